@@ -1,0 +1,29 @@
+# tavix_library(<name> DEPENDS <targets...>)
+# One static library per source folder; every .cpp/.h in the folder (recursively) belongs to it, so adding a
+# file needs no CMake edit.
+function(tavix_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# tavix_test(<name> DEPENDS <targets...> [SERIAL])
+# One GoogleTest executable per test folder. Every test case becomes a CTest test; SERIAL marks executables
+# whose tests use the bus port 6000, which CTest then never runs beside each other.
+function(tavix_test name)
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
+  add_dependencies(${name} tavix_data)
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(ARG_SERIAL)
+    list(APPEND props RESOURCE_LOCK bus_port_6000)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()

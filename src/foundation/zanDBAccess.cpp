@@ -1,0 +1,492 @@
+#include "zanDBAccess.h"
+
+#include "zanError.h"
+#include "zanMessage.h"
+#include "zanProgramDir.h"
+#include "zanPublicVariant.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+const QString connectionName = QStringLiteral("PublicConnection");
+
+// Closes the query, prepares the text, binds the values and runs it. Returns false with the driver's message.
+bool RunOn(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error = nullptr)
+{
+    query.finish();
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant& value : params)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok && error)
+        *error = query.lastError().text();
+    return ok;
+}
+
+void RunOrThrow(QSqlQuery& query, const QString& sql, const TSqlParams& params)
+{
+    QString error;
+    if (!RunOn(query, sql, params, &error)) {
+        query.finish();
+        throw EZanError(error);
+    }
+}
+
+// Value of a field of the current row; throws when the select has no such field.
+QVariant FieldValue(const QSqlQuery& query, const QString& field)
+{
+    const int index = query.record().indexOf(field);
+    if (index < 0)
+        throw EZanError(QStringLiteral("Field '%1' not found").arg(field));
+    return query.value(index);
+}
+
+QString FirstRowFields(QSqlQuery& query, const QString& field1, const QString& field2)
+{
+    if (!query.next())
+        return {};
+    const bool has1 = !field1.isEmpty();
+    const bool has2 = !field2.isEmpty();
+    if (has1 && has2)
+        return FieldValue(query, field1).toString().trimmed() + "-" + FieldValue(query, field2).toString().trimmed();
+    if (has1)
+        return FieldValue(query, field1).toString().trimmed();
+    if (has2)
+        return FieldValue(query, field2).toString().trimmed();
+    return {};
+}
+
+qint32 ReadInt(QSqlQuery& query, const QString& sql, const QString& field, const TSqlParams& params)
+{
+    try {
+        RunOrThrow(query, sql, params);
+        qint32 result = 0;
+        if (query.next())
+            result = FieldValue(query, field).toInt();
+        query.finish();
+        return result;
+    } catch (const std::exception&) {
+        query.finish();
+        return 0;
+    }
+}
+
+void AddComboRows(QSqlQuery& query, QComboBox* combo, const QString& field1, const QString& field2,
+                  const QString& field3, bool addBlank)
+{
+    if (addBlank)
+        combo->addItem(QString());
+    while (query.next()) {
+        QString item = FieldValue(query, field1).toString();
+        if (!field2.isEmpty())
+            item += "-" + FieldValue(query, field2).toString();
+        if (!field3.isEmpty())
+            item += "-" + FieldValue(query, field3).toString();
+        combo->addItem(item);
+    }
+}
+
+// Max + 1 of a numeric text; "1" for an empty one, empty for a text that is not a whole number.
+QString NextOf(const QString& value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("1");
+    bool ok = false;
+    const qlonglong n = value.toLongLong(&ok);
+    return ok ? QString::number(n + 1) : QString();
+}
+
+} // namespace
+
+// ---- Connection -------------------------------------------------------------------------------------------
+
+QString EnvironmentDatabasePath()
+{
+    return ProgramFilePath(QStringLiteral("Database/Environment.db"));
+}
+
+QStringList SplitSqlScript(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (!inQuote && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n')
+                ++i;
+            current += '\n';
+            continue;
+        }
+        if (c == '\'')
+            inQuote = !inQuote;
+        if (c == ';' && !inQuote) {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+bool CreateDatabaseSchema(QSqlDatabase db, const QString& schemaDir, QString* error)
+{
+    const QFileInfoList files =
+        QDir(schemaDir).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    if (files.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No schema files in %1").arg(schemaDir);
+        return false;
+    }
+    if (!db.transaction()) {
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+    QSqlQuery query(db);
+    for (const QFileInfo& file : files) {
+        QFile f(file.filePath());
+        if (!f.open(QIODevice::ReadOnly)) {
+            db.rollback();
+            if (error)
+                *error = QStringLiteral("Cannot read %1").arg(file.filePath());
+            return false;
+        }
+        for (const QString& statement : SplitSqlScript(QString::fromUtf8(f.readAll()))) {
+            if (!query.exec(statement)) {
+                if (error)
+                    *error = file.fileName() + ": " + query.lastError().text() + "\n" + statement;
+                query.finish();
+                db.rollback();
+                return false;
+            }
+        }
+    }
+    query.finish();
+    return db.commit();
+}
+
+bool OpenPublicConnection(const QString& databaseFile, QString* error, const QString& schemaDir)
+{
+    CloseDatabase();
+    const bool isNew = !QFileInfo::exists(databaseFile);
+    if (isNew)
+        QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+
+    PublicConnection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    PublicConnection.setDatabaseName(databaseFile);
+    if (!PublicConnection.open()) {
+        if (error)
+            *error = PublicConnection.lastError().text();
+        CloseDatabase();
+        return false;
+    }
+    QSqlQuery pragma(PublicConnection);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    pragma.finish();
+
+    if (isNew) {
+        const QString dir = schemaDir.isEmpty() ? ProgramFilePath(QStringLiteral("Database/schema")) : schemaDir;
+        if (!CreateDatabaseSchema(PublicConnection, dir, error)) {
+            CloseDatabase();
+            QFile::remove(databaseFile);
+            return false;
+        }
+    }
+    for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
+                             &PublicQuery6})
+        *query = QSqlQuery(PublicConnection);
+    return true;
+}
+
+void CloseDatabase()
+{
+    for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
+                             &PublicQuery6})
+        *query = QSqlQuery();
+    if (PublicConnection.isValid())
+        PublicConnection.close();
+    PublicConnection = QSqlDatabase();
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+}
+
+// ---- Statements and row tests ----------------------------------------------------------------------------
+
+bool ExecSQL(const QString& sql, const TSqlParams& params)
+{
+    return ExecSQLOnQuery(PublicQuery5, sql, params);
+}
+
+bool ExecSQLOnQuery(QSqlQuery& query, const QString& sql, const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return true;
+    const bool ok = RunOn(query, sql, params);
+    query.finish();
+    return ok;
+}
+
+void ExecSQLQuiet(const QString& sql, const TSqlParams& params)
+{
+    RunOn(PublicQuery1, sql, params);
+    PublicQuery1.finish();
+}
+
+bool IsExsitData(const QString& sql, const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return false;
+    QString error;
+    if (!RunOn(PublicQuery3, sql, params, &error)) {
+        PublicQuery3.finish();
+        ShowErrorBox(error, QStringLiteral("(TfrmMain.IsExsitData)"));
+        return false;
+    }
+    const bool found = PublicQuery3.next();
+    PublicQuery3.finish();
+    return found;
+}
+
+bool IsExistedData(QSqlQuery& query, const QString& sql, const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return false;
+    QString error;
+    if (!RunOn(query, sql, params, &error)) {
+        query.finish();
+        ShowErrorBox(error, QStringLiteral("(IsExistedData)"));
+        return false;
+    }
+    const bool found = query.next();
+    query.finish();
+    return found;
+}
+
+bool HasRows(const QString& sql, const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return false;
+    RunOrThrow(PublicQuery1, sql, params);
+    bool found = false;
+    while (PublicQuery1.next())
+        found = true;
+    PublicQuery1.finish();
+    return found;
+}
+
+int ExistsRowByKey(const QString& table, const QString& field, int number)
+{
+    if (!IsPlainSqlName(table) || !IsPlainSqlName(field))
+        return 0;
+    int found = 0;
+    if (RunOn(PublicQuery1, "select * from " + table + " where " + field + "=" + QString::number(number), {})) {
+        while (PublicQuery1.next())
+            found = 1;
+    }
+    PublicQuery1.finish();
+    return found;
+}
+
+bool ClearTable(const QString& table)
+{
+    if (!IsPlainSqlName(table))
+        return false;
+    return ExecSQL("delete from " + table);
+}
+
+// ---- One-field reads -------------------------------------------------------------------------------------
+
+void GetSearchResultFrmDB(const QString& sql, const QString& field1, const QString& field2, QString& out,
+                          const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return;
+    try {
+        RunOrThrow(PublicQuery4, sql, params);
+        out = FirstRowFields(PublicQuery4, field1, field2);
+        PublicQuery4.finish();
+    } catch (const std::exception& e) {
+        PublicQuery4.finish();
+        out.clear();
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.GetSearchResultFrmDB)"));
+    }
+}
+
+void GetSearchResultFrmDBOnQuery(QSqlQuery& query, const QString& sql, const QString& field1,
+                                 const QString& field2, QString& out, const TSqlParams& params)
+{
+    if (IsAppClosing) {
+        out.clear();
+        return;
+    }
+    try {
+        RunOrThrow(query, sql, params);
+        out = FirstRowFields(query, field1, field2);
+        query.finish();
+    } catch (const std::exception& e) {
+        query.finish();
+        out.clear();
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(GetSearchResultFrmDB)"));
+    }
+}
+
+qint32 GetIntFrmSQL(const QString& sql, const QString& field, const TSqlParams& params)
+{
+    return ReadInt(PublicQuery1, sql, field, params);
+}
+
+qint32 GetIntFrmSQL2(const QString& sql, const QString& field, const TSqlParams& params)
+{
+    return ReadInt(PublicQuery2, sql, field, params);
+}
+
+quint8 GetByteFrmSQL(const QString& sql, const QString& field, const TSqlParams& params)
+{
+    return static_cast<quint8>(ReadInt(PublicQuery1, sql, field, params) & 0xFF);
+}
+
+void GetIPPort(QString& out)
+{
+    GetSearchResultFrmDB(QStringLiteral("select IPPort from tblCurCommunicateWay"), QStringLiteral("IPPort"),
+                         QString(), out);
+}
+
+// ---- Combo fill ------------------------------------------------------------------------------------------
+
+void cboAddItem(QComboBox* combo, const QString& sql, const QString& field1, const QString& field2,
+                const QString& field3, bool addBlank, const TSqlParams& params)
+{
+    try {
+        RunOrThrow(PublicQuery4, sql, params);
+        AddComboRows(PublicQuery4, combo, field1, field2, field3, addBlank);
+        PublicQuery4.finish();
+    } catch (const std::exception& e) {
+        PublicQuery4.finish();
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.cboAddItem)"));
+    }
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void cboAddItemOnQuery(QSqlQuery& query, QComboBox* combo, const QString& sql, const QString& field1,
+                       const QString& field2, const QString& field3, bool addBlank, const TSqlParams& params)
+{
+    if (IsAppClosing)
+        return;
+    try {
+        combo->clear();
+        RunOrThrow(query, sql, params);
+        AddComboRows(query, combo, field1, field2, field3, addBlank);
+        query.finish();
+    } catch (const std::exception& e) {
+        query.finish();
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(cboAddItem)"));
+    }
+}
+
+// ---- Next index ------------------------------------------------------------------------------------------
+
+void GetNextIndex(QSqlQuery& query, const QString& table, const QString& field, const QString& clause,
+                  QString& out, const TSqlParams& params)
+{
+    if (IsAppClosing) {
+        out = QStringLiteral("1");
+        return;
+    }
+    out.clear();
+    if (!IsPlainSqlName(table) || !IsPlainSqlName(field))
+        return;
+    QString max;
+    GetSearchResultFrmDBOnQuery(query, "select Max(" + field + ") as MaxIndex  from " + table + clause,
+                                QStringLiteral("MaxIndex"), QString(), max, params);
+    if (query.lastError().isValid())
+        return;
+    out = NextOf(max);
+}
+
+void GetNextIndexTop1(const QString& table, const QString& field, QString& out)
+{
+    if (IsAppClosing) {
+        out = QStringLiteral("1");
+        return;
+    }
+    out.clear();
+    if (!IsPlainSqlName(table) || !IsPlainSqlName(field))
+        return;
+    QString top;
+    GetSearchResultFrmDB("select " + field + " as MaxIndex  from " + table + " order by " + field + " desc limit 1",
+                         QStringLiteral("MaxIndex"), QString(), top);
+    if (PublicQuery4.lastError().isValid())
+        return;
+    out = NextOf(top);
+}
+
+// ---- Quoting and device indexes --------------------------------------------------------------------------
+
+QString QuoteText(const QString& text)
+{
+    return "'" + text + "'";
+}
+
+void GetTmpDIndexFrmSubNetIDAndDeviceID(const QString& subNetID, const QString& deviceID, const QString& model,
+                                        QString& out)
+{
+    if (subNetID.trimmed().isEmpty() || deviceID.trimmed().isEmpty()) {
+        out = QStringLiteral("0");
+        return;
+    }
+    QString sql = QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?");
+    TSqlParams params{subNetID.trimmed().toInt(), deviceID.trimmed().toInt()};
+    if (!model.isEmpty()) {
+        sql += QStringLiteral(" and Model=?");
+        params << model;
+    }
+    GetSearchResultFrmDB(sql, QStringLiteral("DIndex"), QString(), out, params);
+}
+
+void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& out)
+{
+    GetSearchResultFrmDB(QStringLiteral("select DIndex from tblDevice where SubNetID=%1 and DeviceID=%2")
+                             .arg(subNetID)
+                             .arg(deviceID),
+                         QStringLiteral("DIndex"), QString(), out);
+}
+
+// ---- Transactions ----------------------------------------------------------------------------------------
+
+bool RunInTransaction(const std::function<bool()>& body)
+{
+    if (!PublicConnection.transaction())
+        return false;
+    try {
+        if (body())
+            return PublicConnection.commit();
+    } catch (...) {
+        PublicConnection.rollback();
+        throw;
+    }
+    PublicConnection.rollback();
+    return false;
+}
+
+bool IsPlainSqlName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Access to the project database through the shared queries. Each helper uses its fixed query, reports
+// failures its own way and runs nothing while the program is closing (IsAppClosing), as its comment says.
+//
+// Statements are SQLite. Every value that comes from outside the code (typed text, a device's reply or
+// remark, a file) is passed in `params` and bound to a '?' placeholder; it is never joined into the text.
+// Numbers the code computes may be formatted into the text.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+class QComboBox;
+
+using TSqlParams = QVariantList;
+
+// ---- Connection -------------------------------------------------------------------------------------------
+
+// Opens PublicConnection on the given database file and creates the six shared queries on it. A missing file
+// is created from the schema files (*.sql, in name order) of schemaDir, by default the program folder's
+// Database/schema. Returns false with a reason in *error when the file cannot be opened or created.
+bool OpenPublicConnection(const QString& databaseFile, QString* error = nullptr,
+                          const QString& schemaDir = QString());
+// Drops the shared queries and closes the connection.
+void CloseDatabase();
+// The program's database file: Database/Environment.db in the program folder.
+QString EnvironmentDatabasePath();
+// Runs every schema file of schemaDir on the given connection in one transaction.
+bool CreateDatabaseSchema(QSqlDatabase db, const QString& schemaDir, QString* error = nullptr);
+// Splits a script into statements at ';' outside quotes and comments.
+QStringList SplitSqlScript(const QString& script);
+
+// ---- Statements and row tests ----------------------------------------------------------------------------
+
+// PublicQuery5. Closing: runs nothing, true. Failure: false, no message.
+bool ExecSQL(const QString& sql, const TSqlParams& params = {});
+// The given query. Closing: runs nothing, true. Failure: false, no message.
+bool ExecSQLOnQuery(QSqlQuery& query, const QString& sql, const TSqlParams& params = {});
+// PublicQuery1. Runs also while closing; errors are ignored.
+void ExecSQLQuiet(const QString& sql, const TSqlParams& params = {});
+// PublicQuery3. True when the select gives a row. Closing: false. Failure: error box "(TfrmMain.IsExsitData)".
+bool IsExsitData(const QString& sql, const TSqlParams& params = {});
+// The given query. Closing: false. Failure: error box "(IsExistedData)", false.
+bool IsExistedData(QSqlQuery& query, const QString& sql, const TSqlParams& params = {});
+// PublicQuery1. Closing: false. Failure: throws EZanError to the caller.
+bool HasRows(const QString& sql, const TSqlParams& params = {});
+// PublicQuery1. 1 when "select * from <table> where <field>=<number>" gives a row, else 0; errors ignored.
+int ExistsRowByKey(const QString& table, const QString& field, int number);
+// "delete from <table>" through ExecSQL.
+bool ClearTable(const QString& table);
+
+// ---- One-field reads -------------------------------------------------------------------------------------
+
+// PublicQuery4. The first row's field1, field2, or "field1-field2" (each trimmed); empty without a row.
+// Closing: returns at once, `out` unchanged. Failure: error box "(TfrmMain.GetSearchResultFrmDB)", `out` empty.
+void GetSearchResultFrmDB(const QString& sql, const QString& field1, const QString& field2, QString& out,
+                          const TSqlParams& params = {});
+// The given query, as above. Closing: `out` emptied, then returns. Failure: error box "(GetSearchResultFrmDB)".
+void GetSearchResultFrmDBOnQuery(QSqlQuery& query, const QString& sql, const QString& field1,
+                                 const QString& field2, QString& out, const TSqlParams& params = {});
+// PublicQuery1 / PublicQuery2 / PublicQuery1: the first row's field; 0 without a row or on failure.
+qint32 GetIntFrmSQL(const QString& sql, const QString& field, const TSqlParams& params = {});
+qint32 GetIntFrmSQL2(const QString& sql, const QString& field, const TSqlParams& params = {});
+quint8 GetByteFrmSQL(const QString& sql, const QString& field, const TSqlParams& params = {});
+// The IPPort of tblCurCommunicateWay.
+void GetIPPort(QString& out);
+
+// ---- Combo fill ------------------------------------------------------------------------------------------
+
+// PublicQuery4. Adds one item per row: field1, then "-" field2 and "-" field3 when named (not trimmed), after
+// an empty item when addBlank is set. Does not clear the combo. Failure: error box "(TfrmMain.cboAddItem)".
+void cboAddItem(QComboBox* combo, const QString& sql, const QString& field1, const QString& field2,
+                const QString& field3, bool addBlank, const TSqlParams& params = {});
+// The given query; clears the combo first. Closing: does nothing. Failure: error box "(cboAddItem)".
+void cboAddItemOnQuery(QSqlQuery& query, QComboBox* combo, const QString& sql, const QString& field1,
+                       const QString& field2, const QString& field3, bool addBlank,
+                       const TSqlParams& params = {});
+
+// ---- Next index ------------------------------------------------------------------------------------------
+
+// "select Max(field) as MaxIndex from table" + clause (which starts with " where ..."): Max + 1 as text, "1"
+// when there is no row. A non-numeric maximum or an error leaves `out` empty. Closing: "1".
+void GetNextIndex(QSqlQuery& query, const QString& table, const QString& field, const QString& clause,
+                  QString& out, const TSqlParams& params = {});
+// The largest value of field + 1 as text through PublicQuery4; "1" for an empty table. Closing: "1".
+void GetNextIndexTop1(const QString& table, const QString& field, QString& out);
+
+// ---- Quoting and device indexes --------------------------------------------------------------------------
+
+// "'" + text + "'" for literal texts the code itself writes into a statement ("-" in a select).
+QString QuoteText(const QString& text);
+
+// DIndex of a working-table device: "0" when subnet or device text is empty (nothing is read), empty when no
+// row matches. The model narrows the match when it is not empty.
+void GetTmpDIndexFrmSubNetIDAndDeviceID(const QString& subNetID, const QString& deviceID, const QString& model,
+                                        QString& out);
+// DIndex of a stored project device; empty when there is none.
+void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& out);
+
+// ---- Transactions ----------------------------------------------------------------------------------------
+
+// Runs body inside one transaction of PublicConnection: committed when body returns true, rolled back when
+// it returns false or throws (the exception goes on to the caller). Returns whether it was committed.
+bool RunInTransaction(const std::function<bool()>& body);
+
+// A table or column name that the code passes: letters, digits and '_' only.
+bool IsPlainSqlName(const QString& name);

@@ -1,0 +1,26 @@
+#pragma once
+// The program's one way to show a message, ask a yes/no question or report an error. Everything goes through
+// a replaceable sink so that tests record the texts and answer questions instead of blocking on a modal box.
+
+#include <QString>
+
+class QWidget;
+
+class IMessageSink {
+public:
+    virtual ~IMessageSink() = default;
+    virtual void ShowMessage(const QString& text, const QString& caption) = 0;
+    virtual bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) = 0;
+    virtual void ShowError(const QString& text) = 0;
+};
+
+// Installs a sink; nullptr restores the message boxes of the platform. The caller keeps ownership.
+void SetMessageSink(IMessageSink* sink);
+
+// A message box with one OK button; returns when the user closed it.
+void ShowMessageBox(const QString& text, const QString& caption = QString());
+// A question with Yes and No (No is the default); true when the user chose Yes.
+bool AskYesNo(QWidget* owner, const QString& text, const QString& caption = QString());
+// The error box of a failed operation: the error's message immediately followed by the operation's tag,
+// for example "no such table: tmpZone(TfrmMain.IsExsitData)".
+void ShowErrorBox(const QString& message, const QString& tag);

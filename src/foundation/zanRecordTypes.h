@@ -1,0 +1,83 @@
+#pragma once
+// Record types of the program-wide tables. Numeric byte groups are kept as plain byte arrays; the family that
+// owns a record gives their bytes a meaning.
+
+#include "zanArray1.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+using TByteDynArray = std::vector<quint8>;
+template <std::size_t N> using TBytes = std::array<quint8, N>;
+
+struct TObjectType { quint8 ID = 0; QString NoteInChn; QString NoteInEng; };
+struct TEIBType { quint8 ID = 0; QString NoteInChn; QString NoteInEng; };
+struct TSumSungMode { quint8 ID = 0; QString NoteInChn; QString NoteInEng; };
+struct TSumSungAttribute { quint8 ID = 0; QString NoteInChn; QString NoteInEng; };
+
+struct TGroupInfo { QString Remark; QString UpTime; QString DownTime; QString Levels; };
+struct TRadioInfo { QString Channel; QString Name; };
+struct THotelChns { quint8 Byte1 = 0; quint8 Byte2 = 0; QString Text; };
+
+struct TRs232Obj { TBytes<4> Head{}; TByteDynArray Data; TBytes<4> Tail{}; };
+struct TRs232To485 { TBytes<3> Head{}; QString Remark; TBytes<2> Mid{}; TArray1<TRs232Obj, 20> Objects; };
+struct TCBUS { TBytes<2> Head{}; TByteDynArray Command; QString Remark; TBytes<4> Tail{}; };
+struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command; };
+
+struct TModeLogic { TBytes<16> Head{}; QString Remark; TBytes<4> Tail{}; };
+using TarayMode = TArray1<TModeLogic, 12>;
+struct THolidayLogic { TBytes<8> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TModeLogic, 12> Modes; };
+struct THolidayLogicForNew { TBytes<16> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TarayMode, 7> Days; };
+struct TWeekLogic { TBytes<4> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TModeLogic, 12> Modes; };
+struct TLogicImage { TBytes<68> Head{}; QString Remark; TBytes<4> Tail{}; };
+struct TLogicImageNew { TBytes<72> Head{}; QString Remark; TBytes<4> Tail{}; };
+struct TLogicImageFor1102 {
+    TBytes<28> Geometry{};               // 16-bit coordinates and sizes
+    std::array<QString, 4> Texts;
+    TBytes<56> Settings{};
+    QString Text5;
+    TBytes<8> Settings2{};
+    QString Text6;
+    TBytes<24> Settings3{};
+};
+struct TarayWeekTypeFor1102 { TBytes<12> Head{}; QString Text; };
+struct THolidayModeFor1102 {
+    TBytes<16> Head{};                   // flags and dates
+    QString Remark;
+    TBytes<4> Tail{};
+    TArray1<TarayWeekTypeFor1102, 7> WeekTypes;
+};
+
+struct TSensorLogic { quint8 Byte1 = 0; quint8 Byte2 = 0; TBytes<2> Group{}; QString Remark; TBytes<164> Settings{}; };
+struct TRoomRemarkNew { TArray1<QString, 12> Remarks; TBytes<4> Tail{}; };
+struct THistoryContext { TBytes<4> Head{}; std::array<QString, 3> Texts; TBytes<4> Mid{}; QString Text4; };
+
+struct TCPUContents { TBytes<12> Range{}; TByteDynArray Data; };   // start and end address, then the block
+struct T8In1CPUContent { TBytes<4> Head{}; TByteDynArray Data; };
+struct TIRKeyCode { TBytes<4> Head{}; QString Text1; QString Text2; TBytes<4> Tail{}; };
+
+struct TFileInfo { QString Name; TByteDynArray Data; TBytes<4> Tail{}; };
+struct TAllfilesInfo { std::array<QString, 8> Texts; std::array<TBytes<4>, 6> Groups{}; };
+struct TSubFolderFiles { TBytes<4> Head{}; QString Name; TBytes<4> Mid{}; std::vector<TAllfilesInfo> Files; }; // up to 9999
+struct TPlistNames { TBytes<4> Head{}; QString Name; };
+struct TarayPListNo { TBytes<4> Head{}; TArray1<TPlistNames, 48> Names; };
+
+struct TPhoneInfo { QString Number; QString Name; };
+struct TPhoneGroup { TBytes<4> Head{}; QString Text1; QString Text2; TArray1<TPhoneInfo, 12> Phones; TBytes<4> Tail{}; };
+struct TSMSReprot { std::array<QString, 3> Texts; TBytes<4> Tail{}; };
+struct TphoneReport { QString Phone; TArray1<TSMSReprot, 10> Reports; };
+
+struct TMemRange { qint32 Start = 0; qint32 End = 0; };
+struct TAdvSearchResult {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint8 Byte1 = 0;
+    quint8 Byte2 = 0;
+    quint8 Found = 0;                    // 1 when a reply came
+    quint16 DeviceType = 0;
+    TBytes<20> Remark{};
+};
+struct TLogicLink { quint16 Word = 0; TBytes<4> Bytes{}; quint8 Flag = 0; };
+struct TLogicGroupMember { quint16 Word = 0; TBytes<8> Bytes{}; };

@@ -1,0 +1,174 @@
+#include "TestEnvironment.h"
+#include "zanDBAccess.h"
+#include "zanError.h"
+#include "zanPublicVariant.h"
+
+#include <QComboBox>
+
+namespace {
+
+class DBAccessTest : public TZanTest {
+protected:
+    int CountRows(const QString& table)
+    {
+        return GetIntFrmSQL("select count(*) as N from " + table, "N");
+    }
+};
+
+TEST_F(DBAccessTest, NewDatabaseTalksOnLoopbackUntilTheInstallerChoosesAnAddress)
+{
+    QString ip;
+    GetSearchResultFrmDB("select IPAddr from tblCurCommunicateWay", "IPAddr", "", ip);
+    EXPECT_EQ(ip, "127.0.0.1");
+    QString port;
+    GetIPPort(port);
+    EXPECT_EQ(port, "6000");
+}
+
+TEST_F(DBAccessTest, HelpersWhileClosingFollowTheirOwnRule)
+{
+    ASSERT_TRUE(ExecSQL("insert into defSubNetID(SubNetID) values (5)"));
+    IsAppClosing = true;
+
+    EXPECT_TRUE(ExecSQL("delete from defSubNetID"));              // reports success, runs nothing
+    EXPECT_TRUE(ExecSQLOnQuery(PublicQuery2, "delete from defSubNetID"));
+    EXPECT_FALSE(IsExsitData("select * from defSubNetID"));       // row test says no
+    EXPECT_FALSE(IsExistedData(PublicQuery2, "select * from defSubNetID"));
+    EXPECT_FALSE(HasRows("select * from defSubNetID"));
+
+    QString out = "kept";
+    GetSearchResultFrmDB("select SubNetID from defSubNetID", "SubNetID", "", out);
+    EXPECT_EQ(out, "kept");                                       // one-field read leaves its output alone
+    GetSearchResultFrmDBOnQuery(PublicQuery2, "select SubNetID from defSubNetID", "SubNetID", "", out);
+    EXPECT_EQ(out, "");                                           // ... but the query form empties it
+
+    GetNextIndex(PublicQuery2, "defSubNetID", "SubNetID", "", out);
+    EXPECT_EQ(out, "1");
+    GetNextIndexTop1("defSubNetID", "SubNetID", out);
+    EXPECT_EQ(out, "1");
+
+    IsAppClosing = false;
+    EXPECT_EQ(CountRows("defSubNetID"), 1);
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+TEST_F(DBAccessTest, TextOfOutsideOriginIsStoredAndReadBackIntact)
+{
+    const QString remark = "O'Brien's \"hall\"; drop table tmpDevice; --";
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice(DIndex, SubNetID, DeviceID, Model, Remark) values (1, 1, 12, ?, ?)",
+                        {"DIM-6", remark}));
+    QString read;
+    GetSearchResultFrmDB("select Remark from tmpDevice where Remark=?", "Remark", "", read, {remark});
+    EXPECT_EQ(read, remark.trimmed());
+    EXPECT_TRUE(IsExsitData("select * from tmpDevice"));
+}
+
+TEST_F(DBAccessTest, OneFieldReadJoinsTrimmedFields)
+{
+    ASSERT_TRUE(ExecSQL("insert into defDeviceArea(DeviceArea, NoteInChn, NoteInEng) values (1, '  12  ', 'x')"));
+    QString out;
+    GetSearchResultFrmDB("select NoteInChn, NoteInEng from defDeviceArea", "NoteInChn", "NoteInEng", out);
+    EXPECT_EQ(out, "12-x");
+    GetSearchResultFrmDB("select NoteInChn, NoteInEng from defDeviceArea", "", "NoteInEng", out);
+    EXPECT_EQ(out, "x");
+    GetSearchResultFrmDB("select NoteInChn from defDeviceArea where DeviceArea=2", "NoteInChn", "", out);
+    EXPECT_EQ(out, "");
+}
+
+TEST_F(DBAccessTest, FailuresAreReportedByEachHelpersOwnRule)
+{
+    EXPECT_FALSE(ExecSQL("delete from noSuchTable"));
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());                 // statements report by result only
+
+    EXPECT_FALSE(IsExsitData("select * from noSuchTable"));
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].endsWith("(TfrmMain.IsExsitData)"));
+
+    QString out = "old";
+    GetSearchResultFrmDB("select x from noSuchTable", "x", "", out);
+    EXPECT_EQ(out, "");
+    EXPECT_TRUE(TestMessages().Errors.last().endsWith("(TfrmMain.GetSearchResultFrmDB)"));
+
+    EXPECT_EQ(GetIntFrmSQL("select x from noSuchTable", "x"), 0);
+    EXPECT_THROW(HasRows("select * from noSuchTable"), EZanError);
+    EXPECT_FALSE(ClearTable("tmpDevice; delete from tblDevice"));  // not a table name: nothing runs
+}
+
+TEST_F(DBAccessTest, NextIndexIsMaxPlusOneOrOneForAnEmptyTable)
+{
+    QString out;
+    GetNextIndex(PublicQuery1, "tmpDevice", "DIndex", "", out);
+    EXPECT_EQ(out, "1");
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice(DIndex, SubNetID) values (41, 1)"));
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice(DIndex, SubNetID) values (7, 2)"));
+    GetNextIndex(PublicQuery1, "tmpDevice", "DIndex", "", out);
+    EXPECT_EQ(out, "42");
+    GetNextIndex(PublicQuery1, "tmpDevice", "DIndex", " where SubNetID=?", out, {2});
+    EXPECT_EQ(out, "8");
+    GetNextIndexTop1("tmpDevice", "DIndex", out);
+    EXPECT_EQ(out, "42");
+
+    ASSERT_TRUE(ExecSQL("insert into tblCurSkin(SkinName) values ('abc')"));
+    GetNextIndexTop1("tblCurSkin", "SkinName", out);
+    EXPECT_EQ(out, "");                                           // a non-numeric maximum gives no index
+}
+
+TEST_F(DBAccessTest, ComboFillAppendsRowsAndTheQueryFormClearsFirst)
+{
+    ASSERT_TRUE(ExecSQL("insert into defDeviceArea values (1, '调光', 'Dimmer'), (2, '面板', 'Panel')"));
+    QComboBox combo;
+    const QString sql = "select DeviceArea, NoteInChn, NoteInEng from defDeviceArea order by DeviceArea";
+    cboAddItem(&combo, sql, "DeviceArea", "NoteInEng", "", false);
+    cboAddItem(&combo, sql, "DeviceArea", "", "", true);
+    ASSERT_EQ(combo.count(), 5);
+    EXPECT_EQ(combo.itemText(0), "1-Dimmer");
+    EXPECT_EQ(combo.itemText(2), "");
+    EXPECT_EQ(combo.itemText(4), "2");
+
+    cboAddItemOnQuery(PublicQuery2, &combo, sql, "DeviceArea", "NoteInChn", "NoteInEng", false);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(1), "2-面板-Panel");
+}
+
+TEST_F(DBAccessTest, DeviceIndexLookups)
+{
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice(DIndex, SubNetID, DeviceID, Model) values (3, 1, 12, 'A'), "
+                        "(4, 1, 12, 'B')"));
+    ASSERT_TRUE(ExecSQL("insert into tblDevice(DIndex, SubNetID, DeviceID) values (9, 2, 5)"));
+    QString out = "x";
+    GetTmpDIndexFrmSubNetIDAndDeviceID("", "12", "", out);
+    EXPECT_EQ(out, "0");
+    GetTmpDIndexFrmSubNetIDAndDeviceID("1", "12", "B", out);
+    EXPECT_EQ(out, "4");
+    GetTmpDIndexFrmSubNetIDAndDeviceID("1", "13", "", out);
+    EXPECT_EQ(out, "");
+    GetDIndexFrmSubNetIDAndDeviceID(2, 5, out);
+    EXPECT_EQ(out, "9");
+    EXPECT_EQ(ExistsRowByKey("tblDevice", "SubNetID", 2), 1);
+    EXPECT_EQ(ExistsRowByKey("tblDevice", "SubNetID", 3), 0);
+}
+
+TEST_F(DBAccessTest, AMultiRowWriteThatFailsLeavesNothingWritten)
+{
+    const bool committed = RunInTransaction([] {
+        return ExecSQL("insert into defSubNetID(SubNetID) values (1)")
+               && ExecSQL("insert into defSubNetID(SubNetID) values (2)")
+               && ExecSQL("insert into defSubNetID(SubNetID) values (1)");  // duplicate key
+    });
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(CountRows("defSubNetID"), 0);
+
+    EXPECT_TRUE(RunInTransaction([] { return ExecSQL("insert into defSubNetID(SubNetID) values (3)"); }));
+    EXPECT_EQ(CountRows("defSubNetID"), 1);
+}
+
+TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndComments)
+{
+    const QStringList statements =
+        SplitSqlScript("create table a (x text); -- a comment; with a semicolon\n"
+                       "insert into a values ('x;y');\n\n");
+    ASSERT_EQ(statements.size(), 2);
+    EXPECT_EQ(statements[1], "insert into a values ('x;y')");
+}
+
+} // namespace

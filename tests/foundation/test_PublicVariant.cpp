@@ -1,0 +1,52 @@
+#include "zanConst.h"
+#include "zanPublicVariant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
+{
+    LastReplyCommand = 0x0E;
+    QueReplyQueNo = 0xFFFF;
+    ReplyText = "V1.0";
+    HotelChns[9].Text = "x";
+    RecBuf[1800] = 7;
+    QueReplyBytes.assign(48, 1);
+    ResetPublicVariants();
+    EXPECT_EQ(LastReplyCommand, 0);
+    EXPECT_EQ(QueReplyQueNo, 0);
+    EXPECT_TRUE(ReplyText.isEmpty());
+    EXPECT_TRUE(HotelChns[9].Text.isEmpty());
+    EXPECT_EQ(RecBuf[1800], 0);
+    EXPECT_TRUE(QueReplyBytes.empty());
+}
+
+TEST(PublicVariant, OneBasedArraysRefuseIndexesOutsideTheirRange)
+{
+    EXPECT_NO_THROW(TestPanelKeyModes[1] = 1);
+    EXPECT_NO_THROW(TestPanelKeyModes[8] = 1);
+    EXPECT_THROW(TestPanelKeyModes[0] = 1, std::out_of_range);
+    EXPECT_THROW(TestPanelKeyModes[9] = 1, std::out_of_range);
+    ResetPublicVariants();
+}
+
+TEST(CaptionTables, AreShownExactlyAsInstallersKnowThem)
+{
+    EXPECT_EQ(AudioListCmdEng[5], "Vhannel No");
+    EXPECT_EQ(AudioSoundKindEng[1], "l TREBLE ");
+    EXPECT_EQ(AudioSourceEng[1], "Network ");
+    EXPECT_EQ(CardKindEng[0], "Visiter");
+    EXPECT_EQ(CardKindEng[2], "Purifler");
+    EXPECT_EQ(EIBObjectKindChn.size(), 13);
+    EXPECT_EQ(StateTextClearChn[4], "调光中");
+    EXPECT_EQ(AudioControlKindChn.size(), AudioControlKindEng.size());
+    EXPECT_EQ(GPRSControlKindChn.size(), GPRSControlKindEng.size());
+
+    LanguageType = 1;
+    EXPECT_EQ(ByLanguage(PanelPageChn, PanelPageEng)[4], "AC");
+    LanguageType = 0;
+    EXPECT_EQ(ByLanguage(PanelPageChn, PanelPageEng)[4], "空调");
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// What every test needs: a message sink that records instead of showing boxes, a fresh project database in a
+// temporary folder, and the shared values reset between cases.
+
+#include "zanMessage.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+class TRecordingMessageSink final : public IMessageSink {
+public:
+    void ShowMessage(const QString& text, const QString& caption) override;
+    bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override;
+    void ShowError(const QString& text) override;
+
+    void Clear();
+
+    QStringList Messages;   // texts of message boxes
+    QStringList Questions;  // texts of yes/no questions
+    QStringList Errors;     // texts of error boxes
+    std::deque<bool> Answers; // answers to the next questions, in order
+    bool DefaultAnswer = false; // answer once Answers is used up
+};
+
+// The sink installed for the whole test run.
+TRecordingMessageSink& TestMessages();
+
+// A new project database created from the shipped schema, opened as PublicConnection.
+class TTempDatabase {
+public:
+    TTempDatabase();
+    ~TTempDatabase();
+    QString FilePath() const;
+    QString DirPath() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Fixture: shared values reset, recorded messages cleared, a fresh database open.
+class TZanTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<TTempDatabase> database;
+};
