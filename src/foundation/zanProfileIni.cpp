@@ -1,0 +1,191 @@
+#include "zanProfileIni.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+TProfileIni::TProfileIni(const QString& fileName) : fileName_(fileName)
+{
+    Reload();
+}
+
+void TProfileIni::Reload()
+{
+    preamble_.clear();
+    sections_.clear();
+    QFile file(fileName_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (i == lines.size() - 1 && line.isEmpty())
+            break; // the newline that ends the file
+        const QString trimmed = line.trimmed();
+        std::vector<TLine>& target = sections_.empty() ? preamble_ : sections_.back().Lines;
+        if (trimmed.startsWith('[') && trimmed.contains(']')) {
+            sections_.push_back({trimmed.mid(1, trimmed.indexOf(']') - 1).trimmed(), {}});
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (trimmed.isEmpty() || trimmed.startsWith(';') || eq < 0 || line.left(eq).trimmed().isEmpty()) {
+            target.push_back({QString(), line});
+            continue;
+        }
+        target.push_back({line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+    }
+}
+
+const TProfileIni::TSection* TProfileIni::FindSection(const QString& name) const
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const TSection& s) { return SameName(s.Name, name); });
+    return it == sections_.end() ? nullptr : &*it;
+}
+
+TProfileIni::TSection* TProfileIni::FindSection(const QString& name)
+{
+    return const_cast<TSection*>(std::as_const(*this).FindSection(name));
+}
+
+QString TProfileIni::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    if (const TSection* s = FindSection(section)) {
+        for (const TLine& line : s->Lines)
+            if (!line.Key.isEmpty() && SameName(line.Key, key))
+                return line.Value;
+    }
+    return defaultValue;
+}
+
+int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    const QString text = ReadString(section, key).trimmed();
+    bool ok = false;
+    int value = 0;
+    if (text.startsWith('$'))
+        value = text.mid(1).toInt(&ok, 16);
+    else if (text.startsWith("0x", Qt::CaseInsensitive))
+        value = text.mid(2).toInt(&ok, 16);
+    else
+        value = text.toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool TProfileIni::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    const QString text = ReadString(section, key).trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value != 0 : defaultValue;
+}
+
+bool TProfileIni::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    TSection* s = FindSection(section);
+    if (!s) {
+        sections_.push_back({section, {}});
+        s = &sections_.back();
+    }
+    auto it = std::find_if(s->Lines.begin(), s->Lines.end(),
+                           [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
+    if (it != s->Lines.end()) {
+        it->Value = value;
+    } else {
+        // New keys go after the section's last entry, before trailing blank lines.
+        auto last = std::find_if(s->Lines.rbegin(), s->Lines.rend(),
+                                 [](const TLine& line) { return !line.Key.isEmpty(); });
+        s->Lines.insert(last.base(), {key, value});
+    }
+    return Save();
+}
+
+bool TProfileIni::WriteInteger(const QString& section, const QString& key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+bool TProfileIni::WriteBool(const QString& section, const QString& key, bool value)
+{
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TProfileIni::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TProfileIni::ValueExists(const QString& section, const QString& key) const
+{
+    return ReadSection(section).contains(key, Qt::CaseInsensitive);
+}
+
+QStringList TProfileIni::ReadSections() const
+{
+    QStringList names;
+    for (const TSection& s : sections_)
+        names << s.Name;
+    return names;
+}
+
+QStringList TProfileIni::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const TSection* s = FindSection(section))
+        for (const TLine& line : s->Lines)
+            if (!line.Key.isEmpty())
+                keys << line.Key;
+    return keys;
+}
+
+bool TProfileIni::EraseSection(const QString& section)
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const TSection& s) { return SameName(s.Name, section); });
+    if (it == sections_.end())
+        return true;
+    sections_.erase(it);
+    return Save();
+}
+
+bool TProfileIni::DeleteKey(const QString& section, const QString& key)
+{
+    TSection* s = FindSection(section);
+    if (!s)
+        return true;
+    std::erase_if(s->Lines, [&](const TLine& line) { return !line.Key.isEmpty() && SameName(line.Key, key); });
+    return Save();
+}
+
+bool TProfileIni::Save() const
+{
+    QString text;
+    auto writeLines = [&text](const std::vector<TLine>& lines) {
+        for (const TLine& line : lines)
+            text += line.Key.isEmpty() ? line.Value + "\n" : line.Key + "=" + line.Value + "\n";
+    };
+    writeLines(preamble_);
+    for (const TSection& s : sections_) {
+        text += "[" + s.Name + "]\n";
+        writeLines(s.Lines);
+    }
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8());
+    return file.commit();
+}

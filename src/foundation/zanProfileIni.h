@@ -1,0 +1,55 @@
+#pragma once
+// INI files with the semantics installers' files have always had: section and key names compared without
+// regard to case, values read raw (commas, quotes and '%' untouched, surrounding blanks trimmed), the order of
+// sections, keys and comment lines kept, and every write saved to disk at once. UTF-8, a BOM is skipped.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TProfileIni {
+public:
+    explicit TProfileIni(const QString& fileName);
+
+    const QString& FileName() const { return fileName_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    // A decimal number, or hexadecimal written "$1F" / "0x1F"; anything else gives the default.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    // "1" / "0" as written by WriteBool; any other number counts as true, a non-number as the default.
+    bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Each write changes the entry (or appends it, creating the section) and saves the file. Returns false
+    // when the file cannot be written.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    bool WriteInteger(const QString& section, const QString& key, int value);
+    bool WriteBool(const QString& section, const QString& key, bool value);
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList ReadSections() const;                       // section names as written
+    QStringList ReadSection(const QString& section) const;  // key names as written
+    bool EraseSection(const QString& section);
+    bool DeleteKey(const QString& section, const QString& key);
+
+    // Re-reads the file from disk.
+    void Reload();
+
+private:
+    struct TLine {
+        QString Key;   // empty for a comment or blank line
+        QString Value; // the raw line for a comment or blank line
+    };
+    struct TSection {
+        QString Name;
+        std::vector<TLine> Lines;
+    };
+
+    const TSection* FindSection(const QString& name) const;
+    TSection* FindSection(const QString& name);
+    bool Save() const;
+
+    QString fileName_;
+    std::vector<TLine> preamble_;    // lines before the first section
+    std::vector<TSection> sections_;
+};

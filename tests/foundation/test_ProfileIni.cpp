@@ -1,0 +1,64 @@
+#include "zanProfileIni.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QByteArray& content)
+{
+    const QString path = dir.filePath("test.ini");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+TEST(ProfileIni, NamesIgnoreCaseAndValuesStayRaw)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "\xEF\xBB\xBF; comment\r\n[Public]\r\n99917 = a,b \"q\" 100%\r\nN=$1F\r\n");
+    TProfileIni ini(path);
+    EXPECT_EQ(ini.ReadString("public", "99917"), "a,b \"q\" 100%");
+    EXPECT_EQ(ini.ReadString("PUBLIC", "missing", "def"), "def");
+    EXPECT_EQ(ini.ReadInteger("public", "n", 0), 31);
+    EXPECT_EQ(ini.ReadInteger("public", "99917", -1), -1);
+    EXPECT_TRUE(ini.SectionExists("pUbLiC"));
+}
+
+TEST(ProfileIni, WritesGoToDiskAtOnceKeepingOrderAndComments)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "; keep me\n[A]\nx=1\n\n[B]\ny=2\n");
+    TProfileIni ini(path);
+    ASSERT_TRUE(ini.WriteString("a", "z", "3"));
+    ASSERT_TRUE(ini.WriteString("A", "X", "10"));
+    ASSERT_TRUE(ini.WriteString("C", "w", "中文"));
+    EXPECT_EQ(ReadFile(path), QByteArray("; keep me\n[A]\nx=10\nz=3\n\n[B]\ny=2\n[C]\nw=中文\n"));
+
+    TProfileIni again(path);
+    EXPECT_EQ(again.ReadString("c", "W"), "中文");
+    EXPECT_EQ(again.ReadSection("a"), QStringList({"x", "z"}));
+    ASSERT_TRUE(again.DeleteKey("A", "x"));
+    ASSERT_TRUE(again.EraseSection("b"));
+    EXPECT_EQ(TProfileIni(path).ReadSections(), QStringList({"A", "C"}));
+}
+
+TEST(ProfileIni, MissingFileReadsEmptyAndIsCreatedOnWrite)
+{
+    QTemporaryDir dir;
+    TProfileIni ini(dir.filePath("new.ini"));
+    EXPECT_EQ(ini.ReadString("s", "k"), "");
+    ASSERT_TRUE(ini.WriteInteger("s", "k", 7));
+    EXPECT_EQ(TProfileIni(dir.filePath("new.ini")).ReadInteger("S", "K", 0), 7);
+}
+
+} // namespace
