@@ -1,5 +1,6 @@
 #include "unitMainZanVelmora.h"
 #include "zanDBAccess.h"
+#include "zanFamilies.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     UserLevel = 3;
+    RegisterAllFamilies();
 
     QString error;
     if (!OpenPublicConnection(EnvironmentDatabasePath(), &error)) {

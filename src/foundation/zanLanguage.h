@@ -1,7 +1,24 @@
 #pragma once
-// Texts of the active language file (LanguageIni) by section and five-digit key.
+// Texts of the active language file (LanguageIni) by section and five-digit key, and the small helpers whose
+// text depends on the language.
+//
+// Code reads a text only through GetLanguageText with two literal arguments, GetLanguageText("public",
+// "99904"): a test finds every such call in the sources and checks that both language files have the key.
 
 #include <QString>
 
 // The text of (section, key) in the open language file; empty when the key or the file is missing.
 QString GetLanguageText(const QString& section, const QString& key);
+
+// Sets LanguageType (0 Chinese, 1 English) and opens its language file, language/ZanChn.ini or
+// language/ZanEng.ini of the program folder, as LanguageIni.
+void OpenLanguageFile(quint8 language);
+
+// The label of a way of getting data: 0 from the device, 1 from the database; empty for any other way.
+QString GetWayOfGetData(quint8 way);
+// "Invalid" (in the active language) for group 10000, the group number that marks an unused group; empty
+// for any other number.
+QString GetInvalidGroupName(quint16 group);
+QString OnOffText(bool on);
+// The path of the tick icon (true) or the delete icon (false) in Icon/32By32.
+QString GetStateIconPath(bool state);

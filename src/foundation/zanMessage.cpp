@@ -1,5 +1,7 @@
 #include "zanMessage.h"
 
+#include "zanError.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -49,4 +51,9 @@ bool AskYesNo(QWidget* owner, const QString& text, const QString& caption)
 void ShowErrorBox(const QString& message, const QString& tag)
 {
     currentSink->ShowError(message + tag);
+}
+
+void ShowErrorBox(const std::exception& error, const QString& tag)
+{
+    ShowErrorBox(ExceptionMessage(error), tag);
 }

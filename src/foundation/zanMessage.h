@@ -3,6 +3,7 @@
 // a replaceable sink so that tests record the texts and answer questions instead of blocking on a modal box.
 
 #include <QString>
+#include <exception>
 
 class QWidget;
 
@@ -23,4 +24,8 @@ void ShowMessageBox(const QString& text, const QString& caption = QString());
 bool AskYesNo(QWidget* owner, const QString& text, const QString& caption = QString());
 // The error box of a failed operation: the error's message immediately followed by the operation's tag,
 // for example "no such table: tmpZone(TfrmMain.IsExsitData)".
+// Every operation that catches an exception reports it so and then goes on with its failure value; the tag is
+// the operation's name in parentheses.
 void ShowErrorBox(const QString& message, const QString& tag);
+// The same with the caught exception's message.
+void ShowErrorBox(const std::exception& error, const QString& tag);

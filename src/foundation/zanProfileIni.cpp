@@ -1,5 +1,7 @@
 #include "zanProfileIni.h"
 
+#include "zanConvert.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -74,16 +76,7 @@ QString TProfileIni::ReadString(const QString& section, const QString& key, cons
 
 int TProfileIni::ReadInteger(const QString& section, const QString& key, int defaultValue) const
 {
-    const QString text = ReadString(section, key).trimmed();
-    bool ok = false;
-    int value = 0;
-    if (text.startsWith('$'))
-        value = text.mid(1).toInt(&ok, 16);
-    else if (text.startsWith("0x", Qt::CaseInsensitive))
-        value = text.mid(2).toInt(&ok, 16);
-    else
-        value = text.toInt(&ok, 10);
-    return ok ? value : defaultValue;
+    return StrToIntDef(ReadString(section, key), defaultValue);
 }
 
 bool TProfileIni::ReadBool(const QString& section, const QString& key, bool defaultValue) const

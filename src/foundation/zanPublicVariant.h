@@ -43,6 +43,7 @@ using TEIBGroupEntry = std::array<quint8, 14>;
 using TAmmeterPeriod = std::array<quint8, 7>;
 using TIniPtr = std::shared_ptr<TProfileIni>;
 using TUDPSocketPtr = QUdpSocket*;
+using TLocalIPList = std::array<QString, 5>;      // numbered from 0
 
 // X(type, name): one shared value. Grouped as the program uses them.
 #define ZAN_PUBLIC_VARIANTS(X)                                                                                 \
@@ -60,6 +61,7 @@ using TUDPSocketPtr = QUdpSocket*;
     X(qint32, TestFrameCount)                                                                                 \
     /* PC identity */                                                                                         \
     X(quint8, PCSubNetID) X(quint8, PCDeviceID) X(quint8, PCDeviceTypeHi) X(quint8, PCDeviceTypeLo)             \
+    X(TLocalIPList, LocalIPList)                                                                              \
     /* Language and layout */                                                                                 \
     X(quint8, LanguageType) X(TIniPtr, LanguageIni) X(TIniPtr, LayoutIni) X(float, ScreenScaleX)                \
     X(float, ScreenScaleY)                                                                                    \

@@ -5,9 +5,10 @@ QString MainWindowTitle()
     return QStringLiteral(" Tavix Configuration Software") + QStringLiteral("V10.15.002");
 }
 
-TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent) : QMainWindow(parent)
+TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
+    : TZanFormOf<QMainWindow>(parent, QStringLiteral("frmMainZanVelmora"))
 {
-    setObjectName(QStringLiteral("frmMainZanVelmora"));
-    setWindowTitle(MainWindowTitle());
     resize(1024, 768);
+    CreateForm(false);
+    setWindowTitle(MainWindowTitle());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "zanForm.h"
+
 #include <QMainWindow>
 
 // The program's main window.
-class TfrmMainZanVelmora : public QMainWindow {
+class TfrmMainZanVelmora : public TZanFormOf<QMainWindow> {
     Q_OBJECT
 public:
     explicit TfrmMainZanVelmora(QWidget* parent = nullptr);

@@ -1,12 +1,14 @@
 #include "TestEnvironment.h"
 
 #include "zanDBAccess.h"
+#include "zanLanguage.h"
 #include "zanProgramDir.h"
 #include "zanPublicVariant.h"
 
-void TRecordingMessageSink::ShowMessage(const QString& text, const QString&)
+void TRecordingMessageSink::ShowMessage(const QString& text, const QString& caption)
 {
     Messages << text;
+    Captions << caption;
 }
 
 bool TRecordingMessageSink::AskYesNo(QWidget*, const QString& text, const QString&)
@@ -27,6 +29,7 @@ void TRecordingMessageSink::ShowError(const QString& text)
 void TRecordingMessageSink::Clear()
 {
     Messages.clear();
+    Captions.clear();
     Questions.clear();
     Errors.clear();
     Answers.clear();
@@ -67,4 +70,21 @@ void TZanTest::TearDown()
 {
     database.reset();
     ResetPublicVariants();
+}
+
+void TLanguageTest::SetUp()
+{
+    ResetPublicVariants();
+    TestMessages().Clear();
+    UseLanguage(1);
+}
+
+void TLanguageTest::TearDown()
+{
+    ResetPublicVariants();
+}
+
+void TLanguageTest::UseLanguage(quint8 language)
+{
+    OpenLanguageFile(language);
 }

@@ -18,6 +18,7 @@ public:
     void Clear();
 
     QStringList Messages;   // texts of message boxes
+    QStringList Captions;   // their captions
     QStringList Questions;  // texts of yes/no questions
     QStringList Errors;     // texts of error boxes
     std::deque<bool> Answers; // answers to the next questions, in order
@@ -45,4 +46,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
     std::unique_ptr<TTempDatabase> database;
+};
+
+// Fixture without a database: shared values reset, recorded messages cleared, the language file of
+// `language` (0 Chinese, 1 English) open.
+class TLanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void UseLanguage(quint8 language);
 };

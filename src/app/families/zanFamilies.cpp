@@ -1,0 +1,8 @@
+#include "zanFamilies.h"
+
+#include "zanMainWindowForms.h"
+
+void RegisterAllFamilies()
+{
+    RegisterMainWindowForms();
+}

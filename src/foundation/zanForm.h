@@ -1,0 +1,62 @@
+#pragma once
+// The shared base of every window of the program.
+//
+// A window class derives from TZanFormOf<QDialog> (or QMainWindow, QWidget):
+//
+//     TfrmExample::TfrmExample(QWidget* owner) : TZanFormOf<QDialog>(owner, "frmExample")
+//     {
+//         ... create the controls, each with its objectName as the layout file names it ...
+//         CreateForm();          // InitForm, SetFormCaptions(), LoadFormLanguage("frmExample")
+//         ... the window's own remaining steps ...
+//     }
+//
+// The base gives the window its form name (objectName, the name of its layout files and of its language file
+// section), the design's `Hint` and `Tag` (kept as the widget's dynamic properties "Hint" and "Tag", so the
+// registry finds windows by them), and lists the window among the open forms (zanFormRegistry) for its life.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class TZanForm {
+public:
+    TZanForm(QWidget* window, const QString& formName);
+    virtual ~TZanForm();
+    TZanForm(const TZanForm&) = delete;
+    TZanForm& operator=(const TZanForm&) = delete;
+
+    QWidget* FormWidget() const { return window_; }
+    QString FormName() const;
+    QString Hint() const;
+    void SetHint(const QString& hint);
+    int Tag() const;
+    void SetTag(int tag);
+
+    // Two sibling controls that lie over each other on purpose (two grids of a page on one rectangle, only one
+    // of them visible at a time): the layout check accepts them.
+    void DeclareOverlap(const QWidget* first, const QWidget* second);
+
+protected:
+    // The creation steps every window shares, in their order: InitForm(window, LanguageType, fixedBorder), the
+    // window's SetFormCaptions(), LoadFormLanguage(form name). Call once when the controls exist.
+    void CreateForm(bool fixedBorder = true);
+    // The captions that come from the language file rather than the layout file: the title, grid titles,
+    // menus, hints.
+    virtual void SetFormCaptions() {}
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// The window class TWindow with the form base; the window is constructed before the base registers it.
+template <typename TWindow>
+class TZanFormOf : public TWindow, public TZanForm {
+public:
+    TZanFormOf(QWidget* owner, const QString& formName) : TWindow(owner), TZanForm(this, formName) {}
+};
+
+// Hint and Tag of any window (empty / 0 for a window without them).
+QString FormHint(const QWidget* window);
+int FormTag(const QWidget* window);
+// Whether the window declared the two controls' overlap.
+bool IsOverlapIntended(const QWidget* window, const QWidget* first, const QWidget* second);

@@ -1,0 +1,27 @@
+#pragma once
+// Finding and updating a device in the main window's on-line list (frmMainZanVelmora.lsvDeviceOnLine) and in
+// the search window's result list (frmSearchDevice.lsvOnlineDevice). The windows are found by name through the
+// form registry; while a window is not open the helpers do nothing. In both lists sub-items 0, 1 and 2 of a
+// row hold the sub-net ID, device ID and model, sub-item 3 the remark and sub-item 4 the description.
+
+#include <QString>
+
+class QTreeWidget;
+
+// The lists, or nullptr while their window is not open.
+QTreeWidget* MainOnlineList();
+QTreeWidget* SearchResultList();
+
+// True when the search window lists the device with that model (trimmed) and remark.
+bool IsExistDeviceInLsvForSearchDevice(quint8 subNetID, quint8 deviceID, const QString& model,
+                                       const QString& remark);
+// On the first row of the main on-line list with the sub-net ID, device ID and model: sets the image index
+// and/or puts the remark into sub-item 3.
+void SetDeviceOnlineIcon(quint8 subNetID, quint8 deviceID, const QString& model, bool setImage, int imageIndex,
+                         bool setRemark, const QString& remark);
+// Updates the rows of the main on-line list with the sub-net and device IDs: the remark (the first such row
+// only unless `checkModel`), and with `checkModel` the model: a row of another model takes the given model and
+// the device's description when no row has the given model yet, or is removed when one has. Nothing while the
+// program is closing.
+void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, const QString& remark,
+                              bool checkModel, const QString& model);
