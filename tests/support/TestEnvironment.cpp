@@ -88,3 +88,13 @@ void TLanguageTest::UseLanguage(quint8 language)
 {
     OpenLanguageFile(language);
 }
+
+TTempProgramDir::TTempProgramDir() : previous_(ProgramDir())
+{
+    SetProgramDir(dir_.path());
+}
+
+TTempProgramDir::~TTempProgramDir()
+{
+    SetProgramDir(previous_);
+}

@@ -56,3 +56,15 @@ protected:
     void TearDown() override;
     void UseLanguage(quint8 language);
 };
+
+// A temporary program folder in place of the built one for the object's life.
+class TTempProgramDir {
+public:
+    TTempProgramDir();
+    ~TTempProgramDir();
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};

@@ -1,0 +1,151 @@
+#include "TestEnvironment.h"
+#include "zanDBAccess.h"
+#include "zanForm.h"
+#include "zanLanguage.h"
+#include "zanListView.h"
+#include "zanOnlineList.h"
+#include "zanPanelDisplay.h"
+#include "zanPublicVariant.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <array>
+
+namespace {
+
+// A stand-in for a window that holds a device list, found by the helpers through the registry.
+class TListWindow : public TZanFormOf<QWidget> {
+public:
+    TListWindow(const QString& formName, const QString& listName) : TZanFormOf<QWidget>(nullptr, formName)
+    {
+        List = new QTreeWidget(this);
+        List->setObjectName(listName);
+        SetUpListView(List, {"", "SubNet", "Device", "Model", "Remark", "Description"});
+        SetListImages(List, {QIcon(), QIcon(QPixmap(8, 8))});
+    }
+    void AddRow(int subNet, int device, const QString& model, const QString& remark = QString())
+    {
+        auto* row = new QTreeWidgetItem(List);
+        SetSubItem(row, 0, QString::number(subNet));
+        SetSubItem(row, 1, QString::number(device));
+        SetSubItem(row, 2, model);
+        SetSubItem(row, 3, remark);
+    }
+    QStringList Column(int subItem) const
+    {
+        QStringList texts;
+        for (int i = 0; i < List->topLevelItemCount(); ++i)
+            texts << SubItem(List->topLevelItem(i), subItem);
+        return texts;
+    }
+    QTreeWidget* List;
+};
+
+class OnlineList : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        OpenLanguageFile(1);
+    }
+};
+
+TEST_F(OnlineList, HelpersDoNothingWhileTheWindowsAreClosed)
+{
+    EXPECT_EQ(MainOnlineList(), nullptr);
+    EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 2, "M", "R"));
+    SetDeviceOnlineIcon(1, 2, "M", true, 1, true, "R");
+    UpdateDeviceInOnlineList(1, 2, true, "R", true, "M");
+    std::array<quint8, 30> frame{};
+    ShowPanelLEDLevel(frame, 30, 172);
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+TEST_F(OnlineList, SearchWindowListMatchesAddressModelAndRemark)
+{
+    TListWindow search("frmSearchDevice", "lsvOnlineDevice");
+    search.AddRow(1, 20, " DIM-6 ", "Hall");
+    EXPECT_TRUE(IsExistDeviceInLsvForSearchDevice(1, 20, "DIM-6", "Hall"));
+    EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 20, "DIM-6", "Hall "));
+    EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 21, "DIM-6", "Hall"));
+    EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 20, "REL-4", "Hall"));
+}
+
+TEST_F(OnlineList, SetDeviceOnlineIconChangesTheFirstMatchingRow)
+{
+    TListWindow main("frmMainZanVelmora", "lsvDeviceOnLine");
+    main.AddRow(1, 20, "REL-4");
+    main.AddRow(1, 20, "DIM-6");
+    main.AddRow(1, 20, "DIM-6");
+    SetDeviceOnlineIcon(1, 20, "DIM-6", true, 1, true, "Hall");
+    EXPECT_EQ(main.Column(3), QStringList({"", "Hall", ""}));
+    EXPECT_EQ(ItemImageIndex(main.List->topLevelItem(1)), 1);
+    EXPECT_EQ(ItemImageIndex(main.List->topLevelItem(0)), -1);
+    EXPECT_EQ(ItemImageIndex(main.List->topLevelItem(2)), -1);
+}
+
+TEST_F(OnlineList, UpdateDeviceSetsRemarkAndResolvesTheModel)
+{
+    ASSERT_TRUE(ExecSQL("insert into defDeviceType (DeviceType, Model, DescribeInChn, DescribeInEng) "
+                        "values (600, 'DIM-6', ?, '6-channel dimmer')",
+                        {QString::fromUtf8("6路调光器")}));
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice (SubNetID, DeviceID, DeviceType, Model) values (1, 20, 600, 'DIM-6')"));
+    TListWindow main("frmMainZanVelmora", "lsvDeviceOnLine");
+    main.AddRow(1, 20, "REL-4", "old");
+    main.AddRow(1, 20, "REL-4", "old");
+    main.AddRow(2, 20, "REL-4", "other");
+
+    UpdateDeviceInOnlineList(1, 20, true, "first only", false, QString());
+    EXPECT_EQ(main.Column(3), QStringList({"first only", "old", "other"}));
+
+    // No row has the reported model: the last row of another model takes it, with its description.
+    UpdateDeviceInOnlineList(1, 20, true, "Hall", true, "DIM-6");
+    EXPECT_EQ(main.Column(2), QStringList({"REL-4", "DIM-6", "REL-4"}));
+    EXPECT_EQ(main.Column(3), QStringList({"Hall", "Hall", "other"}));
+    EXPECT_EQ(main.Column(4), QStringList({"", "6-channel dimmer", ""}));
+
+    // A row has it now: the row of the other model goes.
+    UpdateDeviceInOnlineList(1, 20, false, QString(), true, "DIM-6");
+    EXPECT_EQ(main.Column(2), QStringList({"DIM-6", "REL-4"}));
+
+    IsAppClosing = true;
+    UpdateDeviceInOnlineList(2, 20, true, "closing", false, QString());
+    EXPECT_EQ(main.Column(3), QStringList({"Hall", "other"}));
+}
+
+TEST_F(OnlineList, PanelLevelsAndRemoteAddresses)
+{
+    TListWindow panel("frmPanel", "lsvUnused");
+    auto* redText = new QLabel(&panel);
+    redText->setObjectName("panRedLevel");
+    auto* greenText = new QLabel(&panel);
+    greenText->setObjectName("panGreenLevel");
+    auto* redBar = new QScrollBar(&panel);
+    redBar->setObjectName("scrbarRedLevel");
+    redBar->setRange(0, 100);
+    std::array<QLineEdit*, 4> remotes;
+    for (int i = 0; i < 4; ++i) {
+        remotes[i] = new QLineEdit(&panel);
+        remotes[i]->setObjectName(QString("editRemoteAddr%1").arg(i + 1));
+    }
+
+    std::array<quint8, 20> frame{};
+    frame[9] = 180;
+    frame[10] = 35;
+    ShowPanelLEDLevel(frame, 11, 172);
+    EXPECT_EQ(redText->text(), "100");
+    EXPECT_EQ(greenText->text(), "35");
+    EXPECT_EQ(redBar->value(), 100);
+
+    for (int i = 12; i < 20; ++i)
+        frame[i] = quint8(i);
+    ShowPanelLEDLevel(frame, 19, 1750); // one byte short: nothing is read
+    EXPECT_EQ(remotes[0]->text(), "");
+    ShowPanelLEDLevel(frame, 20, 1750);
+    EXPECT_EQ(remotes[0]->text(), QString::number(12 * 256 + 13));
+    EXPECT_EQ(remotes[3]->text(), QString::number(18 * 256 + 19));
+}
+
+} // namespace
