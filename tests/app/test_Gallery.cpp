@@ -1,0 +1,39 @@
+// The gallery renders a registered window in both languages.
+
+#include "TestEnvironment.h"
+#include "TestForms.h"
+#include "zanFormRegistry.h"
+#include "zanGallery.h"
+
+#include <QImage>
+
+namespace {
+
+class Gallery : public TLanguageTest {
+protected:
+    void TearDown() override
+    {
+        UnregisterFormFactory("frmLayoutSample");
+        TLanguageTest::TearDown();
+    }
+};
+
+TEST_F(Gallery, RendersEachWindowInBothLanguages)
+{
+    TTempProgramDir programDir;
+    WriteLayoutSampleFiles(programDir.Path());
+    RegisterFormFactory("frmLayoutSample", [](QWidget* owner) -> QWidget* { return new TfrmLayoutSample(owner); });
+    QTemporaryDir out;
+
+    const TGalleryResult result = RenderGallery({"frmLayoutSample", "frmNotBuiltYet"}, out.path());
+    EXPECT_EQ(result.Files, QStringList({out.filePath("frmLayoutSample-Chn.png"), out.filePath("frmLayoutSample-Eng.png")}));
+    EXPECT_EQ(result.Problems, QStringList({"frmNotBuiltYet: not available", "frmNotBuiltYet: not available"}));
+    const QImage chinese(out.filePath("frmLayoutSample-Chn.png"));
+    const QImage english(out.filePath("frmLayoutSample-Eng.png"));
+    EXPECT_EQ(chinese.size(), QSize(400, 300));
+    EXPECT_EQ(english.size(), QSize(400, 300));
+    EXPECT_NE(chinese, english);
+    EXPECT_TRUE(OpenForms().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The layout checks find what a wrong layout file or a wrong control does to a window.
+
+#include "TestEnvironment.h"
+#include "TestForms.h"
+#include "zanFormLayout.h"
+#include "zanGauge.h"
+#include "zanLayoutCheck.h"
+#include "zanPublicVariant.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class LayoutCheck : public TLanguageTest {
+protected:
+    void SetUp() override
+    {
+        TLanguageTest::SetUp();
+        programDir = std::make_unique<TTempProgramDir>();
+        WriteLayoutSampleFiles(programDir->Path());
+        ScreenScaleX = ScreenScaleY = 1.0f;
+    }
+    void TearDown() override
+    {
+        programDir.reset();
+        TLanguageTest::TearDown();
+    }
+    std::unique_ptr<TTempProgramDir> programDir;
+};
+
+bool Mentions(const QStringList& problems, const QString& a, const QString& b)
+{
+    for (const QString& problem : problems)
+        if (problem.contains(a) && problem.contains(b))
+            return true;
+    return false;
+}
+
+TEST_F(LayoutCheck, TheSampleWindowPassesInBothLanguages)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        UseLanguage(language);
+        TfrmLayoutSample form;
+        form.show();
+        EXPECT_EQ(CheckLayoutFiles(&form), QStringList()) << int(language);
+        EXPECT_EQ(CheckFormLayout(&form), QStringList()) << int(language);
+    }
+}
+
+TEST_F(LayoutCheck, FindsControlsOutsideTheirParentAndOverlaps)
+{
+    TfrmLayoutSample form;
+    form.show();
+    form.editName->move(350, 24);
+    form.bitbtnSave->move(10, 260);
+    const QStringList problems = CheckFormLayout(&form);
+    EXPECT_TRUE(Mentions(problems, "editName", "does not lie inside grpMain")) << problems.join("\n").toStdString();
+    EXPECT_TRUE(Mentions(problems, "bitbtnSave", "overlap"));
+    EXPECT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
+
+    form.DeclareOverlap(form.gaSend, form.bitbtnSave);
+    EXPECT_EQ(CheckFormLayout(&form).size(), 1);
+}
+
+TEST_F(LayoutCheck, FindsClippedCaptionsInEitherLanguage)
+{
+    TfrmLayoutSample english;
+    english.show();
+    english.chkEnable->setText("Enable the automatic on-line check");
+    english.grpMain->setTitle(QString(80, 'W'));
+    english.bitbtnSave->setText("&Save");
+    QStringList problems = CheckFormLayout(&english);
+    EXPECT_TRUE(Mentions(problems, "chkEnable", "clipped")) << problems.join("\n").toStdString();
+    EXPECT_TRUE(Mentions(problems, "grpMain", "wider"));
+    EXPECT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
+
+    UseLanguage(0);
+    TfrmLayoutSample chinese;
+    chinese.show();
+    chinese.lblName->resize(20, chinese.lblName->height());
+    chinese.bitbtnSave->resize(chinese.bitbtnSave->width(), 8);
+    problems = CheckFormLayout(&chinese);
+    EXPECT_TRUE(Mentions(problems, "lblName", "clipped")) << problems.join("\n").toStdString();
+    EXPECT_TRUE(Mentions(problems, "bitbtnSave", "clipped"));
+}
+
+TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)
+{
+    WriteTextFile(programDir->Path() + "/Chn/frmLayoutSample.ini",
+                  "[frmLayoutSample]\nWidth=400\nHeight=abc\n"
+                  "[grpMain]\nLeft=8\nTop=8\nWidth=384\nHeight=120\n"
+                  "[lblName]\nLeft=x\nTop=26\nWidth=80\nHeight=22\nCaption=\n");
+    QFile::remove(programDir->Path() + "/Eng/frmLayoutSample.ini");
+    TfrmLayoutSample form;
+    const QStringList problems = CheckLayoutFiles(&form);
+    EXPECT_TRUE(problems.contains("Eng/frmLayoutSample.ini: missing")) << problems.join("\n").toStdString();
+    EXPECT_TRUE(problems.contains("Chn/frmLayoutSample.ini: [frmLayoutSample] Height is not a number"));
+    EXPECT_TRUE(problems.contains("Chn/frmLayoutSample.ini: [grpMain] has no Caption"));
+    EXPECT_TRUE(problems.contains("Chn/frmLayoutSample.ini: [lblName] Left is not a number"));
+    EXPECT_TRUE(Mentions(problems, "no entry for", "editName"));
+    EXPECT_FALSE(Mentions(problems, "no entry for", "gaSend")); // gauges are placed by the window
+    EXPECT_FALSE(Mentions(problems, "lblName", "Caption")); // an empty caption is a caption
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// Every window the program registers: it builds, carries its registered name, and when it is laid out from
+// layout files, both files describe every control and the window passes the layout checks in both languages.
+
+#include "TestEnvironment.h"
+#include "zanFamilies.h"
+#include "zanFormRegistry.h"
+#include "zanLayoutCheck.h"
+#include "zanPublicVariant.h"
+
+#include <QDir>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+class RegisteredForms : public TLanguageTest {
+protected:
+    static void SetUpTestSuite() { RegisterAllFamilies(); }
+};
+
+TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
+{
+    const QStringList names = RegisteredFormNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        for (quint8 language : {quint8(0), quint8(1)}) {
+            SCOPED_TRACE(QString("%1, language %2").arg(name).arg(language).toStdString());
+            UseLanguage(language);
+            ScreenScaleX = ScreenScaleY = 1.0f;
+            const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->objectName(), name);
+            if (!HasLayoutFiles(name))
+                continue;
+            window->show();
+            for (const QString& problem : CheckLayoutFiles(window.get()) + CheckFormLayout(window.get()))
+                ADD_FAILURE() << problem.toStdString();
+        }
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty())
+        << "building a window showed a message: "
+        << (TestMessages().Messages + TestMessages().Errors).join(" / ").toStdString();
+}
+
+TEST_F(RegisteredForms, EveryLayoutFileBelongsToARegisteredWindow)
+{
+    RegisterAllFamilies();
+    const QStringList names = RegisteredFormNames();
+    for (const char* folder : {"Chn", "Eng"}) {
+        const QDir dir(QStringLiteral(TAVIX_SOURCE_DIR) + "/data/" + folder);
+        for (const QString& file : dir.entryList({"*.ini"}, QDir::Files))
+            EXPECT_TRUE(names.contains(QFileInfo(file).completeBaseName()))
+                << folder << "/" << file.toStdString() << " lays out no registered window";
+    }
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "zanLayoutCheck.h"
+
+#include "zanControlKind.h"
+#include "zanConvert.h"
+#include "zanForm.h"
+#include "zanProfileIni.h"
+#include "zanProgramDir.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+#include <map>
+
+namespace {
+
+const char* const languageFolders[] = {"Chn", "Eng"};
+
+QString Describe(const QWidget* control)
+{
+    return control->window()->objectName() + "." + control->objectName() + " ("
+           + ControlKindName(ControlKind(control)) + ")";
+}
+
+QString RectText(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The text as drawn: a single '&' marks the mnemonic and takes no room.
+QString DrawnText(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1String("&&"), QChar(0x1));
+    text.remove('&');
+    text.replace(QChar(0x1), QChar('&'));
+    return text;
+}
+
+// Where a control may lie: its parent's area; a tab page is as large as the page control's page area even
+// while another page is shown.
+QRect ParentArea(const QWidget* parent)
+{
+    if (auto* stack = qobject_cast<const QStackedWidget*>(parent->parentWidget()))
+        return QRect(QPoint(0, 0), stack->size());
+    return parent->rect();
+}
+
+bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& area, bool wrap)
+{
+    if (wrap) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text);
+        return needed.height() <= area.height();
+    }
+    const QSize needed = metrics.size(0, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// The room a control's style gives its caption.
+std::optional<QRect> CaptionArea(const QWidget* control, const QString& text)
+{
+    const QStyle* style = control->style();
+    switch (ControlKind(control)) {
+    case TControlKind::Label: {
+        auto* label = static_cast<const QLabel*>(control);
+        const int margin = label->margin();
+        return label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    }
+    case TControlKind::CheckBox:
+    case TControlKind::RadioButton:
+    case TControlKind::Button: {
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = text;
+        const TControlKind kind = ControlKind(control);
+        const QStyle::SubElement element = kind == TControlKind::CheckBox      ? QStyle::SE_CheckBoxContents
+                                           : kind == TControlKind::RadioButton ? QStyle::SE_RadioButtonContents
+                                                                               : QStyle::SE_PushButtonContents;
+        return style->subElementRect(element, &option, control);
+    }
+    case TControlKind::SpeedButton:
+        return control->rect().adjusted(3, 3, -3, -3);
+    default:
+        return std::nullopt;
+    }
+}
+
+QString CaptionProblem(const QWidget* control)
+{
+    const QString text = DrawnText(ControlCaption(control));
+    if (text.isEmpty())
+        return QString();
+    const QFontMetrics metrics(control->font());
+    if (auto* box = qobject_cast<const QGroupBox*>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = text;
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (label.right() < box->width() && label.width() >= metrics.horizontalAdvance(text))
+            return QString();
+        return Describe(control) + ": caption \"" + text + "\" is wider than the group box";
+    }
+    if (auto* label = qobject_cast<const QLabel*>(control); label && Qt::mightBeRichText(label->text()))
+        return QString();
+    const std::optional<QRect> area = CaptionArea(control, text);
+    if (!area)
+        return QString();
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (TextFits(metrics, text, *area, label && label->wordWrap()))
+        return QString();
+    return Describe(control) + ": caption \"" + text + "\" is clipped (needs "
+           + QString::number(metrics.horizontalAdvance(text)) + "x" + QString::number(metrics.height())
+           + ", has " + QString::number(area->width()) + "x" + QString::number(area->height()) + ")";
+}
+
+} // namespace
+
+bool HasLayoutFiles(const QString& formName)
+{
+    for (const char* folder : languageFolders)
+        if (QFile::exists(ProgramFilePath(QString("%1/%2.ini").arg(folder, formName))))
+            return true;
+    return false;
+}
+
+QStringList CheckLayoutFiles(QWidget* window)
+{
+    QStringList problems;
+    const QString form = window->objectName();
+    for (const char* folder : languageFolders) {
+        const QString file = QString("%1/%2.ini").arg(folder, form);
+        if (!QFile::exists(ProgramFilePath(file))) {
+            problems << file + ": missing";
+            continue;
+        }
+        const TProfileIni ini(ProgramFilePath(file));
+        for (const char* key : {"Width", "Height"})
+            if (!TextToFloat(ini.ReadString(form, key)))
+                problems << file + ": [" + form + "] " + key + " is not a number";
+        for (QWidget* control : FormControls(window)) {
+            const TControlKind kind = ControlKind(control);
+            const QString section = control->objectName();
+            if (!IsLaidOutFromFile(kind))
+                continue;
+            if (!ini.SectionExists(section)) {
+                problems << file + ": no entry for " + Describe(control);
+                continue;
+            }
+            for (const char* key : {"Left", "Top", "Width", "Height"})
+                if (!TextToFloat(ini.ReadString(section, key)))
+                    problems << file + ": [" + section + "] " + key + " is not a number";
+            if (HasLayoutCaption(kind) && !ini.ValueExists(section, "Caption"))
+                problems << file + ": [" + section + "] has no Caption";
+        }
+    }
+    return problems;
+}
+
+QStringList CheckFormLayout(QWidget* window)
+{
+    QStringList problems;
+    std::map<QWidget*, QList<QWidget*>> siblings;
+    for (QWidget* control : FormControls(window)) {
+        QWidget* parent = control->parentWidget();
+        const QRect area = ParentArea(parent);
+        if (!area.contains(control->geometry()))
+            problems << Describe(control) + ": " + RectText(control->geometry()) + " does not lie inside "
+                            + (parent == window ? QString("the window") : parent->objectName()) + " ("
+                            + RectText(area) + ")";
+        if (const QString caption = CaptionProblem(control); !caption.isEmpty())
+            problems << caption;
+        siblings[parent] << control;
+    }
+    for (const auto& [parent, controls] : siblings)
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->geometry().intersects(controls[j]->geometry())
+                    && !IsOverlapIntended(window, controls[i], controls[j]))
+                    problems << Describe(controls[i]) + " and " + Describe(controls[j]) + " overlap";
+    return problems;
+}

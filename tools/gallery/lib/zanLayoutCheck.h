@@ -1,0 +1,17 @@
+#pragma once
+// Checks that keep laid-out windows honest. Each returns a list of problems, one line each; an empty list means
+// the window passes.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// True when the form has a layout file in either language folder of the program folder.
+bool HasLayoutFiles(const QString& formName);
+// Both layout files exist and give the window's size and, for every control of a laid-out kind, its Left,
+// Top, Width and Height as numbers and, for captioned kinds, a Caption entry.
+QStringList CheckLayoutFiles(QWidget* window);
+// The window as it stands (lay it out and show it first): every control lies inside its parent, no caption
+// is clipped by its control, and no two sibling controls overlap unless the window declared it.
+QStringList CheckFormLayout(QWidget* window);

@@ -1,0 +1,69 @@
+// The gallery: renders every registered window of the program in Chinese and English to PNG files under the
+// offscreen platform, so that anyone can look at the windows, and reports layout problems. Not part of the
+// program.
+//
+//     tavix_gallery [output folder] [form name ...]      (default: ./gallery, every registered window)
+
+#include "zanDBAccess.h"
+#include "zanFamilies.h"
+#include "zanFormRegistry.h"
+#include "zanGallery.h"
+#include "zanMessage.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// No window may wait for a click here: messages are printed, questions answered No.
+class TPrintingMessageSink final : public IMessageSink {
+public:
+    void ShowMessage(const QString& text, const QString& caption) override { Print("message", caption + ": " + text); }
+    bool AskYesNo(QWidget*, const QString& text, const QString&) override
+    {
+        Print("question (answered No)", text);
+        return false;
+    }
+    void ShowError(const QString& text) override { Print("error", text); }
+
+private:
+    static void Print(const char* kind, const QString& text)
+    {
+        std::fprintf(stderr, "%s: %s\n", kind, qPrintable(text));
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TPrintingMessageSink sink;
+    SetMessageSink(&sink);
+
+    const QStringList arguments = app.arguments().mid(1);
+    const QString outDir = arguments.value(0, QStringLiteral("gallery"));
+    QStringList names = arguments.mid(1);
+
+    // Windows may fill their lists from the database: they get a fresh one.
+    QTemporaryDir databaseDir;
+    QString error;
+    if (!OpenPublicConnection(databaseDir.filePath(QStringLiteral("Environment.db")), &error)) {
+        std::fprintf(stderr, "cannot create a database: %s\n", qPrintable(error));
+        return 1;
+    }
+    RegisterAllFamilies();
+    if (names.isEmpty())
+        names = RegisteredFormNames();
+
+    const TGalleryResult result = RenderGallery(names, outDir);
+    for (const QString& file : result.Files)
+        std::printf("%s\n", qPrintable(file));
+    for (const QString& problem : result.Problems)
+        std::fprintf(stderr, "problem: %s\n", qPrintable(problem));
+    CloseDatabase();
+    return result.Problems.isEmpty() ? 0 : 1;
+}
