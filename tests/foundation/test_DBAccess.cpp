@@ -65,6 +65,7 @@ TEST_F(DBAccessTest, TextOfOutsideOriginIsStoredAndReadBackIntact)
 
 TEST_F(DBAccessTest, OneFieldReadJoinsTrimmedFields)
 {
+    ASSERT_TRUE(ClearTable("defDeviceArea"));                     // used as a scratch table here
     ASSERT_TRUE(ExecSQL("insert into defDeviceArea(DeviceArea, NoteInChn, NoteInEng) values (1, '  12  ', 'x')"));
     QString out;
     GetSearchResultFrmDB("select NoteInChn, NoteInEng from defDeviceArea", "NoteInChn", "NoteInEng", out);
@@ -115,6 +116,7 @@ TEST_F(DBAccessTest, NextIndexIsMaxPlusOneOrOneForAnEmptyTable)
 
 TEST_F(DBAccessTest, ComboFillAppendsRowsAndTheQueryFormClearsFirst)
 {
+    ASSERT_TRUE(ClearTable("defDeviceArea"));                     // used as a scratch table here
     ASSERT_TRUE(ExecSQL("insert into defDeviceArea values (1, '调光', 'Dimmer'), (2, '面板', 'Panel')"));
     QComboBox combo;
     const QString sql = "select DeviceArea, NoteInChn, NoteInEng from defDeviceArea order by DeviceArea";

@@ -63,6 +63,9 @@ create table defDeviceType (
   IsHasSeries integer default 0, IsHasSensorSensitivity integer default 0, IsHotel integer default 0,
   Is512 integer default 0, IsOnlyHasQueFun integer default 0, IsHasIR integer default 0
 );
+-- Editors and replies find a type by its model name in either language, so each name belongs to one type.
+create unique index defDeviceTypeModel on defDeviceType (Model);
+create unique index defDeviceTypeModelEng on defDeviceType (ModelEng);
 
 create table defDeviceArea (DeviceArea integer primary key, NoteInChn text, NoteInEng text);
 

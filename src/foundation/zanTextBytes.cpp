@@ -1,0 +1,115 @@
+#include "zanTextBytes.h"
+
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanPublicVariant.h"
+#include "zanWorkTable.h"
+
+#include <QSqlRecord>
+#include <vector>
+
+namespace {
+
+// Short names already used by the songs of one level of an audio player.
+QStringList UsedShortNames(const QString& dIndex, quint8 level)
+{
+    QStringList names;
+    QSqlQuery& query = PublicQuery2;
+    query.finish();
+    if (query.prepare(QStringLiteral("select FileNameBK from tmpAudio where DIndex=? and bytLevel=?"))) {
+        query.addBindValue(DIndexParam(dIndex));
+        query.addBindValue(level);
+        if (query.exec()) {
+            while (query.next())
+                names << query.value(0).toString();
+        }
+    }
+    query.finish();
+    return names;
+}
+
+QString LeadingBytes(const QString& text, int count)
+{
+    return BusBytesToText(BusBytesFitting(text, std::max(count, 0)));
+}
+
+} // namespace
+
+int SplitByCommaToBytes(const QString& text, std::span<quint8> out)
+{
+    QString rest = text.trimmed();
+    std::size_t written = 0;
+    while (!rest.isEmpty() && !rest.startsWith(',') && written < out.size()) {
+        const qsizetype comma = rest.indexOf(',');
+        const std::optional<int> value = TextToInt(comma < 0 ? rest : rest.left(comma).trimmed());
+        if (!value)
+            break;
+        out[written++] = static_cast<quint8>(*value & 0xFF);
+        if (comma < 0)
+            break;
+        rest = rest.mid(comma + 1).trimmed();
+    }
+    return static_cast<int>(written);
+}
+
+QString FitText(const QString& text, int length)
+{
+    if (length <= 0)
+        return {};
+    // A remark field of `length` bytes laid out as in a frame: the payload starts at byte 9.
+    std::vector<quint8> frame(9 + static_cast<std::size_t>(length), 0);
+    DecomposeRemark(text.trimmed(), frame, 9, length);
+    return BytesToText(frame, 0, length);
+}
+
+QString HexToUnicodeText(const QString& hexText)
+{
+    QString text;
+    for (qsizetype i = 0; i < hexText.size() - 1; i += 4) {
+        bool ok = false;
+        const uint code = hexText.mid(i, 4).toUInt(&ok, 16);
+        if (!ok || code == 0)
+            break;
+        if (code > 65509)
+            continue;
+        text += QChar(static_cast<char16_t>(code));
+    }
+    return text;
+}
+
+TByteDynArray TextToUnicodeBytes(const QString& text, bool lowByteFirst)
+{
+    TByteDynArray bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
+    for (const QChar c : text) {
+        const quint8 high = static_cast<quint8>(c.unicode() >> 8);
+        const quint8 low = static_cast<quint8>(c.unicode() & 0xFF);
+        bytes.push_back(lowByteFirst ? low : high);
+        bytes.push_back(lowByteFirst ? high : low);
+    }
+    return bytes;
+}
+
+void GetShortAudioFileName(const QString& dIndex, const QString& fileName, quint8 level, QString& out)
+{
+    if (fileName.isEmpty() || IsAppClosing)
+        return;
+    const QStringList used = UsedShortNames(dIndex, level);
+    int length = 6;
+    QString base = LeadingBytes(fileName, length) + "~";
+    int number = 1;
+    for (;;) {
+        const QString candidate = base + QString::number(number);
+        if (!used.contains(candidate, Qt::CaseInsensitive)) {
+            out = candidate;
+            return;
+        }
+        if (++number > 9) {
+            // Every name of this length is taken: shorten the name part by one byte.
+            if (--length < 0)
+                return;
+            base = LeadingBytes(fileName, length) + "~~";
+            number = 1;
+        }
+    }
+}

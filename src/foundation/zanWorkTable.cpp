@@ -1,0 +1,226 @@
+#include "zanWorkTable.h"
+
+#include "zanDBAccess.h"
+#include "zanError.h"
+#include "zanLookup.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+
+namespace {
+
+// One control target as the sensor object replies carry it.
+struct TSensorObject {
+    quint8 SubNetID = 0;        // the replying device
+    quint8 DeviceID = 0;
+    int SensorType = 0;
+    quint8 BlockID = 0;
+    quint8 ObjectID = 0;
+    quint8 TargetSubNetID = 0;
+    quint8 TargetDeviceID = 0;
+    quint8 Kind = 0;
+    quint8 FirstParameter = 0;
+    quint8 SecondParameter = 0;
+    int RunTimeMinute = 0;
+    int RunTimeSecond = 0;
+};
+
+// Kind 3 is the invalid target: kinds a device type cannot have are stored as 3.
+constexpr quint8 InvalidKind = 3;
+
+void SetRunTime(TSensorObject& object, quint8 high, quint8 low)
+{
+    const int seconds = high * 256 + low;
+    object.RunTimeMinute = seconds / 60;
+    object.RunTimeSecond = seconds % 60;
+}
+
+quint8 SensorKind(quint8 kind, quint16 deviceType)
+{
+    const bool invalid = kind == 255 || (deviceType == 96 && kind > 7) || (deviceType == 120 && kind > 6)
+                         || ((deviceType == 122 || deviceType == 123) && kind > 7 && kind != 14 && kind != 17);
+    return invalid ? InvalidKind : kind;
+}
+
+// Upserts the target under (DIndex of the replying device, sensor type, block, object). Sensor object replies
+// also mark the row as a receive target; the remote sensor's own targets leave that mark alone.
+bool StoreSensorObject(const TSensorObject& object, bool markReceiveTarget)
+{
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(object.SubNetID), QString::number(object.DeviceID),
+                                       QString(), dIndex);
+    if (dIndex.isEmpty())
+        return false;
+    const TSqlParams key{DIndexParam(dIndex), object.SensorType, object.BlockID, object.ObjectID};
+    const TSqlParams values{object.TargetSubNetID, object.TargetDeviceID, object.Kind,
+                            object.FirstParameter, object.SecondParameter, object.RunTimeMinute,
+                            object.RunTimeSecond};
+    const QString receiveMark = markReceiveTarget ? QStringLiteral(",Is305ReceiveTarget=1") : QString();
+    if (IsExsitData(QStringLiteral("select DIndex from tmpSensorObjectInfo"
+                                   " where DIndex=? and SensorType=? and BlockID=? and ObjectID=?"),
+                    key)) {
+        return ExecSQL(QStringLiteral("update tmpSensorObjectInfo set SubNetID=?,DeviceID=?,Kind=?,FirstParameter=?,"
+                                      "SecondParameter=?,RunTimeMinute=?,RunTimeSecond=?,IsHadUpdated=1%1"
+                                      " where DIndex=? and SensorType=? and BlockID=? and ObjectID=?")
+                           .arg(receiveMark),
+                       values + key);
+    }
+    return ExecSQL(QStringLiteral("insert into tmpSensorObjectInfo(SubNetID,DeviceID,Kind,FirstParameter,"
+                                  "SecondParameter,RunTimeMinute,RunTimeSecond,DIndex,SensorType,BlockID,ObjectID,"
+                                  "IsHadUpdated,Is305ReceiveTarget) values(?,?,?,?,?,?,?,?,?,?,?,1,%1)")
+                       .arg(markReceiveTarget ? 1 : 0),
+                   values + key);
+}
+
+} // namespace
+
+QVariant DIndexParam(const QString& dIndex)
+{
+    bool ok = false;
+    const qlonglong value = dIndex.trimmed().toLongLong(&ok);
+    return ok ? QVariant(value) : QVariant(dIndex);
+}
+
+void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 switchID, quint8 switchPort,
+                        bool hasRemark, const QString& remark, bool isOnLine)
+{
+    QString model = GetModelFrmDeviceType(deviceType);
+    if (model.isEmpty())
+        model = QStringLiteral("Unknown equipment");
+    try {
+        const TSqlParams address{subNetID, deviceID, model};
+        if (IsExsitData(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"
+                                       " limit 1"),
+                        address)) {
+            if (hasRemark)
+                ExecSQLOnQuery(PublicQuery5,
+                               QStringLiteral("update tmpDevice set Remark=?,SwitchID=?,SwitchPort=?,"
+                                              "IsHadUpdatedRemark=1,IsOnLine=1"
+                                              " where SubNetID=? and DeviceID=? and Model=?"),
+                               TSqlParams{remark, switchID, switchPort} + address);
+            return;
+        }
+        RunInTransaction([&] {
+            QString index;
+            GetNextIndexTop1(QStringLiteral("tmpDevice"), QStringLiteral("DIndex"), index);
+            if (index.isEmpty())
+                return false;
+            return ExecSQL(QStringLiteral("insert into tmpDevice(DIndex,SubNetID,DeviceID,Model,Remark,SwitchID,"
+                                          "SwitchPort,DeviceType,IsHadUpdatedRemark,IsOnLine)"
+                                          " values(?,?,?,?,?,?,?,?,?,?)"),
+                           {index.toLongLong(), subNetID, deviceID, model, remark, switchID, switchPort,
+                            deviceType, hasRemark ? 1 : 0, isOnLine ? 1 : 0});
+        });
+    } catch (const std::exception&) {
+        // A device that cannot be stored is found again by the next search.
+    }
+}
+
+bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 deviceType)
+{
+    const bool shortRecord = deviceType == 80 || deviceType == 81;
+    const std::size_t needed = shortRecord ? 16 : 19;
+    const std::size_t usable = std::min<std::size_t>(frame.size(), static_cast<std::size_t>(std::max(length, 0)));
+    if (usable < needed)
+        return false;
+    TSensorObject object;
+    object.SubNetID = frame[1];
+    object.DeviceID = frame[2];
+    object.SensorType = frame[9];
+    object.BlockID = frame[10];
+    object.ObjectID = frame[11];
+    object.TargetSubNetID = frame[12];
+    object.TargetDeviceID = frame[13];
+    if (shortRecord) {
+        // The short record packs the kind into the top two bits of the first parameter and has no run time.
+        object.Kind = frame[14] >> 6;
+        object.FirstParameter = frame[14] & 0x3F;
+        object.SecondParameter = frame[15];
+    } else {
+        object.FirstParameter = frame[14];
+        object.SecondParameter = frame[15];
+        SetRunTime(object, frame[16], frame[17]);
+        object.Kind = SensorKind(frame[18], deviceType);
+    }
+    try {
+        return StoreSensorObject(object, true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveRemote305ObjectInfo(std::span<const quint8> frame, int length)
+{
+    const std::size_t usable = std::min<std::size_t>(frame.size(), static_cast<std::size_t>(std::max(length, 0)));
+    if (usable < 18)
+        return false;
+    TSensorObject object;
+    object.SubNetID = frame[1];
+    object.DeviceID = frame[2];
+    object.SensorType = 305;
+    object.BlockID = frame[9];
+    object.ObjectID = frame[10];
+    object.TargetSubNetID = frame[11];
+    object.TargetDeviceID = frame[12];
+    object.FirstParameter = frame[13];
+    object.SecondParameter = frame[14];
+    SetRunTime(object, frame[15], frame[16]);
+    object.Kind = frame[17] == 255 || frame[17] > 18 ? InvalidKind : frame[17];
+    try {
+        return StoreSensorObject(object, false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ClearSensorTmpTables(bool allDevices, bool deleteDevice, const QString& dIndex, bool keepTypeRows)
+{
+    const QString suffix = allDevices ? QString() : QStringLiteral(" where DIndex=?");
+    const TSqlParams params = allDevices ? TSqlParams{} : TSqlParams{DIndexParam(dIndex)};
+    auto hasRows = [&](const QString& table) {
+        QString found;
+        GetSearchResultFrmDB("select DIndex from " + table + suffix + " limit 1", QStringLiteral("DIndex"), QString(),
+                             found, params);
+        return !found.isEmpty();
+    };
+    try {
+        bool ok = true;
+        if (hasRows(QStringLiteral("tmpSensorObjectInfo")))
+            ok = ExecSQL("delete from tmpSensorObjectInfo" + suffix, params) && ok;
+        if (hasRows(QStringLiteral("tmpSensorBlockInfo")))
+            ok = ExecSQL("delete from tmpSensorBlockInfo" + suffix, params) && ok;
+        if (hasRows(QStringLiteral("tmpSensorTypeInfo"))) {
+            ok = ExecSQL(keepTypeRows ? "update tmpSensorTypeInfo set IsHadUpdatedDelayTime=0" + suffix
+                                      : "delete from tmpSensorTypeInfo" + suffix,
+                         params)
+                 && ok;
+        }
+        ok = ExecSQL(deleteDevice ? "delete from tmpDevice" + suffix
+                                  : "update tmpDevice set IsHadUpdatedSensorType=0,IsHadUpdatedMaxLevel=0,"
+                                    "IsHadUpdatedChangeValue=0,IsHadUpdatedJumpinessValue=0"
+                                        + suffix,
+                     params)
+             && ok;
+        return ok;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool AddSubNetIDIfMissing(const QString& subNetID)
+{
+    const QString tag = QStringLiteral("(TfrmMain.ModifySubNetIDAndDeviceIDForPic)");
+    bool ok = false;
+    const int value = subNetID.trimmed().toInt(&ok);
+    if (!ok || value < 0 || value > 255) {
+        ShowErrorBox(QStringLiteral("'%1' is not a sub-net ID (0 to 255)").arg(subNetID), tag);
+        return false;
+    }
+    try {
+        if (HasRows(QStringLiteral("select SubNetID from defSubNetID where SubNetID=?"), {value}))
+            return true;
+        return ExecSQL(QStringLiteral("insert into defSubNetID(SubNetID) values (?)"), {value});
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), tag);
+        return false;
+    }
+}
