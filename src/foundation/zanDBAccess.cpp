@@ -228,6 +228,11 @@ void CloseDatabase()
 
 // ---- Statements and row tests ----------------------------------------------------------------------------
 
+bool RunStatement(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error)
+{
+    return RunOn(query, sql, params, error);
+}
+
 bool ExecSQL(const QString& sql, const TSqlParams& params)
 {
     return ExecSQLOnQuery(PublicQuery5, sql, params);

@@ -33,6 +33,9 @@ QStringList SplitSqlScript(const QString& script);
 
 // ---- Statements and row tests ----------------------------------------------------------------------------
 
+// Prepares the statement on the query, binds the values and runs it, leaving the rows to the caller (who
+// finishes the query). Runs also while closing. False with the driver's message in *error on failure.
+bool RunStatement(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error = nullptr);
 // PublicQuery5. Closing: runs nothing, true. Failure: false, no message.
 bool ExecSQL(const QString& sql, const TSqlParams& params = {});
 // The given query. Closing: runs nothing, true. Failure: false, no message.

@@ -20,14 +20,9 @@ QString DeviceItem(const QSqlQuery& query)
 template <typename AddRow>
 void ForEachRow(QSqlQuery& query, const QString& sql, const TSqlParams& params, AddRow addRow)
 {
-    query.finish();
-    if (query.prepare(sql)) {
-        for (const QVariant& value : params)
-            query.addBindValue(value);
-        if (query.exec()) {
-            while (query.next())
-                addRow(query);
-        }
+    if (RunStatement(query, sql, params)) {
+        while (query.next())
+            addRow(query);
     }
     query.finish();
 }

@@ -85,18 +85,25 @@ int CheckedCode(const QString& text, TCodeCheck check, int defaultCode, const ch
     return ConvertCode(text, defaultCode, ErrorTag(lookupName));
 }
 
+// Reads one field with the one-field read and checks it as a code; nothing is read while closing.
+int ReadCheckedCode(const QString& sql, const QString& field, const TSqlParams& params, TCodeCheck check,
+                    int defaultCode, const char* lookupName)
+{
+    if (IsAppClosing)
+        return defaultCode;
+    QString code;
+    GetSearchResultFrmDB(sql, field, QString(), code, params);
+    return CheckedCode(code, check, defaultCode, lookupName);
+}
+
 int CodeOfNote(const TCodeTable& table, const QString& note, const char* lookupName)
 {
     if (table.RequiresText && note.isEmpty())
         return table.Default;
-    if (IsAppClosing)
-        return table.Default;
     const QString column = QLatin1String(table.CodeColumn);
-    const QString sql = QStringLiteral("select %1 from %2 where %3=?")
-                            .arg(column, QLatin1String(table.Table), LanguageNoteColumn());
-    QString code;
-    GetSearchResultFrmDB(sql, column, QString(), code, {note});
-    return CheckedCode(code, table.Check, table.Default, lookupName);
+    return ReadCheckedCode(QStringLiteral("select %1 from %2 where %3=?")
+                               .arg(column, QLatin1String(table.Table), LanguageNoteColumn()),
+                           column, {note}, table.Check, table.Default, lookupName);
 }
 
 // A whole number read without any message; nothing when the text is empty or no number.
@@ -155,14 +162,7 @@ bool ReadFirstFieldQuietly(QSqlQuery& query, const QString& sql, const QString& 
 {
     if (IsAppClosing)
         return false;
-    query.finish();
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : params)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    const int index = ok ? query.record().indexOf(field) : -1;
+    const int index = RunStatement(query, sql, params) ? query.record().indexOf(field) : -1;
     if (index < 0) {
         query.finish();
         return false;
@@ -249,12 +249,9 @@ ZAN_CODE_OF_NOTE(GetKeyModeIDFrmNote, "defKeyMode", "ID", 0, TCodeCheck::Message
 
 int GetDeviceAreaFrmKeyFunType(quint8 keyFunType)
 {
-    if (IsAppClosing)
-        return 0;
-    QString area;
-    GetSearchResultFrmDB(QStringLiteral("select DeviceArea from rlsKeyFunTypeDeviceArea where KeyFunType=?"),
-                         QStringLiteral("DeviceArea"), QString(), area, {keyFunType});
-    return CheckedCode(area, TCodeCheck::Message, 0, "GetDeviceAreaFrmKeyFunType");
+    return ReadCheckedCode(QStringLiteral("select DeviceArea from rlsKeyFunTypeDeviceArea where KeyFunType=?"),
+                           QStringLiteral("DeviceArea"), {keyFunType}, TCodeCheck::Message, 0,
+                           "GetDeviceAreaFrmKeyFunType");
 }
 
 int GetMaterialIDFrmRemark(const QString& remark)
@@ -309,13 +306,9 @@ QString GetDescribeFrmDeviceType(quint16 deviceType)
 
 quint8 GetDeviceAreaFrmDeviceType(quint16 deviceType)
 {
-    if (IsAppClosing)
-        return 0;
-    QString area;
-    GetSearchResultFrmDB(QStringLiteral("select DeviceArea from defDeviceType where DeviceType=?"),
-                         QStringLiteral("DeviceArea"), QString(), area, {deviceType});
-    return static_cast<quint8>(
-        CheckedCode(area, TCodeCheck::NumberOrNASilent, 0, "GetDeviceAreaFrmDeviceType"));
+    return static_cast<quint8>(ReadCheckedCode(QStringLiteral("select DeviceArea from defDeviceType where DeviceType=?"),
+                                               QStringLiteral("DeviceArea"), {deviceType},
+                                               TCodeCheck::NumberOrNASilent, 0, "GetDeviceAreaFrmDeviceType"));
 }
 
 quint16 GetMaxValueFrmDeviceType(quint16 deviceType)

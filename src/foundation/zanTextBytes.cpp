@@ -15,14 +15,10 @@ QStringList UsedShortNames(const QString& dIndex, quint8 level)
 {
     QStringList names;
     QSqlQuery& query = PublicQuery2;
-    query.finish();
-    if (query.prepare(QStringLiteral("select FileNameBK from tmpAudio where DIndex=? and bytLevel=?"))) {
-        query.addBindValue(DIndexParam(dIndex));
-        query.addBindValue(level);
-        if (query.exec()) {
-            while (query.next())
-                names << query.value(0).toString();
-        }
+    if (RunStatement(query, QStringLiteral("select FileNameBK from tmpAudio where DIndex=? and bytLevel=?"),
+                     {DIndexParam(dIndex), level})) {
+        while (query.next())
+            names << query.value(0).toString();
     }
     query.finish();
     return names;

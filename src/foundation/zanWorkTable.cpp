@@ -24,6 +24,12 @@ struct TSensorObject {
     int RunTimeSecond = 0;
 };
 
+// The bytes of a frame that may be read: the given length, never more than the buffer holds.
+std::size_t UsableLength(std::span<const quint8> frame, int length)
+{
+    return std::min<std::size_t>(frame.size(), static_cast<std::size_t>(std::max(length, 0)));
+}
+
 // Kind 3 is the invalid target: kinds a device type cannot have are stored as 3.
 constexpr quint8 InvalidKind = 3;
 
@@ -119,8 +125,7 @@ bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 dev
 {
     const bool shortRecord = deviceType == 80 || deviceType == 81;
     const std::size_t needed = shortRecord ? 16 : 19;
-    const std::size_t usable = std::min<std::size_t>(frame.size(), static_cast<std::size_t>(std::max(length, 0)));
-    if (usable < needed)
+    if (UsableLength(frame, length) < needed)
         return false;
     TSensorObject object;
     object.SubNetID = frame[1];
@@ -150,8 +155,7 @@ bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 dev
 
 bool SaveRemote305ObjectInfo(std::span<const quint8> frame, int length)
 {
-    const std::size_t usable = std::min<std::size_t>(frame.size(), static_cast<std::size_t>(std::max(length, 0)));
-    if (usable < 18)
+    if (UsableLength(frame, length) < 18)
         return false;
     TSensorObject object;
     object.SubNetID = frame[1];
