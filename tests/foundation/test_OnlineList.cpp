@@ -89,9 +89,9 @@ TEST_F(OnlineList, SetDeviceOnlineIconChangesTheFirstMatchingRow)
 TEST_F(OnlineList, UpdateDeviceSetsRemarkAndResolvesTheModel)
 {
     ASSERT_TRUE(ExecSQL("insert into defDeviceType (DeviceType, Model, DescribeInChn, DescribeInEng) "
-                        "values (600, 'DIM-6', ?, '6-channel dimmer')",
+                        "values (64900, 'DIM-6', ?, '6-channel dimmer')",
                         {QString::fromUtf8("6路调光器")}));
-    ASSERT_TRUE(ExecSQL("insert into tmpDevice (SubNetID, DeviceID, DeviceType, Model) values (1, 20, 600, 'DIM-6')"));
+    ASSERT_TRUE(ExecSQL("insert into tmpDevice (SubNetID, DeviceID, DeviceType, Model) values (1, 20, 64900, 'DIM-6')"));
     TListWindow main("frmMainZanVelmora", "lsvDeviceOnLine");
     main.AddRow(1, 20, "REL-4", "old");
     main.AddRow(1, 20, "REL-4", "old");
