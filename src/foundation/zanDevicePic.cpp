@@ -2,6 +2,7 @@
 
 #include "zanDBAccess.h"
 #include "zanError.h"
+#include "zanFormLayout.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanProgramDir.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -156,9 +156,7 @@ void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& m
 
 void LoadFormIconIfExists(QWidget* window, const QString& fileName)
 {
-    const QString path = ExistingFileInFolder(ProgramFilePath(QStringLiteral("Icon/32By32")), fileName);
-    if (!path.isEmpty())
-        window->setWindowIcon(QIcon(path));
+    LoadFormIcon(window, fileName);
 }
 
 QString GetAppIconPath(int)

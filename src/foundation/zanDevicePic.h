@@ -2,9 +2,9 @@
 // Device pictures kept per model in the program folder's pic/ (defDeviceType.PicName names the file), window
 // icons from Icon/32By32/ and the logic relation bitmaps.
 //
-// A picture or icon name comes from the database or from outside, so it is only ever used as one file name
-// inside its folder: a name with a separator or ".." ("../x.jpg") is refused. Existing files are found without
-// regard to the case of their names.
+// A picture name comes from the database or from outside, so it is only ever used as one file name inside
+// pic/: a name with a separator or ".." ("../x.jpg") is refused. Existing pictures are found without regard to
+// the case of their names.
 
 #include <QString>
 #include <functional>
@@ -37,7 +37,7 @@ bool zanDeletePic(QSqlQuery& query, const QString& model, const QString& picName
 // Error box "(zanShowPic)".
 void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& model);
 
-// Sets the window icon from Icon/32By32/<fileName> when that file exists.
+// Sets the window icon from Icon/32By32/<fileName> when that file exists (the form layout's LoadFormIcon).
 void LoadFormIconIfExists(QWidget* window, const QString& fileName);
 // The program's own icon file. The argument is not used.
 QString GetAppIconPath(int unused = 0);

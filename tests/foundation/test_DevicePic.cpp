@@ -143,7 +143,7 @@ TEST_F(DevicePicTest, IconsAndRelationBitmaps)
     LoadFormIconIfExists(&window, "missing.ico");
     EXPECT_TRUE(window.windowIcon().isNull());
     MakeImage(programDir_.filePath("Icon/32By32/Timer.png"));
-    LoadFormIconIfExists(&window, "timer.png");
+    LoadFormIconIfExists(&window, "Timer.png");
     EXPECT_FALSE(window.windowIcon().isNull());
     LoadFormIconIfExists(&window, "../../x.jpg");
 

@@ -1,7 +1,6 @@
 #include "TestEnvironment.h"
 #include "zanDBAccess.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
+#include "zanLanguage.h"
 #include "zanPublicVariant.h"
 #include "zanStringGrid.h"
 #include "zanTargetDisplay.h"
@@ -15,7 +14,7 @@ protected:
     void SetUp() override
     {
         TZanTest::SetUp();
-        UseEnglish();
+        OpenLanguageFile(1);
         grid.SetColCount(8);
         grid.SetRowCount(8);
         // HVAC controls of panels: type 4 and 7 are temperatures, 5 a fan speed, 16 a valid mark, 2 on/off.
@@ -24,17 +23,6 @@ protected:
                             "(16, '新风', 'Fresh air')"));
         ASSERT_TRUE(ExecSQL("insert into tmpAirControlMode2 values (1, '高', 'High')"));
         ASSERT_TRUE(ExecSQL("insert into tmpAirControlGPRS values (3, '短信', 'SMS')"));
-    }
-
-    void UseEnglish()
-    {
-        LanguageType = 1;
-        LanguageIni = std::make_shared<TProfileIni>(ProgramFilePath("language/ZanEng.ini"));
-    }
-    void UseChinese()
-    {
-        LanguageType = 0;
-        LanguageIni = std::make_shared<TProfileIni>(ProgramFilePath("language/ZanChn.ini"));
     }
 
     QStringList RowCells(int row) const
@@ -144,7 +132,7 @@ TEST_F(TargetDisplayTest, AudioTargets)
     ShowRecords({18, 1, 9, 9, 2, 1, 4});                          // an unknown control kind
     EXPECT_EQ(RowCells(1).mid(4), QStringList({"", "", "N/A"}));
 
-    UseChinese();
+    OpenLanguageFile(0);
     ShowRecords({18, 1, 9, 5, 1, 3, 19, 18, 1, 9, 5, 2, 2, 0, 18, 1, 9, 3, 6, 12, 0});
     EXPECT_EQ(RowCells(1).mid(4), QStringList({"声音调节", "音量调节", "音量：60"}));
     EXPECT_EQ(grid.Cells(7, 2), "增加");
