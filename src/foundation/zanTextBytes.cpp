@@ -33,19 +33,16 @@ QString LeadingBytes(const QString& text, int count)
 
 int SplitByCommaToBytes(const QString& text, std::span<quint8> out)
 {
-    QString rest = text.trimmed();
-    std::size_t written = 0;
-    while (!rest.isEmpty() && !rest.startsWith(',') && written < out.size()) {
-        const qsizetype comma = rest.indexOf(',');
-        const std::optional<int> value = TextToInt(comma < 0 ? rest : rest.left(comma).trimmed());
+    std::vector<QString> fields(out.size());
+    const int count = SplitByComma(text, fields);
+    int written = 0;
+    for (; written < count; ++written) {
+        const std::optional<int> value = TextToInt(fields[static_cast<std::size_t>(written)]);
         if (!value)
             break;
-        out[written++] = static_cast<quint8>(*value & 0xFF);
-        if (comma < 0)
-            break;
-        rest = rest.mid(comma + 1).trimmed();
+        out[static_cast<std::size_t>(written)] = static_cast<quint8>(*value & 0xFF);
     }
-    return static_cast<int>(written);
+    return written;
 }
 
 QString FitText(const QString& text, int length)
