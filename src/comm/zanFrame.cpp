@@ -48,8 +48,8 @@ bool CheckCRC(const quint8* bytes, int count)
     return bytes[count] == hi && bytes[count + 1] == lo;
 }
 
-QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSubNetID, quint8 dstDeviceID,
-                      bool longFrame)
+QByteArray BuildFrameFrom(const TFrameSource& source, const quint8* payload, int len, quint16 cmd,
+                          quint8 dstSubNetID, quint8 dstDeviceID, bool longFrame)
 {
     const bool isLong = longFrame || len + FrameHeaderSize > MaxShortFrameLength;
     QByteArray frame;
@@ -57,10 +57,10 @@ QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSub
     const quint8 header[] = {0xAA,
                              0xAA,
                              quint8(isLong ? LongFrameMark : len + FrameHeaderSize),
-                             PCSubNetID,
-                             PCDeviceID,
-                             PCDeviceTypeHi,
-                             PCDeviceTypeLo,
+                             source.SubNetID,
+                             source.DeviceID,
+                             quint8(source.DeviceType >> 8),
+                             quint8(source.DeviceType & 0xFF),
                              quint8(cmd >> 8),
                              quint8(cmd & 0xFF),
                              dstSubNetID,
@@ -74,6 +74,13 @@ QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSub
     frame.append(char(hi));
     frame.append(char(lo));
     return frame;
+}
+
+QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSubNetID, quint8 dstDeviceID,
+                      bool longFrame)
+{
+    const TFrameSource pc{PCSubNetID, PCDeviceID, quint16(PCDeviceTypeHi << 8 | PCDeviceTypeLo)};
+    return BuildFrameFrom(pc, payload, len, cmd, dstSubNetID, dstDeviceID, longFrame);
 }
 
 int TFrameView::PayloadLength() const

@@ -22,9 +22,18 @@ void PackCRC(const quint8* bytes, int count, quint8& hi, quint8& lo);
 // True when bytes[count] and bytes[count + 1] hold the CRC of the first count bytes, high byte first.
 bool CheckCRC(const quint8* bytes, int count);
 
-// The whole frame, start bytes to CRC, from the PC's identity (PCSubNetID, PCDeviceID, PCDeviceTypeHi/Lo).
-// Long when asked for or when the payload does not fit an ordinary frame; the caller of a long frame puts the
-// count bytes at the start of its payload.
+// The sender of a frame: bus address and device type.
+struct TFrameSource {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint16 DeviceType = 0;
+};
+
+// The whole frame, start bytes to CRC, from the given source. Long when asked for or when the payload does not
+// fit an ordinary frame; the caller of a long frame puts the count bytes at the start of its payload.
+QByteArray BuildFrameFrom(const TFrameSource& source, const quint8* payload, int len, quint16 cmd,
+                          quint8 dstSubNetID, quint8 dstDeviceID, bool longFrame);
+// The same from the PC's identity (PCSubNetID, PCDeviceID, PCDeviceTypeHi/Lo).
 QByteArray BuildFrame(const quint8* payload, int len, quint16 cmd, quint8 dstSubNetID, quint8 dstDeviceID,
                       bool longFrame);
 

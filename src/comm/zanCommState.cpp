@@ -1,0 +1,24 @@
+#include "zanCommState.h"
+
+TCommunicateWay CommunicateWay = TCommunicateWay::UDP;
+QString PCIPAddr;
+TIPv4Bytes PCIPBytes{};
+bool IsWayOpen = false;
+quint16 CurFrameDeviceType = 0;
+qint32 AllFrameCount = 0;
+quint8 EibNewReplyByte = 0;
+quint8 CardReaderReplyByte = 0;
+std::array<quint8, 6> AudioUploadReply{};
+
+void ResetCommState()
+{
+    CommunicateWay = TCommunicateWay::UDP;
+    PCIPAddr.clear();
+    PCIPBytes = {};
+    IsWayOpen = false;
+    CurFrameDeviceType = 0;
+    AllFrameCount = 0;
+    EibNewReplyByte = 0;
+    CardReaderReplyByte = 0;
+    AudioUploadReply = {};
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's state of the communication way. Touched only on the GUI thread, like the shared values.
+
+#include "zanUDPDatagram.h"
+
+#include <QString>
+
+enum class TCommunicateWay {
+    Serial,   // CommunicateWayID 0
+    UDP,      // any other value
+};
+
+extern TCommunicateWay CommunicateWay;
+extern QString PCIPAddr;        // the PC's own IPv4 address: broadcast network and own-echo test
+extern TIPv4Bytes PCIPBytes;    // its four octets, put into every datagram
+extern bool IsWayOpen;          // the chosen way was opened
+
+// Dispatcher state.
+extern quint16 CurFrameDeviceType;   // device type of the frame being dispatched
+extern qint32 AllFrameCount;         // numbers the test window's "All" lines; the serial assembler counts too
+// Values kept for windows that read them after their request returned.
+extern quint8 EibNewReplyByte;                 // 0x0193: payload byte 2 (newer EIB converter window)
+extern quint8 CardReaderReplyByte;             // 0x20DC: payload byte 28 (card reader window)
+extern std::array<quint8, 6> AudioUploadReply; // 0x0201: payload bytes 4..9 (audio player upload)
+
+// Back to the program-start state (tests).
+void ResetCommState();

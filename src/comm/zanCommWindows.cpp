@@ -1,0 +1,7 @@
+#include "zanCommWindows.h"
+
+TCommWindows& CommWindows()
+{
+    static TCommWindows windows;
+    return windows;
+}

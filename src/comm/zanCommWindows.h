@@ -1,0 +1,104 @@
+#pragma once
+// The windows that the transports and the dispatcher write into or read options from. They live in higher
+// layers (the main window, the search and address tools, the command test window, a dimmer dialog), so each
+// one implements a small link interface and puts itself into its slot of CommWindows() while it exists
+// (constructor to destructor); an empty slot means the window is not open.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Address filter of the command test window's log.
+enum class TTestLogAddressFilter {
+    PCAndObjDevice,   // frames between the PC and the window's target
+    Relate,           // frames from or to the window's target
+    NoLimit,
+};
+
+// What the command test window has chosen.
+struct TTestWindowOptions {
+    bool IsOutput = true;           // log received frames at all
+    bool LogAll = false;            // every frame, before its CRC is checked
+    bool LogCRC = true;             // only frames that passed the CRC check
+    TTestLogAddressFilter Filter = TTestLogAddressFilter::PCAndObjDevice;
+    QString ObjSubNetID;            // the target fields as typed (compared as decimal text)
+    QString ObjDeviceID;
+    bool OutputIPBR = false;        // also take datagrams from other IP networks
+};
+
+// frmTest
+class ITestWindowLink {
+public:
+    virtual ~ITestWindowLink() = default;
+    virtual TTestWindowOptions Options() const = 0;
+    virtual void AppendLogLine(const QString& line) = 0;
+};
+
+// frmSearchDevice
+class ISearchWindowLink {
+public:
+    virtual ~ISearchWindowLink() = default;
+    // Index into AdvSearchResults of the record that the pending advanced-search request fills.
+    virtual int AdvSearchIndex() const = 0;
+};
+
+// frmAddressManagement
+class IAddressManagementLink {
+public:
+    virtual ~IAddressManagementLink() = default;
+    // Whether its list already has a row with this address, model and MAC text.
+    virtual bool IsExistInLsv(quint8 subNetID, quint8 deviceID, const QString& model, const QString& mac) = 0;
+    // Adds a row (caption: the new row count) and shows the row count.
+    virtual void AddDeviceRow(quint8 subNetID, quint8 deviceID, const QString& model,
+                              const QString& description, const QString& mac) = 0;
+};
+
+// frmSetAddress
+class ISetAddressLink {
+public:
+    virtual ~ISetAddressLink() = default;
+    virtual void ShowReadAddress(quint8 subNetID, quint8 deviceID) = 0;
+};
+
+// frmViewLoadPst
+class IViewLoadPstLink {
+public:
+    virtual ~IViewLoadPstLink() = default;
+    virtual QString ChannelText() const = 0;                  // its channel field as typed
+    virtual void ShowChannelRemark(const QString& remark) = 0;
+};
+
+// frmUniversalSwitch
+class IUniversalSwitchLink {
+public:
+    virtual ~IUniversalSwitchLink() = default;
+    virtual void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op) = 0;
+};
+
+// The main window.
+class IMainWindowLink {
+public:
+    virtual ~IMainWindowLink() = default;
+    virtual QString Caption() const = 0;
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
+    virtual bool IsActiveForm() const = 0;
+    // The sub-item texts of every row of the on-line list (sub-net, device, model, remark, ...).
+    virtual QList<QStringList> OnLineListRows() const = 0;
+    // Lists one device of tmpDevice in the main window's on-line list, or in the search window's list.
+    virtual bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 subNetID, quint8 deviceID) = 0;
+    virtual void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode) = 0;
+    virtual void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode) = 0;
+};
+
+struct TCommWindows {
+    IMainWindowLink* Main = nullptr;
+    ITestWindowLink* Test = nullptr;
+    ISearchWindowLink* Search = nullptr;
+    IAddressManagementLink* AddressManagement = nullptr;
+    ISetAddressLink* SetAddress = nullptr;
+    IViewLoadPstLink* ViewLoadPst = nullptr;
+    IUniversalSwitchLink* UniversalSwitch = nullptr;
+};
+
+TCommWindows& CommWindows();

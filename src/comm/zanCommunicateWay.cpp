@@ -1,0 +1,242 @@
+#include "zanCommunicateWay.h"
+
+#include "zanBusTransport.h"
+#include "zanCommState.h"
+#include "zanCommWindows.h"
+#include "zanDBAccess.h"
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanSerialTransport.h"
+#include "zanUDPReceive.h"
+#include "zanUDPTransport.h"
+
+#include <memory>
+
+namespace {
+
+// Sends on the way that CommunicateWay names: the serial port (a closed port drops the frame) or the socket.
+class TWayTransport final : public IBusTransport {
+public:
+    void SendFrame(const QByteArray& frame) override;
+};
+
+struct TWay {
+    std::unique_ptr<TUDPReceive> receive;
+    std::unique_ptr<TUDPTransport> udp;
+    std::unique_ptr<TSerialTransport> serial;
+    bool useStoredIP = false;
+    std::function<QStringList()> localAddresses;
+    TWayTransport transport;
+};
+
+TWay& Way()
+{
+    static TWay way;
+    return way;
+}
+
+void TWayTransport::SendFrame(const QByteArray& frame)
+{
+    if (CommunicateWay == TCommunicateWay::Serial) {
+        if (Way().serial)
+            Way().serial->SendFrame(frame);
+    } else if (Way().udp) {
+        Way().udp->SendFrame(frame);
+    }
+}
+
+void SetStatus(int panel, const QString& text)
+{
+    if (IMainWindowLink* main = CommWindows().Main)
+        main->SetStatusPanel(panel, text);
+}
+
+QString MainCaption()
+{
+    IMainWindowLink* main = CommWindows().Main;
+    return main ? main->Caption() : QString();
+}
+
+QString OtherText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("other"), QString::fromLatin1(key));
+}
+
+QString StoredPCAddress()
+{
+    QString stored;
+    GetSearchResultFrmDB(QStringLiteral("select IPAddr from tblCurCommunicateWay where CommunicateWayID=1 limit 1"),
+                         QStringLiteral("IPAddr"), QString(), stored);
+    return stored;
+}
+
+// Opens the serial port of the settings; throws when it cannot. Returns the port as the status bar shows it.
+QString OpenSerialWay()
+{
+    const int comPort = GetByteFrmSQL(QStringLiteral("select COMPort from tblCurCommunicateWay limit 1"),
+                                      QStringLiteral("COMPort"));
+    QString storedName;
+    GetSearchResultFrmDB(QStringLiteral("select COMPortName from tblCurCommunicateWay limit 1"),
+                         QStringLiteral("COMPortName"), QString(), storedName);
+    const QString portName = ResolveSerialPortName(comPort, storedName, AvailableSerialPorts());
+    if (portName.isEmpty())
+        throw EZanError(QStringLiteral("COM%1 is not available").arg(comPort));
+    if (!Way().serial)
+        Way().serial = std::make_unique<TSerialTransport>();
+    Way().serial->Open(portName);
+    return storedName.trimmed().isEmpty() ? QStringLiteral("COM%1").arg(comPort) : storedName.trimmed();
+}
+
+void StopReceivePacing()
+{
+    if (Way().receive)
+        Way().receive->Terminate();
+    Way().receive.reset();
+}
+
+// After every successful opening exactly one pacing runs, on the socket that is open now.
+void StartReceivePacing()
+{
+    StopReceivePacing();
+    Way().receive = std::make_unique<TUDPReceive>(UDPSocket);
+}
+
+void CloseSocket()
+{
+    StopReceivePacing();
+    if (IsUDPOpen) {
+        UDPSocket = nullptr;
+        Way().udp.reset();
+        IsUDPOpen = false;
+    }
+}
+
+} // namespace
+
+void SetLocalAddressProvider(std::function<QStringList()> provider)
+{
+    Way().localAddresses = std::move(provider);
+}
+
+void GetCurIPAddr()
+{
+    try {
+        const QString stored = StoredPCAddress();
+        if (Way().useStoredIP) {
+            PCIPAddr = stored;
+        } else {
+            const QStringList hosts =
+                Way().localAddresses ? Way().localAddresses().mid(0, 5) : QStringList();
+            bool isLocal = hosts.isEmpty();   // nothing to compare with: keep what the installer stored
+            for (const QString& host : hosts)
+                isLocal = isLocal || (!host.trimmed().isEmpty() && host.trimmed() == stored);
+            if (isLocal) {
+                PCIPAddr = stored;
+            } else {
+                PCIPAddr = hosts.first().trimmed();
+                ExecSQLOnQuery(PublicQuery1, QStringLiteral("update tblCurCommunicateWay set IPAddr=?"), {PCIPAddr});
+            }
+        }
+        const std::optional<TIPv4Bytes> bytes = ParseIPv4(PCIPAddr);
+        if (!bytes)
+            throw EZanError(QStringLiteral("'%1' is not a valid IPv4 address").arg(PCIPAddr));
+        PCIPBytes = *bytes;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.GetCurIPAddr)"));
+    }
+}
+
+bool OpenUDP(bool showError)
+{
+    try {
+        GetCurIPAddr();
+        if (PCIPAddr.isEmpty()) {
+            PCIPAddr = StoredPCAddress();
+            if (const std::optional<TIPv4Bytes> bytes = ParseIPv4(PCIPAddr))
+                PCIPBytes = *bytes;
+        }
+        CloseSocket();
+        Way().udp = std::make_unique<TUDPTransport>(BusUDPPort);
+        UDPSocket = Way().udp->Socket();
+        IsUDPOpen = true;   // the socket exists and must be closed
+        if (!Way().udp->Bind()) {
+            if (showError)
+                ShowMessageBox(GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01000")),
+                               MainCaption());
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SetCommunicateWay(bool useStoredIP)
+{
+    Way().useStoredIP = useStoredIP;
+    try {
+        const int wayID = GetIntFrmSQL(QStringLiteral("select CommunicateWayID from tblCurCommunicateWay"),
+                                       QStringLiteral("CommunicateWayID"));
+        const QString wayText = OtherText("00074");
+        if (wayID == 0) {
+            CommunicateWay = TCommunicateWay::Serial;
+            SetStatus(2, QString());
+        } else {
+            GetSearchResultFrmDBOnQuery(PublicQuery1, QStringLiteral("select * from tblCurCommunicateWay"),
+                                        QStringLiteral("IPAddr"), QString(), PCIPAddr);
+            SetStatus(0, wayText + OtherText("00076"));
+            CommunicateWay = TCommunicateWay::UDP;
+        }
+        SetBusTransport(&Way().transport);
+
+        if (CommunicateWay == TCommunicateWay::Serial) {
+            const QString port = OpenSerialWay();
+            IsWayOpen = true;
+            SetStatus(0, wayText + ':' + port);
+            SetStatus(1, QString());
+        } else {
+            if (Way().serial)
+                Way().serial->Close();
+            IsWayOpen = OpenUDP(useStoredIP);
+            SetStatus(1, QString());
+            SetStatus(2, OtherText("00079") + PCIPAddr);
+            if (!IsWayOpen)
+                return false;
+        }
+        StartReceivePacing();
+        return true;
+    } catch (const std::exception& e) {
+        IsWayOpen = false;
+        if (CommunicateWay == TCommunicateWay::Serial) {
+            if (Way().serial)
+                Way().serial->Close();
+            SetStatus(1, QString());
+        }
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.SetCommunicateWay)"));
+        return false;
+    }
+}
+
+void CloseCommunicateWay()
+{
+    CloseSocket();
+    Way().serial.reset();
+    IsWayOpen = false;
+}
+
+TUDPTransport* CurrentUDPTransport()
+{
+    return Way().udp.get();
+}
+
+TSerialTransport* CurrentSerialTransport()
+{
+    return Way().serial.get();
+}
+
+TUDPReceive* CurrentUDPReceive()
+{
+    return Way().receive.get();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Opening and closing the communication way named by the settings table tblCurCommunicateWay: the serial port
+// or the UDP socket, with the receive pacing, and the transport that SendAddBuf uses (by CommunicateWay: the
+// serial port, dropping frames while it is closed, or the UDP socket). Main-window effects (status bar,
+// message caption) go through CommWindows().Main.
+
+#include <QStringList>
+#include <functional>
+
+class TUDPTransport;
+class TSerialTransport;
+class TUDPReceive;
+
+// Opens the way that the settings name and makes sure exactly one receive pacing runs. useStoredIP false
+// checks the stored PC address against the host's addresses (start-up, an address picked from the list);
+// true takes it as it is and reports a failed bind. True when the way is open.
+bool SetCommunicateWay(bool useStoredIP);
+
+// Determines PCIPAddr and PCIPBytes from the settings (see SetCommunicateWay).
+void GetCurIPAddr();
+
+// Creates the UDP socket and binds it to the bus port; shows frmMainZanVelmora/01000 on a failed bind when
+// showError is set. Sets IsUDPOpen whenever a socket was created.
+bool OpenUDP(bool showError);
+
+// Stops the receive pacing and closes the socket (when IsUDPOpen) and the serial port: shut-down and the
+// communication settings dialog before it reopens the way.
+void CloseCommunicateWay();
+
+// The host's IPv4 addresses as the local-address lookup lists them (at most 5). Installed at start-up;
+// without one the stored PC address is kept.
+void SetLocalAddressProvider(std::function<QStringList()> provider);
+
+// Tests and the settings dialog reach the live objects through these; nullptr when not open.
+TUDPTransport* CurrentUDPTransport();
+TSerialTransport* CurrentSerialTransport();
+TUDPReceive* CurrentUDPReceive();

@@ -1,0 +1,108 @@
+// The dispatcher's handling of devices it learns about from their frames: search answers, MAC answers of the
+// address tools, and the default step that lists a device nobody answered for.
+
+#include "zanCommWindows.h"
+#include "zanDispatchLookups.h"
+#include "zanDispatchSteps.h"
+#include "zanDispatcher.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+constexpr int UniversalSwitchArea = 10;
+constexpr int BusSwitchArea = 3;
+constexpr int RemarkOffset = 9;    // frame byte of payload byte 0
+constexpr int RemarkLength = 20;
+
+QString ModelOf(quint16 deviceType)
+{
+    const auto& lookup = DispatchLookups().ModelFrmDeviceType;
+    return lookup ? lookup(deviceType) : QString();
+}
+
+QString RemarkOf(const QByteArray& frame)
+{
+    const auto& lookup = DispatchLookups().Remark;
+    return lookup ? lookup(frame, 0, RemarkLength) : QString();
+}
+
+void SaveDevice(const TSearchedDevice& device)
+{
+    if (const auto& save = DispatchLookups().SaveSearchedDevice)
+        save(device);
+}
+
+} // namespace
+
+QByteArray WithRemarkTerminated(const QByteArray& frame)
+{
+    QByteArray copy = frame;
+    const int end = std::min<int>(int(copy.size()), RemarkOffset + RemarkLength);
+    bool cleared = false;
+    for (int i = RemarkOffset; i < end; ++i) {
+        if (cleared)
+            copy[i] = 0;
+        else if (copy[i] == 0)
+            cleared = true;
+    }
+    return copy;
+}
+
+void CopyToRecBuf(const QByteArray& frame, int first, int count)
+{
+    count = std::min<int>(count, int(RecBuf.size()));
+    for (int i = 0; i < count; ++i) {
+        const int from = first + i;
+        RecBuf[std::size_t(i)] = from >= 0 && from < frame.size() ? quint8(frame[from]) : 0;
+    }
+}
+
+void AddSearchResult(const TDispatchFrame& f)
+{
+    if (!CommWindows().Search)
+        return;
+    // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
+    SaveDevice({f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true});
+    if (IMainWindowLink* main = CommWindows().Main)
+        main->RefreshOnLineDeviceList(true, f.S(), f.D());
+    IsStopSearch = false;
+}
+
+void ShowAddressManageReply(const TDispatchFrame& f)
+{
+    IAddressManagementLink* window = CommWindows().AddressManagement;
+    if (!window)
+        return;
+    QStringList fields;
+    for (int i = 0; i < 8; ++i)
+        fields << QString::number(f.P(i));
+    const auto& toHex = DispatchLookups().MACDecToHex;
+    const QString mac = toHex ? toHex(fields.join('.')) : fields.join('.');
+    const QString model = ModelOf(f.T());
+    if (!window->IsExistInLsv(f.S(), f.D(), model, mac)) {
+        const auto& describe = DispatchLookups().DescribeFrmDeviceType;
+        window->AddDeviceRow(f.S(), f.D(), model, describe ? describe(f.T()) : QString(), mac);
+    }
+    IsStopSearch = false;
+}
+
+void RunDefaultStep(const TDispatchFrame& f, int deviceArea)
+{
+    if (IUniversalSwitchLink* universalSwitch = CommWindows().UniversalSwitch)
+        universalSwitch->HandleUniversalSwitchFrame(f.Frame, f.O());
+
+    IMainWindowLink* main = CommWindows().Main;
+    if (!main || !main->IsActiveForm() || CommWindows().Search || deviceArea == UniversalSwitchArea
+        || deviceArea == BusSwitchArea)
+        return;
+    const QString model = ModelOf(f.T());
+    if (IsExistOnLineDeviceInLsv(f.S(), f.D(), model, false, QString()))
+        return;
+    if (f.O() == 0x000F)
+        SaveDevice({f.S(), f.D(), f.T(), 0, 0, true, RemarkOf(WithRemarkTerminated(f.Frame)), false});
+    else
+        SaveDevice({f.S(), f.D(), f.T(), 0, 0, false, QString(), false});
+    main->RefreshOnLineDeviceList(false, f.S(), f.D());
+}

@@ -1,0 +1,7 @@
+#include "zanDispatchLookups.h"
+
+TDispatchLookups& DispatchLookups()
+{
+    static TDispatchLookups lookups;
+    return lookups;
+}

@@ -1,0 +1,315 @@
+// Step 4 of the dispatcher: the operation codes it handles itself. Each handler says whether the dispatch ends
+// here or the frame goes on to the family entries.
+
+#include "zanCommState.h"
+#include "zanCommWindows.h"
+#include "zanDispatchLookups.h"
+#include "zanDispatchSteps.h"
+#include "zanLanguage.h"
+#include "zanReplyWait.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint8 Done = 0xF8;
+constexpr quint8 Refused = 0xF5;
+constexpr quint16 AdvancedSearchContext = 3000;
+constexpr quint16 VersionContext = 350;
+constexpr quint16 AddressManagementContext = 253;
+
+using TResult = TOwnCodeResult;
+
+quint32 Bytes24(const TDispatchFrame& f, int first)
+{
+    return quint32(f.P(first)) << 16 | quint32(f.P(first + 1)) << 8 | f.P(first + 2);
+}
+
+quint16 Word(const TDispatchFrame& f, int first)
+{
+    return quint16(f.P(first) << 8 | f.P(first + 1));
+}
+
+// 0x000F outside search mode: a remark read or an advanced-search answer.
+TResult RemarkReply(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    if (CurContextCode == AdvancedSearchContext) {
+        ISearchWindowLink* search = CommWindows().Search;
+        const int index = search ? search->AdvSearchIndex() : -1;
+        if (index >= 0 && index < int(AdvSearchResults.size())) {
+            TAdvSearchResult& record = AdvSearchResults[std::size_t(index)];
+            record.SubNetID = f.S();
+            record.DeviceID = f.D();
+            record.Byte1 = f.P(20);
+            record.Byte2 = f.P(21);
+            record.Found = 1;
+            record.DeviceType = f.T();
+            for (int i = 0; i < 20; ++i)
+                record.Remark[std::size_t(i)] = f.P(i);
+        }
+    } else {
+        CopyToRecBuf(WithRemarkTerminated(f.Frame), 0, 41);
+    }
+    f.Mark();
+    return TResult::End;
+}
+
+// Write confirmations: 0xF8 marks, 0xF5 is a refusal.
+void Confirmation(const TDispatchFrame& f)
+{
+    if (f.P(0) == Done)
+        f.Mark();
+    else if (f.P(0) == Refused)
+        IsReplyFail = true;
+}
+
+TResult AddressWriteReply(const TDispatchFrame& f)
+{
+    const bool fromSecondSource = f.S() == CurSubNetID2 && f.D() == CurDeviceID2;
+    if (!f.FromExpectedSource() && !fromSecondSource)
+        return TResult::Route;
+    Confirmation(f);
+    return TResult::End;
+}
+
+// 0x0157, 0x0195, 0xF03A: any status but a refusal confirms the write.
+TResult StatusConfirmation(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    if (f.P(0) == Refused)
+        IsReplyFail = true;
+    else
+        f.Mark();
+    return TResult::End;
+}
+
+TResult FileBlockAck(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    if (f.P(0) == Done) {
+        if (f.T() == 901) {
+            if (Word(f, 1) == CurPacketNo)
+                f.Mark();
+        } else if (Word(f, 2) == CurPacketNo) {
+            for (int i = 0; i < 6; ++i)
+                AudioUploadReply[std::size_t(i)] = f.P(4 + i);
+            f.Mark();
+        }
+    } else if (f.P(0) == Refused) {
+        IsReplyFail = true;
+    }
+    return TResult::End;
+}
+
+QString VersionText(const TDispatchFrame& f)
+{
+    const auto& remark = DispatchLookups().Remark;
+    const QString version = remark ? remark(f.Frame, 0, 22).mid(11) : QString();
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99804")) + QString::number(f.S())
+           + QStringLiteral("\r\n") + GetLanguageText(QStringLiteral("public"), QStringLiteral("99805"))
+           + QString::number(f.D()) + QStringLiteral("\r\n")
+           + GetLanguageText(QStringLiteral("other"), QStringLiteral("00000")) + QStringLiteral(" ")
+           + QStringLiteral(" Tavix Configuration Software") + version;
+}
+
+TResult MACReply(const TDispatchFrame& f)
+{
+    if (CurContextCode == AddressManagementContext) {
+        ShowAddressManageReply(f);
+    } else if (f.FromExpectedSource()) {
+        CopyToRecBuf(f.Frame, 0, 31);
+        f.Mark();
+    }
+    return TResult::End;
+}
+
+// 0xF00F: a channel remark for the load output window; the dimmer family sees the frame as well.
+TResult LoadViewChannelRemark(const TDispatchFrame& f)
+{
+    IViewLoadPstLink* window = CommWindows().ViewLoadPst;
+    if (!f.FromExpectedSource() || !window)
+        return TResult::Route;
+    const quint8 channel = f.P(0);
+    bool isNumber = false;
+    const int shown = window->ChannelText().trimmed().toInt(&isNumber);
+    if (!isNumber || shown < 1 || shown > 255)
+        return TResult::End;
+    if (shown == channel) {
+        const auto& remark = DispatchLookups().Remark;
+        window->ShowChannelRemark(remark ? remark(f.Frame, 1, 20) : QString());
+    }
+    f.Mark();
+    QueReplyChnsNo = channel;
+    return TResult::Route;
+}
+
+TResult PowerOnResume(const TDispatchFrame& f, quint16 op)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    f.Mark();
+    if (IMainWindowLink* main = CommWindows().Main) {
+        if (op == 0xF052)
+            main->SavePowerOnResumeType(f.Frame, CurContextCode);
+        else
+            main->SavePowerOnResumeQue(f.Frame, CurContextCode);
+    }
+    return TResult::End;
+}
+
+TResult MemoryReadReply(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource()) {
+        IsReplyFail = true;
+        return TResult::End;
+    }
+    if (f.P(0) != Done)
+        return TResult::Route;
+    if (f.P(1) == CurTransferType) {
+        if (CurTransferType == 1) {
+            MemRangeCount = f.P(2);
+            // Only the ranges the frame really carries before its CRC.
+            const int payloadEnd = std::min(int(f.Frame.size()), f.Len - 2);
+            const int carried = std::max(0, (payloadEnd - (9 + 4)) / 6);
+            const int count = std::min(int(f.P(3)), carried);
+            MemRanges.assign(std::size_t(count), TMemRange{});
+            for (int k = 0; k < count; ++k)
+                MemRanges[std::size_t(k)] = {qint32(Bytes24(f, 4 + 6 * k)), qint32(Bytes24(f, 7 + 6 * k))};
+        } else if (CurTransferType == 0 && qint32(Bytes24(f, 3)) == CurMemAddress) {
+            CopyToRecBuf(f.Frame, 9 + 1, int(f.Frame.size()) - (9 + 1));
+        }
+    }
+    f.Mark();
+    return TResult::End;
+}
+
+TResult MemoryWriteReply(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    if (f.P(0) != Done) {
+        IsReplyFail = true;
+        return TResult::End;
+    }
+    if (f.P(1) == CurTransferType && Word(f, 2) == CurPacketNo) {
+        if (CurTransferType == 0) {
+            if (qint32(Bytes24(f, 5)) == CurMemAddress)
+                f.Mark();
+        } else if (CurTransferType == 1 || CurTransferType == 2) {
+            f.Mark();
+        }
+    }
+    return TResult::End;
+}
+
+// Marks when the frame comes from the expected source and the condition holds; otherwise routes it.
+TResult MarkFromExpected(const TDispatchFrame& f, bool condition = true)
+{
+    if (!f.FromExpectedSource() || !condition)
+        return TResult::Route;
+    f.Mark();
+    return TResult::End;
+}
+
+TResult CopyWholeFrame(const TDispatchFrame& f)
+{
+    if (!f.FromExpectedSource())
+        return TResult::Route;
+    CopyToRecBuf(f.Frame, 0, int(f.Frame.size()));
+    f.Mark();
+    return TResult::End;
+}
+
+} // namespace
+
+TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
+{
+    const quint16 op = f.O();
+    switch (op) {
+    case 0x000F:
+        if (IsSearchMode) {
+            AddSearchResult(f);
+            ReplyWaitClock().Pass();
+            return TResult::End;
+        }
+        return RemarkReply(f);
+    case 0x0011:
+    case 0xF002:
+    case 0xF006:
+        return AddressWriteReply(f);
+    case 0x0032:
+        return MarkFromExpected(f);
+    case 0x0155:
+    case 0x20D8:
+        return CopyWholeFrame(f);
+    case 0x0157:
+    case 0x0195:
+    case 0xF03A:
+        return StatusConfirmation(f);
+    case 0x0193:
+        if (f.FromExpectedSource() && f.P(0) == Done)
+            EibNewReplyByte = f.P(2);
+        return MarkFromExpected(f, f.P(0) == Done);
+    case 0x0201:
+        return FileBlockAck(f);
+    case 0x20DC:
+        if (f.FromExpectedSource())
+            CardReaderReplyByte = f.P(28);
+        return MarkFromExpected(f);
+    case 0xE01D:
+        return MarkFromExpected(f, f.P(0) == CurSwitchNo);
+    case 0xE033:
+    case 0xE119:
+        return MarkFromExpected(f, f.P(0) == Done);
+    case 0xE5F6:
+        // The start-address answer comes from any device; it is taken only while its read waits.
+        if (IsAwaitingReply(0xE5F6)) {
+            f.Mark();
+            if (ISetAddressLink* window = CommWindows().SetAddress)
+                window->ShowReadAddress(f.P(0), f.P(1));
+        }
+        return TResult::End;
+    case 0xE5F8:
+        return TResult::End;
+    case 0xEFFE:
+        if (!f.FromExpectedSource() || CurContextCode != VersionContext)
+            return TResult::Route;
+        ReplyText = VersionText(f);
+        f.Mark();
+        return TResult::End;
+    case 0xF004:
+        return MACReply(f);
+    case 0xF00F:
+        return LoadViewChannelRemark(f);
+    case 0xF011:
+        return MarkFromExpected(f, CommWindows().ViewLoadPst != nullptr);
+    case 0xF038:
+        if (!f.FromExpectedSource())
+            return TResult::Route;
+        CopyToRecBuf(f.Frame, 0, 41);
+        f.Mark();
+        return TResult::End;
+    case 0xF052:
+    case 0xF056:
+        return PowerOnResume(f, op);
+    case 0xF066:
+        if (f.S() != CheckSubNetID || f.D() != CheckDeviceID)
+            return TResult::Route;
+        f.Mark();
+        return TResult::End;
+    case 0xFA70:
+        return MemoryReadReply(f);
+    case 0xFA72:
+        return MemoryWriteReply(f);
+    case 0xFF01:
+        // A bus switch's answer carries the PC's sub-net, which its reply unit stores: only the question
+        // that asked for it may have it, not any device on the bus.
+        return IsAwaitingReply(0xFF01) ? TResult::Route : TResult::End;
+    default:
+        return TResult::Route;
+    }
+}

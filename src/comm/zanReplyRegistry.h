@@ -1,0 +1,32 @@
+#pragma once
+// Where the dispatcher hands the replies it does not handle itself: one reply entry per device area, filled
+// by each device family at start-up (the comm layer never includes a family's header). A device area without
+// an entry takes the dispatcher's default step.
+
+#include <QByteArray>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+// A family's reply unit. It gets the frame from its length byte on exactly as the transport delivered it, the
+// operation code and the context code of the pending request (CurContextCode when the frame arrived). It
+// keeps its exceptions inside. For a reply it accepts (as a rule from CurSubNetID/CurDeviceID) it stores the
+// payload and sets LastReplyCommand to the code; a refusal (first payload byte 0xF5) sets IsReplyFail.
+// Every decoder reads the frame through TFrameView, which never reads past the bytes it was given.
+using TReplyEntry = std::function<void(const QByteArray& frame, quint16 op, quint16 contextCode)>;
+
+// What follows the entry: usually nothing; the audio player's frames also go on to the default step.
+enum class TAfterReplyEntry { End, DefaultStep };
+
+struct TRegisteredReplyEntry {
+    TReplyEntry Entry;
+    TAfterReplyEntry After = TAfterReplyEntry::End;
+};
+
+// Registers the entry for each listed device area (replacing an earlier one).
+void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry,
+                        TAfterReplyEntry after = TAfterReplyEntry::End);
+// The entry of a device area, or nullptr.
+const TRegisteredReplyEntry* FindReplyEntry(int deviceArea);
+std::vector<int> RegisteredReplyAreas();
+void ClearReplyEntries();

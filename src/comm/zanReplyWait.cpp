@@ -1,0 +1,185 @@
+#include "zanReplyWait.h"
+
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanSendAddBuf.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+class TRealWaitClock final : public IReplyWaitClock {
+public:
+    TRealWaitClock() { timer_.start(); }
+    qint64 NowMs() override { return timer_.elapsed(); }
+    void Pass() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+
+private:
+    QElapsedTimer timer_;   // monotonic: a clock change during a wait neither ends nor stretches it
+};
+
+IReplyWaitClock* installedClock = nullptr;
+
+// The one request that waits now.
+struct TPending {
+    bool Active = false;
+    int ReplyOp = -1;
+} pending;
+
+class TPendingGuard {
+public:
+    explicit TPendingGuard(int replyOp) { pending = {true, replyOp}; }
+    ~TPendingGuard() { pending = {}; }
+    TPendingGuard(const TPendingGuard&) = delete;
+    TPendingGuard& operator=(const TPendingGuard&) = delete;
+};
+
+TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied)
+{
+    IReplyWaitClock& clock = ReplyWaitClock();
+    const qint64 sentAt = clock.NowMs();
+    for (;;) {
+        if (isReplied())
+            return TWaitOutcome::Replied;
+        if (IsAppClosing)
+            return TWaitOutcome::Closing;
+        if (request.Pass)
+            request.Pass();
+        else
+            clock.Pass();
+        if (clock.NowMs() - sentAt >= request.TimeoutMs)
+            return TWaitOutcome::TimedOut;
+        if (request.StopOnReplyFail && IsReplyFail)
+            return TWaitOutcome::Refused;
+        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch))
+            return TWaitOutcome::Cancelled;
+    }
+}
+
+} // namespace
+
+void ResetReplyState()
+{
+    ReplyResetMark = true;
+    IsAutoCheckReset = true;
+    QueReplyChnsNo = 0;
+    QueReplyZoneNo = 0;
+    QueReplyQueNo = 0xFFFF;
+    QueReplySeriesNo = 0;
+    QueReplySeriesZone = 0;
+    QueReplyStepNo = 0;
+    PanelReplyKeyRemarkNo = 0;
+    IsSearchMode = false;
+    RemoteRemarkReplyType = 255;
+    IsReplyFail = false;
+    LastReplyCommand = -1;
+}
+
+void SetReplyWaitClock(IReplyWaitClock* clock)
+{
+    installedClock = clock;
+}
+
+IReplyWaitClock& ReplyWaitClock()
+{
+    static TRealWaitClock realClock;
+    return installedClock ? *installedClock : realClock;
+}
+
+bool IsRequestPending()
+{
+    return pending.Active;
+}
+
+bool IsAwaitingReply(quint16 replyOp)
+{
+    return pending.Active && pending.ReplyOp == replyOp;
+}
+
+TWaitOutcome RunBusRequest(const TBusRequest& request)
+{
+    if (pending.Active) {
+        if (request.Busy == TBusyPolicy::Refuse)
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
+        return TWaitOutcome::Busy;
+    }
+    const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
+    const TPendingGuard guard(replyOp);
+    const std::function<bool()> isReplied =
+        request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
+
+    switch (request.SourceRule) {
+    case TBusRequest::TSource::Target:
+        CurSubNetID = request.SubNetID;
+        CurDeviceID = request.DeviceID;
+        break;
+    case TBusRequest::TSource::Given:
+        CurSubNetID = request.ExpectedSubNetID;
+        CurDeviceID = request.ExpectedDeviceID;
+        break;
+    case TBusRequest::TSource::Unchanged:
+        break;
+    }
+    if (request.SetContext)
+        CurContextCode = request.ContextCode;
+
+    TWaitOutcome outcome = TWaitOutcome::TimedOut;
+    for (int attempt = 0; attempt < request.Tries; ++attempt) {
+        ResetReplyState();
+        if (request.BeforeEachSend)
+            request.BeforeEachSend();
+        SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
+        outcome = WaitAfterSend(request, isReplied);
+        if (outcome != TWaitOutcome::TimedOut)
+            return outcome;
+    }
+    return outcome;
+}
+
+bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout)
+{
+    try {
+        if (count < 0 || count > data.size())
+            throw EZanError(QStringLiteral("%1 data bytes asked for, %2 given").arg(count).arg(data.size()));
+        TBusRequest request;
+        request.SubNetID = subNetID;
+        request.DeviceID = deviceID;
+        request.Op = op;
+        if (isLong) {
+            request.Payload.append(char(count / 256));
+            request.Payload.append(char(count % 256));
+        }
+        request.Payload.append(data.left(count));
+        request.IsLong = isLong;
+        request.TimeoutMs = ReplyTimeoutMs + extraTimeout;
+        request.StopOnReplyFail = true;
+
+        switch (RunBusRequest(request)) {
+        case TWaitOutcome::Replied:
+        case TWaitOutcome::Closing:
+            return true;
+        case TWaitOutcome::Refused:
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), QString());
+            return false;
+        case TWaitOutcome::TimedOut:
+            ShowMessageBox(text + QStringLiteral(" Time out!"), caption);
+            return false;
+        case TWaitOutcome::Cancelled:
+        case TWaitOutcome::Busy:
+            return false;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), caption);
+        return false;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Requests and their replies. A device answers asynchronously: the reply arrives as a frame that the
+// dispatcher or a family's reply unit handles while the request waits, processing window messages. The two
+// meet in the reply state (zanPublicVariant): the request names the expected source and context, resets the
+// bookkeeping before every send and polls LastReplyCommand (or an echo value) until the handler has recorded
+// the reply, a refusal is seen, the time is up or the program closes.
+//
+// One request waits at a time. A second request started meanwhile (a click or a timer tick handled inside the
+// wait) is refused with the busy message, or skipped quietly for periodic pollers; it never touches the reply
+// state of the waiting one.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+constexpr int RequestTries = 4;
+constexpr int ReplyTimeoutMs = 2000;
+
+// Clears the bookkeeping of the last reply before a send: LastReplyCommand -1, no refusal, no search mode,
+// the echo numbers of the dimmer, panel and IR families, and the two reset marks. The expected source, the
+// context code and the request's item numbers stay as the request set them.
+void ResetReplyState();
+
+// The time and the message pump of the wait loop. The real one lets pending window messages (socket and
+// serial events included) run and rests about 1 ms per pass; tests install a fake that advances time.
+class IReplyWaitClock {
+public:
+    virtual ~IReplyWaitClock() = default;
+    virtual qint64 NowMs() = 0;   // monotonic milliseconds
+    virtual void Pass() = 0;
+};
+void SetReplyWaitClock(IReplyWaitClock* clock);   // nullptr: the real clock
+IReplyWaitClock& ReplyWaitClock();
+
+enum class TWaitOutcome {
+    Replied,    // the reply (or the echoed item number) was recorded
+    Closing,    // the program began closing; requests count this as success and show nothing
+    TimedOut,   // every try ran out of time
+    Refused,    // IsReplyFail was set while the request watched it
+    Cancelled,  // IsCancelRead or IsStopSearch was set while the request watched it
+    Busy,       // another request was waiting; nothing was sent
+};
+
+// How a request behaves when another one is waiting.
+enum class TBusyPolicy {
+    Refuse,   // show the busy message (requests started by the user)
+    Skip,     // say nothing (periodic pollers try again on their next tick)
+};
+
+// One request: its frame, what counts as its reply, and its limits.
+struct TBusRequest {
+    quint8 SubNetID = 0;             // target
+    quint8 DeviceID = 0;
+    quint16 Op = 0;
+    QByteArray Payload;
+    bool IsLong = false;
+
+    // The expected reply source is the target unless the request says otherwise (address changes expect the
+    // new address; broadcast questions leave it alone).
+    enum class TSource { Target, Given, Unchanged } SourceRule = TSource::Target;
+    quint8 ExpectedSubNetID = 0;     // with TSource::Given
+    quint8 ExpectedDeviceID = 0;
+    bool SetContext = false;         // set CurContextCode before the first send
+    quint16 ContextCode = 0;
+
+    int ReplyOp = -1;                // the reply's operation code; -1: Op + 1
+    std::function<bool()> IsReplied; // default: LastReplyCommand equals ReplyOp
+    std::function<void()> BeforeEachSend;   // after the reset, before each send (echo values to clear)
+    std::function<void()> Pass;      // replaces the clock's pass (a wait that polls the socket itself)
+
+    int Tries = RequestTries;
+    int TimeoutMs = ReplyTimeoutMs;  // per try, from just after the send
+    bool StopOnReplyFail = false;
+    bool StopOnCancelRead = false;
+    bool StopOnStopSearch = false;
+    TBusyPolicy Busy = TBusyPolicy::Refuse;
+};
+
+// Sets the expected source and context, then up to Tries times: ResetReplyState, send (SendAddBuf), wait.
+// Shows no message except the busy one; each request shows its own failure text.
+TWaitOutcome RunBusRequest(const TBusRequest& request);
+
+// Whether a request is waiting now, and whether it waits for this reply code. The dispatcher accepts the
+// replies that change the PC's own settings only from such a wait.
+bool IsRequestPending();
+bool IsAwaitingReply(quint16 replyOp);
+
+// The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
+// the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program
+// began closing; false on a refusal (public/99917 at once), after four time-outs (Text + " Time out!" under
+// Caption), when another request is waiting, or on an error.
+bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, int count, quint16 op,
+                      bool isLong, const QString& text, const QString& caption, int extraTimeout);

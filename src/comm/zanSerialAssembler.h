@@ -1,0 +1,43 @@
+#pragma once
+// Cuts the serial byte stream into frames. A frame starts with AA AA or AA 55; the byte after the start is its
+// length byte L, and the frame is complete L bytes later (from the length byte through the CRC). Frames with
+// L over 128 (long frames never travel on the serial line) or under 11 (shorter than the fixed fields and the
+// CRC) are abandoned, and the bytes after them are searched for the next start. The state is kept between
+// blocks, so a frame may arrive in pieces of any size.
+
+#include <QByteArray>
+#include <array>
+#include <functional>
+
+constexpr int MaxSerialFrameLength = 128;
+constexpr int MinSerialFrameLength = 11;
+
+class TSerialFrameAssembler {
+public:
+    // Gets each completed frame from its length byte on, L bytes.
+    using TFrameSink = std::function<void(const QByteArray& frame)>;
+    explicit TSerialFrameAssembler(TFrameSink sink);
+
+    void Feed(const quint8* data, int count);
+    void Feed(const QByteArray& block)
+    {
+        Feed(reinterpret_cast<const quint8*>(block.constData()), int(block.size()));
+    }
+    void Reset();
+
+private:
+    void Take(quint8 b);
+    void SeekStart(quint8 b);
+
+    TFrameSink sink_;
+    std::array<quint8, MaxSerialFrameLength> buffer_{};
+    bool inFrame_ = false;
+    bool firstStartSeen_ = false;
+    int position_ = 0;
+    int length_ = 0;
+};
+
+// The main window's assembler: completed frames are copied into SerRecBuf, counted for the test window's
+// "All" lines and dispatched.
+void SerDataProcess(int count, const quint8* data);
+void ResetSerDataProcess();

@@ -1,0 +1,91 @@
+#include "zanSerialTransport.h"
+
+#include "zanError.h"
+#include "zanSerialAssembler.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTimer>
+
+QString ResolveSerialPortName(int comPort, const QString& storedName, const QStringList& availablePorts)
+{
+    const QString stored = storedName.trimmed();
+    if (!stored.isEmpty()) {
+        const bool plainName = !stored.contains('/');
+        const bool devicePath = stored.startsWith(QStringLiteral("/dev/")) && !stored.contains(QStringLiteral(".."));
+        return plainName || devicePath ? stored : QString();
+    }
+    if (comPort < 1 || comPort > availablePorts.size())
+        return {};
+    return availablePorts[comPort - 1];
+}
+
+QStringList AvailableSerialPorts()
+{
+    QStringList names;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    return names;
+}
+
+TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receive)
+    : port_(std::make_unique<QSerialPort>()), backstop_(std::make_unique<QTimer>()), receive_(std::move(receive))
+{
+    if (!receive_) {
+        receive_ = [](const QByteArray& block) {
+            SerDataProcess(int(block.size()), reinterpret_cast<const quint8*>(block.constData()));
+        };
+    }
+    connect(port_.get(), &QSerialPort::readyRead, this, &TSerialTransport::ReadReceived);
+    backstop_->setInterval(500);
+    connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::ReadReceived);
+}
+
+TSerialTransport::~TSerialTransport()
+{
+    Close();
+}
+
+void TSerialTransport::Open(const QString& portName)
+{
+    Close();
+    if (portName.isEmpty())
+        throw EZanError(QStringLiteral("No serial port to open"));
+    port_->setPortName(portName);
+    port_->setBaudRate(QSerialPort::Baud9600);
+    port_->setDataBits(QSerialPort::Data8);
+    port_->setParity(QSerialPort::NoParity);
+    port_->setStopBits(QSerialPort::OneStop);
+    port_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_->open(QIODevice::ReadWrite))
+        throw EZanError(port_->errorString());
+    port_->setRequestToSend(false);
+    port_->setDataTerminalReady(false);
+    backstop_->start();
+}
+
+void TSerialTransport::Close()
+{
+    backstop_->stop();
+    if (port_->isOpen())
+        port_->close();
+}
+
+bool TSerialTransport::IsOpen() const
+{
+    return port_->isOpen();
+}
+
+void TSerialTransport::SendFrame(const QByteArray& frame)
+{
+    if (port_->isOpen())
+        port_->write(frame);
+}
+
+void TSerialTransport::ReadReceived()
+{
+    if (!port_->isOpen() || port_->bytesAvailable() <= 0)
+        return;
+    // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once.
+    receive_(port_->readAll());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Reading the UDP socket. ReceiveUDP reads at most one datagram from UDPSocket and dispatches its frame when
+// it passes the receive tests; TUDPReceive paces it on the GUI thread: when the socket signals data it runs
+// ReceiveUDP once per pass of the event loop until no datagram waits, and sleeps in the event loop otherwise.
+
+#include <QObject>
+#include <QPointer>
+
+class QUdpSocket;
+
+// One datagram at most; nothing while the program is closing. A datagram over 1200 bytes is dropped whole.
+// Also called directly by waits that poll the socket themselves.
+void ReceiveUDP();
+
+class TUDPReceive final : public QObject {
+    Q_OBJECT
+public:
+    explicit TUDPReceive(QUdpSocket* socket, QObject* parent = nullptr);
+    // Tells the pacing to end; no further pass runs.
+    void Terminate();
+    bool IsTerminated() const { return terminated_; }
+
+private:
+    void Schedule();
+    void Pass();
+
+    QPointer<QUdpSocket> socket_;
+    bool scheduled_ = false;
+    bool terminated_ = false;
+};

@@ -1,0 +1,31 @@
+#include "zanUDPTransport.h"
+
+#include "zanCommState.h"
+#include "zanError.h"
+
+#include <QUdpSocket>
+
+TUDPTransport::TUDPTransport(quint16 port) : port_(port), socket_(std::make_unique<QUdpSocket>())
+{
+}
+
+TUDPTransport::~TUDPTransport() = default;
+
+bool TUDPTransport::Bind()
+{
+    // Qt enables broadcasting on every UDP socket it binds; the socket never blocks a read.
+    return socket_->bind(QHostAddress::AnyIPv4, port_,
+                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+}
+
+void TUDPTransport::SendFrame(const QByteArray& frame)
+{
+    if (!ParseIPv4(PCIPAddr))
+        throw EZanError(QStringLiteral("The PC address '%1' is not an IPv4 address").arg(PCIPAddr));
+    const QByteArray datagram = BuildDatagram(PCIPBytes, frame);
+    if (datagram.size() > MaxDatagramSize)
+        throw EZanError(QStringLiteral("A frame of %1 bytes does not fit one datagram").arg(frame.size()));
+    const TIPv4Bytes to = BroadcastAddressFor(PCIPBytes);
+    const quint32 address = quint32(to[0]) << 24 | quint32(to[1]) << 16 | quint32(to[2]) << 8 | to[3];
+    socket_->writeDatagram(datagram, QHostAddress(address), port_);   // the result is not examined
+}

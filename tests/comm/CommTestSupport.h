@@ -1,0 +1,94 @@
+#pragma once
+// Fakes shared by the comm tests: a wait clock that advances by itself and runs scripted events, a transport
+// that records what is sent, and frames from a device.
+
+#include "TestEnvironment.h"
+#include "zanBusTransport.h"
+#include "zanCommState.h"
+#include "zanFrame.h"
+#include "zanProfileIni.h"
+#include "zanProgramDir.h"
+#include "zanPublicVariant.h"
+#include "zanReplyWait.h"
+#include "zanSendAddBuf.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// Each pass advances the time by one millisecond and then runs the events that have become due, as a reply
+// handled during the message processing of a real wait would run.
+class TFakeWaitClock final : public IReplyWaitClock {
+public:
+    qint64 NowMs() override { return now; }
+    void Pass() override
+    {
+        ++now;
+        ++passes;
+        while (!events.empty() && events.begin()->first <= now) {
+            auto action = events.begin()->second;
+            events.erase(events.begin());
+            action();
+        }
+    }
+    void At(qint64 ms, std::function<void()> action) { events.emplace(ms, std::move(action)); }
+
+    qint64 now = 0;
+    qint64 passes = 0;
+    std::multimap<qint64, std::function<void()>> events;
+};
+
+class TRecordingTransport final : public IBusTransport {
+public:
+    explicit TRecordingTransport(IReplyWaitClock* clock = nullptr) : clock_(clock) {}
+    void SendFrame(const QByteArray& frame) override
+    {
+        Frames.push_back(frame);
+        SentAt.push_back(clock_ ? clock_->NowMs() : 0);
+    }
+    std::vector<QByteArray> Frames;
+    std::vector<qint64> SentAt;
+
+private:
+    IReplyWaitClock* clock_;
+};
+
+// A frame from a device, from its length byte on, as the dispatcher receives it.
+inline QByteArray DeviceFrame(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 op,
+                              const QByteArray& payload = {}, quint8 dstSubNetID = 1, quint8 dstDeviceID = 254)
+{
+    return BuildFrameFrom({subNetID, deviceID, deviceType}, reinterpret_cast<const quint8*>(payload.constData()),
+                          int(payload.size()), op, dstSubNetID, dstDeviceID, false)
+        .mid(2);
+}
+
+// The shared fixture plus the English language file, the PC identity, a fake clock and a recording transport.
+class TCommTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        ResetCommState();
+        LanguageIni = std::make_shared<TProfileIni>(ProgramFilePath(QStringLiteral("language/ZanEng.ini")));
+        PCSubNetID = 1;
+        PCDeviceID = 254;
+        PCDeviceTypeHi = 0xFF;
+        PCDeviceTypeLo = 0xFE;
+        SetReplyWaitClock(&clock);
+        SetBusTransport(&transport);
+    }
+    void TearDown() override
+    {
+        SetBusTransport(nullptr);
+        SetReplyWaitClock(nullptr);
+        ResetCommState();
+        TZanTest::TearDown();
+    }
+    static QString Text(const char* section, const char* key)
+    {
+        return LanguageIni->ReadString(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+
+    TFakeWaitClock clock;
+    TRecordingTransport transport{&clock};
+};

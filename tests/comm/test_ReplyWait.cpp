@@ -1,0 +1,194 @@
+#include "CommTestSupport.h"
+#include "zanDispatcher.h"
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Dev = 20;
+constexpr quint16 DevType = 0x0123;
+
+class ReplyWaitTest : public TCommTest {
+protected:
+    // The device's answer, handled by the dispatcher as if it had just arrived.
+    void DeviceAnswersAt(qint64 ms, quint16 op, const QByteArray& payload = {})
+    {
+        clock.At(ms, [=] {
+            const QByteArray frame = DeviceFrame(Sub, Dev, DevType, op, payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+    }
+    bool Send(quint16 op, int extraTimeout = 0)
+    {
+        return SendAndWaitReply(Sub, Dev, QByteArray(), 0, op, false, QStringLiteral("Read zone"),
+                                QStringLiteral("Dimmer"), extraTimeout);
+    }
+};
+
+TEST_F(ReplyWaitTest, ResetClearsTheBookkeepingButNotTheRequest)
+{
+    CurSubNetID = 3;
+    CurDeviceID = 4;
+    CurContextCode = 77;
+    CurObjNo = 5;
+    LastReplyCommand = 0x1234;
+    IsReplyFail = true;
+    IsSearchMode = true;
+    QueReplyChnsNo = 9;
+    PanelReplyKeyRemarkNo = 9;
+    ResetReplyState();
+    EXPECT_EQ(LastReplyCommand, -1);
+    EXPECT_FALSE(IsReplyFail);
+    EXPECT_FALSE(IsSearchMode);
+    EXPECT_EQ(QueReplyChnsNo, 0);
+    EXPECT_EQ(QueReplyQueNo, 0xFFFF);
+    EXPECT_EQ(PanelReplyKeyRemarkNo, 0);
+    EXPECT_EQ(RemoteRemarkReplyType, 255);
+    EXPECT_TRUE(ReplyResetMark);
+    EXPECT_TRUE(IsAutoCheckReset);
+    EXPECT_EQ(CurSubNetID, 3);
+    EXPECT_EQ(CurDeviceID, 4);
+    EXPECT_EQ(CurContextCode, 77);
+    EXPECT_EQ(CurObjNo, 5);
+}
+
+TEST_F(ReplyWaitTest, SilentDeviceGetsFourTriesThenTheTimeOutMessage)
+{
+    struct Case {
+        int extraTimeout;
+        qint64 tryLength;
+    };
+    for (const Case& c : {Case{0, 2000}, Case{1000, 3000}}) {
+        transport.Frames.clear();
+        transport.SentAt.clear();
+        TestMessages().Clear();
+        const qint64 start = clock.now;
+        EXPECT_FALSE(Send(0x0031, c.extraTimeout));
+        ASSERT_EQ(transport.Frames.size(), 4u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(transport.SentAt[std::size_t(i)] - start, i * c.tryLength) << "try " << i + 1;
+        EXPECT_EQ(clock.now - start, 4 * c.tryLength);
+        ASSERT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Read zone Time out!")});
+        EXPECT_EQ(CurSubNetID, Sub);
+        EXPECT_EQ(CurDeviceID, Dev);
+    }
+}
+
+TEST_F(ReplyWaitTest, LateReplyToTheFirstTryEndsTheSecondTry)
+{
+    DeviceAnswersAt(2500, 0x0032);
+    EXPECT_TRUE(Send(0x0031));
+    EXPECT_EQ(transport.Frames.size(), 2u);
+    EXPECT_LT(clock.now, 2510);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(ReplyWaitTest, ReplyFromAnotherDeviceDoesNotCount)
+{
+    clock.At(100, [] {
+        const QByteArray frame = DeviceFrame(Sub, Dev + 1, DevType, 0x0032);
+        DispatchFrame(frame, int(frame.size()), false);
+    });
+    EXPECT_FALSE(Send(0x0031));
+    EXPECT_EQ(transport.Frames.size(), 4u);
+}
+
+TEST_F(ReplyWaitTest, RefusalEndsTheRequestAtOnce)
+{
+    DeviceAnswersAt(300, 0x0011, QByteArray(1, char(0xF5)));
+    EXPECT_FALSE(Send(0x0010));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+    EXPECT_LT(clock.now, 400);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+    EXPECT_FALSE(TestMessages().Messages[0].isEmpty());
+}
+
+TEST_F(ReplyWaitTest, ClosingEndsTheWaitAsSuccessWithoutAMessage)
+{
+    clock.At(700, [] { IsAppClosing = true; });
+    EXPECT_TRUE(Send(0x0031));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+    EXPECT_LT(clock.now, 800);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(ReplyWaitTest, LongPayloadStartsWithTheCountOfItsDataBytes)
+{
+    const QByteArray data(900, char(0x42));
+    clock.At(10, [] { LastReplyCommand = 0x1235; });   // as the family's reply unit marks it
+    EXPECT_TRUE(SendAndWaitReply(Sub, Dev, data, 871, 0x1234, true, {}, {}, 0));
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    const QByteArray& frame = transport.Frames[0];
+    EXPECT_EQ(quint8(frame[2]), 0xFF);
+    const QByteArray payload = frame.mid(11, frame.size() - 13);
+    EXPECT_EQ(payload.size(), 873);
+    EXPECT_EQ(payload.left(2), QByteArray::fromHex("0367"));
+    EXPECT_EQ(payload.mid(2), data.left(871));
+}
+
+TEST_F(ReplyWaitTest, CountBeyondTheDataIsAnErrorAndSendsNothing)
+{
+    EXPECT_FALSE(SendAndWaitReply(Sub, Dev, QByteArray(3, '\0'), 4, 0x0031, false, {}, QStringLiteral("(Op)"), 0));
+    EXPECT_TRUE(transport.Frames.empty());
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].endsWith("(Op)"));
+}
+
+TEST_F(ReplyWaitTest, SecondRequestDuringAWaitIsRefusedAndLeavesTheFirstAlone)
+{
+    bool secondResult = true;
+    TWaitOutcome pollerOutcome = TWaitOutcome::Replied;
+    clock.At(100, [&] {
+        EXPECT_TRUE(IsAwaitingReply(0x0032));
+        secondResult = SendAndWaitReply(9, 9, {}, 0, 0x0055, false, {}, {}, 0);
+        TBusRequest poll;
+        poll.SubNetID = 8;
+        poll.DeviceID = 8;
+        poll.Op = 0xF065;
+        poll.Busy = TBusyPolicy::Skip;
+        pollerOutcome = RunBusRequest(poll);
+    });
+    DeviceAnswersAt(200, 0x0032);
+    EXPECT_TRUE(Send(0x0031));
+    EXPECT_FALSE(secondResult);
+    EXPECT_EQ(pollerOutcome, TWaitOutcome::Busy);
+    EXPECT_EQ(transport.Frames.size(), 1u) << "neither the refused nor the skipped request sent anything";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99950")});
+    EXPECT_EQ(CurSubNetID, Sub);
+    EXPECT_FALSE(IsRequestPending());
+    EXPECT_FALSE(IsAwaitingReply(0x0032));
+}
+
+TEST_F(ReplyWaitTest, RequestOptionsShapeTheWait)
+{
+    // An echo-based request waits for its item number, and its cancel flag ends it.
+    TBusRequest request;
+    request.SubNetID = Sub;
+    request.DeviceID = Dev;
+    request.Op = 0xF00E;
+    request.SetContext = true;
+    request.ContextCode = 52;
+    request.IsReplied = [] { return QueReplyChnsNo == 7; };
+    request.StopOnCancelRead = true;
+    clock.At(50, [] { QueReplyChnsNo = 7; });
+    EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Replied);
+    EXPECT_EQ(CurContextCode, 52);
+
+    clock.At(clock.now + 50, [] { IsCancelRead = true; });
+    request.IsReplied = [] { return false; };
+    EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Cancelled);
+
+    // A broadcast question leaves the expected source alone and sends once.
+    CurSubNetID = 42;
+    TBusRequest broadcast;
+    broadcast.SubNetID = 0;
+    broadcast.DeviceID = 0;
+    broadcast.Op = 0xFF00;
+    broadcast.SourceRule = TBusRequest::TSource::Unchanged;
+    broadcast.Tries = 1;
+    const size_t sent = transport.Frames.size();
+    EXPECT_EQ(RunBusRequest(broadcast), TWaitOutcome::TimedOut);
+    EXPECT_EQ(CurSubNetID, 42);
+    EXPECT_EQ(transport.Frames.size(), sent + 1);
+}
+
+} // namespace
