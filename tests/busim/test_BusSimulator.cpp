@@ -1,0 +1,101 @@
+// The simulated devices themselves, without a transport.
+#include "zanFrame.h"
+#include "zanSimBus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A request from the PC (1/254, type 0xFFFE), from its length byte on.
+QByteArray Request(quint16 op, quint8 subNetID, quint8 deviceID, const QByteArray& payload = {})
+{
+    return BuildFrameFrom({1, 254, 0xFFFE}, reinterpret_cast<const quint8*>(payload.constData()),
+                          int(payload.size()), op, subNetID, deviceID, false)
+        .mid(2);
+}
+
+QByteArray PayloadOf(const QByteArray& answer)
+{
+    const TFrameView view(answer.mid(2));
+    return answer.mid(11, view.PayloadLength());
+}
+
+class BusSimulatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hall = &bus.AddDevice(1, 10, 423, "Hall", QByteArray::fromHex("0102030405060708"));
+        hall->SwitchID = 3;
+        hall->SwitchPort = 4;
+        bus.AddDevice(1, 20, 603, "Stair");
+        bus.AddDevice(2, 10, 40, "Cellar");
+    }
+    TSimBus bus;
+    TSimDevice* hall = nullptr;
+};
+
+TEST_F(BusSimulatorTest, SearchIsAnsweredByEveryAddressedDevice)
+{
+    const std::vector<QByteArray> all = bus.Answer(Request(0x000E, 255, 255));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(bus.Answer(Request(0x000E, 1, 255)).size(), 2u);
+    EXPECT_EQ(bus.Answer(Request(0x000E, 3, 255)).size(), 0u);
+
+    const std::vector<QByteArray> one = bus.Answer(Request(0x000E, 1, 10));
+    ASSERT_EQ(one.size(), 1u);
+    const TFrameView answer(one[0].mid(2));
+    EXPECT_TRUE(CheckCRC(reinterpret_cast<const quint8*>(one[0].constData()) + 2, int(one[0].size()) - 4));
+    EXPECT_EQ(answer.OperationCode(), 0x000F);
+    EXPECT_EQ(answer.SourceSubNetID(), 1);
+    EXPECT_EQ(answer.SourceDeviceID(), 10);
+    EXPECT_EQ(answer.SourceDeviceType(), 423);
+    EXPECT_EQ(answer.TargetSubNetID(), 1);
+    EXPECT_EQ(answer.TargetDeviceID(), 254);
+    EXPECT_EQ(PayloadOf(one[0]), QByteArray("Hall").leftJustified(20, ' ') + "\x03\x04");
+
+    hall->Silent = true;
+    EXPECT_TRUE(bus.Answer(Request(0x000E, 1, 10)).empty());
+}
+
+TEST_F(BusSimulatorTest, RemarkWriteIsConfirmedAndReadBackBySearch)
+{
+    const QByteArray remark = QByteArray("Kitchen").leftJustified(20, ' ');
+    const std::vector<QByteArray> confirmed = bus.Answer(Request(0x0010, 1, 10, remark));
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(TFrameView(confirmed[0].mid(2)).OperationCode(), 0x0011);
+    EXPECT_EQ(PayloadOf(confirmed[0]), QByteArray(1, char(0xF8)));
+    EXPECT_EQ(hall->Remark(), remark);
+    EXPECT_EQ(PayloadOf(bus.Answer(Request(0x000E, 1, 10))[0]).left(20), remark);
+
+    const std::vector<QByteArray> mac = bus.Answer(Request(0xF003, 1, 10));
+    ASSERT_EQ(mac.size(), 1u);
+    EXPECT_EQ(TFrameView(mac[0].mid(2)).OperationCode(), 0xF004);
+    EXPECT_EQ(PayloadOf(mac[0]), QByteArray::fromHex("0102030405060708"));
+}
+
+TEST_F(BusSimulatorTest, FamilyRulesAddItemsKeyedByTheirNumber)
+{
+    RegisterSimDeviceKind({0x7001}, {{.Request = 0xF00E, .Reply = 0xF00F, .Kind = TSimRuleKind::Read,
+                                      .Slot = "chn", .KeyBytes = 1, .Answer = "none"},
+                                     {.Request = 0xF010, .Reply = 0xF011, .Kind = TSimRuleKind::Write,
+                                      .Slot = "chn", .KeyBytes = 1}});
+    bus.AddDevice(5, 1, 0x7001);
+    const std::vector<QByteArray> written = bus.Answer(Request(0xF010, 5, 1, "\x02Lamp"));
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(PayloadOf(written[0]), QByteArray("\x02\xF8"));
+    EXPECT_EQ(PayloadOf(bus.Answer(Request(0xF00E, 5, 1, "\x02"))[0]), QByteArray("\x02Lamp"));
+    EXPECT_EQ(PayloadOf(bus.Answer(Request(0xF00E, 5, 1, "\x03"))[0]), QByteArray("\x03none"));
+    EXPECT_TRUE(bus.Answer(Request(0xF00E, 1, 10, "\x02")).empty()) << "other kinds do not know the code";
+}
+
+TEST_F(BusSimulatorTest, CorruptFramesAndDevicesOwnFramesGetNoAnswer)
+{
+    QByteArray corrupt = Request(0x000E, 255, 255);
+    corrupt[corrupt.size() - 1] = char(corrupt[corrupt.size() - 1] ^ 0x10);
+    EXPECT_TRUE(bus.Answer(corrupt).empty());
+    const QByteArray fromDevice = BuildFrameFrom({1, 20, 603}, nullptr, 0, 0x000E, 255, 255, false).mid(2);
+    EXPECT_TRUE(bus.Answer(fromDevice).empty());
+    EXPECT_TRUE(bus.Answer(QByteArray()).empty());
+}
+
+} // namespace

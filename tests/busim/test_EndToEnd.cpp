@@ -1,0 +1,187 @@
+// Requests through the program's real communication way against the simulator: UDP on the bus port 6000 of
+// loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port. These tests bind port 6000.
+#include "CommTestSupport.h"
+#include "zanCommWindows.h"
+#include "zanCommunicateWay.h"
+#include "zanDBAccess.h"
+#include "zanDispatchLookups.h"
+#include "zanSimSerialLink.h"
+#include "zanSimUdpLink.h"
+#include "zanUDPDatagram.h"
+
+#include <QTest>
+#include <algorithm>
+#include <QUdpSocket>
+
+namespace {
+
+class TStatusOnlyMain final : public IMainWindowLink {
+public:
+    QString Caption() const override { return QStringLiteral("Main"); }
+    void SetStatusPanel(int panel, const QString& text) override { Status[panel] = text; }
+    bool IsActiveForm() const override { return false; }
+    QList<QStringList> OnLineListRows() const override { return {}; }
+    bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
+    void SavePowerOnResumeType(const QByteArray&, quint16) override {}
+    void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
+    std::map<int, QString> Status;
+};
+
+class TOpenSearchWindow final : public ISearchWindowLink {
+public:
+    int AdvSearchIndex() const override { return 0; }
+};
+
+class EndToEndTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
+        SetBusTransport(nullptr);
+        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        CommWindows().Main = &main;
+        TSimDevice& hall = bus.AddDevice(1, 10, 423, "Hall", QByteArray::fromHex("5A56000000000A01"));
+        hall.SwitchID = 2;
+        hall.SwitchPort = 5;
+        bus.AddDevice(1, 20, 603, "Stair");
+    }
+    void TearDown() override
+    {
+        CloseCommunicateWay();
+        SetLocalAddressProvider({});
+        CommWindows() = {};
+        DispatchLookups() = {};
+        TCommTest::TearDown();
+    }
+    static QByteArray RecBufPayload(int count)
+    {
+        return QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + 9, count);
+    }
+    // The remark read as the device-level request makes it: 0x000E to one device, waiting for 0x000F.
+    static TWaitOutcome ReadRemark(quint8 subNetID, quint8 deviceID, int timeoutMs = ReplyTimeoutMs)
+    {
+        TBusRequest request;
+        request.TimeoutMs = timeoutMs;
+        request.SubNetID = subNetID;
+        request.DeviceID = deviceID;
+        request.Op = 0x000E;
+        request.SetContext = true;
+        request.ContextCode = 8;
+        return RunBusRequest(request);
+    }
+
+    TSimBus bus;
+    TStatusOnlyMain main;
+};
+
+TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverUDP)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    EXPECT_TRUE(IsWayOpen);
+    EXPECT_TRUE(IsUDPOpen);
+    EXPECT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(main.Status[0], Text("other", "00074") + Text("other", "00076"));
+    EXPECT_EQ(main.Status[2], Text("other", "00079") + QStringLiteral("127.0.0.1"));
+
+    EXPECT_EQ(ReadRemark(1, 10), TWaitOutcome::Replied);
+    EXPECT_EQ(LastReplyCommand, 0x000F);
+    EXPECT_EQ(RecBufPayload(22), QByteArray("Hall").leftJustified(20, ' ') + "\x02\x05");
+    ASSERT_FALSE(bus.Requests.empty());
+    EXPECT_EQ(TFrameView(bus.Requests.back()).SourceDeviceID(), 254);
+
+    // The remark write is confirmed and the device keeps the new remark.
+    const QByteArray remark = QByteArray("Kitchen").leftJustified(20, ' ');
+    EXPECT_TRUE(SendAndWaitReply(1, 10, remark, 20, 0x0010, false, QStringLiteral("Remark"), {}, 0));
+    EXPECT_EQ(bus.FindDevice(1, 10)->Remark(), remark);
+
+    // The MAC read.
+    TBusRequest mac;
+    mac.SubNetID = 1;
+    mac.DeviceID = 10;
+    mac.Op = 0xF003;
+    EXPECT_EQ(RunBusRequest(mac), TWaitOutcome::Replied);
+    EXPECT_EQ(RecBufPayload(8), QByteArray::fromHex("5A56000000000A01"));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    std::vector<TSearchedDevice> found;
+    DispatchLookups().SaveSearchedDevice = [&](const TSearchedDevice& device) { found.push_back(device); };
+    DispatchLookups().Remark = [](const QByteArray& frame, int offset, int length) {
+        return QString::fromLatin1(frame.mid(9 + offset, length)).trimmed();
+    };
+    TOpenSearchWindow search;
+    CommWindows().Search = &search;
+
+    TBusRequest broadcast;
+    broadcast.SubNetID = 255;
+    broadcast.DeviceID = 255;
+    broadcast.Op = 0x000E;
+    broadcast.Tries = 1;
+    broadcast.TimeoutMs = 300;
+    broadcast.BeforeEachSend = [] { IsSearchMode = true; };
+    broadcast.IsReplied = [&] { return found.size() == 2; };
+    EXPECT_EQ(RunBusRequest(broadcast), TWaitOutcome::Replied);
+    ASSERT_EQ(found.size(), 2u);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
+    EXPECT_EQ(found[0].Remark, QStringLiteral("Hall"));
+    EXPECT_EQ(found[0].SwitchID, 2);
+    EXPECT_EQ(found[0].SwitchPort, 5);
+    EXPECT_EQ(found[0].DeviceType, 423);
+    EXPECT_TRUE(found[0].IsOnLine);
+    EXPECT_EQ(found[1].Remark, QStringLiteral("Stair"));
+    EXPECT_NE(LastReplyCommand, 0x000F) << "search answers are collected, not marked";
+}
+
+TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverThePty)
+{
+    TSimSerialLink simulator(bus);
+    ASSERT_TRUE(simulator.IsOpen());
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPortName=?"),
+                        {simulator.PortName()}));
+    ASSERT_TRUE(SetCommunicateWay(false)) << TestMessages().Errors.join('\n').toStdString();
+    EXPECT_EQ(CommunicateWay, TCommunicateWay::Serial);
+    EXPECT_EQ(main.Status[0], Text("other", "00074") + ':' + simulator.PortName());
+
+    EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::Replied);
+    EXPECT_EQ(RecBufPayload(20), QByteArray("Stair").leftJustified(20, ' '));
+    EXPECT_EQ(ReadRemark(1, 99, 50), TWaitOutcome::TimedOut) << "nobody at 1/99";
+}
+
+TEST_F(EndToEndTest, SerialPortThatCannotBeOpenedIsReported)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPortName=?"),
+                        {QStringLiteral("/dev/tavix-no-such-port")}));
+    main.Status[1] = QStringLiteral("old");
+    EXPECT_FALSE(SetCommunicateWay(false));
+    EXPECT_FALSE(IsWayOpen);
+    EXPECT_TRUE(main.Status[1].isEmpty());
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].endsWith(QStringLiteral("(TfrmMain.SetCommunicateWay)")));
+}
+
+TEST_F(EndToEndTest, BusPortTakenByAnotherProgram)
+{
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::AnyIPv4, BusUDPPort, QAbstractSocket::DontShareAddress));
+
+    EXPECT_FALSE(SetCommunicateWay(false));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "start-up does not report the bind";
+    EXPECT_FALSE(IsWayOpen);
+    EXPECT_TRUE(IsUDPOpen) << "the socket exists and must be closed";
+    EXPECT_EQ(main.Status[2], Text("other", "00079") + QStringLiteral("127.0.0.1"));
+
+    EXPECT_FALSE(SetCommunicateWay(true));
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "01000")});
+    CloseCommunicateWay();
+    EXPECT_FALSE(IsUDPOpen);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The real sockets and serial port on loopback and a pty. Every socket here takes a free port of its own, so
+// these tests run beside the others; the bus port 6000 is used only by the simulator tests.
+#include "CommTestSupport.h"
+#include "zanDBAccess.h"
+#include "zanDispatcher.h"
+#include "zanReplyRegistry.h"
+#include "zanSerialAssembler.h"
+#include "zanSerialTransport.h"
+#include "zanSimSerialLink.h"
+#include "zanUDPReceive.h"
+#include "zanUDPTransport.h"
+
+#include <QNetworkDatagram>
+#include <QTest>
+#include <QUdpSocket>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Dev = 20;
+
+class TransportTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        SetReplyWaitClock(nullptr);
+        PCIPAddr = QStringLiteral("127.0.0.1");
+        PCIPBytes = {127, 0, 0, 1};
+        CurSubNetID = Sub;
+        CurDeviceID = Dev;
+    }
+    void TearDown() override
+    {
+        UDPSocket = nullptr;
+        ClearReplyEntries();
+        TCommTest::TearDown();
+    }
+    // A gateway socket on 127.0.0.2 that sends datagrams to the transport's port on 127.0.0.1.
+    void SendFromGateway(const QByteArray& datagram, quint16 port)
+    {
+        if (!gateway.state()) {
+            ASSERT_TRUE(gateway.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        }
+        ASSERT_EQ(gateway.writeDatagram(datagram, QHostAddress(QStringLiteral("127.0.0.1")), port),
+                  datagram.size());
+    }
+    static bool WaitForDatagram(QUdpSocket* socket)
+    {
+        return QTest::qWaitFor([socket] { return socket->hasPendingDatagrams(); }, 2000);
+    }
+    static QByteArray FrameDatagram(quint16 op, const QByteArray& payload = {}, bool isLong = false)
+    {
+        QByteArray frame = BuildFrameFrom({Sub, Dev, 0x0123}, reinterpret_cast<const quint8*>(payload.constData()),
+                                          int(payload.size()), op, 1, 254, isLong);
+        return BuildDatagram({127, 0, 0, 2}, frame);
+    }
+
+    QUdpSocket gateway;
+};
+
+TEST_F(TransportTest, SendsOneDatagramToTheBroadcastAddressOfTheBusPort)
+{
+    QUdpSocket listener;
+    ASSERT_TRUE(listener.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::ShareAddress));
+    TUDPTransport transport(listener.localPort());
+    ASSERT_TRUE(transport.Bind());
+
+    const QByteArray frame = QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37");
+    transport.SendFrame(frame);
+    ASSERT_TRUE(WaitForDatagram(&listener));
+    const QNetworkDatagram datagram = listener.receiveDatagram();
+    EXPECT_EQ(datagram.data(), BuildDatagram({127, 0, 0, 1}, frame));
+    EXPECT_EQ(datagram.destinationAddress().toString(), QStringLiteral("127.255.255.255"));
+
+    PCIPAddr = QStringLiteral("not an address");
+    EXPECT_THROW(transport.SendFrame(frame), std::exception);
+    PCIPAddr = QStringLiteral("127.0.0.1");
+    EXPECT_THROW(transport.SendFrame(QByteArray(1791, 'x')), std::exception) << "over the 1804-byte datagram";
+}
+
+TEST_F(TransportTest, ReceiveReadsOneDatagramAndDropsOversizedOnes)
+{
+    TUDPTransport transport(0);
+    ASSERT_TRUE(transport.Bind());
+    QUdpSocket* socket = transport.Socket();
+    UDPSocket = socket;
+    const quint16 port = socket->localPort();
+
+    // A long frame whose datagram is exactly 1200 bytes is taken; one byte more drops it whole.
+    const auto longPayload = [](int dataBytes) {
+        return QByteArray(1, char(dataBytes >> 8)) + QByteArray(1, char(dataBytes & 0xFF))
+               + QByteArray(dataBytes, '\x07');
+    };
+    const QByteArray fits = FrameDatagram(0x0155, longPayload(1171), true);
+    const QByteArray tooLong = FrameDatagram(0x0155, longPayload(1172), true);
+    ASSERT_EQ(fits.size(), 1200);
+    ASSERT_EQ(tooLong.size(), 1201);
+
+    SendFromGateway(tooLong, port);
+    ASSERT_TRUE(WaitForDatagram(socket));
+    ReceiveUDP();
+    EXPECT_EQ(LastReplyCommand, 0);
+    EXPECT_FALSE(socket->hasPendingDatagrams()) << "read and dropped";
+
+    SendFromGateway(fits, port);
+    ASSERT_TRUE(WaitForDatagram(socket));
+    IsAppClosing = true;
+    ReceiveUDP();
+    EXPECT_TRUE(socket->hasPendingDatagrams()) << "not read while closing";
+    IsAppClosing = false;
+    ReceiveUDP();
+    EXPECT_EQ(LastReplyCommand, 0x0155);
+    EXPECT_EQ(RecBuf[0], 0xFF);
+}
+
+TEST_F(TransportTest, ReceivePacingDispatchesEveryDatagramInOrder)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, DeviceArea) values (?, ?)"),
+                        {0x0123, 1}));
+    std::vector<int> seen;
+    RegisterReplyEntry({1}, [&](const QByteArray& frame, quint16, quint16) {
+        seen.push_back(TFrameView(frame).Payload(0));
+    });
+    TUDPTransport transport(0);
+    ASSERT_TRUE(transport.Bind());
+    UDPSocket = transport.Socket();
+    TUDPReceive receive(UDPSocket);
+
+    for (int i = 0; i < 5; ++i)
+        SendFromGateway(FrameDatagram(0x1234, QByteArray(1, char(i))), transport.Socket()->localPort());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 5; }, 3000)) << seen.size() << " of 5 dispatched";
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
+
+    receive.Terminate();
+    SendFromGateway(FrameDatagram(0x1234, QByteArray(1, '\x09')), transport.Socket()->localPort());
+    QTest::qWait(50);
+    EXPECT_EQ(seen.size(), 5u) << "no pass after the pacing was told to end";
+}
+
+TEST(SerialPortName, StoredNameOverridesTheComNumber)
+{
+    const QStringList ports{QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")};
+    EXPECT_EQ(ResolveSerialPortName(2, {}, ports), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(ResolveSerialPortName(1, {}, ports), QStringLiteral("ttyS0"));
+    EXPECT_EQ(ResolveSerialPortName(3, {}, ports), QString());
+    EXPECT_EQ(ResolveSerialPortName(0, {}, ports), QString());
+    EXPECT_EQ(ResolveSerialPortName(2, QStringLiteral(" /dev/pts/7 "), ports), QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(ResolveSerialPortName(2, QStringLiteral("ttyACM0"), ports), QStringLiteral("ttyACM0"));
+    EXPECT_EQ(ResolveSerialPortName(2, QStringLiteral("/etc/passwd"), ports), QString());
+    EXPECT_EQ(ResolveSerialPortName(2, QStringLiteral("/dev/../etc/passwd"), ports), QString());
+}
+
+TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
+{
+    TSimBus bus;
+    TSimSerialLink link(bus);
+    ASSERT_TRUE(link.IsOpen());
+    std::vector<QByteArray> requests;
+    link.OnTraffic = [&](const QByteArray& request, int) { requests.push_back(request); };
+
+    ResetSerDataProcess();
+    TSerialTransport serial;
+    serial.Open(link.PortName());
+    ASSERT_TRUE(serial.IsOpen());
+
+    const QByteArray frame = QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37");
+    serial.SendFrame(frame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 2000));
+    EXPECT_EQ(requests[0], frame.mid(2));
+
+    // A device's reply in pieces, behind some noise, reaches the dispatcher once.
+    const QByteArray reply = BuildFrameFrom({Sub, Dev, 0x0123}, nullptr, 0, 0x0032, 1, 254, false);
+    link.Write(QByteArray::fromHex("0055") + reply.left(4));
+    QTest::qWait(20);
+    link.Write(reply.mid(4));
+    ASSERT_TRUE(QTest::qWaitFor([] { return LastReplyCommand == 0x0032; }, 2000));
+    EXPECT_EQ(AllFrameCount, 1);
+
+    serial.Close();
+    serial.SendFrame(frame);   // dropped without a word
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
+    EXPECT_THROW(serial.Open(QStringLiteral("/dev/tavix-no-such-port")), std::exception);
+}
+
+} // namespace

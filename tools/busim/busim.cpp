@@ -1,0 +1,145 @@
+// busim: simulated bus devices for trying the program without hardware. They answer on loopback (UDP, bus
+// port 6000 by default, from 127.0.0.2) and, with --pty, on a pseudo-terminal whose name is printed for the
+// program's serial settings. Stops on Ctrl+C or SIGTERM.
+//
+//   busim [--port N] [--pty] [--quiet] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
+//
+// TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
+
+#include "zanSimBus.h"
+#include "zanSimSerialLink.h"
+#include "zanSimUdpLink.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+QByteArray RemarkBytes(const QString& text)
+{
+    QStringEncoder gbk("GBK");
+    return gbk.isValid() ? QByteArray(gbk.encode(text)) : text.toLatin1();
+}
+
+bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
+{
+    const QStringList fields = text.split(':');
+    bool okSub = false, okDev = false, okType = false;
+    const int sub = fields.value(0).toInt(&okSub);
+    const int dev = fields.value(1).toInt(&okDev);
+    const uint type = fields.value(2).toUInt(&okType, 0);
+    if (fields.size() < 3 || !okSub || !okDev || !okType || sub < 0 || sub > 254 || dev < 0 || dev > 254
+        || type > 0xFFFF) {
+        *error = QStringLiteral("bad --device '%1': expected SUBNET:DEVICE:TYPE[:REMARK[:MAC]]").arg(text);
+        return false;
+    }
+    const QByteArray mac = QByteArray::fromHex(fields.value(4).toLatin1());
+    bus.AddDevice(quint8(sub), quint8(dev), quint16(type), RemarkBytes(fields.value(3)), mac);
+    return true;
+}
+
+void AddDemoDevices(TSimBus& bus)
+{
+    bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall dimmer")), QByteArray::fromHex("5A56000000000A01"));
+    bus.AddDevice(1, 20, 603, RemarkBytes(QStringLiteral("Stair lights")), QByteArray::fromHex("5A56000000001401"));
+    bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
+}
+
+QString Describe(const QByteArray& request, int answers)
+{
+    const TFrameView view(request);
+    return QStringLiteral("%1/%2 -> %3/%4 op 0x%5: %6 answer(s)")
+        .arg(view.SourceSubNetID())
+        .arg(view.SourceDeviceID())
+        .arg(view.TargetSubNetID())
+        .arg(view.TargetDeviceID())
+        .arg(view.OperationCode(), 4, 16, QLatin1Char('0'))
+        .arg(answers);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("busim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated bus devices on loopback and a pty."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("port"), QStringLiteral("UDP bus port (default 6000)."), QStringLiteral("N"),
+                      QStringLiteral("6000")});
+    parser.addOption({QStringLiteral("pty"), QStringLiteral("Also answer on a pseudo-terminal.")});
+    parser.addOption({QStringLiteral("quiet"), QStringLiteral("Do not print the traffic.")});
+    parser.addOption({QStringLiteral("device"), QStringLiteral("A device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]."),
+                      QStringLiteral("spec")});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    TSimBus bus;
+    for (const QString& text : parser.values(QStringLiteral("device"))) {
+        QString error;
+        if (!AddDeviceFromText(bus, text, &error)) {
+            err << error << Qt::endl;
+            return 2;
+        }
+    }
+    if (bus.Devices().empty())
+        AddDemoDevices(bus);
+
+    bool portOk = false;
+    const uint port = parser.value(QStringLiteral("port")).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 0xFFFF) {
+        err << "bad --port" << Qt::endl;
+        return 2;
+    }
+    const bool quiet = parser.isSet(QStringLiteral("quiet"));
+    const auto log = [&](const QByteArray& request, int answers) {
+        if (!quiet)
+            out << Describe(request, answers) << Qt::endl;
+    };
+
+    TSimUdpLink udp(bus, quint16(port));
+    udp.OnTraffic = log;
+    QString error;
+    if (!udp.Start(&error)) {
+        err << "cannot bind UDP port " << port << ": " << error << Qt::endl;
+        return 1;
+    }
+    out << "busim: " << bus.Devices().size() << " device(s) on udp 127.0.0.2 port " << port << Qt::endl;
+
+    std::unique_ptr<TSimSerialLink> serial;
+    if (parser.isSet(QStringLiteral("pty"))) {
+        serial = std::make_unique<TSimSerialLink>(bus);
+        if (!serial->IsOpen()) {
+            err << "cannot open a pseudo-terminal" << Qt::endl;
+            return 1;
+        }
+        serial->OnTraffic = log;
+        out << "busim: serial port " << serial->PortName() << Qt::endl;
+    }
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return 1;
+    QSocketNotifier stopNotifier(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    return app.exec();
+}

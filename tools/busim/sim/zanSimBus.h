@@ -1,0 +1,28 @@
+#pragma once
+// The simulated bus: a set of devices that answer the frames put on it. Transport-free, so the same bus
+// serves the UDP link, the serial link and plain tests.
+
+#include "zanSimDevice.h"
+
+#include <QByteArray>
+#include <deque>
+#include <vector>
+
+class TSimBus {
+public:
+    // Adds a device with the rules of its kind; the reference stays valid while the bus lives.
+    TSimDevice& AddDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QByteArray& remark = {},
+                          const QByteArray& mac = {});
+    TSimDevice* FindDevice(quint8 subNetID, quint8 deviceID);
+    const std::deque<TSimDevice>& Devices() const { return devices_; }
+
+    // The whole reply frames (start bytes through CRC) of every device that a request addresses. A frame
+    // that fails its CRC, or that one of the devices sent, gets no answer.
+    std::vector<QByteArray> Answer(const QByteArray& frame);
+
+    // Requests the bus has seen (frames from their length byte on), for tests to inspect.
+    std::vector<QByteArray> Requests;
+
+private:
+    std::deque<TSimDevice> devices_;
+};

@@ -1,0 +1,79 @@
+#include "zanSimSerialLink.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+TPtyPair::TPtyPair()
+{
+    char name[256] = {};
+    if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
+        master_ = slave_ = -1;
+        return;
+    }
+    termios settings{};
+    if (tcgetattr(slave_, &settings) == 0) {
+        cfmakeraw(&settings);
+        tcsetattr(slave_, TCSANOW, &settings);
+    }
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    slaveName_ = QString::fromLocal8Bit(name);
+}
+
+TPtyPair::~TPtyPair()
+{
+    if (slave_ >= 0)
+        close(slave_);
+    if (master_ >= 0)
+        close(master_);
+}
+
+TSimSerialLink::TSimSerialLink(TSimBus& bus)
+    : bus_(bus), assembler_([this](const QByteArray& frame) { Answer(frame); })
+{
+    if (!pty_.IsOpen())
+        return;
+    notifier_ = std::make_unique<QSocketNotifier>(pty_.MasterFd(), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &TSimSerialLink::ReadMaster);
+}
+
+TSimSerialLink::~TSimSerialLink() = default;
+
+void TSimSerialLink::Write(const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(pty_.MasterFd(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += n;
+    }
+}
+
+void TSimSerialLink::ReadMaster()
+{
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(pty_.MasterFd(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        assembler_.Feed(reinterpret_cast<const quint8*>(buffer), int(n));
+    }
+}
+
+void TSimSerialLink::Answer(const QByteArray& frame)
+{
+    const std::vector<QByteArray> answers = bus_.Answer(frame);
+    for (const QByteArray& answer : answers)
+        Write(answer);
+    if (OnTraffic)
+        OnTraffic(frame, int(answers.size()));
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The simulated bus on a serial line: a pseudo-terminal pair whose slave side the program opens as its
+// serial port, while the simulator reads and writes the master side.
+
+#include "zanSerialAssembler.h"
+#include "zanSimBus.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+// An openpty pair in raw mode (no echo, no line editing, bytes passed unchanged).
+class TPtyPair {
+public:
+    TPtyPair();
+    ~TPtyPair();
+    TPtyPair(const TPtyPair&) = delete;
+    TPtyPair& operator=(const TPtyPair&) = delete;
+
+    bool IsOpen() const { return master_ >= 0; }
+    int MasterFd() const { return master_; }
+    QString SlaveName() const { return slaveName_; }   // the serial port name, /dev/pts/N
+
+private:
+    int master_ = -1;
+    int slave_ = -1;   // kept open so that the master never sees a hang-up between program runs
+    QString slaveName_;
+};
+
+class TSimSerialLink final : public QObject {
+    Q_OBJECT
+public:
+    explicit TSimSerialLink(TSimBus& bus);
+    ~TSimSerialLink() override;
+
+    bool IsOpen() const { return pty_.IsOpen(); }
+    QString PortName() const { return pty_.SlaveName(); }
+
+    // Writes bytes to the program's side as a device would (tests use it for raw streams).
+    void Write(const QByteArray& bytes);
+
+    std::function<void(const QByteArray& request, int answers)> OnTraffic;
+
+private:
+    void ReadMaster();
+    void Answer(const QByteArray& frame);
+
+    TSimBus& bus_;
+    TPtyPair pty_;
+    TSerialFrameAssembler assembler_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};

@@ -1,0 +1,49 @@
+#include "zanSimUdpLink.h"
+
+#include "zanUDPDatagram.h"
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+TSimUdpLink::TSimUdpLink(TSimBus& bus, quint16 port)
+    : bus_(bus), port_(port), listen_(std::make_unique<QUdpSocket>()), send_(std::make_unique<QUdpSocket>())
+{
+    connect(listen_.get(), &QUdpSocket::readyRead, this, &TSimUdpLink::ReadPending);
+}
+
+TSimUdpLink::~TSimUdpLink() = default;
+
+bool TSimUdpLink::Start(QString* error)
+{
+    const auto shared = QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint;
+    if (!listen_->bind(QHostAddress::AnyIPv4, port_, shared)) {
+        if (error)
+            *error = listen_->errorString();
+        return false;
+    }
+    if (!send_->bind(QHostAddress(SimGatewayAddress), 0)) {
+        if (error)
+            *error = send_->errorString();
+        return false;
+    }
+    return true;
+}
+
+void TSimUdpLink::ReadPending()
+{
+    const TIPv4Bytes gateway{127, 0, 0, 2};
+    while (listen_->hasPendingDatagrams()) {
+        const QNetworkDatagram received = listen_->receiveDatagram(MaxDatagramSize);
+        if (received.senderAddress().toIPv4Address() == SimGatewayAddress)
+            continue;   // our own answers come back through the broadcast
+        const QByteArray datagram = received.data();
+        if (!PassesDatagramHeader(datagram))
+            continue;
+        const TReceivedFrame frame = FrameFromDatagram(datagram);
+        const std::vector<QByteArray> answers = bus_.Answer(frame.Bytes);
+        for (const QByteArray& answer : answers)
+            send_->writeDatagram(BuildDatagram(gateway, answer), QHostAddress(SimBroadcastAddress), port_);
+        if (OnTraffic)
+            OnTraffic(frame.Bytes, int(answers.size()));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The simulated gateway on loopback: listens on the bus port (shared with the program on the same machine)
+// and broadcasts the devices' answers from 127.0.0.2, so the program does not take them for its own echo.
+// It never sends outside 127.0.0.0/8.
+
+#include "zanSimBus.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QUdpSocket;
+
+constexpr quint32 SimGatewayAddress = 0x7F000002;     // 127.0.0.2
+constexpr quint32 SimBroadcastAddress = 0x7FFFFFFF;   // 127.255.255.255
+
+class TSimUdpLink final : public QObject {
+    Q_OBJECT
+public:
+    TSimUdpLink(TSimBus& bus, quint16 port);
+    ~TSimUdpLink() override;
+
+    // Binds both sockets; false with a reason when either cannot be bound.
+    bool Start(QString* error = nullptr);
+    quint16 Port() const { return port_; }
+
+    // Called with every request frame the link answered and the number of answers (for the command line).
+    std::function<void(const QByteArray& request, int answers)> OnTraffic;
+
+private:
+    void ReadPending();
+
+    TSimBus& bus_;
+    quint16 port_;
+    std::unique_ptr<QUdpSocket> listen_;
+    std::unique_ptr<QUdpSocket> send_;
+};
