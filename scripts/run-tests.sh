@@ -6,3 +6,5 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The receive path under the sanitizers, for a bounded time.
+./scripts/run-fuzz.sh

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
+# build-fuzz/ and runs it for FUZZ_SECONDS (60 by default). Any finding fails the run; the input that caused
+# it is kept in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-60}"
+
+cmake -S . -B build-fuzz -G Ninja -DTAVIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-fuzz --target fuzz_receive
+
+corpus=build-fuzz/corpus
+artifacts=build-fuzz/artifacts
+mkdir -p "$corpus" "$artifacts"
+# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 5 frame with a right CRC), byte 1 the state.
+search='\xAA\xAA\x0B\x01\xFE\xFF\xFE\x00\x0E\xFF\xFF\xFC\x37'
+printf "\x00\x00\x7F\x00\x00\x02ZANVELMORA${search}" >"$corpus/seed-datagram"
+printf "\x01\x03\x55${search}${search}" >"$corpus/seed-serial"
+printf "\x05\x00\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-remark"
+printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07\x08\x00\x00" >"$corpus/seed-mac"
+
+export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+./build-fuzz/bin/fuzz_receive -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" "$corpus"

@@ -1,0 +1,242 @@
+// Fuzz target of everything a peer on the bus can make the program read: datagrams through the receive
+// tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
+// CRC check, inside and outside a waiting request, with the windows open or closed), and every reply entry
+// that the device families register. Built with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+// (cmake -DTAVIX_FUZZ=ON with clang).
+//
+// Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data.
+
+#include "zanBusTransport.h"
+#include "zanCommState.h"
+#include "zanCommWindows.h"
+#include "zanDBAccess.h"
+#include "zanDeviceFamilies.h"
+#include "zanDispatchLookups.h"
+#include "zanDispatcher.h"
+#include "zanFrame.h"
+#include "zanPublicVariant.h"
+#include "zanReplyRegistry.h"
+#include "zanReplyWait.h"
+#include "zanSerialAssembler.h"
+#include "zanUDPDatagram.h"
+
+#include <QApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class TFuzzClock final : public IReplyWaitClock {
+public:
+    qint64 NowMs() override { return now; }
+    void Pass() override
+    {
+        ++now;
+        if (OnPass) {
+            auto action = std::move(OnPass);
+            OnPass = nullptr;
+            action();
+        }
+    }
+    qint64 now = 0;
+    std::function<void()> OnPass;
+};
+
+// Every window the dispatcher can reach, answering with values taken from the input.
+class TFuzzWindows final : public IMainWindowLink, public ITestWindowLink, public ISearchWindowLink,
+                           public IAddressManagementLink, public ISetAddressLink, public IViewLoadPstLink,
+                           public IUniversalSwitchLink {
+public:
+    QString Caption() const override { return QStringLiteral("fuzz"); }
+    void SetStatusPanel(int, const QString&) override {}
+    bool IsActiveForm() const override { return true; }
+    QList<QStringList> OnLineListRows() const override { return {{QStringLiteral("1"), QStringLiteral("2"), {}}}; }
+    bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
+    void SavePowerOnResumeType(const QByteArray&, quint16) override {}
+    void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
+    TTestWindowOptions Options() const override { return TestOptions; }
+    void AppendLogLine(const QString&) override {}
+    int AdvSearchIndex() const override { return Index; }
+    bool IsExistInLsv(quint8, quint8, const QString&, const QString&) override { return false; }
+    void AddDeviceRow(quint8, quint8, const QString&, const QString&, const QString&) override {}
+    void ShowReadAddress(quint8, quint8) override {}
+    QString ChannelText() const override { return QString::number(Index); }
+    void ShowChannelRemark(const QString&) override {}
+    void HandleUniversalSwitchFrame(const QByteArray&, quint16) override {}
+
+    TTestWindowOptions TestOptions;
+    int Index = 0;
+} windows;
+
+TFuzzClock fuzzClock;
+
+void OpenWindows(quint8 flags, const QByteArray& data)
+{
+    TCommWindows& open = CommWindows();
+    open = {};
+    open.Main = &windows;
+    if (flags & 0x01) {
+        open.Test = &windows;
+        windows.TestOptions.LogAll = flags & 0x02;
+        windows.TestOptions.LogCRC = !(flags & 0x02);
+        windows.TestOptions.Filter = TTestLogAddressFilter::NoLimit;
+    }
+    if (flags & 0x04)
+        open.Search = &windows;
+    if (flags & 0x08) {
+        open.AddressManagement = &windows;
+        open.SetAddress = &windows;
+        open.ViewLoadPst = &windows;
+        open.UniversalSwitch = &windows;
+    }
+    windows.Index = data.isEmpty() ? 0 : quint8(data.back()) % 4;
+}
+
+// The reply state a request would have set: the frame's own source as the expected one, so that the
+// dispatcher's own handlers are reached, and a context code chosen by the flags.
+void SetReplyState(quint8 flags, const QByteArray& frame)
+{
+    static const quint16 contexts[] = {0, 253, 350, 3000};
+    const TFrameView view(frame);
+    ResetReplyState();
+    CurSubNetID = view.SourceSubNetID();
+    CurDeviceID = view.SourceDeviceID();
+    CurSubNetID2 = view.TargetSubNetID();
+    CurDeviceID2 = view.TargetDeviceID();
+    CheckSubNetID = view.SourceSubNetID();
+    CheckDeviceID = view.SourceDeviceID();
+    CurContextCode = contexts[(flags >> 4) & 0x03];
+    IsSearchMode = flags & 0x40;
+    CurTransferType = view.Payload(1) % 3;
+    CurPacketNo = view.WordAt(11);
+    CurMemAddress = qint32(view.Payload(3)) << 16 | qint32(view.Payload(4)) << 8 | view.Payload(5);
+    CurSwitchNo = view.Payload(0);
+    AdvSearchResults.assign(2, TAdvSearchResult{});
+}
+
+// Dispatches the frame while a request waits for the reply that only a waiting request may take.
+void DispatchWhileWaiting(const QByteArray& frame, quint16 awaitedReply)
+{
+    fuzzClock.OnPass = [&frame] { DispatchFrame(frame, int(frame.size()), true); };
+    TBusRequest request;
+    request.Op = quint16(awaitedReply - 1);
+    request.SourceRule = TBusRequest::TSource::Unchanged;
+    request.Tries = 1;
+    request.TimeoutMs = 2;
+    request.Busy = TBusyPolicy::Skip;
+    RunBusRequest(request);
+    fuzzClock.OnPass = nullptr;
+}
+
+void FeedSerialStream(const QByteArray& stream, quint8 flags)
+{
+    ResetSerDataProcess();
+    const int chunk = 1 + (flags & 0x0F);
+    for (qsizetype at = 0; at < stream.size(); at += chunk)
+        SerDataProcess(int(std::min<qsizetype>(chunk, stream.size() - at)),
+                       reinterpret_cast<const quint8*>(stream.constData()) + at);
+}
+
+// The frame with a correct CRC over its bytes, so that it passes the check and reaches the handlers.
+QByteArray WithValidCRC(QByteArray frame)
+{
+    if (frame.size() < 2)
+        return frame;
+    quint8 hi = 0;
+    quint8 lo = 0;
+    PackCRC(reinterpret_cast<const quint8*>(frame.constData()), int(frame.size()) - 2, hi, lo);
+    frame[frame.size() - 2] = char(hi);
+    frame[frame.size() - 1] = char(lo);
+    return frame;
+}
+
+void CallEveryReplyEntry(const QByteArray& frame)
+{
+    const TFrameView view(frame);
+    for (int area : RegisteredReplyAreas())
+        if (const TRegisteredReplyEntry* entry = FindReplyEntry(area))
+            entry->Entry(frame, view.OperationCode(), CurContextCode);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    // A database in memory, created from the shipped schema: nothing is left behind, whatever happens.
+    QString error;
+    if (!OpenPublicConnection(QStringLiteral(":memory:"), &error, QStringLiteral(TAVIX_FUZZ_SCHEMA_DIR)))
+        qFatal("cannot create the fuzz database: %s", qPrintable(error));
+
+    RegisterDeviceFamilies();
+    // Every registered area gets a device type, so that routed frames reach its entry too.
+    for (int area : RegisteredReplyAreas())
+        ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, DeviceArea) values (?, ?, ?)"),
+                {0x7000 + area, QStringLiteral("F%1").arg(area), area});
+    for (const auto& [type, area] : {std::pair{0x7003, 3}, {0x700A, 10}, {0x701C, 28}})
+        ExecSQL(QStringLiteral("insert or ignore into defDeviceType (DeviceType, Model, DeviceArea) values (?, ?, ?)"),
+                {type, QStringLiteral("F%1").arg(area), area});
+
+    TDispatchLookups& lookups = DispatchLookups();
+    if (!lookups.ModelFrmDeviceType)
+        lookups.ModelFrmDeviceType = [](quint16 type) { return QString::number(type); };
+    if (!lookups.Remark)
+        lookups.Remark = [](const QByteArray& frame, int offset, int length) {
+            return QString::fromLatin1(frame.mid(9 + offset, length));
+        };
+
+    SetReplyWaitClock(&fuzzClock);
+    SetBusTransport(nullptr);
+    PCIPAddr = QStringLiteral("127.0.0.1");
+    PCIPBytes = {127, 0, 0, 1};
+    PCSubNetID = 1;
+    PCDeviceID = 254;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const quint8 path = bytes[0];
+    const quint8 flags = bytes[1];
+    const QByteArray data(reinterpret_cast<const char*>(bytes) + 2, qsizetype(size - 2));
+    OpenWindows(flags, data);
+
+    switch (path % 6) {
+    case 0: {   // a datagram from the gateway, or the PC's own echo
+        const QByteArray frame = data.mid(DatagramEnvelopeSize + 2);
+        SetReplyState(flags, frame);
+        const QString sender = (flags & 0x80) ? QStringLiteral("127.0.0.1") : QStringLiteral("127.0.0.2");
+        const TDatagramContext context{PCIPAddr, PCIPBytes, CommWindows().Test != nullptr, bool(flags & 0x02)};
+        if (const auto received = AcceptDatagram(data, sender, context))
+            DispatchFrame(received->Bytes, received->Len, received->IsLong);
+        break;
+    }
+    case 1:     // a serial byte stream in blocks of 1 to 16 bytes
+        SetReplyState(flags, data.mid(3));
+        FeedSerialStream(data, flags);
+        break;
+    case 2:     // a frame as delivered, CRC checked or (as a long frame) not
+        SetReplyState(flags, data);
+        DispatchFrame(data, int(data.size()), flags & 0x80);
+        break;
+    case 5: {   // a frame whose CRC is right, through every handler behind the check
+        const QByteArray frame = WithValidCRC(data);
+        SetReplyState(flags, frame);
+        DispatchFrame(frame, int(frame.size()), false);
+        break;
+    }
+    case 3:     // answers that only a waiting request may take
+        SetReplyState(flags, data);
+        DispatchWhileWaiting(data, (flags & 0x80) ? 0xFF01 : 0xE5F6);
+        break;
+    default:    // every family's reply unit, whatever the device type says
+        SetReplyState(flags, data);
+        CallEveryReplyEntry(data);
+        break;
+    }
+    return 0;
+}
