@@ -1,5 +1,4 @@
 #include "unitMainZanVelmora.h"
-#include "zanDeviceFamilies.h"
 #include "zanDBAccess.h"
 #include "zanFamilies.h"
 #include "zanMessage.h"
@@ -18,7 +17,6 @@ int main(int argc, char* argv[])
         ShowErrorBox(error, QStringLiteral("(TfrmMain.FormCreate)"));
         return 1;
     }
-    RegisterDeviceFamilies();
     TfrmMainZanVelmora mainWindow;
     mainWindow.show();
     const int result = app.exec();

@@ -1,14 +1,11 @@
 #pragma once
 // The windows that the transports and the dispatcher write into or read options from. They live in higher
 // layers (the main window, the search and address tools, the command test window, a dimmer dialog), so each
-// one implements a small link interface and puts itself into its slot of CommWindows() while it exists
-// (constructor to destructor); an empty slot means the window is not open.
+// one implements its small link interface below; comm finds the open window by its form name in the form
+// registry (FindFormAs) and talks to it through the link. A window that is not open answers nullptr.
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QStringList>
-
 // Address filter of the command test window's log.
 enum class TTestLogAddressFilter {
     PCAndObjDevice,   // frames between the PC and the window's target
@@ -76,29 +73,33 @@ public:
     virtual void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op) = 0;
 };
 
-// The main window.
+// frmMainZanVelmora (its on-line list lsvDeviceOnLine is read through zanOnlineList)
 class IMainWindowLink {
 public:
     virtual ~IMainWindowLink() = default;
-    virtual QString Caption() const = 0;
     virtual void SetStatusPanel(int panel, const QString& text) = 0;
     virtual bool IsActiveForm() const = 0;
-    // The sub-item texts of every row of the on-line list (sub-net, device, model, remark, ...).
-    virtual QList<QStringList> OnLineListRows() const = 0;
     // Lists one device of tmpDevice in the main window's on-line list, or in the search window's list.
     virtual bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 subNetID, quint8 deviceID) = 0;
     virtual void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode) = 0;
     virtual void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode) = 0;
 };
 
-struct TCommWindows {
-    IMainWindowLink* Main = nullptr;
-    ITestWindowLink* Test = nullptr;
-    ISearchWindowLink* Search = nullptr;
-    IAddressManagementLink* AddressManagement = nullptr;
-    ISetAddressLink* SetAddress = nullptr;
-    IViewLoadPstLink* ViewLoadPst = nullptr;
-    IUniversalSwitchLink* UniversalSwitch = nullptr;
-};
+// The form names, and the open window of each name through its link (nullptr when it is not open).
+inline const QString MainFormName = QStringLiteral("frmMainZanVelmora");
+inline const QString TestFormName = QStringLiteral("frmTest");
+inline const QString SearchFormName = QStringLiteral("frmSearchDevice");
+inline const QString AddressManagementFormName = QStringLiteral("frmAddressManagement");
+inline const QString SetAddressFormName = QStringLiteral("frmSetAddress");
+inline const QString ViewLoadPstFormName = QStringLiteral("frmViewLoadPst");
+inline const QString UniversalSwitchFormName = QStringLiteral("frmUniversalSwitch");
 
-TCommWindows& CommWindows();
+IMainWindowLink* MainWindowLink();
+ITestWindowLink* TestWindowLink();
+ISearchWindowLink* SearchWindowLink();
+IAddressManagementLink* AddressManagementLink();
+ISetAddressLink* SetAddressLink();
+IViewLoadPstLink* ViewLoadPstLink();
+IUniversalSwitchLink* UniversalSwitchLink();
+// The main window's title, for the boxes that carry it; empty while it is not open.
+QString MainWindowCaption();

@@ -6,6 +6,7 @@
 #include "zanDBAccess.h"
 #include "zanError.h"
 #include "zanLanguage.h"
+#include "zanLocalAddress.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
 #include "zanSerialTransport.h"
@@ -49,19 +50,8 @@ void TWayTransport::SendFrame(const QByteArray& frame)
 
 void SetStatus(int panel, const QString& text)
 {
-    if (IMainWindowLink* main = CommWindows().Main)
+    if (IMainWindowLink* main = MainWindowLink())
         main->SetStatusPanel(panel, text);
-}
-
-QString MainCaption()
-{
-    IMainWindowLink* main = CommWindows().Main;
-    return main ? main->Caption() : QString();
-}
-
-QString OtherText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("other"), QString::fromLatin1(key));
 }
 
 QString StoredPCAddress()
@@ -87,6 +77,17 @@ QString OpenSerialWay()
         Way().serial = std::make_unique<TSerialTransport>();
     Way().serial->Open(portName);
     return storedName.trimmed().isEmpty() ? QStringLiteral("COM%1").arg(comPort) : storedName.trimmed();
+}
+
+// The local host's addresses as the local-address lookup lists them (up to 5, 127.0.0.1 among them).
+QStringList HostAddresses()
+{
+    GetIPFromHostName(GetLocalComputerName());
+    QStringList addresses;
+    for (const QString& address : LocalIPList)
+        if (!address.trimmed().isEmpty())
+            addresses << address.trimmed();
+    return addresses;
 }
 
 void StopReceivePacing()
@@ -127,8 +128,7 @@ void GetCurIPAddr()
         if (Way().useStoredIP) {
             PCIPAddr = stored;
         } else {
-            const QStringList hosts =
-                Way().localAddresses ? Way().localAddresses().mid(0, 5) : QStringList();
+            const QStringList hosts = Way().localAddresses ? Way().localAddresses().mid(0, 5) : HostAddresses();
             bool isLocal = hosts.isEmpty();   // nothing to compare with: keep what the installer stored
             for (const QString& host : hosts)
                 isLocal = isLocal || (!host.trimmed().isEmpty() && host.trimmed() == stored);
@@ -164,7 +164,7 @@ bool OpenUDP(bool showError)
         if (!Way().udp->Bind()) {
             if (showError)
                 ShowMessageBox(GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("01000")),
-                               MainCaption());
+                               MainWindowCaption());
             return false;
         }
         return true;
@@ -179,14 +179,14 @@ bool SetCommunicateWay(bool useStoredIP)
     try {
         const int wayID = GetIntFrmSQL(QStringLiteral("select CommunicateWayID from tblCurCommunicateWay"),
                                        QStringLiteral("CommunicateWayID"));
-        const QString wayText = OtherText("00074");
+        const QString wayText = GetLanguageText(QStringLiteral("other"), QStringLiteral("00074"));
         if (wayID == 0) {
             CommunicateWay = TCommunicateWay::Serial;
             SetStatus(2, QString());
         } else {
             GetSearchResultFrmDBOnQuery(PublicQuery1, QStringLiteral("select * from tblCurCommunicateWay"),
                                         QStringLiteral("IPAddr"), QString(), PCIPAddr);
-            SetStatus(0, wayText + OtherText("00076"));
+            SetStatus(0, wayText + GetLanguageText(QStringLiteral("other"), QStringLiteral("00076")));
             CommunicateWay = TCommunicateWay::UDP;
         }
         SetBusTransport(&Way().transport);
@@ -201,7 +201,7 @@ bool SetCommunicateWay(bool useStoredIP)
                 Way().serial->Close();
             IsWayOpen = OpenUDP(useStoredIP);
             SetStatus(1, QString());
-            SetStatus(2, OtherText("00079") + PCIPAddr);
+            SetStatus(2, GetLanguageText(QStringLiteral("other"), QStringLiteral("00079")) + PCIPAddr);
             if (!IsWayOpen)
                 return false;
         }

@@ -2,7 +2,7 @@
 // Opening and closing the communication way named by the settings table tblCurCommunicateWay: the serial port
 // or the UDP socket, with the receive pacing, and the transport that SendAddBuf uses (by CommunicateWay: the
 // serial port, dropping frames while it is closed, or the UDP socket). Main-window effects (status bar,
-// message caption) go through CommWindows().Main.
+// message caption) go through the main window's link (zanCommWindows).
 
 #include <QStringList>
 #include <functional>
@@ -27,8 +27,7 @@ bool OpenUDP(bool showError);
 // communication settings dialog before it reopens the way.
 void CloseCommunicateWay();
 
-// The host's IPv4 addresses as the local-address lookup lists them (at most 5). Installed at start-up;
-// without one the stored PC address is kept.
+// Replaces the host-address lookup (tests); an empty function restores it.
 void SetLocalAddressProvider(std::function<QStringList()> provider);
 
 // Tests and the settings dialog reach the live objects through these; nullptr when not open.

@@ -2,9 +2,11 @@
 // address tools, and the default step that lists a device nobody answered for.
 
 #include "zanCommWindows.h"
+#include "zanConvert.h"
 #include "zanDispatchLookups.h"
 #include "zanDispatchSteps.h"
 #include "zanDispatcher.h"
+#include "zanFormRegistry.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -24,8 +26,7 @@ QString ModelOf(quint16 deviceType)
 
 QString RemarkOf(const QByteArray& frame)
 {
-    const auto& lookup = DispatchLookups().Remark;
-    return lookup ? lookup(frame, 0, RemarkLength) : QString();
+    return GetRemark(FrameBytes(frame), 0, RemarkLength);
 }
 
 void SaveDevice(const TSearchedDevice& device)
@@ -61,25 +62,24 @@ void CopyToRecBuf(const QByteArray& frame, int first, int count)
 
 void AddSearchResult(const TDispatchFrame& f)
 {
-    if (!CommWindows().Search)
+    if (!IsFormOpen(SearchFormName))
         return;
     // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
     SaveDevice({f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true});
-    if (IMainWindowLink* main = CommWindows().Main)
+    if (IMainWindowLink* main = MainWindowLink())
         main->RefreshOnLineDeviceList(true, f.S(), f.D());
     IsStopSearch = false;
 }
 
 void ShowAddressManageReply(const TDispatchFrame& f)
 {
-    IAddressManagementLink* window = CommWindows().AddressManagement;
+    IAddressManagementLink* window = AddressManagementLink();
     if (!window)
         return;
     QStringList fields;
     for (int i = 0; i < 8; ++i)
         fields << QString::number(f.P(i));
-    const auto& toHex = DispatchLookups().MACDecToHex;
-    const QString mac = toHex ? toHex(fields.join('.')) : fields.join('.');
+    const QString mac = MACDecToHex(fields.join('.'));
     const QString model = ModelOf(f.T());
     if (!window->IsExistInLsv(f.S(), f.D(), model, mac)) {
         const auto& describe = DispatchLookups().DescribeFrmDeviceType;
@@ -90,11 +90,11 @@ void ShowAddressManageReply(const TDispatchFrame& f)
 
 void RunDefaultStep(const TDispatchFrame& f, int deviceArea)
 {
-    if (IUniversalSwitchLink* universalSwitch = CommWindows().UniversalSwitch)
+    if (IUniversalSwitchLink* universalSwitch = UniversalSwitchLink())
         universalSwitch->HandleUniversalSwitchFrame(f.Frame, f.O());
 
-    IMainWindowLink* main = CommWindows().Main;
-    if (!main || !main->IsActiveForm() || CommWindows().Search || deviceArea == UniversalSwitchArea
+    IMainWindowLink* main = MainWindowLink();
+    if (!main || !main->IsActiveForm() || IsFormOpen(SearchFormName) || deviceArea == UniversalSwitchArea
         || deviceArea == BusSwitchArea)
         return;
     const QString model = ModelOf(f.T());

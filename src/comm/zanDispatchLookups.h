@@ -1,7 +1,6 @@
 #pragma once
-// The device-table lookups and stores of the shared foundation that the dispatcher uses to list devices and
-// decode remarks. Installed at start-up (InstallDispatchLookups); an empty slot gives an empty text or
-// stores nothing.
+// The device-table lookups and stores that the dispatcher uses to list the devices it hears from. They are
+// filled at start-up; an empty slot gives an empty text or stores nothing.
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +20,6 @@ struct TSearchedDevice {
 struct TDispatchLookups {
     std::function<QString(quint16 deviceType)> ModelFrmDeviceType;
     std::function<QString(quint16 deviceType)> DescribeFrmDeviceType;
-    // The remark text in `length` bytes at payload offset `offset` of a frame (from its length byte on).
-    std::function<QString(const QByteArray& frame, int offset, int length)> Remark;
-    std::function<QString(const QString& decimalMac)> MACDecToHex;
     std::function<void(const TSearchedDevice& device)> SaveSearchedDevice;
 };
 

@@ -3,7 +3,8 @@
 
 #include "zanCommState.h"
 #include "zanCommWindows.h"
-#include "zanDispatchLookups.h"
+#include "zanConvert.h"
+#include "zanFormRegistry.h"
 #include "zanDispatchSteps.h"
 #include "zanLanguage.h"
 #include "zanReplyWait.h"
@@ -36,7 +37,7 @@ TResult RemarkReply(const TDispatchFrame& f)
     if (!f.FromExpectedSource())
         return TResult::Route;
     if (CurContextCode == AdvancedSearchContext) {
-        ISearchWindowLink* search = CommWindows().Search;
+        ISearchWindowLink* search = SearchWindowLink();
         const int index = search ? search->AdvSearchIndex() : -1;
         if (index >= 0 && index < int(AdvSearchResults.size())) {
             TAdvSearchResult& record = AdvSearchResults[std::size_t(index)];
@@ -107,8 +108,7 @@ TResult FileBlockAck(const TDispatchFrame& f)
 
 QString VersionText(const TDispatchFrame& f)
 {
-    const auto& remark = DispatchLookups().Remark;
-    const QString version = remark ? remark(f.Frame, 0, 22).mid(11) : QString();
+    const QString version = GetRemark(FrameBytes(f.Frame), 0, 22).mid(11);
     return GetLanguageText(QStringLiteral("public"), QStringLiteral("99804")) + QString::number(f.S())
            + QStringLiteral("\r\n") + GetLanguageText(QStringLiteral("public"), QStringLiteral("99805"))
            + QString::number(f.D()) + QStringLiteral("\r\n")
@@ -130,7 +130,7 @@ TResult MACReply(const TDispatchFrame& f)
 // 0xF00F: a channel remark for the load output window; the dimmer family sees the frame as well.
 TResult LoadViewChannelRemark(const TDispatchFrame& f)
 {
-    IViewLoadPstLink* window = CommWindows().ViewLoadPst;
+    IViewLoadPstLink* window = ViewLoadPstLink();
     if (!f.FromExpectedSource() || !window)
         return TResult::Route;
     const quint8 channel = f.P(0);
@@ -139,8 +139,7 @@ TResult LoadViewChannelRemark(const TDispatchFrame& f)
     if (!isNumber || shown < 1 || shown > 255)
         return TResult::End;
     if (shown == channel) {
-        const auto& remark = DispatchLookups().Remark;
-        window->ShowChannelRemark(remark ? remark(f.Frame, 1, 20) : QString());
+        window->ShowChannelRemark(GetRemark(FrameBytes(f.Frame), 1, 20));
     }
     f.Mark();
     QueReplyChnsNo = channel;
@@ -152,7 +151,7 @@ TResult PowerOnResume(const TDispatchFrame& f, quint16 op)
     if (!f.FromExpectedSource())
         return TResult::Route;
     f.Mark();
-    if (IMainWindowLink* main = CommWindows().Main) {
+    if (IMainWindowLink* main = MainWindowLink()) {
         if (op == 0xF052)
             main->SavePowerOnResumeType(f.Frame, CurContextCode);
         else
@@ -269,7 +268,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         // The start-address answer comes from any device; it is taken only while its read waits.
         if (IsAwaitingReply(0xE5F6)) {
             f.Mark();
-            if (ISetAddressLink* window = CommWindows().SetAddress)
+            if (ISetAddressLink* window = SetAddressLink())
                 window->ShowReadAddress(f.P(0), f.P(1));
         }
         return TResult::End;
@@ -286,7 +285,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xF00F:
         return LoadViewChannelRemark(f);
     case 0xF011:
-        return MarkFromExpected(f, CommWindows().ViewLoadPst != nullptr);
+        return MarkFromExpected(f, IsFormOpen(ViewLoadPstFormName));
     case 0xF038:
         if (!f.FromExpectedSource())
             return TResult::Route;

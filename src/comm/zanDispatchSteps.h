@@ -5,6 +5,7 @@
 #include "zanPublicVariant.h"
 
 #include <QByteArray>
+#include <span>
 
 struct TDispatchFrame {
     QByteArray Frame;   // as delivered; a step that clears remark bytes works on its own copy
@@ -35,5 +36,10 @@ void ShowAddressManageReply(const TDispatchFrame& frame);
 
 // A remark field ends at its first zero byte: the remark bytes (payload 0..19) after it are cleared.
 QByteArray WithRemarkTerminated(const QByteArray& frame);
+// The frame's bytes for the foundation's byte-text helpers.
+inline std::span<const quint8> FrameBytes(const QByteArray& frame)
+{
+    return {reinterpret_cast<const quint8*>(frame.constData()), std::size_t(frame.size())};
+}
 // RecBuf[0..count-1] := frame bytes first.., zero where the frame ends; at most the size of RecBuf.
 void CopyToRecBuf(const QByteArray& frame, int first, int count);

@@ -5,11 +5,13 @@
 #include "zanDBAccess.h"
 #include "zanDispatchSteps.h"
 #include "zanError.h"
+#include "zanListView.h"
+#include "zanOnlineList.h"
 #include "zanMessage.h"
 #include "zanReplyRegistry.h"
 #include "zanTestLog.h"
 
-#include <algorithm>
+#include <QTreeWidget>
 
 namespace {
 
@@ -18,7 +20,7 @@ enum class TLogKind { All, CRC };
 // Steps 1 and 3: the command test window's log, when it asks for this kind of line.
 void LogToTestWindow(TLogKind kind, const TDispatchFrame& frame)
 {
-    ITestWindowLink* window = CommWindows().Test;
+    ITestWindowLink* window = TestWindowLink();
     if (!window)
         return;
     const TTestWindowOptions options = window->Options();
@@ -84,21 +86,23 @@ bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& m
                               const QString& remark)
 {
     try {
-        IMainWindowLink* main = CommWindows().Main;
-        if (!main)
+        const QTreeWidget* list = MainOnlineList();
+        if (!list)
             return false;
-        const QList<QStringList> rows = main->OnLineListRows();
-        return std::any_of(rows.begin(), rows.end(), [&](const QStringList& row) {
-            if (row.size() < 3 || row[0].isEmpty() || row[1].isEmpty())
-                return false;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            if (SubItem(row, 0).isEmpty() || SubItem(row, 1).isEmpty())
+                continue;
             bool subNetOk = false;
             bool deviceOk = false;
-            const int s = row[0].trimmed().toInt(&subNetOk);
-            const int d = row[1].trimmed().toInt(&deviceOk);
-            if (!subNetOk || !deviceOk || s != subNetID || d != deviceID || row[2].trimmed() != model)
-                return false;
-            return !compareRemark || (row.size() > 3 && row[3].trimmed() == remark.trimmed());
-        });
+            const int s = SubItem(row, 0).trimmed().toInt(&subNetOk);
+            const int d = SubItem(row, 1).trimmed().toInt(&deviceOk);
+            if (!subNetOk || !deviceOk || s != subNetID || d != deviceID || SubItem(row, 2).trimmed() != model)
+                continue;
+            if (!compareRemark || SubItem(row, 3).trimmed() == remark.trimmed())
+                return true;
+        }
+        return false;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.IsExistOnLineDeviceInLsv)"));
         return false;

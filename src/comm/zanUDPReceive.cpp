@@ -3,6 +3,7 @@
 #include "zanCommState.h"
 #include "zanCommWindows.h"
 #include "zanDispatcher.h"
+#include "zanFormRegistry.h"
 #include "zanPublicVariant.h"
 
 #include <QHostAddress>
@@ -31,8 +32,8 @@ void ReceiveUDP()
         bool isIPv4 = false;
         const quint32 senderIPv4 = sender.toIPv4Address(&isIPv4);
         const QString senderText = isIPv4 ? QHostAddress(senderIPv4).toString() : QString();
-        const ITestWindowLink* testWindow = CommWindows().Test;
-        const TDatagramContext context{PCIPAddr, PCIPBytes, testWindow != nullptr,
+        const ITestWindowLink* testWindow = TestWindowLink();
+        const TDatagramContext context{PCIPAddr, PCIPBytes, IsFormOpen(TestFormName),
                                        testWindow && testWindow->Options().OutputIPBR};
         if (const auto frame = AcceptDatagram(datagram, senderText, context))
             DispatchFrame(frame->Bytes, frame->Len, frame->IsLong);

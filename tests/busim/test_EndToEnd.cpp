@@ -5,6 +5,7 @@
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
 #include "zanDispatchLookups.h"
+#include "zanForm.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
 #include "zanUDPDatagram.h"
@@ -15,20 +16,20 @@
 
 namespace {
 
-class TStatusOnlyMain final : public IMainWindowLink {
+class TStatusOnlyMain final : public TZanFormOf<QWidget>, public IMainWindowLink {
 public:
-    QString Caption() const override { return QStringLiteral("Main"); }
+    TStatusOnlyMain() : TZanFormOf<QWidget>(nullptr, MainFormName) { setWindowTitle(QStringLiteral("Main")); }
     void SetStatusPanel(int panel, const QString& text) override { Status[panel] = text; }
     bool IsActiveForm() const override { return false; }
-    QList<QStringList> OnLineListRows() const override { return {}; }
     bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
     void SavePowerOnResumeType(const QByteArray&, quint16) override {}
     void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
     std::map<int, QString> Status;
 };
 
-class TOpenSearchWindow final : public ISearchWindowLink {
+class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
 public:
+    TOpenSearchWindow() : TZanFormOf<QWidget>(nullptr, SearchFormName) {}
     int AdvSearchIndex() const override { return 0; }
 };
 
@@ -40,7 +41,6 @@ protected:
         SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
         SetBusTransport(nullptr);
         SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        CommWindows().Main = &main;
         TSimDevice& hall = bus.AddDevice(1, 10, 423, "Hall", QByteArray::fromHex("5A56000000000A01"));
         hall.SwitchID = 2;
         hall.SwitchPort = 5;
@@ -50,7 +50,6 @@ protected:
     {
         CloseCommunicateWay();
         SetLocalAddressProvider({});
-        CommWindows() = {};
         DispatchLookups() = {};
         TCommTest::TearDown();
     }
@@ -114,11 +113,7 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     ASSERT_TRUE(SetCommunicateWay(false));
     std::vector<TSearchedDevice> found;
     DispatchLookups().SaveSearchedDevice = [&](const TSearchedDevice& device) { found.push_back(device); };
-    DispatchLookups().Remark = [](const QByteArray& frame, int offset, int length) {
-        return QString::fromLatin1(frame.mid(9 + offset, length)).trimmed();
-    };
     TOpenSearchWindow search;
-    CommWindows().Search = &search;
 
     TBusRequest broadcast;
     broadcast.SubNetID = 255;

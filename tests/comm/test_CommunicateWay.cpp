@@ -30,6 +30,14 @@ TEST_F(PCAddressTest, StoredAddressIsKeptWhileTheHostHasIt)
     EXPECT_EQ(StoredAddress(), QStringLiteral("127.0.0.1"));
 }
 
+TEST_F(PCAddressTest, TheHostsOwnListKeepsAStoredLoopbackAddress)
+{
+    SetLocalAddressProvider({});
+    GetCurIPAddr();
+    EXPECT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(StoredAddress(), QStringLiteral("127.0.0.1"));
+}
+
 TEST_F(PCAddressTest, AnAddressTheHostLacksIsReplacedByItsFirstOne)
 {
     SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.9"), QStringLiteral("127.0.0.8")}; });
@@ -41,6 +49,7 @@ TEST_F(PCAddressTest, AnAddressTheHostLacksIsReplacedByItsFirstOne)
 
 TEST_F(PCAddressTest, WithoutAHostListTheStoredAddressStaysAndABadOneIsReported)
 {
+    SetLocalAddressProvider([] { return QStringList(); });
     GetCurIPAddr();
     EXPECT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
     ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set IPAddr=?"), {QStringLiteral("127.0.0")}));

@@ -3,8 +3,12 @@
 #include "zanDBAccess.h"
 #include "zanDispatchLookups.h"
 #include "zanDispatcher.h"
+#include "zanForm.h"
+#include "zanListView.h"
 #include "zanReplyRegistry.h"
 #include "zanTestLog.h"
+
+#include <QTreeWidget>
 
 namespace {
 
@@ -23,12 +27,22 @@ struct TEntryCall {
     quint16 Context;
 };
 
-class TFakeMain final : public IMainWindowLink {
+// A window of the given form name that implements a link: open while it exists.
+template <typename TLink>
+class TFakeForm : public TZanFormOf<QWidget>, public TLink {
 public:
-    QString Caption() const override { return QStringLiteral("Main"); }
+    explicit TFakeForm(const QString& formName) : TZanFormOf<QWidget>(nullptr, formName) {}
+};
+
+class TFakeMain final : public TFakeForm<IMainWindowLink> {
+public:
+    TFakeMain() : TFakeForm(MainFormName), list(new QTreeWidget(this))
+    {
+        list->setObjectName(QStringLiteral("lsvDeviceOnLine"));
+        list->setColumnCount(7);
+    }
     void SetStatusPanel(int panel, const QString& text) override { Status[panel] = text; }
     bool IsActiveForm() const override { return Active; }
-    QList<QStringList> OnLineListRows() const override { return Rows; }
     bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 s, quint8 d) override
     {
         Refreshed << QStringLiteral("%1:%2-%3").arg(forSearchWindow ? "search" : "main").arg(s).arg(d);
@@ -36,30 +50,40 @@ public:
     }
     void SavePowerOnResumeType(const QByteArray&, quint16 context) override { PowerOn << QStringLiteral("type %1").arg(context); }
     void SavePowerOnResumeQue(const QByteArray&, quint16 context) override { PowerOn << QStringLiteral("que %1").arg(context); }
+    // A row of the on-line list with these sub-items (sub-net, device, model, remark).
+    void AddRow(const QStringList& subItems)
+    {
+        auto* row = new QTreeWidgetItem(list);
+        for (int i = 0; i < subItems.size(); ++i)
+            SetSubItem(row, i, subItems[i]);
+    }
 
+    QTreeWidget* list;
     bool Active = true;
-    QList<QStringList> Rows;
     QStringList Refreshed;
     QStringList PowerOn;
     std::map<int, QString> Status;
 };
 
-class TFakeTestWindow final : public ITestWindowLink {
+class TFakeTestWindow final : public TFakeForm<ITestWindowLink> {
 public:
+    TFakeTestWindow() : TFakeForm(TestFormName) {}
     TTestWindowOptions Options() const override { return options; }
     void AppendLogLine(const QString& line) override { Lines << line; }
     TTestWindowOptions options;
     QStringList Lines;
 };
 
-class TFakeSearch final : public ISearchWindowLink {
+class TFakeSearch final : public TFakeForm<ISearchWindowLink> {
 public:
+    TFakeSearch() : TFakeForm(SearchFormName) {}
     int AdvSearchIndex() const override { return Index; }
     int Index = 0;
 };
 
-class TFakeAddressManagement final : public IAddressManagementLink {
+class TFakeAddressManagement final : public TFakeForm<IAddressManagementLink> {
 public:
+    TFakeAddressManagement() : TFakeForm(AddressManagementFormName) {}
     bool IsExistInLsv(quint8 s, quint8 d, const QString& model, const QString& mac) override
     {
         return Rows.contains(QStringLiteral("%1-%2-%3-%4").arg(s).arg(d).arg(model, mac));
@@ -74,22 +98,25 @@ public:
     QStringList Descriptions;
 };
 
-class TFakeSetAddress final : public ISetAddressLink {
+class TFakeSetAddress final : public TFakeForm<ISetAddressLink> {
 public:
+    TFakeSetAddress() : TFakeForm(SetAddressFormName) {}
     void ShowReadAddress(quint8 s, quint8 d) override { Shown = QStringLiteral("%1/%2").arg(s).arg(d); }
     QString Shown;
 };
 
-class TFakeViewLoadPst final : public IViewLoadPstLink {
+class TFakeViewLoadPst final : public TFakeForm<IViewLoadPstLink> {
 public:
+    TFakeViewLoadPst() : TFakeForm(ViewLoadPstFormName) {}
     QString ChannelText() const override { return Channel; }
     void ShowChannelRemark(const QString& remark) override { Remark = remark; }
     QString Channel = QStringLiteral("3");
     QString Remark;
 };
 
-class TFakeUniversalSwitch final : public IUniversalSwitchLink {
+class TFakeUniversalSwitch final : public TFakeForm<IUniversalSwitchLink> {
 public:
+    TFakeUniversalSwitch() : TFakeForm(UniversalSwitchFormName) {}
     void HandleUniversalSwitchFrame(const QByteArray&, quint16 op) override { Ops.push_back(op); }
     std::vector<quint16> Ops;
 };
@@ -113,26 +140,16 @@ protected:
         TDispatchLookups& lookups = DispatchLookups();
         lookups.ModelFrmDeviceType = [](quint16 type) { return QStringLiteral("M%1").arg(type); };
         lookups.DescribeFrmDeviceType = [](quint16 type) { return QStringLiteral("D%1").arg(type); };
-        lookups.Remark = [](const QByteArray& frame, int offset, int length) {
-            QString text;
-            for (int i = 0; i < length && 9 + offset + i < frame.size(); ++i)
-                if (quint8(frame[9 + offset + i]) >= 32)
-                    text += QLatin1Char(frame[9 + offset + i]);
-            return text.trimmed();
-        };
-        lookups.MACDecToHex = [](const QString& mac) { return QStringLiteral("hex(%1)").arg(mac); };
         lookups.SaveSearchedDevice = [this](const TSearchedDevice& d) { saved.push_back(d); };
         for (int area : {1, 3, 28})
             RegisterReplyEntry({area}, [this, area](const QByteArray& frame, quint16 op, quint16 context) {
                 calls.push_back({area, frame, op, context});
             }, area == 28 ? TAfterReplyEntry::DefaultStep : TAfterReplyEntry::End);
-        CommWindows().Main = &main;
         CurSubNetID = Sub;
         CurDeviceID = Dev;
     }
     void TearDown() override
     {
-        CommWindows() = {};
         DispatchLookups() = {};
         ClearReplyEntries();
         TCommTest::TearDown();
@@ -164,7 +181,6 @@ TEST_F(DispatcherTest, FrameWithABadCRCIsOnlyLogged)
     test.options.LogAll = true;
     test.options.LogCRC = false;
     test.options.Filter = TTestLogAddressFilter::NoLimit;
-    CommWindows().Test = &test;
     QByteArray frame = DeviceFrame(Sub, Dev, DimmerType, 0x0032);
     frame[frame.size() - 1] = char(frame[frame.size() - 1] ^ 1);
     DispatchFrame(frame, int(frame.size()), false);
@@ -195,7 +211,6 @@ TEST_F(DispatcherTest, CRCLogNumbersTheLinesThatPassedTheirFilter)
     TFakeTestWindow test;
     test.options.ObjSubNetID = QStringLiteral("1");
     test.options.ObjDeviceID = QStringLiteral("20");
-    CommWindows().Test = &test;
     Dispatch(Sub, Dev, DimmerType, 0x0032);              // from the target to the PC: logged
     Dispatch(Sub, 21, DimmerType, 0x0032);               // another device: not logged
     Dispatch(Sub, Dev, DimmerType, 0x0032);
@@ -246,7 +261,6 @@ TEST_F(DispatcherTest, SearchAnswersAreCollectedNeverMarked)
     EXPECT_TRUE(saved.empty()) << "only while the search window is open";
 
     TFakeSearch search;
-    CommWindows().Search = &search;
     Dispatch(Sub, Dev, DimmerType, 0x000F, payload);
     EXPECT_NE(LastReplyCommand, 0x000F);
     ASSERT_EQ(saved.size(), 1u);
@@ -277,7 +291,6 @@ TEST_F(DispatcherTest, AdvancedSearchFillsTheRecordAtTheWindowsIndex)
 {
     TFakeSearch search;
     search.Index = 1;
-    CommWindows().Search = &search;
     AdvSearchResults.assign(2, TAdvSearchResult{});
     CurContextCode = 3000;
     EXPECT_EQ(Outcome(Sub, Dev, 0x000F, RemarkBytes("Door") + QByteArray::fromHex("0902")), "marked");
@@ -320,8 +333,7 @@ TEST_F(DispatcherTest, WriteConfirmations)
 
 TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOtherwise)
 {
-    TFakeViewLoadPst view;
-    CommWindows().ViewLoadPst = &view;
+    auto view = std::make_unique<TFakeViewLoadPst>();
     CurSwitchNo = 6;
     CheckSubNetID = 2;
     CheckDeviceID = 30;
@@ -342,7 +354,7 @@ TEST_F(DispatcherTest, SimpleRepliesAreMarkedFromTheExpectedSourceAndRoutedOther
     EXPECT_EQ(Outcome(Sub, Dev, 0xE033, QByteArray(1, '\x01')), "routed");
     EXPECT_EQ(Outcome(2, 30, 0xF066), "marked");
     EXPECT_EQ(Outcome(Sub, Dev, 0xF066), "routed");
-    CommWindows().ViewLoadPst = nullptr;
+    view.reset();
     EXPECT_EQ(Outcome(Sub, Dev, 0xF011), "routed");
 }
 
@@ -354,12 +366,11 @@ TEST_F(DispatcherTest, MACReplies)
     EXPECT_EQ(Outcome(Sub, 21, 0xF004, mac), "ignored") << "neither marked nor routed";
 
     TFakeAddressManagement window;
-    CommWindows().AddressManagement = &window;
     CurContextCode = 253;
     IsStopSearch = true;
     EXPECT_EQ(Outcome(7, 8, 0xF004, mac), "ignored");
     EXPECT_EQ(Outcome(7, 8, 0xF004, mac), "ignored");
-    EXPECT_EQ(window.Rows, QStringList{QStringLiteral("7-8-M600-hex(1.2.3.4.5.6.7.8)")});
+    EXPECT_EQ(window.Rows, QStringList{QStringLiteral("7-8-M600-01.02.03.04.05.06.07.08")});
     EXPECT_EQ(window.Descriptions, QStringList{QStringLiteral("D600")});
     EXPECT_FALSE(IsStopSearch);
 }
@@ -407,7 +418,6 @@ TEST_F(DispatcherTest, FileBlockAcknowledgements)
 TEST_F(DispatcherTest, AddressReplyIsTakenOnlyWhileItsReadWaits)
 {
     TFakeSetAddress window;
-    CommWindows().SetAddress = &window;
     EXPECT_EQ(Outcome(9, 9, 0xE5F6, QByteArray::fromHex("0C22")), "ignored");
     EXPECT_TRUE(window.Shown.isEmpty());
 
@@ -449,7 +459,6 @@ TEST_F(DispatcherTest, VersionReplyBuildsTheVersionText)
 TEST_F(DispatcherTest, LoadViewChannelRemark)
 {
     TFakeViewLoadPst view;
-    CommWindows().ViewLoadPst = &view;
     const QByteArray payload = QByteArray(1, '\x03') + RemarkBytes("Lamp");
     EXPECT_EQ(Outcome(Sub, Dev, 0xF00F, payload), "marked+routed");
     EXPECT_EQ(view.Remark, QStringLiteral("Lamp"));
@@ -492,8 +501,7 @@ TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
 {
     ClearReplyEntries();
     TFakeUniversalSwitch universal;
-    CommWindows().UniversalSwitch = &universal;
-    main.Rows = {{QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("M30583")}};   // 0x7777
+    main.AddRow({QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("M30583")});   // 0x7777
 
     Dispatch(Sub, Dev, UnknownType, 0x1234);
     EXPECT_TRUE(saved.empty()) << "already listed with that model";
@@ -520,16 +528,15 @@ TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
     Dispatch(2, 9, UnknownType, 0x4321);
     TFakeSearch search;
     main.Active = true;
-    CommWindows().Search = &search;
     Dispatch(2, 10, UnknownType, 0x4321);
     EXPECT_EQ(saved.size(), 2u) << "only while the main window is active and the search window closed";
 }
 
 TEST_F(DispatcherTest, OnLineListMatchByAddressModelAndRemark)
 {
-    main.Rows = {{QString(), QStringLiteral("20"), QStringLiteral("M1")},
-                 {QStringLiteral("1"), QStringLiteral("20"), QStringLiteral(" M1 "), QStringLiteral(" Hall ")},
-                 {QStringLiteral("x"), QStringLiteral("21"), QStringLiteral("M1")}};
+    main.AddRow({QString(), QStringLiteral("20"), QStringLiteral("M1")});
+    main.AddRow({QStringLiteral("1"), QStringLiteral("20"), QStringLiteral(" M1 "), QStringLiteral(" Hall ")});
+    main.AddRow({QStringLiteral("x"), QStringLiteral("21"), QStringLiteral("M1")});
     EXPECT_TRUE(IsExistOnLineDeviceInLsv(1, 20, QStringLiteral("M1"), false, {}));
     EXPECT_TRUE(IsExistOnLineDeviceInLsv(1, 20, QStringLiteral("M1"), true, QStringLiteral("Hall")));
     EXPECT_FALSE(IsExistOnLineDeviceInLsv(1, 20, QStringLiteral("M1"), true, QStringLiteral("Hal")));

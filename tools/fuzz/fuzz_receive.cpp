@@ -10,9 +10,10 @@
 #include "zanCommState.h"
 #include "zanCommWindows.h"
 #include "zanDBAccess.h"
-#include "zanDeviceFamilies.h"
 #include "zanDispatchLookups.h"
 #include "zanDispatcher.h"
+#include "zanFamilies.h"
+#include "zanForm.h"
 #include "zanFrame.h"
 #include "zanPublicVariant.h"
 #include "zanReplyRegistry.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 
 namespace {
@@ -43,54 +45,84 @@ public:
     std::function<void()> OnPass;
 };
 
-// Every window the dispatcher can reach, answering with values taken from the input.
-class TFuzzWindows final : public IMainWindowLink, public ITestWindowLink, public ISearchWindowLink,
-                           public IAddressManagementLink, public ISetAddressLink, public IViewLoadPstLink,
-                           public IUniversalSwitchLink {
+// A window the dispatcher can reach, open while it carries its form name.
+template <typename TLink>
+class TFuzzForm : public TZanFormOf<QWidget>, public TLink {
 public:
-    QString Caption() const override { return QStringLiteral("fuzz"); }
+    explicit TFuzzForm(const QString& formName) : TZanFormOf<QWidget>(nullptr, formName), name_(formName) {}
+    void SetOpen(bool open) { setObjectName(open ? name_ : QStringLiteral("closed")); }
+
+private:
+    QString name_;
+};
+
+int fuzzIndex = 0;   // the search index and the load view's channel, from the input
+
+struct TFuzzMain final : TFuzzForm<IMainWindowLink> {
+    // No on-line list: a list widget would load fonts, which the font caches keep for good.
+    TFuzzMain() : TFuzzForm(MainFormName) {}
     void SetStatusPanel(int, const QString&) override {}
     bool IsActiveForm() const override { return true; }
-    QList<QStringList> OnLineListRows() const override { return {{QStringLiteral("1"), QStringLiteral("2"), {}}}; }
     bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
     void SavePowerOnResumeType(const QByteArray&, quint16) override {}
     void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
+};
+struct TFuzzTest final : TFuzzForm<ITestWindowLink> {
+    TFuzzTest() : TFuzzForm(TestFormName) {}
     TTestWindowOptions Options() const override { return TestOptions; }
     void AppendLogLine(const QString&) override {}
-    int AdvSearchIndex() const override { return Index; }
+    TTestWindowOptions TestOptions;
+};
+struct TFuzzSearch final : TFuzzForm<ISearchWindowLink> {
+    TFuzzSearch() : TFuzzForm(SearchFormName) {}
+    int AdvSearchIndex() const override { return fuzzIndex; }
+};
+struct TFuzzAddressManagement final : TFuzzForm<IAddressManagementLink> {
+    TFuzzAddressManagement() : TFuzzForm(AddressManagementFormName) {}
     bool IsExistInLsv(quint8, quint8, const QString&, const QString&) override { return false; }
     void AddDeviceRow(quint8, quint8, const QString&, const QString&, const QString&) override {}
+};
+struct TFuzzSetAddress final : TFuzzForm<ISetAddressLink> {
+    TFuzzSetAddress() : TFuzzForm(SetAddressFormName) {}
     void ShowReadAddress(quint8, quint8) override {}
-    QString ChannelText() const override { return QString::number(Index); }
+};
+struct TFuzzViewLoadPst final : TFuzzForm<IViewLoadPstLink> {
+    TFuzzViewLoadPst() : TFuzzForm(ViewLoadPstFormName) {}
+    QString ChannelText() const override { return QString::number(fuzzIndex); }
     void ShowChannelRemark(const QString&) override {}
+};
+struct TFuzzUniversalSwitch final : TFuzzForm<IUniversalSwitchLink> {
+    TFuzzUniversalSwitch() : TFuzzForm(UniversalSwitchFormName) {}
     void HandleUniversalSwitchFrame(const QByteArray&, quint16) override {}
+};
 
-    TTestWindowOptions TestOptions;
-    int Index = 0;
-} windows;
+struct TFuzzWindows {
+    TFuzzMain Main;
+    TFuzzTest Test;
+    TFuzzSearch Search;
+    TFuzzAddressManagement AddressManagement;
+    TFuzzSetAddress SetAddress;
+    TFuzzViewLoadPst ViewLoadPst;
+    TFuzzUniversalSwitch UniversalSwitch;
+};
+TFuzzWindows* windows = nullptr;
 
 TFuzzClock fuzzClock;
 
 void OpenWindows(quint8 flags, const QByteArray& data)
 {
-    TCommWindows& open = CommWindows();
-    open = {};
-    open.Main = &windows;
-    if (flags & 0x01) {
-        open.Test = &windows;
-        windows.TestOptions.LogAll = flags & 0x02;
-        windows.TestOptions.LogCRC = !(flags & 0x02);
-        windows.TestOptions.Filter = TTestLogAddressFilter::NoLimit;
-    }
-    if (flags & 0x04)
-        open.Search = &windows;
-    if (flags & 0x08) {
-        open.AddressManagement = &windows;
-        open.SetAddress = &windows;
-        open.ViewLoadPst = &windows;
-        open.UniversalSwitch = &windows;
-    }
-    windows.Index = data.isEmpty() ? 0 : quint8(data.back()) % 4;
+    windows->Test.SetOpen(flags & 0x01);
+    windows->Test.TestOptions.LogAll = flags & 0x02;
+    windows->Test.TestOptions.LogCRC = !(flags & 0x02);
+    windows->Test.TestOptions.OutputIPBR = flags & 0x02;
+    windows->Test.TestOptions.Filter = TTestLogAddressFilter::NoLimit;
+    windows->Search.SetOpen(flags & 0x04);
+    const bool toolsOpen = flags & 0x08;
+    windows->AddressManagement.SetOpen(toolsOpen);
+    windows->SetAddress.SetOpen(toolsOpen);
+    windows->ViewLoadPst.SetOpen(toolsOpen);
+    windows->UniversalSwitch.SetOpen(toolsOpen);
+    fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;
 }
 
 // The reply state a request would have set: the frame's own source as the expected one, so that the
@@ -170,7 +202,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!OpenPublicConnection(QStringLiteral(":memory:"), &error, QStringLiteral(TAVIX_FUZZ_SCHEMA_DIR)))
         qFatal("cannot create the fuzz database: %s", qPrintable(error));
 
-    RegisterDeviceFamilies();
+    RegisterAllFamilies();
+    windows = new TFuzzWindows;
+    // Before the application goes (registered after it): the windows let go of what they hold.
+    std::atexit([] {
+        delete windows;
+        windows = nullptr;
+    });
     // Every registered area gets a device type, so that routed frames reach its entry too.
     for (int area : RegisteredReplyAreas())
         ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, DeviceArea) values (?, ?, ?)"),
@@ -182,10 +220,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     TDispatchLookups& lookups = DispatchLookups();
     if (!lookups.ModelFrmDeviceType)
         lookups.ModelFrmDeviceType = [](quint16 type) { return QString::number(type); };
-    if (!lookups.Remark)
-        lookups.Remark = [](const QByteArray& frame, int offset, int length) {
-            return QString::fromLatin1(frame.mid(9 + offset, length));
-        };
+    if (!lookups.SaveSearchedDevice)
+        lookups.SaveSearchedDevice = [](const TSearchedDevice&) {};
 
     SetReplyWaitClock(&fuzzClock);
     SetBusTransport(nullptr);
@@ -210,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         const QByteArray frame = data.mid(DatagramEnvelopeSize + 2);
         SetReplyState(flags, frame);
         const QString sender = (flags & 0x80) ? QStringLiteral("127.0.0.1") : QStringLiteral("127.0.0.2");
-        const TDatagramContext context{PCIPAddr, PCIPBytes, CommWindows().Test != nullptr, bool(flags & 0x02)};
+        const TDatagramContext context{PCIPAddr, PCIPBytes, bool(flags & 0x01), bool(flags & 0x02)};
         if (const auto received = AcceptDatagram(data, sender, context))
             DispatchFrame(received->Bytes, received->Len, received->IsLong);
         break;
