@@ -3,10 +3,11 @@
 
 #include "zanCommWindows.h"
 #include "zanConvert.h"
-#include "zanDispatchLookups.h"
 #include "zanDispatchSteps.h"
 #include "zanDispatcher.h"
 #include "zanFormRegistry.h"
+#include "zanLookup.h"
+#include "zanWorkTable.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -18,21 +19,9 @@ constexpr int BusSwitchArea = 3;
 constexpr int RemarkOffset = 9;    // frame byte of payload byte 0
 constexpr int RemarkLength = 20;
 
-QString ModelOf(quint16 deviceType)
-{
-    const auto& lookup = DispatchLookups().ModelFrmDeviceType;
-    return lookup ? lookup(deviceType) : QString();
-}
-
 QString RemarkOf(const QByteArray& frame)
 {
     return GetRemark(FrameBytes(frame), 0, RemarkLength);
-}
-
-void SaveDevice(const TSearchedDevice& device)
-{
-    if (const auto& save = DispatchLookups().SaveSearchedDevice)
-        save(device);
 }
 
 } // namespace
@@ -65,7 +54,7 @@ void AddSearchResult(const TDispatchFrame& f)
     if (!IsFormOpen(SearchFormName))
         return;
     // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
-    SaveDevice({f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true});
+    SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true);
     if (IMainWindowLink* main = MainWindowLink())
         main->RefreshOnLineDeviceList(true, f.S(), f.D());
     IsStopSearch = false;
@@ -80,11 +69,9 @@ void ShowAddressManageReply(const TDispatchFrame& f)
     for (int i = 0; i < 8; ++i)
         fields << QString::number(f.P(i));
     const QString mac = MACDecToHex(fields.join('.'));
-    const QString model = ModelOf(f.T());
-    if (!window->IsExistInLsv(f.S(), f.D(), model, mac)) {
-        const auto& describe = DispatchLookups().DescribeFrmDeviceType;
-        window->AddDeviceRow(f.S(), f.D(), model, describe ? describe(f.T()) : QString(), mac);
-    }
+    const QString model = GetModelFrmDeviceType(f.T());
+    if (!window->IsExistInLsv(f.S(), f.D(), model, mac))
+        window->AddDeviceRow(f.S(), f.D(), model, GetDescribeFrmDeviceType(f.T()), mac);
     IsStopSearch = false;
 }
 
@@ -97,12 +84,12 @@ void RunDefaultStep(const TDispatchFrame& f, int deviceArea)
     if (!main || !main->IsActiveForm() || IsFormOpen(SearchFormName) || deviceArea == UniversalSwitchArea
         || deviceArea == BusSwitchArea)
         return;
-    const QString model = ModelOf(f.T());
+    const QString model = GetModelFrmDeviceType(f.T());
     if (IsExistOnLineDeviceInLsv(f.S(), f.D(), model, false, QString()))
         return;
     if (f.O() == 0x000F)
-        SaveDevice({f.S(), f.D(), f.T(), 0, 0, true, RemarkOf(WithRemarkTerminated(f.Frame)), false});
+        SaveSearchedDevice(f.S(), f.D(), f.T(), 0, 0, true, RemarkOf(WithRemarkTerminated(f.Frame)), false);
     else
-        SaveDevice({f.S(), f.D(), f.T(), 0, 0, false, QString(), false});
+        SaveSearchedDevice(f.S(), f.D(), f.T(), 0, 0, false, QString(), false);
     main->RefreshOnLineDeviceList(false, f.S(), f.D());
 }

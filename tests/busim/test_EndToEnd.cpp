@@ -4,7 +4,6 @@
 #include "zanCommWindows.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
-#include "zanDispatchLookups.h"
 #include "zanForm.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
@@ -50,7 +49,6 @@ protected:
     {
         CloseCommunicateWay();
         SetLocalAddressProvider({});
-        DispatchLookups() = {};
         TCommTest::TearDown();
     }
     static QByteArray RecBufPayload(int count)
@@ -111,8 +109,6 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     TSimUdpLink simulator(bus, BusUDPPort);
     ASSERT_TRUE(simulator.Start());
     ASSERT_TRUE(SetCommunicateWay(false));
-    std::vector<TSearchedDevice> found;
-    DispatchLookups().SaveSearchedDevice = [&](const TSearchedDevice& device) { found.push_back(device); };
     TOpenSearchWindow search;
 
     TBusRequest broadcast;
@@ -122,8 +118,9 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     broadcast.Tries = 1;
     broadcast.TimeoutMs = 300;
     broadcast.BeforeEachSend = [] { IsSearchMode = true; };
-    broadcast.IsReplied = [&] { return found.size() == 2; };
+    broadcast.IsReplied = [] { return ListedDevices().size() == 2; };
     EXPECT_EQ(RunBusRequest(broadcast), TWaitOutcome::Replied);
+    std::vector<TListedDevice> found = ListedDevices();
     ASSERT_EQ(found.size(), 2u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].Remark, QStringLiteral("Hall"));

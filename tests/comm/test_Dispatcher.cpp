@@ -1,7 +1,6 @@
 #include "CommTestSupport.h"
 #include "zanCommWindows.h"
 #include "zanDBAccess.h"
-#include "zanDispatchLookups.h"
 #include "zanDispatcher.h"
 #include "zanForm.h"
 #include "zanListView.h"
@@ -18,7 +17,7 @@ constexpr quint16 DimmerType = 0x0258;    // device area 1 in this fixture
 constexpr quint16 SwitchType = 0x0300;    // area 3
 constexpr quint16 UniversalType = 0x0301; // area 10
 constexpr quint16 AudioType = 0x0302;     // area 28
-constexpr quint16 UnknownType = 0x7777;   // not in the table
+constexpr quint16 UnknownType = 0x7777;   // no device area
 
 struct TEntryCall {
     int Area;
@@ -131,16 +130,15 @@ protected:
     void SetUp() override
     {
         TCommTest::SetUp();
+        // Types of this fixture only (outside the shipped catalogue), with their model, description and area.
         for (const auto& [type, area] : {std::pair{DimmerType, 1}, {SwitchType, 3}, {UniversalType, 10},
-                                         {AudioType, 28}}) {
-            ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, DeviceArea) "
-                                               "values (?, ?, ?)"),
-                                {type, QStringLiteral("M%1").arg(type), area}));
+                                         {AudioType, 28}, {UnknownType, 0}}) {
+            ASSERT_TRUE(ExecSQL(QStringLiteral("delete from defDeviceType where DeviceType=?"), {type}));
+            ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, DescribeInChn, "
+                                               "DeviceArea) values (?, ?, ?, ?)"),
+                                {type, QStringLiteral("M%1").arg(type), QStringLiteral("D%1 (test)").arg(type),
+                                 area == 0 ? QVariant() : QVariant(area)}));
         }
-        TDispatchLookups& lookups = DispatchLookups();
-        lookups.ModelFrmDeviceType = [](quint16 type) { return QStringLiteral("M%1").arg(type); };
-        lookups.DescribeFrmDeviceType = [](quint16 type) { return QStringLiteral("D%1").arg(type); };
-        lookups.SaveSearchedDevice = [this](const TSearchedDevice& d) { saved.push_back(d); };
         for (int area : {1, 3, 28})
             RegisterReplyEntry({area}, [this, area](const QByteArray& frame, quint16 op, quint16 context) {
                 calls.push_back({area, frame, op, context});
@@ -150,7 +148,6 @@ protected:
     }
     void TearDown() override
     {
-        DispatchLookups() = {};
         ClearReplyEntries();
         TCommTest::TearDown();
     }
@@ -172,7 +169,7 @@ protected:
 
     TFakeMain main;
     std::vector<TEntryCall> calls;
-    std::vector<TSearchedDevice> saved;
+    static std::vector<TListedDevice> Saved() { return ListedDevices(); }
 };
 
 TEST_F(DispatcherTest, FrameWithABadCRCIsOnlyLogged)
@@ -258,17 +255,16 @@ TEST_F(DispatcherTest, SearchAnswersAreCollectedNeverMarked)
     IsStopSearch = true;
     const QByteArray payload = RemarkBytes("Hall") + QByteArray::fromHex("0705");
     Dispatch(Sub, Dev, DimmerType, 0x000F, payload);
-    EXPECT_TRUE(saved.empty()) << "only while the search window is open";
+    EXPECT_TRUE(Saved().empty()) << "only while the search window is open";
 
     TFakeSearch search;
     Dispatch(Sub, Dev, DimmerType, 0x000F, payload);
     EXPECT_NE(LastReplyCommand, 0x000F);
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].Remark, QStringLiteral("Hall"));
-    EXPECT_EQ(saved[0].SwitchID, 7) << "the remark's terminator does not clear the switch fields";
-    EXPECT_EQ(saved[0].SwitchPort, 5);
-    EXPECT_TRUE(saved[0].HasRemark);
-    EXPECT_TRUE(saved[0].IsOnLine);
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved()[0].Remark, QStringLiteral("Hall"));
+    EXPECT_EQ(Saved()[0].SwitchID, 7) << "the remark's terminator does not clear the switch fields";
+    EXPECT_EQ(Saved()[0].SwitchPort, 5);
+    EXPECT_TRUE(Saved()[0].IsOnLine);
     EXPECT_EQ(main.Refreshed, QStringList{QStringLiteral("search:1-20")});
     EXPECT_FALSE(IsStopSearch);
     EXPECT_TRUE(calls.empty());
@@ -488,13 +484,13 @@ TEST_F(DispatcherTest, RoutesByDeviceAreaWithTheContextCode)
     EXPECT_EQ(calls[0].Op, 0x1234);
     EXPECT_EQ(calls[0].Context, 178);
     EXPECT_EQ(calls[0].Frame, DeviceFrame(Sub, Dev, DimmerType, 0x1234, QByteArray::fromHex("01")));
-    EXPECT_TRUE(saved.empty()) << "an entry took it: no default step";
+    EXPECT_TRUE(Saved().empty()) << "an entry took it: no default step";
     EXPECT_EQ(CurFrameDeviceType, DimmerType);
 
     Dispatch(Sub, Dev, AudioType, 0x1234);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].Area, 28);
-    EXPECT_EQ(saved.size(), 1u) << "the audio player's frames go on to the default step";
+    EXPECT_EQ(Saved().size(), 1u) << "the audio player's frames go on to the default step";
 }
 
 TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
@@ -504,32 +500,32 @@ TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
     main.AddRow({QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("M30583")});   // 0x7777
 
     Dispatch(Sub, Dev, UnknownType, 0x1234);
-    EXPECT_TRUE(saved.empty()) << "already listed with that model";
+    EXPECT_TRUE(Saved().empty()) << "already listed with that model";
     Dispatch(Sub, Dev, SwitchType, 0x1234);
     Dispatch(Sub, Dev, UniversalType, 0x1234);
-    EXPECT_TRUE(saved.empty()) << "bus switches and universal switches are never listed";
+    EXPECT_TRUE(Saved().empty()) << "bus switches and universal switches are never listed";
     EXPECT_EQ(universal.Ops.size(), 3u) << "the universal switch window sees what no entry took";
 
     Dispatch(2, 7, UnknownType, 0x000F, RemarkBytes("Stair"));
-    ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].SubNetID, 2);
-    EXPECT_EQ(saved[0].DeviceID, 7);
-    EXPECT_EQ(saved[0].DeviceType, UnknownType);
-    EXPECT_TRUE(saved[0].HasRemark);
-    EXPECT_EQ(saved[0].Remark, QStringLiteral("Stair"));
-    EXPECT_FALSE(saved[0].IsOnLine);
+    ASSERT_EQ(Saved().size(), 1u);
+    EXPECT_EQ(Saved()[0].SubNetID, 2);
+    EXPECT_EQ(Saved()[0].DeviceID, 7);
+    EXPECT_EQ(Saved()[0].DeviceType, UnknownType);
+    EXPECT_EQ(Saved()[0].Remark, QStringLiteral("Stair"));
+    EXPECT_EQ(Saved()[0].Model, QStringLiteral("M30583"));
+    EXPECT_FALSE(Saved()[0].IsOnLine);
     EXPECT_EQ(main.Refreshed, QStringList{QStringLiteral("main:2-7")});
 
     Dispatch(2, 8, UnknownType, 0x4321);
-    ASSERT_EQ(saved.size(), 2u);
-    EXPECT_FALSE(saved[1].HasRemark);
+    ASSERT_EQ(Saved().size(), 2u);
+    EXPECT_TRUE(Saved()[1].Remark.isEmpty());
 
     main.Active = false;
     Dispatch(2, 9, UnknownType, 0x4321);
     TFakeSearch search;
     main.Active = true;
     Dispatch(2, 10, UnknownType, 0x4321);
-    EXPECT_EQ(saved.size(), 2u) << "only while the main window is active and the search window closed";
+    EXPECT_EQ(Saved().size(), 2u) << "only while the main window is active and the search window closed";
 }
 
 TEST_F(DispatcherTest, OnLineListMatchByAddressModelAndRemark)

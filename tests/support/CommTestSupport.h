@@ -12,6 +12,8 @@
 #include "zanReplyWait.h"
 #include "zanSendAddBuf.h"
 
+#include <QSqlQuery>
+#include <QVariant>
 #include <functional>
 #include <map>
 #include <vector>
@@ -60,6 +62,31 @@ inline QByteArray DeviceFrame(quint8 subNetID, quint8 deviceID, quint16 deviceTy
     return BuildFrameFrom({subNetID, deviceID, deviceType}, reinterpret_cast<const quint8*>(payload.constData()),
                           int(payload.size()), op, dstSubNetID, dstDeviceID, false)
         .mid(2);
+}
+
+// A row of the working device table tmpDevice, as the dispatcher's device listing stores it.
+struct TListedDevice {
+    int SubNetID = 0;
+    int DeviceID = 0;
+    int DeviceType = 0;
+    QString Model;
+    QString Remark;
+    int SwitchID = 0;
+    int SwitchPort = 0;
+    bool IsOnLine = false;
+};
+
+inline std::vector<TListedDevice> ListedDevices()
+{
+    std::vector<TListedDevice> devices;
+    QSqlQuery query(PublicConnection);
+    query.exec(QStringLiteral("select SubNetID, DeviceID, DeviceType, Model, Remark, SwitchID, SwitchPort, IsOnLine "
+                              "from tmpDevice order by DIndex"));
+    while (query.next())
+        devices.push_back({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                           query.value(3).toString(), query.value(4).toString(), query.value(5).toInt(),
+                           query.value(6).toInt(), query.value(7).toInt() != 0});
+    return devices;
 }
 
 // The shared fixture plus the English language file, the PC identity, a fake clock and a recording transport.

@@ -10,7 +10,6 @@
 #include "zanCommState.h"
 #include "zanCommWindows.h"
 #include "zanDBAccess.h"
-#include "zanDispatchLookups.h"
 #include "zanDispatcher.h"
 #include "zanFamilies.h"
 #include "zanForm.h"
@@ -216,12 +215,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const auto& [type, area] : {std::pair{0x7003, 3}, {0x700A, 10}, {0x701C, 28}})
         ExecSQL(QStringLiteral("insert or ignore into defDeviceType (DeviceType, Model, DeviceArea) values (?, ?, ?)"),
                 {type, QStringLiteral("F%1").arg(area), area});
-
-    TDispatchLookups& lookups = DispatchLookups();
-    if (!lookups.ModelFrmDeviceType)
-        lookups.ModelFrmDeviceType = [](quint16 type) { return QString::number(type); };
-    if (!lookups.SaveSearchedDevice)
-        lookups.SaveSearchedDevice = [](const TSearchedDevice&) {};
 
     SetReplyWaitClock(&fuzzClock);
     SetBusTransport(nullptr);

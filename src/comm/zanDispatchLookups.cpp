@@ -1,7 +1,0 @@
-#include "zanDispatchLookups.h"
-
-TDispatchLookups& DispatchLookups()
-{
-    static TDispatchLookups lookups;
-    return lookups;
-}
