@@ -133,7 +133,10 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
 
     TWaitOutcome outcome = TWaitOutcome::TimedOut;
     for (int attempt = 0; attempt < request.Tries; ++attempt) {
-        ResetReplyState();
+        if (request.ResetOnlyLastReply)
+            LastReplyCommand = -1;
+        else
+            ResetReplyState();
         if (request.BeforeEachSend)
             request.BeforeEachSend();
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);

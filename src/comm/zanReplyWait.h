@@ -66,6 +66,8 @@ struct TBusRequest {
     int ReplyOp = -1;                // the reply's operation code; -1: Op + 1
     std::function<bool()> IsReplied; // default: LastReplyCommand equals ReplyOp
     std::function<void()> BeforeEachSend;   // after the reset, before each send (echo values to clear)
+    bool ResetOnlyLastReply = false; // before each send only LastReplyCommand := -1 (the timer monitor's poll
+                                     // leaves the rest of the reply state as it is)
     std::function<void()> Pass;      // replaces the clock's pass (a wait that polls the socket itself)
 
     int Tries = RequestTries;

@@ -27,22 +27,34 @@ void ForEachRow(QSqlQuery& query, const QString& sql, const TSqlParams& params, 
     query.finish();
 }
 
+// Appends "SubNetID-DeviceID-Model" for every working-table device of the area, narrowed by the clause.
+void AddDevicesOfArea(QSqlQuery& query, QComboBox* combo, quint8 deviceArea, const QString& extraClause,
+                      const TSqlParams& clauseParams)
+{
+    if (IsAppClosing)
+        return;
+    const QString sql = QStringLiteral("select distinct tmpDevice.* from tmpDevice inner join defDeviceType"
+                                       " on tmpDevice.DeviceType=defDeviceType.DeviceType"
+                                       " where defDeviceType.DeviceArea=?")
+                        + extraClause + QStringLiteral(" order by SubNetID,DeviceID");
+    ForEachRow(query, sql, TSqlParams{deviceArea} + clauseParams,
+               [combo](const QSqlQuery& row) { combo->addItem(DeviceItem(row)); });
+}
+
 } // namespace
 
 void FillDeviceComboByArea(QComboBox* combo, quint8 deviceArea, bool useClause, const QString& extraClause,
                            const TSqlParams& clauseParams)
 {
-    if (IsAppClosing)
-        return;
-    QString sql = QStringLiteral("select distinct tmpDevice.* from tmpDevice inner join defDeviceType"
-                                 " on tmpDevice.DeviceType=defDeviceType.DeviceType where defDeviceType.DeviceArea=?");
-    TSqlParams params{deviceArea};
-    if (useClause) {
-        sql += extraClause;
-        params += clauseParams;
-    }
-    sql += QStringLiteral(" order by SubNetID,DeviceID");
-    ForEachRow(PublicQuery1, sql, params, [combo](const QSqlQuery& query) { combo->addItem(DeviceItem(query)); });
+    AddDevicesOfArea(PublicQuery1, combo, deviceArea, useClause ? extraClause : QString(),
+                     useClause ? clauseParams : TSqlParams{});
+}
+
+void FillDeviceComboByAreaOnQuery(QSqlQuery& query, QComboBox* combo, quint8 deviceArea, const QString& extraClause,
+                                  const TSqlParams& clauseParams)
+{
+    combo->clear();
+    AddDevicesOfArea(query, combo, deviceArea, extraClause, clauseParams);
 }
 
 void FillDeviceComboWithRemark(QComboBox* combo, bool byArea, quint8 deviceArea, bool withRemark)

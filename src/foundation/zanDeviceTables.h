@@ -17,6 +17,9 @@ class QComboBox;
 // from `clauseParams`) narrows the rows. Does nothing while closing; errors leave the combo as it is.
 void FillDeviceComboByArea(QComboBox* combo, quint8 deviceArea, bool useClause, const QString& extraClause,
                            const TSqlParams& clauseParams = {});
+// The same on the given query, after clearing the combo; the clause is used when it is not empty.
+void FillDeviceComboByAreaOnQuery(QSqlQuery& query, QComboBox* combo, quint8 deviceArea, const QString& extraClause,
+                                  const TSqlParams& clauseParams = {});
 // Clears the combo and adds "SubNetID-DeviceID-Model" for every working-table device (of the area when
 // `byArea`), with "(备注:remark)" or "(Remark:remark)" behind it when `withRemark`. Errors are ignored.
 void FillDeviceComboWithRemark(QComboBox* combo, bool byArea, quint8 deviceArea, bool withRemark);

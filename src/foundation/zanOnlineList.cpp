@@ -1,10 +1,15 @@
 #include "zanOnlineList.h"
 
+#include "zanConvert.h"
 #include "zanDBAccess.h"
+#include "zanError.h"
 #include "zanFormRegistry.h"
 #include "zanListView.h"
+#include "zanMessage.h"
 #include "zanPublicVariant.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTreeWidget>
 
 namespace {
@@ -38,6 +43,11 @@ QString DeviceDescription(quint8 subNetID, quint8 deviceID)
 QTreeWidget* MainOnlineList()
 {
     return ListOfForm(QStringLiteral("frmMainZanVelmora"), QStringLiteral("lsvDeviceOnLine"));
+}
+
+QTreeWidget* MainStoredList()
+{
+    return ListOfForm(QStringLiteral("frmMainZanVelmora"), QStringLiteral("lsvDeviceFrmDB"));
 }
 
 QTreeWidget* SearchResultList()
@@ -107,5 +117,57 @@ void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, 
     } else {
         SetSubItem(otherModelRow, 2, model);
         SetSubItem(otherModelRow, 4, DeviceDescription(subNetID, deviceID));
+    }
+}
+
+namespace {
+
+void RenameDeviceRow(QTreeWidget* list, const QString& newSubNetID, const QString& newDeviceID,
+                     const QString& oldSubNetID, const QString& oldDeviceID, const QString& model)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (SubItem(row, 0).trimmed() == oldSubNetID && SubItem(row, 1).trimmed() == oldDeviceID
+            && SubItem(row, 2).trimmed() == model) {
+            SetSubItem(row, 0, newSubNetID);
+            SetSubItem(row, 1, newDeviceID);
+            return;
+        }
+    }
+}
+
+// The first item "sub-net-device-rest" of the old address becomes the new address with the same rest.
+void RenameDeviceItem(QComboBox* combo, const QString& newSubNetID, const QString& newDeviceID,
+                      const QString& oldSubNetID, const QString& oldDeviceID)
+{
+    const QString dash = QStringLiteral("-");
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString item = combo->itemText(i);
+        if (GetSubString(item, 1, dash) != oldSubNetID || GetSubString(item, 2, dash) != oldDeviceID)
+            continue;
+        combo->setItemText(i, newSubNetID + dash + newDeviceID + dash + GetSubString(item, 3, dash, true));
+        combo->setCurrentIndex(i);
+        return;
+    }
+}
+
+} // namespace
+
+void EditDeviceInfoForCtrl(bool onlineList, const QString& newSubNetID, const QString& newDeviceID,
+                           const QString& oldSubNetID, const QString& oldDeviceID, const QString& model)
+{
+    try {
+        const QString oldSub = oldSubNetID.trimmed();
+        const QString oldDev = oldDeviceID.trimmed();
+        RenameDeviceRow(onlineList ? MainOnlineList() : MainStoredList(), newSubNetID, newDeviceID, oldSub, oldDev,
+                        model.trimmed());
+        if (QWidget* active = QApplication::activeWindow()) {
+            for (QComboBox* combo : active->findChildren<QComboBox*>())
+                RenameDeviceItem(combo, newSubNetID, newDeviceID, oldSub, oldDev);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmPanel.EditDeviceInfoForCtrl)"));
     }
 }

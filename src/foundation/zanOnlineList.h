@@ -10,6 +10,7 @@ class QTreeWidget;
 
 // The lists, or nullptr while their window is not open.
 QTreeWidget* MainOnlineList();
+QTreeWidget* MainStoredList();   // frmMainZanVelmora.lsvDeviceFrmDB, the project's stored devices
 QTreeWidget* SearchResultList();
 
 // True when the search window lists the device with that model (trimmed) and remark.
@@ -25,3 +26,10 @@ void SetDeviceOnlineIcon(quint8 subNetID, quint8 deviceID, const QString& model,
 // program is closing.
 void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, const QString& remark,
                               bool checkModel, const QString& model);
+
+// After a device's address changed: the first row of the main window's on-line list (`onlineList`) or stored
+// list whose sub-items 0, 1 and 2 (trimmed) are the old sub-net, old device and the model takes the new
+// sub-net and device; in every combo box of the active window, the first item "old sub-net-old device-rest"
+// becomes "new sub-net-new device-rest" and is selected. Error box "(TfrmPanel.EditDeviceInfoForCtrl)".
+void EditDeviceInfoForCtrl(bool onlineList, const QString& newSubNetID, const QString& newDeviceID,
+                           const QString& oldSubNetID, const QString& oldDeviceID, const QString& model);

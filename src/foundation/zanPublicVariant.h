@@ -89,7 +89,7 @@ using TLocalIPList = std::array<QString, 5>;      // numbered from 0
     X(quint8, NewAddrReplyNo) X(bool, IsNewAddrDone) X(TByteArray1<8>, TestPanelKeyModes)                      \
     X(TByteArray1<8>, TestPanelKeyTargets)                                                                    \
     /* Wall panels and their dialogs */                                                                       \
-    X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo) X(quint8, PanelKeyFunRemoteIdx)                       \
+    X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo) X(quint8, PanelKeyFunRemoteIdx) X(quint8, CurKeyFunIndex) \
     X(quint8, PanelAssembledType) X(quint8, PanelAssembledValue) X(quint16, PanelRemoteAddr)                    \
     X(quint8, PanelAirCtrlFlags) X(TByteArray1<6>, PanelAirObj) X(quint8, PanelRouteState)                     \
     X(TByteArray1<12>, PanelAirSettings) X(TByteArray1<40>, PanelAirBlock) X(TByteArray1<4>, PanelTempBroadcast) \

@@ -54,11 +54,15 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
     return true;
 }
 
+constexpr quint16 BusSwitchType = 1300;
+
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall dimmer")), QByteArray::fromHex("5A56000000000A01"));
     bus.AddDevice(1, 20, 603, RemarkBytes(QStringLiteral("Stair lights")), QByteArray::fromHex("5A56000000001401"));
     bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
+    bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
+                  QByteArray::fromHex("5A5600000000C801"));
 }
 
 QString Describe(const QByteArray& request, int answers)
@@ -92,6 +96,7 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     QTextStream err(stderr);
+    RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules());
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

@@ -1,8 +1,10 @@
 #include "zanFamilies.h"
 
+#include "zanBusSwitchAnswer.h"
 #include "zanMainWindowForms.h"
 
 void RegisterAllFamilies()
 {
     RegisterMainWindowForms();
+    RegisterBusSwitchAnswer();
 }

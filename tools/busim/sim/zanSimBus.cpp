@@ -29,16 +29,23 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
     Requests.push_back(frame);
     std::vector<QByteArray> replies;
     for (TSimDevice& device : devices_) {
-        if (!device.IsAddressedBy(request.TargetSubNetID(), request.TargetDeviceID()))
+        if (!device.TakesRequest(request))
             continue;
-        const auto answer = device.Answer(request);
+        const std::optional<TSimAnswer> answer = device.Answer(request);
         if (!answer)
             continue;
-        const QByteArray& payload = answer->second;
+        QByteArray payload = answer->Payload;
+        if (answer->IsLong) {
+            // The count of a long reply covers the whole payload, its own two bytes included.
+            const int count = int(payload.size()) + 2;
+            payload.prepend(char(count & 0xFF));
+            payload.prepend(char(count >> 8));
+        }
+        // Built after the answer: a device that has just taken a new address answers from it.
         replies.push_back(BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
                                          reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()),
-                                         answer->first, request.SourceSubNetID(), request.SourceDeviceID(),
-                                         false));
+                                         answer->Op, request.SourceSubNetID(), request.SourceDeviceID(),
+                                         answer->IsLong));
     }
     return replies;
 }

@@ -1,11 +1,7 @@
 #include "zanSimDevice.h"
 
-#include <QByteArrayView>
-
 namespace {
 
-const QByteArray RemarkSlot = QByteArrayLiteral("remark");
-const QByteArray MACSlot = QByteArrayLiteral("mac");
 constexpr int RemarkBytes = 20;
 constexpr int MACBytes = 8;
 
@@ -15,6 +11,8 @@ std::map<quint16, std::vector<TSimRule>>& KindRules()
     return rules;
 }
 
+} // namespace
+
 QByteArray PayloadOf(const TFrameView& request)
 {
     QByteArray payload;
@@ -22,8 +20,6 @@ QByteArray PayloadOf(const TFrameView& request)
         payload.append(char(request.Payload(i)));
     return payload;
 }
-
-} // namespace
 
 TSimDevice::TSimDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType)
     : SubNetID(subNetID), DeviceID(deviceID), DeviceType(deviceType)
@@ -73,45 +69,48 @@ bool TSimDevice::IsAddressedBy(quint8 targetSubNetID, quint8 targetDeviceID) con
            && (targetDeviceID == DeviceID || targetDeviceID == 255);
 }
 
-std::optional<std::pair<quint16, QByteArray>> TSimDevice::Answer(const TFrameView& request)
+bool TSimDevice::TakesRequest(const TFrameView& request) const
+{
+    if (IsAddressedBy(request.TargetSubNetID(), request.TargetDeviceID()))
+        return true;
+    const TSimRule* rule = RuleFor(request.OperationCode());
+    return rule && rule->AnyTarget;
+}
+
+std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
 {
     const TSimRule* rule = RuleFor(request.OperationCode());
     if (Silent || !rule)
         return std::nullopt;
     const QByteArray payload = PayloadOf(request);
     const QByteArray key = payload.left(rule->KeyBytes);
-    if (rule->Build)
-        return std::pair{rule->Reply, rule->Build(*this, request)};
+    const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
+    if (rule->Build) {
+        const std::optional<QByteArray> built = rule->Build(*this, request);
+        return built ? std::optional(reply(*built)) : std::nullopt;
+    }
     switch (rule->Kind) {
     case TSimRuleKind::Answer:
-        return std::pair{rule->Reply, rule->Answer};
+        return reply(rule->Answer);
     case TSimRuleKind::Read: {
         const auto stored = Memory.find(rule->Slot + key);
-        return std::pair{rule->Reply, key + (stored == Memory.end() ? rule->Answer : stored->second)};
+        return reply(key + (stored == Memory.end() ? rule->Answer : stored->second));
     }
     case TSimRuleKind::Write:
+        if (RefuseWrites)
+            return reply(key + char(SimRefused));
         Memory[rule->Slot + key] = payload.mid(rule->KeyBytes);
-        return std::pair{rule->Reply, key + (rule->Answer.isEmpty() ? QByteArray(1, char(0xF8)) : rule->Answer)};
+        return reply(key + (rule->Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule->Answer));
     }
     return std::nullopt;
 }
 
-std::vector<TSimRule> StandardSimRules()
-{
-    const TSimRule search{.Request = 0x000E,
-                          .Reply = 0x000F,
-                          .Build = [](const TSimDevice& device, const TFrameView&) {
-                              return device.Remark() + char(device.SwitchID) + char(device.SwitchPort);
-                          }};
-    const TSimRule remarkWrite{.Request = 0x0010, .Reply = 0x0011, .Kind = TSimRuleKind::Write, .Slot = RemarkSlot};
-    const TSimRule macRead{.Request = 0xF003, .Reply = 0xF004, .Kind = TSimRuleKind::Read, .Slot = MACSlot};
-    return {search, remarkWrite, macRead};
-}
-
 void RegisterSimDeviceKind(std::initializer_list<quint16> deviceTypes, const std::vector<TSimRule>& rules)
 {
-    for (quint16 type : deviceTypes)
-        KindRules()[type] = rules;
+    for (quint16 type : deviceTypes) {
+        std::vector<TSimRule>& known = KindRules()[type];
+        known.insert(known.end(), rules.begin(), rules.end());
+    }
 }
 
 std::vector<TSimRule> SimRulesForDeviceType(quint16 deviceType)

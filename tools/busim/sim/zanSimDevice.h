@@ -11,9 +11,19 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TSimDevice;
+
+// Names of the standard stored items, and the confirmation bytes of a write.
+inline const QByteArray RemarkSlot = QByteArrayLiteral("remark");
+inline const QByteArray MACSlot = QByteArrayLiteral("mac");
+constexpr quint8 SimDone = 0xF8;
+constexpr quint8 SimRefused = 0xF5;
+
+// The payload bytes of a request, as far as the frame carries them.
+QByteArray PayloadOf(const TFrameView& request);
 
 enum class TSimRuleKind {
     Answer,   // reply with Answer (or what Build makes of the device)
@@ -28,7 +38,18 @@ struct TSimRule {
     QByteArray Slot{};   // name of the stored item; Read and Write of one item share it
     int KeyBytes = 0;    // leading request payload bytes that pick the item (zone, scene, key ...)
     QByteArray Answer{}; // see the kinds; a Write confirms with F8 when this is empty
-    std::function<QByteArray(const TSimDevice& device, const TFrameView& request)> Build{};
+    // Computes the reply from the device and the request; it may change the device (its address, its memory).
+    // Nothing: the device does not answer.
+    std::function<std::optional<QByteArray>(TSimDevice& device, const TFrameView& request)> Build{};
+    bool AnyTarget = false;   // answered whatever address the request names (a bus switch's port question)
+    bool LongReply = false;   // the reply is a long frame: its payload gets the two-byte count in front
+};
+
+// A device's reply: operation code and payload (a long reply's payload starts with its count).
+struct TSimAnswer {
+    quint16 Op = 0;
+    QByteArray Payload;
+    bool IsLong = false;
 };
 
 class TSimDevice {
@@ -41,6 +62,7 @@ public:
     quint8 SwitchID = 0;     // the bus switch and port it hangs on, as the search answer tells
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
+    bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes
 
     // The standard items every device has.
@@ -55,18 +77,30 @@ public:
 
     // Whether a frame to this target reaches the device (255 addresses every sub-net or device).
     bool IsAddressedBy(quint8 targetSubNetID, quint8 targetDeviceID) const;
+    // Whether the device takes this request: addressed to it, or a question every device of its kind answers.
+    bool TakesRequest(const TFrameView& request) const;
 
     // The device's answer to a request, or nothing when it has no rule for it. A Write changes the memory.
-    std::optional<std::pair<quint16, QByteArray>> Answer(const TFrameView& request);
+    std::optional<TSimAnswer> Answer(const TFrameView& request);
 
 private:
     std::map<quint16, TSimRule> rules_;
 };
 
-// The rules that every device has: the search (0x000E -> 0x000F with remark, switch ID and port), the remark
-// write (0x0010 -> 0x0011) and the MAC read (0xF003 -> 0xF004).
+// The rules that every device has: the search and remark read (0x000E -> 0x000F with remark, switch ID and
+// port), the remark write (0x0010), the MAC read and write (0xF003, 0xF001), the address change by MAC
+// (0xF005: the device takes the new address when the MAC is its own and answers from there), the network
+// settings read and write (0xF037, 0xF039), the version (0xEFFD), the start-address read (0xE5F5) and the
+// zone configuration of dimmer and relay modules (0x0004/0x0006, and 0x1100/0x1102, 0x100E/0x100F of the
+// new protocol).
 std::vector<TSimRule> StandardSimRules();
 
-// Registers the rules of a device kind; every device of these types created afterwards gets them.
+// A bus switch: it answers the port question 0xFF00 sent to any address with 0xFF01 (switch ID, port, the
+// sub-net of the port in "portinfo", by default 1/1/1) and the configuration broadcast 0xFF02 with 0xFF03
+// (switch ID, the eight port sub-nets in "ports", the MAC).
+std::vector<TSimRule> BusSwitchSimRules();
+
+// Registers rules of a device kind; every device of these types created afterwards gets them. Rules added
+// for a type later come on top of the earlier ones (a later rule for the same request code wins).
 void RegisterSimDeviceKind(std::initializer_list<quint16> deviceTypes, const std::vector<TSimRule>& rules);
 std::vector<TSimRule> SimRulesForDeviceType(quint16 deviceType);

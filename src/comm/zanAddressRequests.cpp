@@ -1,0 +1,153 @@
+#include "zanAddressRequests.h"
+
+#include "zanCommWindows.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceRequestForm.h"
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanOnlineList.h"
+#include "zanPublicVariant.h"
+#include "zanWorkTable.h"
+
+namespace {
+
+// The eight fields of a MAC text written in hexadecimal; throws for a text that is not one.
+TMACBytes MACBytesFromHexText(const QString& macText)
+{
+    const QStringList fields = MACHexToDec(macText).split('.');
+    TMACBytes mac{};
+    for (std::size_t i = 0; i < mac.size(); ++i) {
+        bool ok = false;
+        const int value = fields.value(qsizetype(i)).toInt(&ok);
+        if (!ok || value < 0 || value > 255)
+            throw EZanError(QStringLiteral("'%1' is not a MAC address").arg(macText));
+        mac[i] = quint8(value);
+    }
+    return mac;
+}
+
+// An address given as text, for binding: the number, or the text itself (which then matches no row).
+QVariant AddressParam(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? QVariant(value) : QVariant(text);
+}
+
+} // namespace
+
+bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID,
+                                     const TMACBytes& mac)
+{
+    return RunDeviceRequest(
+        [&] {
+            QByteArray payload(reinterpret_cast<const char*>(mac.data()), int(mac.size()));
+            payload.append(char(newSubNetID));
+            payload.append(char(newDeviceID));
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF005, payload);
+            // The device answers from the address it has just taken.
+            request.SourceRule = TBusRequest::TSource::Given;
+            request.ExpectedSubNetID = newSubNetID;
+            request.ExpectedDeviceID = newDeviceID;
+            request.StopOnReplyFail = true;
+            return request;
+        },
+        {.Name = QStringLiteral("ModifyObjSubNetIDAndObjDeviceID"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00963"))});
+}
+
+bool ModifySubNetIDAndDeviceID(quint8 oldSubNetID, quint8 oldDeviceID, quint8 newSubNetID, quint8 newDeviceID,
+                               const QString& macText, const QString& model)
+{
+    try {
+        if (!ModifyObjSubNetIDAndObjDeviceID(oldSubNetID, oldDeviceID, newSubNetID, newDeviceID,
+                                             MACBytesFromHexText(macText)))
+            return false;
+        const QString newSub = QString::number(newSubNetID);
+        const QString newDev = QString::number(newDeviceID);
+        EditDeviceInfoForCtrl(true, newSub, newDev, QString::number(oldSubNetID), QString::number(oldDeviceID),
+                              model);
+        if (!ExecSQL(QStringLiteral("update tmpDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
+                     {newSubNetID, newDeviceID, oldSubNetID, oldDeviceID}))
+            return false;
+        AddSubNetIDIfMissing(newSub);
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ModifySubNetIDAndDeviceID)"));
+        return false;
+    }
+}
+
+bool ReadDeviceAddress(quint8 subNetID, quint8 deviceID, const QString& caption)
+{
+    try {
+        TBusRequest request = DeviceRequest(subNetID, deviceID, 0xE5F5);
+        request.StopOnReplyFail = true;
+        switch (RunBusRequest(request)) {
+        case TWaitOutcome::Replied:
+        case TWaitOutcome::Closing:
+            return true;
+        case TWaitOutcome::Refused:
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), caption);
+            return false;
+        case TWaitOutcome::TimedOut:
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")), caption);
+            return false;
+        case TWaitOutcome::Cancelled:
+        case TWaitOutcome::Busy:
+            return false;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QString());
+        return false;
+    }
+}
+
+bool IsExsitedSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, bool inWorkingTable)
+{
+    try {
+        const QString table = inWorkingTable ? QStringLiteral("tmpDevice") : QStringLiteral("tblDevice");
+        QString count;
+        GetSearchResultFrmDB(
+            QStringLiteral("select Count(*) as RowCount from %1 where SubNetID=? and DeviceID=?").arg(table),
+            QStringLiteral("RowCount"), QString(), count, {subNetID, deviceID});
+        if (count.toInt() <= 0)
+            return false;
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00622")),
+                       MainWindowCaption());
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.IsExsitedSubNetIDAndDeviceID)"));
+        return false;
+    }
+}
+
+bool ModifySubNetIDAndDeviceIDForPic(const QString& newSubNetID, const QString& newDeviceID,
+                                     const QString& oldSubNetID, const QString& oldDeviceID,
+                                     const QString& picName)
+{
+    try {
+        const QVariant newSub = AddressParam(newSubNetID);
+        const QVariant newDev = AddressParam(newDeviceID);
+        const QVariant oldSub = AddressParam(oldSubNetID);
+        const QVariant oldDev = AddressParam(oldDeviceID);
+        QString count;
+        GetSearchResultFrmDB(QStringLiteral("select Count(*) as RowCount from tblPic where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("RowCount"), QString(), count, {newSub, newDev});
+        if (count.toInt() != 0) {
+            return RunInTransaction([&] {
+                return ExecSQL(QStringLiteral("delete from tblPic where SubNetID=? and DeviceID=?"), {oldSub, oldDev})
+                       && ExecSQL(QStringLiteral("update tblPic set PicName=? where SubNetID=? and DeviceID=?"),
+                                  {picName, newSub, newDev});
+            });
+        }
+        return ExecSQL(QStringLiteral("update tblPic set SubNetID=?, DeviceID=?, PicName=? where SubNetID=? and DeviceID=?"),
+                       {newSub, newDev, picName, oldSub, oldDev});
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ModifySubNetIDAndDeviceIDForPic)"));
+        return false;
+    }
+}

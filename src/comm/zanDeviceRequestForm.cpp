@@ -1,0 +1,61 @@
+#include "zanDeviceRequestForm.h"
+
+#include "zanCommWindows.h"
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+
+bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report)
+{
+    try {
+        const QString caption = report.MainCaption ? MainWindowCaption() : QString();
+        const auto resetAfter = [&report] {
+            if (report.ResetAfter)
+                ResetReplyState();
+        };
+        switch (RunBusRequest(build())) {
+        case TWaitOutcome::Replied:
+            resetAfter();
+            return true;
+        case TWaitOutcome::Closing:
+            return report.ClosingIsSuccess;
+        case TWaitOutcome::Cancelled:
+            return true;
+        case TWaitOutcome::TimedOut:
+            if (!report.TimeoutText.isEmpty())
+                ShowMessageBox(report.TimeoutText, caption);
+            resetAfter();
+            return false;
+        case TWaitOutcome::Refused:
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), caption);
+            resetAfter();
+            return false;
+        case TWaitOutcome::Busy:
+            return false;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e),
+                     report.Name.isEmpty() ? QString() : QStringLiteral("(TfrmMain.%1)").arg(report.Name));
+        return false;
+    }
+}
+
+TBusRequest DeviceRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload)
+{
+    TBusRequest request;
+    request.SubNetID = subNetID;
+    request.DeviceID = deviceID;
+    request.Op = op;
+    request.Payload = payload;
+    return request;
+}
+
+TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
+                                     const QByteArray& payload)
+{
+    TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload);
+    request.SetContext = true;
+    request.ContextCode = contextCode;
+    return request;
+}

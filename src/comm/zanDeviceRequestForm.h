@@ -1,0 +1,31 @@
+#pragma once
+// The form that the shared device requests (configuration, remark, MAC, address, network settings, version)
+// have in common: a TBusRequest run by RunBusRequest, and one way of reporting its end. Each request file
+// builds its frame and names its texts; this is where the outcome becomes the request's result.
+
+#include "zanReplyWait.h"
+
+#include <QString>
+#include <functional>
+
+struct TDeviceRequestReport {
+    // The request's name. An exception is shown in the error box followed by "(TfrmMain." + Name + ")";
+    // with an empty name the error box shows the message alone.
+    QString Name;
+    QString TimeoutText;       // shown after the last unanswered try; empty: nothing is shown
+    bool MainCaption = true;   // box caption of the time-out and refusal messages: the main window's title
+    bool ResetAfter = true;    // ResetReplyState after the reply, a refusal or the last time-out
+    bool ClosingIsSuccess = true; // the result when the program began closing during the wait
+};
+
+// Runs the request that `build` makes (building may throw: a bad MAC text, data shorter than asked for).
+// True when the reply came, when the program began closing during the wait, and when a watched cancel flag
+// ended it. False after the last time-out (TimeoutText), on a refusal watched by the request (public/99917 at
+// once, no further try), while another request is waiting, and on an exception (error box).
+bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report);
+
+// A request to one device: target, operation code and payload, the expected source being the target.
+TBusRequest DeviceRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload = {});
+// The same, also setting CurContextCode before the first send.
+TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
+                                     const QByteArray& payload = {});

@@ -1,0 +1,59 @@
+#include "zanFamilyRequests.h"
+
+#include "zanDeviceRequestForm.h"
+#include "zanError.h"
+#include "zanMessage.h"
+#include "zanLanguage.h"
+#include "zanPublicVariant.h"
+
+bool ReadTimerModeLogicOfMonitor(quint8 subNetID, quint8 deviceID, quint8 value, bool showMessage,
+                                 quint16 contextCode)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD06E, contextCode,
+                                                           QByteArray(1, char(value)));
+            request.ResetOnlyLastReply = true;
+            request.Busy = TBusyPolicy::Skip;
+            return request;
+        },
+        {.Name = QStringLiteral("ReadTimerModeLogicOfMonitor"),
+         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString(),
+         .ResetAfter = false,
+         .ClosingIsSuccess = false});
+}
+
+bool ReadSwitchConfig(quint8 deviceID, quint16 contextCode)
+{
+    try {
+        TBusRequest request = DeviceRequestWithContext(255, deviceID, 0xFF02, contextCode);
+        request.Tries = 1;
+        request.IsReplied = [] { return false; };   // every switch answers: collect for the whole time
+        const TWaitOutcome outcome = RunBusRequest(request);
+        if (outcome == TWaitOutcome::Busy)
+            return false;
+        ResetReplyState();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ReadSwitchConfig)"));
+        return false;
+    }
+}
+
+bool ReadSwitchCurPortInfo()
+{
+    try {
+        TBusRequest request = DeviceRequest(0, 0, 0xFF00);
+        request.SourceRule = TBusRequest::TSource::Unchanged;   // any bus switch may answer
+        request.Tries = 1;
+        request.Busy = TBusyPolicy::Skip;
+        const TWaitOutcome outcome = RunBusRequest(request);
+        if (outcome == TWaitOutcome::Busy)
+            return false;
+        ResetReplyState();
+        return outcome == TWaitOutcome::Replied || outcome == TWaitOutcome::Closing;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ReadSwitchCurPortInfo)"));
+        return false;
+    }
+}

@@ -1,0 +1,53 @@
+#include "zanMACRequests.h"
+
+#include "zanDeviceRequestForm.h"
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+
+namespace {
+
+constexpr int BroadcastCollectMs = 5000;
+
+} // namespace
+
+bool ReadDeviceMAC(quint8 subNetID, quint8 deviceID, quint16 contextCode)
+{
+    return RunDeviceRequest(
+        [&] { return DeviceRequestWithContext(subNetID, deviceID, 0xF003, contextCode); },
+        {.Name = QStringLiteral("ReadDeviceMAC"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00955")),
+         .MainCaption = false});
+}
+
+bool ModifyDeviceMAC(quint8 subNetID, quint8 deviceID, const TMACBytes& mac)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(
+                subNetID, deviceID, 0xF001, QByteArray(reinterpret_cast<const char*>(mac.data()), int(mac.size())));
+            request.StopOnReplyFail = true;
+            return request;
+        },
+        {.Name = QStringLiteral("ModifyDeviceMAC"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00962"))});
+}
+
+void ReadBroadcastMAC(quint8 subNetID, quint16 contextCode)
+{
+    try {
+        TBusRequest request = DeviceRequestWithContext(subNetID, 255, 0xF003, contextCode);
+        request.Tries = 1;
+        request.TimeoutMs = BroadcastCollectMs;
+        request.IsReplied = [] { return false; };   // collects until the time is up
+        request.BeforeEachSend = [] {
+            IsSearchMode = true;
+            IsStopSearch = false;
+        };
+        request.StopOnStopSearch = true;
+        RunBusRequest(request);
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ReadBroadcastMAC)"));
+    }
+}

@@ -1,0 +1,41 @@
+#include "zanBusSwitchAnswer.h"
+
+#include "zanDBAccess.h"
+#include "zanFrame.h"
+#include "zanPublicVariant.h"
+#include "zanReplyRegistry.h"
+
+namespace {
+
+constexpr int BusSwitchArea = 3;
+constexpr quint16 PortAnswer = 0xFF01;
+
+} // namespace
+
+void SaveSystemSubNetID(const QByteArray& frame)
+{
+    const TFrameView view(frame);
+    if (!view.HasPayload(2))
+        return;
+    const quint8 subNetID = view.Payload(2);
+    try {
+        if (subNetID != PCSubNetID) {
+            ExecSQL(QStringLiteral("update tblSystemSubNetID set SubNetID=?"), {subNetID});
+            PCSubNetID = subNetID;
+        }
+        if (!HasRows(QStringLiteral("select SubNetID from defSubNetID where SubNetID=?"), {subNetID}))
+            ExecSQL(QStringLiteral("insert into defSubNetID(SubNetID) values(?)"), {subNetID});
+    } catch (const std::exception&) {
+        // The stored sub-net stays; the next start asks again.
+    }
+}
+
+void RegisterBusSwitchAnswer()
+{
+    RegisterReplyEntry({BusSwitchArea}, [](const QByteArray& frame, quint16 op, quint16) {
+        if (op != PortAnswer || !TFrameView(frame).HasPayload(2))
+            return;
+        LastReplyCommand = PortAnswer;
+        SaveSystemSubNetID(frame);
+    });
+}

@@ -1,0 +1,168 @@
+#include "zanFamilyHelpers.h"
+
+#include "zanCheck.h"
+#include "zanCommWindows.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceCaps.h"
+#include "zanDeviceInfoLinks.h"
+#include "zanDevicePic.h"
+#include "zanError.h"
+#include "zanFormRegistry.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanReplyWait.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+
+constexpr int UniversalSwitchCount = 24;
+const QColor SwitchOffColor(0x80, 0x80, 0x80);
+
+// The first row's field of a select on PublicQuery4; a failed statement shows the error box with the tag and
+// leaves `out` empty.
+void ReadFieldOrReport(const QString& sql, const QString& field, const TSqlParams& params, const QString& tag,
+                       QString& out)
+{
+    out.clear();
+    if (IsAppClosing)
+        return;
+    QString error;
+    if (!RunStatement(PublicQuery4, sql, params, &error)) {
+        PublicQuery4.finish();
+        ShowErrorBox(error, tag);
+        return;
+    }
+    if (PublicQuery4.next())
+        out = PublicQuery4.value(PublicQuery4.record().indexOf(field)).toString();
+    PublicQuery4.finish();
+}
+
+} // namespace
+
+void SetFormIcon(QWidget* window, quint8 deviceArea)
+{
+    QString file;
+    switch (deviceArea) {
+    case 2: file = QStringLiteral("Panel1.ico"); break;
+    case 3: file = QStringLiteral("BUS.ico"); break;
+    case 4: file = QStringLiteral("Timer.ico"); break;
+    case 6: file = QStringLiteral("Relay.ico"); break;
+    case 7: file = QStringLiteral("ShowController.ico"); break;
+    case 8: file = QStringLiteral("OnOffSensor.ico"); break;
+    case 15: file = QStringLiteral("LinearitySenosr.ico"); break;
+    case 23: file = QStringLiteral("DALI.ico"); break;
+    default: file = QStringLiteral("SceneController.ico"); break;
+    }
+    LoadFormIconIfExists(window, file);
+}
+
+bool IsTimerOrCurtainArea(quint8 deviceArea)
+{
+    return deviceArea == 4 || deviceArea == 5;
+}
+
+bool IsUniversalSwitchOn(int switchNo)
+{
+    if (switchNo < 1 || switchNo > UniversalSwitchCount)
+        return false;
+    const auto* window = FindFormAs<IUniversalSwitchShapesLink>(QStringLiteral("frmUniversalSwitch"));
+    return window && window->SwitchShapeColor(switchNo).rgb() != SwitchOffColor.rgb();
+}
+
+quint8 GetDeviceAreaFrmModel(const QString& model)
+{
+    QString area;
+    ReadFieldOrReport(QStringLiteral("select DeviceArea from defDeviceType where Model=?"), QStringLiteral("DeviceArea"),
+                      {model}, QStringLiteral("(TfrmMain.GetDeviceAreaFrmModel)"), area);
+    if (!IsNumeric(area, false, 0, 0, false))
+        return 0;
+    const int value = area.trimmed().toInt();
+    return value >= 0 && value <= 255 ? quint8(value) : 0;
+}
+
+QString GetLampSubTypeNoteFrmLampSubType(quint8 lampType, quint8 lampSubType)
+{
+    QString remark;
+    ReadFieldOrReport(QStringLiteral("select Remark from defDMXLampSubType where DMXLampType=? and DMXLampSubType=?"),
+                      QStringLiteral("Remark"), {lampType, lampSubType},
+                      QStringLiteral("(TfrmMain.GetLampSubTypeNoteFrmLampSubType)"), remark);
+    return remark;
+}
+
+QString GetPowerOffSceneText()
+{
+    return LanguageType == 0 ? QStringLiteral("掉电前场景") : QStringLiteral("Scene before power off");
+}
+
+bool IsHasIPByModel(const QString& model)
+{
+    try {
+        return HasRows(QStringLiteral("select IsHasIP from defDeviceType where Model=? and IsHasIP=1"), {model});
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool IsHasIPByDeviceType(quint16 deviceType)
+{
+    return DeviceTypeIsHasIP(deviceType);
+}
+
+bool IsFloat(const QString& text, bool checkRange, double minimum, double maximum, bool showMessage)
+{
+    const double value = TextToFloat(text).value_or(-1.0);
+    if (value == -1.0) {
+        if (showMessage)
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99904")), MainWindowCaption());
+        return false;
+    }
+    if (!checkRange)
+        return true;
+    const float single = float(value);
+    if (single >= float(minimum) && single <= float(maximum))
+        return true;
+    if (showMessage)
+        ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99905")) + QString::number(minimum)
+                           + "-" + QString::number(maximum),
+                       MainWindowCaption());
+    return false;
+}
+
+QString ReplaceTextOnce(QString& source, const QString& oldText, const QString& newText)
+{
+    source = source.toLower();
+    const QString oldLower = oldText.toLower();
+    const qsizetype at = oldLower.isEmpty() ? -1 : source.indexOf(oldLower);
+    if (at >= 0)
+        source.replace(at, oldLower.size(), newText.toLower());
+    return source;
+}
+
+void ShowProcess(int kind, int step)
+{
+    try {
+        ReplyWaitClock().Pass();
+        if (kind != 1)
+            return;
+        QWidget* dialog = FindForm(QStringLiteral("frmEditZone"));
+        auto* bar = dialog ? dialog->findChild<QProgressBar*>(QStringLiteral("probarLoadData")) : nullptr;
+        if (!bar)
+            return;
+        // A bar that was full (or never set) starts again from its beginning.
+        int position = bar->value();
+        if (position < bar->minimum() || position >= bar->maximum())
+            position = bar->minimum();
+        position = std::clamp(position + step, bar->minimum(), bar->maximum());
+        bar->setValue(position);
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblShowProcess")))
+            label->setText(QString::number(position) + "%");
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ShowProcess)"));
+    }
+}

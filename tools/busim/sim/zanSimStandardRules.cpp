@@ -1,0 +1,130 @@
+// What every simulated device answers, and the bus switch's answers. Stored items live in the device's memory
+// under their slot names, so that a test can preset or inspect them.
+
+#include "zanSimDevice.h"
+
+namespace {
+
+const QByteArray NetInfoSlot = QByteArrayLiteral("netinfo");
+const QByteArray VersionSlot = QByteArrayLiteral("version");
+const QByteArray ConfigSlot = QByteArrayLiteral("config");     // zone count, then the table of the protocol
+const QByteArray PortInfoSlot = QByteArrayLiteral("portinfo"); // switch ID, port, the port's sub-net
+const QByteArray PortsSlot = QByteArrayLiteral("ports");       // sub-nets of the switch's eight ports
+
+constexpr int MACBytes = 8;
+
+QByteArray Bytes(std::initializer_list<quint8> bytes)
+{
+    QByteArray out;
+    for (quint8 b : bytes)
+        out.append(char(b));
+    return out;
+}
+
+// A device that was never written: 192.168.10.100, gateway 192.168.10.1, IP-MAC 'V' 'E' 'L' 0 0 100, port
+// 6000, 16 DMX channels on DMX port 6454. Only data: the simulator sends nothing anywhere but loopback.
+QByteArray DefaultNetInfo()
+{
+    return Bytes({192, 168, 10, 100, 192, 168, 10, 1, 'V', 'E', 'L', 0, 0, 100, 0x17, 0x70, 16, 0x19, 0x36});
+}
+
+QByteArray Stored(const TSimDevice& device, const QByteArray& slot)
+{
+    const auto found = device.Memory.find(slot);
+    return found == device.Memory.end() ? QByteArray() : found->second;
+}
+
+// Stores the bytes as the item unless the device refuses writes; the confirmation byte.
+QByteArray StoreOrRefuse(TSimDevice& device, const QByteArray& slot, const QByteArray& bytes)
+{
+    if (device.RefuseWrites)
+        return QByteArray(1, char(SimRefused));
+    device.Memory[slot] = bytes;
+    return QByteArray(1, char(SimDone));
+}
+
+// The zone configuration reply: the device's address, two reserved bytes, then the stored zone count and
+// table (payload byte 4 is the zone count; the new protocol's long reply puts the count bytes in front).
+std::optional<QByteArray> ConfigReply(TSimDevice& device, const TFrameView&)
+{
+    const QByteArray config = Stored(device, ConfigSlot);
+    return Bytes({device.SubNetID, device.DeviceID, 0, 0}) + (config.isEmpty() ? QByteArray(1, '\0') : config);
+}
+
+// Writes carry the zone count and table after two leading bytes: the old protocol's address, the new
+// protocol's count.
+std::optional<QByteArray> ConfigWrite(TSimDevice& device, const TFrameView& request)
+{
+    return StoreOrRefuse(device, ConfigSlot, PayloadOf(request).mid(2));
+}
+
+// The 240-channel model takes its table as it comes.
+std::optional<QByteArray> Config240Write(TSimDevice& device, const TFrameView& request)
+{
+    return StoreOrRefuse(device, ConfigSlot, PayloadOf(request));
+}
+
+// A new address for the device whose MAC the request names; the answer goes out from the new address.
+std::optional<QByteArray> AddressByMAC(TSimDevice& device, const TFrameView& request)
+{
+    const QByteArray payload = PayloadOf(request);
+    if (payload.size() < MACBytes + 2 || payload.left(MACBytes) != device.MAC())
+        return std::nullopt;
+    if (device.RefuseWrites)
+        return QByteArray(1, char(SimRefused));
+    device.SubNetID = quint8(payload[MACBytes]);
+    device.DeviceID = quint8(payload[MACBytes + 1]);
+    return QByteArray(1, char(SimDone));
+}
+
+} // namespace
+
+std::vector<TSimRule> StandardSimRules()
+{
+    return {
+        {.Request = 0x000E,
+         .Reply = 0x000F,
+         .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+             return device.Remark() + char(device.SwitchID) + char(device.SwitchPort);
+         }},
+        {.Request = 0x0010, .Reply = 0x0011, .Kind = TSimRuleKind::Write, .Slot = RemarkSlot},
+        {.Request = 0xF003, .Reply = 0xF004, .Kind = TSimRuleKind::Read, .Slot = MACSlot},
+        {.Request = 0xF001, .Reply = 0xF002, .Kind = TSimRuleKind::Write, .Slot = MACSlot},
+        {.Request = 0xF005, .Reply = 0xF006, .Build = AddressByMAC},
+        {.Request = 0xF037, .Reply = 0xF038, .Kind = TSimRuleKind::Read, .Slot = NetInfoSlot, .Answer = DefaultNetInfo()},
+        {.Request = 0xF039, .Reply = 0xF03A, .Kind = TSimRuleKind::Write, .Slot = NetInfoSlot},
+        {.Request = 0xEFFD,
+         .Reply = 0xEFFE,
+         .Kind = TSimRuleKind::Read,
+         .Slot = VersionSlot,
+         .Answer = QByteArray("Tavix Sim  V10.15.002").leftJustified(22, ' ')},
+        {.Request = 0xE5F5,
+         .Reply = 0xE5F6,
+         .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+             return Bytes({device.SubNetID, device.DeviceID});
+         }},
+        {.Request = 0x0004, .Reply = 0x0005, .Build = ConfigReply},
+        {.Request = 0x0006, .Reply = 0x0007, .Build = ConfigWrite},
+        {.Request = 0x1100, .Reply = 0x1101, .Build = ConfigReply, .LongReply = true},
+        {.Request = 0x1102, .Reply = 0x1103, .Build = ConfigWrite},
+        {.Request = 0x100E, .Reply = 0x0005, .Build = ConfigReply, .LongReply = true},
+        {.Request = 0x100F, .Reply = 0x0007, .Build = Config240Write},
+    };
+}
+
+std::vector<TSimRule> BusSwitchSimRules()
+{
+    return {
+        {.Request = 0xFF00,
+         .Reply = 0xFF01,
+         .Kind = TSimRuleKind::Read,
+         .Slot = PortInfoSlot,
+         .Answer = Bytes({1, 1, 1}),
+         .AnyTarget = true},
+        {.Request = 0xFF02,
+         .Reply = 0xFF03,
+         .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+             return char(device.SwitchID) + Stored(device, PortsSlot).leftJustified(8, '\0', true) + device.MAC();
+         }},
+    };
+}
