@@ -88,6 +88,55 @@ TEST_F(BusSimulatorTest, FamilyRulesAddItemsKeyedByTheirNumber)
     EXPECT_TRUE(bus.Answer(Request(0xF00E, 1, 10, "\x02")).empty()) << "other kinds do not know the code";
 }
 
+TEST_F(BusSimulatorTest, AddressChangeByMACAnswersFromTheNewAddress)
+{
+    const QByteArray mac = QByteArray::fromHex("0102030405060708");
+    EXPECT_TRUE(bus.Answer(Request(0xF005, 1, 10, QByteArray::fromHex("0102030405060709") + "\x02\x1E")).empty())
+        << "another device's MAC";
+    EXPECT_EQ(hall->SubNetID, 1);
+
+    hall->RefuseWrites = true;
+    std::vector<QByteArray> answer = bus.Answer(Request(0xF005, 1, 10, mac + "\x02\x1E"));
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(PayloadOf(answer[0]), QByteArray("\xF5"));
+    EXPECT_EQ(hall->SubNetID, 1);
+
+    hall->RefuseWrites = false;
+    answer = bus.Answer(Request(0xF005, 1, 10, mac + "\x02\x1E"));
+    ASSERT_EQ(answer.size(), 1u);
+    const TFrameView view(answer[0].mid(2));
+    EXPECT_EQ(view.OperationCode(), 0xF006);
+    EXPECT_EQ(view.SourceSubNetID(), 2);
+    EXPECT_EQ(view.SourceDeviceID(), 30);
+    EXPECT_EQ(PayloadOf(answer[0]), QByteArray("\xF8"));
+    EXPECT_EQ(bus.FindDevice(2, 30), hall);
+}
+
+TEST_F(BusSimulatorTest, BusSwitchAnswersThePortQuestionAtAnyAddress)
+{
+    RegisterSimDeviceKind({0x7002}, BusSwitchSimRules());
+    TSimDevice& busSwitch = bus.AddDevice(1, 200, 0x7002);
+    busSwitch.Memory["portinfo"] = QByteArray::fromHex("020307");
+    const std::vector<QByteArray> answers = bus.Answer(Request(0xFF00, 0, 0));
+    ASSERT_EQ(answers.size(), 1u) << "only the switch answers a question to 0/0";
+    EXPECT_EQ(TFrameView(answers[0].mid(2)).OperationCode(), 0xFF01);
+    EXPECT_EQ(PayloadOf(answers[0]), QByteArray::fromHex("020307"));
+}
+
+TEST_F(BusSimulatorTest, NewProtocolConfigurationAnswersInALongFrame)
+{
+    EXPECT_EQ(PayloadOf(bus.Answer(Request(0x1102, 1, 10, QByteArray::fromHex("0006020102")))[0]), "\xF8");
+    QByteArray request = Request(0x1100, 1, 10, QByteArray(2, '\0'));
+    request[0] = char(0xFF);
+    const std::vector<QByteArray> answer = bus.Answer(request);
+    ASSERT_EQ(answer.size(), 1u);
+    const QByteArray frame = answer[0].mid(2);
+    EXPECT_EQ(quint8(frame[0]), 0xFF);
+    const TFrameView view(frame);
+    EXPECT_EQ(view.FrameLength(), frame.size()) << "the count covers the payload with its own two bytes";
+    EXPECT_EQ(frame.mid(9, frame.size() - 11).toHex(), QByteArray("0009010a0000020102"));
+}
+
 TEST_F(BusSimulatorTest, CorruptFramesAndDevicesOwnFramesGetNoAnswer)
 {
     QByteArray corrupt = Request(0x000E, 255, 255);

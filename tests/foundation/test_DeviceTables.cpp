@@ -51,6 +51,16 @@ TEST_F(DeviceTablesTest, AreaComboListsTheAreasDevicesByAddressAndAppends)
     EXPECT_EQ(combo.count(), 1);
 }
 
+TEST_F(DeviceTablesTest, AreaComboOnAQueryStartsEmpty)
+{
+    QComboBox combo;
+    combo.addItem("dropped");
+    FillDeviceComboByAreaOnQuery(PublicQuery2, &combo, 6, " and tmpDevice.Remark=?", {"Stair"});
+    EXPECT_EQ(Items(combo), QStringList({"1-3-12路继电器电流检测型"}));
+    FillDeviceComboByAreaOnQuery(PublicQuery2, &combo, 1, QString());
+    EXPECT_EQ(Items(combo), QStringList({"2-7-酒店客房控制模块"}));
+}
+
 TEST_F(DeviceTablesTest, RemarkComboShowsTheRemarkInTheActiveLanguage)
 {
     QComboBox combo;

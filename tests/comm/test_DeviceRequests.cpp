@@ -1,0 +1,375 @@
+// The shared device requests against scripted device answers: what each one sends, which reply ends it, how
+// it ends without one.
+#include "CommTestSupport.h"
+#include "zanAddressRequests.h"
+#include "zanCommWindows.h"
+#include "zanConvert.h"
+#include "zanDeviceRequests.h"
+#include "zanDispatcher.h"
+#include "zanError.h"
+#include "zanFamilyRequests.h"
+#include "zanForm.h"
+#include "zanNetInfoRequests.h"
+#include "zanRemarkRequests.h"
+#include "zanReplyRegistry.h"
+
+#include <functional>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Dev = 20;
+constexpr quint16 RelayType = 423;   // device area 6 in the shipped catalogue
+constexpr int RelayArea = 6;
+const TMACBytes Mac{0x5A, 0x56, 0, 0, 0, 0, 0x14, 0x01};
+
+// The main window only as far as these requests use it: its title is the caption of their boxes.
+class TTitledMain final : public TZanFormOf<QWidget> {
+public:
+    TTitledMain() : TZanFormOf<QWidget>(nullptr, MainFormName) { setWindowTitle(QStringLiteral("Main")); }
+};
+
+// A sent frame, start bytes through CRC, taken apart.
+struct TSent {
+    explicit TSent(const QByteArray& frame)
+        : Bytes(frame.mid(2)), View(Bytes), IsLong(quint8(frame[2]) == 0xFF), Payload(frame.mid(11, frame.size() - 13))
+    {
+    }
+    QByteArray Bytes;   // from the length byte on; the view reads it
+    TFrameView View;
+    bool IsLong;
+    QByteArray Payload;
+};
+
+QByteArray Bytes(std::initializer_list<quint8> bytes)
+{
+    QByteArray out;
+    for (quint8 b : bytes)
+        out.append(char(b));
+    return out;
+}
+
+class DeviceRequestsTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        // The relay family's reply unit as far as these requests need it: it marks what the expected device
+        // sends and takes 0xF5 as a refusal.
+        RegisterReplyEntry({RelayArea}, [](const QByteArray& frame, quint16 op, quint16) {
+            const TFrameView view(frame);
+            if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
+                return;
+            if (view.Payload(0) == 0xF5)
+                IsReplyFail = true;
+            else
+                LastReplyCommand = op;
+        });
+    }
+    void TearDown() override
+    {
+        ClearReplyEntries();
+        TCommTest::TearDown();
+    }
+    void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload = {}, quint8 s = Sub, quint8 d = Dev)
+    {
+        clock.At(ms, [=] {
+            const QByteArray frame = DeviceFrame(s, d, RelayType, op, payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+    }
+    void Restart()
+    {
+        transport.Frames.clear();
+        transport.SentAt.clear();
+        TestMessages().Clear();
+        clock.events.clear();
+    }
+
+    TTitledMain main;
+};
+
+TEST_F(DeviceRequestsTest, SilentDeviceGetsFourFramesThenTheRequestsOwnMessage)
+{
+    const QByteArray longRemark = QByteArray("A remark of 25 letters..");
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        quint16 op;
+        QByteArray payload;
+        bool isLong;
+        QString message;
+        QString caption;
+    };
+    const QString noCaption;
+    const QString mainCaption = QStringLiteral("Main");
+    const QByteArray chineseBytes = TextToBusBytes(QStringLiteral("客厅灯光"));
+    const std::vector<Case> cases = {
+        {"remark cut to 20 bytes", [&] { return ModifyDeviceRemark(Sub, Dev, QString::fromLatin1(longRemark + "X")); },
+         0x0010, longRemark.left(20), false, Text("frmMainZanVelmora", "00989"), mainCaption},
+        {"short remark padded", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral(" Hal ")); }, 0x0010,
+         QByteArray("Hal").leftJustified(20, ' '), false, Text("frmMainZanVelmora", "00989"), mainCaption},
+        {"Chinese remark as GBK", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("客厅灯光")); }, 0x0010,
+         chineseBytes.leftJustified(20, ' '), false, Text("frmMainZanVelmora", "00989"), mainCaption},
+        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF001, Bytes({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1}),
+         false, Text("frmMainZanVelmora", "00962"), mainCaption},
+        {"address by MAC", [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac); }, 0xF005,
+         Bytes({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1, 2, 30}), false, Text("frmMainZanVelmora", "00963"), mainCaption},
+        {"network settings", [] { return ModifyNetInfo(Sub, Dev, {10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5},
+                                                       6000, false, 16, 6454); },
+         0xF039, Bytes({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70}), false,
+         Text("frmMainZanVelmora", "00966"), mainCaption},
+        {"network settings with DMX", [] { return ModifyNetInfo(Sub, Dev, {10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5},
+                                                                6000, true, 16, 6454); },
+         0xF039, Bytes({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70, 16, 0x19, 0x36}), false,
+         Text("frmMainZanVelmora", "00966"), mainCaption},
+        {"old configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1, 1, 2, 2, 9}), 2, 4, false); },
+         0x0006, Bytes({Sub, Dev, 2, 1, 1, 2, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"new configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1, 1, 2}), 2, 512, true); },
+         0x1102, Bytes({0, 6, 2, 1, 1, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"240-channel configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({7, 8}), 2, 240, true); },
+         0x100F, Bytes({7, 8}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"old configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, false, 12); }, 0x0004, {}, false,
+         Text("frmMainZanVelmora", "00924"), noCaption},
+        {"new configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 512); }, 0x1100, Bytes({0, 0}),
+         true, Text("frmMainZanVelmora", "00924"), noCaption},
+        {"240-channel configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 240); }, 0x100E,
+         Bytes({0, 0}), true, Text("frmMainZanVelmora", "00924"), noCaption},
+        {"remark read", [] { return ReadDeviceRemark(Sub, Dev, 3, true); }, 0x000E, {}, false,
+         Text("frmMainZanVelmora", "00959"), noCaption},
+        {"MAC read", [] { return ReadDeviceMAC(Sub, Dev, 4); }, 0xF003, {}, false, Text("frmMainZanVelmora", "00955"),
+         noCaption},
+        {"network settings read", [] { return ReadDeviceNetInfo(Sub, Dev, 5); }, 0xF037, {}, false,
+         Text("frmMainZanVelmora", "00960"), noCaption},
+        {"version", [] { return ReadDeviceVersion(Sub, Dev, 350); }, 0xEFFD, {}, false, Text("public", "99915"),
+         mainCaption},
+        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 7, true, 9); }, 0xD06E, Bytes({7}), false,
+         Text("public", "99915"), mainCaption},
+        {"start address", [] { return ReadDeviceAddress(Sub, Dev, QStringLiteral("Address")); }, 0xE5F5, {}, false,
+         Text("public", "99915"), QStringLiteral("Address")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        EXPECT_FALSE(c.run());
+        ASSERT_EQ(transport.Frames.size(), 4u);
+        const TSent sent(transport.Frames[0]);
+        EXPECT_EQ(sent.View.OperationCode(), c.op);
+        EXPECT_EQ(sent.View.TargetSubNetID(), Sub);
+        EXPECT_EQ(sent.View.TargetDeviceID(), Dev);
+        EXPECT_EQ(sent.IsLong, c.isLong);
+        EXPECT_EQ(sent.Payload.toHex(' '), c.payload.toHex(' '));
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.message});
+        EXPECT_EQ(TestMessages().Captions, QStringList{c.caption});
+        EXPECT_EQ(transport.SentAt[3] - transport.SentAt[0], 3 * ReplyTimeoutMs);
+    }
+
+    Restart();
+    EXPECT_FALSE(ReadDeviceRemark(Sub, Dev, 8, false));
+    EXPECT_EQ(transport.Frames.size(), 4u);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "asked not to show a message";
+}
+
+TEST_F(DeviceRequestsTest, EachRequestEndsOnItsOwnReply)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        quint16 reply;
+        QByteArray payload;
+        quint8 from;   // device ID of the answer
+    };
+    const std::vector<Case> cases = {
+        {"240-channel read waits for the old reply", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 240); }, 0x0005,
+         {}, Dev},
+        {"new read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 512); }, 0x1101, {}, Dev},
+        {"240-channel write waits for the old reply",
+         [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 240, true); }, 0x0007, Bytes({0xF8}), Dev},
+        {"new write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 512, true); }, 0x1103, Bytes({0xF8}), Dev},
+        {"remark write", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("x")); }, 0x0011, Bytes({0xF8}), Dev},
+        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, Bytes({0xF8}), Dev},
+        {"address by MAC answered from the new address",
+         [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, Bytes({0xF8}), 30},
+        {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, false, 0, 0); }, 0xF03A, Bytes({0xF8}), Dev},
+        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, 0xD06F, Bytes({1}), Dev},
+        {"start address from any device", [] { return ReadDeviceAddress(255, 255, {}); }, 0xE5F6, Bytes({3, 4}), 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AnswerAt(30, c.reply, c.payload, Sub, c.from);
+        EXPECT_TRUE(c.run());
+        EXPECT_EQ(transport.Frames.size(), 1u);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    }
+}
+
+TEST_F(DeviceRequestsTest, RefusedWriteStopsAtOnceWithTheRefusalMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        quint16 reply;
+        quint8 from;
+    };
+    const std::vector<Case> cases = {
+        {"remark", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("x")); }, 0x0011, Dev},
+        {"MAC", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, Dev},
+        {"address by MAC", [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, 30},
+        {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, true, 1, 2); }, 0xF03A, Dev},
+        {"configuration", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 1, false); }, 0x0007, Dev},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AnswerAt(30, c.reply, Bytes({0xF5}), Sub, c.from);
+        EXPECT_FALSE(c.run());
+        EXPECT_EQ(transport.Frames.size(), 1u) << "no resend after a refusal";
+        EXPECT_LT(clock.now - transport.SentAt[0], 100);
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
+        EXPECT_EQ(TestMessages().Captions, QStringList{QStringLiteral("Main")});
+        EXPECT_FALSE(IsReplyFail) << "the reply state is reset after the request";
+    }
+}
+
+TEST_F(DeviceRequestsTest, AddressConfirmationFromTheOldAddressCountsOnlyWhenTheCallerAllowsIt)
+{
+    AnswerAt(30, 0xF006, Bytes({0xF8}), Sub, Dev);
+    EXPECT_FALSE(ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac));
+    EXPECT_EQ(transport.Frames.size(), 4u);
+    EXPECT_EQ(CurSubNetID, 2) << "the expected source is the new address";
+    EXPECT_EQ(CurDeviceID, 30);
+
+    Restart();
+    CurSubNetID2 = Sub;
+    CurDeviceID2 = Dev;
+    AnswerAt(30, 0xF006, Bytes({0xF8}), Sub, Dev);
+    EXPECT_TRUE(ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+}
+
+TEST_F(DeviceRequestsTest, ClosingIsSuccessExceptForTheTimerMonitor)
+{
+    const std::vector<std::pair<std::function<bool()>, bool>> cases = {
+        {[] { return ReadDeviceRemark(Sub, Dev, 3, true); }, true},
+        {[] { return ModifyNetInfo(Sub, Dev, {}, 1, false, 0, 0); }, true},
+        {[] { return ReadDeviceConfig(Sub, Dev, 11, false, 4); }, true},
+        {[] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, false},
+    };
+    for (const auto& [run, expected] : cases) {
+        Restart();
+        IsAppClosing = false;
+        clock.At(clock.now + 40, [] { IsAppClosing = true; });
+        EXPECT_EQ(run(), expected);
+        EXPECT_EQ(transport.Frames.size(), 1u);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    }
+}
+
+TEST_F(DeviceRequestsTest, AnErrorInsideARequestIsAFailure)
+{
+    // During the wait (a handler that failed badly) ...
+    clock.At(10, [] { throw EZanError(QStringLiteral("database gone")); });
+    EXPECT_FALSE(ReadDeviceNetInfo(Sub, Dev, 5));
+    EXPECT_EQ(TestMessages().Errors, QStringList{QStringLiteral("database gone(TfrmMain.ReadDeviceNetInfo)")});
+
+    clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
+    EXPECT_FALSE(ReadDeviceConfig(Sub, Dev, 11, false, 4));
+
+    // ... or before anything was sent.
+    Restart();
+    TestMessages().Clear();
+    EXPECT_FALSE(ModifyDeviceConfig(Sub, Dev, Bytes({1, 2}), 1, 4, false));
+    EXPECT_FALSE(ModifySubNetIDAndDeviceID(Sub, Dev, 2, 30, QStringLiteral("5A.56.zz.00.00.00.14.01"), "M"));
+    EXPECT_FALSE(SendWithoutReply(Sub, Dev, 0x0031, 3, Bytes({1}), false));
+    EXPECT_TRUE(transport.Frames.empty());
+    ASSERT_EQ(TestMessages().Errors.size(), 3);
+    EXPECT_TRUE(TestMessages().Errors[0].endsWith("(TfrmMain.ModifyDeviceConfig)"));
+    EXPECT_TRUE(TestMessages().Errors[1].endsWith("(TfrmMain.ModifySubNetIDAndDeviceID)"));
+    EXPECT_TRUE(TestMessages().Errors[2].endsWith("(TfrmMain.SendWithoutReply)"));
+}
+
+TEST_F(DeviceRequestsTest, ConfigurationReadForTheKeyFunctionDialogEndsOnCancel)
+{
+    clock.At(50, [] { IsCancelRead = true; });
+    EXPECT_TRUE(ReadDeviceConfig(Sub, Dev, 19, false, 4));
+    EXPECT_EQ(transport.Frames.size(), 1u);
+
+    Restart();
+    IsCancelRead = true;
+    EXPECT_FALSE(ReadDeviceConfig(Sub, Dev, 11, false, 4)) << "other contexts do not watch the cancel";
+    EXPECT_EQ(transport.Frames.size(), 4u);
+}
+
+TEST_F(DeviceRequestsTest, VersionReplyBecomesTheVersionText)
+{
+    AnswerAt(20, 0xEFFE, QByteArray("Tavix Sim  V10.15.002").leftJustified(22, ' '));
+    EXPECT_TRUE(ReadDeviceVersion(Sub, Dev, 350));
+    EXPECT_TRUE(ReplyText.endsWith(QStringLiteral(" Tavix Configuration SoftwareV10.15.002"))) << ReplyText.toStdString();
+    EXPECT_TRUE(ReplyText.contains(Text("public", "99805") + QString::number(Dev)));
+    EXPECT_EQ(LastReplyCommand, -1) << "reset after the reply";
+}
+
+TEST_F(DeviceRequestsTest, SwitchQuestionsWaitTheirFixedTime)
+{
+    CurSubNetID = 9;
+    CurDeviceID = 9;
+    EXPECT_FALSE(ReadSwitchCurPortInfo()) << "no bus switch answered";
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    const TSent question(transport.Frames[0]);
+    EXPECT_EQ(question.View.OperationCode(), 0xFF00);
+    EXPECT_EQ(question.View.TargetSubNetID(), 0);
+    EXPECT_EQ(question.View.TargetDeviceID(), 0);
+    EXPECT_EQ(clock.now - transport.SentAt[0], ReplyTimeoutMs);
+    EXPECT_EQ(CurSubNetID, 9) << "the expected source is left alone";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+
+    // The configuration broadcast collects for 2000 ms even when answers come at once.
+    Restart();
+    AnswerAt(5, 0xFF03, Bytes({1, 2, 3}), 255, 7);
+    EXPECT_TRUE(ReadSwitchConfig(255, 200));
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    EXPECT_EQ(clock.now - transport.SentAt[0], ReplyTimeoutMs);
+    const TSent config(transport.Frames[0]);
+    EXPECT_EQ(config.View.OperationCode(), 0xFF02);
+    EXPECT_EQ(config.View.TargetSubNetID(), 255);
+    EXPECT_EQ(config.View.TargetDeviceID(), 255);
+    EXPECT_EQ(CurSubNetID, 255);
+    EXPECT_EQ(CurContextCode, 200);
+}
+
+TEST_F(DeviceRequestsTest, BroadcastMACCollectsUntilTimeOrCancel)
+{
+    ReadBroadcastMAC(3, 253);
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    const TSent sent(transport.Frames[0]);
+    EXPECT_EQ(sent.View.OperationCode(), 0xF003);
+    EXPECT_EQ(sent.View.TargetSubNetID(), 3);
+    EXPECT_EQ(sent.View.TargetDeviceID(), 255);
+    EXPECT_EQ(clock.now - transport.SentAt[0], 5000);
+    EXPECT_TRUE(IsSearchMode) << "search mode stays set after the collection";
+    EXPECT_EQ(CurContextCode, 253);
+
+    Restart();
+    clock.At(clock.now + 300, [] { IsStopSearch = true; });
+    ReadBroadcastMAC(3, 253);
+    EXPECT_LT(clock.now - transport.SentAt[0], 400);
+}
+
+TEST_F(DeviceRequestsTest, RawSendNeverTakesOverAWaitingRequest)
+{
+    EXPECT_TRUE(SendWithoutReply(4, 5, 0x0031, 2, Bytes({7, 8, 9}), false));
+    ASSERT_EQ(transport.Frames.size(), 1u);
+    EXPECT_EQ(TSent(transport.Frames[0]).Payload, Bytes({7, 8}));
+    EXPECT_EQ(CurSubNetID, 4);
+    EXPECT_EQ(CurDeviceID, 5);
+    EXPECT_EQ(CurContextCode, 0);
+
+    Restart();
+    clock.At(10, [] { SendWithoutReply(6, 6, 0x0031, 0, {}, false); });
+    AnswerAt(20, 0x000F, QByteArray(22, ' '));
+    EXPECT_TRUE(ReadDeviceRemark(Sub, Dev, 3, true));
+    EXPECT_EQ(transport.Frames.size(), 2u) << "the raw frame was still sent";
+}
+
+} // namespace

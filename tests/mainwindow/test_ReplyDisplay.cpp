@@ -1,0 +1,225 @@
+// Remark, MAC and network replies put into the window of their context and into the working tables.
+#include "CommTestSupport.h"
+#include "zanDBAccess.h"
+#include "zanDeviceInfoLinks.h"
+#include "zanForm.h"
+#include "zanReplyDisplay.h"
+
+#include <vector>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Dev = 20;
+constexpr quint16 RelayType = 423;     // no DMX channels
+constexpr quint16 ShowType512 = 21;    // has DMX channels and port
+const QString RelayModel = QStringLiteral("4路继电器电流检测型");
+
+// A window of the given name that records what the reply display hands it.
+class TDeviceWindow final : public TZanFormOf<QWidget>,
+                            public IDeviceRemarkLink,
+                            public IDeviceMACLink,
+                            public IDeviceNetInfoLink {
+public:
+    explicit TDeviceWindow(const QString& name) : TZanFormOf<QWidget>(nullptr, name) {}
+    void ShowDeviceRemark(const QString& remark) override { Shown << "remark " + remark; }
+    void ShowDeviceMAC(const QString& mac) override { Shown << "mac " + mac; }
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override
+    {
+        Net = info;
+        Shown << "net " + info.IP;
+    }
+    QStringList Shown;
+    TDeviceNetInfo Net;
+};
+
+class TPanelWindow final : public TZanFormOf<QWidget>, public IPanelKeyFunTargetLink {
+public:
+    TPanelWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmPanel")) {}
+    void ShowKeyFunTargetDevice(int row, const QString& text) override { Cells[row] = text; }
+    std::map<int, QString> Cells;
+};
+
+class TKeyFunConfigWindow final : public TZanFormOf<QWidget>, public IKeyFunConfigDeviceLink {
+public:
+    TKeyFunConfigWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmEditPanelKeyFunConfig")) {}
+    QString ObjDeviceText() const override { return Text; }
+    void SetObjDeviceText(const QString& text) override { Text = text; }
+    QString Text = QStringLiteral(" 1-20 ");
+};
+
+class TRemoteSenderWindow final : public TZanFormOf<QWidget>, public IRemoteEnvironLink {
+public:
+    TRemoteSenderWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmRemoteSender")) {}
+    void ShowEnvironRemark(int row, const QString& remark) override { Rows[row] = remark; }
+    std::map<int, QString> Rows;
+};
+
+std::vector<quint8> Reply(quint16 type, quint16 op, const QByteArray& payload, quint8 s = Sub, quint8 d = Dev)
+{
+    const QByteArray frame = DeviceFrame(s, d, type, op, payload);
+    return {frame.begin(), frame.end()};
+}
+
+std::vector<quint8> RemarkReply(const QByteArray& remark, quint16 type = RelayType)
+{
+    return Reply(type, 0x000F, remark.leftJustified(20, ' ') + "\x02\x05");
+}
+
+QString Field(const QString& sql)
+{
+    QString out;
+    GetSearchResultFrmDB(sql, QStringLiteral("v"), QString(), out);
+    return out;
+}
+
+class ReplyDisplayTest : public TCommTest {};
+
+TEST_F(ReplyDisplayTest, RemarkOfAWindowContextGoesToItsOpenWindowAndIsStored)
+{
+    TDeviceWindow dimmer(QStringLiteral("frmQueControl"));
+    ShowDeviceRemark(RemarkReply("Hall"), 3);
+    EXPECT_EQ(dimmer.Shown, QStringList{"remark Hall"});
+    const std::vector<TListedDevice> devices = ListedDevices();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].Remark, QStringLiteral("Hall"));
+    EXPECT_EQ(devices[0].Model, RelayModel);
+    EXPECT_EQ(devices[0].SwitchID, 2);
+    EXPECT_EQ(devices[0].SwitchPort, 5);
+    EXPECT_TRUE(devices[0].IsOnLine);
+}
+
+TEST_F(ReplyDisplayTest, ClosedWindowStoresNothingAndContextWithoutWindowStores)
+{
+    TDeviceWindow other(QStringLiteral("frmPanel"));   // open, but not the window of context 7
+    ShowDeviceRemark(RemarkReply("Hall"), 7);
+    EXPECT_TRUE(ListedDevices().empty());
+    EXPECT_TRUE(other.Shown.isEmpty());
+
+    ShowDeviceRemark(RemarkReply("Hall"), 8);
+    ASSERT_EQ(ListedDevices().size(), 1u);
+    EXPECT_EQ(ListedDevices()[0].Remark, QStringLiteral("Hall"));
+    EXPECT_TRUE(other.Shown.isEmpty());
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+TEST_F(ReplyDisplayTest, DeviceTypePicksTheSecurityWindow)
+{
+    TDeviceWindow newer(QStringLiteral("frmNewSecu"));
+    TDeviceWindow older(QStringLiteral("frmsecurityModule"));
+    ShowDeviceRemark(RemarkReply("Alarm", 3048), 0);
+    ShowDeviceRemark(RemarkReply("Basic", 3055), 0);
+    ShowDeviceRemark(RemarkReply("Relay"), 0);
+    EXPECT_EQ(newer.Shown, QStringList{"remark Alarm"});
+    EXPECT_EQ(older.Shown, QStringList{"remark Basic"});
+    EXPECT_EQ(ListedDevices().size(), 3u);
+
+    // The MAC context of the newer window belongs to type 3049: for 3048 it only stores.
+    ShowDeviceMAC(Reply(3048, 0xF004, QByteArray::fromHex("0102030405060708")), 1811);
+    ShowDeviceMAC(Reply(3049, 0xF004, QByteArray::fromHex("0102030405060708"), Sub, 21), 1811);
+    EXPECT_EQ(newer.Shown, (QStringList{"remark Alarm", "mac 01.02.03.04.05.06.07.08"}));
+    EXPECT_EQ(Field(QStringLiteral("select MAC as v from tmpDevice where DeviceType=3048")),
+              QStringLiteral("01.02.03.04.05.06.07.08"));
+}
+
+TEST_F(ReplyDisplayTest, ContextsWithTheirOwnTargets)
+{
+    // 177: the panel's key-function grid, in the row of the key function last read.
+    {
+        TPanelWindow panel;
+        CurKeyFunIndex = 4;
+        ShowDeviceRemark(RemarkReply("Lamp"), 177);
+        EXPECT_EQ(panel.Cells[4], QStringLiteral("1-20-%1(Lamp)").arg(RelayModel));
+    }
+    ShowDeviceRemark(RemarkReply("Gone"), 177);
+    EXPECT_EQ(Field(QStringLiteral("select count(*) as v from tmpDevice where Remark='Gone'")), QStringLiteral("0"));
+
+    // 187: the key-function dialog's target combo.
+    TKeyFunConfigWindow dialog;
+    ShowDeviceRemark(RemarkReply("Lamp"), 187);
+    EXPECT_EQ(dialog.Text, QStringLiteral("1-20-%1  Remark:Lamp").arg(RelayModel));
+
+    // 205: the switch position of a listed device; 240: the project's stored remark.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set SwitchID=0, SwitchPort=0")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblDevice (DIndex, SubNetID, DeviceID, Remark) values (1, 1, 20, 'x')")));
+    ShowDeviceRemark(RemarkReply("Stored"), 240);
+    EXPECT_EQ(Field(QStringLiteral("select Remark as v from tblDevice")), QStringLiteral("Stored"));
+    ShowDeviceRemark(Reply(RelayType, 0x000F, QByteArray("Stored").leftJustified(20, ' ') + "\x07\x08"), 205);
+    EXPECT_EQ(Field(QStringLiteral("select SwitchID || '/' || SwitchPort as v from tmpDevice")), QStringLiteral("7/8"));
+}
+
+TEST_F(ReplyDisplayTest, IRReceiverRecordFillsTheRemoteSenderOnly)
+{
+    TRemoteSenderWindow sender;
+    std::vector<quint8> record(24, 0);
+    record[1] = 2;
+    const QByteArray remark = QByteArray("Sofa").leftJustified(20, ' ');
+    std::copy(remark.begin(), remark.end(), record.begin() + 4);
+    ShowDeviceRemark(record, 1810);
+    EXPECT_EQ(sender.Rows[3], QStringLiteral("Sofa"));
+    EXPECT_TRUE(ListedDevices().empty());
+
+    record.resize(10);   // too short to be a record
+    ShowDeviceRemark(record, 1810);
+    EXPECT_EQ(sender.Rows.size(), 1u);
+}
+
+TEST_F(ReplyDisplayTest, MACIsShownInHexadecimalAndStored)
+{
+    ShowDeviceRemark(RemarkReply("Hall"), 8);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblDevice (DIndex, SubNetID, DeviceID) values (1, 1, 20)")));
+    TDeviceWindow management(QStringLiteral("frmMACManage"));
+    ShowDeviceMAC(Reply(RelayType, 0xF004, QByteArray::fromHex("5A56000000001401")), 10);
+    EXPECT_EQ(management.Shown, QStringList{"mac 5A.56.00.00.00.00.14.01"});
+    EXPECT_EQ(Field(QStringLiteral("select MAC || '/' || IsHadUpdatedMAC as v from tmpDevice")),
+              QStringLiteral("5A.56.00.00.00.00.14.01/1"));
+
+    ShowDeviceMAC(Reply(RelayType, 0xF004, QByteArray::fromHex("FF00000000000001")), 240);
+    EXPECT_EQ(Field(QStringLiteral("select MAC as v from tblDevice")), QStringLiteral("FF.00.00.00.00.00.00.01"));
+
+    ShowDeviceMAC(Reply(RelayType, 0xF004, QByteArray::fromHex("0000000000000000")), 4);   // dimmer window closed
+    EXPECT_EQ(Field(QStringLiteral("select MAC as v from tmpDevice")), QStringLiteral("FF.00.00.00.00.00.00.01"));
+}
+
+TEST_F(ReplyDisplayTest, NetworkSettingsWithAndWithoutDMX)
+{
+    const QByteArray settings = QByteArray::fromHex("0A00000A0A000001564554000005177010193600");
+    TDeviceWindow dimmer(QStringLiteral("frmQueControl"));
+    ShowDeviceNetInfo(Reply(ShowType512, 0xF038, settings), 5);
+    EXPECT_EQ(dimmer.Net.IP, QStringLiteral("10.0.0.10"));
+    EXPECT_EQ(dimmer.Net.RouteIP, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(dimmer.Net.IPMACLetters, (std::array<QString, 3>{"V", "E", "L"}));
+    EXPECT_EQ(dimmer.Net.IPMACBytes, (std::array<quint8, 3>{0, 0, 5}));
+    EXPECT_EQ(dimmer.Net.Port, 6000);
+    EXPECT_TRUE(dimmer.Net.HasDMXChannelAndPort);
+    EXPECT_EQ(dimmer.Net.DMXChannels, 16);
+    EXPECT_EQ(dimmer.Net.DMXPort, 0x1936);
+
+    ShowDeviceRemark(RemarkReply("Hall"), 8);   // a relay at the address, without DMX
+    TDeviceWindow gprs(QStringLiteral("frmGPRS"));
+    ShowDeviceNetInfo(Reply(RelayType, 0xF038, settings), 33);
+    EXPECT_EQ(gprs.Net.IPMACLetters, (std::array<QString, 3>{"Z", "A", "N"}));
+    EXPECT_FALSE(gprs.Net.HasDMXChannelAndPort);
+    EXPECT_EQ(Field(QStringLiteral("select IP || ' ' || RouteIP || ' ' || IPMAC1 || IPMAC2 || IPMAC3 || ' ' || IPMAC6"
+                                   " || ' ' || Port || ' ' || DMXChannels || ' ' || DMXPort || ' '"
+                                   " || IsHadUpdatedNetInfo as v from tmpDevice")),
+              QStringLiteral("10.0.0.10 10.0.0.1 VEL 5 6000 0 0 1"));
+
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set IP='kept'")));
+    ShowDeviceNetInfo(Reply(RelayType, 0xF038, settings), 2);   // panel window closed
+    EXPECT_EQ(Field(QStringLiteral("select IP as v from tmpDevice")), QStringLiteral("kept"));
+}
+
+TEST_F(ReplyDisplayTest, ShortFramesAreReadOnlyAsFarAsTheyGo)
+{
+    TDeviceWindow dimmer(QStringLiteral("frmQueControl"));
+    const std::vector<quint8> stub{0x0B, Sub, Dev};
+    ShowDeviceRemark(stub, 3);
+    ShowDeviceMAC(stub, 4);
+    ShowDeviceNetInfo(stub, 5);
+    EXPECT_EQ(dimmer.Shown, (QStringList{"remark ", "mac 00.00.00.00.00.00.00.00", "net 0.0.0.0"}));
+    ShowDeviceRemark({}, 8);
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+} // namespace
