@@ -12,11 +12,13 @@ cmake --build build-fuzz --target fuzz_receive
 corpus=build-fuzz/corpus
 artifacts=build-fuzz/artifacts
 mkdir -p "$corpus" "$artifacts"
-# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 5 frame with a right CRC), byte 1 the state.
+# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 4 reply units and display, 5 frame with a right
+# CRC), byte 1 the state.
 search='\xAA\xAA\x0B\x01\xFE\xFF\xFE\x00\x0E\xFF\xFF\xFC\x37'
 printf "\x00\x00\x7F\x00\x00\x02ZANVELMORA${search}" >"$corpus/seed-datagram"
 printf "\x01\x03\x55${search}${search}" >"$corpus/seed-serial"
 printf "\x05\x00\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-remark"
+printf "\x04\x01\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-display"
 printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07\x08\x00\x00" >"$corpus/seed-mac"
 
 export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1"

@@ -82,28 +82,17 @@ bool ModifySubNetIDAndDeviceID(quint8 oldSubNetID, quint8 oldDeviceID, quint8 ne
 
 bool ReadDeviceAddress(quint8 subNetID, quint8 deviceID, const QString& caption)
 {
-    try {
-        TBusRequest request = DeviceRequest(subNetID, deviceID, 0xE5F5);
-        request.StopOnReplyFail = true;
-        switch (RunBusRequest(request)) {
-        case TWaitOutcome::Replied:
-        case TWaitOutcome::Closing:
-            return true;
-        case TWaitOutcome::Refused:
-            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), caption);
-            return false;
-        case TWaitOutcome::TimedOut:
-            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")), caption);
-            return false;
-        case TWaitOutcome::Cancelled:
-        case TWaitOutcome::Busy:
-            return false;
-        }
-        return false;
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e), QString());
-        return false;
-    }
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xE5F5);
+            request.StopOnReplyFail = true;
+            return request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .Caption = caption,
+         .ResetAfter = false});
 }
 
 bool IsExsitedSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, bool inWorkingTable)

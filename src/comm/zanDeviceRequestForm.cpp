@@ -8,7 +8,7 @@
 bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report)
 {
     try {
-        const QString caption = report.MainCaption ? MainWindowCaption() : QString();
+        const QString caption = report.MainCaption ? MainWindowCaption() : report.Caption;
         const auto resetAfter = [&report] {
             if (report.ResetAfter)
                 ResetReplyState();

@@ -13,7 +13,8 @@ struct TDeviceRequestReport {
     // with an empty name the error box shows the message alone.
     QString Name;
     QString TimeoutText;       // shown after the last unanswered try; empty: nothing is shown
-    bool MainCaption = true;   // box caption of the time-out and refusal messages: the main window's title
+    bool MainCaption = true;   // box caption of the time-out and refusal messages: the main window's title,
+    QString Caption{};         // or this one
     bool ResetAfter = true;    // ResetReplyState after the reply, a refusal or the last time-out
     bool ClosingIsSuccess = true; // the result when the program began closing during the wait
 };

@@ -2,6 +2,7 @@
 
 #include "zanDeviceRequestForm.h"
 #include "zanError.h"
+#include "zanFrame.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
@@ -11,14 +12,6 @@ namespace {
 
 constexpr int ChannelsOfOldZoneReply = 240;   // the new-protocol model that still answers the old way
 constexpr quint16 KeyFunctionDialogContext = 19;
-
-QByteArray Bytes(std::initializer_list<quint8> bytes)
-{
-    QByteArray out;
-    for (quint8 b : bytes)
-        out.append(char(b));
-    return out;
-}
 
 // The first `count` bytes of the data; throws when the caller gave fewer.
 QByteArray Leading(const QByteArray& data, int count)
@@ -36,7 +29,7 @@ bool ReadDeviceConfig(quint8 subNetID, quint8 deviceID, quint16 contextCode, boo
         [&] {
             TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0x0004, contextCode);
             if (newProtocol) {
-                request.Payload = Bytes({0, 0});
+                request.Payload = BytesOf({0, 0});
                 request.IsLong = true;
                 if (channelCount == ChannelsOfOldZoneReply) {
                     request.Op = 0x100E;
@@ -61,7 +54,7 @@ bool ModifyDeviceConfig(quint8 subNetID, quint8 deviceID, const QByteArray& data
             TBusRequest request;
             if (!newProtocol) {
                 request = DeviceRequest(subNetID, deviceID, 0x0006,
-                                        Bytes({subNetID, deviceID, zoneCount}) + Leading(data, channelCount));
+                                        BytesOf({subNetID, deviceID, zoneCount}) + Leading(data, channelCount));
             } else if (channelCount == ChannelsOfOldZoneReply) {
                 request = DeviceRequest(subNetID, deviceID, 0x100F, data);
                 request.ReplyOp = 0x0007;
@@ -70,7 +63,7 @@ bool ModifyDeviceConfig(quint8 subNetID, quint8 deviceID, const QByteArray& data
                 if (n > 0xFFFF)
                     throw EZanError(QStringLiteral("%1 data bytes do not fit one frame").arg(data.size()));
                 request = DeviceRequest(subNetID, deviceID, 0x1102,
-                                        Bytes({quint8(n >> 8), quint8(n & 0xFF), zoneCount}) + data);
+                                        BytesOf({quint8(n >> 8), quint8(n & 0xFF), zoneCount}) + data);
             }
             request.StopOnReplyFail = true;
             return request;

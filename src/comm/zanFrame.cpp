@@ -88,3 +88,12 @@ int TFrameView::PayloadLength() const
     const int bytes = std::min(size_, FrameLength() - 2) - 9;
     return std::max(bytes, 0);
 }
+
+QByteArray BytesOf(std::initializer_list<quint8> bytes)
+{
+    QByteArray out;
+    out.reserve(qsizetype(bytes.size()));
+    for (quint8 b : bytes)
+        out.append(char(b));
+    return out;
+}

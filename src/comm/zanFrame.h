@@ -9,12 +9,16 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <initializer_list>
 
 constexpr int FrameHeaderSize = 11;          // start bytes through target device
 constexpr int MaxShortFrameLength = 80;      // the largest L of an ordinary frame
 constexpr quint8 LongFrameMark = 0xFF;
 constexpr int MaxFramePayload = 1777;        // what one UDP datagram of 1804 bytes can carry
 constexpr int FrameBufferSize = 1801;        // RecBuf and the serial assembly buffer
+
+// The bytes as a payload ({sub-net, device, count} ...).
+QByteArray BytesOf(std::initializer_list<quint8> bytes);
 
 // CRC-16/XMODEM (polynomial 0x1021, initial value 0, no reflection, no final XOR) of the first count bytes.
 quint16 CRC16(const quint8* bytes, int count);

@@ -29,6 +29,18 @@ std::optional<QString> FirstField(QSqlQuery& query, const QString& sql, const QS
     return value;
 }
 
+// A field of the device at the address whose key column (DeviceType or Model) has the value, from tmpDevice
+// or tblDevice.
+std::optional<QString> FieldOfDevice(QSqlQuery& query, const char* field, bool fromWorkingTable, quint8 subNetID,
+                                     quint8 deviceID, const char* keyColumn, const QVariant& key)
+{
+    const QString name = QLatin1String(field);
+    return FirstField(query,
+                      QStringLiteral("select %1 from %2 where SubNetID=? and DeviceID=? and %3=?")
+                          .arg(name, DeviceTable(fromWorkingTable), QLatin1String(keyColumn)),
+                      name, {subNetID, deviceID, key});
+}
+
 bool LoadUpdated(QSqlQuery& query, const QString& dIndex, const char* column, const char* flag, QString& out)
 {
     const QString name = QLatin1String(column);
@@ -72,32 +84,22 @@ void ClearDeviceUpdatedFlags(QSqlQuery& query, quint8 subNetID, quint8 deviceID,
 void GetDIndexFrmDeviceType(QSqlQuery& query, quint8 subNetID, quint8 deviceID, quint16 deviceType,
                             bool fromWorkingTable, QString& dIndex)
 {
-    dIndex = FirstField(query,
-                        QStringLiteral("select DIndex from %1 where SubNetID=? and DeviceID=? and DeviceType=?")
-                            .arg(DeviceTable(fromWorkingTable)),
-                        QStringLiteral("DIndex"), {subNetID, deviceID, deviceType})
+    dIndex = FieldOfDevice(query, "DIndex", fromWorkingTable, subNetID, deviceID, "DeviceType", deviceType)
                  .value_or(QString());
 }
 
 void GetDIndexFrmModel(QSqlQuery& query, quint8 subNetID, quint8 deviceID, const QString& model,
                        bool fromWorkingTable, QString& dIndex)
 {
-    dIndex = FirstField(query,
-                        QStringLiteral("select DIndex from %1 where SubNetID=? and DeviceID=? and Model=?")
-                            .arg(DeviceTable(fromWorkingTable)),
-                        QStringLiteral("DIndex"), {subNetID, deviceID, model})
-                 .value_or(QString());
+    dIndex = FieldOfDevice(query, "DIndex", fromWorkingTable, subNetID, deviceID, "Model", model).value_or(QString());
 }
 
 quint16 GetDeviceTypeFrmModelOnQuery(QSqlQuery& query, quint8 subNetID, quint8 deviceID, const QString& model,
                                      bool fromWorkingTable)
 {
-    const std::optional<QString> type =
-        FirstField(query,
-                   QStringLiteral("select DeviceType from %1 where SubNetID=? and DeviceID=? and Model=?")
-                       .arg(DeviceTable(fromWorkingTable)),
-                   QStringLiteral("DeviceType"), {subNetID, deviceID, model});
     bool ok = false;
-    const uint value = type.value_or(QString()).toUInt(&ok);
+    const uint value = FieldOfDevice(query, "DeviceType", fromWorkingTable, subNetID, deviceID, "Model", model)
+                           .value_or(QString())
+                           .toUInt(&ok);
     return ok && value <= 0xFFFF ? quint16(value) : 0;
 }

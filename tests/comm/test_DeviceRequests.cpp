@@ -41,14 +41,6 @@ struct TSent {
     QByteArray Payload;
 };
 
-QByteArray Bytes(std::initializer_list<quint8> bytes)
-{
-    QByteArray out;
-    for (quint8 b : bytes)
-        out.append(char(b));
-    return out;
-}
-
 class DeviceRequestsTest : public TCommTest {
 protected:
     void SetUp() override
@@ -111,30 +103,30 @@ TEST_F(DeviceRequestsTest, SilentDeviceGetsFourFramesThenTheRequestsOwnMessage)
          QByteArray("Hal").leftJustified(20, ' '), false, Text("frmMainZanVelmora", "00989"), mainCaption},
         {"Chinese remark as GBK", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("客厅灯光")); }, 0x0010,
          chineseBytes.leftJustified(20, ' '), false, Text("frmMainZanVelmora", "00989"), mainCaption},
-        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF001, Bytes({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1}),
+        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF001, BytesOf({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1}),
          false, Text("frmMainZanVelmora", "00962"), mainCaption},
         {"address by MAC", [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac); }, 0xF005,
-         Bytes({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1, 2, 30}), false, Text("frmMainZanVelmora", "00963"), mainCaption},
+         BytesOf({0x5A, 0x56, 0, 0, 0, 0, 0x14, 1, 2, 30}), false, Text("frmMainZanVelmora", "00963"), mainCaption},
         {"network settings", [] { return ModifyNetInfo(Sub, Dev, {10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5},
                                                        6000, false, 16, 6454); },
-         0xF039, Bytes({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70}), false,
+         0xF039, BytesOf({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70}), false,
          Text("frmMainZanVelmora", "00966"), mainCaption},
         {"network settings with DMX", [] { return ModifyNetInfo(Sub, Dev, {10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5},
                                                                 6000, true, 16, 6454); },
-         0xF039, Bytes({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70, 16, 0x19, 0x36}), false,
+         0xF039, BytesOf({10, 0, 0, 5, 10, 0, 0, 1, 'V', 'E', 'L', 0, 0, 5, 0x17, 0x70, 16, 0x19, 0x36}), false,
          Text("frmMainZanVelmora", "00966"), mainCaption},
-        {"old configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1, 1, 2, 2, 9}), 2, 4, false); },
-         0x0006, Bytes({Sub, Dev, 2, 1, 1, 2, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
-        {"new configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1, 1, 2}), 2, 512, true); },
-         0x1102, Bytes({0, 6, 2, 1, 1, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
-        {"240-channel configuration write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({7, 8}), 2, 240, true); },
-         0x100F, Bytes({7, 8}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"old configuration write", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1, 1, 2, 2, 9}), 2, 4, false); },
+         0x0006, BytesOf({Sub, Dev, 2, 1, 1, 2, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"new configuration write", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1, 1, 2}), 2, 512, true); },
+         0x1102, BytesOf({0, 6, 2, 1, 1, 2}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
+        {"240-channel configuration write", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({7, 8}), 2, 240, true); },
+         0x100F, BytesOf({7, 8}), false, Text("frmMainZanVelmora", "00961"), mainCaption},
         {"old configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, false, 12); }, 0x0004, {}, false,
          Text("frmMainZanVelmora", "00924"), noCaption},
-        {"new configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 512); }, 0x1100, Bytes({0, 0}),
+        {"new configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 512); }, 0x1100, BytesOf({0, 0}),
          true, Text("frmMainZanVelmora", "00924"), noCaption},
         {"240-channel configuration read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 240); }, 0x100E,
-         Bytes({0, 0}), true, Text("frmMainZanVelmora", "00924"), noCaption},
+         BytesOf({0, 0}), true, Text("frmMainZanVelmora", "00924"), noCaption},
         {"remark read", [] { return ReadDeviceRemark(Sub, Dev, 3, true); }, 0x000E, {}, false,
          Text("frmMainZanVelmora", "00959"), noCaption},
         {"MAC read", [] { return ReadDeviceMAC(Sub, Dev, 4); }, 0xF003, {}, false, Text("frmMainZanVelmora", "00955"),
@@ -143,7 +135,7 @@ TEST_F(DeviceRequestsTest, SilentDeviceGetsFourFramesThenTheRequestsOwnMessage)
          Text("frmMainZanVelmora", "00960"), noCaption},
         {"version", [] { return ReadDeviceVersion(Sub, Dev, 350); }, 0xEFFD, {}, false, Text("public", "99915"),
          mainCaption},
-        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 7, true, 9); }, 0xD06E, Bytes({7}), false,
+        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 7, true, 9); }, 0xD06E, BytesOf({7}), false,
          Text("public", "99915"), mainCaption},
         {"start address", [] { return ReadDeviceAddress(Sub, Dev, QStringLiteral("Address")); }, 0xE5F5, {}, false,
          Text("public", "99915"), QStringLiteral("Address")},
@@ -184,15 +176,15 @@ TEST_F(DeviceRequestsTest, EachRequestEndsOnItsOwnReply)
          {}, Dev},
         {"new read", [] { return ReadDeviceConfig(Sub, Dev, 11, true, 512); }, 0x1101, {}, Dev},
         {"240-channel write waits for the old reply",
-         [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 240, true); }, 0x0007, Bytes({0xF8}), Dev},
-        {"new write", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 512, true); }, 0x1103, Bytes({0xF8}), Dev},
-        {"remark write", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("x")); }, 0x0011, Bytes({0xF8}), Dev},
-        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, Bytes({0xF8}), Dev},
+         [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1}), 1, 240, true); }, 0x0007, BytesOf({0xF8}), Dev},
+        {"new write", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1}), 1, 512, true); }, 0x1103, BytesOf({0xF8}), Dev},
+        {"remark write", [] { return ModifyDeviceRemark(Sub, Dev, QStringLiteral("x")); }, 0x0011, BytesOf({0xF8}), Dev},
+        {"MAC write", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, BytesOf({0xF8}), Dev},
         {"address by MAC answered from the new address",
-         [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, Bytes({0xF8}), 30},
-        {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, false, 0, 0); }, 0xF03A, Bytes({0xF8}), Dev},
-        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, 0xD06F, Bytes({1}), Dev},
-        {"start address from any device", [] { return ReadDeviceAddress(255, 255, {}); }, 0xE5F6, Bytes({3, 4}), 77},
+         [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, BytesOf({0xF8}), 30},
+        {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, false, 0, 0); }, 0xF03A, BytesOf({0xF8}), Dev},
+        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, 0xD06F, BytesOf({1}), Dev},
+        {"start address from any device", [] { return ReadDeviceAddress(255, 255, {}); }, 0xE5F6, BytesOf({3, 4}), 77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,12 +209,12 @@ TEST_F(DeviceRequestsTest, RefusedWriteStopsAtOnceWithTheRefusalMessage)
         {"MAC", [] { return ModifyDeviceMAC(Sub, Dev, Mac); }, 0xF002, Dev},
         {"address by MAC", [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, 30},
         {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, true, 1, 2); }, 0xF03A, Dev},
-        {"configuration", [] { return ModifyDeviceConfig(Sub, Dev, Bytes({1}), 1, 1, false); }, 0x0007, Dev},
+        {"configuration", [] { return ModifyDeviceConfig(Sub, Dev, BytesOf({1}), 1, 1, false); }, 0x0007, Dev},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        AnswerAt(30, c.reply, Bytes({0xF5}), Sub, c.from);
+        AnswerAt(30, c.reply, BytesOf({0xF5}), Sub, c.from);
         EXPECT_FALSE(c.run());
         EXPECT_EQ(transport.Frames.size(), 1u) << "no resend after a refusal";
         EXPECT_LT(clock.now - transport.SentAt[0], 100);
@@ -234,7 +226,7 @@ TEST_F(DeviceRequestsTest, RefusedWriteStopsAtOnceWithTheRefusalMessage)
 
 TEST_F(DeviceRequestsTest, AddressConfirmationFromTheOldAddressCountsOnlyWhenTheCallerAllowsIt)
 {
-    AnswerAt(30, 0xF006, Bytes({0xF8}), Sub, Dev);
+    AnswerAt(30, 0xF006, BytesOf({0xF8}), Sub, Dev);
     EXPECT_FALSE(ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac));
     EXPECT_EQ(transport.Frames.size(), 4u);
     EXPECT_EQ(CurSubNetID, 2) << "the expected source is the new address";
@@ -243,7 +235,7 @@ TEST_F(DeviceRequestsTest, AddressConfirmationFromTheOldAddressCountsOnlyWhenThe
     Restart();
     CurSubNetID2 = Sub;
     CurDeviceID2 = Dev;
-    AnswerAt(30, 0xF006, Bytes({0xF8}), Sub, Dev);
+    AnswerAt(30, 0xF006, BytesOf({0xF8}), Sub, Dev);
     EXPECT_TRUE(ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, 2, 30, Mac));
     EXPECT_EQ(transport.Frames.size(), 1u);
 }
@@ -279,9 +271,9 @@ TEST_F(DeviceRequestsTest, AnErrorInsideARequestIsAFailure)
     // ... or before anything was sent.
     Restart();
     TestMessages().Clear();
-    EXPECT_FALSE(ModifyDeviceConfig(Sub, Dev, Bytes({1, 2}), 1, 4, false));
+    EXPECT_FALSE(ModifyDeviceConfig(Sub, Dev, BytesOf({1, 2}), 1, 4, false));
     EXPECT_FALSE(ModifySubNetIDAndDeviceID(Sub, Dev, 2, 30, QStringLiteral("5A.56.zz.00.00.00.14.01"), "M"));
-    EXPECT_FALSE(SendWithoutReply(Sub, Dev, 0x0031, 3, Bytes({1}), false));
+    EXPECT_FALSE(SendWithoutReply(Sub, Dev, 0x0031, 3, BytesOf({1}), false));
     EXPECT_TRUE(transport.Frames.empty());
     ASSERT_EQ(TestMessages().Errors.size(), 3);
     EXPECT_TRUE(TestMessages().Errors[0].endsWith("(TfrmMain.ModifyDeviceConfig)"));
@@ -326,7 +318,7 @@ TEST_F(DeviceRequestsTest, SwitchQuestionsWaitTheirFixedTime)
 
     // The configuration broadcast collects for 2000 ms even when answers come at once.
     Restart();
-    AnswerAt(5, 0xFF03, Bytes({1, 2, 3}), 255, 7);
+    AnswerAt(5, 0xFF03, BytesOf({1, 2, 3}), 255, 7);
     EXPECT_TRUE(ReadSwitchConfig(255, 200));
     ASSERT_EQ(transport.Frames.size(), 1u);
     EXPECT_EQ(clock.now - transport.SentAt[0], ReplyTimeoutMs);
@@ -358,9 +350,9 @@ TEST_F(DeviceRequestsTest, BroadcastMACCollectsUntilTimeOrCancel)
 
 TEST_F(DeviceRequestsTest, RawSendNeverTakesOverAWaitingRequest)
 {
-    EXPECT_TRUE(SendWithoutReply(4, 5, 0x0031, 2, Bytes({7, 8, 9}), false));
+    EXPECT_TRUE(SendWithoutReply(4, 5, 0x0031, 2, BytesOf({7, 8, 9}), false));
     ASSERT_EQ(transport.Frames.size(), 1u);
-    EXPECT_EQ(TSent(transport.Frames[0]).Payload, Bytes({7, 8}));
+    EXPECT_EQ(TSent(transport.Frames[0]).Payload, BytesOf({7, 8}));
     EXPECT_EQ(CurSubNetID, 4);
     EXPECT_EQ(CurDeviceID, 5);
     EXPECT_EQ(CurContextCode, 0);

@@ -70,8 +70,9 @@ TEST_F(FamilyHelpersTest, DecimalNumberCheck)
         TestMessages().Clear();
         EXPECT_EQ(IsFloat(QString::fromLatin1(c.text), c.range, 0, 2, true), c.expected);
         EXPECT_EQ(TestMessages().Messages, c.message.isEmpty() ? QStringList{} : QStringList{c.message});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(TestMessages().Captions, QStringList{QStringLiteral("Main")});
+        }
     }
     TestMessages().Clear();
     EXPECT_FALSE(IsFloat(QStringLiteral("x"), false, 0, 0, false));

@@ -1,7 +1,7 @@
 // Fuzz target of everything a peer on the bus can make the program read: datagrams through the receive
 // tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
 // CRC check, inside and outside a waiting request, with the windows open or closed), and every reply entry
-// that the device families register. Built with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
+// that the device families register, and the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 // (cmake -DTAVIX_FUZZ=ON with clang).
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data.
@@ -16,6 +16,7 @@
 #include "zanFrame.h"
 #include "zanPublicVariant.h"
 #include "zanReplyRegistry.h"
+#include "zanReplyDisplay.h"
 #include "zanReplyWait.h"
 #include "zanSerialAssembler.h"
 #include "zanUDPDatagram.h"
@@ -25,6 +26,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
+#include <iterator>
+#include <span>
 
 namespace {
 
@@ -190,6 +193,18 @@ void CallEveryReplyEntry(const QByteArray& frame)
             entry->Entry(frame, view.OperationCode(), CurContextCode);
 }
 
+// A read request's reply handed to the main window's display routines, as the requesting window does, with
+// one of the contexts that take their own way through them.
+void ShowReadReply(const QByteArray& frame, quint8 flags)
+{
+    static constexpr quint16 Contexts[] = {0, 3, 8, 9, 30, 177, 187, 205, 240, 1810, 1811, 2, 5, 33};
+    const quint16 context = Contexts[flags % std::size(Contexts)];
+    const std::span<const quint8> bytes(reinterpret_cast<const quint8*>(frame.constData()), std::size_t(frame.size()));
+    ShowDeviceRemark(bytes, context);
+    ShowDeviceMAC(bytes, context);
+    ShowDeviceNetInfo(bytes, context);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -262,9 +277,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         SetReplyState(flags, data);
         DispatchWhileWaiting(data, (flags & 0x80) ? 0xFF01 : 0xE5F6);
         break;
-    default:    // every family's reply unit, whatever the device type says
+    default:    // every family's reply unit, whatever the device type says, and the read replies' display
         SetReplyState(flags, data);
         CallEveryReplyEntry(data);
+        ShowReadReply(data, flags);
         break;
     }
     return 0;

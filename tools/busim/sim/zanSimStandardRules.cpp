@@ -13,19 +13,11 @@ const QByteArray PortsSlot = QByteArrayLiteral("ports");       // sub-nets of th
 
 constexpr int MACBytes = 8;
 
-QByteArray Bytes(std::initializer_list<quint8> bytes)
-{
-    QByteArray out;
-    for (quint8 b : bytes)
-        out.append(char(b));
-    return out;
-}
-
 // A device that was never written: 192.168.10.100, gateway 192.168.10.1, IP-MAC 'V' 'E' 'L' 0 0 100, port
 // 6000, 16 DMX channels on DMX port 6454. Only data: the simulator sends nothing anywhere but loopback.
 QByteArray DefaultNetInfo()
 {
-    return Bytes({192, 168, 10, 100, 192, 168, 10, 1, 'V', 'E', 'L', 0, 0, 100, 0x17, 0x70, 16, 0x19, 0x36});
+    return BytesOf({192, 168, 10, 100, 192, 168, 10, 1, 'V', 'E', 'L', 0, 0, 100, 0x17, 0x70, 16, 0x19, 0x36});
 }
 
 QByteArray Stored(const TSimDevice& device, const QByteArray& slot)
@@ -48,7 +40,7 @@ QByteArray StoreOrRefuse(TSimDevice& device, const QByteArray& slot, const QByte
 std::optional<QByteArray> ConfigReply(TSimDevice& device, const TFrameView&)
 {
     const QByteArray config = Stored(device, ConfigSlot);
-    return Bytes({device.SubNetID, device.DeviceID, 0, 0}) + (config.isEmpty() ? QByteArray(1, '\0') : config);
+    return BytesOf({device.SubNetID, device.DeviceID, 0, 0}) + (config.isEmpty() ? QByteArray(1, '\0') : config);
 }
 
 // Writes carry the zone count and table after two leading bytes: the old protocol's address, the new
@@ -101,7 +93,7 @@ std::vector<TSimRule> StandardSimRules()
         {.Request = 0xE5F5,
          .Reply = 0xE5F6,
          .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return Bytes({device.SubNetID, device.DeviceID});
+             return BytesOf({device.SubNetID, device.DeviceID});
          }},
         {.Request = 0x0004, .Reply = 0x0005, .Build = ConfigReply},
         {.Request = 0x0006, .Reply = 0x0007, .Build = ConfigWrite},
@@ -119,7 +111,7 @@ std::vector<TSimRule> BusSwitchSimRules()
          .Reply = 0xFF01,
          .Kind = TSimRuleKind::Read,
          .Slot = PortInfoSlot,
-         .Answer = Bytes({1, 1, 1}),
+         .Answer = BytesOf({1, 1, 1}),
          .AnyTarget = true},
         {.Request = 0xFF02,
          .Reply = 0xFF03,
