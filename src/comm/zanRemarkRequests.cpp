@@ -7,6 +7,7 @@
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanOnlineList.h"
+#include "zanWorkTable.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ bool SaveDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark)
         QString dIndex;
         GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(), dIndex);
         if (!dIndex.isEmpty()
-            && !ExecSQL(QStringLiteral("update tmpDevice set Remark=? where DIndex=?"), {stored, dIndex.toLongLong()}))
+            && !ExecSQL(QStringLiteral("update tmpDevice set Remark=? where DIndex=?"), {stored, DIndexParam(dIndex)}))
             return false;
         UpdateDeviceInOnlineList(subNetID, deviceID, true, stored, false, QString());
         return true;

@@ -77,8 +77,7 @@ constexpr TTypedContextWindow MACTypedWindows[] = {
 
 // The window of the context: nothing for a context without a window, an empty name when the device type
 // selects none.
-template <std::size_t N, std::size_t M>
-std::optional<QString> WindowOf(const TContextWindow (&windows)[N], const TTypedContextWindow (&typed)[M],
+std::optional<QString> WindowOf(std::span<const TContextWindow> windows, std::span<const TTypedContextWindow> typed,
                                 quint16 context, quint16 deviceType)
 {
     for (const TContextWindow& entry : windows)
@@ -99,9 +98,9 @@ std::optional<QString> WindowOf(const TContextWindow (&windows)[N], const TTyped
 
 // Hands the value to the open window of the context. False when the context names a window that is not open:
 // the routine then ends without storing anything.
-template <typename TLink, std::size_t N, std::size_t M, typename TShow>
-bool ShowInWindow(const TContextWindow (&windows)[N], const TTypedContextWindow (&typed)[M], quint16 context,
-                  quint16 deviceType, TShow show)
+template <typename TLink, typename TShow>
+bool ShowInWindow(std::span<const TContextWindow> windows, std::span<const TTypedContextWindow> typed,
+                  quint16 context, quint16 deviceType, TShow show)
 {
     const std::optional<QString> formName = WindowOf(windows, typed, context, deviceType);
     if (!formName || formName->isEmpty())
@@ -123,8 +122,6 @@ struct TReplyFields {
     std::span<const quint8> Frame;
     TFrameView View;
 };
-
-constexpr TTypedContextWindow NoTypedWindows[] = {{0xFFFF, 0, nullptr}};
 
 // Context 1810: the IR receiver record, bytes 1 (receiver number from 0) and 4..23 (its remark).
 void ShowIRReceiverRemark(std::span<const quint8> record)
@@ -236,7 +233,7 @@ void ShowDeviceNetInfo(std::span<const quint8> frame, quint16 contextCode)
         TDeviceNetInfo shown = info;
         if (contextCode == 33)   // the GPRS module shows its own letters; the stored ones stay the same
             shown.IPMACLetters = {QStringLiteral("Z"), QStringLiteral("A"), QStringLiteral("N")};
-        if (!ShowInWindow<IDeviceNetInfoLink>(NetInfoWindows, NoTypedWindows, contextCode, f.T(),
+        if (!ShowInWindow<IDeviceNetInfoLink>(NetInfoWindows, {}, contextCode, f.T(),
                                               [&](IDeviceNetInfoLink& link) { link.ShowDeviceNetInfo(shown); }))
             return;
         ExecSQL(QStringLiteral("update tmpDevice set IP=?,RouteIP=?,IPMAC1=?,IPMAC2=?,IPMAC3=?,IPMAC4=?,IPMAC5=?,"
