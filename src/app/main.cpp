@@ -1,7 +1,6 @@
 #include "unitMainZanVelmora.h"
-#include "zanDBAccess.h"
 #include "zanFamilies.h"
-#include "zanMessage.h"
+#include "zanMainWindowHooks.h"
 #include "zanPublicVariant.h"
 
 #include <QApplication>
@@ -9,18 +8,19 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    UserLevel = 3;
+    UserLevel = 3;   // the login dialog offers the default account
     RegisterAllFamilies();
 
-    QString error;
-    if (!OpenPublicConnection(EnvironmentDatabasePath(), &error)) {
-        ShowErrorBox(error, QStringLiteral("(TfrmMain.FormCreate)"));
-        return 1;
-    }
     TfrmMainZanVelmora mainWindow;
+    // Closing the main window ends the program, whatever other windows are open.
+    QObject::connect(&mainWindow, &TfrmMainZanVelmora::ProgramClosed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (!mainWindow.FormCreate())
+        return 0;    // no login: the program has shut down
+    if (MainWindowHooks().CreateDesignerData)
+        MainWindowHooks().CreateDesignerData();
     mainWindow.show();
     const int result = app.exec();
-    IsAppClosing = true;
-    CloseDatabase();
+    mainWindow.FormCloseQuery();
     return result;
 }

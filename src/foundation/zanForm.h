@@ -55,6 +55,15 @@ public:
     TZanFormOf(QWidget* owner, const QString& formName) : TWindow(owner), TZanForm(this, formName) {}
 };
 
+// A new control of a window with its objectName, the name its layout file and its handlers use.
+template <typename TControl>
+TControl* NewControl(const char* name, QWidget* parent)
+{
+    auto* control = new TControl(parent);
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
 // Hint and Tag of any window (empty / 0 for a window without them).
 QString FormHint(const QWidget* window);
 int FormTag(const QWidget* window);

@@ -6,6 +6,7 @@
 #include "zanProfileIni.h"
 #include "zanProgramDir.h"
 #include "zanPublicVariant.h"
+#include "zanWaitCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,15 +26,6 @@ const char* const centreFilterName = "zanCentreOnOwner";
 
 // Layout values beyond this are not a window's (a typo or a damaged file) and are skipped.
 constexpr double maxLayoutValue = 100000.0;
-
-// The hourglass while windows are laid out; taken away however the layout ends.
-class TWaitCursor {
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // Centres a window on its owner (or the screen) the first time it is shown, when its final size is known.
 class TCentreOnOwner : public QObject {

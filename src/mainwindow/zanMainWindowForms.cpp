@@ -1,10 +1,18 @@
 #include "zanMainWindowForms.h"
 
+#include "unitAddNewUser.h"
+#include "unitLogIn.h"
 #include "unitMainZanVelmora.h"
+#include "unitModifyUserPassword.h"
 #include "zanFormRegistry.h"
 
 void RegisterMainWindowForms()
 {
     RegisterFormFactory(QStringLiteral("frmMainZanVelmora"),
                         [](QWidget* owner) -> QWidget* { return new TfrmMainZanVelmora(owner); });
+    RegisterFormFactory(QStringLiteral("frmLogIn"), [](QWidget* owner) -> QWidget* { return new TfrmLogIn(owner); });
+    RegisterFormFactory(QStringLiteral("frmAddNewUser"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmAddNewUser(owner); });
+    RegisterFormFactory(QStringLiteral("frmModifyUserPassword"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmModifyUserPassword(owner); });
 }

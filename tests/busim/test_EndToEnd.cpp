@@ -19,11 +19,18 @@ class TStatusOnlyMain final : public TZanFormOf<QWidget>, public IMainWindowLink
 public:
     TStatusOnlyMain() : TZanFormOf<QWidget>(nullptr, MainFormName) { setWindowTitle(QStringLiteral("Main")); }
     void SetStatusPanel(int panel, const QString& text) override { Status[panel] = text; }
-    bool IsActiveForm() const override { return false; }
-    bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
+    bool IsActiveForm() const override { return IsActive; }
+    bool RefreshOnLineDeviceList(bool forSearchWindow, quint8 subNetID, quint8 deviceID) override
+    {
+        if (!forSearchWindow)
+            Listed << QString("%1/%2").arg(subNetID).arg(deviceID);
+        return true;
+    }
     void SavePowerOnResumeType(const QByteArray&, quint16) override {}
     void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
     std::map<int, QString> Status;
+    bool IsActive = false;
+    QStringList Listed;   // devices the default step listed
 };
 
 class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
@@ -111,15 +118,7 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     ASSERT_TRUE(SetCommunicateWay(false));
     TOpenSearchWindow search;
 
-    TBusRequest broadcast;
-    broadcast.SubNetID = 255;
-    broadcast.DeviceID = 255;
-    broadcast.Op = 0x000E;
-    broadcast.Tries = 1;
-    broadcast.TimeoutMs = 300;
-    broadcast.BeforeEachSend = [] { IsSearchMode = true; };
-    broadcast.IsReplied = [] { return ListedDevices().size() == 2; };
-    EXPECT_EQ(RunBusRequest(broadcast), TWaitOutcome::Replied);
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(300, [] { return ListedDevices().size() == 2; })), TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
     ASSERT_EQ(found.size(), 2u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
@@ -130,6 +129,20 @@ TEST_F(EndToEndTest, BroadcastSearchCollectsEveryDevice)
     EXPECT_TRUE(found[0].IsOnLine);
     EXPECT_EQ(found[1].Remark, QStringLiteral("Stair"));
     EXPECT_NE(LastReplyCommand, 0x000F) << "search answers are collected, not marked";
+}
+
+TEST_F(EndToEndTest, DevicesThatAnnounceThemselvesAreListedWhileTheMainWindowIsActive)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    main.IsActive = true;
+    simulator.Announce();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.Listed.size() == 2; }, 2000)) << main.Listed.join(',').toStdString();
+    EXPECT_EQ(QSet<QString>(main.Listed.begin(), main.Listed.end()), QSet<QString>({"1/10", "1/20"}));
+    std::vector<TListedDevice> stored = ListedDevices();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].Remark + stored[1].Remark, stored[0].DeviceID == 10 ? "HallStair" : "StairHall");
 }
 
 TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverThePty)

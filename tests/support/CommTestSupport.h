@@ -64,6 +64,21 @@ inline QByteArray DeviceFrame(quint8 subNetID, quint8 deviceID, quint16 deviceTy
         .mid(2);
 }
 
+// The broadcast search (0x000E to sub-net 255, device 255, one try) in search mode; it ends when `isDone` says so
+// or after timeoutMs.
+inline TBusRequest BroadcastSearch(int timeoutMs, std::function<bool()> isDone)
+{
+    TBusRequest broadcast;
+    broadcast.SubNetID = 255;
+    broadcast.DeviceID = 255;
+    broadcast.Op = 0x000E;
+    broadcast.Tries = 1;
+    broadcast.TimeoutMs = timeoutMs;
+    broadcast.BeforeEachSend = [] { IsSearchMode = true; };
+    broadcast.IsReplied = std::move(isDone);
+    return broadcast;
+}
+
 // A row of the working device table tmpDevice, as the dispatcher's device listing stores it.
 struct TListedDevice {
     int SubNetID = 0;

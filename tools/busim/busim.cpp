@@ -2,8 +2,10 @@
 // port 6000 by default, from 127.0.0.2) and, with --pty, on a pseudo-terminal whose name is printed for the
 // program's serial settings. Stops on Ctrl+C or SIGTERM.
 //
-//   busim [--port N] [--pty] [--quiet] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
+//   busim [--port N] [--pty] [--quiet] [--announce SECONDS] [--device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]]...
 //
+// With --announce every device sends its search answer unasked every SECONDS seconds over UDP, so that a
+// program that listens lists the devices it hears.
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
 #include "zanSimBus.h"
@@ -16,6 +18,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -56,11 +59,16 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
+// A small installation: lighting modules, a wall panel, a sensor and a curtain controller on two sub-nets, and
+// the bus switch that tells the PC its sub-net.
 void AddDemoDevices(TSimBus& bus)
 {
-    bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall dimmer")), QByteArray::fromHex("5A56000000000A01"));
-    bus.AddDevice(1, 20, 603, RemarkBytes(QStringLiteral("Stair lights")), QByteArray::fromHex("5A56000000001401"));
+    bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
+    bus.AddDevice(1, 20, 603, RemarkBytes(QStringLiteral("Room 101")), QByteArray::fromHex("5A56000000001401"));
     bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
+    bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
+    bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
+    bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));
 }
@@ -90,6 +98,9 @@ int main(int argc, char* argv[])
                       QStringLiteral("6000")});
     parser.addOption({QStringLiteral("pty"), QStringLiteral("Also answer on a pseudo-terminal.")});
     parser.addOption({QStringLiteral("quiet"), QStringLiteral("Do not print the traffic.")});
+    parser.addOption({QStringLiteral("announce"),
+                      QStringLiteral("Every device sends its search answer unasked every SECONDS seconds."),
+                      QStringLiteral("SECONDS")});
     parser.addOption({QStringLiteral("device"), QStringLiteral("A device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]."),
                       QStringLiteral("spec")});
     parser.process(app);
@@ -128,6 +139,18 @@ int main(int argc, char* argv[])
         return 1;
     }
     out << "busim: " << bus.Devices().size() << " device(s) on udp 127.0.0.2 port " << port << Qt::endl;
+
+    QTimer announce;
+    if (parser.isSet(QStringLiteral("announce"))) {
+        bool secondsOk = false;
+        const int seconds = parser.value(QStringLiteral("announce")).toInt(&secondsOk);
+        if (!secondsOk || seconds < 1 || seconds > 3600) {
+            err << "bad --announce: expected 1 to 3600 seconds" << Qt::endl;
+            return 2;
+        }
+        QObject::connect(&announce, &QTimer::timeout, &udp, &TSimUdpLink::Announce);
+        announce.start(seconds * 1000);
+    }
 
     std::unique_ptr<TSimSerialLink> serial;
     if (parser.isSet(QStringLiteral("pty"))) {

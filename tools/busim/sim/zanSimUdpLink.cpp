@@ -29,9 +29,22 @@ bool TSimUdpLink::Start(QString* error)
     return true;
 }
 
-void TSimUdpLink::ReadPending()
+void TSimUdpLink::Broadcast(const std::vector<QByteArray>& frames)
 {
     const TIPv4Bytes gateway{127, 0, 0, 2};
+    for (const QByteArray& frame : frames)
+        send_->writeDatagram(BuildDatagram(gateway, frame), QHostAddress(SimBroadcastAddress), port_);
+}
+
+void TSimUdpLink::Announce()
+{
+    // The search as a PC on the bus would send it; the answers go to every listener.
+    const QByteArray search = BuildFrameFrom({255, 254, 0xFFFE}, nullptr, 0, 0x000E, 255, 255, false).mid(2);
+    Broadcast(bus_.Answer(search));
+}
+
+void TSimUdpLink::ReadPending()
+{
     while (listen_->hasPendingDatagrams()) {
         const QNetworkDatagram received = listen_->receiveDatagram(MaxDatagramSize);
         if (received.senderAddress().toIPv4Address() == SimGatewayAddress)
@@ -41,8 +54,7 @@ void TSimUdpLink::ReadPending()
             continue;
         const TReceivedFrame frame = FrameFromDatagram(datagram);
         const std::vector<QByteArray> answers = bus_.Answer(frame.Bytes);
-        for (const QByteArray& answer : answers)
-            send_->writeDatagram(BuildDatagram(gateway, answer), QHostAddress(SimBroadcastAddress), port_);
+        Broadcast(answers);
         if (OnTraffic)
             OnTraffic(frame.Bytes, int(answers.size()));
     }

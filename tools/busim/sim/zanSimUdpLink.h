@@ -24,11 +24,16 @@ public:
     bool Start(QString* error = nullptr);
     quint16 Port() const { return port_; }
 
+    // Every device sends its search answer unasked, as devices that report themselves on the bus do; the
+    // program lists the devices it hears while its main window is active.
+    void Announce();
+
     // Called with every request frame the link answered and the number of answers (for the command line).
     std::function<void(const QByteArray& request, int answers)> OnTraffic;
 
 private:
     void ReadPending();
+    void Broadcast(const std::vector<QByteArray>& frames);
 
     TSimBus& bus_;
     quint16 port_;

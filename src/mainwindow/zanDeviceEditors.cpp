@@ -1,0 +1,92 @@
+#include "zanDeviceEditors.h"
+
+#include "zanDBAccess.h"
+#include "zanFormRegistry.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+struct TRegisteredEditor {
+    int DeviceArea = 0;
+    TDeviceEditor Editor;
+};
+
+std::vector<TRegisteredEditor>& Editors()
+{
+    static std::vector<TRegisteredEditor> editors;
+    return editors;
+}
+
+bool SameTypes(const TDeviceEditor& a, const TDeviceEditor& b)
+{
+    return a.DeviceTypes == b.DeviceTypes;
+}
+
+bool ServesType(const TDeviceEditor& editor, quint16 deviceType)
+{
+    return std::find(editor.DeviceTypes.begin(), editor.DeviceTypes.end(), deviceType) != editor.DeviceTypes.end();
+}
+
+} // namespace
+
+void RegisterDeviceEditor(std::initializer_list<int> deviceAreas, const TDeviceEditor& editor)
+{
+    for (const int area : deviceAreas) {
+        std::erase_if(Editors(), [&](const TRegisteredEditor& entry) {
+            return entry.DeviceArea == area && SameTypes(entry.Editor, editor);
+        });
+        Editors().push_back({area, editor});
+    }
+}
+
+const TDeviceEditor* FindDeviceEditor(quint8 deviceArea, quint16 deviceType)
+{
+    const TDeviceEditor* forEveryType = nullptr;
+    for (const TRegisteredEditor& entry : Editors()) {
+        if (entry.DeviceArea != deviceArea)
+            continue;
+        if (ServesType(entry.Editor, deviceType))
+            return &entry.Editor;
+        if (entry.Editor.DeviceTypes.empty())
+            forEveryType = &entry.Editor;
+    }
+    return forEveryType;
+}
+
+void ClearDeviceEditors()
+{
+    Editors().clear();
+}
+
+TOpenEditorResult OpenDeviceEditor(TDeviceToOpen device)
+{
+    const TDeviceEditor* found = FindDeviceEditor(device.DeviceArea, device.DeviceType);
+    if (!found)
+        return TOpenEditorResult::NoEditor;
+    const TDeviceEditor editor = *found;   // the entry may register or clear editors
+    if (editor.NeedsDIndex) {
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(device.SubNetID), QString::number(device.DeviceID),
+                                           device.Model, device.DIndex);
+        if (device.DIndex.isEmpty())
+            return TOpenEditorResult::NotOpened;
+    }
+    if (editor.Prepare && !editor.Prepare(device))
+        return TOpenEditorResult::NotOpened;
+    QWidget* window = OpenOrCreateForm(editor.FormName);
+    if (!window) {
+        ShowFormNotAvailable(editor.FormName);
+        return TOpenEditorResult::NotAvailable;
+    }
+    if (editor.Entry)
+        editor.Entry(window, device);
+    if (editor.ShowNormal)
+        window->showNormal();
+    window->show();
+    if (editor.BringToFront) {
+        window->raise();
+        window->activateWindow();
+    }
+    return TOpenEditorResult::Opened;
+}

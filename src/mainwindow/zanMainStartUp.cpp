@@ -1,0 +1,63 @@
+#include "zanMainStartUp.h"
+
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanMessage.h"
+#include "zanProfileIni.h"
+#include "zanProgramDir.h"
+#include "zanPublicVariant.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <optional>
+
+quint8 ReadLanguageChoice()
+{
+    const TProfileIni ini(ProgramFilePath(QStringLiteral("language/Default.ini")));
+    return ini.ReadString(QStringLiteral("Language"), QStringLiteral("Language")) == QLatin1String("0") ? 0 : 1;
+}
+
+void SetPCDeviceType()
+{
+    PCDeviceTypeHi = 0xFF;
+    PCDeviceTypeLo = 0xFE;
+}
+
+void GetSysSubNetID()
+{
+    PCDeviceID = 254;
+    QSqlQuery query(PublicConnection);
+    QString error;
+    if (!RunStatement(query, QStringLiteral("select SubNetID from tblSystemSubNetID limit 1"), {}, &error)) {
+        ShowErrorBox(error, QStringLiteral("(TfrmMain.GetSysSubNetID)"));
+        return;
+    }
+    if (!query.next())
+        return;
+    bool isNumber = false;
+    const int subNetID = query.value(0).toInt(&isNumber);
+    if (isNumber && subNetID >= 0 && subNetID <= 255)
+        PCSubNetID = quint8(subNetID);
+}
+
+void SetAllDevicesOffLine()
+{
+    ExecSQL(QStringLiteral("update tmpDevice set IsOnLine=0"));
+}
+
+int StoredSkinNumber()
+{
+    QString skin;
+    GetSearchResultFrmDB(QStringLiteral("select SkinName from tblCurSkin limit 1"), QStringLiteral("SkinName"),
+                         QString(), skin);
+    if (skin.isEmpty())
+        return 0;
+    const std::optional<int> number = TextToInt(skin);
+    return number && *number >= 0 && *number <= 4 ? *number : -1;
+}
+
+void ClearWorkingTablesOfThisRun()
+{
+    for (const char* table : {"tmpSensorTypeInfo", "tmpSensorObjectInfo", "tmpKey", "tmpAudio", "tmpDevice"})
+        ClearTable(QLatin1String(table));
+}

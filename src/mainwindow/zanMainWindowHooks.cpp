@@ -1,0 +1,7 @@
+#include "zanMainWindowHooks.h"
+
+TMainWindowHooks& MainWindowHooks()
+{
+    static TMainWindowHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,285 @@
+// The program as it starts: a program folder with a new project, the main window's start-up with the login
+// answered as a user would, the UDP way on loopback, a search against the simulator and the shut-down.
+
+#include "CommTestSupport.h"
+#include "TestForms.h"
+#include "unitLogIn.h"
+#include "unitMainZanVelmora.h"
+#include "zanCommunicateWay.h"
+#include "zanDBAccess.h"
+#include "zanFamilies.h"
+#include "zanFormRegistry.h"
+#include "zanLayoutCheck.h"
+#include "zanListView.h"
+#include "zanMainWindowHooks.h"
+#include "zanSimUdpLink.h"
+#include "zanUserAccounts.h"
+#include "zanPasswordHash.h"
+#include "zanWorkTable.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringEncoder>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// Copies the built program folder's data (texts, layouts, schema, icons) into the folder; the database is
+// created there at start-up.
+void CopyProgramData(const QString& from, const QString& to)
+{
+    for (const char* folder : {"language", "Chn", "Eng", "Icon", "Database/schema"}) {
+        QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = to + file.mid(from.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
+}
+
+// Answers the login dialog once it is shown: the given name and password, or Cancel.
+void AnswerLogIn(std::optional<std::pair<QString, QString>> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"));
+        ASSERT_NE(dialog, nullptr) << "no login dialog";
+        if (!answer) {
+            dialog->bitbtnCancel->click();
+            return;
+        }
+        dialog->editUserName->setText(answer->first);
+        dialog->editPassword->setText(answer->second);
+        dialog->bitbtnOK->click();
+    });
+}
+
+class TStartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetPublicVariants();
+        ResetCommState();
+        TestMessages().Clear();
+        const QString built = ProgramDir();
+        programDir = std::make_unique<TTempProgramDir>();
+        CopyProgramData(built, programDir->Path());
+        QDir().mkpath(programDir->Path() + "/Database");
+        SetLocalAddressProvider([] { return QStringList{"127.0.0.1"}; });
+        RegisterAllFamilies();
+        MainWindowHooks() = {};
+    }
+    void TearDown() override
+    {
+        main.reset();
+        CloseCommunicateWay();
+        CloseDatabase();
+        SetLocalAddressProvider({});
+        SetReplyWaitClock(nullptr);
+        SetBusTransport(nullptr);
+        MainWindowHooks() = {};
+        programDir.reset();
+        ResetCommState();
+        ResetPublicVariants();
+    }
+    void UseLanguage(quint8 language)
+    {
+        WriteTextFile(programDir->Path() + "/language/Default.ini",
+                      QString("[Language]\nLanguage=%1\n").arg(language));
+    }
+    // The project database of the folder before the program starts (created from the schema).
+    template <typename TAction>
+    void PrepareProject(TAction action)
+    {
+        ASSERT_TRUE(OpenPublicConnection(EnvironmentDatabasePath()));
+        action();
+        CloseDatabase();
+    }
+    bool Start(std::optional<std::pair<QString, QString>> answer)
+    {
+        UserLevel = 3;
+        main = std::make_unique<TfrmMainZanVelmora>();
+        AnswerLogIn(answer);
+        return main->FormCreate();
+    }
+    // Rows of a table of the project file, read through a connection of its own after the program closed it.
+    int RowsInProjectFile(const QString& table)
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
+            db.setDatabaseName(EnvironmentDatabasePath());
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec("select count(*) from " + table) && query.next())
+                    count = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase("inspect");
+        return count;
+    }
+
+    std::unique_ptr<TTempProgramDir> programDir;
+    std::unique_ptr<TfrmMainZanVelmora> main;
+};
+
+TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
+{
+    QStringList steps;
+    MainWindowHooks().ReadSwitchCurPortInfo = [&] { steps << (IsWayOpen ? "switch question, way open" : "way closed"); };
+    MainWindowHooks().StartSystemAutoCheck = [&] { steps << "auto check"; };
+    MainWindowHooks().StopSystemAutoCheck = [&] { steps << "auto check stopped"; };
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+
+    EXPECT_EQ(LanguageType, 1) << "no Default.ini: English";
+    EXPECT_TRUE(QFile::exists(EnvironmentDatabasePath())) << "a new project was created";
+    EXPECT_TRUE(IsLogIn);
+    EXPECT_EQ(CurUserName, "admin");
+    EXPECT_EQ(PCSubNetID, 1);
+    EXPECT_EQ(PCDeviceID, 254);
+    EXPECT_EQ(PCDeviceTypeHi, 0xFF);
+    EXPECT_TRUE(IsUDPOpen && IsWayOpen);
+    EXPECT_EQ(PCIPAddr, "127.0.0.1");
+    EXPECT_EQ(main->StatusPanel(0), "Communication way: network (UDP)");
+    EXPECT_EQ(main->StatusPanel(2), "PC address:127.0.0.1");
+    EXPECT_EQ(main->windowTitle(), " Tavix Configuration Software V10.15.002");
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(main->MenuItem("mnuitemTestCommand")->isVisible());
+    EXPECT_EQ(main->MenuItem("mnuitemEIB")->text(), "EIB converters...");
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+
+    SaveSearchedDevice(1, 10, 423, 0, 0, true, "Hall", true);
+    main->close();
+    steps << "closed";
+    EXPECT_EQ(steps, QStringList({"switch question, way open", "auto check", "auto check stopped", "closed"}));
+    EXPECT_TRUE(IsAppClosing);
+    EXPECT_FALSE(IsUDPOpen);
+    EXPECT_FALSE(IsWayOpen);
+    EXPECT_EQ(CurrentUDPTransport(), nullptr);
+    EXPECT_EQ(CurrentUDPReceive(), nullptr);
+    EXPECT_FALSE(PublicConnection.isOpen());
+    EXPECT_EQ(RowsInProjectFile("tmpDevice"), 0) << "this run's devices are not kept";
+    EXPECT_EQ(RowsInProjectFile("tblRight"), 1);
+}
+
+TEST_F(TStartUpTest, ALoginThatFailsEndsTheProgram)
+{
+    MainWindowHooks().ReadSwitchCurPortInfo = [] { ADD_FAILURE() << "nothing reaches the bus before a login"; };
+    EXPECT_FALSE(Start(std::nullopt));
+    EXPECT_FALSE(IsLogIn);
+    EXPECT_TRUE(IsAppClosing);
+    EXPECT_FALSE(IsUDPOpen);
+    EXPECT_FALSE(PublicConnection.isOpen());
+}
+
+TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
+{
+    UseLanguage(0);
+    PrepareProject([] {
+        ASSERT_TRUE(AddAccount("worker", "pw"));
+        ASSERT_TRUE(ExecSQL("delete from tblSystemSubNetID"));
+    });
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"worker", "pw"}));
+    EXPECT_EQ(LanguageType, 0);
+    EXPECT_EQ(main->MenuItem("mnuitemEnglish")->isChecked(), false);
+    EXPECT_EQ(main->MenuItem("mnuitemChinese")->isChecked(), true);
+    EXPECT_FALSE(main->MenuItem("mnuitemTestCommand")->isVisible());
+    EXPECT_FALSE(main->MenuItem("mnuitemAddNewAccount")->isEnabled());
+    EXPECT_TRUE(main->MenuItem("mnuitemDALI")->isVisible()) << "the language step ran";
+    EXPECT_EQ(PCSubNetID, 0) << "no stored sub-net";
+    EXPECT_EQ(PCDeviceID, 254);
+    EXPECT_EQ(main->StatusPanel(2), QString::fromUtf8("电脑地址：127.0.0.1"));
+    main->show();
+    QCoreApplication::processEvents();
+    const QStringList problems = CheckFormLayout(main.get());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+TEST_F(TStartUpTest, ClosingTheProgramEndsAWaitAtOnce)
+{
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    QTimer::singleShot(20, main.get(), [this] { main->close(); });
+    TBusRequest request;
+    request.SubNetID = 9;
+    request.DeviceID = 9;   // nobody answers
+    request.Op = 0x000E;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Closing);
+    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_FALSE(IsUDPOpen);
+}
+
+// A stand-in for the search window: what the dispatcher and the list filler use of it.
+class TSearchWindowStandIn final : public TZanFormOf<QWidget>, public ISearchWindowLink {
+public:
+    TSearchWindowStandIn() : TZanFormOf<QWidget>(nullptr, SearchFormName)
+    {
+        list = new QTreeWidget(this);
+        list->setObjectName("lsvOnlineDevice");
+        SetUpListView(list, {"", "", "", "", "", ""});
+    }
+    int AdvSearchIndex() const override { return 0; }
+    QTreeWidget* list;
+};
+
+class SearchAgainstTheSimulator : public TStartUpTest, public ::testing::WithParamInterface<quint8> {};
+
+TEST_P(SearchAgainstTheSimulator, FindsTheDevicesAndListsThemWithTheirRemarks)
+{
+    UseLanguage(GetParam());
+    TSimBus bus;
+    bus.AddDevice(1, 20, 603, QByteArray("Room 101"));
+    QStringEncoder gbk("GBK");
+    bus.AddDevice(1, 10, 423, gbk.encode(QString::fromUtf8("走廊灯")));
+    bus.AddDevice(2, 5, 172, QByteArray("Door panel"));
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    ASSERT_TRUE(IsWayOpen);
+
+    TSearchWindowStandIn search;
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(2000, [&] { return search.list->topLevelItemCount() == 3; })),
+              TWaitOutcome::Replied);
+    EXPECT_EQ(SubItem(search.list->topLevelItem(0), 3).trimmed().isEmpty(), false);
+
+    // Adding the results fills the on-line list from tmpDevice.
+    ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+    QTreeWidget* list = main->lsvDeviceOnLine;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    QStringList rows;
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        rows << QStringList({SubItem(row, 0), SubItem(row, 1), SubItem(row, 2), SubItem(row, 3).trimmed()}).join('/');
+        EXPECT_EQ(ItemImageIndex(row), 0) << "on line";
+    }
+    const bool chinese = GetParam() == 0;
+    EXPECT_EQ(rows, QStringList({QString::fromUtf8(chinese ? "1/10/4路继电器电流检测型/走廊灯"
+                                                            : "1/10/Relay 4ch current monitored/走廊灯"),
+                                 QString::fromUtf8(chinese ? "1/20/酒店客房控制模块/Room 101"
+                                                            : "1/20/Hotel room module/Room 101"),
+                                 QString::fromUtf8(chinese ? "2/5/8键LED面板/Door panel" : "2/5/LED panel 8 keys/Door panel")}));
+    EXPECT_TRUE(main->StatusPanel(3).endsWith("3"));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
+
+    main->close();
+    EXPECT_FALSE(IsUDPOpen);
+    EXPECT_FALSE(PublicConnection.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SearchAgainstTheSimulator, ::testing::Values(quint8(0), quint8(1)),
+                         [](const ::testing::TestParamInfo<quint8>& info) {
+                             return std::string(info.param == 0 ? "Chinese" : "English");
+                         });
+
+} // namespace
