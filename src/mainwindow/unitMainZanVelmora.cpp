@@ -205,6 +205,7 @@ QAction* TfrmMainZanVelmora::MenuItem(const QString& name) const
 
 bool TfrmMainZanVelmora::FormCreate()
 {
+    isStarted_ = true;
     std::optional<TWaitCursor> hourglass(std::in_place);
     try {
         QApplication::setApplicationName(productName.trimmed());
@@ -243,6 +244,8 @@ bool TfrmMainZanVelmora::FormCreate()
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.FormCreate)"));
+        if (!IsLogIn)
+            FormCloseQuery();
         return IsLogIn;
     }
 }
@@ -301,8 +304,11 @@ void TfrmMainZanVelmora::FormCloseQuery()
 
 void TfrmMainZanVelmora::closeEvent(QCloseEvent* event)
 {
-    FormCloseQuery();
     event->accept();
+    // A window that never started the program (the gallery's) has nothing to shut down.
+    if (!isStarted_)
+        return;
+    FormCloseQuery();
     emit ProgramClosed();
 }
 

@@ -119,6 +119,7 @@ private:
 
     std::array<QLabel*, 5> statusPanels_{};
     std::array<int, 7> columnTags_{};
+    bool isStarted_ = false;
     bool openedConnection_ = false;
     bool isShutDown_ = false;
 };
