@@ -7,6 +7,9 @@
 #include "zanDeviceDelete.h"
 #include "zanDeviceEditors.h"
 #include "zanDeviceTables.h"
+#include "zanDeviceVersionMenu.h"
+#include "zanFamilyHelpers.h"
+#include "zanFamilyRequests.h"
 #include "zanDevicePic.h"
 #include "zanError.h"
 #include "zanFormLayout.h"
@@ -68,14 +71,6 @@ bool AddressOf(const QString& text, quint8& value)
     return true;
 }
 
-// The device area of a model of the catalogue; 0 for an unknown model.
-quint8 DeviceAreaOfModel(const QString& model)
-{
-    QString area;
-    GetSearchResultFrmDB(QStringLiteral("select DeviceArea from defDeviceType where Model=?"),
-                         QStringLiteral("DeviceArea"), QString(), area, {model});
-    return IsNumeric(area, true, 0, 255, false) ? quint8(area.toInt()) : 0;
-}
 
 
 // The question before a delete: one device by its address, several by their number.
@@ -175,14 +170,8 @@ void TfrmMainZanVelmora::ConnectHandlers()
     on("mnuitemExitSystem", [this] { close(); });
     on("mnuitemAddNewAccount", [this] { mnuitemAddNewAccountClick(); });
     on("mnuitemModifyPassword", [this] { mnuitemModifyPasswordClick(); });
-    on("pomnuitemReadDeviceVersion", [this] {
-        const QList<QTreeWidgetItem*> rows = SelectedRows(lsvDeviceOnLine);
-        quint8 subNetID = 0;
-        quint8 deviceID = 0;
-        if (MainWindowHooks().ReadDeviceVersion && !rows.isEmpty() && AddressOf(SubItem(rows[0], 0), subNetID)
-            && AddressOf(SubItem(rows[0], 1), deviceID))
-            MainWindowHooks().ReadDeviceVersion(subNetID, deviceID);
-    });
+    on("pomnuitemReadDeviceVersion",
+       [this] { ReadDeviceVersionOfSelectedDevice(MenuItem(QStringLiteral("pomnuitemReadDeviceVersion"))); });
 
     connect(lsvDeviceOnLine, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QMenu* popup = MainSubMenu(this, QStringLiteral("pomnuOnLineDevice")))
@@ -274,12 +263,10 @@ void TfrmMainZanVelmora::StartUpAfterLogIn()
     GetSysSubNetID();
     SetAllDevicesOffLine();
     SetCommunicateWay(false);
-    if (MainWindowHooks().ReadSwitchCurPortInfo)
-        MainWindowHooks().ReadSwitchCurPortInfo();
+    // The bus switch's answer carries the PC's sub-net, which its reply entry stores.
+    ReadSwitchCurPortInfo();
     if (MainWindowHooks().StartSystemAutoCheck)
         MainWindowHooks().StartSystemAutoCheck();
-    if (QAction* readVersion = MenuItem(QStringLiteral("pomnuitemReadDeviceVersion")))
-        readVersion->setEnabled(bool(MainWindowHooks().ReadDeviceVersion));
 }
 
 void TfrmMainZanVelmora::FormCloseQuery()
@@ -606,7 +593,7 @@ void TfrmMainZanVelmora::lsvDeviceFrmDBDblClick()
         device.FromDevice = false;
         device.Model = lblCurModelValueInDB->text();
         device.Remark = SubItem(rows[0], 3).trimmed();
-        device.DeviceArea = DeviceAreaOfModel(device.Model);
+        device.DeviceArea = GetDeviceAreaFrmModel(device.Model);
         device.DeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, false);
         // The project's data is edited only by the dimmer, relay and panel editors.
         if (device.DeviceArea == 1 || device.DeviceArea == 6 || device.DeviceArea == 2)
@@ -678,7 +665,7 @@ void TfrmMainZanVelmora::DeleteStoredDevices()
                                   QString dIndex;
                                   GetDIndexFrmSubNetIDAndDeviceID(subNetID, deviceID, dIndex);
                                   return dIndex.isEmpty()
-                                         || DeleteQueData(DeviceAreaOfModel(SubItem(row, 2).trimmed()), true, dIndex,
+                                         || DeleteQueData(GetDeviceAreaFrmModel(SubItem(row, 2).trimmed()), true, dIndex,
                                                           false);
                               });
     if (!deleted)

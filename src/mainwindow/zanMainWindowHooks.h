@@ -1,22 +1,17 @@
 #pragma once
-// Steps of start-up, shut-down and the main window's menus that other parts of the program carry out. The part
-// that owns a step fills its slot when it registers at start-up (RegisterAllFamilies); an empty slot is a step
-// that is not built yet, and the main window then leaves it out.
+// Steps of start-up and shut-down, and replies the main window passes on, that other parts of the program carry
+// out. The part that owns a step fills its slot when it registers at start-up (RegisterAllFamilies); an empty
+// slot is a step that is not built yet, and the main window then leaves it out.
 
 #include <QByteArray>
 #include <functional>
 
 struct TMainWindowHooks {
-    // Start-up, after the communication way is open: the question to the bus switches for the PC's port (0xFF00).
-    // A switch's answer carries the PC's sub-net, which its reply entry stores.
-    std::function<void()> ReadSwitchCurPortInfo;
     // Start-up: starts the automatic on-line check when the settings switch it on; shut-down: stops it.
     std::function<void()> StartSystemAutoCheck;
     std::function<void()> StopSystemAutoCheck;
     // After the main window: the touch-screen designer's data (its own database).
     std::function<void()> CreateDesignerData;
-    // The on-line list's pop-up "read version" for the selected device.
-    std::function<void(quint8 subNetID, quint8 deviceID)> ReadDeviceVersion;
     // The dispatcher's power-on restore replies 0xF052 and 0xF056 from the expected source.
     std::function<void(const QByteArray& frame, quint16 contextCode)> SavePowerOnResumeType;
     std::function<void(const QByteArray& frame, quint16 contextCode)> SavePowerOnResumeQue;

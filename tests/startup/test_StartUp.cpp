@@ -17,6 +17,8 @@
 #include "zanPasswordHash.h"
 #include "zanWorkTable.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -77,10 +79,16 @@ protected:
         SetLocalAddressProvider([] { return QStringList{"127.0.0.1"}; });
         RegisterAllFamilies();
         MainWindowHooks() = {};
+        // The bus switch of the PC's port answers the start-up question at once: its port is on sub-net 7.
+        RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules());
+        bus.AddDevice(1, 200, BusSwitchType, "Switch").Memory["portinfo"] = QByteArray::fromHex("020307");
+        simulator = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
+        ASSERT_TRUE(simulator->Start());
     }
     void TearDown() override
     {
         main.reset();
+        simulator.reset();
         CloseCommunicateWay();
         CloseDatabase();
         SetLocalAddressProvider({});
@@ -128,6 +136,16 @@ protected:
         return count;
     }
 
+    // The requests the bus saw with this operation code.
+    int RequestsOf(quint16 op) const
+    {
+        return int(std::count_if(bus.Requests.begin(), bus.Requests.end(),
+                                 [op](const QByteArray& frame) { return TFrameView(frame).OperationCode() == op; }));
+    }
+
+    static constexpr quint16 BusSwitchType = 1300;
+    TSimBus bus;
+    std::unique_ptr<TSimUdpLink> simulator;
     std::unique_ptr<TTempProgramDir> programDir;
     std::unique_ptr<TfrmMainZanVelmora> main;
 };
@@ -135,8 +153,9 @@ protected:
 TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
 {
     QStringList steps;
-    MainWindowHooks().ReadSwitchCurPortInfo = [&] { steps << (IsWayOpen ? "switch question, way open" : "way closed"); };
-    MainWindowHooks().StartSystemAutoCheck = [&] { steps << "auto check"; };
+    MainWindowHooks().StartSystemAutoCheck = [&] {
+        steps << QString("auto check after %1 switch question(s)").arg(RequestsOf(0xFF00));
+    };
     MainWindowHooks().StopSystemAutoCheck = [&] { steps << "auto check stopped"; };
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
         << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
@@ -145,7 +164,7 @@ TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
     EXPECT_TRUE(QFile::exists(EnvironmentDatabasePath())) << "a new project was created";
     EXPECT_TRUE(IsLogIn);
     EXPECT_EQ(CurUserName, "admin");
-    EXPECT_EQ(PCSubNetID, 1);
+    EXPECT_EQ(PCSubNetID, 7) << "the bus switch's answer";
     EXPECT_EQ(PCDeviceID, 254);
     EXPECT_EQ(PCDeviceTypeHi, 0xFF);
     EXPECT_TRUE(IsUDPOpen && IsWayOpen);
@@ -161,7 +180,7 @@ TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
     SaveSearchedDevice(1, 10, 423, 0, 0, true, "Hall", true);
     main->close();
     steps << "closed";
-    EXPECT_EQ(steps, QStringList({"switch question, way open", "auto check", "auto check stopped", "closed"}));
+    EXPECT_EQ(steps, QStringList({"auto check after 1 switch question(s)", "auto check stopped", "closed"}));
     EXPECT_TRUE(IsAppClosing);
     EXPECT_FALSE(IsUDPOpen);
     EXPECT_FALSE(IsWayOpen);
@@ -170,12 +189,13 @@ TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
     EXPECT_FALSE(PublicConnection.isOpen());
     EXPECT_EQ(RowsInProjectFile("tmpDevice"), 0) << "this run's devices are not kept";
     EXPECT_EQ(RowsInProjectFile("tblRight"), 1);
+    EXPECT_EQ(RowsInProjectFile("tblSystemSubNetID where SubNetID=7"), 1);
 }
 
 TEST_F(TStartUpTest, ALoginThatFailsEndsTheProgram)
 {
-    MainWindowHooks().ReadSwitchCurPortInfo = [] { ADD_FAILURE() << "nothing reaches the bus before a login"; };
     EXPECT_FALSE(Start(std::nullopt));
+    EXPECT_TRUE(bus.Requests.empty()) << "nothing reaches the bus before a login";
     EXPECT_FALSE(IsLogIn);
     EXPECT_TRUE(IsAppClosing);
     EXPECT_FALSE(IsUDPOpen);
@@ -185,10 +205,7 @@ TEST_F(TStartUpTest, ALoginThatFailsEndsTheProgram)
 TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
 {
     UseLanguage(0);
-    PrepareProject([] {
-        ASSERT_TRUE(AddAccount("worker", "pw"));
-        ASSERT_TRUE(ExecSQL("delete from tblSystemSubNetID"));
-    });
+    PrepareProject([] { ASSERT_TRUE(AddAccount("worker", "pw")); });
     ASSERT_TRUE(Start(std::pair<QString, QString>{"worker", "pw"}));
     EXPECT_EQ(LanguageType, 0);
     EXPECT_EQ(main->MenuItem("mnuitemEnglish")->isChecked(), false);
@@ -196,7 +213,6 @@ TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
     EXPECT_FALSE(main->MenuItem("mnuitemTestCommand")->isVisible());
     EXPECT_FALSE(main->MenuItem("mnuitemAddNewAccount")->isEnabled());
     EXPECT_TRUE(main->MenuItem("mnuitemDALI")->isVisible()) << "the language step ran";
-    EXPECT_EQ(PCSubNetID, 0) << "no stored sub-net";
     EXPECT_EQ(PCDeviceID, 254);
     EXPECT_EQ(main->StatusPanel(2), QString::fromUtf8("电脑地址：127.0.0.1"));
     main->show();
@@ -238,27 +254,24 @@ class SearchAgainstTheSimulator : public TStartUpTest, public ::testing::WithPar
 TEST_P(SearchAgainstTheSimulator, FindsTheDevicesAndListsThemWithTheirRemarks)
 {
     UseLanguage(GetParam());
-    TSimBus bus;
     bus.AddDevice(1, 20, 603, QByteArray("Room 101"));
     QStringEncoder gbk("GBK");
     bus.AddDevice(1, 10, 423, gbk.encode(QString::fromUtf8("走廊灯")));
     bus.AddDevice(2, 5, 172, QByteArray("Door panel"));
-    TSimUdpLink simulator(bus, BusUDPPort);
-    ASSERT_TRUE(simulator.Start());
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
     ASSERT_TRUE(IsWayOpen);
 
     TSearchWindowStandIn search;
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(2000, [&] { return search.list->topLevelItemCount() == 3; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(2000, [&] { return search.list->topLevelItemCount() == 4; })),
               TWaitOutcome::Replied);
     EXPECT_EQ(SubItem(search.list->topLevelItem(0), 3).trimmed().isEmpty(), false);
 
     // Adding the results fills the on-line list from tmpDevice.
     ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
     QTreeWidget* list = main->lsvDeviceOnLine;
-    ASSERT_EQ(list->topLevelItemCount(), 3);
+    ASSERT_EQ(list->topLevelItemCount(), 4);
     QStringList rows;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QTreeWidgetItem* row = list->topLevelItem(i);
         rows << QStringList({SubItem(row, 0), SubItem(row, 1), SubItem(row, 2), SubItem(row, 3).trimmed()}).join('/');
         EXPECT_EQ(ItemImageIndex(row), 0) << "on line";
@@ -268,8 +281,9 @@ TEST_P(SearchAgainstTheSimulator, FindsTheDevicesAndListsThemWithTheirRemarks)
                                                             : "1/10/Relay 4ch current monitored/走廊灯"),
                                  QString::fromUtf8(chinese ? "1/20/酒店客房控制模块/Room 101"
                                                             : "1/20/Hotel room module/Room 101"),
+                                 QString::fromUtf8(chinese ? "1/200/8口总线交换机/Switch" : "1/200/Bus switch 8 ports/Switch"),
                                  QString::fromUtf8(chinese ? "2/5/8键LED面板/Door panel" : "2/5/LED panel 8 keys/Door panel")}));
-    EXPECT_TRUE(main->StatusPanel(3).endsWith("3"));
+    EXPECT_TRUE(main->StatusPanel(3).endsWith("4"));
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
 
     main->close();
