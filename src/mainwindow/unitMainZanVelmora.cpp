@@ -7,10 +7,10 @@
 #include "zanDeviceDelete.h"
 #include "zanDeviceEditors.h"
 #include "zanDeviceTables.h"
+#include "zanDevicePic.h"
 #include "zanDeviceVersionMenu.h"
 #include "zanFamilyHelpers.h"
 #include "zanFamilyRequests.h"
-#include "zanDevicePic.h"
 #include "zanError.h"
 #include "zanFormLayout.h"
 #include "zanFormRegistry.h"
@@ -46,7 +46,6 @@ namespace {
 
 const QString productName = QStringLiteral(" Tavix Configuration Software");
 
-
 int Scaled(double value, double scale)
 {
     return ScaleLayoutValue(value, scale);
@@ -70,8 +69,6 @@ bool AddressOf(const QString& text, quint8& value)
     value = quint8(text.trimmed().toInt());
     return true;
 }
-
-
 
 // The question before a delete: one device by its address, several by their number.
 QString DeleteQuestion(const QList<QTreeWidgetItem*>& rows, const QString& subNetID, const QString& deviceID)
