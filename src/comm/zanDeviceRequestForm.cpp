@@ -25,7 +25,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             if (!report.TimeoutText.isEmpty())
                 ShowMessageBox(report.TimeoutText, caption);
             resetAfter();
-            return false;
+            return report.TimeoutIsSuccess;
         case TWaitOutcome::Refused:
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), caption);
             resetAfter();
@@ -35,8 +35,10 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
         }
         return false;
     } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e),
-                     report.Name.isEmpty() ? QString() : QStringLiteral("(TfrmMain.%1)").arg(report.Name));
+        const QString tag = !report.ErrorTag.isEmpty() ? report.ErrorTag
+                            : report.Name.isEmpty()    ? QString()
+                                                       : QStringLiteral("(TfrmMain.%1)").arg(report.Name);
+        ShowErrorBox(ExceptionMessage(e), tag);
         return false;
     }
 }

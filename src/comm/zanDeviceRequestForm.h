@@ -17,11 +17,13 @@ struct TDeviceRequestReport {
     QString Caption{};         // or this one
     bool ResetAfter = true;    // ResetReplyState after the reply, a refusal or the last time-out
     bool ClosingIsSuccess = true; // the result when the program began closing during the wait
+    QString ErrorTag{};        // when set, the error box's tag in place of the one made from Name ("()" ...)
+    bool TimeoutIsSuccess = false; // a silent device counts as done (a request sent once on the way out)
 };
 
 // Runs the request that `build` makes (building may throw: a bad MAC text, data shorter than asked for).
 // True when the reply came, when the program began closing during the wait, and when a watched cancel flag
-// ended it. False after the last time-out (TimeoutText), on a refusal watched by the request (public/99917 at
+// ended it. False after the last time-out (TimeoutText; true with TimeoutIsSuccess), on a refusal watched by the request (public/99917 at
 // once, no further try), while another request is waiting, and on an exception (error box).
 bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report);
 

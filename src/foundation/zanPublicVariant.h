@@ -44,6 +44,8 @@ using TAmmeterPeriod = std::array<quint8, 7>;
 using TIniPtr = std::shared_ptr<TProfileIni>;
 using TUDPSocketPtr = QUdpSocket*;
 using TLocalIPList = std::array<QString, 5>;      // numbered from 0
+using TACNetItem = std::array<quint8, 4>;         // two validity flags, sub-net, device (numbered from 0)
+using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, item n at [n]
 
 // X(type, name): one shared value. Grouped as the program uses them.
 #define ZAN_PUBLIC_VARIANTS(X)                                                                                 \
@@ -85,6 +87,7 @@ using TLocalIPList = std::array<QString, 5>;      // numbered from 0
     X(quint8, SeriesZoneNo) X(double, LoadWarnValue) X(qint32, LoadWarnCount)                                  \
     X(std::vector<QString>, LoadWarnTexts) X(quint8, LoadWarnMode) X(TByteDynArray, LoadWarnStates)             \
     X(quint8, LoadWarnByte) X(TByteDynArray, LoadWarnBytes) X(quint8, LoadWarnByte3) X(quint8, LoadWarnByte2)    \
+    X(TACNetItemsArray, ACNetItems) X(quint8, DALIMemoCount) X(QString, DALIMemoLine)                           \
     /* Bus communication tools */                                                                             \
     X(quint8, NewAddrReplyNo) X(bool, IsNewAddrDone) X(TByteArray1<8>, TestPanelKeyModes)                      \
     X(TByteArray1<8>, TestPanelKeyTargets)                                                                    \

@@ -103,15 +103,15 @@ protected:
     void SetUp() override
     {
         TMainWindowTest::SetUp();
-        // The dimmer family's working tables, as far as deleting needs them.
-        for (const char* table : {"tmpQueBright", "tmpQue", "tmpStep", "tmpSeries", "tmpChns", "tmpZone"})
-            ASSERT_TRUE(ExecSQL(QString("create table %1 (DIndex integer)").arg(table)));
         AddDevice(1, 10, 603, "Hall");     // area 1
         AddDevice(1, 20, 603, "Stair");
         AddDevice(1, 30, 172, "Door");     // area 2: its tables are not built yet
+        // A row of the dimmer family's working tables for each module.
         for (const QString& dIndex : {DIndexOf(1, 10), DIndexOf(1, 20)})
-            for (const char* table : {"tmpQue", "tmpChns", "tmpZone"})
-                ASSERT_TRUE(ExecSQL(QString("insert into %1 (DIndex) values (?)").arg(table), {dIndex.toInt()}));
+            for (const char* insert : {"insert into tmpQue (DIndex, ZoneIndex, QueIndex) values (?, 1, 1)",
+                                       "insert into tmpChns (DIndex, ChnsIndex) values (?, 1)",
+                                       "insert into tmpZone (DIndex, ZoneIndex) values (?, 1)"})
+                ASSERT_TRUE(ExecSQL(insert, {dIndex.toInt()}));
         ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
         LogInAs(false, true);
     }

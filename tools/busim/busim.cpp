@@ -9,6 +9,7 @@
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
 #include "zanSimBus.h"
+#include "zanSimDimmer.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
 
@@ -69,6 +70,8 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
+    bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")), QByteArray::fromHex("5A56000000003201"));
+    bus.AddDevice(1, 60, 21, RemarkBytes(QStringLiteral("Stage controller")), QByteArray::fromHex("5A56000000003C01"));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));
 }
@@ -108,6 +111,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules());
+    RegisterSimDimmerKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

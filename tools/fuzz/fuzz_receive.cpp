@@ -20,6 +20,7 @@
 #include "zanReplyWait.h"
 #include "zanSerialAssembler.h"
 #include "zanUDPDatagram.h"
+#include "unitQueControlLink.h"
 
 #include <QApplication>
 
@@ -98,6 +99,22 @@ struct TFuzzUniversalSwitch final : TFuzzForm<IUniversalSwitchLink> {
     void HandleUniversalSwitchFrame(const QByteArray&, quint16) override {}
 };
 
+// The dimmer editor, found by its Hint and the replying device's area.
+struct TFuzzQueControl final : TFuzzForm<IQueControlLink> {
+    TFuzzQueControl() : TFuzzForm(QString::fromLatin1(QueControlFormName)) {}
+    void Place(bool open, int deviceArea)
+    {
+        SetOpen(open);
+        SetHint(open ? QString::fromLatin1(QueControlFormName) : QString());
+        SetTag(deviceArea);
+    }
+    void AdvanceGauge() override {}
+    void SetGaugeFull() override {}
+    void AddMemoLine(const QString&) override {}
+    void SetZoneWithSeries(quint8) override {}
+    void SetChnsGridCell(int, int, const QString&) override {}
+};
+
 struct TFuzzWindows {
     TFuzzMain Main;
     TFuzzTest Test;
@@ -106,6 +123,7 @@ struct TFuzzWindows {
     TFuzzSetAddress SetAddress;
     TFuzzViewLoadPst ViewLoadPst;
     TFuzzUniversalSwitch UniversalSwitch;
+    TFuzzQueControl QueControl;
 };
 TFuzzWindows* windows = nullptr;
 
@@ -147,6 +165,13 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     CurMemAddress = qint32(view.Payload(3)) << 16 | qint32(view.Payload(4)) << 8 | view.Payload(5);
     CurSwitchNo = view.Payload(0);
     AdvSearchResults.assign(2, TAdvSearchResult{});
+    // The families' reply entries answer only devices listed in tmpDevice: list the sender when its device ID
+    // is even, so that both kinds of sender are seen.
+    ExecSQL(QStringLiteral("delete from tmpDevice"));
+    if (view.SourceDeviceID() % 2 == 0)
+        ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, ?, ?, ?)"),
+                {view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType()});
+    windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
 // Dispatches the frame while a request waits for the reply that only a waiting request may take.

@@ -81,3 +81,16 @@ create table defDMXLampSubType (
 );
 create table defMaterial (MaterialID integer primary key, Remark text);
 create table defMaterialDtl (MaterialDtlID integer, MaterialID integer, Remark text, primary key (MaterialID, MaterialDtlID));
+
+-- Circuit monitoring: the state of a circuit in a warning reply, and the warning modes in the order the circuit
+-- monitor lists them (1 on/off state only, 2 with maximum currents, 3 with maximum and minimum currents).
+-- Both are read-only lookups although their names begin with tmp.
+create table tmpWarnState (ID integer primary key, NoteInChn text, NoteInEng text);
+insert into tmpWarnState (ID, NoteInChn, NoteInEng) values
+  (0, '正常', 'Normal'),
+  (1, '报警', 'Warning');
+create table tmpWarnMode (ID integer primary key, NoteInChn text, NoteInEng text);
+insert into tmpWarnMode (ID, NoteInChn, NoteInEng) values
+  (1, '通断报警', 'On off warning'),
+  (2, '过流报警', 'Overcurrent warning'),
+  (3, '电流范围报警', 'Current range warning');

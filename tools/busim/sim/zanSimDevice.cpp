@@ -15,9 +15,10 @@ std::map<quint16, std::vector<TSimRule>>& KindRules()
 
 QByteArray PayloadOf(const TFrameView& request)
 {
+    const int end = request.IsLong() ? request.Size() - 2 : 9 + request.PayloadLength();
     QByteArray payload;
-    for (int i = 0; i < request.PayloadLength(); ++i)
-        payload.append(char(request.Payload(i)));
+    for (int i = 9; i < end; ++i)
+        payload.append(char(request.At(i)));
     return payload;
 }
 
@@ -82,25 +83,26 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
     const TSimRule* rule = RuleFor(request.OperationCode());
     if (Silent || !rule)
         return std::nullopt;
-    const QByteArray payload = PayloadOf(request);
+    const QByteArray payload = PayloadOf(request).mid(rule->SkipBytes);
     const QByteArray key = payload.left(rule->KeyBytes);
     const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
     if (rule->Build) {
         const std::optional<QByteArray> built = rule->Build(*this, request);
         return built ? std::optional(reply(*built)) : std::nullopt;
     }
+    const QByteArray echo = rule->EchoKey ? key : QByteArray();
     switch (rule->Kind) {
     case TSimRuleKind::Answer:
         return reply(rule->Answer);
     case TSimRuleKind::Read: {
         const auto stored = Memory.find(rule->Slot + key);
-        return reply(key + (stored == Memory.end() ? rule->Answer : stored->second));
+        return reply(echo + (stored == Memory.end() ? rule->Answer : stored->second));
     }
     case TSimRuleKind::Write:
         if (RefuseWrites)
-            return reply(key + char(SimRefused));
+            return reply(echo + char(SimRefused));
         Memory[rule->Slot + key] = payload.mid(rule->KeyBytes);
-        return reply(key + (rule->Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule->Answer));
+        return reply(echo + (rule->Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule->Answer));
     }
     return std::nullopt;
 }

@@ -22,7 +22,9 @@ inline const QByteArray MACSlot = QByteArrayLiteral("mac");
 constexpr quint8 SimDone = 0xF8;
 constexpr quint8 SimRefused = 0xF5;
 
-// The payload bytes of a request, as far as the frame carries them.
+// The payload bytes of a request, as far as the frame carries them: up to its frame length, or for a long frame
+// every byte before the CRC (the program's long reads count only the data bytes after the count, so the count
+// cannot tell where they end).
 QByteArray PayloadOf(const TFrameView& request);
 
 enum class TSimRuleKind {
@@ -43,9 +45,11 @@ struct TSimRule {
     std::function<std::optional<QByteArray>(TSimDevice& device, const TFrameView& request)> Build{};
     bool AnyTarget = false;   // answered whatever address the request names (a bus switch's port question)
     bool LongReply = false;   // the reply is a long frame: its payload gets the two-byte count in front
+    int SkipBytes = 0;        // leading request bytes that are not part of the key or the item (a long-frame count)
+    bool EchoKey = true;      // the reply repeats the key bytes (Read and Write)
 };
 
-// A device's reply: operation code and payload (a long reply's payload starts with its count).
+// A device's reply: operation code and payload (the bus puts a long reply's count in front).
 struct TSimAnswer {
     quint16 Op = 0;
     QByteArray Payload;

@@ -52,10 +52,12 @@ void TSimUdpLink::ReadPending()
         const QByteArray datagram = received.data();
         if (!PassesDatagramHeader(datagram))
             continue;
-        const TReceivedFrame frame = FrameFromDatagram(datagram);
-        const std::vector<QByteArray> answers = bus_.Answer(frame.Bytes);
+        // A device reads the whole frame the datagram carries: the program's long reads count only the data
+        // bytes after the count, so the receive rule (count + 11) would cut them short.
+        const QByteArray frame = datagram.mid(DatagramEnvelopeSize + 2);
+        const std::vector<QByteArray> answers = bus_.Answer(frame);
         Broadcast(answers);
         if (OnTraffic)
-            OnTraffic(frame.Bytes, int(answers.size()));
+            OnTraffic(frame, int(answers.size()));
     }
 }

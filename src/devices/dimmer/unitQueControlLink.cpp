@@ -1,0 +1,15 @@
+#include "unitQueControlLink.h"
+
+#include "zanFormRegistry.h"
+
+#include <QWidget>
+
+IQueControlLink* FindQueControlByArea(int deviceArea)
+{
+    return dynamic_cast<IQueControlLink*>(FindFormByHintTag(QString::fromLatin1(QueControlFormName), deviceArea));
+}
+
+IQueControlLink* FindQueControl()
+{
+    return FindFormAs<IQueControlLink>(QString::fromLatin1(QueControlFormName));
+}

@@ -1,0 +1,93 @@
+#include "unitUDPSentconstDeviceAreaQueCurtain.h"
+
+#include "unitQueControlLink.h"
+#include "unitUDPSentconstDeviceAreaQueBase.h"
+#include "zanDBAccess.h"
+#include "zanPublicVariant.h"
+
+namespace {
+
+constexpr quint16 CurtainChannelKind = 9;
+constexpr int StartDelayColumn = 14;
+constexpr int CloseDelayColumn = 15;
+
+// Every curtain request stops on a refusal.
+bool CurtainRequest(const QString& label, const TBusRequest& bus)
+{
+    return RunModuleRequest(label, bus, true);
+}
+
+void ShowCurtainCell(int column, int row, const QString& text)
+{
+    if (IQueControlLink* editor = FindQueControl())
+        editor->SetChnsGridCell(column, row, text);
+}
+
+} // namespace
+
+bool ReadCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain)
+{
+    return CurtainRequest(QStringLiteral("(ReadCurtainStartDelay)"),
+                          DeviceRequest(subNetID, deviceID, 0xE800, BytesOf({curtain})));
+}
+
+bool ReadCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain)
+{
+    return CurtainRequest(QStringLiteral("(ReadCurtainCloseDelay)"),
+                          DeviceRequest(subNetID, deviceID, 0xE809, BytesOf({curtain})));
+}
+
+bool ReadCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 kind)
+{
+    const TBusRequest bus = kind != 0 ? DeviceRequest(subNetID, deviceID, 0xE804, BytesOf({1}))
+                                      : DeviceRequest(subNetID, deviceID, 0xE3E2, BytesOf({curtain}));
+    return CurtainRequest(QString(), bus);
+}
+
+bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 status)
+{
+    return CurtainRequest(QStringLiteral("(ModifyCurtainStatus)"),
+                          DeviceRequest(subNetID, deviceID, 0xE3E0, BytesOf({curtain, status})));
+}
+
+bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
+{
+    return CurtainRequest(QStringLiteral("(ModifyCurtainStartDelay)"),
+                          DeviceRequest(subNetID, deviceID, 0xE807, BytesOf({curtain}) + QueWord(seconds)));
+}
+
+bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
+{
+    return CurtainRequest(QStringLiteral("(ModifyCurtainCloseDelay)"),
+                          DeviceRequest(subNetID, deviceID, 0xE80B, BytesOf({curtain}) + QueWord(seconds)));
+}
+
+QString CurtainDelayText(quint16 seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
+}
+
+bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, int gridRow, quint16 channelKind, bool enabled)
+{
+    if (!enabled)
+        return true;
+    if (channelKind != CurtainChannelKind) {
+        ShowCurtainCell(StartDelayColumn, gridRow, QStringLiteral("N/A"));
+        ShowCurtainCell(CloseDelayColumn, gridRow, QStringLiteral("N/A"));
+        return true;
+    }
+    if (!ReadCurtainStartDelay(subNetID, deviceID, 1))
+        return false;
+    ShowCurtainCell(StartDelayColumn, gridRow, CurtainDelayText(CurtainStartDelay));
+    if (!ReadCurtainCloseDelay(subNetID, deviceID, 1))
+        return false;
+    ShowCurtainCell(CloseDelayColumn, gridRow, CurtainDelayText(CurtainCloseDelay));
+    return true;
+}
+
+bool SaveCurtainDelayToDB(quint16 startDelay, quint16 closeDelay, quint8 distribution)
+{
+    return ExecSQL(QStringLiteral("update tmpChns set CurtainStartDelay=?,CurtainCloseDelay=?,QtyChnsDistribute=? "
+                                  "where DIndex=1 and ChnsIndex=9 and ChnsNO=9"),
+                   {startDelay, closeDelay, distribution});
+}

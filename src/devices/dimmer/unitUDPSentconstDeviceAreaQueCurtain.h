@@ -1,0 +1,30 @@
+#pragma once
+// Requests about the curtain channel of the modules that drive one (callers pass curtain 1). Every request
+// stops on a refusal (public/99917) and shows public/99915 when the module stays silent; delays are 16-bit
+// numbers of seconds, high byte first. Shared rules: see unitUDPSentconstDeviceAreaQueBase.h.
+
+#include <QString>
+
+// 0xE800 [curtain] -> 0xE801 (the reply entry keeps the delay in CurtainStartDelay).
+bool ReadCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain);
+// 0xE809 [curtain] -> 0xE80A (CurtainCloseDelay).
+bool ReadCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain);
+// A non-zero kind asks 0xE804 [1] (-> 0xE805, CurtainRunTime); kind 0 asks 0xE3E2 [curtain] (-> 0xE3E3,
+// CurtainStatus).
+bool ReadCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 kind);
+// 0xE3E0 [curtain, status] -> 0xE3E1.
+bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 status);
+// 0xE807 / 0xE80B [curtain, seconds hi, lo] -> 0xE808 / 0xE80C.
+bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
+bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
+
+// The channel page's curtain columns for one channel row: nothing when not `enabled`; for the curtain channel
+// kind (9) reads both delays of curtain 1 and writes them as minutes:seconds (125 s: "2:5") into columns 14
+// and 15 of the editor's channel grid, stopping at the first failed read; "N/A" there for any other kind.
+bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, int gridRow, quint16 channelKind, bool enabled);
+// The delays as minutes:seconds, without leading zeros.
+QString CurtainDelayText(quint16 seconds);
+
+// Keeps the curtain delays and the distribution value on the curtain channel (9) of the backup engine's working
+// copy (tmpChns, DIndex 1). True when the update ran.
+bool SaveCurtainDelayToDB(quint16 startDelay, quint16 closeDelay, quint8 distribution);

@@ -1,0 +1,9 @@
+#include "zanDimmerFamily.h"
+
+#include "unitRecUDPconstDeviceAreaQue.h"
+#include "zanReplyRegistry.h"
+
+void RegisterDimmerFamily()
+{
+    RegisterReplyEntry({1, 6, 7, 17, 23}, RecQueReply);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The dimmer and relay family's start-up registration: its reply entry for device areas 1, 6, 7, 17 and 23.
+void RegisterDimmerFamily();

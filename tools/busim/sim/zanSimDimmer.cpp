@@ -1,0 +1,342 @@
+#include "zanSimDimmer.h"
+
+#include "zanSimDevice.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+
+const QByteArray Done(1, char(0xF8));
+constexpr int RemarkBytes = 20;
+constexpr int HotelItemBytes = 9;
+constexpr int DALITableBytes = 48;
+constexpr int GroupChannels = 96;
+constexpr int NetItems = 24;
+
+QByteArray Zeros(int count)
+{
+    return QByteArray(count, '\0');
+}
+
+QByteArray Filled(int count, int value)
+{
+    return QByteArray(count, char(value));
+}
+
+QByteArray Blanks()
+{
+    return QByteArray(RemarkBytes, ' ');
+}
+
+QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
+{
+    const auto found = device.Memory.find(slot);
+    return found == device.Memory.end() ? fallback : found->second;
+}
+
+// ---- Rule makers ---------------------------------------------------------------------------------------------
+
+TSimRule Read(quint16 request, quint16 reply, const char* slot, int keyBytes, const QByteArray& fallback)
+{
+    return {.Request = request,
+            .Reply = reply,
+            .Kind = TSimRuleKind::Read,
+            .Slot = slot,
+            .KeyBytes = keyBytes,
+            .Answer = fallback};
+}
+
+// Stores the bytes after the key; confirms with the key and F8.
+TSimRule Write(quint16 request, quint16 reply, const char* slot, int keyBytes = 0)
+{
+    return {.Request = request, .Reply = reply, .Kind = TSimRuleKind::Write, .Slot = slot, .KeyBytes = keyBytes};
+}
+
+TSimRule Answer(quint16 request, quint16 reply, const QByteArray& answer)
+{
+    return {.Request = request, .Reply = reply, .Answer = answer};
+}
+
+TSimRule Built(quint16 request, quint16 reply,
+               std::function<std::optional<QByteArray>(TSimDevice&, const TFrameView&)> build)
+{
+    return {.Request = request, .Reply = reply, .Build = std::move(build)};
+}
+
+// The reply does not repeat the key (a write confirmed by F8 alone, a read answered with the item alone).
+TSimRule WithoutKey(TSimRule rule)
+{
+    rule.EchoKey = false;
+    return rule;
+}
+
+// The request's first bytes are not part of the key or the item.
+TSimRule Skipping(int bytes, TSimRule rule)
+{
+    rule.SkipBytes = bytes;
+    return rule;
+}
+
+// The new layout: requests begin with a two-byte count.
+TSimRule AfterCount(TSimRule rule)
+{
+    return Skipping(2, std::move(rule));
+}
+
+// The new layout's list replies are long frames.
+TSimRule LongReply(TSimRule rule)
+{
+    rule.LongReply = true;
+    return rule;
+}
+
+TRules Join(std::initializer_list<TRules> parts)
+{
+    TRules all;
+    for (const TRules& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Byte i of the bytes, 0 past their end.
+int ByteAt(const QByteArray& bytes, int i)
+{
+    return i < bytes.size() ? quint8(bytes[i]) : 0;
+}
+
+QByteArray Slot(const char* name, int number)
+{
+    return QByteArray(name) + char(number);
+}
+
+// ---- Zones, channels, scenes and sequences -------------------------------------------------------------------
+
+// Zone and channel remarks, the same in both layouts except for the width of the channel number.
+TRules RemarkRules(int channelNumberBytes)
+{
+    return {Read(0xF00A, 0xF00B, "zoneremark", 1, Blanks()), Write(0xF00C, 0xF00D, "zoneremark", 1),
+            Read(0xF00E, 0xF00F, "chnremark", channelNumberBytes, Blanks()),
+            Write(0xF010, 0xF011, "chnremark", channelNumberBytes)};
+}
+
+// The sequence status of a zone: one bit a place, set while the sequence is in use.
+QByteArray& SequenceBits(TSimDevice& device, int zone)
+{
+    QByteArray& bits = device.Memory[Slot("seqstatus", zone)];
+    if (bits.isEmpty())
+        bits = Zeros((SimSequencePlaces + 7) / 8);
+    return bits;
+}
+
+TSimRule SequenceStatusChange(quint16 request, quint16 reply, bool inUse)
+{
+    return Built(request, reply, [inUse](TSimDevice& device, const TFrameView& frame) {
+        const QByteArray payload = PayloadOf(frame);
+        const int zone = ByteAt(payload, 0);
+        const int place = ByteAt(payload, 1) - 1;
+        if (place < 0 || place >= SimSequencePlaces)
+            return QByteArray(1, char(0xF5));
+        QByteArray& bits = SequenceBits(device, zone);
+        const char mask = char(1 << (place % 8));
+        bits[place / 8] = inUse ? char(bits[place / 8] | mask) : char(bits[place / 8] & ~mask);
+        return Done;
+    });
+}
+
+// Sequences, steps and the zone that holds them; `sceneBytes` is the width of a step's scene.
+TRules SequenceRules(int sceneBytes)
+{
+    return {Built(0xF067, 0xF068,
+                  [](TSimDevice& device, const TFrameView& frame) {
+                      const int zone = ByteAt(PayloadOf(frame), 0);
+                      return QByteArray(1, char(zone)) + char(SimSequencePlaces) + SequenceBits(device, zone);
+                  }),
+            SequenceStatusChange(0xF069, 0xF06A, true),
+            SequenceStatusChange(0xF06B, 0xF06C, false),
+            SequenceStatusChange(0xF06E, 0xF06F, true),
+            SequenceStatusChange(0xF072, 0xF073, false),
+            Read(0x0012, 0x0013, "series", 2, QByteArray("\x01\x00\x01", 3)),
+            WithoutKey(Write(0x0018, 0x0019, "series", 2)),
+            Read(0x0014, 0x0015, "step", 3, Zeros(sceneBytes + 2)),
+            WithoutKey(Write(0x0016, 0x0017, "step", 3)),
+            Read(0xF028, 0xF029, "seriesremark", 2, Blanks()),
+            Write(0xF030, 0xF031, "seriesremark", 2),
+            Read(0x001C, 0x001D, "serieszone", 0, QByteArray(1, char(1))),
+            WithoutKey(Write(0x001E, 0x001F, "serieszone"))};
+}
+
+// Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
+// configuration is one of the rules every simulated device has.
+TRules OldLayoutRules(int channels)
+{
+    const TRules own = {
+        Read(0xF012, 0xF013, "loadtype", 0, Zeros(channels)),
+        Write(0xF014, 0xF015, "loadtype"),
+        Read(0xF016, 0xF017, "limit", 1, Zeros(channels)),
+        Write(0xF018, 0xF019, "limit", 1),
+        Read(0xF020, 0xF021, "maxlevel", 0, Filled(channels, 100)),
+        Write(0xF022, 0xF023, "maxlevel"),
+        Read(0xF03F, 0xF040, "powerondelay", 0, Zeros(channels)),
+        Write(0xF041, 0xF042, "powerondelay"),
+        Read(0xF04D, 0xF04E, "turnondelay", 0, Zeros(channels)),
+        Write(0xF04F, 0xF050, "turnondelay"),
+        // Scenes: zone and scene, then the run time (seconds) and one level a channel.
+        Read(0x0000, 0x0001, "scene", 2, Zeros(2 + channels)),
+        WithoutKey(Write(0x0008, 0x0009, "scene", 2)),
+        Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
+        Write(0xF026, 0xF027, "sceneremark", 2),
+        Read(0xF055, 0xF056, "poweronque", 0, Zeros(1)),
+        Write(0xF057, 0xF058, "poweronque"),
+        // Wiring: page (block) of 64 output positions; the read asks [1, page].
+        Skipping(1, Read(0xF059, 0xF05A, "distribute", 1, Zeros(64))),
+        WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1)),
+        Read(0xEFF8, 0xEFF9, "fire", 0, Zeros(channels)),
+        Write(0xEFFA, 0xEFFB, "fire"),
+        Read(0xE5F0, 0xE5F1, "startaddr", 0, QByteArray(1, char(1))),
+        Write(0xE5F2, 0xE5F3, "startaddr"),
+    };
+    return Join({RemarkRules(1), SequenceRules(1), own});
+}
+
+// The 512-channel show controller: 0x11xx codes, counts in front of requests, long list replies, two-byte
+// channel and scene numbers.
+TRules ShowControllerRules(int channels)
+{
+    const TRules own = {
+        LongReply(AfterCount(Read(0x1104, 0x1105, "loadtype", 0, Zeros(channels)))),
+        AfterCount(Write(0x1106, 0x1107, "loadtype")),
+        LongReply(AfterCount(Read(0x1108, 0x1109, "limit", 1, Zeros(channels)))),
+        AfterCount(Write(0x110A, 0x110B, "limit", 1)),
+        LongReply(AfterCount(Read(0x110C, 0x110D, "maxlevel", 0, Filled(channels, 255)))),
+        AfterCount(Write(0x110E, 0x110F, "maxlevel")),
+        LongReply(AfterCount(Read(0x1110, 0x1111, "change", 0, Zeros(channels)))),
+        AfterCount(Write(0x1112, 0x1113, "change")),
+        LongReply(AfterCount(Read(0x1114, 0x1115, "distribute", 0, Zeros(2 * channels)))),
+        AfterCount(Write(0x1116, 0x1117, "distribute")),
+        // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
+        LongReply(AfterCount(Read(0x1118, 0x1119, "scene", 3, Zeros(2 + channels)))),
+        WithoutKey(AfterCount(Write(0x111A, 0x111B, "scene", 3))),
+        Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
+        Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
+        Write(0xF026, 0xF027, "sceneremark", 3),
+        Read(0xF055, 0xF056, "poweronque", 0, Zeros(2)),
+        Write(0xF057, 0xF058, "poweronque"),
+    };
+    return Join({RemarkRules(2), SequenceRules(2), own});
+}
+
+// ---- Further kinds -------------------------------------------------------------------------------------------
+
+// The hotel room module: delay tables 3 (turn-on) and 4 (power-on), numbered fire items, the curtain channel.
+TRules HotelRules(int channels)
+{
+    const TRules own = {
+        Read(0xE908, 0xE909, "hoteldelay", 1, Zeros(HotelItemBytes)),
+        Built(0xE90A, 0xE90B,
+              [](TSimDevice& device, const TFrameView& frame) {
+                  const QByteArray payload = PayloadOf(frame);
+                  device.Memory[QByteArray("hoteldelay") + payload.left(1)] = payload.mid(1);
+                  return Done + payload.left(1);
+              }),
+        Built(0xEA0A, 0xEA0B,
+              [](TSimDevice& device, const TFrameView& frame) {
+                  const QByteArray item = PayloadOf(frame).left(1);
+                  return Done + item + StoredOr(device, QByteArray("hotelfire") + item, Zeros(HotelItemBytes));
+              }),
+        Built(0xEA0C, 0xEA0D,
+              [](TSimDevice& device, const TFrameView& frame) {
+                  const QByteArray payload = PayloadOf(frame);
+                  device.Memory[QByteArray("hotelfire") + payload.left(1)] = payload.mid(1);
+                  return Done + payload.left(1);
+              }),
+        Read(0xE800, 0xE801, "curtainstart", 1, Zeros(2)),
+        Write(0xE807, 0xE808, "curtainstart", 1),
+        WithoutKey(Read(0xE809, 0xE80A, "curtainclose", 1, Zeros(2))),
+        Write(0xE80B, 0xE80C, "curtainclose", 1),
+        Answer(0xE804, 0xE805, QByteArray("\x01\x00\x1E", 3)),
+        Read(0xE3E2, 0xE3E3, "curtainstatus", 1, Zeros(1)),
+        Built(0xE3E0, 0xE3E1,
+              [](TSimDevice& device, const TFrameView& frame) {
+                  const QByteArray payload = PayloadOf(frame);
+                  device.Memory[QByteArray("curtainstatus") + payload.left(1)] = payload.mid(1, 1);
+                  return payload.left(2) + Done;
+              }),
+    };
+    return Join({OldLayoutRules(channels), own});
+}
+
+// Circuit current warnings of the current-monitoring relays; one circuit a channel.
+TRules CircuitWarningRules(int circuits)
+{
+    return {
+        Built(0xE0D1, 0xE0D2,
+              [](TSimDevice& device, const TFrameView& frame) {
+                  const QByteArray circuit = PayloadOf(frame).left(1);
+                  return Done + circuit + StoredOr(device, QByteArray("loadtime") + circuit, Zeros(4));
+              }),
+        Write(0xE0D3, 0xE0D4, "loadtime", 1),
+        Answer(0xE0D5, 0xE0D6, QByteArray(1, char(circuits)) + Filled(circuits, 100)),
+        // Display mode, circuit count, the warning bits, then the thresholds of the last warning write of kind 3.
+        Built(0xE0D7, 0xE0D8,
+              [circuits](TSimDevice& device, const TFrameView& frame) {
+                  const int maskBytes = circuits <= 8 ? 1 : (circuits + 7) / 8;
+                  const QByteArray written = StoredOr(device, Slot("warninfo", 3), {});
+                  const QByteArray thresholds = written.mid(maskBytes).leftJustified(2 * circuits, '\0', true);
+                  return Done + PayloadOf(frame).left(1) + char(circuits) + Zeros(maskBytes) + thresholds;
+              }),
+        WithoutKey(Write(0xE0D9, 0xE0DA, "warninfo", 1)),
+        Answer(0xE0DB, 0xE0DC, QByteArray(1, '\0') + char(circuits) + Zeros(circuits)),
+    };
+}
+
+TRules DALIRules(int channels)
+{
+    const TRules own = {
+        Answer(0xA006, 0xA007, Done),
+        WithoutKey(Read(0xA008, 0xA009, "dalitable", 1, Zeros(DALITableBytes))),
+        Answer(0xA014, 0xA015, Done),
+        Answer(0xA016, 0xA017, Done),
+        Answer(0xA018, 0xA019, Done),
+        Write(0xA010, 0xA011, "distribute"),
+        Read(0xA012, 0xA013, "distribute", 0, Zeros(channels)),
+    };
+    return Join({OldLayoutRules(channels), own});
+}
+
+// The 96-channel DMX module's groups: [group, 96 levels, up time hi, lo, down time hi, lo] as the level write
+// sends it behind its count, and read back as a long frame.
+TRules GroupModuleRules()
+{
+    return Join({RemarkRules(1),
+                 {LongReply(Read(0xF900, 0xF901, "group", 1, Zeros(GroupChannels + 4))),
+                  AfterCount(Write(0xF902, 0xF903, "group", 1)), Read(0xF904, 0xF905, "groupremark", 1, Blanks()),
+                  Write(0xF906, 0xF907, "groupremark", 1)}});
+}
+
+TRules NetworkHostRules()
+{
+    return {Read(0xE478, 0xE479, "acnetinfo", 0, Zeros(NetItems)), WithoutKey(Write(0xE47A, 0xE47B, "acnetinfo")),
+            Read(0xE47C, 0xE47D, "acnetitem", 1, Zeros(3)), WithoutKey(Write(0xE47E, 0xE47F, "acnetitem", 1))};
+}
+
+} // namespace
+
+void RegisterSimDimmerKinds()
+{
+    // Rules registered again would only pile up behind the first ones.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterSimDeviceKind({7, 23, 30}, OldLayoutRules(12));
+    RegisterSimDeviceKind({429}, OldLayoutRules(4));
+    RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
+    RegisterSimDeviceKind({603}, HotelRules(9));
+    RegisterSimDeviceKind({21}, ShowControllerRules(512));
+    RegisterSimDeviceKind({40}, DALIRules(64));
+    RegisterSimDeviceKind({850}, GroupModuleRules());
+    RegisterSimDeviceKind({29}, NetworkHostRules());
+}
