@@ -183,8 +183,10 @@ bool CreateDatabaseSchema(QSqlDatabase db, const QString& schemaDir, QString* er
 bool OpenPublicConnection(const QString& databaseFile, QString* error, const QString& schemaDir)
 {
     CloseDatabase();
-    const bool isNew = !QFileInfo::exists(databaseFile);
-    if (isNew)
+    const bool inMemory = databaseFile == QStringLiteral(":memory:");
+    const bool isNew = inMemory || !QFileInfo::exists(databaseFile);
+    // A database in memory has no folder (its name would make a folder called ":").
+    if (isNew && !inMemory)
         QDir().mkpath(QFileInfo(databaseFile).absolutePath());
 
     PublicConnection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
