@@ -5,7 +5,9 @@
 // registry (FindFormAs) and talks to it through the link. A window that is not open answers nullptr.
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
+
 // Address filter of the command test window's log.
 enum class TTestLogAddressFilter {
     PCAndObjDevice,   // frames between the PC and the window's target
@@ -66,11 +68,14 @@ public:
     virtual void ShowChannelRemark(const QString& remark) = 0;
 };
 
-// frmUniversalSwitch
+// frmUniversalSwitch: the universal switch tool, while which is open the program answers for universal
+// switches (zanUniversalSwitch). Its shapes Shape1..Shape24 show the switches' states, grey (0x808080) when off.
 class IUniversalSwitchLink {
 public:
     virtual ~IUniversalSwitchLink() = default;
-    virtual void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op) = 0;
+    virtual QColor SwitchShapeColor(int switchNo) const = 0;
+    // Stores the state of the switch in tmpUniversalSwitch and colours its shape (green on, grey off).
+    virtual void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) = 0;
 };
 
 // frmMainZanVelmora (its on-line list lsvDeviceOnLine is read through zanOnlineList)

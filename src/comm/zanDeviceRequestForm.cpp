@@ -1,9 +1,12 @@
 #include "zanDeviceRequestForm.h"
 
 #include "zanCommWindows.h"
+#include "zanConvert.h"
 #include "zanError.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
+
+#include <array>
 
 bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report)
 {
@@ -27,7 +30,10 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             resetAfter();
             return report.TimeoutIsSuccess;
         case TWaitOutcome::Refused:
-            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), caption);
+            ShowMessageBox(report.RefusalText.isEmpty()
+                               ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))
+                               : report.RefusalText,
+                           caption);
             resetAfter();
             return false;
         case TWaitOutcome::Busy:
@@ -39,7 +45,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
                             : report.Name.isEmpty()    ? QString()
                                                        : QStringLiteral("(TfrmMain.%1)").arg(report.Name);
         ShowErrorBox(ExceptionMessage(e), tag);
-        return false;
+        return report.ExceptionIsSuccess;
     }
 }
 
@@ -60,4 +66,12 @@ TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 o
     request.SetContext = true;
     request.ContextCode = contextCode;
     return request;
+}
+
+QByteArray RemarkField(const QString& remark)
+{
+    constexpr int remarkBytes = 20;
+    std::array<quint8, remarkBytes> field{};
+    DecomposeRemark(remark, field, 0, remarkBytes);
+    return QByteArray(reinterpret_cast<const char*>(field.data()), remarkBytes);
 }

@@ -19,12 +19,15 @@ struct TDeviceRequestReport {
     bool ClosingIsSuccess = true; // the result when the program began closing during the wait
     QString ErrorTag{};        // when set, the error box's tag in place of the one made from Name ("()" ...)
     bool TimeoutIsSuccess = false; // a silent device counts as done (a request sent once on the way out)
+    bool ExceptionIsSuccess = false; // the result after an error (shown in the error box)
+    QString RefusalText{};     // shown on a watched refusal; empty: public/99917
 };
 
 // Runs the request that `build` makes (building may throw: a bad MAC text, data shorter than asked for).
 // True when the reply came, when the program began closing during the wait, and when a watched cancel flag
-// ended it. False after the last time-out (TimeoutText; true with TimeoutIsSuccess), on a refusal watched by the request (public/99917 at
-// once, no further try), while another request is waiting, and on an exception (error box).
+// ended it. False after the last time-out (TimeoutText; true with TimeoutIsSuccess), on a refusal watched by the
+// request (RefusalText at once, no further try) and while another request is waiting. An exception is shown in
+// the error box and gives ExceptionIsSuccess.
 bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report);
 
 // A request to one device: target, operation code and payload, the expected source being the target.
@@ -32,3 +35,7 @@ TBusRequest DeviceRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QB
 // The same, also setting CurContextCode before the first send.
 TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
                                      const QByteArray& payload = {});
+
+// The 20-byte remark field of a payload: the trimmed text's bus bytes (a two-byte character is never split),
+// blank-filled.
+QByteArray RemarkField(const QString& remark);

@@ -7,6 +7,7 @@
 #include "zanDispatcher.h"
 #include "zanFormRegistry.h"
 #include "zanLookup.h"
+#include "zanUniversalSwitch.h"
 #include "zanWorkTable.h"
 
 #include <QStringList>
@@ -77,8 +78,8 @@ void ShowAddressManageReply(const TDispatchFrame& f)
 
 void RunDefaultStep(const TDispatchFrame& f, int deviceArea)
 {
-    if (IUniversalSwitchLink* universalSwitch = UniversalSwitchLink())
-        universalSwitch->HandleUniversalSwitchFrame(f.Frame, f.O());
+    if (IsFormOpen(UniversalSwitchFormName))
+        HandleUniversalSwitchFrame(f.Frame, f.O());
 
     IMainWindowLink* main = MainWindowLink();
     if (!main || !main->IsActiveForm() || IsFormOpen(SearchFormName) || deviceArea == UniversalSwitchArea

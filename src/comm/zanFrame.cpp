@@ -89,6 +89,11 @@ int TFrameView::PayloadLength() const
     return std::max(bytes, 0);
 }
 
+QByteArray WordBytes(quint16 value)
+{
+    return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
+}
+
 QByteArray BytesOf(std::initializer_list<quint8> bytes)
 {
     QByteArray out;

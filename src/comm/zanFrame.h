@@ -19,6 +19,8 @@ constexpr int FrameBufferSize = 1801;        // RecBuf and the serial assembly b
 
 // The bytes as a payload ({sub-net, device, count} ...).
 QByteArray BytesOf(std::initializer_list<quint8> bytes);
+// A 16-bit value as two payload bytes, high byte first.
+QByteArray WordBytes(quint16 value);
 
 // CRC-16/XMODEM (polynomial 0x1021, initial value 0, no reflection, no final XOR) of the first count bytes.
 quint16 CRC16(const quint8* bytes, int count);

@@ -4,12 +4,12 @@
 #include "zanDBAccess.h"
 #include "zanDeviceRequestForm.h"
 #include "zanError.h"
+#include "zanFrame.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanOnlineList.h"
+#include "zanPublicVariant.h"
 #include "zanWorkTable.h"
-
-#include <array>
 
 namespace {
 
@@ -31,11 +31,7 @@ bool ModifyDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark)
 {
     return RunDeviceRequest(
         [&] {
-            std::array<quint8, RemarkBytes> field{};
-            DecomposeRemark(remark, field, 0, RemarkBytes);
-            TBusRequest request = DeviceRequest(
-                subNetID, deviceID, 0x0010,
-                QByteArray(reinterpret_cast<const char*>(field.data()), RemarkBytes));
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0x0010, RemarkField(remark));
             request.StopOnReplyFail = true;
             return request;
         },
@@ -60,4 +56,22 @@ bool SaveDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark)
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.SaveDeviceRemark)"));
         return false;
     }
+}
+
+bool ModifyRemarkByCmd(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint8 group,
+                       quint8 kind)
+{
+    constexpr quint8 groupedKind = 200;
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request =
+                kind == groupedKind
+                    ? DeviceRequest(subNetID, deviceID, 0xE472, BytesOf({group, item}) + RemarkField(remark))
+                    : DeviceRequest(subNetID, deviceID, 0xE21E, BytesOf({item}) + RemarkField(remark));
+            request.BeforeEachSend = [item] { CurObjNo = item; };
+            return request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .ExceptionIsSuccess = true});
 }

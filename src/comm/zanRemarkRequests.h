@@ -17,3 +17,9 @@ bool ModifyDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark)
 // Writes the remark to the device, then into its tmpDevice row (as the device keeps it) and the main window's
 // on-line list. False when the write or the statement failed.
 bool SaveDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark);
+
+// Writes the remark of a numbered item (an IR key, a logic table, ...): kind 200 sends 0xE472 [group, item,
+// 20-byte remark], reply 0xE473; other kinds 0xE21E [item, remark], reply 0xE21F. CurObjNo is the item. Time-out
+// public/99915 under the main window's title; an error is shown with its message alone.
+bool ModifyRemarkByCmd(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint8 group,
+                       quint8 kind);

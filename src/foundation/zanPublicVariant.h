@@ -93,6 +93,7 @@ using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, it
     X(TByteArray1<8>, TestPanelKeyTargets)                                                                    \
     /* Wall panels and their dialogs */                                                                       \
     X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo) X(quint8, PanelKeyFunRemoteIdx) X(quint8, CurKeyFunIndex) \
+    X(quint8, CurKeyNo)                                                                                       \
     X(quint8, PanelAssembledType) X(quint8, PanelAssembledValue) X(quint16, PanelRemoteAddr)                    \
     X(quint8, PanelAirCtrlFlags) X(TByteArray1<6>, PanelAirObj) X(quint8, PanelRouteState)                     \
     X(TByteArray1<12>, PanelAirSettings) X(TByteArray1<40>, PanelAirBlock) X(TByteArray1<4>, PanelTempBroadcast) \
@@ -109,7 +110,8 @@ using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, it
     X(quint8, SwitchSensorTime1) X(quint8, SwitchSensorTime2) X(TByteArray1<99>, SensorTargetBuf)               \
     X(quint8, ReadyModeEnable) X(quint16, ReadyModeSeconds) X(TByteDynArray, TwelveSensorKeyFlags)              \
     X(TSensorLogicArray, SensorLogics) X(quint8, SensorLogicNo) X(bool, IsSensorLogicEdit)                      \
-    X(TByteArray1<8>, KeyModes8) X(quint8, SensorObjReplyFlag)                                                \
+    X(TByteArray1<8>, KeyModes8) X(quint8, SensorObjReplyFlag) X(quint8, ReplyEchoNo1) X(quint8, ReplyEchoNo2) \
+    X(quint8, ReplyEchoNo3)                                                                                   \
     /* Timer controller */                                                                                    \
     X(bool, IsTimerMonitorOn) X(bool, IsTimerMonitorDue) X(quint8, TimerViewChannel) X(quint16, TimerGroupNo)   \
     X(quint8, TimerMemberNo) X(quint16, TimerReplyGroupNo) X(quint8, TimerReplyMemberNo)                        \

@@ -5,7 +5,6 @@
 // window by its form name in the form registry and talks to it through the link. A window that is open but
 // has no such link is left as it is.
 
-#include <QColor>
 #include <QString>
 #include <array>
 
@@ -66,11 +65,4 @@ class IRemoteEnvironLink {
 public:
     virtual ~IRemoteEnvironLink() = default;
     virtual void ShowEnvironRemark(int row, const QString& remark) = 0;
-};
-
-// frmUniversalSwitch: the colour of the shape Shape1..Shape24 that shows a switch's state (grey when off).
-class IUniversalSwitchShapesLink {
-public:
-    virtual ~IUniversalSwitchShapesLink() = default;
-    virtual QColor SwitchShapeColor(int switchNo) const = 0;
 };

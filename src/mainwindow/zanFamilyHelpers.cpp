@@ -13,6 +13,7 @@
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
 #include "zanReplyWait.h"
+#include "zanUniversalSwitch.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -20,9 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int UniversalSwitchCount = 24;
-const QColor SwitchOffColor(0x80, 0x80, 0x80);
 
 // The first row's field of a select on PublicQuery4; a failed statement shows the error box with the tag and
 // leaves `out` empty.
@@ -69,10 +67,7 @@ bool IsTimerOrCurtainArea(quint8 deviceArea)
 
 bool IsUniversalSwitchOn(int switchNo)
 {
-    if (switchNo < 1 || switchNo > UniversalSwitchCount)
-        return false;
-    const auto* window = FindFormAs<IUniversalSwitchShapesLink>(QStringLiteral("frmUniversalSwitch"));
-    return window && window->SwitchShapeColor(switchNo).rgb() != SwitchOffColor.rgb();
+    return GetUniversalSwitchState(switchNo) != 0;
 }
 
 quint8 GetDeviceAreaFrmModel(const QString& model)

@@ -116,8 +116,9 @@ public:
 class TFakeUniversalSwitch final : public TFakeForm<IUniversalSwitchLink> {
 public:
     TFakeUniversalSwitch() : TFakeForm(UniversalSwitchFormName) {}
-    void HandleUniversalSwitchFrame(const QByteArray&, quint16 op) override { Ops.push_back(op); }
-    std::vector<quint16> Ops;
+    QColor SwitchShapeColor(int) const override { return Qt::gray; }
+    void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) override { Shown.push_back({switchNo, state}); }
+    std::vector<std::pair<quint8, quint8>> Shown;
 };
 
 QByteArray RemarkBytes(const QByteArray& text)
@@ -502,9 +503,10 @@ TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
     Dispatch(Sub, Dev, UnknownType, 0x1234);
     EXPECT_TRUE(Saved().empty()) << "already listed with that model";
     Dispatch(Sub, Dev, SwitchType, 0x1234);
-    Dispatch(Sub, Dev, UniversalType, 0x1234);
+    Dispatch(Sub, Dev, UniversalType, 0xE01C, BytesOf({4, 2}));
     EXPECT_TRUE(Saved().empty()) << "bus switches and universal switches are never listed";
-    EXPECT_EQ(universal.Ops.size(), 3u) << "the universal switch window sees what no entry took";
+    EXPECT_EQ(universal.Shown, (std::vector<std::pair<quint8, quint8>>{{4, 1}}))
+        << "the universal switch tool sees what no entry took";
 
     Dispatch(2, 7, UnknownType, 0x000F, RemarkBytes("Stair"));
     ASSERT_EQ(Saved().size(), 1u);

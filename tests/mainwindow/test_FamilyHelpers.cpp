@@ -144,10 +144,11 @@ TEST_F(FamilyHelpersTest, ZoneDialogProgressStartsAgainWhenFull)
 TEST_F(FamilyHelpersTest, UniversalSwitchStateFromItsShapes)
 {
     EXPECT_FALSE(IsUniversalSwitchOn(1)) << "window closed";
-    class TSwitchWindow final : public TZanFormOf<QWidget>, public IUniversalSwitchShapesLink {
+    class TSwitchWindow final : public TZanFormOf<QWidget>, public IUniversalSwitchLink {
     public:
         TSwitchWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmUniversalSwitch")) {}
         QColor SwitchShapeColor(int n) const override { return n == 2 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::green); }
+        void ShowUniversalSwitchStatus(quint8, quint8) override {}
     } window;
     EXPECT_TRUE(IsUniversalSwitchOn(1));
     EXPECT_FALSE(IsUniversalSwitchOn(2));

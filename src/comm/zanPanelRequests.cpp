@@ -1,0 +1,52 @@
+#include "zanPanelRequests.h"
+
+#include "zanDeviceRequestForm.h"
+#include "zanFormRegistry.h"
+#include "zanFrame.h"
+#include "zanLanguage.h"
+#include "zanPublicVariant.h"
+
+bool DownloadPic(quint8 subNetID, quint8 deviceID, const QByteArray& block)
+{
+    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0xE032, block); },
+                            {.Name = QStringLiteral("DownloadPic"),
+                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
+}
+
+bool ReadRemoteAddr(quint8 subNetID, quint8 deviceID)
+{
+    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0xE2F0); },
+                            {.Name = QStringLiteral("ReadRemoteAddr"),
+                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+                             .ExceptionIsSuccess = true});
+}
+
+bool ReadPanelKeyMode(quint8 subNetID, quint8 deviceID, quint16 contextCode, quint8 remoteByte, bool withRemote)
+{
+    return RunDeviceRequest(
+        [&] {
+            return DeviceRequestWithContext(subNetID, deviceID, 0xE008, contextCode,
+                                            withRemote ? BytesOf({remoteByte}) : QByteArray());
+        },
+        {.Name = QStringLiteral("ReadPanelKeyMode"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00957")),
+         .ExceptionIsSuccess = true});
+}
+
+bool ReadPanelKeyFunConfigForTest(quint8 subNetID, quint8 deviceID, quint8 key, quint8 /*unused*/, quint8 function)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xE000, TestPanelKeyFunContext,
+                                                           BytesOf({key, function}));
+            request.BeforeEachSend = [key, function] {
+                CurKeyNo = key;
+                CurKeyFunIndex = function;
+            };
+            request.StopOnCancelRead = IsFormOpen(QStringLiteral("frmEditPanelKeyFunConfig"));
+            return request;
+        },
+        {.Name = QStringLiteral("ReadPanelKeyFunConfig"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00956")),
+         .ExceptionIsSuccess = true});
+}
