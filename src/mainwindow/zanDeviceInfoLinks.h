@@ -66,3 +66,12 @@ public:
     virtual ~IRemoteEnvironLink() = default;
     virtual void ShowEnvironRemark(int row, const QString& remark) = 0;
 };
+
+// frmPanel: the device chosen in its device combo cboDeviceInDevice and the text of its remark edit
+// editDeviceRemark, which the panel test window shows for the panel it tests.
+class IPanelChosenDeviceLink {
+public:
+    virtual ~IPanelChosenDeviceLink() = default;
+    virtual QString ChosenDeviceText() const = 0;
+    virtual QString DeviceRemarkText() const = 0;
+};

@@ -4,6 +4,8 @@
 #include "unitLogIn.h"
 #include "unitMainZanVelmora.h"
 #include "unitModifyUserPassword.h"
+#include "unitTest.h"
+#include "unitTestPanel.h"
 #include "zanFormRegistry.h"
 
 void RegisterMainWindowForms()
@@ -15,4 +17,7 @@ void RegisterMainWindowForms()
                         [](QWidget* owner) -> QWidget* { return new TfrmAddNewUser(owner); });
     RegisterFormFactory(QStringLiteral("frmModifyUserPassword"),
                         [](QWidget* owner) -> QWidget* { return new TfrmModifyUserPassword(owner); });
+    RegisterFormFactory(QStringLiteral("frmTest"), [](QWidget* owner) -> QWidget* { return new TfrmTest(owner); });
+    RegisterFormFactory(QStringLiteral("frmTestPanel"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
 }

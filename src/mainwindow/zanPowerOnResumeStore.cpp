@@ -5,6 +5,7 @@
 #include "zanFormRegistry.h"
 #include "zanFrame.h"
 #include "zanLookup.h"
+#include "zanMainWindowHooks.h"
 #include "zanStringGrid.h"
 
 #include <algorithm>
@@ -96,4 +97,14 @@ void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
                               : GetPowerOffSceneText());
     }
     UpdateZones(ZoneRowsOf(view), QStringLiteral("PowerOnResumeQue"), scene);
+}
+
+void RegisterPowerOnResumeStores()
+{
+    MainWindowHooks().SavePowerOnResumeType = [](const QByteArray& frame, quint16 contextCode) {
+        SavePowerOnResumeType(frame, contextCode);
+    };
+    MainWindowHooks().SavePowerOnResumeQue = [](const QByteArray& frame, quint16 contextCode) {
+        SavePowerOnResumeQue(frame, contextCode);
+    };
 }

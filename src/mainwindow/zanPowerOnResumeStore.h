@@ -34,3 +34,6 @@ void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode);
 // else one. In the dialog's context, only while the dialog is open: column 3 of each row shows the zone's scene
 // where the row's kind is the chosen scene, else the power-off scene text. Then the scenes go into tmpZone.
 void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode);
+
+// Hands the two stores to the main window (its hooks), which passes the dispatcher's replies on to them.
+void RegisterPowerOnResumeStores();

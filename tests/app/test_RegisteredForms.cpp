@@ -22,6 +22,7 @@ TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
 {
     const QStringList names = RegisteredFormNames();
     ASSERT_FALSE(names.isEmpty());
+    CurUserIsAdmin = true;   // some windows open for administrators only
     for (const QString& name : names) {
         for (quint8 language : {quint8(0), quint8(1)}) {
             SCOPED_TRACE(QString("%1, language %2").arg(name).arg(language).toStdString());

@@ -20,6 +20,7 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
     OpenLanguageFile(language);
     ScreenScaleX = 1.0f; // the design's own screen
     ScreenScaleY = 1.0f;
+    CurUserIsAdmin = true; // every window as an administrator sees it (some open for administrators only)
     const std::unique_ptr<QWidget> window(CreateRegisteredForm(formName));
     if (!window) {
         result.Problems << formName + ": not available";
