@@ -49,3 +49,14 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
     }
     return replies;
 }
+
+std::vector<QByteArray> TSimBus::PayloadsOf(quint16 op) const
+{
+    std::vector<QByteArray> payloads;
+    for (const QByteArray& frame : Requests) {
+        const TFrameView request(frame);
+        if (request.OperationCode() == op)
+            payloads.push_back(PayloadOf(request));
+    }
+    return payloads;
+}

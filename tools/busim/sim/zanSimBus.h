@@ -20,8 +20,10 @@ public:
     // that fails its CRC, or that one of the devices sent, gets no answer.
     std::vector<QByteArray> Answer(const QByteArray& frame);
 
-    // Requests the bus has seen (frames from their length byte on), for tests to inspect.
+    // Requests the bus has seen (frames from their length byte on, as received), for tests to inspect.
     std::vector<QByteArray> Requests;
+    // The payloads of the requests with this operation code, in the order they came.
+    std::vector<QByteArray> PayloadsOf(quint16 op) const;
 
 private:
     std::deque<TSimDevice> devices_;
