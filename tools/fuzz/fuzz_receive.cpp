@@ -14,11 +14,14 @@
 #include "zanFamilies.h"
 #include "zanForm.h"
 #include "zanFrame.h"
+#include "zanPanelTestReplies.h"
+#include "zanPowerOnResumeStore.h"
 #include "zanPublicVariant.h"
 #include "zanReplyRegistry.h"
 #include "zanReplyDisplay.h"
 #include "zanReplyWait.h"
 #include "zanSerialAssembler.h"
+#include "zanStringGrid.h"
 #include "zanUDPDatagram.h"
 #include "unitQueControlLink.h"
 
@@ -67,8 +70,14 @@ struct TFuzzMain final : TFuzzForm<IMainWindowLink> {
     void SetStatusPanel(int, const QString&) override {}
     bool IsActiveForm() const override { return true; }
     bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
-    void SavePowerOnResumeType(const QByteArray&, quint16) override {}
-    void SavePowerOnResumeQue(const QByteArray&, quint16) override {}
+    void SavePowerOnResumeType(const QByteArray& frame, quint16 context) override
+    {
+        ::SavePowerOnResumeType(frame, context);
+    }
+    void SavePowerOnResumeQue(const QByteArray& frame, quint16 context) override
+    {
+        ::SavePowerOnResumeQue(frame, context);
+    }
 };
 struct TFuzzTest final : TFuzzForm<ITestWindowLink> {
     TFuzzTest() : TFuzzForm(TestFormName) {}
@@ -96,7 +105,14 @@ struct TFuzzViewLoadPst final : TFuzzForm<IViewLoadPstLink> {
 };
 struct TFuzzUniversalSwitch final : TFuzzForm<IUniversalSwitchLink> {
     TFuzzUniversalSwitch() : TFuzzForm(UniversalSwitchFormName) {}
-    void HandleUniversalSwitchFrame(const QByteArray&, quint16) override {}
+    QColor SwitchShapeColor(int switchNo) const override { return switchNo % 2 ? Qt::green : Qt::gray; }
+    void ShowUniversalSwitchStatus(quint8, quint8) override {}
+};
+struct TFuzzRestoreDialog final : TFuzzForm<ISetPowerOnResumeQueLink> {
+    TFuzzRestoreDialog() : TFuzzForm(QStringLiteral("frmSetPowerOnResumeQue")) { grid.SetColCount(4); }
+    QString MaxZoneText() const override { return QString::number(fuzzIndex * 100); }
+    TZanStringGrid& QueGrid() override { return grid; }
+    TZanStringGrid grid;
 };
 
 // The dimmer editor, found by its Hint and the replying device's area.
@@ -124,6 +140,7 @@ struct TFuzzWindows {
     TFuzzViewLoadPst ViewLoadPst;
     TFuzzUniversalSwitch UniversalSwitch;
     TFuzzQueControl QueControl;
+    TFuzzRestoreDialog RestoreDialog;
 };
 TFuzzWindows* windows = nullptr;
 
@@ -142,6 +159,7 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     windows->SetAddress.SetOpen(toolsOpen);
     windows->ViewLoadPst.SetOpen(toolsOpen);
     windows->UniversalSwitch.SetOpen(toolsOpen);
+    windows->RestoreDialog.SetOpen(toolsOpen);
     fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;
 }
 
@@ -149,7 +167,7 @@ void OpenWindows(quint8 flags, const QByteArray& data)
 // dispatcher's own handlers are reached, and a context code chosen by the flags.
 void SetReplyState(quint8 flags, const QByteArray& frame)
 {
-    static const quint16 contexts[] = {0, 253, 350, 3000};
+    static const quint16 contexts[] = {0, 253, 350, 3000, 22, 23, 191, 192};
     const TFrameView view(frame);
     ResetReplyState();
     CurSubNetID = view.SourceSubNetID();
@@ -158,7 +176,7 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     CurDeviceID2 = view.TargetDeviceID();
     CheckSubNetID = view.SourceSubNetID();
     CheckDeviceID = view.SourceDeviceID();
-    CurContextCode = contexts[(flags >> 4) & 0x03];
+    CurContextCode = contexts[((flags >> 4) & 0x03) | (flags & 0x80 ? 4 : 0)];
     IsSearchMode = flags & 0x40;
     CurTransferType = view.Payload(1) % 3;
     CurPacketNo = view.WordAt(11);
@@ -216,6 +234,9 @@ void CallEveryReplyEntry(const QByteArray& frame)
     for (int area : RegisteredReplyAreas())
         if (const TRegisteredReplyEntry* entry = FindReplyEntry(area))
             entry->Entry(frame, view.OperationCode(), CurContextCode);
+    // The panel test window's stores of the replies it reads.
+    SaveTestPanelKeyModes(frame, CurContextCode);
+    SaveTestPanelKeyTarget(frame, CurContextCode);
 }
 
 // A read request's reply handed to the main window's display routines, as the requesting window does, with
