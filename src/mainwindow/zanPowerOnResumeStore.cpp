@@ -6,8 +6,8 @@
 #include "zanFrame.h"
 #include "zanLookup.h"
 #include "zanMainWindowHooks.h"
-#include "zanStringGrid.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 
@@ -63,14 +63,13 @@ void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode)
         if (!dialog)
             return;
         const int zones = std::clamp(dialog->MaxZoneText().trimmed().toInt(), 0, MaxZones);
-        TZanStringGrid& grid = dialog->QueGrid();
-        grid.SetRowCount(zones + 1);
+        dialog->SetQueRowCount(zones + 1);
         const QString chosen = GetPoweronResumeQueNoteFrmID(ChosenSceneKind);
         const QString before = GetPoweronResumeQueNoteFrmID(0);
         for (int zone = 1; zone <= zones; ++zone) {
-            grid.SetCells(1, zone, QString::number(zone));
-            grid.SetCells(2, zone, flag(zone) == 1 ? chosen : before);
-            grid.SetCells(3, zone, GetPowerOffSceneText());
+            dialog->SetQueCell(1, zone, QString::number(zone));
+            dialog->SetQueCell(2, zone, flag(zone) == 1 ? chosen : before);
+            dialog->SetQueCell(3, zone, GetPowerOffSceneText());
         }
     }
     UpdateZones(ZoneRowsOf(view), QStringLiteral("PowerOnResumeTypeFlag"), flag);
@@ -89,12 +88,11 @@ void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
         ISetPowerOnResumeQueLink* dialog = Dialog();
         if (!dialog)
             return;
-        TZanStringGrid& grid = dialog->QueGrid();
-        for (int row = 1; row < grid.RowCount(); ++row)
-            grid.SetCells(3, row,
-                          GetPoweronResumeQueIDFrmNote(grid.Cells(2, row)) == ChosenSceneKind
-                              ? QString::number(scene(row))
-                              : GetPowerOffSceneText());
+        for (int row = 1; row < dialog->QueRowCount(); ++row)
+            dialog->SetQueCell(3, row,
+                               GetPoweronResumeQueIDFrmNote(dialog->QueCell(2, row)) == ChosenSceneKind
+                                   ? QString::number(scene(row))
+                                   : GetPowerOffSceneText());
     }
     UpdateZones(ZoneRowsOf(view), QStringLiteral("PowerOnResumeQue"), scene);
 }

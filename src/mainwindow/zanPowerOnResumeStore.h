@@ -9,15 +9,16 @@
 #include <QString>
 #include <QtGlobal>
 
-class TZanStringGrid;
-
-// frmSetPowerOnResumeQue, the power-on restore dialog: its zone count (label lblMaxZoneValue) and its grid
-// strgrdQue (column 1 zone, column 2 restore kind, column 3 scene).
+// frmSetPowerOnResumeQue, the power-on restore dialog: its zone count (label lblMaxZoneValue) and the cells of its
+// grid strgrdQue, row 0 the titles (column 1 zone, column 2 restore kind, column 3 scene).
 class ISetPowerOnResumeQueLink {
 public:
     virtual ~ISetPowerOnResumeQueLink() = default;
     virtual QString MaxZoneText() const = 0;
-    virtual TZanStringGrid& QueGrid() = 0;
+    virtual int QueRowCount() const = 0;   // the title row included
+    virtual void SetQueRowCount(int count) = 0;
+    virtual QString QueCell(int col, int row) const = 0;
+    virtual void SetQueCell(int col, int row, const QString& text) = 0;
 };
 
 // The context codes with which the restore dialog reads the flags and the scenes.

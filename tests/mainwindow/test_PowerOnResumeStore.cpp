@@ -25,7 +25,10 @@ public:
         grid.SetColCount(4);
     }
     QString MaxZoneText() const override { return zones; }
-    TZanStringGrid& QueGrid() override { return grid; }
+    int QueRowCount() const override { return grid.RowCount(); }
+    void SetQueRowCount(int count) override { grid.SetRowCount(count); }
+    QString QueCell(int col, int row) const override { return grid.Cells(col, row); }
+    void SetQueCell(int col, int row, const QString& text) override { grid.SetCells(col, row, text); }
     QString zones = QStringLiteral("3");
     TZanStringGrid grid;
 };

@@ -21,7 +21,6 @@
 #include "zanReplyDisplay.h"
 #include "zanReplyWait.h"
 #include "zanSerialAssembler.h"
-#include "zanStringGrid.h"
 #include "zanUDPDatagram.h"
 #include "unitQueControlLink.h"
 
@@ -109,10 +108,13 @@ struct TFuzzUniversalSwitch final : TFuzzForm<IUniversalSwitchLink> {
     void ShowUniversalSwitchStatus(quint8, quint8) override {}
 };
 struct TFuzzRestoreDialog final : TFuzzForm<ISetPowerOnResumeQueLink> {
-    TFuzzRestoreDialog() : TFuzzForm(QStringLiteral("frmSetPowerOnResumeQue")) { grid.SetColCount(4); }
+    TFuzzRestoreDialog() : TFuzzForm(QStringLiteral("frmSetPowerOnResumeQue")) {}
     QString MaxZoneText() const override { return QString::number(fuzzIndex * 100); }
-    TZanStringGrid& QueGrid() override { return grid; }
-    TZanStringGrid grid;
+    int QueRowCount() const override { return rows; }
+    void SetQueRowCount(int count) override { rows = count; }
+    QString QueCell(int, int row) const override { return row % 2 ? QStringLiteral("x") : QString(); }
+    void SetQueCell(int, int, const QString&) override {}
+    int rows = 0;
 };
 
 // The dimmer editor, found by its Hint and the replying device's area.
