@@ -254,22 +254,21 @@ void TfrmTest::AppendLogLine(const QString& line)
 
 void TfrmTest::editObjSubNetIDChange()
 {
-    lblSubNetIDForHex->clear();
-    const QString text = editObjSubNetID->text();
-    if (!IsNumeric(text, true, 0, 255, false))
-        return;
-    ObjSubNetID = quint8(*TextToInt(text));
-    lblSubNetIDForHex->setText(HexLabel(ObjSubNetID));
+    TakeTargetEdit(editObjSubNetID, lblSubNetIDForHex, ObjSubNetID);
 }
 
 void TfrmTest::editObjDeviceIDChange()
 {
-    lblDeviceIDForHex->clear();
-    const QString text = editObjDeviceID->text();
-    if (!IsNumeric(text, true, 0, 255, false))
+    TakeTargetEdit(editObjDeviceID, lblDeviceIDForHex, ObjDeviceID);
+}
+
+void TfrmTest::TakeTargetEdit(const QLineEdit* edit, QLabel* hexLabel, quint8& target)
+{
+    hexLabel->clear();
+    if (!IsNumeric(edit->text(), true, 0, 255, false))
         return;
-    ObjDeviceID = quint8(*TextToInt(text));
-    lblDeviceIDForHex->setText(HexLabel(ObjDeviceID));
+    target = quint8(*TextToInt(edit->text()));
+    hexLabel->setText(HexLabel(target));
 }
 
 void TfrmTest::btnSaveClick()

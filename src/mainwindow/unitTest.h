@@ -117,6 +117,8 @@ public:
 
 private:
     void ConnectHandlers();
+    // A target edit changed: a number 0..255 becomes the target and is shown in hexadecimal beside it.
+    void TakeTargetEdit(const QLineEdit* edit, QLabel* hexLabel, quint8& target);
     void SetPCAddressEditsEnabled(bool enabled);
     void ClearLogKindChoice();
     void BroadcastClock();

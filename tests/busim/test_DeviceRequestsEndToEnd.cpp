@@ -1,6 +1,6 @@
 // The shared device requests through the program's real communication way against the simulator on loopback
 // (PC 127.0.0.1, simulator 127.0.0.2, bus port 6000), and over a pty as the serial port.
-#include "CommTestSupport.h"
+#include "SimLoopbackSupport.h"
 #include "zanAddressRequests.h"
 #include "zanBusSwitchAnswer.h"
 #include "zanCommWindows.h"
@@ -67,15 +67,12 @@ QByteArray RecBufPayload(int first, int count)
     return QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + 9 + first, count);
 }
 
-class DeviceRequestsEndToEndTest : public TCommTest {
+class DeviceRequestsEndToEndTest : public TSimLoopbackTest {
 protected:
     static void SetUpTestSuite() { RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules()); }
     void SetUp() override
     {
-        TCommTest::SetUp();
-        SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        TSimLoopbackTest::SetUp();
         hall = &bus.AddDevice(1, 10, RelayType, "Hall", HallMAC);
         show = &bus.AddDevice(1, 21, ShowType512, "Stage");
         // The families' reply units as far as the configuration needs them: copy and mark.
@@ -94,9 +91,7 @@ protected:
     void TearDown() override
     {
         ClearReplyEntries();
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        TCommTest::TearDown();
+        TSimLoopbackTest::TearDown();
     }
     void OpenUDP()
     {

@@ -1,6 +1,6 @@
 // Requests through the program's real communication way against the simulator: UDP on the bus port 6000 of
 // loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port. These tests bind port 6000.
-#include "CommTestSupport.h"
+#include "SimLoopbackSupport.h"
 #include "zanCommWindows.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
@@ -39,24 +39,15 @@ public:
     int AdvSearchIndex() const override { return 0; }
 };
 
-class EndToEndTest : public TCommTest {
+class EndToEndTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
-        SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        TSimLoopbackTest::SetUp();
         TSimDevice& hall = bus.AddDevice(1, 10, 423, "Hall", QByteArray::fromHex("5A56000000000A01"));
         hall.SwitchID = 2;
         hall.SwitchPort = 5;
         bus.AddDevice(1, 20, 603, "Stair");
-    }
-    void TearDown() override
-    {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        TCommTest::TearDown();
     }
     static QByteArray RecBufPayload(int count)
     {

@@ -1,6 +1,6 @@
 // The family requests and the command test window through the program's real UDP way against the simulator on
 // loopback (PC 127.0.0.1, simulator 127.0.0.2): what reaches the bus, byte for byte, and the answers coming back.
-#include "CommTestSupport.h"
+#include "SimLoopbackSupport.h"
 #include "unitTest.h"
 #include "zanAmmeterRequests.h"
 #include "zanChannelRequests.h"
@@ -44,14 +44,11 @@ QByteArray Repeated(int count, char byte)
     return QByteArray(count, byte);
 }
 
-class FamilyRequestsEndToEndTest : public TCommTest {
+class FamilyRequestsEndToEndTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
-        SetReplyWaitClock(nullptr);   // real time: the replies travel through the sockets
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        TSimLoopbackTest::SetUp();
         device = &bus.AddDevice(Sub, Dev, RelayType, "Relay");
         // The families' reply units as far as these requests need them: they mark what the expected device
         // answers, and the 12-channel sensor's unit takes the three numbers its confirmation echoes.
@@ -73,9 +70,7 @@ protected:
     void TearDown() override
     {
         ClearReplyEntries();
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        TCommTest::TearDown();
+        TSimLoopbackTest::TearDown();
     }
 
     TSimBus bus;

@@ -29,18 +29,6 @@ public:
     TTitledMain() : TZanFormOf<QWidget>(nullptr, MainFormName) { setWindowTitle(QStringLiteral("Main")); }
 };
 
-// A sent frame, start bytes through CRC, taken apart.
-struct TSent {
-    explicit TSent(const QByteArray& frame)
-        : Bytes(frame.mid(2)), View(Bytes), IsLong(quint8(frame[2]) == 0xFF), Payload(frame.mid(11, frame.size() - 13))
-    {
-    }
-    QByteArray Bytes;   // from the length byte on; the view reads it
-    TFrameView View;
-    bool IsLong;
-    QByteArray Payload;
-};
-
 class DeviceRequestsTest : public TCommTest {
 protected:
     void SetUp() override

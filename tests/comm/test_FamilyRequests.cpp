@@ -41,15 +41,6 @@ public:
     explicit TNamedWindow(const QString& name) : TZanFormOf<QWidget>(nullptr, name) {}
 };
 
-struct TSent {
-    explicit TSent(const QByteArray& frame) : Bytes(frame.mid(2)), View(Bytes), Payload(frame.mid(11, frame.size() - 13))
-    {
-    }
-    QByteArray Bytes;
-    TFrameView View;
-    QByteArray Payload;
-};
-
 class FamilyRequestsTest : public TCommTest {
 protected:
     void SetUp() override

@@ -19,15 +19,6 @@
 
 namespace {
 
-struct TSent {
-    explicit TSent(const QByteArray& frame) : Bytes(frame.mid(2)), View(Bytes), Payload(frame.mid(11, frame.size() - 13))
-    {
-    }
-    QByteArray Bytes;
-    TFrameView View;
-    QByteArray Payload;
-};
-
 class CommandTestWindowTest : public TCommTest {
 protected:
     void SetUp() override

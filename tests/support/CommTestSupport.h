@@ -79,6 +79,18 @@ inline TBusRequest BroadcastSearch(int timeoutMs, std::function<bool()> isDone)
     return broadcast;
 }
 
+// A frame the program sent (start bytes through CRC), taken apart.
+struct TSent {
+    explicit TSent(const QByteArray& frame)
+        : Bytes(frame.mid(2)), View(Bytes), IsLong(quint8(frame[2]) == 0xFF), Payload(frame.mid(11, frame.size() - 13))
+    {
+    }
+    QByteArray Bytes;   // from the length byte on; the view reads it
+    TFrameView View;
+    bool IsLong;
+    QByteArray Payload;
+};
+
 // A row of the working device table tmpDevice, as the dispatcher's device listing stores it.
 struct TListedDevice {
     int SubNetID = 0;
