@@ -19,8 +19,6 @@ namespace {
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Dev = 20;
-constexpr quint16 RelayType = 423;   // device area 6 in the shipped catalogue
-constexpr int RelayArea = 6;
 const TMACBytes Mac{0x5A, 0x56, 0, 0, 0, 0, 0x14, 0x01};
 
 // The main window only as far as these requests use it: its title is the caption of their boxes.
@@ -29,41 +27,11 @@ public:
     TTitledMain() : TZanFormOf<QWidget>(nullptr, MainFormName) { setWindowTitle(QStringLiteral("Main")); }
 };
 
-class DeviceRequestsTest : public TCommTest {
+class DeviceRequestsTest : public TScriptedDeviceTest {
 protected:
-    void SetUp() override
-    {
-        TCommTest::SetUp();
-        // The relay family's reply unit as far as these requests need it: it marks what the expected device
-        // sends and takes 0xF5 as a refusal.
-        RegisterReplyEntry({RelayArea}, [](const QByteArray& frame, quint16 op, quint16) {
-            const TFrameView view(frame);
-            if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
-                return;
-            if (view.Payload(0) == 0xF5)
-                IsReplyFail = true;
-            else
-                LastReplyCommand = op;
-        });
-    }
-    void TearDown() override
-    {
-        ClearReplyEntries();
-        TCommTest::TearDown();
-    }
     void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload = {}, quint8 s = Sub, quint8 d = Dev)
     {
-        clock.At(ms, [=] {
-            const QByteArray frame = DeviceFrame(s, d, RelayType, op, payload);
-            DispatchFrame(frame, int(frame.size()), false);
-        });
-    }
-    void Restart()
-    {
-        transport.Frames.clear();
-        transport.SentAt.clear();
-        TestMessages().Clear();
-        clock.events.clear();
+        AnswerFromAt(ms, s, d, op, payload);
     }
 
     TTitledMain main;

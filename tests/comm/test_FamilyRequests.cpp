@@ -29,7 +29,6 @@ constexpr quint8 Dev = 20;
 constexpr quint16 RelayType = 423;        // device area 6
 constexpr quint16 HotelType = 603;        // a hotel model (its delays travel on 0xE90A)
 constexpr quint16 UniversalType = 0x0301; // device area 10
-constexpr int RelayArea = 6;
 
 class TTitledMain final : public TZanFormOf<QWidget> {
 public:
@@ -41,43 +40,20 @@ public:
     explicit TNamedWindow(const QString& name) : TZanFormOf<QWidget>(nullptr, name) {}
 };
 
-class FamilyRequestsTest : public TCommTest {
+class FamilyRequestsTest : public TScriptedDeviceTest {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
-        // A family's reply unit as far as these requests need it: it marks what the expected device sends, takes
-        // 0xF5 as a refusal and keeps the group count of the timer's answer.
-        RegisterReplyEntry({RelayArea}, [](const QByteArray& frame, quint16 op, quint16) {
-            const TFrameView view(frame);
-            if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
-                return;
+        TScriptedDeviceTest::SetUp();
+        // The timer's unit keeps the group count of its answer.
+        OnAccepted = [](const TFrameView& reply, quint16 op) {
             if (op == 0xD061)
-                TimerGroupCount = view.WordAt(9);
-            if (view.Payload(0) == 0xF5)
-                IsReplyFail = true;
-            else
-                LastReplyCommand = op;
-        });
+                TimerGroupCount = reply.WordAt(9);
+        };
     }
-    void TearDown() override
+    void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload = {})
     {
-        ClearReplyEntries();
-        TCommTest::TearDown();
-    }
-    void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload = {}, quint16 type = RelayType)
-    {
-        clock.At(ms, [=] {
-            const QByteArray frame = DeviceFrame(Sub, Dev, type, op, payload);
-            DispatchFrame(frame, int(frame.size()), false);
-        });
-    }
-    void Restart()
-    {
-        transport.Frames.clear();
-        transport.SentAt.clear();
-        TestMessages().Clear();
-        clock.events.clear();
+        AnswerFromAt(ms, Sub, Dev, op, payload);
     }
     qint64 Gap(std::size_t first, std::size_t second) const
     {

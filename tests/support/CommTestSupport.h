@@ -5,10 +5,12 @@
 #include "TestEnvironment.h"
 #include "zanBusTransport.h"
 #include "zanCommState.h"
+#include "zanDispatcher.h"
 #include "zanFrame.h"
 #include "zanProfileIni.h"
 #include "zanProgramDir.h"
 #include "zanPublicVariant.h"
+#include "zanReplyRegistry.h"
 #include "zanReplyWait.h"
 #include "zanSendAddBuf.h"
 
@@ -145,4 +147,51 @@ protected:
 
     TFakeWaitClock clock;
     TRecordingTransport transport{&clock};
+};
+
+// Requests to a relay module (type 423, device area 6) whose family reply unit is stood in for: it marks what
+// the expected device sends and takes 0xF5 as a refusal. The device's answers are scripted on the fake clock.
+class TScriptedDeviceTest : public TCommTest {
+protected:
+    static constexpr quint16 ScriptedDeviceType = 423;
+
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        RegisterReplyEntry({6}, [this](const QByteArray& frame, quint16 op, quint16) {
+            const TFrameView view(frame);
+            if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
+                return;
+            if (OnAccepted)
+                OnAccepted(view, op);
+            if (view.Payload(0) == 0xF5)
+                IsReplyFail = true;
+            else
+                LastReplyCommand = op;
+        });
+    }
+    void TearDown() override
+    {
+        ClearReplyEntries();
+        TCommTest::TearDown();
+    }
+    // The device (s, d) answers op with the payload at that time of the fake clock.
+    void AnswerFromAt(qint64 ms, quint8 s, quint8 d, quint16 op, const QByteArray& payload)
+    {
+        clock.At(ms, [=] {
+            const QByteArray frame = DeviceFrame(s, d, ScriptedDeviceType, op, payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+    }
+    // Forgets what was sent, shown and scripted.
+    void Restart()
+    {
+        transport.Frames.clear();
+        transport.SentAt.clear();
+        TestMessages().Clear();
+        clock.events.clear();
+    }
+
+    // What the stood-in unit also takes from an accepted reply.
+    std::function<void(const TFrameView& reply, quint16 op)> OnAccepted;
 };
