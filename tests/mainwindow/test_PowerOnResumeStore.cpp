@@ -42,13 +42,6 @@ QByteArray Reply(quint16 type, quint16 op, const QByteArray& payload)
 
 class PowerOnResumeStoreTest : public TMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        TMainWindowTest::SetUp();
-        // The dimmer family's zone table, as far as these stores use it.
-        ExecSQL(QStringLiteral("create table if not exists tmpZone (DIndex integer, ZoneIndex integer, "
-                               "PowerOnResumeTypeFlag integer, PowerOnResumeQue integer)"));
-    }
     void AddZones(quint16 type, int zones)
     {
         AddDevice(Sub, Dev, type, QStringLiteral("Module"));
