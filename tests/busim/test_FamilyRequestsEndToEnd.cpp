@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -228,11 +229,14 @@ TEST_F(FamilyRequestsEndToEndTest, EveryRequestReachesTheDeviceByteForByteAndEnd
         took.start();
         EXPECT_TRUE(c.run());
         EXPECT_LT(took.elapsed(), ReplyTimeoutMs) << "ended on its answer, not on a time-out";
-        // A frame that is not waited for may still be on its way.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !bus.Requests.empty(); }, 1000));
-        ASSERT_EQ(bus.Requests.size(), 1u);
-        const TFrameView sent(bus.Requests[0]);
-        EXPECT_EQ(sent.OperationCode(), c.op);
+        // A frame that is not waited for may still be on its way. (The bus port is shared: only the frames of
+        // the request's own code count.)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bus.PayloadsOf(c.op).empty(); }, 1000));
+        ASSERT_EQ(bus.PayloadsOf(c.op).size(), 1u) << "sent once";
+        const auto frame = std::find_if(bus.Requests.begin(), bus.Requests.end(), [&c](const QByteArray& request) {
+            return TFrameView(request).OperationCode() == c.op;
+        });
+        const TFrameView sent(*frame);
         EXPECT_EQ(sent.TargetSubNetID(), c.target == 255 ? 255 : Sub);
         EXPECT_EQ(sent.TargetDeviceID(), c.target);
         EXPECT_EQ(sent.IsLong(), c.isLong);
@@ -273,7 +277,10 @@ TEST_F(FamilyRequestsEndToEndTest, CommandTestWindowSendsTheTypedCommandAndLogsT
     window->chbTimeClick();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !bus.PayloadsOf(0xDA44).empty(); }, 1000));
     EXPECT_EQ(bus.PayloadsOf(0xDA44)[0].toHex(' '), QByteArray("1a 0c 0b 0a 05 09"));
-    const TFrameView clockFrame(bus.Requests.back());
+    const auto clockRequest = std::find_if(bus.Requests.begin(), bus.Requests.end(), [](const QByteArray& request) {
+        return TFrameView(request).OperationCode() == 0xDA44;
+    });
+    const TFrameView clockFrame(*clockRequest);
     EXPECT_EQ(clockFrame.TargetSubNetID(), 255);
     EXPECT_EQ(clockFrame.TargetDeviceID(), 255);
     window->close();
