@@ -65,7 +65,7 @@ create table tmpEditQueBright (
   ChnsIndex integer, QueIndex integer, ZoneIndex integer, DIndex integer,
   QtyBright integer, IsHadUpdatedQtyBright integer default 0
 );
-create index tmpEditQueBrightScene on tmpEditQueBright (DIndex, ZoneIndex, QueIndex, ChnsIndex);
+create unique index tmpEditQueBrightScene on tmpEditQueBright (DIndex, ZoneIndex, QueIndex, ChnsIndex);
 
 create table tmpSeries (
   SeriesIndex integer not null, ZoneIndex integer not null, DIndex integer not null,

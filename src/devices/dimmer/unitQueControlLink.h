@@ -1,14 +1,20 @@
 #pragma once
-// The dimmer and relay editor as the family's reply entry and request unit reach it. The editor window
+// The dimmer and relay editor as the family's reply entry, decoders and request unit reach it. The editor window
 // (TfrmQueControl: window name and Hint "frmQueControl", Tag = the device area it works for) implements
 // IQueControlLink; replies find it by Hint and the replying device's area, the request unit by its name. While
 // no editor is open these answer nullptr and the callers leave the window alone.
+//
+// The decoders write the pages' controls by name (IQueWindowLink): the zone page's strgrdZoneInZone,
+// strgrdChnsInZone and lblCountZoneValueInZone; the channel page's strgrdZoneInChns, strgrdChnsInChns,
+// lblCountZoneValueInChns and, read, cboDeviceInChns and lblZoneValueInChns; the scene page's strgrdQueInQue,
+// strgrdChnsInQue, cboZoneInQue, lblCountZoneValueInQue and, read, editFrmQue; the sequence page's
+// strgrdSeriesInSeries, strgrdStepInSeries, cboZoneInSeries and lblCountZoneValueInSeries; the fire page's
+// strgrdFire.
 
-#include <QString>
+#include "unitQueWindowLink.h"
 
-class IQueControlLink {
+class IQueControlLink : public IQueWindowLink {
 public:
-    virtual ~IQueControlLink() = default;
     // DALI operations: the status-bar gauge one step on, or full.
     virtual void AdvanceGauge() = 0;
     virtual void SetGaugeFull() = 0;
@@ -16,8 +22,14 @@ public:
     virtual void AddMemoLine(const QString& line) = 0;
     // ZoneWithSeries: the zone that holds the module's sequences.
     virtual void SetZoneWithSeries(quint8 zone) = 0;
-    // A cell of the channel page's grid strgrdChnsInChns, numbered as cells[col, row].
-    virtual void SetChnsGridCell(int col, int row, const QString& text) = 0;
+    // The rows the pages set before a request whose reply fills one row: CurChnsRow (channel grid of the
+    // channel page or of the scene page), CurGridRow (zone page's channel grid, sequence grid, step grid).
+    virtual quint16 CurChnsRow() const = 0;
+    virtual quint16 CurGridRow() const = 0;
+    // CurDeviceArea: the device area of the device the pages work on.
+    virtual quint8 CurDeviceArea() const = 0;
+    // IsSeriesListed := the number of sequence places of the zone that the sequence status reported.
+    virtual void SetSeriesListed(quint8 places) = 0;
 };
 
 inline constexpr char QueControlFormName[] = "frmQueControl";

@@ -20,7 +20,7 @@ bool CurtainRequest(const QString& label, const TBusRequest& bus)
 void ShowCurtainCell(int column, int row, const QString& text)
 {
     if (IQueControlLink* editor = FindQueControl())
-        editor->SetChnsGridCell(column, row, text);
+        editor->SetGridCell(QStringLiteral("strgrdChnsInChns"), column, row, text);
 }
 
 } // namespace

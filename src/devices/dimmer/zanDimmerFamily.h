@@ -1,4 +1,5 @@
 #pragma once
 
-// The dimmer and relay family's start-up registration: its reply entry for device areas 1, 6, 7, 17 and 23.
+// The dimmer and relay family's start-up registration: its reply entry for device areas 1, 6, 7, 17 and 23
+// and the decoders behind it.
 void RegisterDimmerFamily();

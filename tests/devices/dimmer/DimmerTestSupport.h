@@ -4,11 +4,11 @@
 // the answers through the dispatcher at the next wait pass, and fakes of the editor window and the decoders.
 
 #include "CommTestSupport.h"
+#include "QueWindowFakes.h"
 #include "unitQueControlLink.h"
 #include "unitRecUDPconstDeviceAreaQueDecoders.h"
 #include "zanDimmerFamily.h"
 #include "zanDispatcher.h"
-#include "zanForm.h"
 #include "zanSimBus.h"
 #include "zanSimDimmer.h"
 #include "zanUDPDatagram.h"
@@ -150,30 +150,6 @@ private:
     {
         Calls.push_back({name, frame, context});
     }
-};
-
-// The dimmer editor as the reply entry sees it.
-class TFakeQueControl final : public TZanFormOf<QWidget>, public IQueControlLink {
-public:
-    explicit TFakeQueControl(int deviceArea) : TZanFormOf<QWidget>(nullptr, QString::fromLatin1(QueControlFormName))
-    {
-        SetHint(QString::fromLatin1(QueControlFormName));
-        SetTag(deviceArea);
-    }
-    void AdvanceGauge() override { ++GaugeSteps; }
-    void SetGaugeFull() override { GaugeFull = true; }
-    void AddMemoLine(const QString& line) override { MemoLines << line; }
-    void SetZoneWithSeries(quint8 zone) override { ZoneWithSeries = zone; }
-    void SetChnsGridCell(int col, int row, const QString& text) override
-    {
-        Cells << QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(text);
-    }
-
-    int GaugeSteps = 0;
-    bool GaugeFull = false;
-    QStringList MemoLines;
-    int ZoneWithSeries = -1;
-    QStringList Cells;
 };
 
 // The shared fixture with the simulated modules in this process and the dimmer family registered.

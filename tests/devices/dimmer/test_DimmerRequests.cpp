@@ -314,13 +314,13 @@ TEST_F(DimmerRequestTest, CurtainDelaysAreShownInTheChannelRow)
     Module(Hotel).Memory[Hex("6375727461696E636C6F736501")] = Hex("003C"); // curtainclose, curtain 1: 60 s
     EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 3, 9, true));
     EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 4, 1, true));
-    EXPECT_EQ(editor.Cells, (QStringList{"14,3=2:5", "15,3=1:0", "14,4=N/A", "15,4=N/A"}));
+    EXPECT_EQ(editor.Writes["strgrdChnsInChns"], (QStringList{"14,3=2:5", "15,3=1:0", "14,4=N/A", "15,4=N/A"}));
     EXPECT_EQ(loop.Frames.size(), 2u) << "only the curtain channel is read";
 
     EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 5, 9, false));
     Module(Hotel).Silent = true;
     EXPECT_FALSE(ReadCurtainDelays(1, Hotel, 6, 9, true));
-    EXPECT_EQ(editor.Cells.size(), 4);
+    EXPECT_EQ(editor.Writes["strgrdChnsInChns"].size(), 4);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+// The dialogs and monitors of the dimmer family that the reply decoders write into. Each one is found open by
+// its window name in the form registry; while it is closed the finders answer nullptr and the decoder leaves it
+// alone (what it stores then is each decoder's business).
+//
+// Windows whose named controls the decoders write (IQueWindowLink, FindQueWindow):
+// - frmEditChnsLoadType (strgrdChnsLoadType), frmEditChnsMaxLevel (strgrdChnsMaxLevel), frmEditChnsLimit
+//   (strgrdChnsLimit), frmEditQueBright (strgrdQueBright): the row of a channel whose remark arrived;
+// - frmEditChnsDistributeTable: editFrmDimmer and editToDimmer (the positions shown, read), strgrdChns;
+// - frmAddNewSeries: lblCountUsedSeriesValue, lblCountFreeRoomValue, lblLeftCountRoomValue;
+//   frmResumeSeries: lblLeftRoomValue;
+// - frmModifilyHuilu (the circuit monitor): strgrdMaxMin;
+// - the load monitors frm6ChnsLoadCheck, frm12ChnsLoadCheck and frm24ChnsLoadCheck (ILoadCheckLink): lblW1..,
+//   lblCarrent1.., lblVValue1..lblVValue3, lblMCB1.., lblRelay1.., lblRealTimeW1.. as many as the monitor
+//   has channels; the 12-channel one also cboDevice (read) and lblTestStatus.
+
+#include "unitQueWindowLink.h"
+
+#include <QString>
+
+// frmDeleteSeries
+class IDeleteSeriesLink {
+public:
+    virtual ~IDeleteSeriesLink() = default;
+    // The sequence the dialog asks about, counted from 0.
+    virtual quint8 SeriesIndex() const = 0;
+    // The status bit of that sequence (1 in use).
+    virtual void SetSeriesStatus(quint8 status) = 0;
+    // Whether that sequence is the zone's last place.
+    virtual void SetIsLastSeries(bool last) = 0;
+};
+
+// frmFreeRoomSeries
+class IFreeRoomSeriesLink {
+public:
+    virtual ~IFreeRoomSeriesLink() = default;
+    // The status the dialog looks for, and the answer when some sequence of the zone has it.
+    virtual quint8 AskedStatus() const = 0;
+    virtual void SetFoundStatus(quint8 status) = 0;
+};
+
+// frmCopyQue: the zone's number of sequence places.
+class ICopyQueLink {
+public:
+    virtual ~ICopyQueLink() = default;
+    virtual void SetSeriesPlaces(quint8 places) = 0;
+};
+
+// frmEditSeriesRemark: the remark read from the module.
+class IEditSeriesRemarkLink {
+public:
+    virtual ~IEditSeriesRemarkLink() = default;
+    virtual void SetSeriesRemark(const QString& remark) = 0;
+};
+
+// frmEditStep: the sequence's mode and number of steps read from the module.
+class IEditStepLink {
+public:
+    virtual ~IEditStepLink() = default;
+    virtual void SetModeAndTotalSteps(quint8 mode, quint8 totalSteps) = 0;
+};
+
+// The load monitors.
+class ILoadCheckLink : public IQueWindowLink {
+public:
+    // The fault-state picture img<channel> (GetStateIconPath).
+    virtual void SetStateImage(int channel, const QString& iconPath) = 0;
+    // Colours the breaker and fault labels by their texts (after a load status).
+    virtual void SetStatusColor() = 0;
+    // bitbtnStartLoadTest enabled again (the module ended its load test).
+    virtual void EnableStartLoadTest() = 0;
+};
+
+// The open window of that name as the decoders write it, or nullptr. The other links are found with
+// FindFormAs<link>(window name).
+IQueWindowLink* FindQueWindow(const QString& formName);

@@ -1,0 +1,7 @@
+#include "unitQueWindowLink.h"
+
+void ResetGridRows(IQueWindowLink& window, const QString& grid, int rows)
+{
+    window.SetGridRowCount(grid, 1);
+    window.SetGridRowCount(grid, rows);
+}

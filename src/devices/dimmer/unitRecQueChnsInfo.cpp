@@ -1,0 +1,348 @@
+#include "unitRecQueChnsInfo.h"
+
+#include "unitQueControlLink.h"
+#include "unitQueDialogLinks.h"
+#include "unitRecQueFrame.h"
+#include "unitRecQueStore.h"
+#include "unitRecQueTexts.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceCaps.h"
+#include "zanLookup.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanWorkTable.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int MaxPercent = 100;
+constexpr int MaxTurnOnDelayTenths = 250;
+constexpr int MaxPowerOnDelaySeconds = 60;
+constexpr int MaxFadeIndex = 15;
+const QString ChannelGrid = QStringLiteral("strgrdChnsInChns");
+
+struct TKindColumn {
+    TChnsInfoKind Kind;
+    const char* Column;
+    const char* Flag;
+};
+constexpr TKindColumn KindColumns[] = {
+    {TChnsInfoKind::Remark, "Remark", "IsHadUpdatedChnsName"},
+    {TChnsInfoKind::LoadType, "QtyLoadType", "IsHadUpdatedLoadType"},
+    {TChnsInfoKind::LowLimit, "QtyLowLimit", "IsHadUpdatedLowLimit"},
+    {TChnsInfoKind::HighLimit, "QtyHighLimit", "IsHadUpdatedHighLimit"},
+    {TChnsInfoKind::MaxLevel, "QtyMaxLevel", "IsHadUpdatedMaxLevel"},
+    {TChnsInfoKind::TurnOnDelayTime, "QtyTurnOnDelayTime", "IsHadUpdatedTurnOnDelayTime"},
+    {TChnsInfoKind::PowerOnDelayTime, "QtyPowerOnDelayTime", "IsHadUpdatedPowerOnDelayTime"},
+    {TChnsInfoKind::ChangeAttribute, "QtyChnsChangeAttribute", "IsHadUpdatedChangeAttribute"},
+    {TChnsInfoKind::FadeRate, "QtyFadeRate", "IsHadUpdatedFadeRate"},
+    {TChnsInfoKind::SysFail, "QtySysFail", "IsHadUpdatedSysFail"},
+    {TChnsInfoKind::PowerOn, "QtyPowerOn", "IsHadUpdatedPowerOn"},
+};
+
+const TKindColumn* ColumnOf(TChnsInfoKind kind)
+{
+    for (const TKindColumn& column : KindColumns)
+        if (column.Kind == kind)
+            return &column;
+    return nullptr;
+}
+
+// The payload byte that holds channel S's value of the kind.
+int ByteOf(TChnsInfoKind kind, const TQueFrame& f, int channel)
+{
+    const int longOffset = f.IsLong() ? 2 : 0;
+    switch (kind) {
+    case TChnsInfoKind::LoadType:
+    case TChnsInfoKind::MaxLevel:
+        return channel - 1 + longOffset;
+    case TChnsInfoKind::LowLimit:
+    case TChnsInfoKind::HighLimit:
+        return channel + longOffset;
+    case TChnsInfoKind::TurnOnDelayTime:
+    case TChnsInfoKind::PowerOnDelayTime:
+        // The hotel module's delay tables begin with the table number.
+        return f.IsHotel() ? channel : channel - 1;
+    case TChnsInfoKind::ChangeAttribute:
+        return channel + 1;
+    default:
+        return channel;
+    }
+}
+
+// Whether the frame carries the values of all the sender's channels.
+bool CarriesChannels(TChnsInfoKind kind, const TQueFrame& f)
+{
+    return f.MaxValue() <= 0 || f.Has(ByteOf(kind, f, f.MaxValue()));
+}
+
+int FadeIndex(int value)
+{
+    return value == 0 || value > MaxFadeIndex ? MaxFadeIndex : value;
+}
+
+QVariant StoredValue(TChnsInfoKind kind, const TQueFrame& f, int channel)
+{
+    const int value = f.B(ByteOf(kind, f, channel));
+    const bool hotelNonRelay = f.IsHotel() && !IsHotelRelayChannel(channel);
+    switch (kind) {
+    case TChnsInfoKind::LowLimit:
+    case TChnsInfoKind::HighLimit:
+    case TChnsInfoKind::MaxLevel:
+        return f.Is512() ? value : std::min(value, MaxPercent);
+    case TChnsInfoKind::TurnOnDelayTime:
+        return hotelNonRelay ? 0.0 : std::min(value, MaxTurnOnDelayTenths) / 10.0;
+    case TChnsInfoKind::PowerOnDelayTime:
+        return hotelNonRelay ? 0 : std::min(value, MaxPowerOnDelaySeconds);
+    case TChnsInfoKind::ChangeAttribute:
+        return value != 0 ? 1 : 0;
+    case TChnsInfoKind::FadeRate:
+        return FadeIndex(value);
+    case TChnsInfoKind::SysFail:
+    case TChnsInfoKind::PowerOn:
+        return std::min(value, MaxPercent);
+    default:
+        return value;
+    }
+}
+
+// A level as the channel grid shows it: the 512-channel models by ChnsShowStyle, the others at most 100 and,
+// where asked, "N/A" on the hotel module's relay and curtain channels.
+QString LevelText(const TQueFrame& f, int channel, int value, bool hotelNotApplicable)
+{
+    if (f.Is512())
+        return Level512Text(value, ChnsShowStyle);
+    if (hotelNotApplicable && f.IsHotel() && !IsHotelLevelChannel(channel))
+        return NotApplicableText();
+    return QString::number(std::min(value, MaxPercent));
+}
+
+// The zone that the channel page shows: its device and channels in grid row order.
+struct TChnsPage {
+    QVariant Device;
+    int Zone = 0;
+    std::vector<int> Channels;
+};
+
+std::optional<TChnsPage> ChannelPageOf(const IQueControlLink* editor)
+{
+    if (!editor)
+        return std::nullopt;
+    const QString device = editor->ControlText(QStringLiteral("cboDeviceInChns"));
+    const QString subNetID = GetSubString(device, 1, QStringLiteral("-"));
+    const QString deviceID = GetSubString(device, 2, QStringLiteral("-"));
+    const std::optional<int> zone =
+        TextToInt(GetSubString(editor->ControlText(QStringLiteral("lblZoneValueInChns")), 1, QStringLiteral("-")));
+    if (subNetID.isEmpty() || deviceID.isEmpty() || !zone)
+        return std::nullopt;
+    TChnsPage page;
+    page.Device = TmpDeviceIndex(subNetID, deviceID, GetSubString(device, 3, QStringLiteral("-")));
+    page.Zone = *zone;
+    page.Channels = ZoneChannels(page.Device, page.Zone);
+    return page;
+}
+
+void ShowColumn(IQueWindowLink& window, const QString& grid, int col, const TChnsPage& page,
+                const std::function<QString(int channel)>& text)
+{
+    int row = 0;
+    for (int channel : page.Channels)
+        window.SetGridCell(grid, col, ++row, text(channel));
+}
+
+// The text of each channel's stored code in the definition table, in grid row order.
+std::vector<QString> StoredNotes(const TChnsPage& page, const char* codeColumn, const char* table, const char* key)
+{
+    std::vector<QString> notes;
+    const QString sql = QStringLiteral("select d.%1 from tmpChns c left join %2 d on d.%3=c.%4 "
+                                       "where c.DIndex=? and c.ZoneIndex=? order by c.ChnsIndex")
+                            .arg(LanguageNoteColumn(), QString::fromLatin1(table), QString::fromLatin1(key),
+                                 QString::fromLatin1(codeColumn));
+    for (const QVariantList& row : ReadQueRows(sql, {page.Device, page.Zone}))
+        notes.push_back(row.value(0).toString().trimmed());
+    return notes;
+}
+
+void ShowNotes(IQueWindowLink& window, const QString& grid, int col, const std::vector<QString>& notes,
+               const QString& fallback)
+{
+    int row = 0;
+    for (const QString& note : notes)
+        window.SetGridCell(grid, col, ++row, note.isEmpty() ? fallback : note);
+}
+
+} // namespace
+
+bool SaveChnsInfo(TChnsInfoKind kind, std::span<const quint8> frame, const QString& remark, quint16 channel)
+{
+    try {
+        const TQueFrame f(frame);
+        const TKindColumn* column = ColumnOf(kind);
+        if (!column || (kind != TChnsInfoKind::Remark && !CarriesChannels(kind, f)))
+            return false;
+        const QVariant device = f.Device();
+        if (device.isNull())
+            return false;
+        if (!HasRows(QStringLiteral("select ChnsIndex from tmpChns where DIndex=? limit 1"), {device}))
+            return false;
+        const QString sql = QStringLiteral("update tmpChns set %1=?, %2=1 where DIndex=? and ChnsIndex=?")
+                                .arg(QString::fromLatin1(column->Column), QString::fromLatin1(column->Flag));
+        return RunInTransaction([&] {
+            if (kind == TChnsInfoKind::Remark)
+                return ExecSQL(sql, {remark, device, channel});
+            for (int s = 1; s <= f.MaxValue(); ++s)
+                if (!ExecSQL(sql, {StoredValue(kind, f, s), device, s}))
+                    return false;
+            return true;
+        });
+    } catch (...) {
+        return false;
+    }
+}
+
+void ShowChnsLoadType(std::span<const quint8> frame, quint16 context)
+{
+    try {
+        if (context == 310) {
+            SaveChnsInfo(TChnsInfoKind::LoadType, frame);
+            return;
+        }
+        if (context != 50 && context != 54)
+            return;
+        const TQueFrame f(frame);
+        IQueControlLink* editor = FindQueControlByArea(f.Area());
+        const std::optional<TChnsPage> page = ChannelPageOf(editor);
+        if (context == 50 && !page)
+            return;
+        if (!SaveChnsInfo(TChnsInfoKind::LoadType, frame) || !page)
+            return;
+        IQueWindowLink* window = context == 50 ? editor : FindQueWindow(QStringLiteral("frmEditChnsLoadType"));
+        if (!window)
+            return;
+        ShowNotes(*window, context == 50 ? ChannelGrid : QStringLiteral("strgrdChnsLoadType"), context == 50 ? 4 : 3,
+                  StoredNotes(*page, "QtyLoadType", "defChnsLoadType", "LoadType"), GetLoadTypeNoteFrmLoadType(0));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsLoadType)"));
+    }
+}
+
+void ShowChnsLimit(std::span<const quint8> frame, quint16 context)
+{
+    static constexpr TChnsInfoKind Kinds[] = {TChnsInfoKind::LowLimit, TChnsInfoKind::HighLimit,
+                                              TChnsInfoKind::FadeRate, TChnsInfoKind::SysFail, TChnsInfoKind::PowerOn};
+    static constexpr int Columns[] = {5, 6, 11, 12, 13};
+    try {
+        const TQueFrame f(frame);
+        const int selectorByte = f.IsLong() ? 2 : 0;
+        const int selector = f.B(selectorByte);
+        if (!f.Has(selectorByte) || selector >= int(std::size(Kinds)) || !CarriesChannels(Kinds[selector], f))
+            return;
+        if (context == 50) {
+            IQueControlLink* editor = FindQueControlByArea(f.Area());
+            const std::optional<TChnsPage> page = ChannelPageOf(editor);
+            if (!page)
+                return;
+            const int offset = editor->CurDeviceArea() == 7 ? 2 : 0;
+            ShowColumn(*editor, ChannelGrid, Columns[selector], *page, [&](int channel) {
+                const int value = f.B(channel + offset);
+                if (Kinds[selector] == TChnsInfoKind::FadeRate)
+                    return GetFadeRateFrmX(FadeIndex(value));
+                return LevelText(f, channel, value, selector <= 1);
+            });
+        }
+        SaveChnsInfo(Kinds[selector], frame);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsLimit)"));
+    }
+}
+
+void ShowChnsMaxLevel(std::span<const quint8> frame, quint16 context)
+{
+    try {
+        const TQueFrame f(frame);
+        if (!CarriesChannels(TChnsInfoKind::MaxLevel, f))
+            return;
+        if (context == 50) {
+            IQueControlLink* editor = FindQueControlByArea(f.Area());
+            const std::optional<TChnsPage> page = ChannelPageOf(editor);
+            if (!page)
+                return;
+            const int offset = editor->CurDeviceArea() == 7 ? 1 : -1;
+            ShowColumn(*editor, ChannelGrid, 7, *page,
+                       [&](int channel) { return LevelText(f, channel, f.B(channel + offset), true); });
+        }
+        SaveChnsInfo(TChnsInfoKind::MaxLevel, frame);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsMaxLevel)"));
+    }
+}
+
+namespace {
+
+// The two delay displays: the hotel module shows its relay channels 3..6 only.
+void ShowDelays(std::span<const quint8> frame, quint16 context, TChnsInfoKind kind, quint16 displayContext, int col,
+                const std::function<QString(int value)>& text)
+{
+    const TQueFrame f(frame);
+    if (!CarriesChannels(kind, f))
+        return;
+    if (context == displayContext) {
+        IQueControlLink* editor = FindQueControlByArea(f.Area());
+        const std::optional<TChnsPage> page = ChannelPageOf(editor);
+        if (!page)
+            return;
+        ShowColumn(*editor, ChannelGrid, col, *page, [&](int channel) {
+            if (f.IsHotel() && !IsHotelRelayChannel(channel))
+                return NotApplicableText();
+            return text(f.B(ByteOf(kind, f, channel)));
+        });
+    }
+    SaveChnsInfo(kind, frame);
+}
+
+} // namespace
+
+void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context)
+{
+    try {
+        ShowDelays(frame, context, TChnsInfoKind::TurnOnDelayTime, 59, 8, [](int tenths) {
+            return QString::number(std::min(tenths, MaxTurnOnDelayTenths) / 10.0, 'f', 1);
+        });
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsTurnOnDelayTime)"));
+    }
+}
+
+void ShowChnsPowerOnDelayTime(std::span<const quint8> frame, quint16 context)
+{
+    try {
+        ShowDelays(frame, context, TChnsInfoKind::PowerOnDelayTime, 62, 9,
+                   [](int seconds) { return QString::number(std::min(seconds, MaxPowerOnDelaySeconds)); });
+    } catch (const std::exception& e) {
+        // This display has no tag of its own: the error box shows the message alone.
+        ShowErrorBox(e, QString());
+    }
+}
+
+void ShowChnsChangeInfo(std::span<const quint8> frame, quint16 context)
+{
+    try {
+        if (context != 66)
+            return;
+        const TQueFrame f(frame);
+        IQueControlLink* editor = FindQueControlByArea(f.Area());
+        const std::optional<TChnsPage> page = ChannelPageOf(editor);
+        if (!page || !SaveChnsInfo(TChnsInfoKind::ChangeAttribute, frame))
+            return;
+        ShowNotes(*editor, ChannelGrid, 10, StoredNotes(*page, "QtyChnsChangeAttribute", "defChnsChange", "ID"),
+                  QString());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsChangeInfo)"));
+    }
+}

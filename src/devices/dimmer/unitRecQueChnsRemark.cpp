@@ -1,0 +1,101 @@
+#include "unitRecQueChnsRemark.h"
+
+#include "unitQueControlLink.h"
+#include "unitQueDialogLinks.h"
+#include "unitRecQueFrame.h"
+#include "unitRecQueStore.h"
+#include "unitRecQueTexts.h"
+#include "zanDimmerReplyLinks.h"
+#include "zanFormRegistry.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanWorkTable.h"
+
+#include <QWidget>
+
+namespace {
+
+struct TChnsDialogGrid {
+    quint16 Context;
+    const char* FormName;
+    const char* Grid;
+};
+constexpr TChnsDialogGrid ChnsDialogGrids[] = {
+    {52, "frmEditChnsLoadType", "strgrdChnsLoadType"},
+    {56, "frmEditChnsMaxLevel", "strgrdChnsMaxLevel"},
+    {57, "frmEditChnsLimit", "strgrdChnsLimit"},
+    {95, "frmEditQueBright", "strgrdQueBright"},
+};
+
+// Shows the remark where the context says; false when its window is closed or its row is 0, which leaves the
+// remark unstored.
+bool ShowInWindow(const TQueFrame& f, quint16 channel, const QString& remark, quint16 context)
+{
+    for (const TChnsDialogGrid& dialog : ChnsDialogGrids) {
+        if (dialog.Context != context)
+            continue;
+        IQueWindowLink* window = FindQueWindow(QString::fromLatin1(dialog.FormName));
+        if (!window)
+            return false;
+        const int row = channel + 1;
+        window->SetGridCell(QString::fromLatin1(dialog.Grid), 1, row, QString::number(row));
+        window->SetGridCell(QString::fromLatin1(dialog.Grid), 2, row, remark);
+        return true;
+    }
+    switch (context) {
+    case 50:
+    case 51:
+    case 60: {
+        IQueControlLink* editor = FindQueControlByArea(f.Area());
+        const int row = !editor ? 0 : context == 60 ? editor->CurGridRow() : editor->CurChnsRow();
+        if (row == 0)
+            return false;
+        if (context == 50) {
+            editor->SetGridCell(QStringLiteral("strgrdChnsInChns"), 3, row, remark);
+        } else if (context == 51) {
+            editor->SetGridCell(QStringLiteral("strgrdChnsInQue"), 1, row, QueChannelLabel(f.DeviceType(), channel));
+            editor->SetGridCell(QStringLiteral("strgrdChnsInQue"), 2, row, remark);
+        } else {
+            editor->SetGridCell(QStringLiteral("strgrdChnsInZone"), 2, row, remark);
+        }
+        return true;
+    }
+    case 400: {
+        auto* curtain = FindFormAs<ICurtainSwitchGridLink>(CurtainControllerFormName);
+        if (!curtain)
+            return false;
+        curtain->ShowSwitchRemark(channel, remark);
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void SaveChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark)
+{
+    const QVariant device = TmpDeviceIndex(subNetID, deviceID);
+    if (device.isNull())
+        return;
+    UpsertQueRow("tmpChns", {{"DIndex", device}, {"ChnsIndex", channel}},
+                 {{"Remark", remark}, {"IsHadUpdatedChnsName", 1}}, {{"ZoneIndex", 1}});
+}
+
+void ShowChnsRemark(std::span<const quint8> frame)
+{
+    try {
+        const TQueFrame f(frame);
+        const bool wide = f.Is512();
+        const std::optional<QString> remark = f.Remark(wide ? 2 : 1);
+        if (!remark)
+            return;
+        const quint16 channel = wide ? f.W(0) : f.B(0);
+        QueReplyChnsNo = channel;
+        if (ShowInWindow(f, channel, *remark, CurContextCode))
+            SaveChnsRemark(f.SubNetID(), f.DeviceID(), channel, *remark);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsRemark)"));
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Windows of other families that the dimmer reply decoders write into when the context code of a request names
+// them. Each window implements its link; the decoders find the open window by its form name in the form
+// registry (FindFormAs) and leave it alone while it is closed.
+
+#include <QString>
+#include <vector>
+
+// frmPanel: the key-function grid strgrdKeyFunInKey, in the row of the key whose target the panel is reading:
+// column 4 the target's zone ("zone-remark"), column 5 its scene or sequence ("number-remark").
+class IPanelKeyFunObjectLink {
+public:
+    virtual ~IPanelKeyFunObjectLink() = default;
+    virtual void ShowKeyFunObjectText(int col, const QString& text) = 0;
+};
+
+// frmEditPanelKeyFunConfig: the module's zones and scene remarks as the key function dialog lists them.
+class IKeyFunConfigZoneLink {
+public:
+    virtual ~IKeyFunConfigZoneLink() = default;
+    // The dialog's zone count of the module.
+    virtual void SetModuleZoneCount(quint8 zones) = 0;
+    // cboObjZone: one more item, or item 0 replaced by the text and selected.
+    virtual void AddObjZoneItem(const QString& item) = 0;
+    virtual void SetFirstObjZoneItem(const QString& item) = 0;
+    // lblObjQueRemarkValue: the remark of the scene the key calls.
+    virtual void SetObjQueRemark(const QString& remark) = 0;
+};
+
+// frmCurtainController: column 2 of row `row` of its switch grid strgrdSwitch.
+class ICurtainSwitchGridLink {
+public:
+    virtual ~ICurtainSwitchGridLink() = default;
+    virtual void ShowSwitchRemark(int row, const QString& remark) = 0;
+};
+
+// frmDBToNet: the sequence places of a zone and their status bits (1 in use), read after its status request.
+class IDBToNetSeriesLink {
+public:
+    virtual ~IDBToNetSeriesLink() = default;
+    virtual void SetSeriesPlaces(quint8 places) = 0;
+    virtual void SetSeriesStatus(const std::vector<quint8>& bits) = 0;
+};
+
+inline const QString PanelFormName = QStringLiteral("frmPanel");
+inline const QString KeyFunConfigFormName = QStringLiteral("frmEditPanelKeyFunConfig");
+inline const QString CurtainControllerFormName = QStringLiteral("frmCurtainController");
+inline const QString DBToNetFormName = QStringLiteral("frmDBToNet");
