@@ -1,8 +1,9 @@
 // Fuzz target of everything a peer on the bus can make the program read: datagrams through the receive
 // tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
-// CRC check, inside and outside a waiting request, with the windows open or closed), and every reply entry
-// that the device families register, and the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
-// (cmake -DTAVIX_FUZZ=ON with clang).
+// CRC check, inside and outside a waiting request, with the windows open or closed), every reply entry that
+// the device families register (the dimmer family's also with the contexts of its pages and its windows open),
+// the display of remark, MAC and network replies, and the dimmer family's list decoders on RecBuf. Built with
+// libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang).
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data.
 
@@ -23,6 +24,15 @@
 #include "zanSerialAssembler.h"
 #include "zanUDPDatagram.h"
 #include "unitQueControlLink.h"
+#include "unitQueDialogLinks.h"
+#include "unitRecQueChnsInfo.h"
+#include "unitRecQueChnsRemark.h"
+#include "unitRecQueDistribute.h"
+#include "unitRecQueSeries.h"
+#include "unitRecQueZone.h"
+#include "unitRecUDPconstDeviceAreaQue.h"
+#include "zanDimmerReplyLinks.h"
+#include "zanMessage.h"
 
 #include <QApplication>
 
@@ -30,7 +40,9 @@
 #include <cstdlib>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -117,9 +129,24 @@ struct TFuzzRestoreDialog final : TFuzzForm<ISetPowerOnResumeQueLink> {
     int rows = 0;
 };
 
+// What the dimmer family's windows answer when a decoder reads one of their controls: texts chosen by the input.
+QString fuzzText;
+
+// The named controls of a dimmer-family window: reads give the fuzz text, writes are dropped.
+template <typename TLink>
+struct TFuzzQueWindow : TFuzzForm<TLink> {
+    using TFuzzForm<TLink>::TFuzzForm;
+    void SetGridCell(const QString&, int, int, const QString&) override {}
+    void SetGridRowCount(const QString&, int) override {}
+    QString ControlText(const QString&) const override { return fuzzText; }
+    void SetControlText(const QString&, const QString&) override {}
+    QStringList ComboItems(const QString&) const override { return {fuzzText}; }
+    void AddComboItem(const QString&, const QString&) override {}
+};
+
 // The dimmer editor, found by its Hint and the replying device's area.
-struct TFuzzQueControl final : TFuzzForm<IQueControlLink> {
-    TFuzzQueControl() : TFuzzForm(QString::fromLatin1(QueControlFormName)) {}
+struct TFuzzQueControl final : TFuzzQueWindow<IQueControlLink> {
+    TFuzzQueControl() : TFuzzQueWindow(QString::fromLatin1(QueControlFormName)) {}
     void Place(bool open, int deviceArea)
     {
         SetOpen(open);
@@ -130,7 +157,49 @@ struct TFuzzQueControl final : TFuzzForm<IQueControlLink> {
     void SetGaugeFull() override {}
     void AddMemoLine(const QString&) override {}
     void SetZoneWithSeries(quint8) override {}
-    void SetChnsGridCell(int, int, const QString&) override {}
+    quint16 CurChnsRow() const override { return quint16(fuzzIndex); }
+    quint16 CurGridRow() const override { return quint16(fuzzIndex); }
+    quint8 CurDeviceArea() const override { return quint8(Tag()); }
+    void SetSeriesListed(quint8) override {}
+};
+
+// Every other window a dimmer decoder writes into, under each of their names: the family's dialogs and
+// monitors, and the windows of other families that its contexts name.
+struct TFuzzQueDialog final : TFuzzQueWindow<ILoadCheckLink>, IDeleteSeriesLink, IFreeRoomSeriesLink, ICopyQueLink,
+                              IEditSeriesRemarkLink, IEditStepLink, IPanelKeyFunObjectLink, IKeyFunConfigZoneLink,
+                              ICurtainSwitchGridLink, IDBToNetSeriesLink {
+    using TFuzzQueWindow::TFuzzQueWindow;
+    void SetStateImage(int, const QString&) override {}
+    void SetStatusColor() override {}
+    void EnableStartLoadTest() override {}
+    quint8 SeriesIndex() const override { return quint8(fuzzIndex); }
+    void SetSeriesStatus(quint8) override {}
+    void SetIsLastSeries(bool) override {}
+    quint8 AskedStatus() const override { return quint8(fuzzIndex % 2); }
+    void SetFoundStatus(quint8) override {}
+    void SetSeriesPlaces(quint8) override {}
+    void SetSeriesRemark(const QString&) override {}
+    void SetModeAndTotalSteps(quint8, quint8) override {}
+    void ShowKeyFunObjectText(int, const QString&) override {}
+    void SetModuleZoneCount(quint8) override {}
+    void AddObjZoneItem(const QString&) override {}
+    void SetFirstObjZoneItem(const QString&) override {}
+    void SetObjQueRemark(const QString&) override {}
+    void ShowSwitchRemark(int, const QString&) override {}
+    void SetSeriesStatus(const std::vector<quint8>&) override {}
+};
+constexpr const char* QueDialogNames[] = {
+    "frmEditChnsLoadType", "frmEditChnsMaxLevel", "frmEditChnsLimit", "frmEditQueBright",
+    "frmEditChnsDistributeTable", "frmEditDMXChnsLevel", "frmAddNewSeries", "frmResumeSeries", "frmDeleteSeries",
+    "frmFreeRoomSeries", "frmCopyQue", "frmEditSeriesRemark", "frmEditStep", "frm6ChnsLoadCheck",
+    "frm12ChnsLoadCheck", "frm24ChnsLoadCheck", "frmModifilyHuilu", "frmPanel", "frmEditPanelKeyFunConfig",
+    "frmCurtainController", "frmDBToNet"};
+
+// Message boxes would wait for a click: the fuzz run drops them.
+struct TFuzzMessages final : IMessageSink {
+    void ShowMessage(const QString&, const QString&) override {}
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    void ShowError(const QString&) override {}
 };
 
 struct TFuzzWindows {
@@ -143,6 +212,7 @@ struct TFuzzWindows {
     TFuzzUniversalSwitch UniversalSwitch;
     TFuzzQueControl QueControl;
     TFuzzRestoreDialog RestoreDialog;
+    std::vector<std::unique_ptr<TFuzzQueDialog>> QueDialogs;
 };
 TFuzzWindows* windows = nullptr;
 
@@ -162,7 +232,12 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     windows->ViewLoadPst.SetOpen(toolsOpen);
     windows->UniversalSwitch.SetOpen(toolsOpen);
     windows->RestoreDialog.SetOpen(toolsOpen);
+    for (const auto& dialog : windows->QueDialogs)
+        dialog->SetOpen(toolsOpen);
     fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;
+    static const QString texts[] = {QStringLiteral("1"), QStringLiteral("3-Hall"), QStringLiteral("1-2-F1"),
+                                    QString(), QStringLiteral("x-"), QStringLiteral("65535"), QStringLiteral("-1")};
+    fuzzText = texts[(data.isEmpty() ? 0 : quint8(data.front())) % std::size(texts)];
 }
 
 // The reply state a request would have set: the frame's own source as the expected one, so that the
@@ -230,6 +305,41 @@ QByteArray WithValidCRC(QByteArray frame)
     return frame;
 }
 
+// The contexts of the dimmer family's requests, whose replies take their own way through its decoders.
+constexpr quint16 DimmerContexts[] = {0,   1,   11,  12,  13,  14,  16,  17,  19,  20,  21,  50,  51,  52,  54,
+                                      56,  57,  59,  60,  62,  66,  67,  89,  90,  91,  93,  94,  95,  99,  101,
+                                      102, 103, 104, 105, 106, 130, 131, 133, 134, 137, 138, 139, 140, 141, 142,
+                                      143, 144, 145, 146, 147, 148, 178, 179, 180, 182, 310, 400};
+
+// The reply state of a dimmer page's request: a context of the family and the item the frame names.
+void SetDimmerRequest(const QByteArray& frame, quint8 flags)
+{
+    const TFrameView view(frame);
+    CurContextCode = DimmerContexts[(flags ^ quint8(frame.size())) % std::size(DimmerContexts)];
+    QueReqZoneNo = view.Payload(flags & 0x01 ? 2 : 0);
+    QueReqQueNo = flags & 0x01 ? view.WordAt(12) : view.Payload(1);
+    DMX96GroupNo = view.Payload(2);
+    CurObjNo = view.Payload(1);
+}
+
+// A list reply copied into RecBuf, handed to every list decoder of the dimmer family, as its pages do after
+// their wait.
+void ShowDimmerListReply(const QByteArray& frame)
+{
+    CopyFrameToRecBuf(TFrameView(frame));
+    const quint16 context = CurContextCode;
+    ShowQueCtrlConfig(RecBuf, context);
+    ShowChnsRemark(RecBuf);
+    ShowChnsLoadType(RecBuf, context);
+    ShowChnsLimit(RecBuf, context);
+    ShowChnsMaxLevel(RecBuf, context);
+    ShowChnsTurnOnDelayTime(RecBuf, context);
+    ShowChnsPowerOnDelayTime(RecBuf, context);
+    ShowChnsChangeInfo(RecBuf, context);
+    ShowChnsDistributeTable(RecBuf, context);
+    ShowSeriesStatus(RecBuf, context);
+}
+
 void CallEveryReplyEntry(const QByteArray& frame)
 {
     const TFrameView view(frame);
@@ -264,8 +374,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!OpenPublicConnection(QStringLiteral(":memory:"), &error, QStringLiteral(TAVIX_FUZZ_SCHEMA_DIR)))
         qFatal("cannot create the fuzz database: %s", qPrintable(error));
 
+    static TFuzzMessages messages;
+    SetMessageSink(&messages);
     RegisterAllFamilies();
     windows = new TFuzzWindows;
+    for (const char* name : QueDialogNames)
+        windows->QueDialogs.push_back(std::make_unique<TFuzzQueDialog>(QString::fromLatin1(name)));
     // Before the application goes (registered after it): the windows let go of what they hold.
     std::atexit([] {
         delete windows;
@@ -327,8 +441,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         break;
     default:    // every family's reply unit, whatever the device type says, and the read replies' display
         SetReplyState(flags, data);
+        if (flags & 0x80)
+            SetDimmerRequest(data, flags);
         CallEveryReplyEntry(data);
         ShowReadReply(data, flags);
+        ShowDimmerListReply(data);
         break;
     }
     return 0;

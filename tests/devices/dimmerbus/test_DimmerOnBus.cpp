@@ -1,5 +1,6 @@
 // The dimmer family's requests through the program's real communication way against the simulator: UDP on the
 // bus port 6000 of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
+#include "DimmerReadScenario.h"
 #include "DimmerRequestCases.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
@@ -71,6 +72,17 @@ TEST_F(DimmerOnBusTest, SequencesAndRemarksRoundTripOverThePty)
     EXPECT_TRUE(ReadChnsLoadType(1, Dimmer12, 50, false, 12));
     EXPECT_EQ(RecBufPayload(12), QByteArray(12, '\0'));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+}
+
+TEST_F(DimmerOnBusTest, SimulatorRepliesLandInTheWorkingTables)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    SetQueReplyDecoders(&QueDecoders());
+    ReadModulesIntoWorkingTables();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+// Replies of the smaller topics: fire-interface levels, the 96-channel module's groups, the load monitors and
+// the circuit warnings.
+#include "DimmerDecoderSupport.h"
+#include "zanLanguage.h"
+
+namespace {
+
+class ModuleReplyTest : public TDimmerDecoderTest { };
+
+TEST_F(ModuleReplyTest, FireInterfaceLevelsInTheFireGrid)
+{
+    TFakeQueControl editor(1);
+    ExpectFrom(Hotel);
+    CurObjNo = 2;
+    // Hotel module: done, the area, then channels 1..9.
+    Receive(ModuleFrame(Hotel, 0xEA0B, Hex("F8 02  32 78 64 64 32 32 50 5A 03")), 0);
+    EXPECT_EQ(editor.RowCounts["strgrdFire"], 10);
+    EXPECT_EQ(editor.Column("strgrdFire", 2, 9),
+              (QStringList{"50", "100", "开", "开", "关", "关", "80", "90", "停止"}));
+    EXPECT_EQ(editor.Cell("strgrdFire", 1, 9), "9-窗帘");
+
+    ExpectFrom(Dimmer12);
+    Receive(ModuleFrame(Dimmer12, 0xEFF9, Hex("00 0A 14 1E 28 32 3C 46 50 5A 64 6E")), 0);
+    EXPECT_EQ(editor.RowCounts["strgrdFire"], 13);
+    EXPECT_EQ(editor.Cell("strgrdFire", 1, 12), "12");
+    EXPECT_EQ(editor.Cell("strgrdFire", 2, 12), "110");
+    // One channel short: the grid stays as it was.
+    Receive(ModuleFrame(Dimmer12, 0xEFF9, Hex("FF FF FF FF FF FF FF FF FF FF FF")), 0);
+    EXPECT_EQ(editor.Cell("strgrdFire", 2, 1), "0");
+}
+
+TEST_F(ModuleReplyTest, GroupLevelsOfThePendingGroupOnly)
+{
+    const auto levels = [](quint8 group, int level, quint16 up, quint16 down) {
+        return LongModuleFrame(Group96, 0xF901, QByteArray(1, char(group)) + QByteArray(96, char(level)) +
+                                                    QueWordBytes(up) + QueWordBytes(down));
+    };
+    const auto groupRows = [] {
+        return Rows("select GroupIndex, UpTimeMinute, UpTimeSecond, DownTimeMinute, DownTimeSecond, "
+                    "IsHadUpdatedRunTime from tmp96ChannelDMXGroup");
+    };
+    const auto levelRows = [] {
+        return Rows("select count(*), min(QtyBright), max(QtyBright), min(ChnsIndex), max(ChnsIndex) "
+                    "from tmp96ChannelDMXBright where GroupIndex=5");
+    };
+    ExpectFrom(Group96);
+    DMX96GroupNo = 5;
+    DMX96ReplyGroupNo = 255;
+    Receive(levels(4, 40, 60, 60), 0);
+    EXPECT_TRUE(groupRows().isEmpty()) << "another group";
+    EXPECT_EQ(DMX96ReplyGroupNo, 255);
+
+    // Rows of a group whose channel count changed are replaced.
+    ExecSQL("insert into tmp96ChannelDMXBright (ChnsIndex, GroupIndex, DIndex, QtyBright) values (97, 5, ?, 1)",
+            {DIndexOf(Group96)});
+    Receive(levels(5, 140, 2000, 75), 0);
+    EXPECT_EQ(DMX96ReplyGroupNo, 5);
+    EXPECT_EQ(groupRows(), QStringList{"5|30|0|1|15|1"});
+    EXPECT_EQ(levelRows(), QStringList{"96|100|100|1|96"});
+    EXPECT_EQ(DMX96GroupInfo[5].UpTime, "30:00");
+    EXPECT_EQ(DMX96GroupInfo[5].DownTime, "1:15");
+    EXPECT_TRUE(DMX96GroupInfo[5].Levels.startsWith("100,100,"));
+    EXPECT_TRUE(DMX96GroupInfo[5].Levels.endsWith("100,"));
+
+    Receive(levels(5, 20, 10, 10), 0);
+    EXPECT_EQ(levelRows(), QStringList{"96|20|20|1|96"});
+
+    // A reply cut short leaves the request waiting.
+    DMX96ReplyGroupNo = 255;
+    Receive(levels(5, 30, 10, 10).chopped(3), 0);
+    EXPECT_EQ(DMX96ReplyGroupNo, 255);
+
+    Receive(ModuleFrame(Group96, 0xF905, Hex("05") + QByteArray("Stage").leftJustified(20, ' ')), 0);
+    EXPECT_EQ(DMX96GroupInfo[5].Remark, "Stage");
+    EXPECT_EQ(Rows("select Remark, IsHadUpdatedRemark from tmp96ChannelDMXGroup"), QStringList{"Stage|1"});
+}
+
+TEST_F(ModuleReplyTest, LoadStatusOfTheChosenModule)
+{
+    TFakeLoadCheck monitor("frm12ChnsLoadCheck");
+    monitor.Texts["cboDevice"] = DeviceText(Dimmer12);
+    // Breakers of channels 1, 3 and 12 on; faults of channels 1..8.
+    const QByteArray status = Hex("05 08 FF 00");
+    ExpectFrom(Relay4);
+    Receive(DeviceFrame(1, Relay4, 7, 0xE024, status), 0);
+    EXPECT_TRUE(monitor.Texts.value("lblMCB1").isEmpty()) << "another module than the chosen one";
+
+    Receive(ModuleFrame(Dimmer12, 0xE024, status), 0);
+    EXPECT_EQ(monitor.Texts["lblMCB1"], "ON");
+    EXPECT_EQ(monitor.Texts["lblMCB2"], "OFF");
+    EXPECT_EQ(monitor.Texts["lblMCB3"], "ON");
+    EXPECT_EQ(monitor.Texts["lblMCB12"], "ON");
+    EXPECT_EQ(monitor.Images[8], GetStateIconPath(true));
+    EXPECT_EQ(monitor.Images[9], GetStateIconPath(false));
+    EXPECT_EQ(monitor.StatusColorings, 1);
+
+    Receive(ModuleFrame(Dimmer12, 0xE031, {}), 0);
+    EXPECT_TRUE(monitor.StartLoadTestEnabled);
+    EXPECT_EQ(monitor.Texts["lblTestStatus"], GetLanguageText("other", "00056"));
+}
+
+TEST_F(ModuleReplyTest, LoadInformationAndComputedPower)
+{
+    constexpr quint8 Relay6 = 20;
+    TFakeLoadCheck six("frm6ChnsLoadCheck");
+    TFakeLoadCheck twentyFour("frm24ChnsLoadCheck");
+    // Currents 1.2 A (channels 1..4) and 5 A (5, 6); phases 230 V, 200 V, 0 V; breakers, faults, relays.
+    const QByteArray info = DeviceFrame(1, Relay6, 424, 0xE028,
+                                        Hex("0C 0C 0C 0C 32 32  E6 C8 00  03 00 30 00 21"));
+    ShowLoadInfo(Span(info), 104);
+    EXPECT_TRUE(twentyFour.Texts.isEmpty()) << "a 6-channel module does not fit the 24-channel monitor";
+    ShowLoadInfo(Span(info), 106);
+    EXPECT_EQ(six.Texts["lblCarrent1"], "1.2");
+    EXPECT_EQ(six.Texts["lblCarrent5"], "5");
+    EXPECT_EQ(six.Texts["lblVValue2"], "200");
+    EXPECT_EQ(six.Texts["lblMCB2"], "ON");
+    EXPECT_EQ(six.Texts["lblMCB3"], "OFF");
+    EXPECT_EQ(six.Images[5], GetStateIconPath(true));
+    EXPECT_EQ(six.Texts["lblRelay6"], "ON");
+    EXPECT_EQ(six.Texts["lblRelay5"], "OFF");
+    EXPECT_EQ(six.Texts["lblRealTimeW1"], "0.3");
+    EXPECT_EQ(six.Texts["lblRealTimeW5"], "1.0") << "channels 5 and 6 are on phase 2";
+
+    six.Texts["lblVValue2"] = "200.5";
+    six.Texts["lblCarrent1"] = "";
+    ShowLoadRealTimePower(106);
+    EXPECT_EQ(six.Texts["lblRealTimeW1"], "ERROR");
+    EXPECT_EQ(six.Texts["lblRealTimeW2"], "0.3");
+    EXPECT_EQ(six.Texts["lblRealTimeW5"], "ERROR");
+    EXPECT_EQ(six.Texts["lblRealTimeW6"], "ERROR");
+
+    ShowLoadPower(Span(DeviceFrame(1, Relay6, 424, 0xE026, Hex("0C FF 00 00 00 00"))), 105);
+    EXPECT_EQ(six.Texts["lblW1"], "1.2");
+    EXPECT_EQ(six.Texts["lblW2"], "25.5");
+    EXPECT_EQ(six.Texts["lblW3"], "0.0");
+}
+
+TEST_F(ModuleReplyTest, CircuitWarnings)
+{
+    ExpectFrom(Relay4);
+    Receive(ModuleFrame(Relay4, 0xE0D6, Hex("02 64 37")), 0);
+    EXPECT_EQ(LoadWarnCount, 2);
+    EXPECT_EQ(LoadWarnTexts, (std::vector<QString>{"10", "5.5"}));
+    Receive(ModuleFrame(Relay4, 0xE0DC, Hex("00 04 01 00 01 00")), 0);
+    EXPECT_EQ(LoadWarnMode, 4);
+    EXPECT_EQ(LoadWarnStates, (std::vector<quint8>{1, 0, 1, 0}));
+
+    // Mode 3 of four circuits: circuits 1 and 3 warn; maxima, then minima.
+    const QByteArray mode3 = ModuleFrame(Relay4, 0xE0D8, Hex("F8 03 04 05  64 32 0A 01  0A 05 01 00"));
+    Receive(mode3, 0);
+    EXPECT_EQ(LoadWarnByte, 0) << "only while the circuit monitor is open";
+    TFakeQueDialog monitor("frmModifilyHuilu");
+    Receive(mode3, 0);
+    EXPECT_EQ(LoadWarnByte, 3);
+    EXPECT_EQ(monitor.Column("strgrdMaxMin", 4, 4), (QStringList{"报警", "正常", "报警", "正常"}));
+    EXPECT_EQ(monitor.Column("strgrdMaxMin", 2, 4), (QStringList{"10", "5", "1", "0.1"}));
+    EXPECT_EQ(monitor.Column("strgrdMaxMin", 3, 4), (QStringList{"1", "0.5", "0.1", "0"}));
+
+    // Twelve circuits: two warning bytes, the higher circuits first.
+    Receive(ModuleFrame(Relay4, 0xE0D8, Hex("F8 01 0C 08 01")), 0);
+    const QStringList states = monitor.Column("strgrdMaxMin", 2, 12);
+    EXPECT_EQ(states.count("报警"), 2);
+    EXPECT_EQ(states[0], "报警");
+    EXPECT_EQ(states[11], "报警");
+}
+
+} // namespace
