@@ -177,6 +177,25 @@ void ShowNotes(IQueWindowLink& window, const QString& grid, int col, const std::
         window.SetGridCell(grid, col, ++row, note.isEmpty() ? fallback : note);
 }
 
+// The display context shows the values of the page's channels in a column (text gets the channel and the
+// editor's device area), then the values are stored; any other context only stores them.
+void ShowThenStore(std::span<const quint8> frame, quint16 context, quint16 displayContext, TChnsInfoKind kind,
+                   int col, const std::function<QString(const TQueFrame& f, int channel, int editorArea)>& text)
+{
+    const TQueFrame f(frame);
+    if (!CarriesChannels(kind, f))
+        return;
+    if (context == displayContext) {
+        IQueControlLink* editor = FindQueControlByArea(f.Area());
+        const std::optional<TChnsPage> page = ChannelPageOf(editor);
+        if (!page)
+            return;
+        const int area = editor->CurDeviceArea();
+        ShowColumn(*editor, ChannelGrid, col, *page, [&](int channel) { return text(f, channel, area); });
+    }
+    SaveChnsInfo(kind, frame);
+}
+
 } // namespace
 
 bool SaveChnsInfo(TChnsInfoKind kind, std::span<const quint8> frame, const QString& remark, quint16 channel)
@@ -241,22 +260,15 @@ void ShowChnsLimit(std::span<const quint8> frame, quint16 context)
         const TQueFrame f(frame);
         const int selectorByte = f.IsLong() ? 2 : 0;
         const int selector = f.B(selectorByte);
-        if (!f.Has(selectorByte) || selector >= int(std::size(Kinds)) || !CarriesChannels(Kinds[selector], f))
+        if (!f.Has(selectorByte) || selector >= int(std::size(Kinds)))
             return;
-        if (context == 50) {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            const std::optional<TChnsPage> page = ChannelPageOf(editor);
-            if (!page)
-                return;
-            const int offset = editor->CurDeviceArea() == 7 ? 2 : 0;
-            ShowColumn(*editor, ChannelGrid, Columns[selector], *page, [&](int channel) {
-                const int value = f.B(channel + offset);
-                if (Kinds[selector] == TChnsInfoKind::FadeRate)
-                    return GetFadeRateFrmX(FadeIndex(value));
-                return LevelText(f, channel, value, selector <= 1);
-            });
-        }
-        SaveChnsInfo(Kinds[selector], frame);
+        ShowThenStore(frame, context, 50, Kinds[selector], Columns[selector],
+                      [selector](const TQueFrame& f, int channel, int area) {
+                          const int value = f.B(channel + (area == 7 ? 2 : 0));
+                          if (Kinds[selector] == TChnsInfoKind::FadeRate)
+                              return GetFadeRateFrmX(FadeIndex(value));
+                          return LevelText(f, channel, value, selector <= 1);
+                      });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsLimit)"));
     }
@@ -265,19 +277,9 @@ void ShowChnsLimit(std::span<const quint8> frame, quint16 context)
 void ShowChnsMaxLevel(std::span<const quint8> frame, quint16 context)
 {
     try {
-        const TQueFrame f(frame);
-        if (!CarriesChannels(TChnsInfoKind::MaxLevel, f))
-            return;
-        if (context == 50) {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            const std::optional<TChnsPage> page = ChannelPageOf(editor);
-            if (!page)
-                return;
-            const int offset = editor->CurDeviceArea() == 7 ? 1 : -1;
-            ShowColumn(*editor, ChannelGrid, 7, *page,
-                       [&](int channel) { return LevelText(f, channel, f.B(channel + offset), true); });
-        }
-        SaveChnsInfo(TChnsInfoKind::MaxLevel, frame);
+        ShowThenStore(frame, context, 50, TChnsInfoKind::MaxLevel, 7, [](const TQueFrame& f, int channel, int area) {
+            return LevelText(f, channel, f.B(channel + (area == 7 ? 1 : -1)), true);
+        });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsMaxLevel)"));
     }
@@ -285,25 +287,12 @@ void ShowChnsMaxLevel(std::span<const quint8> frame, quint16 context)
 
 namespace {
 
-// The two delay displays: the hotel module shows its relay channels 3..6 only.
-void ShowDelays(std::span<const quint8> frame, quint16 context, TChnsInfoKind kind, quint16 displayContext, int col,
-                const std::function<QString(int value)>& text)
+// A delay of the hotel module's relay channels 3..6 (none on its other channels), else of every channel.
+QString DelayText(const TQueFrame& f, TChnsInfoKind kind, int channel, const std::function<QString(int)>& text)
 {
-    const TQueFrame f(frame);
-    if (!CarriesChannels(kind, f))
-        return;
-    if (context == displayContext) {
-        IQueControlLink* editor = FindQueControlByArea(f.Area());
-        const std::optional<TChnsPage> page = ChannelPageOf(editor);
-        if (!page)
-            return;
-        ShowColumn(*editor, ChannelGrid, col, *page, [&](int channel) {
-            if (f.IsHotel() && !IsHotelRelayChannel(channel))
-                return NotApplicableText();
-            return text(f.B(ByteOf(kind, f, channel)));
-        });
-    }
-    SaveChnsInfo(kind, frame);
+    if (f.IsHotel() && !IsHotelRelayChannel(channel))
+        return NotApplicableText();
+    return text(f.B(ByteOf(kind, f, channel)));
 }
 
 } // namespace
@@ -311,8 +300,10 @@ void ShowDelays(std::span<const quint8> frame, quint16 context, TChnsInfoKind ki
 void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context)
 {
     try {
-        ShowDelays(frame, context, TChnsInfoKind::TurnOnDelayTime, 59, 8, [](int tenths) {
-            return QString::number(std::min(tenths, MaxTurnOnDelayTenths) / 10.0, 'f', 1);
+        ShowThenStore(frame, context, 59, TChnsInfoKind::TurnOnDelayTime, 8, [](const TQueFrame& f, int channel, int) {
+            return DelayText(f, TChnsInfoKind::TurnOnDelayTime, channel, [](int tenths) {
+                return OneDecimalText(std::min(tenths, MaxTurnOnDelayTenths) / 10.0);
+            });
         });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsTurnOnDelayTime)"));
@@ -322,8 +313,11 @@ void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context)
 void ShowChnsPowerOnDelayTime(std::span<const quint8> frame, quint16 context)
 {
     try {
-        ShowDelays(frame, context, TChnsInfoKind::PowerOnDelayTime, 62, 9,
-                   [](int seconds) { return QString::number(std::min(seconds, MaxPowerOnDelaySeconds)); });
+        ShowThenStore(frame, context, 62, TChnsInfoKind::PowerOnDelayTime, 9, [](const TQueFrame& f, int channel, int) {
+            return DelayText(f, TChnsInfoKind::PowerOnDelayTime, channel, [](int seconds) {
+                return QString::number(std::min(seconds, MaxPowerOnDelaySeconds));
+            });
+        });
     } catch (const std::exception& e) {
         // This display has no tag of its own: the error box shows the message alone.
         ShowErrorBox(e, QString());

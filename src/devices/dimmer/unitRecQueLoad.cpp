@@ -104,7 +104,7 @@ void ShowLoadPower(std::span<const quint8> frame, quint16 context)
         if (!window || !f.Has(monitor->Channels - 1))
             return;
         for (int c = 1; c <= monitor->Channels; ++c)
-            window->SetControlText(Numbered("lblW", c), QString::number(f.B(c - 1) / 10.0, 'f', 1));
+            window->SetControlText(Numbered("lblW", c), OneDecimalText(f.B(c - 1) / 10.0));
     } catch (...) {
     }
 }
@@ -147,7 +147,7 @@ void ShowLoadRealTimePower(quint16 context)
             const QString current = window->ControlText(Numbered("lblCarrent", c)).trimmed();
             const std::optional<double> amperes = TextToFloat(current);
             window->SetControlText(Numbered("lblRealTimeW", c),
-                                   volts && amperes ? QString::number(*volts * *amperes / 1000.0, 'f', 1)
+                                   volts && amperes ? OneDecimalText(*volts * *amperes / 1000.0)
                                                     : QStringLiteral("ERROR"));
         }
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,13 @@ bool IsHotelLevelChannel(int channel)
 QString Level512Text(int level, quint8 showStyle)
 {
     return QString::number(showStyle == 0 ? level * 100 / 255 : level);
+}
+
+QString OneDecimalText(double value)
+{
+    // Fifteen significant digits drop the binary noise, so that a decimal half is an exact half again.
+    const double tenths = QString::number(value * 10.0, 'g', 15).toDouble();
+    return QString::number(std::round(tenths) / 10.0, 'f', 1);
 }
 
 QString TenthsText(int tenths)

@@ -30,6 +30,10 @@ bool IsHotelLevelChannel(int channel); // neither relay nor curtain
 // 0 (ChnsShowStyle), the raw value 0..255 otherwise.
 QString Level512Text(int level, quint8 showStyle);
 
+// A value with one decimal ("0.0"): rounded on its decimal digits, a half away from zero (0.15 gives "0.2"
+// although the nearest double lies just below it).
+QString OneDecimalText(double value);
+
 // A byte in tenths as a plain decimal number ("25.5", "10").
 QString TenthsText(int tenths);
 

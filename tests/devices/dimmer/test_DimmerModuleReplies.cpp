@@ -104,9 +104,10 @@ TEST_F(ModuleReplyTest, LoadInformationAndComputedPower)
     constexpr quint8 Relay6 = 20;
     TFakeLoadCheck six("frm6ChnsLoadCheck");
     TFakeLoadCheck twentyFour("frm24ChnsLoadCheck");
-    // Currents 1.2 A (channels 1..4) and 5 A (5, 6); phases 230 V, 200 V, 0 V; breakers, faults, relays.
+    // Currents 1.2 A, 0.6 A, 1.2 A, 1.2 A (channels 1..4, phase 1) and 5 A (5, 6); phases 250 V, 200 V, 0 V;
+    // breakers, faults, relays.
     const QByteArray info = DeviceFrame(1, Relay6, 424, 0xE028,
-                                        Hex("0C 0C 0C 0C 32 32  E6 C8 00  03 00 30 00 21"));
+                                        Hex("0C 06 0C 0C 32 32  FA C8 00  03 00 30 00 21"));
     ShowLoadInfo(Span(info), 104);
     EXPECT_TRUE(twentyFour.Texts.isEmpty()) << "a 6-channel module does not fit the 24-channel monitor";
     ShowLoadInfo(Span(info), 106);
@@ -119,13 +120,14 @@ TEST_F(ModuleReplyTest, LoadInformationAndComputedPower)
     EXPECT_EQ(six.Texts["lblRelay6"], "ON");
     EXPECT_EQ(six.Texts["lblRelay5"], "OFF");
     EXPECT_EQ(six.Texts["lblRealTimeW1"], "0.3");
+    EXPECT_EQ(six.Texts["lblRealTimeW2"], "0.2") << "0.15 W: the half rounds up";
     EXPECT_EQ(six.Texts["lblRealTimeW5"], "1.0") << "channels 5 and 6 are on phase 2";
 
     six.Texts["lblVValue2"] = "200.5";
     six.Texts["lblCarrent1"] = "";
     ShowLoadRealTimePower(106);
     EXPECT_EQ(six.Texts["lblRealTimeW1"], "ERROR");
-    EXPECT_EQ(six.Texts["lblRealTimeW2"], "0.3");
+    EXPECT_EQ(six.Texts["lblRealTimeW3"], "0.3");
     EXPECT_EQ(six.Texts["lblRealTimeW5"], "ERROR");
     EXPECT_EQ(six.Texts["lblRealTimeW6"], "ERROR");
 
