@@ -325,10 +325,10 @@ void ShowSeriesRemark(std::span<const quint8> frame, quint16 context)
         switch (context) {
         case 130: {
             IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (!editor || editor->CurGridRow() == 0)
-                return;
-            editor->SetGridCell(SeriesGrid, 1, editor->CurGridRow(), QString::number(sequence));
-            editor->SetGridCell(SeriesGrid, 2, editor->CurGridRow(), *remark);
+            if (editor && editor->CurGridRow() != 0) {
+                editor->SetGridCell(SeriesGrid, 1, editor->CurGridRow(), QString::number(sequence));
+                editor->SetGridCell(SeriesGrid, 2, editor->CurGridRow(), *remark);
+            }
             // The types from 423 on (relay modules) keep their sequence remarks in the grid only.
             if (f.DeviceType() < 423)
                 store();

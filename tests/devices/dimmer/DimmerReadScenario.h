@@ -62,6 +62,20 @@ inline void ReadModulesIntoWorkingTables()
     EXPECT_EQ(sequences[0], "1|0|||");
     EXPECT_EQ(sequences[1], "2|1|3|6|4");
 
+    // The 512-channel show controller answers in long frames: all channels in zone 3, scene 300 at 200.
+    const int show = SimModuleDIndex(Show512);
+    ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(3)), 3, 512, true));
+    ASSERT_TRUE(ReadDeviceConfig(1, Show512, 0, true, 512));
+    ShowQueCtrlConfig(RecBuf, 0);
+    EXPECT_EQ(Rows("select ZoneIndex, QtyChns from tmpZone where DIndex=? order by ZoneIndex", {show}),
+              (QStringList{"1|0", "2|0", "3|512"}));
+    const QByteArray scene512 = Hex("03 012C 0064") + QByteArray(512, char(200));
+    ASSERT_TRUE(SendAndWaitReply(1, Show512, scene512, int(scene512.size()), 0x111A, true, "scene", QString(), 0));
+    ASSERT_TRUE(ReadQueOfZone(3, 300, 1, Show512, 94, true, 512));
+    EXPECT_EQ(Rows("select count(*), min(QtyBright), max(QtyBright) from tmpQueBright where DIndex=? and QueIndex=300",
+                   {show}),
+              QStringList{"512|200|200"});
+
     // Group 5 of the 96-channel module.
     const QByteArray group = Hex("0067 05") + QByteArray(96, char(40)) + Hex("0078 003C");
     ASSERT_TRUE(Modify96ChannelGroupLevel(1, Group96, group));

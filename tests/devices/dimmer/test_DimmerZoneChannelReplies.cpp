@@ -236,7 +236,6 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
         SCOPED_TRACE(c.Name);
         const QByteArray frame = ModuleFrame(Dimmer12, c.Op, c.Payload);
         const QString stored = QStringLiteral("select %1 from tmpChns where DIndex=? order by ChnsIndex").arg(c.Stored);
-        ExecSQL("update tmpChns set IsHadUpdatedMaxLevel=0, IsHadUpdatedHighLimit=0");
         {
             // Without the editor a display context shows and stores nothing; a frame cut short neither.
             c.Decoder(Span(frame), c.Context);
