@@ -9,6 +9,7 @@
 #include "zanMessage.h"
 #include "zanOnlineList.h"
 #include "zanPublicVariant.h"
+#include "zanSendAddBuf.h"
 #include "zanWorkTable.h"
 
 namespace {
@@ -93,6 +94,24 @@ bool ReadDeviceAddress(quint8 subNetID, quint8 deviceID, const QString& caption)
          .MainCaption = false,
          .Caption = caption,
          .ResetAfter = false});
+}
+
+bool ModifyDeviceAddress(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID)
+{
+    try {
+        if (IsRequestPending()) {
+            ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
+            return false;
+        }
+        CurSubNetID = subNetID;
+        CurDeviceID = deviceID;
+        ResetReplyState();
+        SendAddBuf(QByteArray{char(newSubNetID), char(newDeviceID)}, 0xE5F7, subNetID, deviceID, false);
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QString());
+        return false;
+    }
 }
 
 bool IsExsitedSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, bool inWorkingTable)

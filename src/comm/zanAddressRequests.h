@@ -25,6 +25,12 @@ bool ModifySubNetIDAndDeviceID(quint8 oldSubNetID, quint8 oldDeviceID, quint8 ne
 // time-out: public/99915; both under `caption`. An error is shown with its message alone.
 bool ReadDeviceAddress(quint8 subNetID, quint8 deviceID, const QString& caption);
 
+// Sets a start address: 0xE5F7 with the new sub-net and device to the given address (the start-address tool
+// sends it to every device, 255/255) without waiting; the device's answer 0xE5F8 is not looked at. True when
+// the frame went out; false, after the busy message, while another request waits (the send would reset its
+// reply state), and on an error (shown with its message alone).
+bool ModifyDeviceAddress(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID);
+
 // True, after the message frmQueControl/00622 under the main window's title, when a device has this address
 // in tmpDevice (inWorkingTable) or tblDevice. Error box "(TfrmMain.IsExsitedSubNetIDAndDeviceID)", false.
 bool IsExsitedSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, bool inWorkingTable);

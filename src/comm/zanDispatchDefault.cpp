@@ -56,6 +56,7 @@ void AddSearchResult(const TDispatchFrame& f)
         return;
     // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
     SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true);
+    MarkSearchedDevice(f.S(), f.D(), f.T());
     if (IMainWindowLink* main = MainWindowLink())
         main->RefreshOnLineDeviceList(true, f.S(), f.D());
     IsStopSearch = false;

@@ -8,6 +8,7 @@
 #include "zanDispatchSteps.h"
 #include "zanLanguage.h"
 #include "zanReplyWait.h"
+#include "zanSearchRequests.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr quint8 Done = 0xF8;
 constexpr quint8 Refused = 0xF5;
-constexpr quint16 AdvancedSearchContext = 3000;
 constexpr quint16 VersionContext = 350;
 constexpr quint16 AddressManagementContext = 253;
 

@@ -5,12 +5,7 @@
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
-
-namespace {
-
-constexpr int BroadcastCollectMs = 5000;
-
-} // namespace
+#include "zanSearchRequests.h"
 
 bool ReadDeviceMAC(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {
@@ -34,20 +29,7 @@ bool ModifyDeviceMAC(quint8 subNetID, quint8 deviceID, const TMACBytes& mac)
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00962"))});
 }
 
-void ReadBroadcastMAC(quint8 subNetID, quint16 contextCode)
+void ReadBroadcastMAC(quint8 subNetID, quint16 contextCode, const std::function<bool()>& isCancelled)
 {
-    try {
-        TBusRequest request = DeviceRequestWithContext(subNetID, 255, 0xF003, contextCode);
-        request.Tries = 1;
-        request.TimeoutMs = BroadcastCollectMs;
-        request.IsReplied = [] { return false; };   // collects until the time is up
-        request.BeforeEachSend = [] {
-            IsSearchMode = true;
-            IsStopSearch = false;
-        };
-        request.StopOnStopSearch = true;
-        RunBusRequest(request);
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ReadBroadcastMAC)"));
-    }
+    CollectBroadcastAnswers(subNetID, 255, 0xF003, contextCode, isCancelled, QStringLiteral("(TfrmMain.ReadBroadcastMAC)"));
 }

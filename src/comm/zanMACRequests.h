@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 using TMACBytes = std::array<quint8, 8>;
 
@@ -16,6 +17,7 @@ bool ReadDeviceMAC(quint8 subNetID, quint8 deviceID, quint16 contextCode);
 bool ModifyDeviceMAC(quint8 subNetID, quint8 deviceID, const TMACBytes& mac);
 
 // Asks every device of the sub-net for its MAC (0xF003 to device 255, search mode) and collects the answers
-// for 5000 ms, or until IsStopSearch is set or the program closes. The dispatcher lists each answer in the
-// address management window (context 253). No retry, no message; search mode stays set afterwards.
-void ReadBroadcastMAC(quint8 subNetID, quint16 contextCode);
+// for 5000 ms, or until IsStopSearch is set, `isCancelled` says so or the program closes. The dispatcher lists
+// each answer in the address management window (context 253). No retry, no message; search mode stays set
+// afterwards.
+void ReadBroadcastMAC(quint8 subNetID, quint16 contextCode, const std::function<bool()>& isCancelled = {});

@@ -32,14 +32,26 @@ IReplyWaitClock* installedClock = nullptr;
 struct TPending {
     bool Active = false;
     int ReplyOp = -1;
+    bool GivesWay = false;
+    bool GaveWay = false;   // a user's request ran during this wait
 } pending;
 
+// Makes a request the pending one for its life and then puts back the one it interrupted (a background check
+// that gave way), which learns so from its GaveWay mark.
 class TPendingGuard {
 public:
-    explicit TPendingGuard(int replyOp) { pending = {true, replyOp}; }
-    ~TPendingGuard() { pending = {}; }
+    TPendingGuard(int replyOp, bool givesWay) : interrupted_(pending)
+    {
+        if (interrupted_.Active)
+            interrupted_.GaveWay = true;
+        pending = {true, replyOp, givesWay, false};
+    }
+    ~TPendingGuard() { pending = interrupted_; }
     TPendingGuard(const TPendingGuard&) = delete;
     TPendingGuard& operator=(const TPendingGuard&) = delete;
+
+private:
+    TPending interrupted_;
 };
 
 TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool()>& isReplied)
@@ -55,11 +67,14 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             request.Pass();
         else
             clock.Pass();
+        if (pending.GaveWay)
+            return TWaitOutcome::Cancelled;
         if (clock.NowMs() - sentAt >= request.TimeoutMs)
             return TWaitOutcome::TimedOut;
         if (request.StopOnReplyFail && IsReplyFail)
             return TWaitOutcome::Refused;
-        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch))
+        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
+            || (request.IsCancelled && request.IsCancelled()))
             return TWaitOutcome::Cancelled;
     }
 }
@@ -106,13 +121,14 @@ bool IsAwaitingReply(quint16 replyOp)
 
 TWaitOutcome RunBusRequest(const TBusRequest& request)
 {
-    if (pending.Active) {
-        if (request.Busy == TBusyPolicy::Refuse)
+    const bool userRequest = request.Busy == TBusyPolicy::Refuse;
+    if (pending.Active && !(pending.GivesWay && userRequest)) {
+        if (userRequest)
             ShowMessageBox(GetLanguageText(QStringLiteral("public"), QStringLiteral("99950")));
         return TWaitOutcome::Busy;
     }
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
-    const TPendingGuard guard(replyOp);
+    const TPendingGuard guard(replyOp, request.GivesWay);
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
 

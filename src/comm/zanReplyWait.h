@@ -7,7 +7,9 @@
 //
 // One request waits at a time. A second request started meanwhile (a click or a timer tick handled inside the
 // wait) is refused with the busy message, or skipped quietly for periodic pollers; it never touches the reply
-// state of the waiting one.
+// state of the waiting one. The one exception is a background check that gives way: a user's request started
+// during its wait runs, and the check's wait then ends as cancelled, so that the user is never kept waiting by
+// it and the check never takes the user's reply state for its own.
 
 #include <QByteArray>
 #include <QString>
@@ -75,7 +77,11 @@ struct TBusRequest {
     bool StopOnReplyFail = false;
     bool StopOnCancelRead = false;
     bool StopOnStopSearch = false;
+    std::function<bool()> IsCancelled;   // ends the wait as Cancelled when it says so (checked after each pass)
     TBusyPolicy Busy = TBusyPolicy::Refuse;
+    // A background check: a request with the Refuse policy (the user's) that starts during this one's wait
+    // runs, and this wait then ends as Cancelled.
+    bool GivesWay = false;
 };
 
 // Sets the expected source and context, then up to Tries times: ResetReplyState, send (SendAddBuf), wait.

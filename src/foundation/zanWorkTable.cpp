@@ -77,6 +77,13 @@ bool StoreSensorObject(const TSensorObject& object, bool markReceiveTarget)
                    values + key);
 }
 
+// The model text under which a found device is kept: the type's model name in the active language.
+QString SearchedModelOf(quint16 deviceType)
+{
+    const QString model = GetModelFrmDeviceType(deviceType);
+    return model.isEmpty() ? QStringLiteral("Unknown equipment") : model;
+}
+
 } // namespace
 
 QVariant DIndexParam(const QString& dIndex)
@@ -89,9 +96,7 @@ QVariant DIndexParam(const QString& dIndex)
 void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 switchID, quint8 switchPort,
                         bool hasRemark, const QString& remark, bool isOnLine)
 {
-    QString model = GetModelFrmDeviceType(deviceType);
-    if (model.isEmpty())
-        model = QStringLiteral("Unknown equipment");
+    const QString model = SearchedModelOf(deviceType);
     try {
         const TSqlParams address{subNetID, deviceID, model};
         if (IsExsitData(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=? and Model=?"
@@ -119,6 +124,12 @@ void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, qu
     } catch (const std::exception&) {
         // A device that cannot be stored is found again by the next search.
     }
+}
+
+bool MarkSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    return ExecSQL(QStringLiteral("update tmpDevice set IsSearchDevice=1 where SubNetID=? and DeviceID=? and Model=?"),
+                   {subNetID, deviceID, SearchedModelOf(deviceType)});
 }
 
 bool SaveSensorObjectInfo(std::span<const quint8> frame, int length, quint16 deviceType)

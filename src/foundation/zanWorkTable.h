@@ -17,6 +17,10 @@ QVariant DIndexParam(const QString& dIndex);
 void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 switchID, quint8 switchPort,
                         bool hasRemark, const QString& remark, bool isOnLine);
 
+// Marks the stored device as found by the search window's current search (IsSearchDevice), so that the
+// window's list can be refilled with the devices that answered it. False when the statement failed.
+bool MarkSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType);
+
 // Stores the target object carried by a sensor object reply (`frame` from its length byte on, `length` bytes
 // of it valid) for the device type that was asked. False when the frame is too short, the device is not in
 // tmpDevice or the statement failed.

@@ -147,11 +147,16 @@ void FillSearchResultList(QTreeWidget* list, bool oneDevice, quint8 subNetID, qu
         const QString model = GetModelFrmDeviceType(row.DeviceType);
         if (oneDevice && IsExistDeviceInLsvForSearchDevice(row.SubNetID, row.DeviceID, model, row.Remark))
             return;
-        AddRow(list, QString(), row.IsOnLine ? OnLineImage : OffLineImage,
-               {QString::number(row.SubNetID), QString::number(row.DeviceID), row.Model, row.Remark,
-                DescriptionOf(row.DeviceType)});
+        AddSearchResultRow(list, row.SubNetID, row.DeviceID, row.Model, row.Remark, row.DeviceType, row.IsOnLine);
         SetDeviceOnlineIcon(row.SubNetID, row.DeviceID, model, true, OnLineImage, false, QString());
     }
+}
+
+void AddSearchResultRow(QTreeWidget* list, quint8 subNetID, quint8 deviceID, const QString& model,
+                        const QString& remark, quint16 deviceType, bool isOnLine)
+{
+    AddRow(list, QString(), isOnLine ? OnLineImage : OffLineImage,
+           {QString::number(subNetID), QString::number(deviceID), model, remark, DescriptionOf(deviceType)});
 }
 
 int FillStoredList(QTreeWidget* list)

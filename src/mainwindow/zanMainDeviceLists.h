@@ -28,5 +28,10 @@ void FillOnLineList(QTreeWidget* list, bool oneDevice, quint8 subNetID, quint8 d
 void FillSearchResultList(QTreeWidget* list, bool oneDevice, quint8 subNetID, quint8 deviceID,
                           const TOnLineSort& sort);
 
+// Adds a row to the search window's result list: sub-net, device, model, remark and the description of the
+// type (its number when the catalogue has none), with the image of its on-line state.
+void AddSearchResultRow(QTreeWidget* list, quint8 subNetID, quint8 deviceID, const QString& model,
+                        const QString& remark, quint16 deviceType, bool isOnLine);
+
 // Lists every stored project device (caption DIndex, image 2); returns their number. Throws EZanError.
 int FillStoredList(QTreeWidget* list);

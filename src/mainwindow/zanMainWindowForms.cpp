@@ -6,6 +6,7 @@
 #include "unitModifyUserPassword.h"
 #include "unitTest.h"
 #include "unitTestPanel.h"
+#include "zanBusToolForms.h"
 #include "zanFormRegistry.h"
 
 void RegisterMainWindowForms()
@@ -20,4 +21,5 @@ void RegisterMainWindowForms()
     RegisterFormFactory(QStringLiteral("frmTest"), [](QWidget* owner) -> QWidget* { return new TfrmTest(owner); });
     RegisterFormFactory(QStringLiteral("frmTestPanel"),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
+    RegisterBusTools();
 }

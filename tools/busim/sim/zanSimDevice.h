@@ -67,6 +67,7 @@ public:
     quint8 SwitchPort = 0;
     bool Silent = false;     // answers nothing (a device that is off)
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
+    bool InAddressMode = false; // its address button is pressed: it takes the start address sent to every device
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes
 
     // The standard items every device has.
@@ -94,7 +95,8 @@ private:
 // The rules that every device has: the search and remark read (0x000E -> 0x000F with remark, switch ID and
 // port), the remark write (0x0010), the MAC read and write (0xF003, 0xF001), the address change by MAC
 // (0xF005: the device takes the new address when the MAC is its own and answers from there), the network
-// settings read and write (0xF037, 0xF039), the version (0xEFFD), the start-address read (0xE5F5) and the
+// settings read and write (0xF037, 0xF039), the version (0xEFFD), the start-address read (0xE5F5) and write
+// (0xE5F7, taken only by a device in address mode), the on-line question (0xF065 -> 0xF066) and the
 // zone configuration of dimmer and relay modules (0x0004/0x0006, and 0x1100/0x1102, 0x100E/0x100F of the
 // new protocol).
 std::vector<TSimRule> StandardSimRules();

@@ -69,6 +69,17 @@ std::optional<QByteArray> AddressByMAC(TSimDevice& device, const TFrameView& req
     return QByteArray(1, char(SimDone));
 }
 
+// The start address sent to every device: only a device whose address button is pressed takes it.
+std::optional<QByteArray> StartAddressWrite(TSimDevice& device, const TFrameView& request)
+{
+    const QByteArray payload = PayloadOf(request);
+    if (!device.InAddressMode || payload.size() < 2)
+        return std::nullopt;
+    device.SubNetID = quint8(payload[0]);
+    device.DeviceID = quint8(payload[1]);
+    return QByteArray(1, char(SimDone));
+}
+
 } // namespace
 
 std::vector<TSimRule> StandardSimRules()
@@ -95,6 +106,8 @@ std::vector<TSimRule> StandardSimRules()
          .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
              return BytesOf({device.SubNetID, device.DeviceID});
          }},
+        {.Request = 0xE5F7, .Reply = 0xE5F8, .Build = StartAddressWrite},
+        {.Request = 0xF065, .Reply = 0xF066},
         {.Request = 0x0004, .Reply = 0x0005, .Build = ConfigReply},
         {.Request = 0x0006, .Reply = 0x0007, .Build = ConfigWrite},
         {.Request = 0x1100, .Reply = 0x1101, .Build = ConfigReply, .LongReply = true},

@@ -1,0 +1,68 @@
+#include "zanSearchRequests.h"
+
+#include "zanCheck.h"
+#include "zanConvert.h"
+#include "zanDeviceRequestForm.h"
+#include "zanError.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanUDPReceive.h"
+
+void CollectBroadcastAnswers(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
+                             const std::function<bool()>& isCancelled, const QString& errorTag)
+{
+    try {
+        TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, contextCode);
+        request.Tries = 1;
+        request.TimeoutMs = BroadcastSearchMs;
+        request.IsReplied = [] { return false; };   // collects until the time is up
+        request.BeforeEachSend = [] {
+            IsSearchMode = true;
+            IsStopSearch = false;
+        };
+        request.StopOnStopSearch = true;
+        request.IsCancelled = isCancelled;
+        RunBusRequest(request);
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), errorTag);
+    }
+}
+
+void ReadBroadcastDevice(quint8 subNetID, quint8 deviceID, quint16 contextCode,
+                         const std::function<bool()>& isCancelled)
+{
+    CollectBroadcastAnswers(subNetID, deviceID, 0x000E, contextCode, isCancelled,
+                            QStringLiteral("(TfrmMain.ReadBroadcastDevice)"));
+}
+
+bool ReadAllOnLineDevice(quint16 contextCode, const QString& subNetID, const std::function<bool()>& isCancelled)
+{
+    if (!IsNumeric(subNetID.trimmed(), true, 0, 255, false)) {
+        ShowErrorBox(QStringLiteral("'%1' is not a sub-net").arg(subNetID), QStringLiteral("(TfrmMain.ReadAllOnLineDevice)"));
+        return true;
+    }
+    ReadBroadcastDevice(quint8(StrToIntDef(subNetID.trimmed(), 0)), 255, contextCode, isCancelled);
+    return true;
+}
+
+void SearchDeviceBroadcast(quint8 subNetID, quint8 deviceID, quint16 contextCode,
+                           const std::function<bool()>& isAnswered, const std::function<bool()>& isCancelled)
+{
+    try {
+        TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0x000E, contextCode);
+        request.Tries = 1;
+        request.TimeoutMs = AddressSearchMs;
+        // A search mode left by an earlier broadcast stays: the answer is then collected as a search answer.
+        request.ResetOnlyLastReply = true;
+        request.IsReplied = isAnswered ? isAnswered : [] { return false; };
+        request.Pass = [] {
+            ReplyWaitClock().Pass();
+            ReceiveUDP();
+        };
+        request.StopOnStopSearch = true;
+        request.IsCancelled = isCancelled;
+        RunBusRequest(request);
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QString());
+    }
+}

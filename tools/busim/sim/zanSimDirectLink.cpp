@@ -1,0 +1,23 @@
+#include "zanSimDirectLink.h"
+
+#include "zanDispatcher.h"
+#include "zanUDPDatagram.h"
+
+#include <utility>
+
+void TSimDirectLink::SendFrame(const QByteArray& frame)
+{
+    for (QByteArray& answer : bus_.Answer(frame.mid(2)))
+        answers_.push_back(std::move(answer));
+}
+
+int TSimDirectLink::DeliverAnswers()
+{
+    const std::vector<QByteArray> due = std::exchange(answers_, {});
+    const TIPv4Bytes simulator{127, 0, 0, 2};
+    for (const QByteArray& answer : due) {
+        const TReceivedFrame frame = FrameFromDatagram(BuildDatagram(simulator, answer));
+        DispatchFrame(frame.Bytes, frame.Len, frame.IsLong);
+    }
+    return int(due.size());
+}
