@@ -5,6 +5,7 @@
 #include "zanDBAccess.h"
 #include "zanDeviceRequestForm.h"
 #include "zanError.h"
+#include "zanFrame.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanOnlineList.h"
@@ -106,7 +107,7 @@ bool ModifyDeviceAddress(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, q
         CurSubNetID = subNetID;
         CurDeviceID = deviceID;
         ResetReplyState();
-        SendAddBuf(QByteArray{char(newSubNetID), char(newDeviceID)}, 0xE5F7, subNetID, deviceID, false);
+        SendAddBuf(BytesOf({newSubNetID, newDeviceID}), 0xE5F7, subNetID, deviceID, false);
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QString());

@@ -13,19 +13,16 @@ void ReceiveUDP()
 {
     try {
         QUdpSocket* socket = UDPSocket;
-        if (IsAppClosing || !socket || !socket->hasPendingDatagrams())
+        if (IsAppClosing || !socket)
             return;
-        const qint64 size = socket->pendingDatagramSize();
-        if (size < 0)
-            return;
-        if (size > MaxReceivedDatagramSize) {
-            socket->readDatagram(nullptr, 0);   // dropped whole
-            return;
-        }
-        QByteArray datagram(size, '\0');
+        // Always read, even when the socket says nothing waits: the socket signals new data again only after a
+        // read, and its "pending" answer can be wrong just after it signalled, which would leave the receive
+        // path waiting for a signal that never comes. A read finds nothing or the next datagram; one byte more
+        // than the limit tells an oversized datagram, which is dropped whole.
+        QByteArray datagram(MaxReceivedDatagramSize + 1, '\0');
         QHostAddress sender;
-        const qint64 read = socket->readDatagram(datagram.data(), size, &sender);
-        if (read < 0)
+        const qint64 read = socket->readDatagram(datagram.data(), datagram.size(), &sender);
+        if (read < 0 || read > MaxReceivedDatagramSize)
             return;
         datagram.resize(read);
 

@@ -266,6 +266,8 @@ TEST_F(DispatcherTest, SearchAnswersAreCollectedNeverMarked)
     EXPECT_EQ(Saved()[0].SwitchID, 7) << "the remark's terminator does not clear the switch fields";
     EXPECT_EQ(Saved()[0].SwitchPort, 5);
     EXPECT_TRUE(Saved()[0].IsOnLine);
+    EXPECT_TRUE(HasRows(QStringLiteral("select DIndex from tmpDevice where DeviceID=? and IsSearchDevice=1"), {Dev}))
+        << "marked as found by this search, so that the search window's list can be refilled";
     EXPECT_EQ(main.Refreshed, QStringList{QStringLiteral("search:1-20")});
     EXPECT_FALSE(IsStopSearch);
     EXPECT_TRUE(calls.empty());

@@ -158,6 +158,48 @@ TEST_F(ReplyWaitTest, SecondRequestDuringAWaitIsRefusedAndLeavesTheFirstAlone)
     EXPECT_FALSE(IsAwaitingReply(0x0032));
 }
 
+TEST_F(ReplyWaitTest, BackgroundCheckGivesWayToTheUsersRequest)
+{
+    TBusRequest check;
+    check.SubNetID = 5;
+    check.DeviceID = 5;
+    check.Op = 0xF065;
+    check.Tries = 4;
+    check.Busy = TBusyPolicy::Skip;
+    check.GivesWay = true;
+
+    // A user's request that starts during the check's wait runs at once and gets its reply; the check then
+    // ends without a verdict instead of waiting on (or taking the user's reply for its own).
+    bool userResult = false;
+    TWaitOutcome pollerOutcome = TWaitOutcome::Replied;
+    clock.At(100, [&] {
+        DeviceAnswersAt(clock.now + 30, 0x0032);
+        userResult = Send(0x0031);
+        EXPECT_TRUE(IsAwaitingReply(0xF066)) << "the check waits again once the user's request is done";
+    });
+    clock.At(50, [&] {
+        TBusRequest poll = check;
+        poll.GivesWay = false;
+        pollerOutcome = RunBusRequest(poll);   // another poller does not push in
+    });
+    EXPECT_EQ(RunBusRequest(check), TWaitOutcome::Cancelled);
+    EXPECT_TRUE(userResult);
+    EXPECT_EQ(pollerOutcome, TWaitOutcome::Busy);
+    EXPECT_EQ(clock.now, 130) << "the check ended as soon as the user's request had its reply";
+    EXPECT_EQ(transport.Frames.size(), 2u);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_FALSE(IsRequestPending());
+
+    // A request that does not give way refuses the user's, as before; a cancel predicate ends a wait.
+    clock.At(clock.now + 10, [&] { userResult = Send(0x0031); });
+    int cancelAt = int(clock.now) + 20;
+    check.GivesWay = false;
+    check.IsCancelled = [&] { return clock.now >= cancelAt; };
+    EXPECT_EQ(RunBusRequest(check), TWaitOutcome::Cancelled);
+    EXPECT_FALSE(userResult);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99950")});
+}
+
 TEST_F(ReplyWaitTest, RequestOptionsShapeTheWait)
 {
     // An echo-based request waits for its item number, and its cancel flag ends it.

@@ -20,8 +20,8 @@
 #include <map>
 #include <vector>
 
-// Each pass advances the time by one millisecond and then runs the events that have become due, as a reply
-// handled during the message processing of a real wait would run.
+// Each pass advances the time by one millisecond and then runs the events that have become due (and OnPass,
+// when set), as a reply handled during the message processing of a real wait would run.
 class TFakeWaitClock final : public IReplyWaitClock {
 public:
     qint64 NowMs() override { return now; }
@@ -34,12 +34,15 @@ public:
             events.erase(events.begin());
             action();
         }
+        if (OnPass)
+            OnPass();
     }
     void At(qint64 ms, std::function<void()> action) { events.emplace(ms, std::move(action)); }
 
     qint64 now = 0;
     qint64 passes = 0;
     std::multimap<qint64, std::function<void()>> events;
+    std::function<void()> OnPass;
 };
 
 class TRecordingTransport final : public IBusTransport {
