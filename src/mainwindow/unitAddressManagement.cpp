@@ -155,7 +155,9 @@ void TfrmAddressManagement::bitbtnSearchClick()
             lsvDeviceOnLine->clear();
             ShowCount();
         }
+        isSearching_ = true;
         ReadBroadcastMAC(AddressByte(subNetID), AddressManagementContext, [this] { return isCancelled_; });
+        isSearching_ = false;
         ShowCount();
         if (lsvDeviceOnLine->topLevelItemCount() == 0)
             ShowMessageBox(GetLanguageText("frmAddressManagement", "03760"), windowTitle());
@@ -177,7 +179,8 @@ void TfrmAddressManagement::bitbtnCloseClick()
 void TfrmAddressManagement::closeEvent(QCloseEvent* event)
 {
     // A search that waits for answers ends with the window.
-    bitbtnCancelSearchClick();
+    if (isSearching_)
+        bitbtnCancelSearchClick();
     QDialog::closeEvent(event);
 }
 

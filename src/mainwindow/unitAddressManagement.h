@@ -61,5 +61,6 @@ private:
     void SetColumns();
     void ShowCount();
 
+    bool isSearching_ = false;
     bool isCancelled_ = false;   // the user cancelled the running search
 };

@@ -21,6 +21,17 @@ protected:
         clock.OnPass = [this] { link.DeliverAnswers(); };
     }
     qint64 Elapsed(qint64 start) const { return clock.now - start; }
+    // A user's remark read of the silent device, during which `during` runs (5 ms after the send).
+    void WhileTheUserWaits(std::function<void()> during)
+    {
+        clock.At(clock.now + 5, std::move(during));
+        TBusRequest read;
+        read.SubNetID = 1;
+        read.DeviceID = 11;
+        read.Op = 0x000E;
+        read.Tries = 1;
+        RunBusRequest(read);
+    }
 
     TSimBus bus;
     TSimDirectLink link{bus};
@@ -112,13 +123,7 @@ TEST_F(SearchRequestsTest, StartAddressIsSentToEveryDeviceWithoutWaiting)
 
     // While another request waits the write would reset its reply state: refused.
     bool sentDuringWait = true;
-    clock.At(clock.now + 5, [&] { sentDuringWait = ModifyDeviceAddress(255, 255, 5, 55); });
-    TBusRequest read;
-    read.SubNetID = 1;
-    read.DeviceID = 11;
-    read.Op = 0x000E;
-    read.Tries = 1;
-    RunBusRequest(read);
+    WhileTheUserWaits([&] { sentDuringWait = ModifyDeviceAddress(255, 255, 5, 55); });
     EXPECT_FALSE(sentDuringWait);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99950")});
     EXPECT_EQ(bus.Requests.size(), 2u);
@@ -166,13 +171,7 @@ TEST_F(SearchRequestsTest, OnLineQuestion)
     // While another request waits the question is not asked at all, and says nothing.
     TOnLineAnswer duringWait = TOnLineAnswer::Answered;
     bus.Requests.clear();
-    clock.At(clock.now + 5, [&] { duringWait = AskDeviceOnLine(1, 10, false); });
-    TBusRequest read;
-    read.SubNetID = 1;
-    read.DeviceID = 11;
-    read.Op = 0x000E;
-    read.Tries = 1;
-    RunBusRequest(read);
+    WhileTheUserWaits([&] { duringWait = AskDeviceOnLine(1, 10, false); });
     EXPECT_EQ(duringWait, TOnLineAnswer::Interrupted);
     EXPECT_EQ(bus.Requests.size(), 1u);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());

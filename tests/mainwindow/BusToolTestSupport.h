@@ -17,11 +17,7 @@ protected:
     void SetUp() override
     {
         TMainWindowTest::SetUp();
-        ResetCommState();
-        PCSubNetID = 1;
-        PCDeviceID = 254;
-        PCDeviceTypeHi = 0xFF;
-        PCDeviceTypeLo = 0xFE;
+        ResetCommAsPC();
         SetReplyWaitClock(&clock);
         SetBusTransport(&link);
         clock.OnPass = [this] { link.DeliverAnswers(); };

@@ -121,18 +121,24 @@ inline std::vector<TListedDevice> ListedDevices()
     return devices;
 }
 
+// The communication state of a fresh start with the PC on the bus as 1/254 (device type 0xFFFE).
+inline void ResetCommAsPC()
+{
+    ResetCommState();
+    PCSubNetID = 1;
+    PCDeviceID = 254;
+    PCDeviceTypeHi = 0xFF;
+    PCDeviceTypeLo = 0xFE;
+}
+
 // The shared fixture plus the English language file, the PC identity, a fake clock and a recording transport.
 class TCommTest : public TZanTest {
 protected:
     void SetUp() override
     {
         TZanTest::SetUp();
-        ResetCommState();
+        ResetCommAsPC();
         LanguageIni = std::make_shared<TProfileIni>(ProgramFilePath(QStringLiteral("language/ZanEng.ini")));
-        PCSubNetID = 1;
-        PCDeviceID = 254;
-        PCDeviceTypeHi = 0xFF;
-        PCDeviceTypeLo = 0xFE;
         SetReplyWaitClock(&clock);
         SetBusTransport(&transport);
     }
