@@ -3,15 +3,13 @@
 // waits run on a clock that counts ten milliseconds for every pass of the event loop (which rests a real
 // millisecond), so the 5000 ms collection of a search takes about half a second, and a busy machine slows the
 // clock down with the event loop instead of cutting a wait short.
-#include "CommTestSupport.h"
+#include "SimLoopbackSupport.h"
 #include "unitAddressManagement.h"
 #include "unitMainZanVelmora.h"
 #include "unitModifyAddressByMAC.h"
 #include "unitSearchDevice.h"
-#include "zanCommunicateWay.h"
 #include "zanLanguage.h"
 #include "zanListView.h"
-#include "zanLocalAddress.h"
 #include "zanMainWindowForms.h"
 #include "zanSimInstallation.h"
 #include "zanSimUdpLink.h"
@@ -61,17 +59,15 @@ bool ListsEveryDevice(const QTreeWidget* list, const TSimBus& bus)
     return true;
 }
 
-class BusToolsEndToEnd : public TCommTest {
+class BusToolsEndToEnd : public TSimLoopbackTest {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
+        TSimLoopbackTest::SetUp();
         OpenLanguageFile(1);
         ScreenScaleX = ScreenScaleY = 1.0f;
         CurUserIsAdmin = true;
         SetReplyWaitClock(&fastClock);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
         AddSimInstallation(bus, 50, 5);
         RegisterMainWindowForms();
         main = std::make_unique<TfrmMainZanVelmora>();
@@ -80,10 +76,8 @@ protected:
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
         main.reset();
-        SetLocalAddressProvider({});
-        TCommTest::TearDown();
+        TSimLoopbackTest::TearDown();
     }
 
     TFastClock fastClock;
