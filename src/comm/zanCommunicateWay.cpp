@@ -62,32 +62,34 @@ QString StoredPCAddress()
     return stored;
 }
 
+struct TStoredSerialPort {
+    int ComPort = 0;
+    QString Name;      // the installer's port name, overriding ComPort when set
+    QString Caption() const { return Name.isEmpty() ? QStringLiteral("COM%1").arg(ComPort) : Name; }
+};
+
+TStoredSerialPort StoredSerialPort()
+{
+    TStoredSerialPort port;
+    port.ComPort = GetByteFrmSQL(QStringLiteral("select COMPort from tblCurCommunicateWay limit 1"),
+                                 QStringLiteral("COMPort"));
+    GetSearchResultFrmDB(QStringLiteral("select COMPortName from tblCurCommunicateWay limit 1"),
+                         QStringLiteral("COMPortName"), QString(), port.Name);
+    port.Name = port.Name.trimmed();
+    return port;
+}
+
 // Opens the serial port of the settings; throws when it cannot. Returns the port as the status bar shows it.
 QString OpenSerialWay()
 {
-    const int comPort = GetByteFrmSQL(QStringLiteral("select COMPort from tblCurCommunicateWay limit 1"),
-                                      QStringLiteral("COMPort"));
-    QString storedName;
-    GetSearchResultFrmDB(QStringLiteral("select COMPortName from tblCurCommunicateWay limit 1"),
-                         QStringLiteral("COMPortName"), QString(), storedName);
-    const QString portName = ResolveSerialPortName(comPort, storedName, AvailableSerialPorts());
+    const TStoredSerialPort stored = StoredSerialPort();
+    const QString portName = ResolveSerialPortName(stored.ComPort, stored.Name, AvailableSerialPorts());
     if (portName.isEmpty())
-        throw EZanError(QStringLiteral("COM%1 is not available").arg(comPort));
+        throw EZanError(QStringLiteral("COM%1 is not available").arg(stored.ComPort));
     if (!Way().serial)
         Way().serial = std::make_unique<TSerialTransport>();
     Way().serial->Open(portName);
-    return storedName.trimmed().isEmpty() ? QStringLiteral("COM%1").arg(comPort) : storedName.trimmed();
-}
-
-// The local host's addresses as the local-address lookup lists them (up to 5, 127.0.0.1 among them).
-QStringList HostAddresses()
-{
-    GetIPFromHostName(GetLocalComputerName());
-    QStringList addresses;
-    for (const QString& address : LocalIPList)
-        if (!address.trimmed().isEmpty())
-            addresses << address.trimmed();
-    return addresses;
+    return stored.Caption();
 }
 
 void StopReceivePacing()
@@ -121,6 +123,23 @@ void SetLocalAddressProvider(std::function<QStringList()> provider)
     Way().localAddresses = std::move(provider);
 }
 
+QStringList RefreshLocalIPList()
+{
+    LocalIPList.fill(QString());
+    if (Way().localAddresses) {
+        const QStringList provided = Way().localAddresses();
+        for (std::size_t i = 0; i < LocalIPList.size() && i < std::size_t(provided.size()); ++i)
+            LocalIPList[i] = provided[qsizetype(i)];
+    } else {
+        GetIPFromHostName(GetLocalComputerName());
+    }
+    QStringList addresses;
+    for (const QString& address : LocalIPList)
+        if (!address.trimmed().isEmpty())
+            addresses << address.trimmed();
+    return addresses;
+}
+
 void GetCurIPAddr()
 {
     try {
@@ -128,7 +147,7 @@ void GetCurIPAddr()
         if (Way().useStoredIP) {
             PCIPAddr = stored;
         } else {
-            const QStringList hosts = Way().localAddresses ? Way().localAddresses().mid(0, 5) : HostAddresses();
+            const QStringList hosts = RefreshLocalIPList();
             bool isLocal = hosts.isEmpty();   // nothing to compare with: keep what the installer stored
             for (const QString& host : hosts)
                 isLocal = isLocal || (!host.trimmed().isEmpty() && host.trimmed() == stored);
@@ -217,6 +236,29 @@ bool SetCommunicateWay(bool useStoredIP)
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.SetCommunicateWay)"));
         return false;
     }
+}
+
+bool ReopenCommunicateWay(bool useStoredIP)
+{
+    CloseSocket();
+    if (SetCommunicateWay(useStoredIP))
+        return true;
+    CloseSocket();
+    return false;
+}
+
+void ShowCommunicateWayStatus()
+{
+    const QString wayText = GetLanguageText(QStringLiteral("other"), QStringLiteral("00074"));
+    if (CommunicateWay == TCommunicateWay::Serial) {
+        SetStatus(0, wayText + ':' + StoredSerialPort().Caption());
+        SetStatus(1, QString());
+        return;
+    }
+    SetStatus(0, wayText + GetLanguageText(QStringLiteral("other"), QStringLiteral("00076")));
+    SetStatus(1, QString());
+    if (IsWayOpen)
+        SetStatus(2, GetLanguageText(QStringLiteral("other"), QStringLiteral("00079")) + PCIPAddr);
 }
 
 void CloseCommunicateWay()

@@ -27,8 +27,19 @@ bool OpenUDP(bool showError);
 // communication settings dialog before it reopens the way.
 void CloseCommunicateWay();
 
+// The settings dialog, once it has stored a new way: closes the socket and opens the way of the settings
+// (SetCommunicateWay); after a failure the socket is closed again. True when the way is open.
+bool ReopenCommunicateWay(bool useStoredIP);
+
+// The status-bar texts of the way in use, in the active language (after a language switch): panel 0 the way
+// (with the serial port), panel 1 emptied, panel 2 the PC address while the network way is open.
+void ShowCommunicateWayStatus();
+
 // Replaces the host-address lookup (tests); an empty function restores it.
 void SetLocalAddressProvider(std::function<QStringList()> provider);
+// Empties LocalIPList and fills it with the local computer's addresses (at most 5, 127.0.0.1 among them) or
+// with those of the replaced lookup; returns the non-empty ones.
+QStringList RefreshLocalIPList();
 
 // Tests and the settings dialog reach the live objects through these; nullptr when not open.
 TUDPTransport* CurrentUDPTransport();

@@ -67,6 +67,11 @@ void SetPictureChooser(TPictureChooser chooser)
     pictureChooser = chooser ? std::move(chooser) : TPictureChooser(ChooseWithDialog);
 }
 
+QString ChoosePictureFile(QWidget* owner, const QString& filter)
+{
+    return pictureChooser(owner, filter);
+}
+
 QString PictureFolder()
 {
     return ProgramFilePath(QStringLiteral("pic"));

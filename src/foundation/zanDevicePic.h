@@ -17,6 +17,8 @@ class QWidget;
 // offers jpg, jpeg, bmp, png and ico files; tests put their own in place.
 using TPictureChooser = std::function<QString(QWidget* owner, const QString& filter)>;
 void SetPictureChooser(TPictureChooser chooser);
+// Asks through the chooser in place: a file dialog with the given filter ("Icons (*.ico)").
+QString ChoosePictureFile(QWidget* owner, const QString& filter);
 
 // The folder of device pictures and the path of a picture in it (empty for a name that is not a plain file
 // name). The path names the existing file when one matches without regard to case.

@@ -76,6 +76,13 @@ void TZanForm::CreateForm(bool fixedBorder)
     LoadFormLanguage(FormName());
 }
 
+void TZanForm::ApplyLanguage()
+{
+    SetLanguageFont(window_, LanguageType);
+    SetFormCaptions();
+    LoadFormLanguage(FormName());
+}
+
 QString FormHint(const QWidget* window)
 {
     return window ? window->property(hintProperty).toString() : QString();

@@ -36,6 +36,10 @@ public:
     // of them visible at a time): the layout check accepts them.
     void DeclareOverlap(const QWidget* first, const QWidget* second);
 
+    // After a language switch, for a window that stays open: the font of the language, the window's
+    // SetFormCaptions() and its layout file of the language (captions included).
+    void ApplyLanguage();
+
 protected:
     // The creation steps every window shares, in their order: InitForm(window, LanguageType, fixedBorder), the
     // window's SetFormCaptions(), LoadFormLanguage(form name). Call once when the controls exist.

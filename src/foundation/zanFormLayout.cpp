@@ -189,7 +189,7 @@ void LoadFormLanguageByForm(QWidget* window, const QString& formName)
     }
 }
 
-void InitForm(QWidget* window, quint8 language, bool fixedBorder)
+void SetLanguageFont(QWidget* window, quint8 language)
 {
     if (!window)
         return;
@@ -200,6 +200,13 @@ void InitForm(QWidget* window, quint8 language, bool fixedBorder)
         font.setPointSize(language == 0 ? 10 : 8);
         window->setFont(font);
     }
+}
+
+void InitForm(QWidget* window, quint8 language, bool fixedBorder)
+{
+    if (!window)
+        return;
+    SetLanguageFont(window, language);
 
     const bool wasVisible = window->isVisible();
     Qt::WindowType type = window->windowType();

@@ -39,5 +39,7 @@ void LoadFormLanguageByForm(QWidget* window, const QString& formName);
 // inherited font), centred on its owner (or the screen) when first shown, and the border: fixed (a title with
 // the close button, not resizable) or sizeable (minimise and maximise buttons too).
 void InitForm(QWidget* window, quint8 language, bool fixedBorder);
+// The font of InitForm alone (a window that changes its language while open).
+void SetLanguageFont(QWidget* window, quint8 language);
 // Icon/32By32/<iconFile> of the program folder as the window's icon; a missing file is ignored.
 void LoadFormIcon(QWidget* window, const QString& iconFile);

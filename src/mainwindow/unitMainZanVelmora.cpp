@@ -17,6 +17,7 @@
 #include "zanLanguage.h"
 #include "zanListView.h"
 #include "zanLookup.h"
+#include "zanMainMenuActions.h"
 #include "zanMainMenus.h"
 #include "zanMainStartUp.h"
 #include "zanMainWindowHooks.h"
@@ -24,6 +25,7 @@
 #include "zanOnlineList.h"
 #include "zanPublicVariant.h"
 #include "zanReplyWait.h"
+#include "zanSkin.h"
 #include "zanUserRights.h"
 #include "zanWaitCursor.h"
 
@@ -83,7 +85,17 @@ QString DeleteQuestion(const QList<QTreeWidgetItem*>& rows, const QString& subNe
 
 QString MainWindowTitle()
 {
-    return productName + QStringLiteral(" V10.15.002");
+    return productName + ' ' + ProductVersion();
+}
+
+QString ProductName()
+{
+    return productName;
+}
+
+QString ProductVersion()
+{
+    return QStringLiteral("V10.15.002");
 }
 
 TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
@@ -129,6 +141,7 @@ TfrmMainZanVelmora::TfrmMainZanVelmora(QWidget* parent)
     lblCountDeviceInDB = NewControl<QLabel>("lblCountDeviceInDB", TabSheet2);
     lblCountDeviceValueInDB = NewControl<QLabel>("lblCountDeviceValueInDB", TabSheet2);
 
+    SkinData1 = new TSkinData(this);
     CreateMainMenus(this, lsvDeviceOnLine);
     CreateStatusBar();
     ConnectHandlers();
@@ -169,6 +182,8 @@ void TfrmMainZanVelmora::ConnectHandlers()
     on("mnuitemModifyPassword", [this] { mnuitemModifyPasswordClick(); });
     on("pomnuitemReadDeviceVersion",
        [this] { ReadDeviceVersionOfSelectedDevice(MenuItem(QStringLiteral("pomnuitemReadDeviceVersion"))); });
+
+    ConnectMainMenuActions(this);
 
     connect(lsvDeviceOnLine, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QMenu* popup = MainSubMenu(this, QStringLiteral("pomnuOnLineDevice")))
@@ -275,6 +290,7 @@ void TfrmMainZanVelmora::FormCloseQuery()
         if (PublicConnection.isOpen())
             ClearWorkingTablesOfThisRun();
         IsAppClosing = true;
+        SkinData1->SetActive(false);
         if (MainWindowHooks().StopSystemAutoCheck)
             MainWindowHooks().StopSystemAutoCheck();
         CloseCommunicateWay();
@@ -326,10 +342,9 @@ bool TfrmMainZanVelmora::OpenCnn()
 void TfrmMainZanVelmora::ApplyCurSkin()
 {
     const int skin = StoredSkinNumber();
-    const char* const items[] = {"mnuitemDefault", "mnuitemSkin1", "mnuitemSkin2", "mnuitemSkin3", "mnuitemSkin4"};
     if (skin < 0)
         return;
-    if (QAction* item = MenuItem(QLatin1String(items[skin])))
+    if (QAction* item = MenuItem(QLatin1String(SkinItemNames[std::size_t(skin)])))
         item->trigger();
 }
 

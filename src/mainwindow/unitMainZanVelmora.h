@@ -15,6 +15,7 @@ class QLabel;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TSkinData;
 
 // The program's main window: the on-line device list (and the stored list on a hidden tab), the menus and tool
 // bar, the status bar. Construction builds the controls only; FormCreate runs the program's start-up (login
@@ -70,6 +71,12 @@ public:
     void pageMainChange(int index);
     void mnuitemAddNewAccountClick();
     void mnuitemModifyPasswordClick();
+    // The language items: the other windows close, language/Default.ini is rewritten and every window that
+    // stays open takes the texts of the new language; the menus follow the language and the user's rights.
+    void mnuitemChineseClick();
+    void mnuitemEnglishClick();
+    // The skin items (skin 0 to 4): the choice is stored in tblCurSkin and its style sheet put on.
+    void mnuitemDefaultClick(int skin);
 
     QAction* MenuItem(const QString& name) const;
 
@@ -95,6 +102,7 @@ public:
     QLabel* lblCurModelValueInDB;
     QLabel* lblCountDeviceInDB;
     QLabel* lblCountDeviceValueInDB;
+    TSkinData* SkinData1;
 
 protected:
     void SetFormCaptions() override;
@@ -116,6 +124,7 @@ private:
         const QList<QTreeWidgetItem*>& rows, QWidget* questionOwner, const QString& subNetID, const QString& deviceID,
         const std::function<bool(QTreeWidgetItem* row, quint8 subNetID, quint8 deviceID)>& deleteDevice);
     void ShowModalForm(const QString& formName, const QString& errorTag, const QString& userName = QString());
+    void SwitchLanguage(quint8 language);
 
     std::array<QLabel*, 5> statusPanels_{};
     std::array<int, 7> columnTags_{};
@@ -126,3 +135,6 @@ private:
 
 // Title of the main window: the product name followed by the version.
 QString MainWindowTitle();
+// The application title (" Tavix Configuration Software") and the version ("V10.15.002").
+QString ProductName();
+QString ProductVersion();

@@ -19,6 +19,7 @@ QStringList DeviceTables(quint8 area)
     case 7:
         return {"QueBright", "Que", "Chns", "Zone"};
     case 2:
+        return {"KeyFun", "Key", "Panel"};
     case 14:
         return {"KeyFun", "Key"};
     default:

@@ -8,6 +8,7 @@
 #include "unitTestPanel.h"
 #include "zanBusToolForms.h"
 #include "zanFormRegistry.h"
+#include "zanSettingsForms.h"
 
 void RegisterMainWindowForms()
 {
@@ -22,4 +23,5 @@ void RegisterMainWindowForms()
     RegisterFormFactory(QStringLiteral("frmTestPanel"),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     RegisterBusTools();
+    RegisterSettingsForms();
 }

@@ -1,0 +1,168 @@
+#include "unitAddNewDevice.h"
+
+#include "zanDBAccess.h"
+#include "zanFormLayout.h"
+#include "zanFormRegistry.h"
+#include "zanLanguage.h"
+#include "zanMenuWindowLinks.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanStoredDevices.h"
+#include "zanUserRights.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+
+QString StoredDeviceText(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    return QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+}
+
+void FillModelCombo(QComboBox* combo, int deviceArea)
+{
+    combo->clear();
+    cboAddItem(combo, QStringLiteral("select Model from defDeviceType where DeviceArea=? order by Model"),
+               QStringLiteral("Model"), QString(), QString(), false, {deviceArea});
+    combo->setCurrentIndex(-1);
+}
+
+void RefreshStoredDevicesOfEditor(const QString& deviceText, bool keepItsSelection)
+{
+    auto* editor = dynamic_cast<IStoredDevicesLink*>(FindForm(QStringLiteral("frmQueControl")));
+    if (editor)
+        editor->RefreshStoredDevices(keepItsSelection ? editor->SelectedStoredDevice() : deviceText);
+}
+
+TfrmAddNewDevice::TfrmAddNewDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmAddNewDevice"))
+{
+    grpDevice = NewControl<QGroupBox>("grpDevice", this);
+    lblDeviceArea = NewControl<QLabel>("lblDeviceArea", grpDevice);
+    cboDeviceArea = NewControl<QComboBox>("cboDeviceArea", grpDevice);
+    lblModel = NewControl<QLabel>("lblModel", grpDevice);
+    cboDeviceType = NewControl<QComboBox>("cboDeviceType", grpDevice);
+    lblDescribe = NewControl<QLabel>("lblDescribe", grpDevice);
+    lblDescribeValue = NewControl<QLabel>("lblDescribeValue", grpDevice);
+    lblDescribeValue->setWordWrap(true);
+    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDevice);
+    editSubNetID = NewControl<QLineEdit>("editSubNetID", grpDevice);
+    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDevice);
+    editDeviceID = NewControl<QLineEdit>("editDeviceID", grpDevice);
+    for (QLineEdit* edit : {editSubNetID, editDeviceID})
+        edit->setMaxLength(3);
+    bitbtnSave = NewControl<QPushButton>("bitbtnSave", this);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    for (QPushButton* button : {bitbtnSave, bitbtnClose})
+        button->setAutoDefault(false);
+    CreateForm();
+    bitbtnSave->setEnabled(false);
+    cboDeviceType->installEventFilter(this);
+    connect(cboDeviceArea, &QComboBox::activated, this, [this] { cboDeviceAreaClick(); });
+    connect(cboDeviceType, &QComboBox::currentIndexChanged, this, [this] { cboDeviceTypeClick(); });
+    for (QLineEdit* edit : {editSubNetID, editDeviceID})
+        connect(edit, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });
+    connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmAddNewDevice::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmAddNewDevice", "02200"));
+}
+
+void TfrmAddNewDevice::Say(const QString& text)
+{
+    ShowMessageBox(text, windowTitle());
+}
+
+void TfrmAddNewDevice::ReceiveValueFrmSrcForm(quint8 deviceArea, bool areaListEnabled)
+{
+    deviceArea_ = deviceArea;
+    cboDeviceArea->clear();
+    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    QSqlQuery query(PublicConnection);
+    if (RunStatement(query,
+                     QStringLiteral("select DeviceArea, %1 from defDeviceArea where DeviceArea<>10 order by DeviceArea")
+                         .arg(note),
+                     {}))
+        while (query.next())
+            cboDeviceArea->addItem(query.value(1).toString(), query.value(0).toInt());
+    cboDeviceArea->setCurrentIndex(cboDeviceArea->findData(int(deviceArea)));
+    if (cboDeviceArea->currentIndex() < 0)
+        deviceArea_ = -1;
+    FillModels();
+    cboDeviceArea->setEnabled(areaListEnabled);
+}
+
+void TfrmAddNewDevice::FillModels()
+{
+    FillModelCombo(cboDeviceType, deviceArea_);
+    lblDescribeValue->clear();
+}
+
+void TfrmAddNewDevice::cboDeviceAreaClick()
+{
+    deviceArea_ = cboDeviceArea->currentIndex() < 0 ? -1 : cboDeviceArea->currentData().toInt();
+    editSubNetID->clear();
+    editDeviceID->clear();
+    FillModels();
+}
+
+bool TfrmAddNewDevice::eventFilter(QObject* watched, QEvent* event)
+{
+    // The model list belongs to an area: without one it says so instead of opening.
+    if (watched == cboDeviceType && event->type() == QEvent::MouseButtonPress && cboDeviceArea->currentIndex() < 0) {
+        Say(GetLanguageText("frmAddNewDevice", "03115"));
+        return true;
+    }
+    return TZanFormOf<QDialog>::eventFilter(watched, event);
+}
+
+void TfrmAddNewDevice::cboDeviceTypeClick()
+{
+    const QString model = cboDeviceType->currentText();
+    if (model.isEmpty()) {
+        lblDescribeValue->clear();
+        return;
+    }
+    const QString column = LanguageType == 0 ? QStringLiteral("DescribeInChn") : QStringLiteral("DescribeInEng");
+    QString description;
+    GetSearchResultFrmDB(QStringLiteral("select %1 as Remark from defDeviceType where Model=?").arg(column),
+                         QStringLiteral("Remark"), QString(), description, {model});
+    lblDescribeValue->setText(description);
+}
+
+void TfrmAddNewDevice::bitbtnSaveClick()
+{
+    if (cboDeviceArea->currentText().isEmpty() || deviceArea_ < 0)
+        return Say(GetLanguageText("frmAddNewDevice", "03115"));
+    const QString model = cboDeviceType->currentText();
+    if (model.isEmpty())
+        return Say(GetLanguageText("frmAddNewDevice", "02202"));
+    // An address is one byte: a number beyond 255 would be stored as a device nobody can reach.
+    const std::optional<quint8> subNetID = AddressByte(editSubNetID->text());
+    if (!subNetID)
+        return Say(GetLanguageText("frmAddNewDevice", "02203"));
+    const std::optional<quint8> deviceID = AddressByte(editDeviceID->text());
+    if (!deviceID)
+        return Say(GetLanguageText("frmAddNewDevice", "02204"));
+    if (!CanModifyOrSay(windowTitle()))
+        return;
+    if (IsStoredAddress(*subNetID, *deviceID))
+        return Say(GetLanguageText("frmAddNewDevice", "02205"));
+    if (!AddNewDeviceToDB(quint8(deviceArea_), model, *subNetID, *deviceID)) {
+        bitbtnSave->setEnabled(true);
+        return Say(GetLanguageText("frmAddNewDevice", "02207"));
+    }
+    if (deviceArea_ == 1)
+        RefreshStoredDevicesOfEditor(QString(), true);
+    isAdded_ = true;
+    cboDeviceType->setCurrentIndex(-1);
+    editSubNetID->clear();
+    editDeviceID->clear();
+    Say(GetLanguageText("frmAddNewDevice", "02206"));
+}

@@ -1,0 +1,202 @@
+#include "unitEditDevice.h"
+
+#include "unitAddNewDevice.h"
+#include "unitMainZanVelmora.h"
+#include "zanCheck.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceDelete.h"
+#include "zanDeviceTables.h"
+#include "zanFormLayout.h"
+#include "zanFormRegistry.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanStoredDevices.h"
+#include "zanUserRights.h"
+#include "zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The main window's stored list follows the project table.
+void RefreshMainStoredList()
+{
+    if (auto* main = dynamic_cast<TfrmMainZanVelmora*>(FindForm(MainFormName)))
+        main->ShowDeviceListFrmDB();
+}
+
+} // namespace
+
+TfrmEditDevice::TfrmEditDevice(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmEditDevice"))
+{
+    grpDevice = NewControl<QGroupBox>("grpDevice", this);
+    lblDevice = NewControl<QLabel>("lblDevice", grpDevice);
+    cboDevice = NewControl<QComboBox>("cboDevice", grpDevice);
+    grpChange = NewControl<QGroupBox>("grpChange", this);
+    lblModel = NewControl<QLabel>("lblModel", grpChange);
+    cboDeviceType = NewControl<QComboBox>("cboDeviceType", grpChange);
+    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpChange);
+    editSubNetID = NewControl<QLineEdit>("editSubNetID", grpChange);
+    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpChange);
+    editDeviceID = NewControl<QLineEdit>("editDeviceID", grpChange);
+    for (QLineEdit* edit : {editSubNetID, editDeviceID})
+        edit->setMaxLength(3);
+    bitbtnModify = NewControl<QPushButton>("bitbtnModify", this);
+    bitbtnDelete = NewControl<QPushButton>("bitbtnDelete", this);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    for (QPushButton* button : {bitbtnModify, bitbtnDelete, bitbtnClose})
+        button->setAutoDefault(false);
+    CreateForm();
+    bitbtnDelete->setEnabled(false);
+    connect(cboDevice, &QComboBox::activated, this, [this] { cboDeviceClick(); });
+    connect(cboDeviceType, &QComboBox::activated, this, [this] { FieldsChanged(); });
+    for (QLineEdit* edit : {editSubNetID, editDeviceID})
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { AddressEdited(text); });
+    connect(bitbtnModify, &QPushButton::clicked, this, [this] { bitbtnModifyClick(); });
+    connect(bitbtnDelete, &QPushButton::clicked, this, [this] { bitbtnDeleteClick(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmEditDevice::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmEditDevice", "02250"));
+}
+
+void TfrmEditDevice::keyPressEvent(QKeyEvent* event)
+{
+    // Esc deletes the chosen device (after the question), as the dialog always did.
+    if (event->key() == Qt::Key_Escape) {
+        bitbtnDeleteClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmEditDevice::Say(const QString& text)
+{
+    ShowMessageBox(text, windowTitle());
+}
+
+void TfrmEditDevice::FillLists()
+{
+    cboDevice->clear();
+    FillDeviceComboFromTblDevice(cboDevice, deviceArea_);
+    cboDevice->setCurrentIndex(-1);
+    FillModelCombo(cboDeviceType, deviceArea_);
+}
+
+void TfrmEditDevice::ReceiveValueFrmSrcForm(quint8 deviceArea, const QString& deviceText)
+{
+    deviceArea_ = deviceArea;
+    FillLists();
+    bitbtnModify->setEnabled(true);
+    if (!deviceText.isEmpty()) {
+        cboDevice->setCurrentIndex(cboDevice->findText(deviceText));
+        cboDeviceClick();
+    }
+}
+
+void TfrmEditDevice::cboDeviceClick()
+{
+    const QString device = cboDevice->currentText();
+    bitbtnDelete->setEnabled(cboDevice->currentIndex() >= 0);
+    if (device.isEmpty())
+        return;
+    cboDeviceType->setCurrentIndex(cboDeviceType->findText(GetSubString(device, 3, QStringLiteral("-"), true)));
+    editSubNetID->setText(GetSubString(device, 1, QStringLiteral("-")));
+    editDeviceID->setText(GetSubString(device, 2, QStringLiteral("-")));
+    FieldsChanged();
+}
+
+void TfrmEditDevice::AddressEdited(const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        IsNumeric(text.trimmed(), true, 0, 255, true);
+    FieldsChanged();
+}
+
+void TfrmEditDevice::FieldsChanged()
+{
+    bitbtnModify->setEnabled(cboDeviceType->currentIndex() >= 0);
+}
+
+void TfrmEditDevice::SelectDevice(quint8 subNetID, quint8 deviceID)
+{
+    const QString address = QStringLiteral("%1-%2-").arg(subNetID).arg(deviceID);
+    for (int i = 0; i < cboDevice->count(); ++i)
+        if (cboDevice->itemText(i).startsWith(address)) {
+            cboDevice->setCurrentIndex(i);
+            cboDeviceClick();
+            return;
+        }
+}
+
+void TfrmEditDevice::bitbtnModifyClick()
+{
+    const QString device = cboDevice->currentText();
+    if (cboDevice->currentIndex() < 0 || device.isEmpty())
+        return Say(GetLanguageText("frmEditDevice", "02255"));
+    const QString model = cboDeviceType->currentText();
+    if (model.isEmpty())
+        return Say(GetLanguageText("frmEditDevice", "02258"));
+    const std::optional<quint8> subNetID = AddressByte(editSubNetID->text());
+    if (!subNetID)
+        return Say(GetLanguageText("frmEditDevice", "02259"));
+    const std::optional<quint8> deviceID = AddressByte(editDeviceID->text());
+    if (!deviceID)
+        return Say(GetLanguageText("frmEditDevice", "02260"));
+    if (!CanModifyOrSay(windowTitle()))
+        return;
+    const std::optional<quint8> oldSubNetID = AddressByte(GetSubString(device, 1, QStringLiteral("-")));
+    const std::optional<quint8> oldDeviceID = AddressByte(GetSubString(device, 2, QStringLiteral("-")));
+    if (!oldSubNetID || !oldDeviceID)
+        return;
+    QString dIndex;
+    GetDIndexFrmSubNetIDAndDeviceID(*oldSubNetID, *oldDeviceID, dIndex);
+    // Another stored device already at the new address: nothing is saved and the save stays possible.
+    if (dIndex.isEmpty() || IsStoredAddress(*subNetID, *deviceID, dIndex))
+        return;
+    if (!UpdateTblDevice(dIndex, model, *subNetID, *deviceID))
+        return;
+    const QString newText = StoredDeviceText(*subNetID, *deviceID, model);
+    if (newText != device) {
+        cboDevice->setItemText(cboDevice->currentIndex(), newText);
+        cboDeviceClick();
+    }
+    RefreshStoredDevicesOfEditor(newText, false);
+    RefreshMainStoredList();
+    SelectDevice(*subNetID, *deviceID);
+    bitbtnModify->setEnabled(false);
+}
+
+void TfrmEditDevice::bitbtnDeleteClick()
+{
+    const QString device = cboDevice->currentText();
+    if (cboDevice->currentIndex() < 0 || device.isEmpty())
+        return Say(GetLanguageText("frmEditDevice", "02255"));
+    const std::optional<quint8> subNetID = AddressByte(GetSubString(device, 1, QStringLiteral("-")));
+    const std::optional<quint8> deviceID = AddressByte(GetSubString(device, 2, QStringLiteral("-")));
+    QString dIndex;
+    if (subNetID && deviceID)
+        GetDIndexFrmSubNetIDAndDeviceID(*subNetID, *deviceID, dIndex);
+    if (dIndex.isEmpty())
+        return Say(GetLanguageText("frmEditDevice", "02256"));
+    if (!CanModifyOrSay(windowTitle()) || !AskYesNo(this, GetLanguageText("frmEditDevice", "02257"), windowTitle()))
+        return;
+    const TWaitCursor hourglass;
+    if (!DeleteQueData(deviceArea_, true, dIndex, false))
+        return;
+    FillLists();
+    editSubNetID->clear();
+    editDeviceID->clear();
+    RefreshStoredDevicesOfEditor(QString(), false);
+    RefreshMainStoredList();
+    bitbtnDelete->setEnabled(false);
+    isDeleted_ = true;
+}

@@ -1,0 +1,69 @@
+#include "zanStoredDevices.h"
+
+#include "zanCheck.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanLookup.h"
+#include "zanWorkTable.h"
+
+quint16 DeviceTypeOfModel(const QString& model)
+{
+    QString type;
+    GetSearchResultFrmDB(QStringLiteral("select DeviceType from defDeviceType where Model=?"),
+                         QStringLiteral("DeviceType"), QString(), type, {model});
+    const std::optional<int> value = TextToInt(type);
+    return value && *value >= 0 && *value <= 0xFFFF ? quint16(*value) : 0;
+}
+
+bool IsStoredAddress(quint8 subNetID, quint8 deviceID, const QString& exceptDIndex)
+{
+    if (exceptDIndex.isEmpty())
+        return IsExsitData(QStringLiteral("select DIndex from tblDevice where SubNetID=? and DeviceID=? limit 1"),
+                           {subNetID, deviceID});
+    return IsExsitData(
+        QStringLiteral("select DIndex from tblDevice where SubNetID=? and DeviceID=? and DIndex<>? limit 1"),
+        {subNetID, deviceID, DIndexParam(exceptDIndex)});
+}
+
+bool AddNewDeviceToDB(quint8 deviceArea, const QString& model, quint8 subNetID, quint8 deviceID)
+{
+    QString dIndex;
+    GetNextIndexTop1(QStringLiteral("tblDevice"), QStringLiteral("DIndex"), dIndex);
+    if (dIndex.isEmpty())
+        return false;
+    const QVariant index = DIndexParam(dIndex);
+    const quint16 deviceType = DeviceTypeOfModel(model);
+    const int keys = deviceArea == 2 ? GetMaxValueFrmModel(model) : 0;
+    try {
+        return RunInTransaction([&] {
+            if (!ExecSQL(QStringLiteral("insert into tblDevice(DIndex,DeviceID,SubNetID,DeviceType) values(?,?,?,?)"),
+                         {index, deviceID, subNetID, deviceType}))
+                return false;
+            if (deviceArea != 2)
+                return true;
+            if (!ExecSQL(QStringLiteral("insert into tblPanel(DIndex) values(?)"), {index}))
+                return false;
+            for (int key = 1; key <= keys; ++key)
+                if (!ExecSQL(QStringLiteral("insert into tblKey(KeyIndex,DIndex) values(?,?)"), {key, index}))
+                    return false;
+            return true;
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool UpdateTblDevice(const QString& dIndex, const QString& model, quint8 subNetID, quint8 deviceID)
+{
+    if (dIndex.isEmpty() || model.isEmpty())
+        return false;
+    return ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=?, DeviceType=? where DIndex=?"),
+                   {subNetID, deviceID, DeviceTypeOfModel(model), DIndexParam(dIndex)});
+}
+
+std::optional<quint8> AddressByte(const QString& text)
+{
+    if (!IsNumeric(text.trimmed(), true, 0, 255, false))
+        return std::nullopt;
+    return quint8(*TextToInt(text));
+}

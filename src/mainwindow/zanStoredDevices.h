@@ -1,0 +1,22 @@
+#pragma once
+// The project's stored devices (tblDevice, and for wall panels tblPanel and tblKey) as the device record dialogs
+// add and change them. Every value is bound; each write runs in one transaction.
+
+#include <QString>
+#include <optional>
+
+// The device type of a model in the catalogue (defDeviceType.Model); 0 when the model is unknown.
+quint16 DeviceTypeOfModel(const QString& model);
+
+// Whether a stored device has the address; `exceptDIndex` leaves that device out.
+bool IsStoredAddress(quint8 subNetID, quint8 deviceID, const QString& exceptDIndex = QString());
+
+// Adds a device of the model at the address under the next DIndex: a wall panel (area 2) also gets its panel row
+// and one key row per key of the model (MaxValue), keys numbered from 1. True when everything was written.
+bool AddNewDeviceToDB(quint8 deviceArea, const QString& model, quint8 subNetID, quint8 deviceID);
+
+// Gives the stored device (DIndex) the model's type and the address. True when written.
+bool UpdateTblDevice(const QString& dIndex, const QString& model, quint8 subNetID, quint8 deviceID);
+
+// A device address typed in a record dialog: a whole number from 0 to 255 (no message).
+std::optional<quint8> AddressByte(const QString& text);
