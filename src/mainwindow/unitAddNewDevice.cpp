@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 
 QString StoredDeviceText(quint8 subNetID, quint8 deviceID, const QString& model)
@@ -25,6 +26,8 @@ QString StoredDeviceText(quint8 subNetID, quint8 deviceID, const QString& model)
 
 void FillModelCombo(QComboBox* combo, int deviceArea)
 {
+    // Quiet while it fills: a handler that reads the database would take the shared query the fill walks.
+    const QSignalBlocker quiet(combo);
     combo->clear();
     cboAddItem(combo, QStringLiteral("select Model from defDeviceType where DeviceArea=? order by Model"),
                QStringLiteral("Model"), QString(), QString(), false, {deviceArea});
@@ -140,21 +143,16 @@ void TfrmAddNewDevice::bitbtnSaveClick()
 {
     if (cboDeviceArea->currentText().isEmpty() || deviceArea_ < 0)
         return Say(GetLanguageText("frmAddNewDevice", "03115"));
-    const QString model = cboDeviceType->currentText();
-    if (model.isEmpty())
-        return Say(GetLanguageText("frmAddNewDevice", "02202"));
-    // An address is one byte: a number beyond 255 would be stored as a device nobody can reach.
-    const std::optional<quint8> subNetID = AddressByte(editSubNetID->text());
-    if (!subNetID)
-        return Say(GetLanguageText("frmAddNewDevice", "02203"));
-    const std::optional<quint8> deviceID = AddressByte(editDeviceID->text());
-    if (!deviceID)
-        return Say(GetLanguageText("frmAddNewDevice", "02204"));
-    if (!CanModifyOrSay(windowTitle()))
+    const std::optional<TStoredDeviceFields> fields = CheckStoredDeviceFields(
+        cboDeviceType->currentText(), editSubNetID->text(), editDeviceID->text(),
+        {GetLanguageText("frmAddNewDevice", "02202"), GetLanguageText("frmAddNewDevice", "02203"),
+         GetLanguageText("frmAddNewDevice", "02204")},
+        [this](const QString& text) { Say(text); });
+    if (!fields || !CanModifyOrSay(windowTitle()))
         return;
-    if (IsStoredAddress(*subNetID, *deviceID))
+    if (IsStoredAddress(fields->SubNetID, fields->DeviceID))
         return Say(GetLanguageText("frmAddNewDevice", "02205"));
-    if (!AddNewDeviceToDB(quint8(deviceArea_), model, *subNetID, *deviceID)) {
+    if (!AddNewDeviceToDB(quint8(deviceArea_), fields->Model, fields->SubNetID, fields->DeviceID)) {
         bitbtnSave->setEnabled(true);
         return Say(GetLanguageText("frmAddNewDevice", "02207"));
     }

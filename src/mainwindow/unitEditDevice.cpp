@@ -142,36 +142,31 @@ void TfrmEditDevice::bitbtnModifyClick()
     const QString device = cboDevice->currentText();
     if (cboDevice->currentIndex() < 0 || device.isEmpty())
         return Say(GetLanguageText("frmEditDevice", "02255"));
-    const QString model = cboDeviceType->currentText();
-    if (model.isEmpty())
-        return Say(GetLanguageText("frmEditDevice", "02258"));
-    const std::optional<quint8> subNetID = AddressByte(editSubNetID->text());
-    if (!subNetID)
-        return Say(GetLanguageText("frmEditDevice", "02259"));
-    const std::optional<quint8> deviceID = AddressByte(editDeviceID->text());
-    if (!deviceID)
-        return Say(GetLanguageText("frmEditDevice", "02260"));
-    if (!CanModifyOrSay(windowTitle()))
+    const std::optional<TStoredDeviceFields> fields = CheckStoredDeviceFields(
+        cboDeviceType->currentText(), editSubNetID->text(), editDeviceID->text(),
+        {GetLanguageText("frmEditDevice", "02258"), GetLanguageText("frmEditDevice", "02259"),
+         GetLanguageText("frmEditDevice", "02260")},
+        [this](const QString& text) { Say(text); });
+    if (!fields || !CanModifyOrSay(windowTitle()))
         return;
-    const std::optional<quint8> oldSubNetID = AddressByte(GetSubString(device, 1, QStringLiteral("-")));
-    const std::optional<quint8> oldDeviceID = AddressByte(GetSubString(device, 2, QStringLiteral("-")));
-    if (!oldSubNetID || !oldDeviceID)
+    const std::optional<std::pair<quint8, quint8>> oldAddress = AddressOfDeviceText(device);
+    if (!oldAddress)
         return;
     QString dIndex;
-    GetDIndexFrmSubNetIDAndDeviceID(*oldSubNetID, *oldDeviceID, dIndex);
+    GetDIndexFrmSubNetIDAndDeviceID(oldAddress->first, oldAddress->second, dIndex);
     // Another stored device already at the new address: nothing is saved and the save stays possible.
-    if (dIndex.isEmpty() || IsStoredAddress(*subNetID, *deviceID, dIndex))
+    if (dIndex.isEmpty() || IsStoredAddress(fields->SubNetID, fields->DeviceID, dIndex))
         return;
-    if (!UpdateTblDevice(dIndex, model, *subNetID, *deviceID))
+    if (!UpdateTblDevice(dIndex, fields->Model, fields->SubNetID, fields->DeviceID))
         return;
-    const QString newText = StoredDeviceText(*subNetID, *deviceID, model);
+    const QString newText = StoredDeviceText(fields->SubNetID, fields->DeviceID, fields->Model);
     if (newText != device) {
         cboDevice->setItemText(cboDevice->currentIndex(), newText);
         cboDeviceClick();
     }
     RefreshStoredDevicesOfEditor(newText, false);
     RefreshMainStoredList();
-    SelectDevice(*subNetID, *deviceID);
+    SelectDevice(fields->SubNetID, fields->DeviceID);
     bitbtnModify->setEnabled(false);
 }
 
@@ -180,11 +175,9 @@ void TfrmEditDevice::bitbtnDeleteClick()
     const QString device = cboDevice->currentText();
     if (cboDevice->currentIndex() < 0 || device.isEmpty())
         return Say(GetLanguageText("frmEditDevice", "02255"));
-    const std::optional<quint8> subNetID = AddressByte(GetSubString(device, 1, QStringLiteral("-")));
-    const std::optional<quint8> deviceID = AddressByte(GetSubString(device, 2, QStringLiteral("-")));
     QString dIndex;
-    if (subNetID && deviceID)
-        GetDIndexFrmSubNetIDAndDeviceID(*subNetID, *deviceID, dIndex);
+    if (const std::optional<std::pair<quint8, quint8>> address = AddressOfDeviceText(device))
+        GetDIndexFrmSubNetIDAndDeviceID(address->first, address->second, dIndex);
     if (dIndex.isEmpty())
         return Say(GetLanguageText("frmEditDevice", "02256"));
     if (!CanModifyOrSay(windowTitle()) || !AskYesNo(this, GetLanguageText("frmEditDevice", "02257"), windowTitle()))

@@ -21,6 +21,7 @@
 #include "zanMainMenus.h"
 #include "zanMainStartUp.h"
 #include "zanMainWindowHooks.h"
+#include "zanMenuWindowOpen.h"
 #include "zanMessage.h"
 #include "zanOnlineList.h"
 #include "zanPublicVariant.h"
@@ -724,16 +725,14 @@ void TfrmMainZanVelmora::N9Click()
 void TfrmMainZanVelmora::ShowModalForm(const QString& formName, const QString& errorTag, const QString& userName)
 {
     try {
-        const std::unique_ptr<QWidget> window(CreateRegisteredForm(formName, this));
-        auto* dialog = qobject_cast<QDialog*>(window.get());
-        if (!dialog) {
-            ShowFormNotAvailable(formName);
-            return;
-        }
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        if (auto* password = dynamic_cast<TfrmModifyUserPassword*>(dialog))
-            password->ReceiveValueFrmSrcForm(userName);
-        dialog->exec();
+        TMenuWindow how;
+        how.FormName = formName;
+        how.Mode = TWindowOpenMode::Modal;
+        how.BeforeShow = [&userName](QWidget* window) {
+            if (auto* password = dynamic_cast<TfrmModifyUserPassword*>(window))
+                password->ReceiveValueFrmSrcForm(userName);
+        };
+        OpenMenuWindow(how, this);
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), errorTag);
     }

@@ -67,3 +67,27 @@ std::optional<quint8> AddressByte(const QString& text)
         return std::nullopt;
     return quint8(*TextToInt(text));
 }
+
+std::optional<TStoredDeviceFields> CheckStoredDeviceFields(const QString& model, const QString& subNetID,
+                                                           const QString& deviceID, const QStringList& faults,
+                                                           const std::function<void(const QString&)>& say)
+{
+    // An address is one byte: a number beyond 255 would be stored as a device nobody can reach.
+    const std::optional<quint8> subNet = AddressByte(subNetID);
+    const std::optional<quint8> device = AddressByte(deviceID);
+    const int fault = model.isEmpty() ? 0 : !subNet ? 1 : !device ? 2 : -1;
+    if (fault >= 0) {
+        say(faults.value(fault));
+        return std::nullopt;
+    }
+    return TStoredDeviceFields{model, *subNet, *device};
+}
+
+std::optional<std::pair<quint8, quint8>> AddressOfDeviceText(const QString& deviceText)
+{
+    const std::optional<quint8> subNetID = AddressByte(GetSubString(deviceText, 1, QStringLiteral("-")));
+    const std::optional<quint8> deviceID = AddressByte(GetSubString(deviceText, 2, QStringLiteral("-")));
+    if (!subNetID || !deviceID)
+        return std::nullopt;
+    return std::pair{*subNetID, *deviceID};
+}

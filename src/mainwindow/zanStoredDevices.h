@@ -3,7 +3,10 @@
 // add and change them. Every value is bound; each write runs in one transaction.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <utility>
 
 // The device type of a model in the catalogue (defDeviceType.Model); 0 when the model is unknown.
 quint16 DeviceTypeOfModel(const QString& model);
@@ -20,3 +23,17 @@ bool UpdateTblDevice(const QString& dIndex, const QString& model, quint8 subNetI
 
 // A device address typed in a record dialog: a whole number from 0 to 255 (no message).
 std::optional<quint8> AddressByte(const QString& text);
+
+struct TStoredDeviceFields {
+    QString Model;
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+};
+// The model and the typed address of a record dialog, checked in this order: a model is chosen, the sub-net
+// and the device ID are address bytes. The first that fails shows its text of `faults` (model, sub-net, device)
+// through `say`, and nothing is returned.
+std::optional<TStoredDeviceFields> CheckStoredDeviceFields(const QString& model, const QString& subNetID,
+                                                           const QString& deviceID, const QStringList& faults,
+                                                           const std::function<void(const QString&)>& say);
+// The address of a device combo's "SubNetID-DeviceID-Model" text.
+std::optional<std::pair<quint8, quint8>> AddressOfDeviceText(const QString& deviceText);

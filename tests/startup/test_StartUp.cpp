@@ -5,6 +5,7 @@
 #include "TestForms.h"
 #include "unitLogIn.h"
 #include "unitMainZanVelmora.h"
+#include "unitSetCommunicateWay.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
 #include "zanFamilies.h"
@@ -26,6 +27,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringEncoder>
@@ -234,6 +237,30 @@ TEST_F(TStartUpTest, ClosingTheProgramEndsAWaitAtOnce)
     EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Closing);
     EXPECT_LT(elapsed.elapsed(), 1500);
     EXPECT_FALSE(IsUDPOpen);
+}
+
+TEST_F(TStartUpTest, TheCommunicationSettingsReopenTheWayAtOnce)
+{
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    CloseCommunicateWay();   // as if the socket had been lost
+    ASSERT_FALSE(IsUDPOpen);
+    TfrmSetCommunicateWay dialog;
+    dialog.rdobtnInputocalIP->click();
+    QTest::keyClicks(dialog.maskeditIP, "127.0.0.1");
+    dialog.bitbtnSave->click();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_TRUE(IsUDPOpen && IsWayOpen);
+    EXPECT_NE(CurrentUDPReceive(), nullptr);
+    EXPECT_FALSE(dialog.bitbtnSave->isEnabled());
+
+    const int before = RequestsOf(0x000E);
+    TBusRequest request;
+    request.SubNetID = 1;
+    request.DeviceID = 200;
+    request.Op = 0x000E;
+    EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Replied) << "the reopened way reaches the bus";
+    EXPECT_GT(RequestsOf(0x000E), before);
+    main->close();
 }
 
 // A stand-in for the search window: what the dispatcher and the list filler use of it.

@@ -1,0 +1,219 @@
+// The language items switch the running program: Default.ini, the main window's texts, the windows that stay
+// open, the menus by language and the rights. The skin items store the choice and put the skin's style sheet on.
+
+#include "MenuTestSupport.h"
+#include "TestForms.h"
+#include "zanCommState.h"
+#include "zanDBAccess.h"
+#include "zanProfileIni.h"
+#include "zanProgramDir.h"
+#include "zanSkin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+
+QString FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// ---- Skins ------------------------------------------------------------------------------------------------------
+
+using Skins = TMainWindowTest;
+
+TEST_F(Skins, ASkinItemStoresItsNumberAndPutsItsStyleSheetOn)
+{
+    for (int skin : {3, 0, 4, 1, 2}) {
+        main->MenuItem(SkinItemNames[std::size_t(skin)])->trigger();
+        QString stored;
+        GetSearchResultFrmDB("select SkinName from tblCurSkin", "SkinName", QString(), stored);
+        EXPECT_EQ(stored, QString::number(skin));
+        for (int other = 0; other < 5; ++other)
+            EXPECT_EQ(main->MenuItem(SkinItemNames[std::size_t(other)])->isChecked(), other == skin)
+                << "skin " << skin << ", item " << other;
+        const QString sheet = FileText(ProgramFilePath(QString("Skin/%1.skn").arg(skin)));
+        ASSERT_FALSE(sheet.isEmpty()) << "Skin/" << skin << ".skn ships with the program";
+        EXPECT_EQ(qApp->styleSheet(), sheet) << "skin " << skin;
+    }
+    main->FormCloseQuery();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "the skin is off at shut-down";
+}
+
+TEST_F(Skins, AMissingSkinFileKeepsTheSkinButTheChoiceIsStored)
+{
+    main->MenuItem("mnuitemSkin1")->trigger();
+    const QString skin1 = qApp->styleSheet();
+    const TTempProgramDir emptyProgramDir;
+    main->MenuItem("mnuitemSkin2")->trigger();
+    QString stored;
+    GetSearchResultFrmDB("select SkinName from tblCurSkin", "SkinName", QString(), stored);
+    EXPECT_EQ(stored, "2");
+    EXPECT_TRUE(main->MenuItem("mnuitemSkin2")->isChecked());
+    EXPECT_FALSE(main->MenuItem("mnuitemSkin1")->isChecked());
+    EXPECT_EQ(qApp->styleSheet(), skin1);
+    main.reset();
+    EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "the skin goes with the window";
+}
+
+TEST_F(Skins, EverySkinFileIsAStyleSheetQtAccepts)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings << text;
+    });
+    QWidget window;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             new QPushButton("b", &window), new QLineEdit(&window), new QComboBox(&window),
+             new QCheckBox("c", &window), new QRadioButton("r", &window), new QProgressBar(&window),
+             new QScrollBar(&window), new QSlider(&window), new QGroupBox("g", &window), new QTabWidget(&window),
+             new QLabel("l", &window)})
+        control->move(0, 0);
+    window.show();
+    for (int skin = 0; skin < 5; ++skin) {
+        warnings.clear();
+        qApp->setStyleSheet(FileText(SkinFilePath(skin)));
+        QCoreApplication::processEvents();
+        window.repaint();
+        EXPECT_TRUE(warnings.isEmpty()) << "Skin/" << skin << ".skn: " << warnings.join('\n').toStdString();
+    }
+    qApp->setStyleSheet(QString());
+    qInstallMessageHandler(previous);
+}
+
+// ---- Language switch --------------------------------------------------------------------------------------------
+
+// A window busy with a transfer: it refuses to close. Its title comes from the language file, its label from its
+// layout files.
+class TfrmBusyStandIn : public TZanFormOf<QDialog> {
+public:
+    TfrmBusyStandIn() : TZanFormOf<QDialog>(nullptr, "frmBusyStandIn")
+    {
+        lblState = NewControl<QLabel>("lblState", this);
+        CreateForm();
+    }
+    QLabel* lblState;
+
+protected:
+    void SetFormCaptions() override { setWindowTitle(GetLanguageText("frmAbout", "00000")); }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+class LanguageSwitch : public TMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        const QString built = ProgramDir();
+        programDir = std::make_unique<TTempProgramDir>();
+        for (const char* folder : {"language", "Chn", "Eng", "Skin"}) {
+            QDirIterator files(built + "/" + folder, QDir::Files);
+            QDir().mkpath(programDir->Path() + "/" + folder);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                QFile::copy(file, programDir->Path() + "/" + folder + "/" + QFileInfo(file).fileName());
+            }
+        }
+        for (const auto& [folder, caption] : {std::pair{"Chn", "忙碌"}, std::pair{"Eng", "Busy"}})
+            WriteTextFile(programDir->Path() + "/" + folder + "/frmBusyStandIn.ini",
+                          QString("[frmBusyStandIn]\nWidth=200\nHeight=100\n\n[lblState]\nLeft=8\nTop=8\nWidth=120\n"
+                                  "Height=20\nCaption=%1\n")
+                              .arg(QString::fromUtf8(caption)));
+        WriteTextFile(DefaultIni(), "[Language]\nLanguage=1\n");
+        main->SetLanguage();
+        LogInAs(false, true);
+        main->ApplyMenuVisibilityByLanguage();
+        main->ApplyUserRights();
+        ASSERT_TRUE(ExecSQL("create table tmpKey (DIndex integer, KeyIndex integer)"));
+    }
+    void TearDown() override
+    {
+        CloseOtherWindows(main.get());
+        main.reset();
+        programDir.reset();
+        TMainWindowTest::TearDown();
+    }
+    QString DefaultIni() const { return programDir->Path() + "/language/Default.ini"; }
+    QString LanguageInFile() const
+    {
+        return TProfileIni(DefaultIni()).ReadString("Language", "Language");
+    }
+    bool Visible(const char* item) const { return main->MenuItem(item)->isVisible(); }
+
+    std::unique_ptr<TTempProgramDir> programDir;
+};
+
+TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
+{
+    AddDevice(1, 20, 423, "Stair");
+    ASSERT_TRUE(ExecSQL("insert into tmpKey values (1, 1)"));
+    main->MenuItem("N15")->trigger();   // a window that closes
+    ASSERT_NE(FindForm("frmModifyToolbarIcon"), nullptr);
+    auto* busy = new TfrmBusyStandIn;
+    busy->show();
+    EXPECT_EQ(busy->lblState->text(), "Busy");
+    EXPECT_FALSE(Visible("mnuitemTestCommand")) << "not an administrator";
+
+    main->MenuItem("mnuitemChinese")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(LanguageInFile(), "0");
+    EXPECT_EQ(LanguageType, 0);
+    EXPECT_TRUE(main->MenuItem("mnuitemChinese")->isChecked());
+    EXPECT_FALSE(main->MenuItem("mnuitemEnglish")->isChecked());
+    EXPECT_EQ(main->MenuItem("mnuitemSet")->text(), QString::fromUtf8("设置"));
+    EXPECT_EQ(main->MenuItem("tobtnSearchDevice")->text(), GetLanguageText("ToolBar", "00215"));
+    EXPECT_EQ(main->lsvDeviceOnLine->headerItem()->text(1), GetLanguageText("frmMainZanVelmora", "00909"));
+    EXPECT_EQ(main->StatusPanel(0), GetLanguageText("other", "00074") + GetLanguageText("other", "00076"));
+    EXPECT_EQ(FindForm("frmModifyToolbarIcon"), nullptr) << "the other windows close";
+    ASSERT_EQ(FindForm("frmBusyStandIn"), busy) << "a window that refuses stays open";
+    EXPECT_EQ(busy->windowTitle(), QString::fromUtf8("关于"));
+    EXPECT_EQ(busy->lblState->text(), QString::fromUtf8("忙碌"));
+    EXPECT_EQ(busy->font().pointSize(), 10);
+    EXPECT_TRUE(Visible("mnuLanguageSetup") && Visible("mnuitemSamSung") && Visible("mnuitemDALI"));
+    EXPECT_FALSE(Visible("mnuitemTestCommand")) << "the rights are applied after the language's menus";
+    EXPECT_FALSE(HasRows("select DIndex from tmpKey"));
+    EXPECT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 1) << "the on-line list is refilled";
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+
+    main->MenuItem("mnuitemEnglish")->trigger();
+    EXPECT_EQ(LanguageInFile(), "1");
+    EXPECT_EQ(main->MenuItem("mnuitemSet")->text(), "Settings");
+    EXPECT_FALSE(Visible("mnuLanguageSetup"));
+    EXPECT_FALSE(Visible("mnuitemSamSung"));
+    EXPECT_EQ(busy->windowTitle(), "About");
+}
+
+TEST_F(LanguageSwitch, TheCheckedLanguageChangesNothingButShowsTheWindowAgain)
+{
+    WriteTextFile(DefaultIni(), "[Language]\nLanguage=1\nKept=yes\n");
+    main->MenuItem("N15")->trigger();
+    main->showMinimized();
+    main->MenuItem("mnuitemEnglish")->trigger();
+    EXPECT_EQ(FileText(DefaultIni()), "[Language]\nLanguage=1\nKept=yes\n");
+    EXPECT_NE(FindForm("frmModifyToolbarIcon"), nullptr);
+    EXPECT_TRUE(main->MenuItem("mnuitemEnglish")->isChecked()) << "still checked after the click";
+    EXPECT_FALSE(main->MenuItem("mnuitemChinese")->isChecked());
+    EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(LanguageType, 1);
+}
+
+} // namespace
