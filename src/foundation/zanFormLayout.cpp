@@ -8,6 +8,7 @@
 #include "zanPublicVariant.h"
 #include "zanWaitCursor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -241,4 +242,13 @@ void LoadFormIcon(QWidget* window, const QString& iconFile)
     const QIcon icon(path);
     if (!icon.isNull())
         window->setWindowIcon(icon);
+}
+
+void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile)
+{
+    if (!button || !IsSafeFileName(glyphFile))
+        return;
+    const QString path = ProgramFilePath(QStringLiteral("Icon/16By16/") + glyphFile);
+    if (QFile::exists(path))
+        button->setIcon(QIcon(path));
 }

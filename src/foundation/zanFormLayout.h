@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // The screen the layout scales against: the primary screen, or the size set for tests (an empty size
@@ -43,3 +44,5 @@ void InitForm(QWidget* window, quint8 language, bool fixedBorder);
 void SetLanguageFont(QWidget* window, quint8 language);
 // Icon/32By32/<iconFile> of the program folder as the window's icon; a missing file is ignored.
 void LoadFormIcon(QWidget* window, const QString& iconFile);
+// Icon/16By16/<glyphFile> of the program folder as the button's picture; a missing file is ignored.
+void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile);

@@ -66,6 +66,7 @@ TfrmSetCommunicateWay::TfrmSetCommunicateWay(QWidget* owner)
     grpSelCOM->hide();
 
     LoadFormIcon(this, QStringLiteral("NET1.ico"));
+    LoadButtonGlyph(bitbtnSave, QStringLiteral("SAVE.bmp"));
     CreateForm();
 
     connect(rdobtnCOM, &QRadioButton::clicked, this, [this] { rdobtnCOMClick(); });

@@ -22,6 +22,7 @@ TfrmSetSysSubNetID::TfrmSetSysSubNetID(QWidget* owner) : TZanFormOf<QDialog>(own
     for (QPushButton* button : {bitbtnSave, bitbtnClose})
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("PC.ico"));
+    LoadButtonGlyph(bitbtnSave, QStringLiteral("SAVE.bmp"));
     CreateForm();
     bitbtnSave->setEnabled(false);
     connect(editSysSubNetID, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });

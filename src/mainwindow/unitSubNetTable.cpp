@@ -7,12 +7,10 @@
 #include "zanFormRegistry.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
-#include "zanProgramDir.h"
 #include "zanPublicVariant.h"
 #include "zanUserRights.h"
 
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,7 +67,7 @@ TfrmSubNetTable::TfrmSubNetTable(QWidget* owner) : TZanFormOf<QDialog>(owner, QS
     bitbtnAdd = NewButton("bitbtnAdd", this);
     bitbtnEdit = NewButton("bitbtnEdit", this);
     bitbtnDelete = NewButton("bitbtnDelete", this);
-    bitbtnDelete->setIcon(QIcon(ProgramFilePath(QStringLiteral("Icon/16By16/Delete.bmp"))));
+    LoadButtonGlyph(bitbtnDelete, QStringLiteral("Delete.bmp"));
     bitbtnClose = NewButton("bitbtnClose", this);
     LoadFormIcon(this, QStringLiteral("Search1.ico"));
     CreateForm();
