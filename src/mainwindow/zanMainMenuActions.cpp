@@ -1,6 +1,7 @@
 #include "zanMainMenuActions.h"
 
 #include "unitMainZanVelmora.h"
+#include "unitTest.h"
 #include "zanDBAccess.h"
 #include "zanError.h"
 #include "zanFormRegistry.h"
@@ -34,7 +35,6 @@ enum class TErrorReport {
 enum class TItemRight {
     None,
     Modify,   // CanModify: the item writes to devices or the project
-    Admin,    // the admin right
 };
 
 struct TMenuAction {
@@ -154,7 +154,6 @@ std::vector<TMenuAction> MenuActions()
          TItemRight::Modify},
         {"mnuitemDBToNet", Window("frmDBToNet", Modal), TErrorReport::Tagged, "(TfrmMain.mnuitemDBToNetClick)",
          TItemRight::Modify},
-        {"mnuitemTestCommand", Normal(Window("frmTest", Reused)), TErrorReport::Plain, "", TItemRight::Admin},
         {"mnuitemCopyDeviceConfig", Normal(Window("frmCopyDeviceConfig", Reused)), TErrorReport::Plain, "",
          TItemRight::Modify},
         {"pomnuitemCopyQue", Normal(Window("frmCopyQue", Reused)), TErrorReport::Plain},
@@ -176,11 +175,6 @@ bool HasRight(TItemRight right, const QWidget* main)
         if (CanModify())
             return true;
         ShowMessageBox(GetLanguageText("frmMainZanVelmora", "00920"), main->windowTitle());
-        return false;
-    case TItemRight::Admin:
-        if (CurUserIsAdmin)
-            return true;
-        ShowMessageBox(GetLanguageText("frmMainZanVelmora", "01120"), main->windowTitle());
         return false;
     }
     return false;
@@ -296,6 +290,15 @@ void ConnectMainMenuActions(TfrmMainZanVelmora* main)
     });
     Connect(main, "mnuitemSensorOnOff", [] {
         OpenSensorWindow("frmSensorTouchPoint", MenuDevice(8, false), "TfrmMain.mnuitemOnOffSensorClick");
+    });
+    // The command test window is the administrator's; it checks the right and loads its stored target.
+    Connect(main, "mnuitemTestCommand", [] {
+        try {
+            if (TfrmTest* window = OpenTestWindow())
+                window->showNormal();
+        } catch (const std::exception& e) {
+            ShowErrorBox(e, QString());
+        }
     });
     Connect(main, "mnuitemSwitch", [main] { OpenBusSwitchWindow(main->MenuItem(QStringLiteral("mnuitemSwitch"))); });
     Connect(main, "tobtnSwitch", [main] {

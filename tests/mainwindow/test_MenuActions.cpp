@@ -239,7 +239,8 @@ TEST_F(MenuActions, ItemsCheckTheRightsTheUserHasNow)
     }
     TestMessages().Clear();
     Click("mnuitemTestCommand");
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmMainZanVelmora", "01120")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmTest", "00025")});
+    EXPECT_FALSE(IsFormOpen("frmTest"));
 }
 
 TEST_F(MenuActions, ASensorWindowEmptiesTheSensorRowsOnlyWhenItIsBuilt)
