@@ -1,5 +1,6 @@
 #include "unitAddNewDevice.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanDBAccess.h"
 #include "zanFormLayout.h"
 #include "zanFormRegistry.h"
@@ -8,7 +9,6 @@
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
 #include "zanStoredDevices.h"
-#include "zanUserRights.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -148,7 +148,7 @@ void TfrmAddNewDevice::bitbtnSaveClick()
         {GetLanguageText("frmAddNewDevice", "02202"), GetLanguageText("frmAddNewDevice", "02203"),
          GetLanguageText("frmAddNewDevice", "02204")},
         [this](const QString& text) { Say(text); });
-    if (!fields || !CanModifyOrSay(windowTitle()))
+    if (!fields || !MayModifyDevices(windowTitle()))
         return;
     if (IsStoredAddress(fields->SubNetID, fields->DeviceID))
         return Say(GetLanguageText("frmAddNewDevice", "02205"));

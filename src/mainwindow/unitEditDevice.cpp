@@ -2,6 +2,7 @@
 
 #include "unitAddNewDevice.h"
 #include "unitMainZanVelmora.h"
+#include "zanBusToolHelpers.h"
 #include "zanCheck.h"
 #include "zanConvert.h"
 #include "zanDBAccess.h"
@@ -12,7 +13,6 @@
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanStoredDevices.h"
-#include "zanUserRights.h"
 #include "zanWaitCursor.h"
 
 #include <QComboBox>
@@ -147,7 +147,7 @@ void TfrmEditDevice::bitbtnModifyClick()
         {GetLanguageText("frmEditDevice", "02258"), GetLanguageText("frmEditDevice", "02259"),
          GetLanguageText("frmEditDevice", "02260")},
         [this](const QString& text) { Say(text); });
-    if (!fields || !CanModifyOrSay(windowTitle()))
+    if (!fields || !MayModifyDevices(windowTitle()))
         return;
     const std::optional<std::pair<quint8, quint8>> oldAddress = AddressOfDeviceText(device);
     if (!oldAddress)
@@ -180,7 +180,7 @@ void TfrmEditDevice::bitbtnDeleteClick()
         GetDIndexFrmSubNetIDAndDeviceID(address->first, address->second, dIndex);
     if (dIndex.isEmpty())
         return Say(GetLanguageText("frmEditDevice", "02256"));
-    if (!CanModifyOrSay(windowTitle()) || !AskYesNo(this, GetLanguageText("frmEditDevice", "02257"), windowTitle()))
+    if (!MayModifyDevices(windowTitle()) || !AskYesNo(this, GetLanguageText("frmEditDevice", "02257"), windowTitle()))
         return;
     const TWaitCursor hourglass;
     if (!DeleteQueData(deviceArea_, true, dIndex, false))

@@ -1,5 +1,6 @@
 #include "unitSetCommunicateWay.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanCheck.h"
 #include "zanCommState.h"
 #include "zanCommunicateWay.h"
@@ -10,7 +11,6 @@
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
-#include "zanUserRights.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -172,7 +172,7 @@ void TfrmSetCommunicateWay::cboIPClick()
 
 void TfrmSetCommunicateWay::bitbtnSaveClick()
 {
-    if (!CanModifyOrSay(windowTitle()))
+    if (!MayModifyDevices(windowTitle()))
         return;
     bool saveAgain = true;
     try {

@@ -1,12 +1,12 @@
 #include "unitSetSysSubNetID.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanCheck.h"
 #include "zanConvert.h"
 #include "zanDBAccess.h"
 #include "zanFormLayout.h"
 #include "zanLanguage.h"
 #include "zanPublicVariant.h"
-#include "zanUserRights.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +46,7 @@ void TfrmSetSysSubNetID::FormShow()
 void TfrmSetSysSubNetID::bitbtnSaveClick()
 {
     const QString text = editSysSubNetID->text().trimmed();
-    if (text.isEmpty() || !CanModifyOrSay(windowTitle()))
+    if (text.isEmpty() || !MayModifyDevices(windowTitle()))
         return;
     // 255 addresses every sub-net: the PC has a sub-net of its own.
     if (!IsNumeric(text, true, 0, 254, true))

@@ -1,11 +1,11 @@
 #include "unitSetSystemCheckInfo.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanDBAccess.h"
 #include "zanFormLayout.h"
 #include "zanLanguage.h"
 #include "zanMainWindowHooks.h"
 #include "zanPublicVariant.h"
-#include "zanUserRights.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -55,7 +55,7 @@ void TfrmSetSystemCheckInfo::FormShow()
 
 void TfrmSetSystemCheckInfo::bitbtnModifyClick()
 {
-    if (!CanModifyOrSay(windowTitle()))
+    if (!MayModifyDevices(windowTitle()))
         return;
     const bool needCheck = !rdobtnStopCheck->isChecked();
     if (!ExecSQL(QStringLiteral("update tblSystemCheck set IsNeedCheck=?"), {needCheck ? 1 : 0}))

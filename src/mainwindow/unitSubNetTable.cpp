@@ -1,5 +1,6 @@
 #include "unitSubNetTable.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanCheck.h"
 #include "zanConvert.h"
 #include "zanDBAccess.h"
@@ -8,7 +9,6 @@
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
-#include "zanUserRights.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -131,7 +131,7 @@ void TfrmSubNetTable::bitbtnDeleteClick()
         ShowMessageBox(GetLanguageText("frmSubNetTable", "02405"), windowTitle());
         return;
     }
-    if (!CanModifyOrSay(windowTitle())
+    if (!MayModifyDevices(windowTitle())
         || !AskYesNo(this, GetLanguageText("frmSubNetTable", "02406"), windowTitle()))
         return;
     if (ExecSQL(QStringLiteral("delete from defSubNetID where SubNetID=?"), {*current})) {
@@ -169,7 +169,7 @@ void TfrmAddNewSubNetID::SetFormCaptions()
 void TfrmAddNewSubNetID::bitbtnAddClick()
 {
     const std::optional<int> subNetID = SubNetNumber(editSubNetID->text(), true);
-    if (!subNetID || !CanModifyOrSay(windowTitle()))
+    if (!subNetID || !MayModifyDevices(windowTitle()))
         return;
     if (IsListedSubNet(*subNetID)) {
         ShowMessageBox(GetLanguageText("frmAddNewSubNetID", "02502"), windowTitle());
@@ -213,7 +213,7 @@ void TfrmEditSubNetID::ReceiveValueFrmSrcForm(const QString& subNetID)
 void TfrmEditSubNetID::bitbtnSaveClick()
 {
     const std::optional<int> subNetID = SubNetNumber(editSubNetID->text(), true);
-    if (!subNetID || !CanModifyOrSay(windowTitle()))
+    if (!subNetID || !MayModifyDevices(windowTitle()))
         return;
     if (*subNetID == oldSubNetID_) {
         ShowMessageBox(GetLanguageText("frmEditSubNetID", "02451"), windowTitle());

@@ -1,12 +1,12 @@
 #include "unitUpdateDeviceType.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanConvert.h"
 #include "zanDBAccess.h"
 #include "zanFormLayout.h"
 #include "zanLanguage.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
-#include "zanUserRights.h"
 #include "zanWaitCursor.h"
 
 #include <QLabel>
@@ -89,7 +89,7 @@ void TfrmUpdateDeviceType::btnReplaceClick()
         return ShowMessageBox(QString::fromUtf8("旧型号头不能为空!"), windowTitle());
     if (newHead.isEmpty())
         return ShowMessageBox(QString::fromUtf8("新型号头不能为空!"), windowTitle());
-    if (!CanModifyOrSay(windowTitle()) || !AskYesNo(this, QString::fromUtf8("确实要替换吗?"), windowTitle()))
+    if (!MayModifyDevices(windowTitle()) || !AskYesNo(this, QString::fromUtf8("确实要替换吗?"), windowTitle()))
         return;
     const TWaitCursor hourglass;
     btnReplace->setEnabled(false);

@@ -1,10 +1,23 @@
 #include "zanStoredDevices.h"
 
+#include "zanBusToolHelpers.h"
 #include "zanCheck.h"
 #include "zanConvert.h"
 #include "zanDBAccess.h"
 #include "zanLookup.h"
 #include "zanWorkTable.h"
+
+namespace {
+
+// A device address typed in a record dialog: a whole number from 0 to 255 (no message).
+std::optional<quint8> TypedAddressByte(const QString& text)
+{
+    if (!IsAddressText(text, 0, 255, false))
+        return std::nullopt;
+    return AddressByte(text);
+}
+
+} // namespace
 
 quint16 DeviceTypeOfModel(const QString& model)
 {
@@ -61,20 +74,14 @@ bool UpdateTblDevice(const QString& dIndex, const QString& model, quint8 subNetI
                    {subNetID, deviceID, DeviceTypeOfModel(model), DIndexParam(dIndex)});
 }
 
-std::optional<quint8> AddressByte(const QString& text)
-{
-    if (!IsNumeric(text.trimmed(), true, 0, 255, false))
-        return std::nullopt;
-    return quint8(*TextToInt(text));
-}
 
 std::optional<TStoredDeviceFields> CheckStoredDeviceFields(const QString& model, const QString& subNetID,
                                                            const QString& deviceID, const QStringList& faults,
                                                            const std::function<void(const QString&)>& say)
 {
     // An address is one byte: a number beyond 255 would be stored as a device nobody can reach.
-    const std::optional<quint8> subNet = AddressByte(subNetID);
-    const std::optional<quint8> device = AddressByte(deviceID);
+    const std::optional<quint8> subNet = TypedAddressByte(subNetID);
+    const std::optional<quint8> device = TypedAddressByte(deviceID);
     const int fault = model.isEmpty() ? 0 : !subNet ? 1 : !device ? 2 : -1;
     if (fault >= 0) {
         say(faults.value(fault));
@@ -85,8 +92,8 @@ std::optional<TStoredDeviceFields> CheckStoredDeviceFields(const QString& model,
 
 std::optional<std::pair<quint8, quint8>> AddressOfDeviceText(const QString& deviceText)
 {
-    const std::optional<quint8> subNetID = AddressByte(GetSubString(deviceText, 1, QStringLiteral("-")));
-    const std::optional<quint8> deviceID = AddressByte(GetSubString(deviceText, 2, QStringLiteral("-")));
+    const std::optional<quint8> subNetID = TypedAddressByte(GetSubString(deviceText, 1, QStringLiteral("-")));
+    const std::optional<quint8> deviceID = TypedAddressByte(GetSubString(deviceText, 2, QStringLiteral("-")));
     if (!subNetID || !deviceID)
         return std::nullopt;
     return std::pair{*subNetID, *deviceID};

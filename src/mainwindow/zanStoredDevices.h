@@ -21,9 +21,6 @@ bool AddNewDeviceToDB(quint8 deviceArea, const QString& model, quint8 subNetID, 
 // Gives the stored device (DIndex) the model's type and the address. True when written.
 bool UpdateTblDevice(const QString& dIndex, const QString& model, quint8 subNetID, quint8 deviceID);
 
-// A device address typed in a record dialog: a whole number from 0 to 255 (no message).
-std::optional<quint8> AddressByte(const QString& text);
-
 struct TStoredDeviceFields {
     QString Model;
     quint8 SubNetID = 0;

@@ -10,5 +10,3 @@ void SetUserRight(const QString& userName, bool isAdmin, bool isLogIn, bool canM
 
 // The user may modify devices and project data: the admin or the modify right.
 bool CanModify();
-// CanModify, and when the user may not, the message that says so (public/99960) with the caption.
-bool CanModifyOrSay(const QString& caption);

@@ -125,7 +125,7 @@ TEST_F(RecordDialogs, AddingRefusesAnAddressThatIsTakenOrNotAByte)
     TestMessages().Clear();
     CurUserIsCanModify = false;
     Add(dialog, relay, "1", "21");
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99960")});
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00920")});
     EXPECT_EQ(Count("select count(*) from tblDevice"), stored);
 }
 

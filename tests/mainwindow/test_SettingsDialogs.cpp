@@ -208,7 +208,7 @@ TEST_F(Settings, WithoutTheModifyRightNothingIsStored)
     TfrmSetSystemCheckInfo check;
     check.rdobtnNeedCheck->click();
     check.bitbtnModifyClick();
-    EXPECT_EQ(TestMessages().Messages, QStringList(3, Text("public", "99960")));
+    EXPECT_EQ(TestMessages().Messages, QStringList(3, Text("frmMainZanVelmora", "00920")));
     EXPECT_EQ(Stored("CommunicateWayID"), "0");
     EXPECT_TRUE(reopened.isEmpty());
     EXPECT_EQ(GetIntFrmSQL("select SubNetID from tblSystemSubNetID", "SubNetID"), 1);
