@@ -20,6 +20,12 @@ struct TDeviceNetInfo {
     quint16 DMXPort = 0;
 };
 
+// The letters the editors show in the first three IP-MAC fields when a device's settings carry none.
+inline std::array<QString, 3> DefaultIPMACLetters()
+{
+    return {QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("L")};
+}
+
 // A device editor's remark field (editDeviceRemark).
 class IDeviceRemarkLink {
 public:

@@ -98,7 +98,9 @@ QString GetPowerOffSceneText()
 bool IsHasIPByModel(const QString& model)
 {
     try {
-        return HasRows(QStringLiteral("select IsHasIP from defDeviceType where Model=? and IsHasIP=1"), {model});
+        // The lists name a model in the language it was found in.
+        return HasRows(QStringLiteral("select IsHasIP from defDeviceType where (Model=? or ModelEng=?) and IsHasIP=1"),
+                       {model, model});
     } catch (const std::exception&) {
         return false;
     }

@@ -222,7 +222,7 @@ void ShowDeviceNetInfo(std::span<const quint8> frame, quint16 contextCode)
         TDeviceNetInfo info;
         info.IP = dotted(0);
         info.RouteIP = dotted(4);
-        info.IPMACLetters = {QStringLiteral("V"), QStringLiteral("E"), QStringLiteral("L")};
+        info.IPMACLetters = DefaultIPMACLetters();
         info.IPMACBytes = {f.P(11), f.P(12), f.P(13)};
         info.Port = quint16(f.P(14) << 8 | f.P(15));
         info.HasDMXChannelAndPort = DeviceTypeIsHasDMXChannelAndPort(f.T());

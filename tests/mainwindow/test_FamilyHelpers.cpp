@@ -91,6 +91,7 @@ TEST_F(FamilyHelpersTest, TextAndCatalogueHelpers)
     EXPECT_EQ(GetDeviceAreaFrmModel(QStringLiteral("4路继电器电流检测型")), 6);
     EXPECT_EQ(GetDeviceAreaFrmModel(QStringLiteral("' or 1=1 --")), 0);
     EXPECT_TRUE(IsHasIPByModel(QStringLiteral("240路灯光控制器")));
+    EXPECT_TRUE(IsHasIPByModel(QStringLiteral("Show controller 240ch"))) << "a model listed in English";
     EXPECT_FALSE(IsHasIPByModel(QStringLiteral("4路继电器电流检测型")));
     EXPECT_TRUE(IsHasIPByDeviceType(29));
     EXPECT_TRUE(IsTimerOrCurtainArea(4) && IsTimerOrCurtainArea(5) && !IsTimerOrCurtainArea(6));

@@ -74,3 +74,29 @@ public:
 // The open window of that name as the decoders write it, or nullptr. The other links are found with
 // FindFormAs<link>(window name).
 IQueWindowLink* FindQueWindow(const QString& formName);
+
+// The dialogs the editor's device page opens for the chosen module, by their entry methods. Each is created
+// from its registered factory (CreateRegisteredForm) and reached through its link; while a dialog is not built
+// the editor says so (ShowFormNotAvailable).
+inline constexpr char EditChnsDistributeTableFormName[] = "frmEditChnsDistributeTable";
+inline constexpr char EditDMXChnsLevelFormName[] = "frmEditDMXChnsLevel";
+
+// frmEditChnsDistributeTable, the wiring editor: `way` in the dialogs' coding (DialogWayOf), the module's
+// address, model, MaxValue and device type; the two texts are not used by the editor.
+class IEditChnsDistributeTableEntry {
+public:
+    virtual ~IEditChnsDistributeTableEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model, const QString& unused,
+                                        quint8 subNetID, quint8 deviceID, quint16 maxValue, quint16 deviceType,
+                                        const QString& unused2) = 0;
+};
+
+// frmEditDMXChnsLevel, the DMX level editor of a show controller's scene: the zone text ("number-remark"), the
+// chosen, first and last scene of the range shown and the zone's channel count.
+class IEditDMXChnsLevelEntry {
+public:
+    virtual ~IEditDMXChnsLevelEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,
+                                        quint8 deviceID, const QString& zoneText, quint16 scene, quint16 firstScene,
+                                        quint16 lastScene, int channels) = 0;
+};

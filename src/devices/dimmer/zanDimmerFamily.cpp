@@ -1,9 +1,13 @@
 #include "zanDimmerFamily.h"
 
+#include "unitQueControl.h"
+#include "unitQueWayOfData.h"
 #include "unitRecQueDecoders.h"
 #include "unitRecUDPconstDeviceAreaQue.h"
 #include "unitSetAddressNew.h"
 #include "unitUDPSentconstDeviceAreaQue.h"
+#include "zanDeviceEditors.h"
+#include "zanFormRegistry.h"
 #include "zanReplyRegistry.h"
 
 void RegisterDimmerFamily()
@@ -12,4 +16,15 @@ void RegisterDimmerFamily()
     SetQueReplyDecoders(&QueDecoders());
     // The main window's sub-module start-address window asks the modules through the family's requests.
     SubModuleAddressRequests() = {ReadNewAddress, ModifyNewAddress};
+    RegisterFormFactory(QString::fromLatin1(QueControlFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
+    RegisterDeviceEditor({1, 6, 7, 17, 23},
+                         {.FormName = QString::fromLatin1(QueControlFormName),
+                          .Entry = [](QWidget* window, const TDeviceToOpen& device) {
+                              if (auto* editor = dynamic_cast<TfrmQueControl*>(window))
+                                  editor->ReceiveValueFrmSrcForm(
+                                      EditorFlagOf(device.FromDevice ? TWayOfData::Device : TWayOfData::Database),
+                                      device.DeviceArea, device.Model, device.Remark, device.SubNetID,
+                                      device.DeviceID, QString());
+                          }});
 }

@@ -1,0 +1,527 @@
+// The dimmer and relay editor: creation, entry, page change, closing, the status bar and the links through which
+// the replies reach it.
+
+#include "unitQueControl.h"
+
+#include "unitUDPSentconstDeviceAreaQueDALI.h"
+#include "zanComboHelpers.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceCaps.h"
+#include "zanDeviceTables.h"
+#include "zanError.h"
+#include "zanFamilyHelpers.h"
+#include "zanGauge.h"
+#include "zanLanguage.h"
+#include "zanLookup.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanStringGrid.h"
+#include "zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+constexpr int StatusBarHeight = 22;
+constexpr int CancelButtonWidth = 80;
+
+// The working tables the window empties when it closes.
+const char* const ClosingTables[] = {"tmpChns",         "tmpZone",          "tmpChannel", "tmpSeries",
+                                     "tmpstep",         "tmp96ChannelDMXGroup",       "tmp96ChannelDMXBrightTMP",
+                                     "tmpChnsDistributeTable", "tmp96ChannelDMXBright", "tmpQueBright"};
+
+} // namespace
+
+TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QString::fromLatin1(QueControlFormName))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    CreatePages();
+    CreateStatusBar();
+    CreateDevicePage();
+    CreateZonePage();
+    CreateChannelPage();
+    CreateScenePage();
+    CreateSeriesPage();
+    CreateLaterPages();
+    CreateMenus();
+    dataPages_ = {
+        {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, nullptr, {}, {}, false},
+        {tabsheetZone, rdobtnReadFrmDeviceInZone, rdobtnReadFrmDBInZone, cboDeviceInZone, nullptr,
+         {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
+        {tabsheetChns, rdobtnReadFrmDeviceInChns, rdobtnReadFrmDBInChns, cboDeviceInChns, nullptr,
+         {ClearZonesOfChannelPage, ClearChannelsOfChannelPage}, {ClearZonesOfChannelPage, ClearChannelsOfChannelPage},
+         false},
+        {tabsheetQue, rdobtnReadFrmDeviceInQue, rdobtnReadFrmDBInQue, cboDeviceInQue, cboZoneInQue,
+         {ClearScenes, ClearChannelsOfScene}, {ClearScenes, ClearChannelsOfScene}, false},
+        {tabsheetSeries, rdobtnReadFrmDeviceInSeries, rdobtnReadFrmDBInSeries, cboDeviceInSeries, cboZoneInSeries,
+         {ClearSequences, ClearSteps}, {ClearSequences, ClearSteps}, false},
+    };
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+
+    SetTag(0);
+    SetHint(QString::fromLatin1(QueControlFormName));
+    InitStatusBar();
+    editDeviceRemark->setMaxLength(20);
+    HideOptionalCtrls();
+    InitCtrlsEnable();
+    IsTransferring = false;
+    IsInitializing = true;
+    InitStrgrdChnsInChns();
+    InitShowStyle();
+    LoadSaveGlyph();
+    SetUserRight();
+    LoadHotelChns();
+    CreateForm();   // the language's font, the captions of the language file, then the layout file
+    for (int i = 0; i < pageQueControl->count(); ++i)
+        pageQueControl->setTabVisible(i, i < 5);
+    currentPage_ = pageQueControl->currentWidget();
+    ConnectHandlers();
+}
+
+TfrmQueControl::~TfrmQueControl() = default;
+
+void TfrmQueControl::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmQueControl", "00500"));
+    SetCtrlsCaption();
+}
+
+void TfrmQueControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    stabar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TfrmQueControl::ConnectHandlers()
+{
+    connect(pageQueControl, &QTabWidget::currentChanged, this, [this] {
+        QWidget* left = currentPage_;
+        currentPage_ = pageQueControl->currentWidget();
+        if (pageChangeQuiet_ || left == currentPage_)
+            return;
+        pageQueControlChanging(left);
+        pageQueControlChange();
+    });
+    for (int page = DevicePage; page <= SeriesPage; ++page) {
+        const TDataPageControls& controls = DataPage(page);
+        connect(controls.Device, &QRadioButton::clicked, this,
+                [this, page] { ChooseWayOfData(page, TWayOfData::Device); });
+        connect(controls.Database, &QRadioButton::clicked, this,
+                [this, page] { ChooseWayOfData(page, TWayOfData::Database); });
+    }
+    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
+    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
+    connect(editDeviceRemark, &QLineEdit::textChanged, this, [this] { editDeviceRemarkChange(); });
+    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
+    connect(editObjSubNetID, &QLineEdit::textChanged, this, [this] { editObjSubNetIDChange(); });
+    connect(editObjDeviceID, &QLineEdit::textChanged, this, [this] { editObjDeviceIDChange(); });
+    connect(bitbtnModifySubNetIDAndDeviceID, &QPushButton::clicked, this,
+            [this] { bitbtnModifySubNetIDAndDeviceIDClick(); });
+    for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort})
+        connect(edit, &QLineEdit::textEdited, this, [this] { NetInfoEdited(); });
+    for (QLineEdit* edit : {editIPMAC4, editIPMAC5, editIPMAC6})
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { editIPMAC4Change(edit); });
+    connect(editDMXChannels, &QLineEdit::textEdited, this, [this] { editDMXChannelsChange(); });
+    connect(editDMXPort, &QLineEdit::textEdited, this, [this] { editDMXPortChange(); });
+    connect(bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
+    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
+    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
+    connect(btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
+    connect(btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
+    connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
+    for (QPushButton* close : {bitbtnCloseInDevice, bitbtnCloseInZone, bitbtnCloseInChns, bitbtnCloseInQue,
+                               bitbtnCloseInSeries})
+        connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
+}
+
+// ---- Entry ----------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, const QString& model,
+                                            const QString& /*remark*/, quint8 subNetID, quint8 deviceID,
+                                            const QString& /*extra*/)
+{
+    // Re-initialising the window while one of its pages waits for a reply would pull the page from under it.
+    if (IsTransferring) {
+        ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
+        return;
+    }
+    try {
+        WayOfGetData = WayOfEditorFlag(wayFlag);
+        CurDeviceAreaValue = deviceArea;
+        SetTag(deviceArea);
+        SelSubNetID = subNetID;
+        SelDeviceID = deviceID;
+        SelModel = model;
+        quint16 typeOfEntry = 0;
+        if (!model.isEmpty()) {
+            SelDeviceType = GetDeviceTypeFrmModel(model, subNetID, deviceID, true);
+            typeOfEntry = SelDeviceType;
+        }
+        const bool monitorsCircuits = SelDeviceType == 423 || SelDeviceType == 427 || SelDeviceType == 433;
+        gbModfily->setVisible(monitorsCircuits);
+        btnModfilyHui->setVisible(monitorsCircuits);
+        IsShowController = deviceArea == 7;
+        gbSetAddress->setVisible(SelDeviceType == 30 || SelDeviceType == 31);
+        SetFormIcon(this, deviceArea);
+        InitCtrl();
+        SetFireTabVisible(typeOfEntry);
+        SetCtrlsEnable(DevicePage, false);
+        SetCtrlsVisible(DevicePage, WayOfGetData == TWayOfData::Device);
+        SetTabsVisible(deviceArea, typeOfEntry);
+        SetCaptionFrmDeviceArea();
+        if (deviceArea == 17) {
+            setWindowTitle(GetDescribeFrmDeviceType(typeOfEntry));
+            for (QWidget* page : {tabsheetZone, tabsheetChns, tabsheetQue, tabsheetSeries, tabFire})
+                pageQueControl->setTabVisible(pageQueControl->indexOf(page), false);
+            pageQueControl->setTabVisible(pageQueControl->indexOf(tabGroup), true);
+        }
+        if (WayOfGetData == TWayOfData::Device) {
+            lblSubNetIDValue->setText(QString::number(subNetID));
+            lblDeviceIDValue->setText(QString::number(deviceID));
+            lblDeviceTypeValue->setText(model);
+            // The page's buttons tell which way its handlers take.
+            rdobtnReadFrmDeviceInDevice->setChecked(true);
+            for (QComboBox* combo : {cboDeviceInDevice, cboDevDaliNew, cboDevInNewDL})
+                FillDeviceCombo(combo, TWayOfData::Device);
+        } else {
+            SetCtrlsEnable(DevicePage, false);
+            rdobtnReadFrmDBInDevice->setChecked(true);
+            rdobtnReadFrmDBInDeviceClick();
+        }
+        const int item = GetItemIndexIncboCtrl(
+            cboDeviceInDevice, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0);
+        cboDeviceInDevice->setCurrentIndex(item);
+        cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.ReceiveValueFrmSrcForm)"));
+    }
+    InitCtrlsEnable();
+    SetCurrentPageQuietly(tabsheetDevice);
+    IsInitializing = false;
+    SetCtrlsEnable(DevicePage, true);
+}
+
+void TfrmQueControl::RefreshZoneChnsGrid()
+{
+    try {
+        auto* model = qobject_cast<QSqlQueryModel*>(grdZoneInChns->model());
+        if (model && model->rowCount() > 0) {
+            const int row = std::max(grdZoneInChns->currentIndex().row(), 0);
+            const QModelIndex first = model->index(row, 0);
+            grdZoneInChns->setCurrentIndex(first);
+            emit grdZoneInChns->clicked(first);
+        }
+    } catch (...) {
+        // The refresh is a convenience of the dialogs; the grid stays as it was.
+    }
+}
+
+// ---- Page change --------------------------------------------------------------------------------------------
+
+const TfrmQueControl::TDataPageControls& TfrmQueControl::DataPage(int page) const
+{
+    return dataPages_.at(std::size_t(std::clamp(page, int(DevicePage), int(SeriesPage)) - DevicePage));
+}
+
+int TfrmQueControl::DataPageOf(const QWidget* page) const
+{
+    for (int p = DevicePage; p <= SeriesPage; ++p)
+        if (DataPage(p).Tab == page)
+            return p;
+    return 0;
+}
+
+void TfrmQueControl::SetCurrentPageQuietly(QWidget* page)
+{
+    pageChangeQuiet_ = true;
+    pageQueControl->setCurrentWidget(page);
+    currentPage_ = pageQueControl->currentWidget();
+    pageChangeQuiet_ = false;
+}
+
+void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
+{
+    try {
+        const std::pair<QWidget*, QComboBox*> combos[] = {
+            {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, cboDeviceInZone}, {tabsheetChns, cboDeviceInChns},
+            {tabsheetQue, cboDeviceInQue},       {tabsheetSeries, cboDeviceInSeries}, {tabFire, cboDeviceInFire},
+            {tabGroup, cboDeviceInGroup},        {tabNetBus, cboDeviceInBUS},      {tabNewDALI, cboDevDaliNew},
+            {TabSheet2, cboDevInNewDL}};
+        for (const auto& [page, combo] : combos)
+            if (page == leftPage)
+                CurDeviceText = combo->currentText().trimmed();
+        // A DALI module left in its setting state is told to leave it, once.
+        if (leftPage == tabNewDALI && !CurDeviceText.isEmpty()) {
+            const TWaitCursor hourglass;
+            DALIExitSetStatus(quint8(GetSubString(CurDeviceText, 1, "-").toUInt()),
+                              quint8(GetSubString(CurDeviceText, 2, "-").toUInt()), false);
+        }
+    } catch (...) {
+        // Changing the page never fails.
+    }
+}
+
+void TfrmQueControl::SelectDeviceOnPage(QComboBox* combo, bool run)
+{
+    combo->setCurrentIndex(GetItemIndexIncboCtrl(combo, CurDeviceText, false, 2));
+    if (run)
+        emit combo->activated(combo->currentIndex());
+}
+
+void TfrmQueControl::EnterDataPage(int page)
+{
+    const TDataPageControls& controls = DataPage(page);
+    SetCtrlsVisible(page, WayOfGetData == TWayOfData::Device);
+    QRadioButton* wayButton = WayOfGetData == TWayOfData::Device ? controls.Device : controls.Database;
+    if (!wayButton->isChecked() || controls.Devices->count() == 0) {
+        wayButton->setChecked(true);
+        ChooseWayOfData(page, WayOfGetData);
+    }
+    if (controls.Devices->currentText().trimmed() == CurDeviceText)
+        return;
+    SetCtrlsEnable(page, false);
+    if (!controls.ClearOnlyInDatabaseWay || WayOfGetData == TWayOfData::Database)
+        for (int kind : controls.PageChangeClears)
+            ClearCtrls(kind, false, false);
+    if (page == SeriesPage)
+        SetDevolveOnZoneVisible(0);
+    SelectDeviceOnPage(controls.Devices, true);
+}
+
+void TfrmQueControl::pageQueControlChange()
+{
+    QWidget* page = pageQueControl->currentWidget();
+    const int dataPage = DataPageOf(page);
+    try {
+        if (dataPage != 0) {
+            EnterDataPage(dataPage);
+        } else if (page == tabGroup) {
+            if (cboDeviceInGroup->count() == 0)
+                FillDeviceCombo(cboDeviceInGroup, TWayOfData::Device);
+            SelectDeviceOnPage(cboDeviceInGroup, true);
+        } else if (page == tabNewDALI) {
+            if (!CurDeviceText.isEmpty())
+                SelectDeviceOnPage(cboDevDaliNew, true);
+        } else if (page == TabSheet2) {
+            SelectDeviceOnPage(cboDevInNewDL, true);
+        } else if (page == tabFire) {
+            if (cboDeviceInFire->count() == 0)
+                FillDeviceCombo(cboDeviceInFire, TWayOfData::Device, QStringLiteral(" and defDeviceType.IsHasFireInterface=1"));
+            // The hotel module's fire page shows the device without loading it.
+            SelectDeviceOnPage(cboDeviceInFire, !DeviceTypeIsHotel(SelDeviceType));
+        } else if (page == tabNetBus) {
+            FillDeviceCombo(cboDeviceInBUS, TWayOfData::Device,
+                            QStringLiteral(" and defDeviceType.DeviceType=%1").arg(NetworkControlHostType));
+            SelectDeviceOnPage(cboDeviceInBUS, true);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.pageQueControlChange)"));
+    }
+    if (dataPage != 0)
+        SetCtrlsEnable(dataPage, true);
+}
+
+// ---- Closing --------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::closeEvent(QCloseEvent* event)
+{
+    // A page waiting for its module keeps the window; nothing is emptied or sent before that is decided.
+    if (IsTransferring && !IsAppClosing) {
+        ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
+        event->ignore();
+        return;
+    }
+    try {
+        RunInTransaction([] {
+            for (const char* table : ClosingTables)
+                if (!ClearTable(QString::fromLatin1(table)))
+                    return false;
+            return true;
+        });
+        if (CurDeviceAreaValue == 23) {
+            CurDeviceText = cboDevDaliNew->currentText().trimmed();
+            if (!CurDeviceText.isEmpty()) {
+                const TWaitCursor hourglass;
+                IsTransferring = true;
+                DALIExitSetStatus(quint8(GetSubString(CurDeviceText, 1, "-").toUInt()),
+                                  quint8(GetSubString(CurDeviceText, 2, "-").toUInt()), false);
+                IsTransferring = false;
+            }
+        }
+    } catch (...) {
+        IsTransferring = false;   // the close goes on whatever the tables or the module said
+    }
+    event->accept();
+}
+
+void TfrmQueControl::bitbtnCloseInDeviceClick()
+{
+    close();
+}
+
+// ---- Status bar and progress --------------------------------------------------------------------------------
+
+void TfrmQueControl::InitStatusBar()
+{
+    gauge->hide();
+    bitbtnCancel->hide();
+    bitbtnCancel->resize(CancelButtonWidth, StatusBarHeight);
+}
+
+void TfrmQueControl::stabarDrawPanel(int panel, const QRect& rect)
+{
+    if (panel != 1)
+        return;
+    gauge->setGeometry(rect.left(), rect.top(), rect.width() - bitbtnCancel->width(), rect.height());
+    bitbtnCancel->setGeometry(gauge->geometry().right() + 1, rect.top(), bitbtnCancel->width(), rect.height());
+}
+
+void TfrmQueControl::ShowProgress(bool show)
+{
+    gauge->setVisible(show);
+    bitbtnCancel->setVisible(show);
+    if (show) {
+        gauge->SetProgress(0);
+        stabarPanel0->setText(GetLanguageText("frmQueControl", "00611"));
+    } else {
+        stabarPanel0->clear();
+    }
+}
+
+void TfrmQueControl::SetProgress(quint16 done, quint16 total)
+{
+    QCoreApplication::processEvents();
+    gauge->SetProgress(total == 0 ? 0 : int(done) * 100 / int(total));
+}
+
+void TfrmQueControl::bitbtnCancelClick()
+{
+    if (!AskYesNo(this, GetLanguageText("other", "00083")))
+        return;
+    QCoreApplication::processEvents();
+    IsStopChnsRead = true;
+}
+
+void TfrmQueControl::AdvanceGauge()
+{
+    gauge->SetProgress(gauge->Progress() + 1);
+}
+
+void TfrmQueControl::SetGaugeFull()
+{
+    gauge->SetProgress(100);
+}
+
+// ---- The controls by name (IQueWindowLink) --------------------------------------------------------------------
+
+QWidget* TfrmQueControl::NamedControl(const QString& name) const
+{
+    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+}
+
+void TfrmQueControl::SetGridCell(const QString& grid, int col, int row, const QString& text)
+{
+    if (auto* cells = qobject_cast<TZanStringGrid*>(NamedControl(grid)))
+        cells->SetCells(col, row, text);
+}
+
+void TfrmQueControl::SetGridRowCount(const QString& grid, int rows)
+{
+    if (auto* cells = qobject_cast<TZanStringGrid*>(NamedControl(grid)))
+        cells->SetRowCount(rows);
+}
+
+QString TfrmQueControl::ControlText(const QString& control) const
+{
+    QWidget* widget = NamedControl(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    return QString();
+}
+
+void TfrmQueControl::SetControlText(const QString& control, const QString& text)
+{
+    QWidget* widget = NamedControl(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        combo->setCurrentIndex(combo->findText(text));
+}
+
+QStringList TfrmQueControl::ComboItems(const QString& combo) const
+{
+    QStringList items;
+    if (auto* box = qobject_cast<QComboBox*>(NamedControl(combo)))
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+    return items;
+}
+
+void TfrmQueControl::AddComboItem(const QString& combo, const QString& item)
+{
+    auto* box = qobject_cast<QComboBox*>(NamedControl(combo));
+    if (!box)
+        return;
+    // An item added does not choose it: the combo keeps showing what it showed.
+    const int shown = box->currentIndex();
+    box->addItem(item);
+    box->setCurrentIndex(shown);
+}
+
+void TfrmQueControl::AddMemoLine(const QString& line)
+{
+    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("MemoNew")))
+        memo->appendPlainText(line);
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause)
+{
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    if (way == TWayOfData::Device) {
+        QSqlQuery query(PublicConnection);
+        FillDeviceComboByAreaOnQuery(query, combo, CurDeviceAreaValue, extraClause);
+    } else {
+        FillDeviceComboFromTblDevice(combo, CurDeviceAreaValue);
+    }
+    combo->setCurrentIndex(-1);   // a filled list chooses no device yet
+}
+
+QString TfrmQueControl::CaptionBeforeBracket() const
+{
+    return windowTitle().section('(', 0, 0).trimmed();
+}
+
+void TfrmQueControl::EmitFirstRowClick(QTableView* grid)
+{
+    auto* model = qobject_cast<QSqlQueryModel*>(grid->model());
+    if (!model || model->rowCount() == 0)
+        return;
+    const QModelIndex first = model->index(0, 0);
+    grid->setCurrentIndex(first);
+    emit grid->clicked(first);
+}

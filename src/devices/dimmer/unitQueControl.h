@@ -1,0 +1,597 @@
+#pragma once
+// TfrmQueControl ("frmQueControl"): the editor window of the dimmer and relay modules (device areas 1, 6, 7, 17
+// and 23). Its page control pageQueControl holds, in this order, the device page, the zone, channel, scene and
+// sequence pages, and the fire-interface, channel-group, network-bus, DALI-address and DALI-status pages, each
+// shown or hidden by the module's area, type and capability flags.
+//
+// The five data pages (device, zones, channels, scenes, sequences) work in one of two ways of data, chosen by
+// their radio buttons: the device way shows the working tables (tmp...) and asks the module for what they lack;
+// the database way binds the page's data grids to selects on the project tables (tbl...) and sends nothing.
+// Each data page carries a string grid and a data grid on one rectangle; only the current way's grid shows.
+//
+// While a page reads or writes, SetCtrlsEnable(page, false) disables the page control and sets the busy flag:
+// the window then refuses to close (before anything is cleared) and refuses a new entry. The cancel button in
+// the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
+//
+// The reply decoders write the pages' controls by name (IQueControlLink); the remark, MAC and network replies
+// of the device page arrive through the device-info links.
+//
+// Choices that the page change or an entry passes on to a page (its device combo, its first data-grid row) run
+// the page's own handler by emitting the control's user signal: QComboBox::activated for a device combo,
+// QAbstractItemView::clicked for a data grid. Each page connects its handlers to those signals.
+//
+// The window's state is held per instance (the design kept it per unit); replies find the window by Hint
+// "frmQueControl" and Tag = its device area.
+
+#include "unitQueControlLink.h"
+#include "unitQueWayOfData.h"
+#include "zanDeviceInfoLinks.h"
+#include "zanForm.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSqlQuery;
+class QSqlQueryModel;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class TGauge;
+class TZanStringGrid;
+
+class TfrmQueControl : public TZanFormOf<QWidget>,
+                       public IQueControlLink,
+                       public IDeviceRemarkLink,
+                       public IDeviceMACLink,
+                       public IDeviceNetInfoLink {
+    Q_OBJECT
+public:
+    // The network control host: a module of area 1 with a bus page instead of zones.
+    static constexpr quint16 NetworkControlHostType = 29;
+
+    // Page numbers of SetCtrlsVisible and SetCtrlsEnable.
+    enum TDataPage : int { DevicePage = 1, ZonePage = 2, ChannelPage = 3, ScenePage = 4, SeriesPage = 5 };
+
+    // What ClearCtrls empties: the device page, or one grid with its labels.
+    enum TClearKind : int {
+        ClearDevicePage = 0,
+        ClearZonesOfZonePage = 2,
+        ClearZonesOfChannelPage = 3,
+        ClearChannelsOfChannelPage = 4,
+        ClearScenes = 5,
+        ClearChannelsOfScene = 6,
+        ClearSequences = 7,
+        ClearSteps = 8,
+        ClearChannelsOfZonePage = 10,
+    };
+
+    // The selects of ReadDataFrmDB, each with its data grid.
+    enum TDBKind : int {
+        DBDevice = 20,          // the device page's fields from tblDevice
+        DBZonesOfZonePage = 25, // grdZoneInZone
+        DBChannelsOfZone = 26,  // grdChnsInZone
+        DBZonesOfChannelPage = 30,
+        DBChannels = 31,        // grdChnsInChns
+        DBScenes = 35,          // grdQueInQue
+        DBSceneLevels = 36,     // grdChnsInQue
+        DBSequences = 37,       // grdSeriesInSeries (status 1 only)
+        DBSteps = 38,           // grdStepInSeries
+    };
+
+    explicit TfrmQueControl(QWidget* owner = nullptr);
+    ~TfrmQueControl() override;
+
+    // ---- Entry ---------------------------------------------------------------------------------------------
+
+    // Opens the window for a device (the on-line list, a menu entry with an empty model and address 0/0, or the
+    // stored list): `wayFlag` is the editor's own coding (1 device way, 0 database way). The remark and the
+    // extra text are accepted and not used. An entry while a transfer runs is refused with the busy message.
+    void ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, const QString& model, const QString& remark,
+                                quint8 subNetID, quint8 deviceID, const QString& extra);
+    // The channel dialogs' refresh after they saved: the channel page's database zone grid shows its zone's
+    // channels again (its first column's click runs).
+    void RefreshZoneChnsGrid();
+
+    // ---- Window rules (the pages call them) ----------------------------------------------------------------
+
+    void SetTabsVisible(quint8 deviceArea, quint16 deviceType);
+    void SetFireTabVisible(quint16 deviceType);
+    void SetCtrlsVisible(int page, bool showStringGrids);
+    void SetCtrlsEnable(int page, bool enable);
+    void InitCtrlsEnable();
+    void SetUserRight();
+    void SetDevolveOnZoneVisible(quint16 deviceType);
+    void SetDALIChnsCtrlsVisible(quint8 deviceArea);
+    void SetPowerOnResumeQueVisible();
+    void ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneCombo);
+    // Binds the data grid of the kind to its select on the project tables (every value bound); the kind 20
+    // fills the device page. False after an error (shown with "(TfrmQueControl.ReadDataFrmDB)").
+    bool ReadDataFrmDB(int kind, const QString& dIndex, const QString& zone, const QString& scene,
+                       const QString& sequence, quint16 firstScene, quint16 lastScene);
+    void SetProgress(quint16 done, quint16 total);
+    void ShowProgress(bool show);
+
+    // ---- Layout and texts ----------------------------------------------------------------------------------
+
+    void InitStrgrdChnsInChns();
+    void SetChnsLevelTitle(int style);
+    void SetQueLevelTitle(int style);
+
+    // ---- Working-table display (true when rows were found and shown) ----------------------------------------
+
+    bool ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone);
+    bool ShowChnsFrmTmp(int code, const QString& dIndex, const QString& zone);
+    bool ShowQueFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& scene,
+                       const QString& unused);
+    bool ShowQueRunTimeFrmTmp(const QString& dIndex, const QString& zone, const QString& scene);
+    bool ShowSeriesRemarkFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
+    bool ShowSeriesModeFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
+    bool ShowSeriesFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& sequence,
+                          const QString& scene, int row);
+    // The hotel channel type of channel 1..9 (HotelChns); 0 for other channels.
+    static quint8 GetHotelChnsType(int channel);
+    void SetStrgrdStepNum(int steps);
+
+    // ---- Grid saving and input checks --------------------------------------------------------------------
+
+    // Kind 5: the scene's remark; 16: its channel levels (tmpQue / tmpQueBright), in one transaction.
+    bool SaveQueGridToTmp(int kind, const QString& scene);
+    // Kind 17: the sequence rows; 18: the steps of the sequence (tmpSeries / tmpStep), in one transaction.
+    bool SaveSeriesGridToTmp(int kind, const QString& sequence);
+    bool IsDeviceChosen(const QComboBox* combo);
+    bool IsZoneChosen(const QComboBox* combo);
+    bool IsGroupDeviceChosen();
+    bool IsQueReady(bool checkScenes, bool checkChannels);
+    bool IsSeriesReady(bool checkSequences, bool checkSteps);
+    bool IsChnsReady();
+    bool IsExsitedChnsOfZone(const QString& dIndex, const QString& zone);
+    static void ClearQueReplyBytes();
+
+    // ---- Handlers -------------------------------------------------------------------------------------------
+
+    // The way radio buttons of the data pages: the page's device combo refilled for the way.
+    void rdobtnReadFrmDeviceInDeviceClick();
+    void rdobtnReadFrmDBInDeviceClick();
+    void ChooseWayOfData(int page, TWayOfData way);
+    // Device page.
+    void cboDeviceInDeviceClick();
+    void pomnuitemRefleshDeviceClick();
+    void editDeviceRemarkChange();
+    void bitbtnModifyDeviceRemarkClick();
+    void editObjSubNetIDChange();
+    void editObjDeviceIDChange();
+    void bitbtnModifySubNetIDAndDeviceIDClick();
+    void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
+    void editIPMAC4Change(QLineEdit* edit);
+    void editDMXChannelsChange();
+    void editDMXPortChange();
+    void bitbtnModifyNetInfoClick();
+    void bitbtnUpLoadPicClick();
+    void bitbtnDeletePicClick();
+    void btnEditWiringClick();
+    void btnEditDMXClick();
+    // Status bar and closing.
+    void bitbtnCancelClick();
+    void bitbtnCloseInDeviceClick();
+    void stabarDrawPanel(int panel, const QRect& rect);
+
+    // ---- IQueControlLink ----------------------------------------------------------------------------------
+
+    void SetGridCell(const QString& grid, int col, int row, const QString& text) override;
+    void SetGridRowCount(const QString& grid, int rows) override;
+    QString ControlText(const QString& control) const override;
+    void SetControlText(const QString& control, const QString& text) override;
+    QStringList ComboItems(const QString& combo) const override;
+    void AddComboItem(const QString& combo, const QString& item) override;
+    void AdvanceGauge() override;
+    void SetGaugeFull() override;
+    void AddMemoLine(const QString& line) override;
+    void SetZoneWithSeries(quint8 zone) override { ZoneWithSeries = zone; }
+    quint16 CurChnsRow() const override { return CurChnsRowValue; }
+    quint16 CurGridRow() const override { return CurGridRowValue; }
+    quint8 CurDeviceArea() const override { return CurDeviceAreaValue; }
+    void SetSeriesListed(quint8 places) override { IsSeriesListed = places; }
+
+    // ---- Device-info links --------------------------------------------------------------------------------
+
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+
+    // ---- State --------------------------------------------------------------------------------------------
+
+    TWayOfData WayOfGetData = TWayOfData::Device;
+    bool IsTransferring = false;
+    bool IsInitializing = true;
+    bool IsShowController = false;
+    bool Is512Device = false;
+    QString CurDeviceText;
+    bool SelHasIP = false;
+    bool SelHasDMXPort = false;
+    quint16 CurMaxValue = 0;
+    quint8 SelSubNetID = 0;
+    quint8 SelDeviceID = 0;
+    quint16 SelDeviceType = 0;
+    QString SelModel;
+    QString SelDIndex;
+    quint8 CurDeviceAreaValue = 0;   // CurDeviceArea, also the window's Tag
+    quint16 CurChnsRowValue = 0;     // CurChnsRow
+    quint16 CurGridRowValue = 0;     // CurGridRow
+    quint8 IsSeriesListed = 0;
+    bool IsSeriesChanged = false;
+    quint8 ZoneWithSeries = 0;
+
+    // ---- Controls -----------------------------------------------------------------------------------------
+
+    QTabWidget* pageQueControl;
+    QWidget* tabsheetDevice;
+    QWidget* tabsheetZone;
+    QWidget* tabsheetChns;
+    QWidget* tabsheetQue;
+    QWidget* tabsheetSeries;
+    QWidget* tabFire;
+    QWidget* tabGroup;
+    QWidget* tabNetBus;
+    QWidget* tabNewDALI;
+    QWidget* TabSheet2;
+
+    QStatusBar* stabar;
+    QLabel* stabarPanel0;
+    QWidget* stabarPanel1;
+    TGauge* gauge;
+    QPushButton* bitbtnCancel;
+
+    // Device page.
+    QGroupBox* grpSelWayGetDataInDevice;
+    QRadioButton* rdobtnReadFrmDeviceInDevice;
+    QRadioButton* rdobtnReadFrmDBInDevice;
+    QGroupBox* grpSelDeviceInDevice;
+    QComboBox* cboDeviceInDevice;
+    QGroupBox* grpDeviceConfig;
+    QLabel* lblSubNetIDInDevice;
+    QLabel* lblSubNetIDValue;
+    QLabel* lblDeviceIDInDevice;
+    QLabel* lblDeviceIDValue;
+    QLabel* lblDeviceTypeInDevice;
+    QLabel* lblDeviceTypeValue;
+    QGroupBox* grpDeviceRemark;
+    QLineEdit* editDeviceRemark;
+    QPushButton* bitbtnModifyDeviceRemark;
+    QGroupBox* grpMACAddr;
+    QLineEdit* maskeditMAC;
+    QPushButton* bitbtnModifyMAC;
+    QGroupBox* grpSubNetIDAndDeviceID;
+    QLabel* lblObjSubNetID;
+    QLineEdit* editObjSubNetID;
+    QLabel* lblObjDeviceID;
+    QLineEdit* editObjDeviceID;
+    QPushButton* bitbtnModifySubNetIDAndDeviceID;
+    QGroupBox* grpNetInfo;
+    QLabel* lblIP;
+    QLineEdit* maskeditIP;
+    QLabel* lblRouteIP;
+    QLineEdit* maskeditRouteIP;
+    QLabel* lblPort;
+    QLineEdit* editPort;
+    QLabel* lblIPMAC;
+    QLineEdit* editIPMAC1;
+    QLineEdit* editIPMAC2;
+    QLineEdit* editIPMAC3;
+    QLineEdit* editIPMAC4;
+    QLineEdit* editIPMAC5;
+    QLineEdit* editIPMAC6;
+    QLabel* lblDMXChannels;
+    QLineEdit* editDMXChannels;
+    QLabel* lblDMXPort;
+    QLineEdit* editDMXPort;
+    QPushButton* bitbtnModifyNetInfo;
+    QGroupBox* grpDevicePic;
+    QLabel* imgDevice;
+    QLabel* lblPicTitle;
+    QGroupBox* grpPic;
+    QPushButton* bitbtnUpLoadPic;
+    QPushButton* bitbtnDeletePic;
+    QPushButton* bitbtnCloseInDevice;
+    QMenu* pomnuDevice;
+    QAction* pomnuitemRefleshDevice;
+
+    // Zone page.
+    QGroupBox* grpSelWayGetDataInZone;
+    QRadioButton* rdobtnReadFrmDeviceInZone;
+    QRadioButton* rdobtnReadFrmDBInZone;
+    QGroupBox* grpSelDeviceInZone;
+    QComboBox* cboDeviceInZone;
+    QGroupBox* grpZoneInfo;
+    QLabel* lblCountZoneInZone;
+    QLabel* lblCountZoneValueInZone;
+    QLabel* lblZoneInZone;
+    QLabel* lblZoneValueInZone;
+    QLabel* lblCurChnsInZone;
+    QLabel* lblCurChnsValueInZone;
+    QGroupBox* grpZoneInZone;
+    TZanStringGrid* strgrdZoneInZone;
+    QTableView* grdZoneInZone;
+    QGroupBox* grpChnsInZone;
+    TZanStringGrid* strgrdChnsInZone;
+    QTableView* grdChnsInZone;
+    QGroupBox* grpEditInZone;
+    QPushButton* btnEditZone;
+    QPushButton* btnEditZoneRemarkInZone;
+    QGroupBox* gbSetAddress;
+    QPushButton* btnSetAddress;
+    QPushButton* bitbtnCloseInZone;
+    QMenu* pomnuZone;
+    QAction* pomnuitemRefleshZone;
+    QAction* pomnuitemModifyAreaRemark;
+    QAction* pomnuitemSubzone;
+
+    // Channel page.
+    QGroupBox* grpSelWayGetDataInChns;
+    QRadioButton* rdobtnReadFrmDeviceInChns;
+    QRadioButton* rdobtnReadFrmDBInChns;
+    QGroupBox* grpSelDeviceInChns;
+    QComboBox* cboDeviceInChns;
+    QLabel* lblShowStyleInChns;
+    QComboBox* cboShowStyleInChns;
+    QGroupBox* grpCurtainStatus;
+    QLabel* lblCurStatus;
+    QLabel* lblCurStatusValue;
+    QGroupBox* gbModfily;
+    QPushButton* btnModfilyHui;
+    QGroupBox* grpZoneInChns;
+    TZanStringGrid* strgrdZoneInChns;
+    QTableView* grdZoneInChns;
+    QGroupBox* grpChnsInfo;
+    QLabel* lblCountZoneInChns;
+    QLabel* lblCountZoneValueInChns;
+    QLabel* lblZoneInChns;
+    QLabel* lblZoneValueInChns;
+    QLabel* lblChnsInChns;
+    QLabel* lblChnsValueInChns;
+    QGroupBox* grpChnsInChns;
+    TZanStringGrid* strgrdChnsInChns;
+    QTableView* grdChnsInChns;
+    QGroupBox* grpEditInChns;
+    QPushButton* btnEditChnsRemark;
+    QPushButton* btnEditChnsLoadType;
+    QPushButton* btnEditChnsLowLimit;
+    QPushButton* btnEditChnsHighLimit;
+    QPushButton* btnEditChnsMaxLevel;
+    QPushButton* btnEditChnsTurnOnDelayTime;
+    QPushButton* btnEditChnsPowerOnDelayTime;
+    QPushButton* btnEditChnsChange;
+    QPushButton* btnEditChnsFateRate;
+    QPushButton* btnEditChnsSysFail;
+    QPushButton* btnEditChnsDLPowerOn;
+    QPushButton* btnCurtainDelay;
+    QPushButton* btnCurtainStatus;
+    QPushButton* btnLoadTest;
+    QGroupBox* grpEditWiring;
+    QPushButton* btnEditWiring;
+    QPushButton* bitbtnCloseInChns;
+    QMenu* pomnuChns;
+    QAction* pomnuitemRefleshChns;
+    QMenu* pomnuEditChnsInChns;
+    QAction* pomnuitemModifyChnsRemark;
+    QAction* pomnuitemModifyChnsLoad;
+    QAction* pomnuitemModifyLowerLimit;
+    QAction* pomnuitemModifyHighLimit;
+    QAction* pomnuitemModifyChnsMaxLevel;
+    QAction* pomnuitemModifyChnsTurnOnDelay;
+    QAction* pomnuitemModifyChnsPoweronDelay;
+    QAction* pomnuitemModifyChnsChangeProperty;
+    QAction* pomnuitemModifyChnsFateRate;
+    QAction* pomnuitemModifytChnsSysFail;
+    QAction* pomnuitemModifyChnsPoweronForDL;
+    QAction* pomnuitemRefreshInChnsOfChns;
+
+    // Scene page.
+    QGroupBox* grpSelWayGetDataInQue;
+    QRadioButton* rdobtnReadFrmDeviceInQue;
+    QRadioButton* rdobtnReadFrmDBInQue;
+    QGroupBox* grpSelDeviceInQue;
+    QLabel* lblDeviceInQue;
+    QComboBox* cboDeviceInQue;
+    QLabel* lblZoneInQue;
+    QComboBox* cboZoneInQue;
+    QLabel* lblCountZoneInQue;
+    QLabel* lblCountZoneValueInQue;
+    QGroupBox* grpSelQueInQue;
+    QLabel* lblInputFrmQueInQue;
+    QLineEdit* editFrmQue;
+    QLabel* lblInputToQueInQue;
+    QLineEdit* editToQue;
+    QPushButton* bitbtnEnter;
+    QCheckBox* chkIsReadQueRemark;
+    QLabel* lblShowStyleInScene;
+    QComboBox* cboShowStyleInScene;
+    QGroupBox* grpQueInQue;
+    TZanStringGrid* strgrdQueInQue;
+    QTableView* grdQueInQue;
+    QGroupBox* grpChnsInQue;
+    TZanStringGrid* strgrdChnsInQue;
+    QTableView* grdChnsInQue;
+    QGroupBox* grpQueInfo;
+    QLabel* lblFrmQueInQue;
+    QLabel* lblFrmQueValueInQue;
+    QLabel* lblToQueInQue;
+    QLabel* lblToQueValueInQue;
+    QLabel* lblCurQueInQue;
+    QLabel* lblCurQueValueInQue;
+    QLabel* lblChnsInQue;
+    QLabel* lblChnsValueInQue;
+    QGroupBox* grpEditInQue;
+    QPushButton* btnEditQueRemark;
+    QPushButton* btnEditQueBright;
+    QPushButton* btnEditDMX;
+    QGroupBox* grpSetPowerOnResumeQue;
+    QPushButton* btnSetPowerOnResumeQue;
+    QPushButton* bitbtnCloseInQue;
+    QMenu* pomnuQue;
+    QAction* pomnuitemRefleshQue;
+    QAction* pomnuitemModifySceneRemark;
+    QAction* pomnuitemSetScene;
+    QAction* pomnuitemRefreshQueInQue;
+
+    // Sequence page.
+    QGroupBox* grpSelWayGetDataInSeries;
+    QRadioButton* rdobtnReadFrmDeviceInSeries;
+    QRadioButton* rdobtnReadFrmDBInSeries;
+    QGroupBox* grpSelDeviceInSeries;
+    QComboBox* cboDeviceInSeries;
+    QGroupBox* grpSelZoneInSeries;
+    QComboBox* cboZoneInSeries;
+    QLabel* lblCountZoneInSeries;
+    QLabel* lblCountZoneValueInSeries;
+    QGroupBox* grpRangeInSeries;
+    QLabel* lblInputSeriesFrm;
+    QLineEdit* editFrmSeries;
+    QLabel* lblInputSeriesTo;
+    QLineEdit* editToSeries;
+    QPushButton* bitbtnOKInSeries;
+    QGroupBox* grpSeries;
+    TZanStringGrid* strgrdSeriesInSeries;
+    QTableView* grdSeriesInSeries;
+    QGroupBox* grpStep;
+    TZanStringGrid* strgrdStepInSeries;
+    QTableView* grdStepInSeries;
+    QGroupBox* grpSeriesInfo;
+    QLabel* lblSeriesInSeries;
+    QLabel* lblSeriesValueInSeries;
+    QLabel* lblModeInSeries;
+    QLabel* lblModeValueInSeries;
+    QLabel* lblCountStep;
+    QLabel* lblCountStepValue;
+    QLabel* lblStepInSeries;
+    QLabel* lblStepValueInSeries;
+    QLabel* lblCanUseedSeries;
+    QLabel* lblCanUseedSeriesValue;
+    QLabel* lbSeriesValue;
+    QGroupBox* grpEditInSeries;
+    QPushButton* btnEditSeriesModeAndStep;
+    QPushButton* btnEditSeriesRemark;
+    QGroupBox* grpEditStep;
+    QPushButton* btnEditStep;
+    QGroupBox* grpAddSeries;
+    QPushButton* btnAddSeries;
+    QPushButton* btnFreeRoom;
+    QPushButton* btnResumeRoom;
+    QPushButton* btnDeleteSeries;
+    QGroupBox* grpExitInSeries;
+    QPushButton* bitbtnCloseInSeries;
+    QMenu* pomnuSeries;
+    QAction* pomnuitemRefleshSeries;
+    QAction* pomnuitemAddSequence;
+    QAction* pomnuitemFreeSequence;
+    QAction* pomnuitemResumeSequence;
+    QAction* pomnuitemDelSequence;
+    QAction* pomnuitemModifySequenceRemark;
+    QAction* pomnuitemModifySequenceConfig;
+    QAction* pomnuitemModifyStep;
+    QAction* pomnuitemDevolveOnZone;
+
+    // The device choice of the fire, group, network and DALI pages (their other controls come with them).
+    QLabel* lblDeviceInFire;
+    QComboBox* cboDeviceInFire;
+    QLabel* lblDeviceInGroup;
+    QComboBox* cboDeviceInGroup;
+    QGroupBox* grpSelDeviceInBUS;
+    QLabel* lblDeviceInBUS;
+    QComboBox* cboDeviceInBUS;
+    QLabel* lblDevDaliNew;
+    QComboBox* cboDevDaliNew;
+    QLabel* lblDevInNewDL;
+    QComboBox* cboDevInNewDL;
+
+protected:
+    void SetFormCaptions() override;
+    // The close query: refused while a transfer runs (nothing is cleared then); otherwise the working tables are
+    // emptied, a DALI module left in its setting state is released, and the window is freed.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The controls that make one data page.
+    struct TDataPageControls {
+        QWidget* Tab = nullptr;
+        QRadioButton* Device = nullptr;
+        QRadioButton* Database = nullptr;
+        QComboBox* Devices = nullptr;
+        QComboBox* Zones = nullptr;           // the scene and sequence pages
+        std::vector<int> GridClears;          // both grids, when the way changes
+        std::vector<int> PageChangeClears;    // before the page takes the device of the page left
+        bool ClearOnlyInDatabaseWay = false;  // the zone page clears on a page change only in the database way
+    };
+    struct TDBGrid {
+        QTableView* View = nullptr;
+        QSqlQueryModel* Model = nullptr;
+    };
+
+    // Creation of the controls, page by page.
+    void CreatePages();
+    void CreateStatusBar();
+    void CreateDevicePage();
+    void CreateZonePage();
+    void CreateChannelPage();
+    void CreateScenePage();
+    void CreateSeriesPage();
+    void CreateLaterPages();
+    void CreateMenus();
+    void ConnectHandlers();
+    TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
+    QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps);
+
+    // Creation steps and layout of the grids.
+    void InitStatusBar();
+    void HideOptionalCtrls();
+    void InitShowStyle();
+    void LoadSaveGlyph();
+    void SetCtrlsCaption();
+    void LoadHotelChns();
+    void InitCtrl();
+    void SetCaptionFrmDeviceArea();
+    void LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
+                          const std::vector<double>& widths, int heightCut = 30);
+    void SetDBGridTitle(int kind);
+    void SetDBGridColWidth(int kind);
+
+    // The page change: the page left, the page entered, and the data pages' part of it.
+    void pageQueControlChanging(QWidget* leftPage);
+    void pageQueControlChange();
+    void EnterDataPage(int page);
+    void SelectDeviceOnPage(QComboBox* combo, bool run);
+    void SetCurrentPageQuietly(QWidget* page);
+    int DataPageOf(const QWidget* page) const;
+    const TDataPageControls& DataPage(int page) const;
+
+    // Device page steps.
+    bool ShowNetInfoFrmTmp(const QString& dIndex, int kind);
+    bool SaveDeviceInfoToTmp(int kind, quint8 subNetID, quint8 deviceID);
+    bool IsValidSubNetIDAndDeviceID();
+    bool IsValidNetInfo();
+    void ShowDMXFields(bool shown);
+    void ReadDevicePageFromModule(quint8 subNetID, quint8 deviceID);
+    void ShowDeviceRowFromDB(const QSqlQuery& row);
+
+    // Helpers.
+    void EmitFirstRowClick(QTableView* grid);
+    TDBGrid DBGridOfKind(int kind) const;
+    QString CaptionBeforeBracket() const;
+    QWidget* NamedControl(const QString& name) const;
+    void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
+
+    std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4
+    std::vector<TDBGrid> dbGrids_;
+    QPointer<QWidget> currentPage_;
+    bool pageChangeQuiet_ = false;
+};

@@ -1,0 +1,438 @@
+// The controls of the dimmer and relay editor, page by page. Positions, sizes and captions come from the layout
+// files (Chn/frmQueControl.ini, Eng/frmQueControl.ini); the grids are placed again by their group boxes at every
+// entry (InitCtrl).
+
+#include "unitQueControl.h"
+
+#include "zanGauge.h"
+#include "zanStringGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <functional>
+
+namespace {
+
+// Panel 1 of the status bar is drawn by the window: it places the gauge and the cancel button whenever the
+// panel gets its size.
+class TOwnerDrawPanel final : public QWidget {
+public:
+    TOwnerDrawPanel(QWidget* parent, std::function<void(const QRect&)> draw) : QWidget(parent), draw_(std::move(draw))
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        draw_(rect());
+    }
+
+private:
+    std::function<void(const QRect&)> draw_;
+};
+
+QWidget* NewPage(QTabWidget* pages, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, QString());
+    return page;
+}
+
+QAction* NewAction(QMenu* menu, const char* name)
+{
+    auto* action = menu->addAction(QString());
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QMenu* NewMenu(QWidget* window, const char* name)
+{
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+} // namespace
+
+TZanStringGrid* TfrmQueControl::NewStringGrid(const char* name, QGroupBox* box)
+{
+    auto* grid = NewControl<TZanStringGrid>(name, box);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+QTableView* TfrmQueControl::NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps)
+{
+    auto* view = NewControl<QTableView>(name, box);
+    auto* model = new QSqlQueryModel(view);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setVisible(false);
+    view->hide();
+    DeclareOverlap(view, overlaps);
+    dbGrids_.push_back({view, model});
+    return view;
+}
+
+void TfrmQueControl::CreatePages()
+{
+    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
+    tabsheetDevice = NewPage(pageQueControl, "tabsheetDevice");
+    tabsheetZone = NewPage(pageQueControl, "tabsheetZone");
+    tabsheetChns = NewPage(pageQueControl, "tabsheetChns");
+    tabsheetQue = NewPage(pageQueControl, "tabsheetQue");
+    tabsheetSeries = NewPage(pageQueControl, "tabsheetSeries");
+    tabFire = NewPage(pageQueControl, "tabFire");
+    tabGroup = NewPage(pageQueControl, "tabGroup");
+    tabNetBus = NewPage(pageQueControl, "tabNetBus");
+    tabNewDALI = NewPage(pageQueControl, "tabNewDALI");
+    TabSheet2 = NewPage(pageQueControl, "TabSheet2");
+}
+
+void TfrmQueControl::CreateStatusBar()
+{
+    stabar = NewControl<QStatusBar>("stabar", this);
+    stabar->setSizeGripEnabled(false);
+    stabarPanel0 = new QLabel(stabar);
+    stabar->addWidget(stabarPanel0, 1);
+    stabarPanel1 = new TOwnerDrawPanel(stabar, [this](const QRect& rect) { stabarDrawPanel(1, rect); });
+    stabarPanel1->setMinimumWidth(320);
+    stabar->addPermanentWidget(stabarPanel1);
+    gauge = NewControl<TGauge>("gauge", stabarPanel1);
+    bitbtnCancel = NewControl<QPushButton>("bitbtnCancel", stabarPanel1);
+    bitbtnCancel->setAutoDefault(false);
+}
+
+void TfrmQueControl::CreateDevicePage()
+{
+    QWidget* page = tabsheetDevice;
+    grpSelWayGetDataInDevice = NewControl<QGroupBox>("grpSelWayGetDataInDevice", page);
+    rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
+    rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
+    rdobtnReadFrmDeviceInDevice->setChecked(true);
+    grpSelDeviceInDevice = NewControl<QGroupBox>("grpSelDeviceInDevice", page);
+    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDeviceInDevice);
+
+    grpDeviceConfig = NewControl<QGroupBox>("grpDeviceConfig", page);
+    lblSubNetIDInDevice = NewControl<QLabel>("lblSubNetIDInDevice", grpDeviceConfig);
+    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceConfig);
+    lblDeviceIDInDevice = NewControl<QLabel>("lblDeviceIDInDevice", grpDeviceConfig);
+    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceConfig);
+    lblDeviceTypeInDevice = NewControl<QLabel>("lblDeviceTypeInDevice", grpDeviceConfig);
+    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceConfig);
+
+    grpDeviceRemark = NewControl<QGroupBox>("grpDeviceRemark", page);
+    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceRemark);
+    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceRemark);
+
+    grpMACAddr = NewControl<QGroupBox>("grpMACAddr", page);
+    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpMACAddr);
+    maskeditMAC->setReadOnly(true);
+    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpMACAddr);
+
+    grpSubNetIDAndDeviceID = NewControl<QGroupBox>("grpSubNetIDAndDeviceID", page);
+    lblObjSubNetID = NewControl<QLabel>("lblObjSubNetID", grpSubNetIDAndDeviceID);
+    editObjSubNetID = NewControl<QLineEdit>("editObjSubNetID", grpSubNetIDAndDeviceID);
+    lblObjDeviceID = NewControl<QLabel>("lblObjDeviceID", grpSubNetIDAndDeviceID);
+    editObjDeviceID = NewControl<QLineEdit>("editObjDeviceID", grpSubNetIDAndDeviceID);
+    bitbtnModifySubNetIDAndDeviceID = NewControl<QPushButton>("bitbtnModifySubNetIDAndDeviceID", grpSubNetIDAndDeviceID);
+
+    grpNetInfo = NewControl<QGroupBox>("grpNetInfo", page);
+    lblIP = NewControl<QLabel>("lblIP", grpNetInfo);
+    maskeditIP = NewControl<QLineEdit>("maskeditIP", grpNetInfo);
+    lblRouteIP = NewControl<QLabel>("lblRouteIP", grpNetInfo);
+    maskeditRouteIP = NewControl<QLineEdit>("maskeditRouteIP", grpNetInfo);
+    lblPort = NewControl<QLabel>("lblPort", grpNetInfo);
+    editPort = NewControl<QLineEdit>("editPort", grpNetInfo);
+    lblIPMAC = NewControl<QLabel>("lblIPMAC", grpNetInfo);
+    editIPMAC1 = NewControl<QLineEdit>("editIPMAC1", grpNetInfo);
+    editIPMAC2 = NewControl<QLineEdit>("editIPMAC2", grpNetInfo);
+    editIPMAC3 = NewControl<QLineEdit>("editIPMAC3", grpNetInfo);
+    editIPMAC4 = NewControl<QLineEdit>("editIPMAC4", grpNetInfo);
+    editIPMAC5 = NewControl<QLineEdit>("editIPMAC5", grpNetInfo);
+    editIPMAC6 = NewControl<QLineEdit>("editIPMAC6", grpNetInfo);
+    lblDMXChannels = NewControl<QLabel>("lblDMXChannels", grpNetInfo);
+    editDMXChannels = NewControl<QLineEdit>("editDMXChannels", grpNetInfo);
+    lblDMXPort = NewControl<QLabel>("lblDMXPort", grpNetInfo);
+    editDMXPort = NewControl<QLineEdit>("editDMXPort", grpNetInfo);
+    bitbtnModifyNetInfo = NewControl<QPushButton>("bitbtnModifyNetInfo", grpNetInfo);
+    for (QLineEdit* letter : {editIPMAC1, editIPMAC2, editIPMAC3})
+        letter->setMaxLength(1);
+    for (QLineEdit* address : {maskeditIP, maskeditRouteIP})
+        address->setMaxLength(15);
+
+    grpDevicePic = NewControl<QGroupBox>("grpDevicePic", page);
+    imgDevice = NewControl<QLabel>("imgDevice", grpDevicePic);
+    imgDevice->setAlignment(Qt::AlignCenter);
+    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpDevicePic);
+    grpPic = NewControl<QGroupBox>("grpPic", page);
+    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
+    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
+    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", page);
+}
+
+void TfrmQueControl::CreateZonePage()
+{
+    QWidget* page = tabsheetZone;
+    grpSelWayGetDataInZone = NewControl<QGroupBox>("grpSelWayGetDataInZone", page);
+    rdobtnReadFrmDeviceInZone = NewControl<QRadioButton>("rdobtnReadFrmDeviceInZone", grpSelWayGetDataInZone);
+    rdobtnReadFrmDBInZone = NewControl<QRadioButton>("rdobtnReadFrmDBInZone", grpSelWayGetDataInZone);
+    rdobtnReadFrmDeviceInZone->setChecked(true);
+    grpSelDeviceInZone = NewControl<QGroupBox>("grpSelDeviceInZone", page);
+    cboDeviceInZone = NewControl<QComboBox>("cboDeviceInZone", grpSelDeviceInZone);
+    grpZoneInfo = NewControl<QGroupBox>("grpZoneInfo", page);
+    lblCountZoneInZone = NewControl<QLabel>("lblCountZoneInZone", grpZoneInfo);
+    lblCountZoneValueInZone = NewControl<QLabel>("lblCountZoneValueInZone", grpZoneInfo);
+    lblZoneInZone = NewControl<QLabel>("lblZoneInZone", grpZoneInfo);
+    lblZoneValueInZone = NewControl<QLabel>("lblZoneValueInZone", grpZoneInfo);
+    lblCurChnsInZone = NewControl<QLabel>("lblCurChnsInZone", grpZoneInfo);
+    lblCurChnsValueInZone = NewControl<QLabel>("lblCurChnsValueInZone", grpZoneInfo);
+    grpZoneInZone = NewControl<QGroupBox>("grpZoneInZone", page);
+    strgrdZoneInZone = NewStringGrid("strgrdZoneInZone", grpZoneInZone);
+    grdZoneInZone = NewDataGrid("grdZoneInZone", grpZoneInZone, strgrdZoneInZone);
+    grpChnsInZone = NewControl<QGroupBox>("grpChnsInZone", page);
+    strgrdChnsInZone = NewStringGrid("strgrdChnsInZone", grpChnsInZone);
+    grdChnsInZone = NewDataGrid("grdChnsInZone", grpChnsInZone, strgrdChnsInZone);
+    grpEditInZone = NewControl<QGroupBox>("grpEditInZone", page);
+    btnEditZone = NewControl<QPushButton>("btnEditZone", grpEditInZone);
+    btnEditZoneRemarkInZone = NewControl<QPushButton>("btnEditZoneRemarkInZone", grpEditInZone);
+    gbSetAddress = NewControl<QGroupBox>("gbSetAddress", page);
+    btnSetAddress = NewControl<QPushButton>("btnSetAddress", gbSetAddress);
+    bitbtnCloseInZone = NewControl<QPushButton>("bitbtnCloseInZone", page);
+}
+
+void TfrmQueControl::CreateChannelPage()
+{
+    QWidget* page = tabsheetChns;
+    grpSelWayGetDataInChns = NewControl<QGroupBox>("grpSelWayGetDataInChns", page);
+    rdobtnReadFrmDeviceInChns = NewControl<QRadioButton>("rdobtnReadFrmDeviceInChns", grpSelWayGetDataInChns);
+    rdobtnReadFrmDBInChns = NewControl<QRadioButton>("rdobtnReadFrmDBInChns", grpSelWayGetDataInChns);
+    rdobtnReadFrmDeviceInChns->setChecked(true);
+    grpSelDeviceInChns = NewControl<QGroupBox>("grpSelDeviceInChns", page);
+    cboDeviceInChns = NewControl<QComboBox>("cboDeviceInChns", grpSelDeviceInChns);
+    lblShowStyleInChns = NewControl<QLabel>("lblShowStyleInChns", grpSelDeviceInChns);
+    cboShowStyleInChns = NewControl<QComboBox>("cboShowStyleInChns", grpSelDeviceInChns);
+    grpCurtainStatus = NewControl<QGroupBox>("grpCurtainStatus", page);
+    lblCurStatus = NewControl<QLabel>("lblCurStatus", grpCurtainStatus);
+    lblCurStatusValue = NewControl<QLabel>("lblCurStatusValue", grpCurtainStatus);
+    gbModfily = NewControl<QGroupBox>("gbModfily", page);
+    btnModfilyHui = NewControl<QPushButton>("btnModfilyHui", gbModfily);
+
+    grpZoneInChns = NewControl<QGroupBox>("grpZoneInChns", page);
+    strgrdZoneInChns = NewStringGrid("strgrdZoneInChns", grpZoneInChns);
+    grdZoneInChns = NewDataGrid("grdZoneInChns", grpZoneInChns, strgrdZoneInChns);
+    grpChnsInfo = NewControl<QGroupBox>("grpChnsInfo", page);
+    lblCountZoneInChns = NewControl<QLabel>("lblCountZoneInChns", grpChnsInfo);
+    lblCountZoneValueInChns = NewControl<QLabel>("lblCountZoneValueInChns", grpChnsInfo);
+    lblZoneInChns = NewControl<QLabel>("lblZoneInChns", grpChnsInfo);
+    lblZoneValueInChns = NewControl<QLabel>("lblZoneValueInChns", grpChnsInfo);
+    lblChnsInChns = NewControl<QLabel>("lblChnsInChns", grpChnsInfo);
+    lblChnsValueInChns = NewControl<QLabel>("lblChnsValueInChns", grpChnsInfo);
+    grpChnsInChns = NewControl<QGroupBox>("grpChnsInChns", page);
+    strgrdChnsInChns = NewStringGrid("strgrdChnsInChns", grpChnsInChns);
+    grdChnsInChns = NewDataGrid("grdChnsInChns", grpChnsInChns, strgrdChnsInChns);
+
+    grpEditInChns = NewControl<QGroupBox>("grpEditInChns", page);
+    btnEditChnsRemark = NewControl<QPushButton>("btnEditChnsRemark", grpEditInChns);
+    btnEditChnsLoadType = NewControl<QPushButton>("btnEditChnsLoadType", grpEditInChns);
+    btnEditChnsLowLimit = NewControl<QPushButton>("btnEditChnsLowLimit", grpEditInChns);
+    btnEditChnsHighLimit = NewControl<QPushButton>("btnEditChnsHighLimit", grpEditInChns);
+    btnEditChnsMaxLevel = NewControl<QPushButton>("btnEditChnsMaxLevel", grpEditInChns);
+    btnEditChnsTurnOnDelayTime = NewControl<QPushButton>("btnEditChnsTurnOnDelayTime", grpEditInChns);
+    btnEditChnsPowerOnDelayTime = NewControl<QPushButton>("btnEditChnsPowerOnDelayTime", grpEditInChns);
+    btnEditChnsChange = NewControl<QPushButton>("btnEditChnsChange", grpEditInChns);
+    btnEditChnsFateRate = NewControl<QPushButton>("btnEditChnsFateRate", grpEditInChns);
+    btnEditChnsSysFail = NewControl<QPushButton>("btnEditChnsSysFail", grpEditInChns);
+    btnEditChnsDLPowerOn = NewControl<QPushButton>("btnEditChnsDLPowerOn", grpEditInChns);
+    btnCurtainDelay = NewControl<QPushButton>("btnCurtainDelay", grpEditInChns);
+    btnCurtainStatus = NewControl<QPushButton>("btnCurtainStatus", grpEditInChns);
+    btnLoadTest = NewControl<QPushButton>("btnLoadTest", grpEditInChns);
+    grpEditWiring = NewControl<QGroupBox>("grpEditWiring", page);
+    btnEditWiring = NewControl<QPushButton>("btnEditWiring", grpEditWiring);
+    bitbtnCloseInChns = NewControl<QPushButton>("bitbtnCloseInChns", page);
+}
+
+void TfrmQueControl::CreateScenePage()
+{
+    QWidget* page = tabsheetQue;
+    grpSelWayGetDataInQue = NewControl<QGroupBox>("grpSelWayGetDataInQue", page);
+    rdobtnReadFrmDeviceInQue = NewControl<QRadioButton>("rdobtnReadFrmDeviceInQue", grpSelWayGetDataInQue);
+    rdobtnReadFrmDBInQue = NewControl<QRadioButton>("rdobtnReadFrmDBInQue", grpSelWayGetDataInQue);
+    rdobtnReadFrmDeviceInQue->setChecked(true);
+    grpSelDeviceInQue = NewControl<QGroupBox>("grpSelDeviceInQue", page);
+    lblDeviceInQue = NewControl<QLabel>("lblDeviceInQue", grpSelDeviceInQue);
+    cboDeviceInQue = NewControl<QComboBox>("cboDeviceInQue", grpSelDeviceInQue);
+    lblZoneInQue = NewControl<QLabel>("lblZoneInQue", grpSelDeviceInQue);
+    cboZoneInQue = NewControl<QComboBox>("cboZoneInQue", grpSelDeviceInQue);
+    lblCountZoneInQue = NewControl<QLabel>("lblCountZoneInQue", grpSelDeviceInQue);
+    lblCountZoneValueInQue = NewControl<QLabel>("lblCountZoneValueInQue", grpSelDeviceInQue);
+    grpSelQueInQue = NewControl<QGroupBox>("grpSelQueInQue", page);
+    lblInputFrmQueInQue = NewControl<QLabel>("lblInputFrmQueInQue", grpSelQueInQue);
+    editFrmQue = NewControl<QLineEdit>("editFrmQue", grpSelQueInQue);
+    lblInputToQueInQue = NewControl<QLabel>("lblInputToQueInQue", grpSelQueInQue);
+    editToQue = NewControl<QLineEdit>("editToQue", grpSelQueInQue);
+    bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpSelQueInQue);
+    chkIsReadQueRemark = NewControl<QCheckBox>("chkIsReadQueRemark", grpSelQueInQue);
+    lblShowStyleInScene = NewControl<QLabel>("lblShowStyleInScene", grpSelQueInQue);
+    cboShowStyleInScene = NewControl<QComboBox>("cboShowStyleInScene", grpSelQueInQue);
+    editFrmQue->setText(QStringLiteral("0"));
+    editToQue->setText(QStringLiteral("3"));
+
+    grpQueInQue = NewControl<QGroupBox>("grpQueInQue", page);
+    strgrdQueInQue = NewStringGrid("strgrdQueInQue", grpQueInQue);
+    grdQueInQue = NewDataGrid("grdQueInQue", grpQueInQue, strgrdQueInQue);
+    grpChnsInQue = NewControl<QGroupBox>("grpChnsInQue", page);
+    strgrdChnsInQue = NewStringGrid("strgrdChnsInQue", grpChnsInQue);
+    grdChnsInQue = NewDataGrid("grdChnsInQue", grpChnsInQue, strgrdChnsInQue);
+    grpQueInfo = NewControl<QGroupBox>("grpQueInfo", page);
+    lblFrmQueInQue = NewControl<QLabel>("lblFrmQueInQue", grpQueInfo);
+    lblFrmQueValueInQue = NewControl<QLabel>("lblFrmQueValueInQue", grpQueInfo);
+    lblToQueInQue = NewControl<QLabel>("lblToQueInQue", grpQueInfo);
+    lblToQueValueInQue = NewControl<QLabel>("lblToQueValueInQue", grpQueInfo);
+    lblCurQueInQue = NewControl<QLabel>("lblCurQueInQue", grpQueInfo);
+    lblCurQueValueInQue = NewControl<QLabel>("lblCurQueValueInQue", grpQueInfo);
+    lblChnsInQue = NewControl<QLabel>("lblChnsInQue", grpQueInfo);
+    lblChnsValueInQue = NewControl<QLabel>("lblChnsValueInQue", grpQueInfo);
+    grpEditInQue = NewControl<QGroupBox>("grpEditInQue", page);
+    btnEditQueRemark = NewControl<QPushButton>("btnEditQueRemark", grpEditInQue);
+    btnEditQueBright = NewControl<QPushButton>("btnEditQueBright", grpEditInQue);
+    btnEditDMX = NewControl<QPushButton>("btnEditDMX", grpEditInQue);
+    grpSetPowerOnResumeQue = NewControl<QGroupBox>("grpSetPowerOnResumeQue", page);
+    btnSetPowerOnResumeQue = NewControl<QPushButton>("btnSetPowerOnResumeQue", grpSetPowerOnResumeQue);
+    bitbtnCloseInQue = NewControl<QPushButton>("bitbtnCloseInQue", page);
+}
+
+void TfrmQueControl::CreateSeriesPage()
+{
+    QWidget* page = tabsheetSeries;
+    grpSelWayGetDataInSeries = NewControl<QGroupBox>("grpSelWayGetDataInSeries", page);
+    rdobtnReadFrmDeviceInSeries = NewControl<QRadioButton>("rdobtnReadFrmDeviceInSeries", grpSelWayGetDataInSeries);
+    rdobtnReadFrmDBInSeries = NewControl<QRadioButton>("rdobtnReadFrmDBInSeries", grpSelWayGetDataInSeries);
+    rdobtnReadFrmDeviceInSeries->setChecked(true);
+    grpSelDeviceInSeries = NewControl<QGroupBox>("grpSelDeviceInSeries", page);
+    cboDeviceInSeries = NewControl<QComboBox>("cboDeviceInSeries", grpSelDeviceInSeries);
+    grpSelZoneInSeries = NewControl<QGroupBox>("grpSelZoneInSeries", page);
+    cboZoneInSeries = NewControl<QComboBox>("cboZoneInSeries", grpSelZoneInSeries);
+    lblCountZoneInSeries = NewControl<QLabel>("lblCountZoneInSeries", grpSelZoneInSeries);
+    lblCountZoneValueInSeries = NewControl<QLabel>("lblCountZoneValueInSeries", grpSelZoneInSeries);
+    grpRangeInSeries = NewControl<QGroupBox>("grpRangeInSeries", page);
+    lblInputSeriesFrm = NewControl<QLabel>("lblInputSeriesFrm", grpRangeInSeries);
+    editFrmSeries = NewControl<QLineEdit>("editFrmSeries", grpRangeInSeries);
+    lblInputSeriesTo = NewControl<QLabel>("lblInputSeriesTo", grpRangeInSeries);
+    editToSeries = NewControl<QLineEdit>("editToSeries", grpRangeInSeries);
+    bitbtnOKInSeries = NewControl<QPushButton>("bitbtnOKInSeries", grpRangeInSeries);
+    editFrmSeries->setText(QStringLiteral("1"));
+    editToSeries->setText(QStringLiteral("3"));
+
+    grpSeries = NewControl<QGroupBox>("grpSeries", page);
+    strgrdSeriesInSeries = NewStringGrid("strgrdSeriesInSeries", grpSeries);
+    grdSeriesInSeries = NewDataGrid("grdSeriesInSeries", grpSeries, strgrdSeriesInSeries);
+    grpStep = NewControl<QGroupBox>("grpStep", page);
+    strgrdStepInSeries = NewStringGrid("strgrdStepInSeries", grpStep);
+    grdStepInSeries = NewDataGrid("grdStepInSeries", grpStep, strgrdStepInSeries);
+    grpSeriesInfo = NewControl<QGroupBox>("grpSeriesInfo", page);
+    lblSeriesInSeries = NewControl<QLabel>("lblSeriesInSeries", grpSeriesInfo);
+    lblSeriesValueInSeries = NewControl<QLabel>("lblSeriesValueInSeries", grpSeriesInfo);
+    lblModeInSeries = NewControl<QLabel>("lblModeInSeries", grpSeriesInfo);
+    lblModeValueInSeries = NewControl<QLabel>("lblModeValueInSeries", grpSeriesInfo);
+    lblCountStep = NewControl<QLabel>("lblCountStep", grpSeriesInfo);
+    lblCountStepValue = NewControl<QLabel>("lblCountStepValue", grpSeriesInfo);
+    lblStepInSeries = NewControl<QLabel>("lblStepInSeries", grpSeriesInfo);
+    lblStepValueInSeries = NewControl<QLabel>("lblStepValueInSeries", grpSeriesInfo);
+    lblCanUseedSeries = NewControl<QLabel>("lblCanUseedSeries", grpSeriesInfo);
+    lblCanUseedSeriesValue = NewControl<QLabel>("lblCanUseedSeriesValue", grpSeriesInfo);
+    lbSeriesValue = NewControl<QLabel>("lbSeriesValue", grpSeriesInfo);
+    grpEditInSeries = NewControl<QGroupBox>("grpEditInSeries", page);
+    btnEditSeriesModeAndStep = NewControl<QPushButton>("btnEditSeriesModeAndStep", grpEditInSeries);
+    btnEditSeriesRemark = NewControl<QPushButton>("btnEditSeriesRemark", grpEditInSeries);
+    grpEditStep = NewControl<QGroupBox>("grpEditStep", page);
+    btnEditStep = NewControl<QPushButton>("btnEditStep", grpEditStep);
+    grpAddSeries = NewControl<QGroupBox>("grpAddSeries", page);
+    btnAddSeries = NewControl<QPushButton>("btnAddSeries", grpAddSeries);
+    btnFreeRoom = NewControl<QPushButton>("btnFreeRoom", grpAddSeries);
+    btnResumeRoom = NewControl<QPushButton>("btnResumeRoom", grpAddSeries);
+    btnDeleteSeries = NewControl<QPushButton>("btnDeleteSeries", grpAddSeries);
+    grpExitInSeries = NewControl<QGroupBox>("grpExitInSeries", page);
+    bitbtnCloseInSeries = NewControl<QPushButton>("bitbtnCloseInSeries", grpExitInSeries);
+}
+
+void TfrmQueControl::CreateLaterPages()
+{
+    lblDeviceInFire = NewControl<QLabel>("lblDeviceInFire", tabFire);
+    cboDeviceInFire = NewControl<QComboBox>("cboDeviceInFire", tabFire);
+    lblDeviceInGroup = NewControl<QLabel>("lblDeviceInGroup", tabGroup);
+    cboDeviceInGroup = NewControl<QComboBox>("cboDeviceInGroup", tabGroup);
+    grpSelDeviceInBUS = NewControl<QGroupBox>("grpSelDeviceInBUS", tabNetBus);
+    lblDeviceInBUS = NewControl<QLabel>("lblDeviceInBUS", grpSelDeviceInBUS);
+    cboDeviceInBUS = NewControl<QComboBox>("cboDeviceInBUS", grpSelDeviceInBUS);
+    lblDevDaliNew = NewControl<QLabel>("lblDevDaliNew", tabNewDALI);
+    cboDevDaliNew = NewControl<QComboBox>("cboDevDaliNew", tabNewDALI);
+    lblDevInNewDL = NewControl<QLabel>("lblDevInNewDL", TabSheet2);
+    cboDevInNewDL = NewControl<QComboBox>("cboDevInNewDL", TabSheet2);
+}
+
+void TfrmQueControl::CreateMenus()
+{
+    pomnuDevice = NewMenu(this, "pomnuDevice");
+    pomnuitemRefleshDevice = NewAction(pomnuDevice, "pomnuitemRefleshDevice");
+
+    pomnuZone = NewMenu(this, "pomnuZone");
+    pomnuitemModifyAreaRemark = NewAction(pomnuZone, "pomnuitemModifyAreaRemark");
+    pomnuitemSubzone = NewAction(pomnuZone, "pomnuitemSubzone");
+    pomnuitemRefleshZone = NewAction(pomnuZone, "pomnuitemRefleshZone");
+
+    pomnuChns = NewMenu(this, "pomnuChns");
+    pomnuitemRefleshChns = NewAction(pomnuChns, "pomnuitemRefleshChns");
+    pomnuEditChnsInChns = NewMenu(this, "pomnuEditChnsInChns");
+    pomnuitemModifyChnsRemark = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsRemark");
+    pomnuitemModifyChnsLoad = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsLoad");
+    pomnuitemModifyLowerLimit = NewAction(pomnuEditChnsInChns, "pomnuitemModifyLowerLimit");
+    pomnuitemModifyHighLimit = NewAction(pomnuEditChnsInChns, "pomnuitemModifyHighLimit");
+    pomnuitemModifyChnsMaxLevel = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsMaxLevel");
+    pomnuitemModifyChnsTurnOnDelay = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsTurnOnDelay");
+    pomnuitemModifyChnsPoweronDelay = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsPoweronDelay");
+    pomnuitemModifyChnsChangeProperty = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsChangeProperty");
+    pomnuitemModifyChnsFateRate = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsFateRate");
+    pomnuitemModifytChnsSysFail = NewAction(pomnuEditChnsInChns, "pomnuitemModifytChnsSysFail");
+    pomnuitemModifyChnsPoweronForDL = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsPoweronForDL");
+    pomnuitemRefreshInChnsOfChns = NewAction(pomnuEditChnsInChns, "pomnuitemRefreshInChnsOfChns");
+
+    pomnuQue = NewMenu(this, "pomnuQue");
+    pomnuitemModifySceneRemark = NewAction(pomnuQue, "pomnuitemModifySceneRemark");
+    pomnuitemSetScene = NewAction(pomnuQue, "pomnuitemSetScene");
+    pomnuitemRefleshQue = NewAction(pomnuQue, "pomnuitemRefleshQue");
+    pomnuitemRefreshQueInQue = NewAction(pomnuQue, "pomnuitemRefreshQueInQue");
+
+    pomnuSeries = NewMenu(this, "pomnuSeries");
+    pomnuitemAddSequence = NewAction(pomnuSeries, "pomnuitemAddSequence");
+    pomnuitemFreeSequence = NewAction(pomnuSeries, "pomnuitemFreeSequence");
+    pomnuitemResumeSequence = NewAction(pomnuSeries, "pomnuitemResumeSequence");
+    pomnuitemDelSequence = NewAction(pomnuSeries, "pomnuitemDelSequence");
+    pomnuitemModifySequenceRemark = NewAction(pomnuSeries, "pomnuitemModifySequenceRemark");
+    pomnuitemModifySequenceConfig = NewAction(pomnuSeries, "pomnuitemModifySequenceConfig");
+    pomnuitemModifyStep = NewAction(pomnuSeries, "pomnuitemModifyStep");
+    pomnuitemDevolveOnZone = NewAction(pomnuSeries, "pomnuitemDevolveOnZone");
+    pomnuitemRefleshSeries = NewAction(pomnuSeries, "pomnuitemRefleshSeries");
+
+    // The device page's own menu; the other pages attach theirs with their handlers.
+    tabsheetDevice->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabsheetDevice, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuDevice->popup(tabsheetDevice->mapToGlobal(at)); });
+}

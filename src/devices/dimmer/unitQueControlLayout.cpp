@@ -1,0 +1,308 @@
+// The editor's set-up: the string grids laid out inside their group boxes with their titles and column widths,
+// the captions and titles from the language file, the show-style combos, the save glyph, the hotel channel table,
+// the window's icon and caption by device area.
+
+#include "unitQueControl.h"
+
+#include "unitRecQueStore.h"
+#include "zanConvert.h"
+#include "zanDeviceCaps.h"
+#include "zanFamilyHelpers.h"
+#include "zanLanguage.h"
+#include "zanLookup.h"
+#include "zanProgramDir.h"
+#include "zanPublicVariant.h"
+#include "zanStringGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <cmath>
+
+namespace {
+
+constexpr double Hidden = -1;   // a column width that hides the column
+constexpr int MaxHotelChannels = 9;
+
+// Column widths as fractions of the room right of column 0; Hidden hides a column, a column without an entry
+// keeps its width.
+void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, double>>& widths)
+{
+    const int room = grid->width() - grid->ColWidths(0);
+    for (const auto& [col, fraction] : widths) {
+        if (col >= grid->ColCount())
+            continue;
+        if (fraction < 0) {
+            grid->setColumnHidden(grid->TableCol(col), true);
+            continue;
+        }
+        grid->setColumnHidden(grid->TableCol(col), false);
+        grid->SetColWidths(col, int(std::nearbyint(room * fraction)));
+    }
+}
+
+QString BeforeBracket(const QString& text)
+{
+    return GetSubString(text, 1, QStringLiteral("("));
+}
+
+void SetCaption(QAction* item, const QString& text)
+{
+    item->setText(text);
+}
+
+QString WithEllipsis(const QString& text)
+{
+    return text + QStringLiteral("...");
+}
+
+} // namespace
+
+// ---- Creation ----------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::HideOptionalCtrls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{lblShowStyleInChns, cboShowStyleInChns, lblShowStyleInScene,
+                                                            cboShowStyleInScene, gbSetAddress})
+        control->hide();
+}
+
+void TfrmQueControl::InitShowStyle()
+{
+    // Read quietly: a window built without a project (the layout checks) simply has empty style lists.
+    std::vector<QVariantList> styles;
+    try {
+        if (PublicConnection.isOpen())
+            styles = ReadQueRows(
+                QStringLiteral("select %1 as Remark from def512ChnsShowStyle order by ID").arg(LanguageNoteColumn()), {});
+    } catch (...) {
+    }
+    for (QComboBox* combo : {cboShowStyleInChns, cboShowStyleInScene}) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const QVariantList& style : styles)
+            combo->addItem(style.value(0).toString());
+        combo->setCurrentIndex(-1);
+    }
+    ChnsShowStyle = 1;
+    QueShowStyle = 1;
+}
+
+void TfrmQueControl::LoadSaveGlyph()
+{
+    const QString glyph = ProgramFilePath(QStringLiteral("Icon/16By16/SAVE.bmp"));
+    if (!QFile::exists(glyph))
+        return;
+    const QIcon save(glyph);
+    for (QPushButton* button :
+         {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyNetInfo, bitbtnModifySubNetIDAndDeviceID})
+        button->setIcon(save);
+}
+
+void TfrmQueControl::SetCtrlsCaption()
+{
+    const QString refresh = GetLanguageText("public", "99830");
+    for (QAction* item : {pomnuitemRefleshDevice, pomnuitemRefleshZone, pomnuitemRefleshChns, pomnuitemRefleshQue,
+                          pomnuitemRefleshSeries, pomnuitemRefreshInChnsOfChns, pomnuitemRefreshQueInQue})
+        SetCaption(item, refresh);
+    const auto tab = [this](QWidget* page, const QString& text) {
+        pageQueControl->setTabText(pageQueControl->indexOf(page), text);
+    };
+    tab(tabsheetDevice, GetLanguageText("frmQueControl", "00530"));
+    tab(tabsheetZone, GetLanguageText("frmQueControl", "00531"));
+    tab(tabsheetChns, GetLanguageText("frmQueControl", "00532"));
+    tab(tabsheetQue, GetLanguageText("frmQueControl", "00533"));
+    tab(tabsheetSeries, GetLanguageText("frmQueControl", "00534"));
+    tab(tabNetBus, GetLanguageText("frmQueControl", "00747"));
+    tab(tabFire, GetLanguageText("frmQueControl", "00700"));
+    tab(tabGroup, GetLanguageText("frmQueControl", "00720"));
+    tab(tabNewDALI, GetLanguageText("DALI", "00012"));
+    tab(TabSheet2, GetLanguageText("DALI", "00079"));
+    SetCaption(pomnuitemModifyAreaRemark, WithEllipsis(GetLanguageText("frmEditZoneRemark", "01201")));
+    SetCaption(pomnuitemSubzone, GetLanguageText("frmQueControl", "00569"));
+    SetCaption(pomnuitemDevolveOnZone, GetLanguageText("frmQueControl", "00676"));
+    SetCaption(pomnuitemSetScene, GetLanguageText("frmQueControl", "00591"));
+    SetCaption(pomnuitemModifyChnsRemark, WithEllipsis(GetLanguageText("frmEditChnsRemark", "01402")));
+    SetCaption(pomnuitemModifyChnsLoad, WithEllipsis(GetLanguageText("frmEditChnsLoadType", "01503")));
+    SetCaption(pomnuitemModifyLowerLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01550")));
+    SetCaption(pomnuitemModifyHighLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01551")));
+    SetCaption(pomnuitemModifyChnsMaxLevel, WithEllipsis(GetLanguageText("frmEditChnsMaxLevel", "01603")));
+    SetCaption(pomnuitemModifyChnsTurnOnDelay, WithEllipsis(GetLanguageText("frmEditChnsTurnOnDelayTime", "01704")));
+    SetCaption(pomnuitemModifyChnsPoweronDelay, WithEllipsis(GetLanguageText("frmEditChnsPowerOnDelayTime", "01654")));
+    SetCaption(pomnuitemModifyChnsChangeProperty, WithEllipsis(GetLanguageText("frmEditChnsChange", "03251")));
+    SetCaption(pomnuitemModifyChnsFateRate, WithEllipsis(GetLanguageText("DALI", "00006")));
+    SetCaption(pomnuitemModifytChnsSysFail, WithEllipsis(GetLanguageText("DALI", "00007")));
+    SetCaption(pomnuitemModifyChnsPoweronForDL, WithEllipsis(GetLanguageText("DALI", "00008")));
+    SetCaption(pomnuitemModifySceneRemark, WithEllipsis(GetLanguageText("frmEditQueRemark", "01752")));
+    SetCaption(pomnuitemAddSequence, WithEllipsis(GetLanguageText("frmAddNewSeries", "01850")));
+    SetCaption(pomnuitemFreeSequence, WithEllipsis(GetLanguageText("frmFreeRoomSeries", "01900")));
+    SetCaption(pomnuitemResumeSequence, WithEllipsis(GetLanguageText("frmResumeSeries", "01950")));
+    SetCaption(pomnuitemDelSequence, WithEllipsis(GetLanguageText("frmDeleteSeries", "02000")));
+    SetCaption(pomnuitemModifySequenceRemark, WithEllipsis(GetLanguageText("frmEditSeriesRemark", "02052")));
+    SetCaption(pomnuitemModifySequenceConfig, WithEllipsis(GetLanguageText("frmEditSeriesModeAndTotalsteps", "02100")));
+    SetCaption(pomnuitemModifyStep, WithEllipsis(GetLanguageText("frmEditStep", "02150")));
+    const QString circuitMonitor = GetLanguageText("frmModifilyHuilu", "00003");
+    gbModfily->setTitle(circuitMonitor);
+    btnModfilyHui->setText(circuitMonitor);
+    const QString addressTool = GetLanguageText("frmSetAddressNew", "00000");
+    gbSetAddress->setTitle(addressTool);
+    btnSetAddress->setText(addressTool);
+    grpSelDeviceInBUS->setTitle(GetLanguageText("frmQueControl", "00535"));
+    lblDeviceInBUS->setText(GetLanguageText("frmQueControl", "00536"));
+}
+
+void TfrmQueControl::LoadHotelChns()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        const std::vector<QVariantList> rows = ReadQueRows(
+            QStringLiteral("select Channel, defHotelChnsType.Type, %1 as Remark from defHotelChnsType"
+                           " inner join defHotelCtrlType on defHotelChnsType.Type=defHotelCtrlType.Type"
+                           " order by Channel")
+                .arg(LanguageNoteColumn()),
+            {});
+        for (int n = 1; n <= MaxHotelChannels && n <= int(rows.size()); ++n) {
+            const QVariantList& row = rows[std::size_t(n - 1)];
+            HotelChns[n] = THotelChns{quint8(row.value(0).toUInt()), quint8(row.value(1).toUInt()),
+                                      row.value(2).toString()};
+        }
+    } catch (...) {
+        // Without the definition rows no channel has a hotel type.
+    }
+}
+
+quint8 TfrmQueControl::GetHotelChnsType(int channel)
+{
+    return channel >= 1 && channel <= MaxHotelChannels ? HotelChns[channel].Byte2 : 0;
+}
+
+// ---- Every entry -------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::SetCaptionFrmDeviceArea()
+{
+    setWindowTitle(BeforeBracket(GetDeviceAreaNoteFrmDeviceArea(CurDeviceAreaValue)));
+}
+
+void TfrmQueControl::LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
+                                      const std::vector<double>& widths, int heightCut)
+{
+    grid->setGeometry(8, 20, box->width() - 16, box->height() - heightCut);
+    for (const TDBGrid& data : dbGrids_)
+        if (data.View->parentWidget() == box)
+            data.View->setGeometry(grid->geometry());
+    grid->SetColCount(int(titles.size()) + 1);
+    grid->SetRowCount(2);
+    for (int col = 1; col <= titles.size(); ++col)
+        grid->SetCells(col, 0, titles[col - 1]);
+    std::vector<std::pair<int, double>> byColumn;
+    int col = 0;
+    for (double fraction : widths)
+        byColumn.emplace_back(++col, fraction);
+    SetGridColumnWidths(grid, byColumn);
+}
+
+void TfrmQueControl::InitCtrl()
+{
+    SetCurrentPageQuietly(tabsheetDevice);
+    editDeviceRemark->setMaxLength(20);
+    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, lblInputFrmQueInQue, lblInputSeriesFrm,
+                          lblInputSeriesTo, lblInputToQueInQue})
+        label->setFont(font());
+
+    const quint8 area = CurDeviceAreaValue;
+    const QString zone = GetLanguageText("frmQueControl", "00634");
+    const QString remark = GetLanguageText("frmQueControl", "00635");
+    const QString channels = GetLanguageText("frmQueControl", "00636");
+    const QString channel = GetLanguageText("frmQueControl", "00637");
+    LayOutStringGrid(strgrdZoneInZone, grpZoneInZone, {zone, remark, channels}, {0.2, 0.55, 0.25});
+    if (area == 7)
+        LayOutStringGrid(strgrdChnsInZone, grpChnsInZone, {channel}, {0.97});
+    else
+        LayOutStringGrid(strgrdChnsInZone, grpChnsInZone, {channel, remark}, {0.22, 0.78});
+    LayOutStringGrid(strgrdZoneInChns, grpZoneInChns, {zone, remark, channels},
+                     area == 7 ? std::vector<double>{0.32, 0.68, Hidden} : std::vector<double>{0.22, 0.48, 0.3});
+    LayOutStringGrid(strgrdQueInQue, grpQueInQue,
+                     {GetLanguageText("frmQueControl", "00645"), remark, GetLanguageText("frmQueControl", "00646")},
+                     {0.15, 0.6, 0.25});
+    LayOutStringGrid(strgrdChnsInQue, grpChnsInQue,
+                     {channel, remark,
+                      area == 6 ? GetLanguageText("frmQueControl", "00648") : GetLanguageText("frmQueControl", "00647")},
+                     {0.2, 0.5, 0.3});
+    LayOutStringGrid(strgrdSeriesInSeries, grpSeries,
+                     {GetLanguageText("frmQueControl", "00649"), remark, GetLanguageText("frmQueControl", "00650"),
+                      GetLanguageText("frmQueControl", "00651"), GetLanguageText("frmQueControl", "00652"),
+                      GetLanguageText("frmQueControl", "00653")},
+                     area == 7 ? std::vector<double>{0.2, 0.3, 0.15, 0.15, 0.2, Hidden}
+                               : std::vector<double>{0.11, 0.33, 0.15, 0.15, 0.14, 0.1});
+    LayOutStringGrid(strgrdStepInSeries, grpStep,
+                     {GetLanguageText("frmQueControl", "00654"), GetLanguageText("frmQueControl", "00655"),
+                      GetLanguageText("frmQueControl", "00656")},
+                     {0.15, 0.55, 0.3});
+}
+
+void TfrmQueControl::InitStrgrdChnsInChns()
+{
+    LayOutStringGrid(strgrdChnsInChns, grpChnsInChns,
+                     {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00637"),
+                      GetLanguageText("frmQueControl", "00635"), GetLanguageText("frmQueControl", "00639"),
+                      GetLanguageText("frmQueControl", "00640"), GetLanguageText("frmQueControl", "00641"),
+                      GetLanguageText("frmQueControl", "00642"), GetLanguageText("frmQueControl", "00643"),
+                      GetLanguageText("frmQueControl", "00644"), GetLanguageText("frmQueControl", "00660"),
+                      GetLanguageText("DALI", "00000"), GetLanguageText("DALI", "00001"),
+                      GetLanguageText("DALI", "00002"), GetLanguageText("Hotel", "00000"),
+                      GetLanguageText("Hotel", "00001"), GetLanguageText("Hotel", "00017")},
+                     {});
+    std::vector<std::pair<int, double>> widths;
+    for (int col = 11; col <= 16; ++col)
+        widths.emplace_back(col, Hidden);
+    const auto set = [&widths](std::initializer_list<int> cols, double fraction) {
+        for (int col : cols)
+            widths.emplace_back(col, fraction);
+    };
+    const quint8 area = CurDeviceAreaValue;
+    const quint16 type = SelDeviceType;
+    if (area == 1 && DeviceTypeIsHotel(type)) {
+        set({1}, 0.08); set({2}, 0.12); set({3, 4}, 0.1); set({5, 6}, 0.08); set({7, 8, 9}, 0.13);
+        set({10, 11, 12, 13}, Hidden); set({14, 15, 16}, 0.2);
+        if (LanguageType == 1) {   // the English titles are longer
+            set({5, 6}, 0.13); set({8}, 0.17); set({9}, 0.19); set({14, 15}, 0.23);
+        }
+    } else if (area == 1 && DeviceTypeIsHasTurnonDelayPoweronDelay(type)) {
+        set({1, 2}, 0.08); set({3}, 0.12); set({4}, 0.1); set({5, 6}, 0.09); set({7, 8, 9}, 0.15); set({10}, Hidden);
+    } else if (area == 1) {
+        set({1, 2}, 0.08); set({3}, 0.28); set({4}, 0.2); set({5, 6}, 0.09); set({7}, 0.15); set({8, 9, 10}, Hidden);
+    } else if (area == 6) {
+        set({1, 2}, 0.1); set({3}, 0.38); set({4}, 0.1); set({5, 6, 7}, Hidden); set({8, 9}, 0.15); set({10}, Hidden);
+    } else if (area == 7) {
+        set({1}, Hidden); set({2}, 0.1); set({3}, 0.2); set({4, 5, 6, 7}, 0.12); set({8, 9}, Hidden); set({10}, 0.2);
+    } else if (area == 23) {
+        set({1, 2}, 0.08); set({3, 4}, 0.1); set({5, 6}, 0.09); set({7, 8, 9, 10}, Hidden); set({11, 12}, 0.2);
+        set({13}, 0.4);
+    }
+    SetGridColumnWidths(strgrdChnsInChns, widths);
+}
+
+void TfrmQueControl::SetChnsLevelTitle(int style)
+{
+    const QString titles[] = {GetLanguageText("frmQueControl", "00640"), GetLanguageText("frmQueControl", "00641"),
+                              GetLanguageText("frmQueControl", "00642")};
+    if (style != 0 && style != 1)
+        return;
+    for (int i = 0; i < 3; ++i)
+        strgrdChnsInChns->SetCells(5 + i, 0, style == 0 ? titles[i] : BeforeBracket(titles[i]));
+}
+
+void TfrmQueControl::SetQueLevelTitle(int style)
+{
+    const QString title = GetLanguageText("frmQueControl", "00647");
+    if (style == 0 || style == 1)
+        strgrdChnsInQue->SetCells(3, 0, style == 0 ? title : BeforeBracket(title));
+}

@@ -1,0 +1,406 @@
+// The rules that show, hide, enable and disable the editor's pages and controls by device area, device type,
+// capability flags, way of data and the user's rights; clearing pages; choosing a page's way of data.
+
+#include "unitQueControl.h"
+
+#include "zanDeviceCaps.h"
+#include "zanError.h"
+#include "zanGridHelpers.h"
+#include "zanLanguage.h"
+#include "zanMessage.h"
+#include "zanStringGrid.h"
+#include "zanUserRights.h"
+#include "zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+bool IsRelayWithSequences(quint16 deviceType)
+{
+    return deviceType >= 423 && deviceType <= 437;
+}
+
+bool KeepsSequencesInOneZoneOfSix(quint16 deviceType)
+{
+    return deviceType >= 600 && deviceType <= 602;
+}
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+} // namespace
+
+// ---- Pages ------------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::SetTabsVisible(quint8 deviceArea, quint16 deviceType)
+{
+    const auto show = [this](QWidget* page, bool visible) {
+        pageQueControl->setTabVisible(pageQueControl->indexOf(page), visible);
+    };
+    // The zone, channel and scene pages belong to every module except the group controllers, the network host
+    // and the sequence controller; they are shown again when the window is reused for such a module.
+    const bool hasZones = deviceArea != 17
+                          && !(deviceArea == 1 && (SelDeviceType == NetworkControlHostType || SelDeviceType == 34));
+    for (QWidget* page : {tabsheetZone, tabsheetChns, tabsheetQue})
+        show(page, hasZones);
+    show(tabNetBus, SelDeviceType == NetworkControlHostType);
+    show(tabGroup, false);
+    show(tabsheetSeries, DeviceTypeIsHasSeries(SelDeviceType));
+    show(tabNewDALI, false);
+    show(TabSheet2, false);
+    switch (deviceArea) {
+    case 6:
+        show(tabsheetSeries, IsRelayWithSequences(deviceType));
+        break;
+    case 7:
+        show(tabsheetSeries, true);
+        break;
+    case 17:
+        show(tabGroup, true);
+        break;
+    case 23:
+        show(tabNewDALI, true);
+        show(TabSheet2, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmQueControl::SetFireTabVisible(quint16 deviceType)
+{
+    const int index = pageQueControl->indexOf(tabFire);
+    const bool visible = DeviceTypeIsHasFireInterface(deviceType);
+    pageQueControl->setTabVisible(index, visible);
+    if (visible)
+        pageQueControl->setTabText(index, DeviceTypeIsHotel(deviceType) ? GetLanguageText("Hotel", "00016")
+                                                                         : GetLanguageText("frmQueControl", "00700"));
+}
+
+void TfrmQueControl::SetDevolveOnZoneVisible(quint16 deviceType)
+{
+    pomnuitemDevolveOnZone->setVisible(rdobtnReadFrmDeviceInSeries->isChecked()
+                                       && (deviceType == 15 || deviceType == 25
+                                           || KeepsSequencesInOneZoneOfSix(SelDeviceType)));
+}
+
+void TfrmQueControl::SetDALIChnsCtrlsVisible(quint8 deviceArea)
+{
+    const bool dali = deviceArea == 23;
+    for (QPushButton* button : {btnEditChnsFateRate, btnEditChnsSysFail, btnEditChnsDLPowerOn})
+        button->setVisible(dali);
+    if (dali)
+        for (QPushButton* button : {btnEditChnsMaxLevel, btnEditChnsTurnOnDelayTime, btnEditChnsPowerOnDelayTime})
+            button->hide();
+}
+
+void TfrmQueControl::SetPowerOnResumeQueVisible()
+{
+    grpSetPowerOnResumeQue->show();
+}
+
+// ---- String grids or data grids ---------------------------------------------------------------------------------
+
+void TfrmQueControl::SetCtrlsVisible(int page, bool showStringGrids)
+{
+    try {
+        const auto pair = [showStringGrids](std::initializer_list<TZanStringGrid*> strings,
+                                            std::initializer_list<QTableView*> data) {
+            for (TZanStringGrid* grid : strings)
+                grid->setVisible(showStringGrids);
+            for (QTableView* grid : data)
+                grid->setVisible(!showStringGrids);
+        };
+        switch (page) {
+        case ZonePage:
+            pair({strgrdZoneInZone, strgrdChnsInZone}, {grdZoneInZone, grdChnsInZone});
+            break;
+        case ChannelPage:
+            pair({strgrdZoneInChns, strgrdChnsInChns}, {grdZoneInChns, grdChnsInChns});
+            grpEditWiring->setVisible(DeviceTypeIsHasWiring(SelDeviceType) && rdobtnReadFrmDeviceInChns->isChecked());
+            grpCurtainStatus->hide();
+            break;
+        case ScenePage:
+            pair({strgrdQueInQue, strgrdChnsInQue}, {grdQueInQue, grdChnsInQue});
+            break;
+        case SeriesPage:
+            pair({strgrdSeriesInSeries, strgrdStepInSeries}, {grdSeriesInSeries, grdStepInSeries});
+            for (QWidget* range : std::initializer_list<QWidget*>{lblInputSeriesFrm, editFrmSeries, lblInputSeriesTo,
+                                                                  editToSeries, bitbtnOKInSeries})
+                range->hide();
+            for (QLabel* label : {lblSeriesInSeries, lblSeriesValueInSeries, lblModeInSeries, lblModeValueInSeries})
+                label->show();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetCtrlsVisible)"));
+    }
+}
+
+// ---- Enabling for a transfer and by rights -----------------------------------------------------------------------
+
+void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
+{
+    try {
+        const bool canModify = CanModify();
+        const bool m = enable && canModify;
+        IsTransferring = !enable;
+        pageQueControl->setEnabled(enable);
+        switch (page) {
+        case DevicePage:
+            SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, editDeviceRemark,
+                        editObjSubNetID, editObjDeviceID},
+                       m);
+            bitbtnModifyMAC->setEnabled(false);
+            SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && SelHasIP);
+            bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
+            SetEnabled({editIPMAC4, editIPMAC5, editIPMAC6},
+                       m && SelHasIP && !cboDeviceInDevice->currentText().trimmed().isEmpty());
+            editDMXChannels->setEnabled(m && SelHasDMXPort);
+            editDMXPort->setEnabled(editDMXChannels->isEnabled());
+            break;
+        case ZonePage:
+            SetEnabled({grpSelWayGetDataInZone, grpEditInZone, strgrdZoneInZone}, enable);
+            SetEnabled({btnEditZone, btnEditZoneRemarkInZone, btnSetPowerOnResumeQue, bitbtnCloseInZone}, m);
+            break;
+        case ChannelPage: {
+            SetEnabled({grpSelDeviceInChns, grpSelWayGetDataInChns, grpZoneInChns, grpChnsInChns, strgrdZoneInChns,
+                        strgrdChnsInChns, bitbtnCloseInChns, btnEditWiring, btnEditChnsFateRate, btnEditChnsSysFail,
+                        btnEditChnsDLPowerOn},
+                       enable);
+            SetEnabled({btnEditChnsRemark, btnEditChnsLoadType, btnLoadTest, btnCurtainDelay}, m);
+            const quint8 area = CurDeviceAreaValue;
+            // Which buttons a module's channels have; a reused window shows again what the previous module hid.
+            btnEditChnsLoadType->setVisible(area != 6 && area != 23);
+            for (QPushButton* limit : {btnEditChnsLowLimit, btnEditChnsHighLimit})
+                limit->setVisible(area != 6);
+            btnEditChnsMaxLevel->setVisible(area != 6 && area != 23);
+            for (QPushButton* dali : {btnEditChnsFateRate, btnEditChnsSysFail, btnEditChnsDLPowerOn})
+                dali->setVisible(area == 23);
+            SetEnabled({btnEditChnsLowLimit, btnEditChnsHighLimit, btnEditChnsMaxLevel}, m);
+            const bool delays = DeviceTypeIsHasTurnonDelayPoweronDelay(SelDeviceType);
+            btnEditChnsTurnOnDelayTime->setVisible(delays);
+            btnEditChnsPowerOnDelayTime->setVisible(delays);
+            btnEditChnsTurnOnDelayTime->setEnabled(m);
+            btnEditChnsPowerOnDelayTime->setEnabled(btnEditChnsTurnOnDelayTime->isEnabled());
+            btnEditChnsChange->setVisible(area == 7);
+            btnEditChnsChange->setEnabled(m);
+            btnCurtainDelay->setVisible(DeviceTypeIsHotel(SelDeviceType));
+            const std::pair<QAction*, QPushButton*> items[] = {
+                {pomnuitemModifyLowerLimit, btnEditChnsLowLimit},
+                {pomnuitemModifyHighLimit, btnEditChnsHighLimit},
+                {pomnuitemModifyChnsMaxLevel, btnEditChnsMaxLevel},
+                {pomnuitemModifyChnsTurnOnDelay, btnEditChnsTurnOnDelayTime},
+                {pomnuitemModifyChnsPoweronDelay, btnEditChnsPowerOnDelayTime},
+                {pomnuitemModifyChnsChangeProperty, btnEditChnsChange},
+                {pomnuitemModifyChnsFateRate, btnEditChnsFateRate},
+                {pomnuitemModifytChnsSysFail, btnEditChnsSysFail},
+                {pomnuitemModifyChnsPoweronForDL, btnEditChnsDLPowerOn}};
+            for (const auto& [item, button] : items)
+                item->setVisible(button->isVisibleTo(grpEditInChns));
+            break;
+        }
+        case ScenePage:
+            SetEnabled({cboZoneInQue, grpSelWayGetDataInQue, grpEditInQue, grpQueInQue, grpChnsInQue, strgrdQueInQue,
+                        strgrdChnsInQue, bitbtnEnter, bitbtnCloseInQue},
+                       enable);
+            SetEnabled({btnEditQueRemark, btnEditQueBright}, m);
+            btnEditDMX->setEnabled(m && CurDeviceAreaValue == 7);
+            break;
+        case SeriesPage: {
+            SetEnabled({grpSelDeviceInSeries, grpSelZoneInSeries, grpSelWayGetDataInSeries, grpSeries, grpStep,
+                        grpEditInSeries, grpEditStep, grpExitInSeries, strgrdSeriesInSeries, strgrdStepInSeries},
+                       enable);
+            SetEnabled({btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep, bitbtnCloseInSeries}, m);
+            const quint16 type = SelDeviceType;
+            const bool oneZoneOfSix = KeepsSequencesInOneZoneOfSix(type);
+            grpAddSeries->setVisible(type != 15 && type != 25 && !IsRelayWithSequences(type) && !oneZoneOfSix);
+            for (QPushButton* button : {btnAddSeries, btnFreeRoom, btnResumeRoom, btnDeleteSeries}) {
+                button->setVisible(!oneZoneOfSix);
+                if (grpAddSeries->isVisibleTo(tabsheetSeries))
+                    button->setEnabled(m);
+            }
+            for (QAction* item : {pomnuitemAddSequence, pomnuitemFreeSequence, pomnuitemResumeSequence,
+                                  pomnuitemDelSequence})
+                item->setVisible(grpAddSeries->isVisibleTo(tabsheetSeries));
+            break;
+        }
+        default:
+            break;
+        }
+        bitbtnModifyMAC->hide();
+        maskeditMAC->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetCtrlsEnable)"));
+    }
+}
+
+void TfrmQueControl::InitCtrlsEnable()
+{
+    try {
+        const bool c = CanModify();
+        SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, c);
+        bitbtnDeletePic->setEnabled(c && !lblPicTitle->text().isEmpty());
+        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID, btnEditZone,
+                    btnEditZoneRemarkInZone, btnEditChnsRemark, btnEditChnsLoadType, btnEditChnsLowLimit,
+                    btnEditChnsHighLimit, btnEditChnsMaxLevel, btnEditChnsTurnOnDelayTime, btnLoadTest, btnEditQueRemark,
+                    btnEditQueBright, btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
+                   false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.InitCtrlsEnable)"));
+    }
+}
+
+void TfrmQueControl::SetUserRight()
+{
+    try {
+        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic,
+                    btnEditZoneRemarkInZone, btnEditZone, btnEditChnsRemark, btnEditChnsLoadType, btnEditChnsMaxLevel,
+                    btnEditChnsLowLimit, btnEditChnsHighLimit, btnLoadTest, btnEditQueRemark, btnEditQueBright,
+                    btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
+                   CanModify());
+        bitbtnModifyMAC->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetUserRight)"));
+    }
+}
+
+// ---- Clearing ---------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneCombo)
+{
+    try {
+        QComboBox* devices = nullptr;
+        QComboBox* zones = nullptr;
+        switch (kind) {
+        case ClearDevicePage: devices = cboDeviceInDevice; break;
+        case ClearZonesOfZonePage:
+        case ClearChannelsOfZonePage: devices = cboDeviceInZone; break;
+        case ClearZonesOfChannelPage:
+        case ClearChannelsOfChannelPage: devices = cboDeviceInChns; break;
+        case ClearScenes:
+        case ClearChannelsOfScene: devices = cboDeviceInQue; zones = cboZoneInQue; break;
+        case ClearSequences:
+        case ClearSteps: devices = cboDeviceInSeries; zones = cboZoneInSeries; break;
+        default: return;
+        }
+        if (clearDeviceCombo)
+            devices->clear();
+        if (clearZoneCombo && zones)
+            zones->clear();
+
+        // The grid of the kind: the data grid emptied by a select of no device, or the string grid's cells.
+        const auto clearGrid = [this](bool database, int dbKind, TZanStringGrid* grid) {
+            if (database)
+                ReadDataFrmDB(dbKind, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                              QStringLiteral("0"), 0, 0);
+            else
+                ClearGridCells(grid);
+        };
+        switch (kind) {
+        case ClearDevicePage:
+            imgDevice->clear();
+            // The MAC goes with the device: an address change must never use the MAC of the device shown before.
+            for (QLabel* label : {lblPicTitle, lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
+                label->clear();
+            for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editObjSubNetID, editObjDeviceID, maskeditIP,
+                                    maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
+                                    editIPMAC5, editIPMAC6, editDMXChannels, editDMXPort})
+                edit->clear();
+            break;
+        case ClearZonesOfZonePage:
+            lblZoneValueInZone->clear();
+            clearGrid(rdobtnReadFrmDBInZone->isChecked(), DBZonesOfZonePage, strgrdZoneInZone);
+            break;
+        case ClearZonesOfChannelPage:
+            lblZoneValueInChns->clear();
+            lblCountZoneValueInChns->setText(QStringLiteral("0"));
+            clearGrid(rdobtnReadFrmDBInChns->isChecked(), DBZonesOfChannelPage, strgrdZoneInChns);
+            break;
+        case ClearChannelsOfChannelPage:
+            lblChnsValueInChns->clear();
+            lblZoneValueInChns->clear();
+            clearGrid(rdobtnReadFrmDBInChns->isChecked(), DBChannels, strgrdChnsInChns);
+            break;
+        case ClearScenes:
+            lblCurQueValueInQue->clear();
+            clearGrid(!rdobtnReadFrmDeviceInQue->isChecked(), DBScenes, strgrdQueInQue);
+            break;
+        case ClearChannelsOfScene:
+            lblChnsValueInQue->clear();
+            clearGrid(!rdobtnReadFrmDeviceInQue->isChecked(), DBSceneLevels, strgrdChnsInQue);
+            break;
+        case ClearSequences:
+            for (QLabel* label : {lblSeriesValueInSeries, lblModeValueInSeries, lblCountStepValue, lblCanUseedSeriesValue})
+                label->clear();
+            if (cboDeviceInSeries->currentText().isEmpty())
+                lblCountZoneValueInSeries->setText(QStringLiteral("0"));
+            clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSequences, strgrdSeriesInSeries);
+            break;
+        case ClearSteps:
+            lblStepValueInSeries->clear();
+            clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSteps, strgrdStepInSeries);
+            break;
+        case ClearChannelsOfZonePage:
+            lblCurChnsValueInZone->clear();
+            clearGrid(rdobtnReadFrmDBInZone->isChecked(), DBChannelsOfZone, strgrdChnsInZone);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.ClearCtrls)"));
+    }
+}
+
+// ---- Ways of data -------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::rdobtnReadFrmDeviceInDeviceClick()
+{
+    ChooseWayOfData(DevicePage, TWayOfData::Device);
+}
+
+void TfrmQueControl::rdobtnReadFrmDBInDeviceClick()
+{
+    ChooseWayOfData(DevicePage, TWayOfData::Database);
+}
+
+void TfrmQueControl::ChooseWayOfData(int page, TWayOfData way)
+{
+    const TDataPageControls& controls = DataPage(page);
+    const TWaitCursor hourglass;
+    SetCtrlsEnable(page, false);
+    try {
+        WayOfGetData = way;
+        (way == TWayOfData::Device ? controls.Device : controls.Database)->setChecked(true);
+        SetCtrlsVisible(page, way == TWayOfData::Device);
+        if (page == DevicePage) {
+            ClearCtrls(ClearDevicePage, true, false);
+        } else {
+            for (int kind : controls.GridClears)
+                ClearCtrls(kind, true, true);
+        }
+        // The sequence page lists in the device way only the modules that keep sequences.
+        FillDeviceCombo(controls.Devices, way,
+                        page == SeriesPage && way == TWayOfData::Device
+                            ? QStringLiteral(" and defDeviceType.IsHasSeries=1")
+                            : QString());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.ChooseWayOfData)"));
+    }
+    SetCtrlsEnable(page, true);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The dimmer and relay editor against the simulated modules of the dimmer tests, in this process: English texts,
+// a user with every right, the modules on sub-net 1 in tmpDevice, requests answered through the fake clock.
+
+#include "DimmerDecoderSupport.h"
+#include "unitQueControl.h"
+#include "zanDeviceEditors.h"
+#include "zanFormRegistry.h"
+#include "zanGauge.h"
+#include "zanLanguage.h"
+#include "zanLookup.h"
+#include "zanStringGrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+class TQueControlTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        OpenLanguageFile(1);
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsAdmin = true;
+        CurUserIsCanModify = true;
+        IsLogIn = true;
+        RegisterDimmerFamily();
+        AddSimModules(bus);
+        SetBusTransport(&loop);
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenForms())
+            delete window;
+        ClearDeviceEditors();
+        SetQueReplyDecoders(nullptr);
+        TCommTest::TearDown();
+    }
+
+    // The editor as the on-line list opens it for a simulated module (its model as tmpDevice holds it).
+    TfrmQueControl* Open(quint8 deviceID, bool fromDevice = true)
+    {
+        TDeviceToOpen device;
+        device.SubNetID = 1;
+        device.DeviceID = deviceID;
+        device.DeviceType = TypeOf(deviceID);
+        device.DeviceArea = GetDeviceAreaFrmDeviceType(device.DeviceType);
+        device.Model = ModelOf(deviceID);
+        device.FromDevice = fromDevice;
+        EXPECT_EQ(OpenDeviceEditor(device), TOpenEditorResult::Opened);
+        return Editor();
+    }
+    static TfrmQueControl* Editor() { return FindFormAs<TfrmQueControl>(QStringLiteral("frmQueControl")); }
+
+    static quint16 TypeOf(quint8 deviceID)
+    {
+        for (const TSimModuleType& module : SimModules)
+            if (module.DeviceID == deviceID)
+                return module.DeviceType;
+        return 0;
+    }
+    static QString ModelOf(quint8 deviceID)
+    {
+        return Rows("select Model from tmpDevice where SubNetID=1 and DeviceID=?", {deviceID}).value(0);
+    }
+    static QString DeviceText(quint8 deviceID) { return QStringLiteral("1-%1-%2").arg(deviceID).arg(ModelOf(deviceID)); }
+    static int DIndexOf(quint8 deviceID)
+    {
+        return Rows("select DIndex from tmpDevice where SubNetID=1 and DeviceID=?", {deviceID}).value(0).toInt();
+    }
+
+    // How many requests of that code the modules have received.
+    int Sent(quint16 op) const { return int(bus.PayloadsOf(op).size()); }
+
+    // The captions of the visible pages, in their order.
+    static QStringList VisiblePages(const TfrmQueControl* editor)
+    {
+        QStringList pages;
+        for (int i = 0; i < editor->pageQueControl->count(); ++i)
+            if (editor->pageQueControl->isTabVisible(i))
+                pages << editor->pageQueControl->widget(i)->objectName();
+        return pages;
+    }
+
+    static void Choose(QComboBox* combo, const QString& item)
+    {
+        combo->setCurrentIndex(combo->findText(item));
+        emit combo->activated(combo->currentIndex());
+    }
+
+    TSimBus bus;
+    TSimLoopTransport loop{bus, clock};
+};
