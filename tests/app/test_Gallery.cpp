@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "TestForms.h"
+#include "zanFamilies.h"
 #include "zanFormRegistry.h"
 #include "zanGallery.h"
 
@@ -33,6 +34,22 @@ TEST_F(Gallery, RendersEachWindowInBothLanguages)
     EXPECT_EQ(chinese.size(), QSize(400, 300));
     EXPECT_EQ(english.size(), QSize(400, 300));
     EXPECT_NE(chinese, english);
+    EXPECT_TRUE(OpenForms().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
+{
+    RegisterAllFamilies();
+    QTemporaryDir out;
+    const TGalleryResult result = RenderGallery({"frmQueControl"}, out.path());
+    EXPECT_EQ(result.Problems, QStringList());
+    ASSERT_EQ(result.Files.size(), 2);
+    for (const QString& file : result.Files)
+        EXPECT_EQ(QImage(file).size(), QSize(980, 640)) << file.toStdString();
     EXPECT_TRUE(OpenForms().isEmpty());
 }
 

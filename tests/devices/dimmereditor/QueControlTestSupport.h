@@ -4,6 +4,7 @@
 
 #include "DimmerDecoderSupport.h"
 #include "unitQueControl.h"
+#include "zanDeviceCaps.h"
 #include "zanDeviceEditors.h"
 #include "zanFormRegistry.h"
 #include "zanGauge.h"
