@@ -269,8 +269,8 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
         // A DALI module left in its setting state is told to leave it, once.
         if (leftPage == tabNewDALI && !CurDeviceText.isEmpty()) {
             const TWaitCursor hourglass;
-            DALIExitSetStatus(quint8(GetSubString(CurDeviceText, 1, "-").toUInt()),
-                              quint8(GetSubString(CurDeviceText, 2, "-").toUInt()), false);
+            const TChosenDevice module = ChosenDevice(CurDeviceText);
+            DALIExitSetStatus(module.SubNetID, module.DeviceID, false);
         }
     } catch (...) {
         // Changing the page never fails.
@@ -322,7 +322,8 @@ void TfrmQueControl::pageQueControlChange()
             SelectDeviceOnPage(cboDevInNewDL, true);
         } else if (page == tabFire) {
             if (cboDeviceInFire->count() == 0)
-                FillDeviceCombo(cboDeviceInFire, TWayOfData::Device, QStringLiteral(" and defDeviceType.IsHasFireInterface=1"));
+                FillDeviceCombo(cboDeviceInFire, TWayOfData::Device,
+                                QStringLiteral(" and defDeviceType.IsHasFireInterface=1"));
             // The hotel module's fire page shows the device without loading it.
             SelectDeviceOnPage(cboDeviceInFire, !DeviceTypeIsHotel(SelDeviceType));
         } else if (page == tabNetBus) {
@@ -359,8 +360,8 @@ void TfrmQueControl::closeEvent(QCloseEvent* event)
             if (!CurDeviceText.isEmpty()) {
                 const TWaitCursor hourglass;
                 IsTransferring = true;
-                DALIExitSetStatus(quint8(GetSubString(CurDeviceText, 1, "-").toUInt()),
-                                  quint8(GetSubString(CurDeviceText, 2, "-").toUInt()), false);
+                const TChosenDevice module = ChosenDevice(CurDeviceText);
+                DALIExitSetStatus(module.SubNetID, module.DeviceID, false);
                 IsTransferring = false;
             }
         }
@@ -509,6 +510,28 @@ void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QSt
         FillDeviceComboFromTblDevice(combo, CurDeviceAreaValue);
     }
     combo->setCurrentIndex(-1);   // a filled list chooses no device yet
+}
+
+TfrmQueControl::TChosenDevice TfrmQueControl::ChosenDevice(const QString& comboText)
+{
+    const QString text = comboText.trimmed();
+    return {quint8(GetSubString(text, 1, "-").toUInt()), quint8(GetSubString(text, 2, "-").toUInt()),
+            GetSubString(text, 3, "-")};
+}
+
+std::array<QLineEdit*, 6> TfrmQueControl::IPMACEdits() const
+{
+    return {editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
+}
+
+void TfrmQueControl::ShowStoredNetFields(const std::function<QString(const char* column)>& field)
+{
+    maskeditIP->setText(field("IP"));
+    maskeditRouteIP->setText(field("RouteIP"));
+    const char* const columns[] = {"IPMAC1", "IPMAC2", "IPMAC3", "IPMAC4", "IPMAC5", "IPMAC6"};
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(field(columns[i]));
 }
 
 QString TfrmQueControl::CaptionBeforeBracket() const

@@ -30,6 +30,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -584,6 +586,16 @@ private:
     void ShowDeviceRowFromDB(const QSqlQuery& row);
 
     // Helpers.
+    // A device combo's item "SubNetID-DeviceID-Model".
+    struct TChosenDevice {
+        quint8 SubNetID = 0;
+        quint8 DeviceID = 0;
+        QString Model;
+    };
+    static TChosenDevice ChosenDevice(const QString& comboText);
+    std::array<QLineEdit*, 6> IPMACEdits() const;
+    // The stored network fields (IP, RouteIP, IPMAC1..IPMAC6) of a device row, by column name.
+    void ShowStoredNetFields(const std::function<QString(const char* column)>& field);
     void EmitFirstRowClick(QTableView* grid);
     TDBGrid DBGridOfKind(int kind) const;
     QString CaptionBeforeBracket() const;

@@ -218,19 +218,15 @@ void TfrmQueControl::ShowDeviceRowFromDB(const QSqlQuery& row)
     maskeditMAC->setText(field("MAC"));
     if (!SelHasIP)
         return;
-    maskeditIP->setText(field("IP"));
-    maskeditRouteIP->setText(field("RouteIP"));
-    QLineEdit* const ipMAC[] = {editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
-    const char* const columns[] = {"IPMAC1", "IPMAC2", "IPMAC3", "IPMAC4", "IPMAC5", "IPMAC6"};
-    for (int i = 0; i < 6; ++i)
-        ipMAC[i]->setText(field(columns[i]));
+    ShowStoredNetFields(field);
     QString port;
     GetIPPort(port);
     editPort->setText(port);
     const auto letters = DefaultIPMACLetters();
-    for (int i = 0; i < 3; ++i)
-        if (ipMAC[i]->text().isEmpty())
-            ipMAC[i]->setText(letters[std::size_t(i)]);
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (edits[i]->text().isEmpty())
+            edits[i]->setText(letters[i]);
 }
 
 void TfrmQueControl::SetDBGridTitle(int kind)

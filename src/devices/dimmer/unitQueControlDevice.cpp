@@ -178,13 +178,8 @@ bool TfrmQueControl::ShowNetInfoFrmTmp(const QString& dIndex, int kind)
             || !query.next())
             return false;
         const auto field = [&query](const char* name) { return query.value(QLatin1String(name)).toString(); };
-        maskeditIP->setText(field("IP"));
-        maskeditRouteIP->setText(field("RouteIP"));
+        ShowStoredNetFields(field);
         editPort->setText(field("Port"));
-        QLineEdit* const ipMAC[] = {editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
-        const char* const columns[] = {"IPMAC1", "IPMAC2", "IPMAC3", "IPMAC4", "IPMAC5", "IPMAC6"};
-        for (int i = 0; i < 6; ++i)
-            ipMAC[i]->setText(field(columns[i]));
         const bool dmx = DeviceTypeIsHasDMXChannelAndPort(quint16(query.value(QStringLiteral("DeviceType")).toUInt()));
         ShowDMXFields(dmx);
         if (dmx) {
@@ -248,11 +243,10 @@ void TfrmQueControl::ShowDeviceNetInfo(const TDeviceNetInfo& info)
     maskeditIP->setText(info.IP);
     maskeditRouteIP->setText(info.RouteIP);
     editPort->setText(QString::number(info.Port));
-    QLineEdit* const letters[] = {editIPMAC1, editIPMAC2, editIPMAC3};
-    QLineEdit* const bytes[] = {editIPMAC4, editIPMAC5, editIPMAC6};
-    for (int i = 0; i < 3; ++i) {
-        letters[i]->setText(info.IPMACLetters[std::size_t(i)]);
-        bytes[i]->setText(QString::number(info.IPMACBytes[std::size_t(i)]));
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < 3; ++i) {
+        edits[i]->setText(info.IPMACLetters[i]);
+        edits[i + 3]->setText(QString::number(info.IPMACBytes[i]));
     }
     ShowDMXFields(info.HasDMXChannelAndPort);
     if (info.HasDMXChannelAndPort) {
@@ -464,11 +458,10 @@ void TfrmQueControl::bitbtnModifyNetInfoClick()
             const auto route = AddressBytes(maskeditRouteIP->text().trimmed());
             std::copy(ip.begin(), ip.end(), block.begin());
             std::copy(route.begin(), route.end(), block.begin() + 4);
-            QLineEdit* const letters[] = {editIPMAC1, editIPMAC2, editIPMAC3};
-            QLineEdit* const bytes[] = {editIPMAC4, editIPMAC5, editIPMAC6};
-            for (int i = 0; i < 3; ++i) {
-                block[std::size_t(8 + i)] = quint8(letters[i]->text().trimmed().at(0).unicode());
-                block[std::size_t(11 + i)] = quint8(*NumberIn(bytes[i]->text(), 0, 255));
+            const auto edits = IPMACEdits();
+            for (std::size_t i = 0; i < 3; ++i) {
+                block[8 + i] = quint8(edits[i]->text().trimmed().at(0).unicode());
+                block[11 + i] = quint8(*NumberIn(edits[i + 3]->text(), 0, 255));
             }
             const quint8 dmxChannels = SelHasDMXPort ? quint8(*NumberIn(editDMXChannels->text(), 0, 255)) : 0;
             const quint16 dmxPort = SelHasDMXPort ? quint16(*NumberIn(editDMXPort->text(), 0, 65535)) : 0;
@@ -496,7 +489,7 @@ void TfrmQueControl::bitbtnUpLoadPicClick()
     try {
         if (!CanModify() || !IsDeviceChosen(cboDeviceInDevice))
             return;
-        const QString model = GetSubString(cboDeviceInDevice->currentText().trimmed(), 3, "-");
+        const QString model = ChosenDevice(cboDeviceInDevice->currentText()).Model;
         QSqlQuery pictures(PublicConnection);
         if (UpLoadPic(pictures, this, model, lblPicTitle->text()))
             zanShowPic(pictures, imgDevice, lblPicTitle, model);
@@ -512,7 +505,7 @@ void TfrmQueControl::bitbtnDeletePicClick()
             return;
         if (!AskYesNo(this, GetLanguageText("frmQueControl", "00631"), CaptionBeforeBracket()))
             return;
-        const QString model = GetSubString(cboDeviceInDevice->currentText().trimmed(), 3, "-");
+        const QString model = ChosenDevice(cboDeviceInDevice->currentText()).Model;
         QSqlQuery pictures(PublicConnection);
         if (zanDeletePic(pictures, model, lblPicTitle->text())) {
             imgDevice->clear();
@@ -550,14 +543,12 @@ void TfrmQueControl::btnEditWiringClick()
 {
     try {
         const TWaitCursor hourglass;
-        const QString text = cboDeviceInChns->currentText().trimmed();
+        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
         const auto [dialog, wiring] = OpenFamilyDialog<IEditChnsDistributeTableEntry>(EditChnsDistributeTableFormName, this);
         if (!wiring)
             return;
-        wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, GetSubString(text, 3, "-"),
-                                       QString(), quint8(GetSubString(text, 1, "-").toUInt()),
-                                       quint8(GetSubString(text, 2, "-").toUInt()), CurMaxValue, SelDeviceType,
-                                       QString());
+        wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model, QString(),
+                                       module.SubNetID, module.DeviceID, CurMaxValue, SelDeviceType, QString());
         dialog->exec();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditWiringClick)"));
@@ -569,13 +560,12 @@ void TfrmQueControl::btnEditDMXClick()
     btnEditDMX->setEnabled(false);
     try {
         if (IsQueReady(true, true)) {
-            const QString text = cboDeviceInQue->currentText().trimmed();
+            const TChosenDevice module = ChosenDevice(cboDeviceInQue->currentText());
             const int channels = rdobtnReadFrmDeviceInQue->isChecked() ? strgrdChnsInQue->RowCount() - 1 : 1;
             const auto [dialog, levels] = OpenFamilyDialog<IEditDMXChnsLevelEntry>(EditDMXChnsLevelFormName, this);
             if (levels) {
-                levels->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue,
-                                               GetSubString(text, 3, "-"), quint8(GetSubString(text, 1, "-").toUInt()),
-                                               quint8(GetSubString(text, 2, "-").toUInt()), cboZoneInQue->currentText(),
+                levels->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model,
+                                               module.SubNetID, module.DeviceID, cboZoneInQue->currentText(),
                                                quint16(lblCurQueValueInQue->text().toUInt()),
                                                quint16(lblFrmQueValueInQue->text().toUInt()),
                                                quint16(lblToQueValueInQue->text().toUInt()), channels);

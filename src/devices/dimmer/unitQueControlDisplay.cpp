@@ -5,10 +5,10 @@
 
 #include "unitQueControl.h"
 
+#include "unitRecQueStore.h"
 #include "unitRecQueTexts.h"
 #include "zanConvert.h"
 #include "zanDeviceCaps.h"
-#include "zanError.h"
 #include "zanLookup.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,18 +34,13 @@ constexpr quint8 HotelRelayType = 2;
 constexpr quint8 HotelCurtainType = 4;
 constexpr quint16 DimmerWithRawMaxLevel = 16;
 
-std::vector<QSqlRecord> Records(const QString& sql, const TSqlParams& params)
+// The first row of a select; nothing when it has none.
+std::optional<QSqlRecord> FirstRecord(const QString& sql, const TSqlParams& params)
 {
-    std::vector<QSqlRecord> rows;
-    if (IsAppClosing)
-        return rows;
-    QSqlQuery query(PublicConnection);
-    QString error;
-    if (!RunStatement(query, sql, params, &error))
-        throw EZanError(error);
-    while (query.next())
-        rows.push_back(query.record());
-    return rows;
+    std::vector<QSqlRecord> rows = ReadQueRecords(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
 }
 
 QString Text(const QSqlRecord& row, const char* column)
@@ -57,6 +53,37 @@ int Number(const QSqlRecord& row, const char* column)
     return row.value(QLatin1String(column)).toInt();
 }
 
+// The zones the module reported, in their order.
+std::vector<QSqlRecord> ModuleZones(const QString& dIndex)
+{
+    return ReadQueRecords(QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"),
+                          {DIndexParam(dIndex)});
+}
+
+// The stored remark of one zone; nothing when it has not been read.
+std::optional<QSqlRecord> ZoneRemark(const QString& dIndex, const QString& zone)
+{
+    return FirstRecord(QStringLiteral("select Remark from tmpZone where DIndex=? and ZoneIndex=? and IsQueCtrl=1"
+                                      " and IsUpdatedRemark=1"),
+                       {DIndexParam(dIndex), DIndexParam(zone)});
+}
+
+// A zone list of the zone or channel page: the count, then one row per zone (number, channels).
+void ListZones(TZanStringGrid* grid, QLabel* count, const std::vector<QSqlRecord>& zones)
+{
+    count->setText(QString::number(zones.size()));
+    grid->SetRowCount(int(zones.size()) + 1);
+    for (int r = 1; r <= int(zones.size()); ++r) {
+        grid->SetCells(1, r, Text(zones[std::size_t(r - 1)], "ZoneIndex"));
+        grid->SetCells(3, r, Text(zones[std::size_t(r - 1)], "QtyChns"));
+    }
+}
+
+QString ZoneItem(const QSqlRecord& zone)
+{
+    return Text(zone, "ZoneIndex") + "-" + Text(zone, "Remark");
+}
+
 // A stored level of a 512-channel module: as stored in show style 1, otherwise as a rounded percentage.
 QString Level512Shown(int level, quint8 showStyle)
 {
@@ -66,9 +93,10 @@ QString Level512Shown(int level, quint8 showStyle)
 QString RelayStatusNote(int status)
 {
     QString note;
-    ReadFirstFieldQuietly(PublicQuery1,
-                          QStringLiteral("select %1 as Remark from defRelayStatus where RelayStatus=?").arg(LanguageNoteColumn()),
-                          QStringLiteral("Remark"), {status}, note);
+    ReadFirstFieldQuietly(
+        PublicQuery1,
+        QStringLiteral("select %1 as Remark from defRelayStatus where RelayStatus=?").arg(LanguageNoteColumn()),
+        QStringLiteral("Remark"), {status}, note);
     return note.trimmed();
 }
 
@@ -78,31 +106,20 @@ QString RelayStatusNote(int status)
 
 bool TfrmQueControl::ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone)
 {
-    bool found = false;
     try {
         if (oneZone) {
-            const auto rows = Records(QStringLiteral("select Remark from tmpZone where DIndex=? and ZoneIndex=?"
-                                                     " and IsQueCtrl=1 and IsUpdatedRemark=1"),
-                                      {DIndexParam(dIndex), DIndexParam(zone)});
-            found = !rows.empty();
-            if (found)
-                strgrdZoneInZone->SetCells(2, zone.toInt(), Text(rows.front(), "Remark"));
-            return found;
+            const auto remark = ZoneRemark(dIndex, zone);
+            if (remark)
+                strgrdZoneInZone->SetCells(2, zone.toInt(), Text(*remark, "Remark"));
+            return remark.has_value();
         }
-        const auto rows = Records(QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"),
-                                  {DIndexParam(dIndex)});
-        found = !rows.empty();
-        if (!found)
-            return false;
-        lblCountZoneValueInZone->setText(QString::number(rows.size()));
-        strgrdZoneInZone->SetRowCount(int(rows.size()) + 1);
-        for (int r = 1; r <= int(rows.size()); ++r) {
-            strgrdZoneInZone->SetCells(1, r, Text(rows[std::size_t(r - 1)], "ZoneIndex"));
-            strgrdZoneInZone->SetCells(3, r, Text(rows[std::size_t(r - 1)], "QtyChns"));
-        }
+        const auto zones = ModuleZones(dIndex);
+        if (!zones.empty())
+            ListZones(strgrdZoneInZone, lblCountZoneValueInZone, zones);
+        return !zones.empty();
     } catch (...) {
+        return false;
     }
-    return found;
 }
 
 // ---- Channels ----------------------------------------------------------------------------------------------------
@@ -114,27 +131,16 @@ bool TfrmQueControl::ShowChnsFrmTmp(int code, const QString& dIndex, const QStri
         const QVariant device = DIndexParam(dIndex);
         const QVariant zoneNo = DIndexParam(zone);
         if (code == 3) {
-            const auto rows = Records(
-                QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"), {device});
-            found = !rows.empty();
-            if (!found)
-                return false;
-            lblCountZoneValueInChns->setText(QString::number(rows.size()));
-            strgrdZoneInChns->SetRowCount(int(rows.size()) + 1);
-            for (int r = 1; r <= int(rows.size()); ++r) {
-                strgrdZoneInChns->SetCells(1, r, Text(rows[std::size_t(r - 1)], "ZoneIndex"));
-                strgrdZoneInChns->SetCells(3, r, Text(rows[std::size_t(r - 1)], "QtyChns"));
-            }
-            return true;
+            const auto zones = ModuleZones(dIndex);
+            if (!zones.empty())
+                ListZones(strgrdZoneInChns, lblCountZoneValueInChns, zones);
+            return !zones.empty();
         }
         if (code == 35) {
-            const auto rows = Records(QStringLiteral("select Remark from tmpZone where DIndex=? and ZoneIndex=?"
-                                                     " and IsQueCtrl=1 and IsUpdatedRemark=1"),
-                                      {device, zoneNo});
-            found = !rows.empty();
-            if (found)
-                strgrdZoneInChns->SetCells(2, zone.toInt(), Text(rows.front(), "Remark"));
-            return found;
+            const auto remark = ZoneRemark(dIndex, zone);
+            if (remark)
+                strgrdZoneInChns->SetCells(2, zone.toInt(), Text(*remark, "Remark"));
+            return remark.has_value();
         }
 
         QString sql;
@@ -173,7 +179,7 @@ bool TfrmQueControl::ShowChnsFrmTmp(int code, const QString& dIndex, const QStri
             break;
         }
         }
-        const auto rows = Records(sql, {device, zoneNo});
+        const auto rows = ReadQueRecords(sql, {device, zoneNo});
         if (rows.empty())
             return false;
         // Remarks count only when every channel of the grid has one.
@@ -235,21 +241,19 @@ bool TfrmQueControl::ShowQueFrmTmp(int code, const QString& dIndex, const QStrin
         const QVariant zoneNo = DIndexParam(zone);
         switch (code) {
         case 4: {
-            const auto rows = Records(
-                QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"), {device});
-            found = !rows.empty();
-            if (!found)
+            const auto zones = ModuleZones(dIndex);
+            if (zones.empty())
                 return false;
             cboZoneInQue->clear();
-            for (const QSqlRecord& row : rows)
-                AddComboItem(QStringLiteral("cboZoneInQue"), Text(row, "ZoneIndex") + "-" + Text(row, "Remark"));
-            lblCountZoneValueInQue->setText(QString::number(rows.size()));
+            for (const QSqlRecord& row : zones)
+                AddComboItem(QStringLiteral("cboZoneInQue"), ZoneItem(row));
+            lblCountZoneValueInQue->setText(QString::number(zones.size()));
             return true;
         }
         case 5: {
-            const auto rows = Records(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"
-                                                     " and IsQueCtrl=1 and IsHadUpdatedQueName=1"),
-                                      {device, zoneNo, DIndexParam(scene)});
+            const auto rows = ReadQueRecords(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=?"
+                                                            " and QueIndex=? and IsQueCtrl=1 and IsHadUpdatedQueName=1"),
+                                             {device, zoneNo, DIndexParam(scene)});
             found = !rows.empty();
             if (found) {
                 const int row = scene.toInt() - editFrmQue->text().toInt() + 1;
@@ -259,10 +263,10 @@ bool TfrmQueControl::ShowQueFrmTmp(int code, const QString& dIndex, const QStrin
             return found;
         }
         case 15: {
-            const auto rows = Records(QStringLiteral("select ChnsIndex, Remark from tmpChns where DIndex=? and ZoneIndex=?"
-                                                     " and IsHadUpdatedChnsName=1 order by ChnsIndex"),
-                                      {device, zoneNo});
-            const auto zones = Records(QStringLiteral("select QtyChns from tmpZone where DIndex=? and ZoneIndex=?"),
+            const auto rows = ReadQueRecords(QStringLiteral("select ChnsIndex, Remark from tmpChns where DIndex=?"
+                                                            " and ZoneIndex=? and IsHadUpdatedChnsName=1 order by ChnsIndex"),
+                                             {device, zoneNo});
+            const auto zones = ReadQueRecords(QStringLiteral("select QtyChns from tmpZone where DIndex=? and ZoneIndex=?"),
                                        {device, zoneNo});
             // The names are shown only when every channel of the zone has one.
             if (rows.empty() || zones.empty() || int(rows.size()) != Number(zones.front(), "QtyChns"))
@@ -276,7 +280,7 @@ bool TfrmQueControl::ShowQueFrmTmp(int code, const QString& dIndex, const QStrin
             return true;
         }
         case 16: {
-            const auto rows = Records(QStringLiteral("select * from tmpQueBright where DIndex=? and ZoneIndex=?"
+            const auto rows = ReadQueRecords(QStringLiteral("select * from tmpQueBright where DIndex=? and ZoneIndex=?"
                                                      " and QueIndex=? and IsHadUpdatedQtyBright=1 order by ChnsIndex"),
                                       {device, zoneNo, DIndexParam(scene)});
             found = !rows.empty();
@@ -313,20 +317,19 @@ bool TfrmQueControl::ShowQueFrmTmp(int code, const QString& dIndex, const QStrin
 bool TfrmQueControl::ShowQueRunTimeFrmTmp(const QString& dIndex, const QString& zone, const QString& scene)
 {
     try {
-        const auto rows = Records(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"
-                                                 " and IsQueCtrl=1 and IsHadUpdatedRunTime=1"),
-                                  {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(scene)});
-        if (rows.empty())
+        const auto row = FirstRecord(QStringLiteral("select * from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"
+                                                     " and IsQueCtrl=1 and IsHadUpdatedRunTime=1"),
+                                     {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(scene)});
+        if (!row)
             return false;
-        const QSqlRecord& row = rows.front();
         QString runTime;
         if (CurDeviceAreaValue == 7)
-            runTime = Text(row, "QtyRunTimeMinute") + ":" + Text(row, "QtyRunTimeSecond") + "."
-                      + Text(row, "QtyRunTimeTenthSecond");
+            runTime = Text(*row, "QtyRunTimeMinute") + ":" + Text(*row, "QtyRunTimeSecond") + "."
+                      + Text(*row, "QtyRunTimeTenthSecond");
         else if (CurDeviceAreaValue == 23)
-            runTime = GetFadeTimeFrmX(Number(row, "QtyRunTimeSecond"));
+            runTime = GetFadeTimeFrmX(Number(*row, "QtyRunTimeSecond"));
         else
-            runTime = Text(row, "QtyRunTimeMinute") + ":" + Text(row, "QtyRunTimeSecond");
+            runTime = Text(*row, "QtyRunTimeMinute") + ":" + Text(*row, "QtyRunTimeSecond");
         strgrdQueInQue->SetCells(3, scene.toInt() - editFrmQue->text().toInt() + 1, runTime);
         return true;
     } catch (...) {
@@ -340,14 +343,14 @@ bool TfrmQueControl::ShowSeriesRemarkFrmTmp(const QString& dIndex, const QString
                                             int row)
 {
     try {
-        const auto rows = Records(QStringLiteral("select Remark from tmpSeries where DIndex=? and ZoneIndex=?"
-                                                 " and SeriesIndex=? and IsQueCtrl=1 and IsHadUpdatedSeriesName=1"),
-                                  {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(sequence)});
-        if (rows.empty())
-            return false;
-        strgrdSeriesInSeries->SetCells(1, row, sequence);
-        strgrdSeriesInSeries->SetCells(2, row, Text(rows.front(), "Remark"));
-        return true;
+        const auto found = FirstRecord(QStringLiteral("select Remark from tmpSeries where DIndex=? and ZoneIndex=?"
+                                                      " and SeriesIndex=? and IsQueCtrl=1 and IsHadUpdatedSeriesName=1"),
+                                       {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(sequence)});
+        if (found) {
+            strgrdSeriesInSeries->SetCells(1, row, sequence);
+            strgrdSeriesInSeries->SetCells(2, row, Text(*found, "Remark"));
+        }
+        return found.has_value();
     } catch (...) {
         return false;
     }
@@ -357,16 +360,15 @@ bool TfrmQueControl::ShowSeriesModeFrmTmp(const QString& dIndex, const QString& 
                                           int row)
 {
     try {
-        const auto rows = Records(QStringLiteral("select * from tmpSeries where DIndex=? and ZoneIndex=?"
-                                                 " and SeriesIndex=? and IsQueCtrl=1 and IsHadUpdatedModeAndTotalStep=1"),
-                                  {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(sequence)});
-        if (rows.empty())
+        const auto found = FirstRecord(QStringLiteral("select * from tmpSeries where DIndex=? and ZoneIndex=?"
+                                                      " and SeriesIndex=? and IsQueCtrl=1"
+                                                      " and IsHadUpdatedModeAndTotalStep=1"),
+                                       {DIndexParam(dIndex), DIndexParam(zone), DIndexParam(sequence)});
+        if (!found)
             return false;
-        const QSqlRecord& record = rows.front();
-        strgrdSeriesInSeries->SetCells(3, row, Text(record, "ModeNote"));
-        strgrdSeriesInSeries->SetCells(4, row, Text(record, "QtyRunTimes"));
-        strgrdSeriesInSeries->SetCells(5, row, Text(record, "QtyTotalStep"));
-        strgrdSeriesInSeries->SetCells(6, row, Text(record, "SeriesStatusNote"));
+        const char* const columns[] = {"ModeNote", "QtyRunTimes", "QtyTotalStep", "SeriesStatusNote"};
+        for (int i = 0; i < 4; ++i)
+            strgrdSeriesInSeries->SetCells(3 + i, row, Text(*found, columns[i]));
         return true;
     } catch (...) {
         return false;
@@ -382,15 +384,14 @@ bool TfrmQueControl::ShowSeriesFrmTmp(int code, const QString& dIndex, const QSt
         const QVariant zoneNo = DIndexParam(zone);
         switch (code) {
         case 19: {
-            const auto rows = Records(
-                QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"), {device});
-            lblCountZoneValueInSeries->setText(QString::number(rows.size()));
-            for (const QSqlRecord& zoneRow : rows)
-                AddComboItem(QStringLiteral("cboZoneInSeries"), Text(zoneRow, "ZoneIndex") + "-" + Text(zoneRow, "Remark"));
-            return !rows.empty();
+            const auto zones = ModuleZones(dIndex);
+            lblCountZoneValueInSeries->setText(QString::number(zones.size()));
+            for (const QSqlRecord& row : zones)
+                AddComboItem(QStringLiteral("cboZoneInSeries"), ZoneItem(row));
+            return !zones.empty();
         }
         case 17: {
-            const auto rows = Records(
+            const auto rows = ReadQueRecords(
                 QStringLiteral("select tmpSeries.* from tmpSeries inner join defSeriesStatus"
                                " on defSeriesStatus.%1=tmpSeries.SeriesStatusNote where DIndex=? and ZoneIndex=?"
                                " and IsQueCtrl=1 and IsHadUpdatedSeriesName=1 and IsHadUpdatedModeAndTotalStep=1"
@@ -406,7 +407,7 @@ bool TfrmQueControl::ShowSeriesFrmTmp(int code, const QString& dIndex, const QSt
             return !rows.empty();
         }
         case 18: {
-            const auto rows = Records(QStringLiteral("select * from tmpStep where DIndex=? and ZoneIndex=?"
+            const auto rows = ReadQueRecords(QStringLiteral("select * from tmpStep where DIndex=? and ZoneIndex=?"
                                                      " and SeriesIndex=? order by StepIndex"),
                                       {device, zoneNo, DIndexParam(sequence)});
             lblCountStepValue->setText(QString::number(rows.size()));
@@ -421,13 +422,14 @@ bool TfrmQueControl::ShowSeriesFrmTmp(int code, const QString& dIndex, const QSt
             return !rows.empty();
         }
         case 38: {
-            const auto rows = Records(QStringLiteral("select Remark from tmpQue where DIndex=? and ZoneIndex=?"
+            const auto rows = ReadQueRecords(QStringLiteral("select Remark from tmpQue where DIndex=? and ZoneIndex=?"
                                                      " and QueIndex=? and IsHadUpdatedQueName=1"),
                                       {device, zoneNo, DIndexParam(scene)});
             found = !rows.empty();
-            if (found)
-                strgrdStepInSeries->SetCells(2, row,
-                                             strgrdStepInSeries->Cells(2, row).trimmed() + "-" + Text(rows.front(), "Remark"));
+            if (found) {
+                const QString scenePart = strgrdStepInSeries->Cells(2, row).trimmed();
+                strgrdStepInSeries->SetCells(2, row, scenePart + "-" + Text(rows.front(), "Remark"));
+            }
             return found;
         }
         default:

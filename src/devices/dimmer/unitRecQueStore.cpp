@@ -34,20 +34,27 @@ bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& 
                    params);
 }
 
-std::vector<QVariantList> ReadQueRows(const QString& sql, const TSqlParams& params)
+std::vector<QSqlRecord> ReadQueRecords(const QString& sql, const TSqlParams& params)
 {
-    std::vector<QVariantList> rows;
+    std::vector<QSqlRecord> rows;
     if (IsAppClosing)
         return rows;
     QSqlQuery query(PublicConnection);
     QString error;
     if (!RunStatement(query, sql, params, &error))
         throw EZanError(error);
-    const int count = query.record().count();
-    while (query.next()) {
+    while (query.next())
+        rows.push_back(query.record());
+    return rows;
+}
+
+std::vector<QVariantList> ReadQueRows(const QString& sql, const TSqlParams& params)
+{
+    std::vector<QVariantList> rows;
+    for (const QSqlRecord& record : ReadQueRecords(sql, params)) {
         QVariantList row;
-        for (int i = 0; i < count; ++i)
-            row << query.value(i);
+        for (int i = 0; i < record.count(); ++i)
+            row << record.value(i);
         rows.push_back(row);
     }
     return rows;

@@ -5,6 +5,7 @@
 
 #include "zanDBAccess.h"
 
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -20,9 +21,10 @@ using TQueColumns = std::vector<TQueColumn>;
 bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& values,
                   const TQueColumns& insertOnly = {});
 
-// The rows of a select, each as its values in column order. Throws EZanError when the select fails; nothing
-// while the program is closing.
+// The rows of a select, each as its values in column order (or as a record, read by column name). Throws
+// EZanError when the select fails; nothing while the program is closing.
 std::vector<QVariantList> ReadQueRows(const QString& sql, const TSqlParams& params);
+std::vector<QSqlRecord> ReadQueRecords(const QString& sql, const TSqlParams& params);
 
 // The device's DIndex in tmpDevice (by address, and by model when one is given), bound as a number; null when
 // the device has no row.

@@ -186,11 +186,16 @@ TEST_F(QueControlWindow, ClosingDuringATransferIsRefusedBeforeAnythingIsClearedO
         TestMessages().Clear();
         bus.FindDevice(1, module)->Silent = true;
         bool closedDuringRead = true;
-        clock.At(clock.now + 100, [&] { closedDuringRead = editor->close(); });
+        clock.At(clock.now + 100, [&] {
+            closedDuringRead = editor->close();
+            editor->ReceiveValueFrmSrcForm(1, 1, QString(), QString(), 0, 0, QString());   // nor a new entry
+        });
         editor->pomnuitemRefleshDevice->trigger();   // waits for a module that does not answer
 
         EXPECT_FALSE(closedDuringRead);
         EXPECT_TRUE(TestMessages().Messages.contains(Text("public", "99908")));
+        EXPECT_TRUE(TestMessages().Messages.contains(Text("public", "99950")));
+        EXPECT_EQ(editor->cboDeviceInDevice->currentText(), DeviceText(module));
         EXPECT_EQ(WorkingRows(), 3);
         EXPECT_EQ(Sent(0xA016), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
