@@ -27,6 +27,7 @@
 #include "unitQueWayOfData.h"
 #include "zanDeviceInfoLinks.h"
 #include "zanForm.h"
+#include "zanMenuWindowLinks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,7 +56,8 @@ class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IQueControlLink,
                        public IDeviceRemarkLink,
                        public IDeviceMACLink,
-                       public IDeviceNetInfoLink {
+                       public IDeviceNetInfoLink,
+                       public IStoredDevicesLink {
     Q_OBJECT
 public:
     // The network control host: a module of area 1 with a bus page instead of zones.
@@ -209,6 +211,11 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
     void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+
+    // ---- IStoredDevicesLink: the device record dialogs changed the stored devices ---------------------------
+
+    QString SelectedStoredDevice() const override;
+    void RefreshStoredDevices(const QString& deviceText) override;
 
     // ---- State --------------------------------------------------------------------------------------------
 

@@ -8,15 +8,14 @@
 #include "zanConvert.h"
 #include "zanDeviceCaps.h"
 #include "zanFamilyHelpers.h"
+#include "zanFormLayout.h"
 #include "zanLanguage.h"
 #include "zanLookup.h"
-#include "zanProgramDir.h"
 #include "zanPublicVariant.h"
 #include "zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,13 +96,9 @@ void TfrmQueControl::InitShowStyle()
 
 void TfrmQueControl::LoadSaveGlyph()
 {
-    const QString glyph = ProgramFilePath(QStringLiteral("Icon/16By16/SAVE.bmp"));
-    if (!QFile::exists(glyph))
-        return;
-    const QIcon save(glyph);
     for (QPushButton* button :
          {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyNetInfo, bitbtnModifySubNetIDAndDeviceID})
-        button->setIcon(save);
+        LoadButtonGlyph(button, QStringLiteral("SAVE.bmp"));
 }
 
 void TfrmQueControl::SetCtrlsCaption()

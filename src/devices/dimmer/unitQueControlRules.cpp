@@ -3,6 +3,7 @@
 
 #include "unitQueControl.h"
 
+#include "zanComboHelpers.h"
 #include "zanDeviceCaps.h"
 #include "zanError.h"
 #include "zanGridHelpers.h"
@@ -377,6 +378,26 @@ void TfrmQueControl::rdobtnReadFrmDeviceInDeviceClick()
 void TfrmQueControl::rdobtnReadFrmDBInDeviceClick()
 {
     ChooseWayOfData(DevicePage, TWayOfData::Database);
+}
+
+QString TfrmQueControl::SelectedStoredDevice() const
+{
+    return cboDeviceInDevice->currentText();
+}
+
+void TfrmQueControl::RefreshStoredDevices(const QString& deviceText)
+{
+    if (IsTransferring)
+        return;   // a page is waiting for its module; the stored list is read again at its next choice
+    rdobtnReadFrmDBInDeviceClick();
+    int index = GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0);
+    if (index < 0 && cboDeviceInDevice->count() > 0)
+        index = 0;
+    cboDeviceInDevice->setCurrentIndex(index);
+    cboDeviceInDeviceClick();
+    for (int page = ZonePage; page <= SeriesPage; ++page)
+        if (DataPage(page).Database->isChecked())
+            ChooseWayOfData(page, TWayOfData::Database);
 }
 
 void TfrmQueControl::ChooseWayOfData(int page, TWayOfData way)

@@ -106,6 +106,30 @@ TEST_F(QueControlDevicePage, TheDatabaseWayShowsAndSavesTheStoredRowOnly)
     EXPECT_EQ(Sent(0x0010), 1);
 }
 
+TEST_F(QueControlDevicePage, TheRecordDialogsRefreshTheStoredDevicesOfTheOpenEditor)
+{
+    TfrmQueControl* editor = Open(Dimmer12);
+    ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) values (1, 1, 10, 7, 'Hall')");
+    editor->rdobtnReadFrmDBInZone->click();
+    ASSERT_EQ(editor->cboDeviceInZone->count(), 1);
+    ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) values (2, 1, 31, 7, 'Stair')");
+    const QString added = QStringLiteral("1-31-") + Rows("select Model from defDeviceType where DeviceType=7").value(0);
+    bus.Requests.clear();
+
+    IStoredDevicesLink& link = *editor;
+    link.RefreshStoredDevices(added);
+    EXPECT_EQ(link.SelectedStoredDevice(), added);
+    EXPECT_EQ(editor->editDeviceRemark->text(), "Stair");
+    EXPECT_EQ(editor->cboDeviceInDevice->count(), 2);
+    EXPECT_EQ(editor->cboDeviceInZone->count(), 2) << "the zone page's database way is read again";
+    EXPECT_TRUE(bus.Requests.empty());
+
+    ExecSQL("delete from tblDevice where DIndex=2");
+    link.RefreshStoredDevices(added);
+    EXPECT_EQ(editor->cboDeviceInDevice->currentIndex(), 0) << "a device no longer stored gives the first one";
+    EXPECT_EQ(editor->editDeviceRemark->text(), "Hall");
+}
+
 TEST_F(QueControlDevicePage, AnAddressChangeIsCheckedBeforeTheModuleIsAsked)
 {
     TfrmQueControl* editor = OpenShowController();
