@@ -89,7 +89,7 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     LoadHotelChns();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     for (int i = 0; i < pageQueControl->count(); ++i)
-        pageQueControl->setTabVisible(i, i < 5);
+        SetPageVisible(pageQueControl->widget(i), i < 5);
     currentPage_ = pageQueControl->currentWidget();
     ConnectHandlers();
 }
@@ -188,8 +188,8 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
         if (deviceArea == 17) {
             setWindowTitle(GetDescribeFrmDeviceType(typeOfEntry));
             for (QWidget* page : {tabsheetZone, tabsheetChns, tabsheetQue, tabsheetSeries, tabFire})
-                pageQueControl->setTabVisible(pageQueControl->indexOf(page), false);
-            pageQueControl->setTabVisible(pageQueControl->indexOf(tabGroup), true);
+                SetPageVisible(page, false);
+            SetPageVisible(tabGroup, true);
         }
         if (WayOfGetData == TWayOfData::Device) {
             lblSubNetIDValue->setText(QString::number(subNetID));
@@ -253,6 +253,15 @@ void TfrmQueControl::SetCurrentPageQuietly(QWidget* page)
     pageQueControl->setCurrentWidget(page);
     currentPage_ = pageQueControl->currentWidget();
     pageChangeQuiet_ = false;
+}
+
+void TfrmQueControl::SetPageVisible(QWidget* page, bool visible)
+{
+    const bool wasQuiet = pageChangeQuiet_;
+    pageChangeQuiet_ = true;
+    pageQueControl->setTabVisible(pageQueControl->indexOf(page), visible);
+    currentPage_ = pageQueControl->currentWidget();
+    pageChangeQuiet_ = wasQuiet;
 }
 
 void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
@@ -342,8 +351,16 @@ void TfrmQueControl::pageQueControlChange()
 
 void TfrmQueControl::closeEvent(QCloseEvent* event)
 {
+    if (IsAppClosing) {
+        // The program ends: every wait returns at once and nothing is written any more. A page still inside its
+        // handler keeps the window object until the program has gone.
+        if (IsTransferring)
+            setAttribute(Qt::WA_DeleteOnClose, false);
+        event->accept();
+        return;
+    }
     // A page waiting for its module keeps the window; nothing is emptied or sent before that is decided.
-    if (IsTransferring && !IsAppClosing) {
+    if (IsTransferring) {
         ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
         event->ignore();
         return;
@@ -421,7 +438,7 @@ void TfrmQueControl::bitbtnCancelClick()
 
 void TfrmQueControl::AdvanceGauge()
 {
-    gauge->SetProgress(gauge->Progress() + 1);
+    StepGauge(gauge, 1);
 }
 
 void TfrmQueControl::SetGaugeFull()

@@ -580,6 +580,9 @@ private:
     void EnterDataPage(int page);
     void SelectDeviceOnPage(QComboBox* combo, bool run);
     void SetCurrentPageQuietly(QWidget* page);
+    // Shows or hides a page; when the page shown goes, the page control's own switch to another page is not a
+    // page change of the user's (it runs no handler).
+    void SetPageVisible(QWidget* page, bool visible);
     int DataPageOf(const QWidget* page) const;
     const TDataPageControls& DataPage(int page) const;
 

@@ -47,9 +47,7 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 
 void TfrmQueControl::SetTabsVisible(quint8 deviceArea, quint16 deviceType)
 {
-    const auto show = [this](QWidget* page, bool visible) {
-        pageQueControl->setTabVisible(pageQueControl->indexOf(page), visible);
-    };
+    const auto show = [this](QWidget* page, bool visible) { SetPageVisible(page, visible); };
     // The zone, channel and scene pages belong to every module except the group controllers, the network host
     // and the sequence controller; they are shown again when the window is reused for such a module.
     const bool hasZones = deviceArea != 17
@@ -82,12 +80,12 @@ void TfrmQueControl::SetTabsVisible(quint8 deviceArea, quint16 deviceType)
 
 void TfrmQueControl::SetFireTabVisible(quint16 deviceType)
 {
-    const int index = pageQueControl->indexOf(tabFire);
     const bool visible = DeviceTypeIsHasFireInterface(deviceType);
-    pageQueControl->setTabVisible(index, visible);
+    SetPageVisible(tabFire, visible);
     if (visible)
-        pageQueControl->setTabText(index, DeviceTypeIsHotel(deviceType) ? GetLanguageText("Hotel", "00016")
-                                                                         : GetLanguageText("frmQueControl", "00700"));
+        pageQueControl->setTabText(pageQueControl->indexOf(tabFire),
+                                   DeviceTypeIsHotel(deviceType) ? GetLanguageText("Hotel", "00016")
+                                                                 : GetLanguageText("frmQueControl", "00700"));
 }
 
 void TfrmQueControl::SetDevolveOnZoneVisible(quint16 deviceType)

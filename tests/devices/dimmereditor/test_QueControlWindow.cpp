@@ -133,6 +133,22 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
     EXPECT_EQ(editor->cboDeviceInChns->currentText(), DeviceText(Hotel));
     EXPECT_EQ(channelLoads, 2);
 
+    // A page hidden while it is shown (its device is a network host) moves the page control without a page change.
+    int deviceLoads = 0;
+    for (QComboBox* devices : {editor->cboDeviceInDevice, editor->cboDeviceInZone, editor->cboDeviceInChns,
+                               editor->cboDeviceInQue, editor->cboDeviceInSeries})
+        QObject::connect(devices, &QComboBox::activated, [&] { ++deviceLoads; });
+    editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
+    bus.Requests.clear();
+    editor->SetTabsVisible(1, TfrmQueControl::NetworkControlHostType);
+    EXPECT_FALSE(editor->pageQueControl->isTabVisible(editor->pageQueControl->indexOf(editor->tabsheetChns)));
+    EXPECT_NE(editor->pageQueControl->currentWidget(), editor->tabsheetChns);
+    EXPECT_EQ(deviceLoads, 0);
+    EXPECT_TRUE(bus.Requests.empty());
+    editor->SelDeviceType = 7;
+    editor->SetTabsVisible(1, 7);
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+
     // The database way lists the stored devices and shows the data grids.
     ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, 1, 10, 7)");
     editor->rdobtnReadFrmDBInChns->click();
