@@ -43,9 +43,9 @@ QString ExistingFileInFolder(const QString& folder, const QString& name)
 
 bool IsPictureOfAnotherModel(const QString& picName, const QString& model)
 {
-    return HasRows(QStringLiteral("select DeviceType from defDeviceType where Model<>? and lower(PicName)=lower(?)"
-                                  " limit 1"),
-                   {model, picName});
+    return HasRows(QStringLiteral("select DeviceType from defDeviceType where Model<>? and ifnull(ModelEng, '')<>?"
+                                  " and lower(PicName)=lower(?) limit 1"),
+                   {model, model, picName});
 }
 
 // Removes the model's picture file unless another model shows the same file or it is the file being uploaded.
@@ -105,7 +105,8 @@ bool UpLoadPic(QSqlQuery& query, QWidget* owner, const QString& model, const QSt
         const QString target = PictureFilePath(name);
         if (!QFileInfo::exists(target) && !QFile::copy(source, target))
             throw EZanError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
-        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=?"), {name, model});
+        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName=? where Model=? or ModelEng=?"),
+                              {name, model, model});
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(UpLoadPic)"));
         return false;
@@ -131,7 +132,8 @@ bool zanDeletePic(QSqlQuery& query, const QString& model, const QString& picName
                 throw EZanError(QStringLiteral("'%1' is not a picture file name").arg(picName));
             DeleteUnsharedPicture(picName, model, QString());
         }
-        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName='' where Model=?"), {model});
+        return ExecSQLOnQuery(query, QStringLiteral("update defDeviceType set PicName='' where Model=? or ModelEng=?"),
+                              {model, model});
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(zanDeletePic)"));
         return false;
@@ -144,8 +146,9 @@ void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& m
     label->clear();
     try {
         QString picName;
-        GetSearchResultFrmDBOnQuery(query, QStringLiteral("select PicName from defDeviceType where Model=?"),
-                                    QStringLiteral("PicName"), QString(), picName, {model});
+        GetSearchResultFrmDBOnQuery(query,
+                                    QStringLiteral("select PicName from defDeviceType where Model=? or ModelEng=?"),
+                                    QStringLiteral("PicName"), QString(), picName, {model, model});
         const QString path = ExistingFileInFolder(PictureFolder(), picName);
         if (path.isEmpty())
             return;

@@ -2,6 +2,10 @@
 // way.
 
 #include "QueControlTestSupport.h"
+#include "zanDevicePic.h"
+
+#include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -184,6 +188,33 @@ TEST_F(QueControlDevicePage, ARemarkIsCutToTwentyBytesWhileTyping)
     editor->editDeviceRemark->setText(QStringLiteral("abcdefghij一二三四五x"));
     EXPECT_EQ(editor->editDeviceRemark->text(), QStringLiteral("abcdefghij一二三四五"));
     EXPECT_TRUE(editor->bitbtnModifyDeviceRemark->isEnabled());
+}
+
+TEST_F(QueControlDevicePage, TheModelsPictureIsSetAndRemovedUnderTheModelNameTheListShows)
+{
+    TfrmQueControl* editor = Open(Dimmer12);   // listed under its English model name
+    const TTempProgramDir programDir;
+    QTemporaryDir source;
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(source.filePath("dimmer.png")));
+    SetPictureChooser([&](QWidget*, const QString&) { return source.filePath("dimmer.png"); });
+
+    editor->bitbtnUpLoadPicClick();
+    SetPictureChooser(nullptr);
+    EXPECT_EQ(editor->lblPicTitle->text(), "dimmer.png");
+    EXPECT_FALSE(editor->imgDevice->pixmap().isNull());
+    EXPECT_EQ(Rows("select PicName from defDeviceType where DeviceType=7"), QStringList{"dimmer.png"});
+    editor->SetCtrlsEnable(TfrmQueControl::DevicePage, true);
+    ASSERT_TRUE(editor->bitbtnDeletePic->isEnabled());
+
+    TestMessages().Answers = {true};
+    editor->bitbtnDeletePicClick();
+    EXPECT_EQ(TestMessages().Questions, QStringList{Text("frmQueControl", "00631")});
+    EXPECT_TRUE(editor->lblPicTitle->text().isEmpty());
+    EXPECT_FALSE(editor->bitbtnDeletePic->isEnabled());
+    EXPECT_EQ(Rows("select PicName from defDeviceType where DeviceType=7"), QStringList{""});
+    EXPECT_FALSE(QFile::exists(programDir.Path() + "/pic/dimmer.png"));
 }
 
 TEST_F(QueControlDevicePage, AModuleWithoutNetworkPortHidesItsSettingsAndIsNotAsked)
