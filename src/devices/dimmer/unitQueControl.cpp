@@ -41,9 +41,10 @@ constexpr int StatusBarHeight = 22;
 constexpr int CancelButtonWidth = 80;
 
 // The working tables the window empties when it closes.
-const char* const ClosingTables[] = {"tmpChns",         "tmpZone",          "tmpChannel", "tmpSeries",
-                                     "tmpstep",         "tmp96ChannelDMXGroup",       "tmp96ChannelDMXBrightTMP",
-                                     "tmpChnsDistributeTable", "tmp96ChannelDMXBright", "tmpQueBright"};
+const char* const ClosingTables[] = {
+    "tmpChns", "tmpZone", "tmpChannel", "tmpSeries", "tmpstep", "tmp96ChannelDMXGroup", "tmp96ChannelDMXBrightTMP",
+    "tmpChnsDistributeTable", "tmp96ChannelDMXBright", "tmpQueBright",
+};
 
 } // namespace
 
@@ -60,15 +61,15 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreateLaterPages();
     CreateMenus();
     dataPages_ = {
-        {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, nullptr, {}, {}, false},
-        {tabsheetZone, rdobtnReadFrmDeviceInZone, rdobtnReadFrmDBInZone, cboDeviceInZone, nullptr,
+        {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
+        {tabsheetZone, rdobtnReadFrmDeviceInZone, rdobtnReadFrmDBInZone, cboDeviceInZone,
          {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
-        {tabsheetChns, rdobtnReadFrmDeviceInChns, rdobtnReadFrmDBInChns, cboDeviceInChns, nullptr,
+        {tabsheetChns, rdobtnReadFrmDeviceInChns, rdobtnReadFrmDBInChns, cboDeviceInChns,
          {ClearZonesOfChannelPage, ClearChannelsOfChannelPage}, {ClearZonesOfChannelPage, ClearChannelsOfChannelPage},
          false},
-        {tabsheetQue, rdobtnReadFrmDeviceInQue, rdobtnReadFrmDBInQue, cboDeviceInQue, cboZoneInQue,
-         {ClearScenes, ClearChannelsOfScene}, {ClearScenes, ClearChannelsOfScene}, false},
-        {tabsheetSeries, rdobtnReadFrmDeviceInSeries, rdobtnReadFrmDBInSeries, cboDeviceInSeries, cboZoneInSeries,
+        {tabsheetQue, rdobtnReadFrmDeviceInQue, rdobtnReadFrmDBInQue, cboDeviceInQue, {ClearScenes, ClearChannelsOfScene},
+         {ClearScenes, ClearChannelsOfScene}, false},
+        {tabsheetSeries, rdobtnReadFrmDeviceInSeries, rdobtnReadFrmDBInSeries, cboDeviceInSeries,
          {ClearSequences, ClearSteps}, {ClearSequences, ClearSteps}, false},
     };
     for (QPushButton* button : findChildren<QPushButton*>())

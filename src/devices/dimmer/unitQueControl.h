@@ -536,7 +536,6 @@ private:
         QRadioButton* Device = nullptr;
         QRadioButton* Database = nullptr;
         QComboBox* Devices = nullptr;
-        QComboBox* Zones = nullptr;           // the scene and sequence pages
         std::vector<int> GridClears;          // both grids, when the way changes
         std::vector<int> PageChangeClears;    // before the page takes the device of the page left
         bool ClearOnlyInDatabaseWay = false;  // the zone page clears on a page change only in the database way
