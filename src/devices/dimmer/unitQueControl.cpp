@@ -149,6 +149,11 @@ void TfrmQueControl::ConnectHandlers()
     for (QPushButton* close : {bitbtnCloseInDevice, bitbtnCloseInZone, bitbtnCloseInChns, bitbtnCloseInQue,
                                bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
+    // The zone, channel, scene and sequence pages.
+    ConnectZonePage();
+    ConnectChnsPage();
+    ConnectScenePage();
+    ConnectSeriesPage();
 }
 
 // ---- Entry ----------------------------------------------------------------------------------------------------

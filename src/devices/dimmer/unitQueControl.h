@@ -615,4 +615,146 @@ private:
     std::vector<TDBGrid> dbGrids_;
     QPointer<QWidget> currentPage_;
     bool pageChangeQuiet_ = false;
+
+    // ---- Zone, channel, scene and sequence pages: shared steps (unitQueControlPages.cpp) --------------------
+public:
+    // A page busy while one of its handlers runs: the outermost one disables the page (the window is busy and
+    // refuses to close) and enables it again at its end, whatever the handlers it calls do meanwhile.
+    class TPageBusy {
+    public:
+        TPageBusy(TfrmQueControl& window, int page);
+        ~TPageBusy();
+        TPageBusy(const TPageBusy&) = delete;
+        TPageBusy& operator=(const TPageBusy&) = delete;
+
+    private:
+        TfrmQueControl& window_;
+        int page_;
+    };
+
+private:
+    // The device of a page's combo text: SelSubNetID, SelDeviceID, SelModel, SelDeviceType (from the table of
+    // the page's way of data; 0 when it has no row), CurMaxValue and Is512Device of that type; CurDeviceArea
+    // and IsShowController too when `takeArea`.
+    TChosenDevice TakePageDevice(const QString& comboText, bool takeArea);
+    QString WorkingDIndex(const TChosenDevice& device) const;
+    QString StoredDIndex(const TChosenDevice& device) const;
+    // The DIndex the dialogs get: the stored device's key in the database way, empty in the device way.
+    QString DialogDIndex(const TChosenDevice& device) const;
+    // The user's choice of a row of a string grid (a click, or the keyboard while the grid has the focus) runs
+    // `choose` with the grid's row number; choices made while the page is busy are ignored.
+    void ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose);
+    // A data grid's current record, column `col` (from 0); empty without a record.
+    static QString RecordText(const QTableView* grid, int col);
+    static bool HasRecords(const QTableView* grid);
+    // The show-style combo's item of the style (def512ChnsShowStyle).
+    static void SelectShowStyle(QComboBox* combo, quint8 style);
+    int pageBusyDepth_ = 0;
+
+    // ---- Zone page (unitQueControlZonePage.cpp) ------------------------------------------------------------
+public:
+    void cboDeviceInZoneClick();
+    void strgrdZoneInZoneSelectCell(int row);
+    void strgrdChnsInZoneSelectCell(int row);
+    void grdZoneInZoneCellClick();
+    void grdChnsInZoneCellClick();
+    void btnEditZoneClick();
+    void btnEditZoneRemarkInZoneClick();
+    void pomnuitemRefleshZoneClick();
+    // Kind 2: the channels of zone row `row`; kind 10: the channel of channel row `row` in its label.
+    void StrgrdOnSelectCellInZone(int kind, int row);
+
+private:
+    void ConnectZonePage();
+    bool ReadChnsRemarksBeforeZoneDialog(const QString& dIndex, const TChosenDevice& device);
+    void ReloadZonePageAfterDialog();
+
+    // ---- Channel page (unitQueControlChnsPage.cpp) ---------------------------------------------------------
+public:
+    void cboDeviceInChnsClick();
+    void strgrdZoneInChnsSelectCell(int row);
+    void strgrdChnsInChnsSelectCell(int row);
+    void grdZoneInChnsCellClick();
+    void grdChnsInChnsCellClick();
+    void btnEditChnsRemarkClick();
+    void btnEditChnsLoadTypeClick();
+    void btnEditChnsLowLimitClick();
+    void btnEditChnsHighLimitClick();
+    void btnEditChnsMaxLevelClick();
+    void btnEditChnsTurnOnDelayTimeClick();
+    void btnEditChnsPowerOnDelayTimeClick();
+    void btnEditChnsChangeClick();
+    void pomnuitemRefleshChnsClick();
+    // Kind 3: the channels and settings of zone row `row`; kind 4: the channel of channel row `row` in its label.
+    void StrgrdOnSelectCellInChns(int kind, int row);
+
+private:
+    void ConnectChnsPage();
+    void LoadChannelsOfZone(const QString& dIndex, const QString& zone);
+    bool ReadZonesOfChnsPage(const TChosenDevice& device, const QString& dIndex);
+    // The checks before a channel dialog: device, zone, channels (the change button has its own message), and
+    // in the device way the setting's column read (`column`; 0: none).
+    bool IsChnsSettingReady(bool changeAttribute, int column);
+    int ChannelCountOfPage() const;
+    void RunChnsLimitDialog(quint8 lower, int column);
+    // The maximum-level, delay and change dialogs (one setting each, the same arguments).
+    void RunChnsSettingDialog(const char* formName, int column, bool changeAttribute);
+
+    // ---- Scene page (unitQueControlScenePage.cpp) ----------------------------------------------------------
+public:
+    void cboDeviceInQueClick();
+    void cboZoneInQueClick();
+    void editFrmQueChange();
+    void editToQueChange();
+    void editFrmQueKeyPress();
+    void editToQueKeyPress();
+    void bitbtnEnterClick();
+    void strgrdQueInQueSelectCell(int row);
+    void strgrdChnsInQueSelectCell(int row);
+    void grdQueInQueCellClick();
+    void grdChnsInQueCellClick();
+    void btnEditQueRemarkClick();
+    void btnEditQueBrightClick();
+    void btnSetPowerOnResumeQueClick();
+    void pomnuitemRefleshQueClick();
+    // Kind 5: the channels and levels of scene row `row`; kind 6: the channel of channel row `row`.
+    void ShowChnsOfQue(int kind, int row);
+
+private:
+    void ConnectScenePage();
+    quint16 HighestSceneOfRangeEnd() const;
+    bool ReadSceneRange(const TChosenDevice& device, const QString& dIndex, const QString& zone, int first, int last);
+
+    // ---- Sequence page (unitQueControlSeriesPage.cpp) ------------------------------------------------------
+public:
+    void cboDeviceInSeriesClick();
+    void cboZoneInSeriesClick();
+    void cboZoneInSeriesDropDown();
+    void editFrmSeriesChange();
+    void editToSeriesChange();
+    void bitbtnOKInSeriesClick();
+    void strgrdSeriesInSeriesSelectCell(int row);
+    void strgrdStepInSeriesSelectCell(int row);
+    void grdSeriesInSeriesCellClick();
+    void grdStepInSeriesCellClick();
+    void btnEditSeriesModeAndStepClick();
+    void btnEditSeriesRemarkClick();
+    void btnEditStepClick();
+    void btnAddSeriesClick();
+    void btnFreeRoomClick();
+    void btnResumeRoomClick();
+    void btnDeleteSeriesClick();
+    void pomnuitemDevolveOnZoneClick();
+    void pomnuitemRefleshSeriesClick();
+    // After the step dialog changed the sequence: its steps shown again.
+    void RefreshSeriesAfterStepEdit();
+    // Kind 7: the sequence of row `row` and its steps; kind 8: the step of step row `row`.
+    void StrgrdOnSelectCell(int kind, int row);
+
+private:
+    void ConnectSeriesPage();
+    bool ReadSequencesOfZone(const TChosenDevice& device, const QString& zone);
+    bool ReadSequenceRows(const TChosenDevice& device, const QString& zone, int rows, bool withGauge);
+    void ReadStepsOfSequence(int row);
+    bool RunSeriesPlacesDialog(const char* formName);
 };

@@ -6,6 +6,7 @@
 #include "unitQueControl.h"
 
 #include "unitQueDialogLinks.h"
+#include "unitQueDialogOpen.h"
 #include "zanAddressRequests.h"
 #include "zanCheck.h"
 #include "zanComboHelpers.h"
@@ -518,26 +519,6 @@ void TfrmQueControl::bitbtnDeletePicClick()
 }
 
 // ---- Dialogs for the chosen module ----------------------------------------------------------------------------------
-
-namespace {
-
-// The family's dialog of that name, built for this window; nothing (after saying so) while it is not available.
-template <typename TEntry>
-std::pair<std::unique_ptr<QDialog>, TEntry*> OpenFamilyDialog(const char* formName, QWidget* owner)
-{
-    std::unique_ptr<QWidget> window(CreateRegisteredForm(QString::fromLatin1(formName), owner));
-    auto* dialog = qobject_cast<QDialog*>(window.get());
-    auto* entry = dynamic_cast<TEntry*>(window.get());
-    if (!dialog || !entry) {
-        ShowFormNotAvailable(QString::fromLatin1(formName));
-        return {};
-    }
-    window.release();
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    return {std::unique_ptr<QDialog>(dialog), entry};
-}
-
-} // namespace
 
 void TfrmQueControl::btnEditWiringClick()
 {

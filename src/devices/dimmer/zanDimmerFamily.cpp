@@ -1,6 +1,7 @@
 #include "zanDimmerFamily.h"
 
 #include "unitQueControl.h"
+#include "unitQueDialogStandIn.h"
 #include "unitQueWayOfData.h"
 #include "unitRecQueDecoders.h"
 #include "unitRecUDPconstDeviceAreaQue.h"
@@ -18,6 +19,7 @@ void RegisterDimmerFamily()
     SubModuleAddressRequests() = {ReadNewAddress, ModifyNewAddress};
     RegisterFormFactory(QString::fromLatin1(QueControlFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
+    RegisterQueDialogStandIns();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),
                           .Entry = [](QWidget* window, const TDeviceToOpen& device) {

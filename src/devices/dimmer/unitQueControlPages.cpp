@@ -1,0 +1,108 @@
+// Steps shared by the zone, channel, scene and sequence pages: the busy state of a page, the device a page's
+// combo names, the module's keys in the working and project tables, the user's row choices in the string grids
+// and the current records of the data grids.
+
+#include "unitQueControl.h"
+
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceCaps.h"
+#include "zanDeviceTables.h"
+#include "zanLookup.h"
+#include "zanStringGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+TfrmQueControl::TPageBusy::TPageBusy(TfrmQueControl& window, int page) : window_(window), page_(page)
+{
+    if (window_.pageBusyDepth_++ == 0)
+        window_.SetCtrlsEnable(page_, false);
+}
+
+TfrmQueControl::TPageBusy::~TPageBusy()
+{
+    if (--window_.pageBusyDepth_ == 0)
+        window_.SetCtrlsEnable(page_, true);
+}
+
+TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comboText, bool takeArea)
+{
+    const TChosenDevice device = ChosenDevice(comboText);
+    SelSubNetID = device.SubNetID;
+    SelDeviceID = device.DeviceID;
+    SelModel = device.Model;
+    // A stored device is described by the project's row: the module need not be on line for its stored data.
+    SelDeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID,
+                                          WayOfGetData == TWayOfData::Device);
+    CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
+    Is512Device = DeviceTypeIs512(SelDeviceType);
+    if (takeArea) {
+        CurDeviceAreaValue = GetDeviceAreaFrmDeviceType(SelDeviceType);
+        IsShowController = CurDeviceAreaValue == 7;
+    }
+    return device;
+}
+
+QString TfrmQueControl::WorkingDIndex(const TChosenDevice& device) const
+{
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(device.SubNetID), QString::number(device.DeviceID),
+                                       device.Model, dIndex);
+    return dIndex.trimmed();
+}
+
+QString TfrmQueControl::StoredDIndex(const TChosenDevice& device) const
+{
+    QString dIndex;
+    GetDIndexFrmSubNetIDAndDeviceID(device.SubNetID, device.DeviceID, dIndex);
+    return dIndex.trimmed();
+}
+
+QString TfrmQueControl::DialogDIndex(const TChosenDevice& device) const
+{
+    return WayOfGetData == TWayOfData::Database ? StoredDIndex(device) : QString();
+}
+
+void TfrmQueControl::ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose)
+{
+    // A click chooses on release; the keyboard moves the current cell while no mouse button is down. Rows that
+    // the page itself sets while it loads are not the user's choice.
+    connect(grid, &QTableWidget::cellClicked, this, [this, grid, choose](int row, int) {
+        if (!IsTransferring)
+            choose(grid->GridRow(row));
+    });
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid, choose](int row, int, int previousRow, int) {
+        if (!IsTransferring && row >= 0 && row != previousRow && grid->hasFocus()
+            && QApplication::mouseButtons() == Qt::NoButton)
+            choose(grid->GridRow(row));
+    });
+}
+
+QString TfrmQueControl::RecordText(const QTableView* grid, int col)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->rowCount() == 0)
+        return QString();
+    const int row = std::max(grid->currentIndex().row(), 0);
+    return model->index(row, col).data().toString();
+}
+
+bool TfrmQueControl::HasRecords(const QTableView* grid)
+{
+    return grid->model() && grid->model()->rowCount() > 0;
+}
+
+void TfrmQueControl::SelectShowStyle(QComboBox* combo, quint8 style)
+{
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("def512ChnsShowStyle"), style, note);
+    for (int i = 0; i < combo->count(); ++i)
+        if (GetSubString(combo->itemText(i), 1, "-").trimmed() == GetSubString(note, 1, "-").trimmed()) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}

@@ -1,0 +1,111 @@
+#include "unitQueDialogStandIn.h"
+
+#include "zanFormRegistry.h"
+
+namespace {
+
+const char* const StandInNames[] = {
+    EditZoneFormName,         EditZoneRemarkFormName,          EditChnsRemarkFormName,
+    EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
+    EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
+    EditQueRemarkFormName,    EditQueBrightFormName,           SetPowerOnResumeQueFormName,
+    EditSeriesModeAndTotalstepsFormName, EditSeriesRemarkFormName, EditStepFormName,
+    AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
+    DeleteSeriesFormName,
+};
+
+} // namespace
+
+TfrmQueDialogStandIn::TfrmQueDialogStandIn(QWidget* owner, const QString& formName) : QDialog(owner)
+{
+    setObjectName(formName);
+}
+
+bool TfrmQueDialogStandIn::NotAvailable()
+{
+    ShowFormNotAvailable(objectName());
+    return false;
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, quint16, quint8, quint16,
+                                                  const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
+                                                  const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
+                                                  const QString&, int, const QString&, quint8, quint8)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, int, quint8, const QString&,
+                                                  quint16, const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8,
+                                                  quint16, int, quint8, const QString&, quint8)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, int,
+                                                  const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&,
+                                                  quint16, quint16, int, quint16, const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
+                                                  quint16, quint16, quint16, const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(const QString&, quint8, quint8, int, quint8, quint16, quint16)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
+                                                  const QString&, const QString&, int, const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, int, const QString&, quint8, quint8, const QString&,
+                                                  const QString&, const QString&)
+{
+    return NotAvailable();
+}
+
+bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&,
+                                                  const QString&, const QString&, const QString&, int, int, int, bool,
+                                                  const QString&)
+{
+    return NotAvailable();
+}
+
+void RegisterQueDialogStandIns()
+{
+    for (const char* name : StandInNames) {
+        const QString formName = QString::fromLatin1(name);
+        if (!IsFormAvailable(formName))
+            RegisterFormFactory(formName, [formName](QWidget* owner) -> QWidget* {
+                return new TfrmQueDialogStandIn(owner, formName);
+            });
+    }
+}

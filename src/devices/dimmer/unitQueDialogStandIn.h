@@ -1,0 +1,62 @@
+#pragma once
+// The stand-in of the dialogs that the editor's zone, channel, scene and sequence pages open (their names and
+// entries: unitQueDialogEntries.h) until each dialog is built: registered under the dialog's name, it takes the
+// page's call like the dialog will, tells the user that the window is not available yet and answers false, so
+// that the page shows nothing and changes nothing.
+//
+// A dialog that is built registers its own factory under its name (RegisterFormFactory replaces the stand-in;
+// RegisterQueDialogStandIns never replaces a factory that is already there).
+
+#include "unitQueDialogEntries.h"
+
+#include <QDialog>
+
+class TfrmQueDialogStandIn final : public QDialog,
+                                   public IEditZoneEntry,
+                                   public IEditZoneRemarkEntry,
+                                   public IEditChnsRemarkEntry,
+                                   public IEditChnsLoadTypeEntry,
+                                   public IEditChnsLimitEntry,
+                                   public IEditChnsSettingEntry,
+                                   public IEditQueRemarkEntry,
+                                   public IEditQueBrightEntry,
+                                   public ISetPowerOnResumeQueEntry,
+                                   public IEditSeriesModeAndTotalstepsEntry,
+                                   public IEditSeriesRemarkEntry,
+                                   public IEditStepEntry,
+                                   public ISeriesPlacesEntry {
+    Q_OBJECT
+public:
+    TfrmQueDialogStandIn(QWidget* owner, const QString& formName);
+
+    bool ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, quint16, quint8, quint16,
+                                const QString&) override;
+    // The zone remark dialog's and the sequence place dialogs' entries (the same arguments).
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
+                                const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, const QString&, int,
+                                const QString&, quint8, quint8) override;
+    bool ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, int, quint8, const QString&, quint16,
+                                const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, quint16, int, quint8,
+                                const QString&, quint8) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, int,
+                                const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&, quint16, quint16, int,
+                                quint16, const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, quint16, quint16,
+                                quint16, const QString&) override;
+    bool ReceiveValueFrmSrcForm(const QString&, quint8, quint8, int, quint8, quint16, quint16) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, const QString&,
+                                const QString&, int, const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, int, const QString&, quint8, quint8, const QString&, const QString&,
+                                const QString&) override;
+    bool ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&, const QString&,
+                                const QString&, const QString&, int, int, int, bool, const QString&) override;
+
+private:
+    bool NotAvailable();
+};
+
+// Registers the stand-in under every dialog name of unitQueDialogEntries.h that has no factory yet.
+void RegisterQueDialogStandIns();
