@@ -10,6 +10,7 @@
 
 #include "zanSimBus.h"
 #include "zanSimDimmer.h"
+#include "zanSimDimmerZones.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
 
@@ -70,7 +71,10 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
-    bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")), QByteArray::fromHex("5A56000000003201"));
+    // Two zones: channels 1-6 and 7-12.
+    PresetSimZones(bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")),
+                                 QByteArray::fromHex("5A56000000003201")),
+                   {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 60, 21, RemarkBytes(QStringLiteral("Stage controller")), QByteArray::fromHex("5A56000000003C01"));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));

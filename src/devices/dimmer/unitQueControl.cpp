@@ -210,6 +210,9 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             rdobtnReadFrmDBInDevice->setChecked(true);
             rdobtnReadFrmDBInDeviceClick();
         }
+        // The data pages list the devices of this entry's area again when they are entered.
+        for (int page = ZonePage; page <= SeriesPage; ++page)
+            DataPage(page).Devices->clear();
         const int item = GetItemIndexIncboCtrl(
             cboDeviceInDevice, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0);
         cboDeviceInDevice->setCurrentIndex(item);

@@ -332,6 +332,7 @@ void RegisterSimDimmerKinds()
         return;
     registered = true;
     RegisterSimDeviceKind({7, 23, 30}, OldLayoutRules(12));
+    RegisterSimDeviceKind({601}, OldLayoutRules(12));   // keeps its six sequences in one zone (0x001C / 0x001E)
     RegisterSimDeviceKind({429}, OldLayoutRules(4));
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
     RegisterSimDeviceKind({603}, HotelRules(9));
