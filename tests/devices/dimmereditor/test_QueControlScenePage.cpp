@@ -1,0 +1,171 @@
+// The scene page against the simulated modules: a range read with remarks, run times and the chosen scene's
+// levels, read once; the range checks; the gauge from ten scenes on; the 512-channel module without remarks;
+// the refresh; the scene dialogs.
+
+#include "QueControlTestSupport.h"
+#include "QueDialogFakes.h"
+#include "zanDeviceRequests.h"
+#include "zanQueRequests.h"
+
+#include <QCheckBox>
+#include "zanSimDimmerZones.h"
+
+namespace {
+
+class QueControlScenePage : public TQueControlTest {
+protected:
+    void SetUp() override
+    {
+        TQueControlTest::SetUp();
+        PresetSimZones(*bus.FindDevice(1, Dimmer12), {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+    }
+    // The scene page of the module with the zone chosen (which reads the range the edits hold).
+    TfrmQueControl* ScenePageOf(quint8 module, const QString& from, const QString& to, int zoneItem = 0)
+    {
+        TfrmQueControl* editor = Open(module);
+        editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
+        editor->editFrmQue->setText(from);
+        editor->editToQue->setText(to);
+        editor->cboZoneInQue->setCurrentIndex(zoneItem);
+        editor->cboZoneInQueClick();
+        return editor;
+    }
+    static QStringList SceneRows(const TfrmQueControl* editor)
+    {
+        QStringList rows;
+        for (int r = 1; r < editor->strgrdQueInQue->RowCount(); ++r)
+            rows << editor->strgrdQueInQue->Cells(1, r) + "|" + editor->strgrdQueInQue->Cells(2, r).trimmed() + "|"
+                        + editor->strgrdQueInQue->Cells(3, r);
+        return rows;
+    }
+    static QStringList Levels(const TfrmQueControl* editor)
+    {
+        QStringList levels;
+        for (int r = 1; r < editor->strgrdChnsInQue->RowCount(); ++r)
+            levels << editor->strgrdChnsInQue->Cells(3, r);
+        return levels;
+    }
+};
+
+TEST_F(QueControlScenePage, ReadsTheRangeOnceAndShowsTheChosenScenesLevels)
+{
+    TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
+    dimmer.Memory[QByteArray("sceneremark") + char(2) + char(2)] = QByteArray("Dinner").leftJustified(20, ' ');
+    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, QByteArray("\x0A\x14\x1E\x28\x32\x3C\x46\x50\x5A\x64\x64\x64", 12),
+                                false, 0));
+    bus.Requests.clear();
+    TfrmQueControl* editor = ScenePageOf(Dimmer12, "0", "3", 1);
+    EXPECT_EQ(editor->lblCountZoneValueInQue->text(), "2");
+    EXPECT_EQ(editor->cboZoneInQue->currentText(), "2-");
+    EXPECT_EQ(SceneRows(editor), (QStringList{"0||0:0", "1||1:5", "2|Dinner|0:0", "3||0:0"}));
+    EXPECT_EQ(editor->lblFrmQueValueInQue->text(), "0");
+    EXPECT_EQ(editor->lblToQueValueInQue->text(), "3");
+    EXPECT_EQ(Sent(0xF024), 4);
+    EXPECT_EQ(Sent(0x0000), 4);   // each scene once: its run time and its levels come in one reply
+    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "0");
+    EXPECT_EQ(Levels(editor), QStringList(6, "0"));
+
+    editor->strgrdQueInQueSelectCell(2);
+    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "1");
+    EXPECT_EQ(editor->strgrdChnsInQue->Cells(1, 1), "7");
+    EXPECT_EQ(Levels(editor), (QStringList{"70", "80", "90", "100", "100", "100"}));
+    editor->strgrdChnsInQueSelectCell(2);
+    EXPECT_EQ(editor->lblChnsValueInQue->text().trimmed(), "8-");
+
+    // The same range again, and the scene again: nothing is asked.
+    const std::size_t traffic = bus.Requests.size();
+    editor->bitbtnEnterClick();
+    editor->strgrdQueInQueSelectCell(2);
+    EXPECT_EQ(bus.Requests.size(), traffic);
+    EXPECT_EQ(SceneRows(editor).value(2), "2|Dinner|0:0");
+
+    // After the refresh every scene of the range is asked again.
+    editor->pomnuitemRefleshQueClick();
+    EXPECT_EQ(Sent(0xF024), 8);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+}
+
+TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
+{
+    TfrmQueControl* editor = ScenePageOf(Dimmer12, "5", "4");
+    EXPECT_EQ(TestMessages().Messages, QStringList{"The last number must not be smaller than the first!"});
+    EXPECT_EQ(Sent(0xF024) + Sent(0x0000), 0);
+
+    TestMessages().Messages.clear();
+    editor->editFrmQue->setText("x");
+    editor->editFrmQueChange();
+    EXPECT_EQ(editor->editFrmQue->text(), "0");
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+
+    for (const int last : {8, 9}) {
+        SCOPED_TRACE(last);
+        ASSERT_TRUE(ExecSQL("delete from tmpQue"));
+        editor->editFrmQue->setText("0");
+        editor->editToQue->setText(QString::number(last));
+        bool gaugeShown = false;
+        clock.OnPass = [&] { gaugeShown |= editor->gauge->isVisibleTo(editor); };
+        editor->bitbtnEnterClick();
+        clock.OnPass = nullptr;
+        EXPECT_EQ(gaugeShown, last + 1 >= 10);
+        EXPECT_EQ(editor->strgrdQueInQue->RowCount(), last + 2);
+        EXPECT_EQ(editor->stabarPanel0->text(), last + 1 >= 10 ? "Finished." : "");
+    }
+
+    // Stopped during the range: the rows read so far stay, the levels are not shown.
+    ASSERT_TRUE(ExecSQL("delete from tmpQue"));
+    const int before = Sent(0xF024);
+    clock.OnPass = [&] {
+        if (Sent(0xF024) - before == 4)
+            IsStopChnsRead = true;
+    };
+    editor->bitbtnEnterClick();
+    clock.OnPass = nullptr;
+    EXPECT_EQ(Sent(0xF024) - before, 4);
+    EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 4), "3");
+    EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 6), "");
+    EXPECT_FALSE(editor->IsTransferring);
+}
+
+TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
+{
+    ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));
+    TfrmQueControl* editor = ScenePageOf(Show512, "1", "2");
+    EXPECT_TRUE(editor->chkIsReadQueRemark->isVisibleTo(editor->tabsheetQue));
+    EXPECT_EQ(Sent(0xF024), 0);
+    EXPECT_EQ(Sent(0x10FE), 2);
+    EXPECT_EQ(editor->strgrdChnsInQue->RowCount(), 513);
+
+    editor->chkIsReadQueRemark->setChecked(true);
+    editor->editToQue->setText("3");
+    editor->bitbtnEnterClick();
+    EXPECT_EQ(Sent(0xF024), 3);
+    EXPECT_EQ(Sent(0x10FE), 3);
+}
+
+TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
+{
+    TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "2");
+    TestMessages().Messages.clear();
+    editor->btnEditQueBright->click();
+    editor->btnSetPowerOnResumeQue->click();
+    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"frmEditQueBright\" is not available yet.",
+                                                    "The window \"frmSetPowerOnResumeQue\" is not available yet."}));
+
+    TFakeQueDialogLog log;
+    const TFakeQueDialogRegistration remarks(EditQueRemarkFormName, log);
+    const TFakeQueDialogRegistration levels(EditQueBrightFormName, log);
+    editor->btnEditQueRemarkClick();
+    editor->btnEditQueBrightClick();
+    const QString model = ModelOf(Dimmer12);
+    EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditQueRemark: 0|1|1|10|%1|1-|1|2|2|12|").arg(model),
+                                      QStringLiteral("frmEditQueBright: 0|1|%1|1|10|1-|1|1|2|").arg(model)}));
+
+    // A scene whose levels are not read opens nothing.
+    editor->strgrdChnsInQue->SetCells(3, 2, "");
+    TestMessages().Messages.clear();
+    editor->btnEditQueBrightClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{"The data has not been read completely yet!"});
+    EXPECT_EQ(log.Calls.size(), 2);
+}
+
+} // namespace
