@@ -64,7 +64,8 @@ protected:
         for (const TSimModuleType& module : SimModules)
             if (module.DeviceID == deviceID)
                 return module.DeviceType;
-        return 0;
+        // A module a test added.
+        return quint16(Rows("select DeviceType from tmpDevice where SubNetID=1 and DeviceID=?", {deviceID}).value(0).toUInt());
     }
     static QString ModelOf(quint8 deviceID)
     {
