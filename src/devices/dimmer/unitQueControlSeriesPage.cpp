@@ -252,9 +252,12 @@ bool TfrmQueControl::ReadSequencesOfZone(const TChosenDevice& device, const QStr
             ShowMessageBox(GetLanguageText("frmQueControl", "00626"), windowTitle());
             return false;
         }
-        const int listed = strgrdSeriesInSeries->RowCount() - 1;
+        // The grid keeps one empty row when no sequence is in use: only numbered rows count.
+        int listed = 0;
+        while (listed + 1 < strgrdSeriesInSeries->RowCount() && TextToInt(strgrdSeriesInSeries->Cells(1, listed + 1)))
+            ++listed;
         lblCanUseedSeriesValue->setText(QString::number(listed));
-        if (TextToInt(strgrdSeriesInSeries->Cells(1, 1))) {
+        if (listed > 0) {
             withProgress = listed > SequencesWithoutProgress;
             if (withProgress) {
                 ShowProgress(true);

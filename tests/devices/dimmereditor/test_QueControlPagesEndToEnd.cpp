@@ -1,0 +1,115 @@
+// The four data pages end to end, in Chinese and English, against the simulated 12-channel dimmer with two
+// zones: every page read from the module; a scene's levels and a sequence's steps changed on the module (as their
+// dialogs write them) and read back by the pages; every page visited again without a single request.
+
+#include "QueControlTestSupport.h"
+#include "zanQueRequests.h"
+#include "zanSimDimmerZones.h"
+#include "unitUDPSentconstDeviceAreaQueScene.h"
+
+namespace {
+
+class QueControlPagesEndToEnd : public TQueControlTest, public ::testing::WithParamInterface<quint8> {
+protected:
+    void SetUp() override
+    {
+        TQueControlTest::SetUp();
+        OpenLanguageFile(GetParam());
+        // The modules as a search in this language would have listed them: by the language's model names.
+        ASSERT_TRUE(ExecSQL("update tmpDevice set Model=(select case when ?=0 then Model else ModelEng end"
+                            " from defDeviceType where defDeviceType.DeviceType=tmpDevice.DeviceType)",
+                            {int(GetParam())}));
+        TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
+        PresetSimZones(dimmer, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+        dimmer.Memory[QByteArray("zoneremark") + char(2)] = QByteArray("Lounge").leftJustified(20, ' ');
+    }
+    static QStringList Column(const TZanStringGrid* grid, int col)
+    {
+        QStringList cells;
+        for (int r = 1; r < grid->RowCount(); ++r)
+            cells << grid->Cells(col, r).trimmed();
+        return cells;
+    }
+    // The scene page reads scenes 1..2 of zone 2 and shows scene 1's levels.
+    static void ReadScenes(TfrmQueControl* editor)
+    {
+        editor->editFrmQue->setText("1");
+        editor->editToQue->setText("2");
+        editor->cboZoneInQue->setCurrentIndex(editor->cboZoneInQue->findText("2-Lounge"));
+        editor->cboZoneInQueClick();
+    }
+    static void ReadSequences(TfrmQueControl* editor)
+    {
+        editor->cboZoneInSeries->setCurrentIndex(0);
+        editor->cboZoneInSeriesClick();
+    }
+};
+
+TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisitsAgainQuietly)
+{
+    TfrmQueControl* editor = Open(Dimmer12);
+    ASSERT_NE(editor, nullptr);
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
+    EXPECT_EQ(Column(editor->strgrdZoneInZone, 2), (QStringList{"", "Lounge"}));
+    EXPECT_EQ(Column(editor->strgrdZoneInZone, 3), (QStringList{"6", "6"}));
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    EXPECT_EQ(Column(editor->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column(editor->strgrdChnsInChns, 7), QStringList(6, "100"));
+    editor->strgrdZoneInChnsSelectCell(2);
+    EXPECT_EQ(Column(editor->strgrdChnsInChns, 2).first(), "7");
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
+    ReadScenes(editor);
+    EXPECT_EQ(Column(editor->strgrdQueInQue, 1), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(editor->strgrdChnsInQue, 3), QStringList(6, "0"));
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
+    ReadSequences(editor);
+    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "0");
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+
+    // Every page again, its device chosen again (and the scene range read again): nothing is asked.
+    const std::size_t traffic = bus.Requests.size();
+    for (QWidget* page : {editor->tabsheetZone, editor->tabsheetChns, editor->tabsheetQue, editor->tabsheetSeries})
+        editor->pageQueControl->setCurrentWidget(page);
+    editor->cboDeviceInZoneClick();
+    editor->cboDeviceInChnsClick();
+    editor->cboDeviceInQueClick();
+    ReadScenes(editor);
+    editor->cboDeviceInSeriesClick();
+    EXPECT_EQ(bus.Requests.size(), traffic);
+    EXPECT_EQ(Column(editor->strgrdChnsInChns, 7), QStringList(6, "100"));
+    EXPECT_EQ(Column(editor->strgrdQueInQue, 1), (QStringList{"1", "2"}));
+
+    // Scene 1 of zone 2 gets new levels and a run time on the module; the refreshed page reads them back.
+    QByteArray levels;
+    for (int channel = 1; channel <= 12; ++channel)
+        levels += char(channel * 8);
+    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, levels, false, 0));
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
+    editor->pomnuitemRefleshQueClick();
+    EXPECT_EQ(editor->strgrdQueInQue->Cells(3, 1), "1:5");
+    EXPECT_EQ(Column(editor->strgrdChnsInQue, 3), (QStringList{"56", "64", "72", "80", "88", "96"}));
+
+    // Sequence 3 of zone 1 comes into use with two steps; the refreshed page lists it with its steps.
+    ASSERT_TRUE(AddNewSeries(1, 3, 1, Dimmer12, false));
+    ASSERT_TRUE(ModifySeries(1, Dimmer12, 1, 3, 1, 2, 1));
+    ASSERT_TRUE(ModifyStepOfSeries(1, Dimmer12, 1, 3, 1, 1, 0, 3, 0, false));
+    ASSERT_TRUE(ModifyStepOfSeries(1, Dimmer12, 1, 3, 2, 2, 1, 30, 5, false));
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
+    editor->cboZoneInSeries->setCurrentIndex(0);
+    editor->pomnuitemRefleshSeriesClick();
+    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "1");
+    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 1), "3");
+    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(5, 1), "2");
+    EXPECT_EQ(Column(editor->strgrdStepInSeries, 2), (QStringList{"1-", "2-"}));
+    EXPECT_EQ(Column(editor->strgrdStepInSeries, 3), (QStringList{"0:03.0", "1:30.5"}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, QueControlPagesEndToEnd, ::testing::Values(quint8(0), quint8(1)));
+
+} // namespace
