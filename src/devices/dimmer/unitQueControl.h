@@ -647,6 +647,12 @@ private:
     // A data grid's current record, column `col` (from 0); empty without a record.
     static QString RecordText(const QTableView* grid, int col);
     static bool HasRecords(const QTableView* grid);
+    // Runs a handler's body; an exception is shown with the handler's tag ("(TfrmQueControl.xClick)").
+    static void RunGuarded(const char* tag, const std::function<void()>& body);
+    // A button's handler: the button disabled while the body runs, then enabled by the user's rights.
+    static void RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body);
+    // The zone combo of the scene or sequence page filled with the stored device's zones (tblZone), none chosen.
+    void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
     // The show-style combo's item of the style (def512ChnsShowStyle).
     static void SelectShowStyle(QComboBox* combo, quint8 style);
     int pageBusyDepth_ = 0;
@@ -757,4 +763,6 @@ private:
     bool ReadSequenceRows(const TChosenDevice& device, const QString& zone, int rows, bool withGauge);
     void ReadStepsOfSequence(int row);
     bool RunSeriesPlacesDialog(const char* formName);
+    // The checks of the mode and remark dialogs: complete sequence rows and a usable sequence.
+    bool IsSequenceEditable();
 };

@@ -412,21 +412,13 @@ void TfrmQueControl::btnEditChnsLoadTypeClick()
 void TfrmQueControl::btnEditChnsLowLimitClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsLimitDialog(1, 5);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsLowLimitClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsLowLimitClick)", [this] { RunChnsLimitDialog(1, 5); });
 }
 
 void TfrmQueControl::btnEditChnsHighLimitClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsLimitDialog(0, 6);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsHighLimitClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsHighLimitClick)", [this] { RunChnsLimitDialog(0, 6); });
 }
 
 void TfrmQueControl::RunChnsLimitDialog(quint8 lower, int column)
@@ -445,41 +437,25 @@ void TfrmQueControl::RunChnsLimitDialog(quint8 lower, int column)
 void TfrmQueControl::btnEditChnsMaxLevelClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsSettingDialog(EditChnsMaxLevelFormName, 7, false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsMaxLevelClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsMaxLevelClick)", [this] { RunChnsSettingDialog(EditChnsMaxLevelFormName, 7, false); });
 }
 
 void TfrmQueControl::btnEditChnsTurnOnDelayTimeClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsSettingDialog(EditChnsTurnOnDelayTimeFormName, 8, false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsTurnOnDelayTimeClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsTurnOnDelayTimeClick)", [this] { RunChnsSettingDialog(EditChnsTurnOnDelayTimeFormName, 8, false); });
 }
 
 void TfrmQueControl::btnEditChnsPowerOnDelayTimeClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsSettingDialog(EditChnsPowerOnDelayTimeFormName, 9, false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsPowerOnDelayTimeClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsPowerOnDelayTimeClick)", [this] { RunChnsSettingDialog(EditChnsPowerOnDelayTimeFormName, 9, false); });
 }
 
 void TfrmQueControl::btnEditChnsChangeClick()
 {
     const TWaitCursor hourglass;
-    try {
-        RunChnsSettingDialog(EditChnsChangeFormName, 10, true);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsChangeClick)"));
-    }
+    RunGuarded("(TfrmQueControl.btnEditChnsChangeClick)", [this] { RunChnsSettingDialog(EditChnsChangeFormName, 10, true); });
 }
 
 void TfrmQueControl::RunChnsSettingDialog(const char* formName, int column, bool changeAttribute)

@@ -5,14 +5,21 @@
 #include "unitQueControl.h"
 
 #include "zanConvert.h"
+#include "unitRecQueStore.h"
 #include "zanDBAccess.h"
 #include "zanDeviceCaps.h"
 #include "zanDeviceTables.h"
 #include "zanLookup.h"
+#include "zanMessage.h"
 #include "zanStringGrid.h"
+#include "zanUserRights.h"
+#include "zanWorkTable.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -105,4 +112,32 @@ void TfrmQueControl::SelectShowStyle(QComboBox* combo, quint8 style)
             combo->setCurrentIndex(i);
             return;
         }
+}
+
+void TfrmQueControl::RunGuarded(const char* tag, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QString::fromLatin1(tag));
+    }
+}
+
+void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body)
+{
+    button->setEnabled(false);
+    RunGuarded(tag, body);
+    button->setEnabled(CanModify());
+}
+
+void TfrmQueControl::FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device)
+{
+    const std::vector<QVariantList> rows =
+        ReadQueRows(QStringLiteral("select ZoneIndex, Remark from tblZone where DIndex=? order by ZoneIndex"),
+                    {DIndexParam(StoredDIndex(device))});
+    const QSignalBlocker quiet(zones);
+    for (const QVariantList& zone : rows)
+        zones->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
+    zones->setCurrentIndex(-1);
+    count->setText(QString::number(zones->count()));
 }

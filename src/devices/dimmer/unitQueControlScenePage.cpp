@@ -122,14 +122,7 @@ void TfrmQueControl::cboDeviceInQueClick()
         setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
 
         if (WayOfGetData == TWayOfData::Database) {
-            const std::vector<QVariantList> zones = ReadQueRows(
-                QStringLiteral("select ZoneIndex, Remark from tblZone where DIndex=? order by ZoneIndex"),
-                {DIndexParam(StoredDIndex(device))});
-            const QSignalBlocker quiet(cboZoneInQue);
-            for (const QVariantList& zone : zones)
-                cboZoneInQue->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
-            cboZoneInQue->setCurrentIndex(-1);
-            lblCountZoneValueInQue->setText(QString::number(cboZoneInQue->count()));
+            FillStoredZones(cboZoneInQue, lblCountZoneValueInQue, device);
             return;
         }
         SelDIndex = WorkingDIndex(device);
@@ -233,14 +226,8 @@ void TfrmQueControl::bitbtnEnterClick()
     const TPageBusy busy(*this, ScenePage);
     bool withProgress = false;
     try {
-        if (cboDeviceInQue->currentText().trimmed().isEmpty()) {
-            ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
+        if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
             return;
-        }
-        if (cboZoneInQue->currentText().trimmed().isEmpty()) {
-            ShowMessageBox(GetLanguageText("frmQueControl", "00613"), windowTitle());
-            return;
-        }
         const TChosenDevice device = TakePageDevice(cboDeviceInQue->currentText(), true);
         const QString zone = GetSubString(cboZoneInQue->currentText(), 1, "-");
         const int highest = GetMaxQueNum(CurDeviceAreaValue, SelDeviceType, CurMaxValue);
@@ -506,14 +493,8 @@ void TfrmQueControl::btnSetPowerOnResumeQueClick()
 
 void TfrmQueControl::pomnuitemRefleshQueClick()
 {
-    if (cboDeviceInQue->currentText().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
+    if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
         return;
-    }
-    if (cboZoneInQue->currentText().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00613"), windowTitle());
-        return;
-    }
     const TPageBusy busy(*this, ScenePage);
     try {
         ClearCtrls(ClearChannelsOfScene, false, false);

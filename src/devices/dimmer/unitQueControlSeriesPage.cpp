@@ -136,14 +136,7 @@ void TfrmQueControl::cboDeviceInSeriesClick()
         ClearCtrls(ClearSequences, false, true);
 
         if (WayOfGetData == TWayOfData::Database) {
-            const std::vector<QVariantList> zones = ReadQueRows(
-                QStringLiteral("select ZoneIndex, Remark from tblZone where DIndex=? order by ZoneIndex"),
-                {DIndexParam(StoredDIndex(device))});
-            const QSignalBlocker quiet(cboZoneInSeries);
-            for (const QVariantList& zone : zones)
-                cboZoneInSeries->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
-            cboZoneInSeries->setCurrentIndex(-1);
-            lblCountZoneValueInSeries->setText(QString::number(cboZoneInSeries->count()));
+            FillStoredZones(cboZoneInSeries, lblCountZoneValueInSeries, device);
             return;
         }
         const QString dIndex = WorkingDIndex(device);
@@ -541,95 +534,86 @@ void TfrmQueControl::RefreshSeriesAfterStepEdit()
 
 // ---- Sequence dialogs -----------------------------------------------------------------------------------------------
 
+bool TfrmQueControl::IsSequenceEditable()
+{
+    if (!IsSeriesReady(true, false))
+        return false;
+    if (lblCanUseedSeriesValue->text() != "0")
+        return true;
+    ShowMessageBox(GetLanguageText("frmQueControl", "00627"), windowTitle());
+    return false;
+}
+
 void TfrmQueControl::btnEditSeriesModeAndStepClick()
 {
-    btnEditSeriesModeAndStep->setEnabled(false);
-    try {
-        if (IsSeriesReady(true, false)) {
-            if (lblCanUseedSeriesValue->text() == "0") {
-                ShowMessageBox(GetLanguageText("frmQueControl", "00627"), windowTitle());
-            } else {
-                const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-                IsSeriesChanged = false;
-                RunFamilyDialog<IEditSeriesModeAndTotalstepsEntry>(
-                    EditSeriesModeAndTotalstepsFormName, this, [&](IEditSeriesModeAndTotalstepsEntry& dialog) {
-                        return dialog.ReceiveValueFrmSrcForm(
-                            DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.Model, device.SubNetID,
-                            device.DeviceID, cboZoneInSeries->currentText(), lblSeriesValueInSeries->text(),
-                            lblModeValueInSeries->text(), lblCountStepValue->text().toInt(), DialogDIndex(device));
-                    });
-                if (IsSeriesChanged)
-                    cboZoneInSeriesClick();
-            }
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditSeriesModeAndStepClick)"));
-    }
-    btnEditSeriesModeAndStep->setEnabled(CanModify());
+    RunButtonHandler(btnEditSeriesModeAndStep, "(TfrmQueControl.btnEditSeriesModeAndStepClick)", [this] {
+        if (!IsSequenceEditable())
+            return;
+        const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
+        IsSeriesChanged = false;
+        RunFamilyDialog<IEditSeriesModeAndTotalstepsEntry>(
+            EditSeriesModeAndTotalstepsFormName, this, [&](IEditSeriesModeAndTotalstepsEntry& dialog) {
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.Model,
+                                                     device.SubNetID, device.DeviceID, cboZoneInSeries->currentText(),
+                                                     lblSeriesValueInSeries->text(), lblModeValueInSeries->text(),
+                                                     lblCountStepValue->text().toInt(), DialogDIndex(device));
+            });
+        if (IsSeriesChanged)
+            cboZoneInSeriesClick();
+    });
 }
 
 void TfrmQueControl::btnEditSeriesRemarkClick()
 {
-    btnEditSeriesRemark->setEnabled(false);
-    try {
-        if (IsSeriesReady(true, false)) {
-            if (lblCanUseedSeriesValue->text() == "0") {
-                ShowMessageBox(GetLanguageText("frmQueControl", "00627"), windowTitle());
-            } else {
-                const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-                RunFamilyDialog<IEditSeriesRemarkEntry>(EditSeriesRemarkFormName, this,
-                                                        [&](IEditSeriesRemarkEntry& dialog) {
-                    return dialog.ReceiveValueFrmSrcForm(DialogWayOf(WayOfGetData), CurDeviceAreaValue,
-                                                         cboZoneInSeries->count(), device.Model, device.SubNetID,
-                                                         device.DeviceID, cboZoneInSeries->currentText(),
-                                                         lblSeriesValueInSeries->text(), DialogDIndex(device));
-                });
-            }
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditSeriesRemarkClick)"));
-    }
-    btnEditSeriesRemark->setEnabled(CanModify());
+    RunButtonHandler(btnEditSeriesRemark, "(TfrmQueControl.btnEditSeriesRemarkClick)", [this] {
+        if (!IsSequenceEditable())
+            return;
+        const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
+        RunFamilyDialog<IEditSeriesRemarkEntry>(EditSeriesRemarkFormName, this, [&](IEditSeriesRemarkEntry& dialog) {
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOf(WayOfGetData), CurDeviceAreaValue, cboZoneInSeries->count(),
+                                                 device.Model, device.SubNetID, device.DeviceID,
+                                                 cboZoneInSeries->currentText(), lblSeriesValueInSeries->text(),
+                                                 DialogDIndex(device));
+        });
+    });
 }
 
 void TfrmQueControl::btnEditStepClick()
 {
-    btnEditStep->setEnabled(false);
-    try {
+    RunButtonHandler(btnEditStep, "(TfrmQueControl.btnEditStepClick)", [this] {
         if (lblCanUseedSeriesValue->text() == "0") {
             ShowMessageBox(GetLanguageText("frmQueControl", "00627"), windowTitle());
-        } else {
-            bool shown = false;
-            {
-                const TPageBusy busy(*this, SeriesPage);
-                if (lblCountStepValue->text() == "0") {
-                    ShowMessageBox(GetLanguageText("frmQueControl", "00628"), windowTitle());
-                } else if (IsSeriesReady(true, true)) {
-                    const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-                    IsSeriesChanged = false;
-                    shown = RunFamilyDialog<IEditStepEntry>(EditStepFormName, this, [&](IEditStepEntry& dialog) {
-                        return dialog.ReceiveValueFrmSrcForm(
-                            DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.SubNetID, device.DeviceID,
-                            device.Model, cboZoneInSeries->currentText(), lblSeriesValueInSeries->text(),
-                            lblStepValueInSeries->text(), QString(), 0, 0, lblCountStepValue->text().toInt(),
-                            CurDeviceAreaValue == 7, DialogDIndex(device));
-                    });
-                }
-            }
-            if (shown) {
-                QCoreApplication::processEvents();
-                if (IsSeriesChanged)
-                    RefreshSeriesAfterStepEdit();
+            return;
+        }
+        bool shown = false;
+        {
+            const TPageBusy busy(*this, SeriesPage);
+            if (lblCountStepValue->text() == "0") {
+                ShowMessageBox(GetLanguageText("frmQueControl", "00628"), windowTitle());
+            } else if (IsSeriesReady(true, true)) {
+                const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
+                IsSeriesChanged = false;
+                shown = RunFamilyDialog<IEditStepEntry>(EditStepFormName, this, [&](IEditStepEntry& dialog) {
+                    return dialog.ReceiveValueFrmSrcForm(
+                        DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.SubNetID, device.DeviceID, device.Model,
+                        cboZoneInSeries->currentText(), lblSeriesValueInSeries->text(), lblStepValueInSeries->text(),
+                        QString(), 0, 0, lblCountStepValue->text().toInt(), CurDeviceAreaValue == 7,
+                        DialogDIndex(device));
+                });
             }
         }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditStepClick)"));
-    }
-    btnEditStep->setEnabled(CanModify());
+        if (shown) {
+            QCoreApplication::processEvents();
+            if (IsSeriesChanged)
+                RefreshSeriesAfterStepEdit();
+        }
+    });
 }
 
 bool TfrmQueControl::RunSeriesPlacesDialog(const char* formName)
 {
+    if (!IsSeriesReady(false, false))
+        return false;
     const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
     IsSeriesChanged = false;
     RunFamilyDialog<ISeriesPlacesEntry>(formName, this, [&](ISeriesPlacesEntry& dialog) {
@@ -644,55 +628,33 @@ bool TfrmQueControl::RunSeriesPlacesDialog(const char* formName)
 
 void TfrmQueControl::btnAddSeriesClick()
 {
-    btnAddSeries->setEnabled(false);
-    try {
-        if (IsSeriesReady(false, false))
-            RunSeriesPlacesDialog(AddNewSeriesFormName);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnAddSeriesClick)"));
-    }
-    btnAddSeries->setEnabled(CanModify());
+    RunButtonHandler(btnAddSeries, "(TfrmQueControl.btnAddSeriesClick)",
+                     [this] { RunSeriesPlacesDialog(AddNewSeriesFormName); });
 }
 
 void TfrmQueControl::btnFreeRoomClick()
 {
-    btnFreeRoom->setEnabled(false);
-    try {
-        if (IsSeriesReady(false, false)) {
-            const QString usable = lblCanUseedSeriesValue->text().trimmed();
-            if (usable.isEmpty() || usable == "0")
-                ShowMessageBox(GetLanguageText("frmQueControl", "00632"), windowTitle());
-            else
-                RunSeriesPlacesDialog(FreeRoomSeriesFormName);
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnFreeRoomClick)"));
-    }
-    btnFreeRoom->setEnabled(CanModify());
+    RunButtonHandler(btnFreeRoom, "(TfrmQueControl.btnFreeRoomClick)", [this] {
+        if (!IsSeriesReady(false, false))
+            return;
+        const QString usable = lblCanUseedSeriesValue->text().trimmed();
+        if (usable.isEmpty() || usable == "0")
+            ShowMessageBox(GetLanguageText("frmQueControl", "00632"), windowTitle());
+        else
+            RunSeriesPlacesDialog(FreeRoomSeriesFormName);
+    });
 }
 
 void TfrmQueControl::btnResumeRoomClick()
 {
-    btnResumeRoom->setEnabled(false);
-    try {
-        if (IsSeriesReady(false, false))
-            RunSeriesPlacesDialog(ResumeSeriesFormName);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnResumeRoomClick)"));
-    }
-    btnResumeRoom->setEnabled(CanModify());
+    RunButtonHandler(btnResumeRoom, "(TfrmQueControl.btnResumeRoomClick)",
+                     [this] { RunSeriesPlacesDialog(ResumeSeriesFormName); });
 }
 
 void TfrmQueControl::btnDeleteSeriesClick()
 {
-    btnDeleteSeries->setEnabled(false);
-    try {
-        if (IsSeriesReady(false, false))
-            RunSeriesPlacesDialog(DeleteSeriesFormName);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnDeleteSeriesClick)"));
-    }
-    btnDeleteSeries->setEnabled(CanModify());
+    RunButtonHandler(btnDeleteSeries, "(TfrmQueControl.btnDeleteSeriesClick)",
+                     [this] { RunSeriesPlacesDialog(DeleteSeriesFormName); });
 }
 
 // ---- Moving the sequences and refreshing ------------------------------------------------------------------------------

@@ -90,6 +90,19 @@ protected:
         return pages;
     }
 
+    // Columns 1..columns of a string grid's rows, trimmed and joined by "|".
+    static QStringList GridRows(const TZanStringGrid* grid, int columns)
+    {
+        QStringList rows;
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 1; c <= columns; ++c)
+                cells << grid->Cells(c, r).trimmed();
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+
     static void Choose(QComboBox* combo, const QString& item)
     {
         combo->setCurrentIndex(combo->findText(item));

@@ -45,17 +45,6 @@ protected:
         editor->cboZoneInSeriesClick();
         return editor;
     }
-    static QStringList GridRows(const TZanStringGrid* grid, int columns)
-    {
-        QStringList rows;
-        for (int r = 1; r < grid->RowCount(); ++r) {
-            QStringList cells;
-            for (int c = 1; c <= columns; ++c)
-                cells << grid->Cells(c, r).trimmed();
-            rows << cells.join('|');
-        }
-        return rows;
-    }
 };
 
 TEST_F(QueControlSeriesPage, ListsTheSequencesInUseAndReadsTheChosenSequencesSteps)
