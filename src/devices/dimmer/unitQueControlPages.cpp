@@ -42,9 +42,16 @@ TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comb
     SelSubNetID = device.SubNetID;
     SelDeviceID = device.DeviceID;
     SelModel = device.Model;
-    // A stored device is described by the project's row: the module need not be on line for its stored data.
-    SelDeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID,
-                                          WayOfGetData == TWayOfData::Device);
+    if (WayOfGetData == TWayOfData::Device) {
+        SelDeviceType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
+    } else {
+        // A stored device is described by the project's row, found by its address (unique in the project; the
+        // stored list names the model as the catalogue does): the module need not be on line.
+        const std::vector<QVariantList> rows = ReadQueRows(
+            QStringLiteral("select DeviceType from tblDevice where SubNetID=? and DeviceID=? limit 1"),
+            {device.SubNetID, device.DeviceID});
+        SelDeviceType = rows.empty() ? 0 : quint16(rows.front().value(0).toUInt());
+    }
     CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
     Is512Device = DeviceTypeIs512(SelDeviceType);
     if (takeArea) {

@@ -113,3 +113,70 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QueControlPagesEndToEnd, ::testing::Values(quint8(0), quint8(1)));
 
 } // namespace
+
+namespace {
+
+class QueControlPagesFromDatabase : public TQueControlTest {};
+
+TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
+{
+    const int dIndex = DIndexOf(Dimmer12);
+    ASSERT_TRUE(ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Model)"
+                        " select DIndex, SubNetID, DeviceID, DeviceType, Model from tmpDevice where DIndex=?",
+                        {dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblZone (ZoneIndex, DIndex, Remark, QtyChns) values (1, ?, 'Hall', 2)", {dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblChns (ChnsIndex, ZoneIndex, DIndex, ChnsNO, Remark, LoadType, QtyLowLimit,"
+                        " QtyHighLimit, QtyMaxLevel) values (1, 1, ?, 1, 'Spot', 0, 5, 95, 90),"
+                        " (2, 1, ?, 2, 'Wash', 0, 0, 100, 100)",
+                        {dIndex, dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblQue (QueIndex, ZoneIndex, DIndex, Remark, QtyRunTimeMinute, QtyRunTimeSecond)"
+                        " values (1, 1, ?, 'Dinner', 0, 4)",
+                        {dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblQueBright (ChnsIndex, QueIndex, ZoneIndex, DIndex, ChnsNO, QtyBright)"
+                        " values (1, 1, 1, ?, 1, 40), (2, 1, 1, ?, 2, 60)",
+                        {dIndex, dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblSeries (SeriesIndex, ZoneIndex, DIndex, Remark, Mode, QtyTotalStep, RunTimes,"
+                        " Status) values (4, 1, ?, 'Night', 1, 1, 2, 1)",
+                        {dIndex}));
+    ASSERT_TRUE(ExecSQL("insert into tblStep (StepIndex, SeriesIndex, ZoneIndex, DIndex, QueIndex, QtyIntervalMinute,"
+                        " QtyIntervalSecond, QtyIntervalTenthSecond) values (1, 4, 1, ?, 1, 0, 2, 5)",
+                        {dIndex}));
+    bus.FindDevice(1, Dimmer12)->Silent = true;
+    TfrmQueControl* editor = Open(Dimmer12, false);
+    bus.Requests.clear();
+
+    // The stored list names the device by its catalogue model: it is chosen on each page.
+    const auto chooseStored = [](QComboBox* devices) {
+        ASSERT_EQ(devices->count(), 1);
+        Choose(devices, devices->itemText(0));
+    };
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    chooseStored(editor->cboDeviceInChns);
+    EXPECT_EQ(editor->lblZoneValueInChns->text(), "1-Hall");
+    EXPECT_EQ(editor->grdChnsInChns->model()->rowCount(), 2);
+    EXPECT_EQ(editor->lblChnsValueInChns->text(), "1-Spot");
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
+    chooseStored(editor->cboDeviceInQue);
+    ASSERT_EQ(editor->cboZoneInQue->count(), 1);
+    editor->editFrmQue->setText("0");
+    editor->editToQue->setText("3");
+    editor->cboZoneInQue->setCurrentIndex(0);
+    editor->cboZoneInQueClick();
+    EXPECT_EQ(editor->grdQueInQue->model()->rowCount(), 1);
+    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "1");
+    EXPECT_EQ(editor->grdChnsInQue->model()->index(1, 2).data().toString(), "60");
+
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
+    chooseStored(editor->cboDeviceInSeries);
+    editor->cboZoneInSeries->setCurrentIndex(0);
+    editor->cboZoneInSeriesClick();
+    EXPECT_EQ(editor->lblSeriesValueInSeries->text(), "4-Night");
+    EXPECT_EQ(editor->lblCountStepValue->text(), "1");
+    EXPECT_EQ(editor->grdStepInSeries->model()->index(0, 2).data().toString(), "0:2.5");
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
+}
+
+} // namespace
