@@ -47,7 +47,13 @@ TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
     QTemporaryDir out;
     const TGalleryResult result = RenderGallery({"frmQueControl"}, out.path());
     EXPECT_EQ(result.Problems, QStringList());
-    ASSERT_EQ(result.Files.size(), 2);
+    // Each page of a window that is not opened on a device: the device page and the four data pages.
+    for (const char* language : {"Chn", "Eng"}) {
+        EXPECT_TRUE(result.Files.contains(out.filePath(QStringLiteral("frmQueControl-%1.png").arg(language))));
+        for (const char* page : {"tabsheetZone", "tabsheetChns", "tabsheetQue", "tabsheetSeries"})
+            EXPECT_TRUE(result.Files.contains(out.filePath(QStringLiteral("frmQueControl-%1-%2.png").arg(language, page))))
+                << page;
+    }
     for (const QString& file : result.Files)
         EXPECT_EQ(QImage(file).size(), QSize(980, 640)) << file.toStdString();
     EXPECT_TRUE(OpenForms().isEmpty());

@@ -8,12 +8,41 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QWidget>
 #include <memory>
 
 namespace {
 
 const char* const languageNames[] = {"Chn", "Eng"};
+
+// Page controls that are not themselves on a page of another page control.
+QList<QTabWidget*> OuterPageControls(QWidget* window)
+{
+    QList<QTabWidget*> outer;
+    for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
+        bool nested = false;
+        for (QWidget* up = pages->parentWidget(); up && up != window; up = up->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(up);
+        if (!nested)
+            outer << pages;
+    }
+    return outer;
+}
+
+void RenderPage(QWidget* window, const QString& baseName, bool laidOut, const QString& outDir, TGalleryResult& result)
+{
+    if (laidOut)
+        for (const QString& problem : CheckFormLayout(window))
+            if (!result.Problems.contains(problem))
+                result.Problems << problem;
+    const QString file = QDir(outDir).filePath(baseName + ".png");
+    if (window->grab().save(file, "PNG"))
+        result.Files << file;
+    else
+        result.Problems << file + ": cannot be written";
+}
 
 void RenderForm(const QString& formName, quint8 language, const QString& outDir, TGalleryResult& result)
 {
@@ -29,15 +58,26 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QCoreApplication::processEvents();
-    if (HasLayoutFiles(formName)) {
+    const bool laidOut = HasLayoutFiles(formName);
+    if (laidOut)
         result.Problems << CheckLayoutFiles(window.get());
-        result.Problems << CheckFormLayout(window.get());
+    const QString baseName = formName + "-" + languageNames[language];
+    RenderPage(window.get(), baseName, laidOut, outDir, result);
+
+    // The other pages of the window's page controls, each as the user would see it. Signals are held back so
+    // that no page handler runs (it could ask a module for data).
+    for (QTabWidget* pages : OuterPageControls(window.get())) {
+        const QSignalBlocker quiet(pages);
+        const int shown = pages->currentIndex();
+        for (int i = 0; i < pages->count(); ++i) {
+            if (i == shown || !pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            RenderPage(window.get(), baseName + "-" + pages->widget(i)->objectName(), laidOut, outDir, result);
+        }
+        pages->setCurrentIndex(shown);
     }
-    const QString file = QDir(outDir).filePath(formName + "-" + languageNames[language] + ".png");
-    if (window->grab().save(file, "PNG"))
-        result.Files << file;
-    else
-        result.Problems << file + ": cannot be written";
 }
 
 } // namespace

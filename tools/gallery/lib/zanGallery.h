@@ -10,6 +10,7 @@ struct TGalleryResult {
     QStringList Problems; // windows that could not be rendered, and layout problems
 };
 
-// <outDir>/<form>-Chn.png and <form>-Eng.png for every named window. The language files are opened from the
+// <outDir>/<form>-Chn.png and <form>-Eng.png for every named window, and <form>-<language>-<page>.png for each
+// other visible page of its page controls. The language files are opened from the
 // program folder; the active language is left as the last one rendered.
 TGalleryResult RenderGallery(const QStringList& formNames, const QString& outDir);
