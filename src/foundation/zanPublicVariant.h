@@ -88,6 +88,7 @@ using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, it
     X(std::vector<QString>, LoadWarnTexts) X(quint8, LoadWarnMode) X(TByteDynArray, LoadWarnStates)             \
     X(quint8, LoadWarnByte) X(TByteDynArray, LoadWarnBytes) X(quint8, LoadWarnByte3) X(quint8, LoadWarnByte2)    \
     X(TACNetItemsArray, ACNetItems) X(quint8, DALIMemoCount) X(QString, DALIMemoLine)                           \
+    X(TByteDynArray, RowChangedFlags) /* per-row changed marks of the editor's bus grid and group dialog */     \
     /* Bus communication tools */                                                                             \
     X(quint8, NewAddrReplyNo) X(bool, IsNewAddrDone) X(TByteArray1<8>, TestPanelKeyModes)                      \
     X(TByteArray1<8>, TestPanelKeyTargets)                                                                    \

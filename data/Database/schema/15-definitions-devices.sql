@@ -126,6 +126,8 @@ update defDeviceType set IsHasSeries=1
 update defDeviceType set IsOnlyOneZoneHasSeries=1 where DeviceType in (15, 25, 600, 601, 602);
 update defDeviceType set Is512=1 where DeviceType=21;
 update defDeviceType set IsHotel=1, IsHasFireInterface=1, IsHasTurnonDelayPoweronDelay=1 where DeviceType=603;
+-- The basic 12-channel dimmer takes a fire-alarm input: one level a channel.
+update defDeviceType set IsHasFireInterface=1 where DeviceType=23;
 update defDeviceType set IsHasWiring=1 where DeviceType in (20, 21, 40);
 update defDeviceType set IsHasIP=1 where DeviceType in (20, 21, 29);
 update defDeviceType set IsHasDMXChannelAndPort=1 where DeviceType in (20, 21);

@@ -59,6 +59,9 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreateScenePage();
     CreateSeriesPage();
     CreateLaterPages();
+    CreateFirePage();
+    CreateGroupPage();
+    CreateNetBusPage();
     CreateMenus();
     dataPages_ = {
         {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
@@ -101,6 +104,8 @@ void TfrmQueControl::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmQueControl", "00500"));
     SetCtrlsCaption();
+    SetFirePageCaptions();
+    SetGroupPageCaptions();
 }
 
 void TfrmQueControl::resizeEvent(QResizeEvent* event)
@@ -342,8 +347,8 @@ void TfrmQueControl::pageQueControlChange()
             if (cboDeviceInFire->count() == 0)
                 FillDeviceCombo(cboDeviceInFire, TWayOfData::Device,
                                 QStringLiteral(" and defDeviceType.IsHasFireInterface=1"));
-            // The hotel module's fire page shows the device without loading it.
-            SelectDeviceOnPage(cboDeviceInFire, !DeviceTypeIsHotel(SelDeviceType));
+            // The choice reads nothing on a hotel module (its tables are read key by key) but shows its key list.
+            SelectDeviceOnPage(cboDeviceInFire, true);
         } else if (page == tabNetBus) {
             FillDeviceCombo(cboDeviceInBUS, TWayOfData::Device,
                             QStringLiteral(" and defDeviceType.DeviceType=%1").arg(NetworkControlHostType));

@@ -33,6 +33,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -521,6 +522,104 @@ public:
     QComboBox* cboDevDaliNew;
     QLabel* lblDevInNewDL;
     QComboBox* cboDevInNewDL;
+
+    // ---- Fire-interface and channel-group pages: the module chosen on them ----------------------------------------
+
+    // SetCtrlsEnable for a page without a way of data: only the busy state and the page control.
+    static constexpr int NoDataPage = 0;
+    quint8 PageSubNetID = 0;
+    quint8 PageDeviceID = 0;
+    QString PageModel;
+
+    // ---- Fire-interface page (unitQueControlFirePage.cpp) -----------------------------------------------------
+
+    void CreateFirePage();
+    void SetFirePageCaptions();
+    void InitFirePage();
+    void cboDeviceInFireClick();
+    void cboKeyClick();
+    void bitbtnEditFireLevelClick();
+    void mnuRefreshInFireClick();
+    QGroupBox* grpKey;
+    QLabel* lblKey;
+    QComboBox* cboKey;
+    QGroupBox* grpFire;
+    TZanStringGrid* strgrdFire;
+    QPushButton* bitbtnEditFireLevel;
+    QMenu* pomnuFire;
+    QAction* mnuRefreshInFire;
+
+    // ---- Channel-group page (unitQueControlGroupPage.cpp) -----------------------------------------------------
+
+    void CreateGroupPage();
+    void SetGroupPageCaptions();
+    void InitGroupPage();
+    void cboDeviceInGroupClick();
+    void editFrmGroupKeyPress();
+    void editToGroupKeyPress();
+    // The range check of either box; false after the box was reset.
+    bool editFrmGroupExit(QLineEdit* box);
+    void rbtnRelaysClick();
+    void bitbtnOkInGroupClick();
+    void strgrdGroupSelectCell(int row);
+    void ShowChnsOfGroup(int row);
+    void pomnuitemRefreshGroupClick();
+    void btnEditGroupRemarkClick();
+    void btnEditChnsRemarkInGroupClick();
+    void btnEditGroupLevelClick();
+    void btnEditWiringInGroupClick();
+    bool IsGroupGridFilled();
+    bool IsGroupChnsFilled();
+    // Whether the relay (or dimmer) groups of a dimmer/relay module are chosen; false while the buttons are hidden.
+    bool IsRelayGroupChosen() const;
+    bool IsDimmerGroupChosen() const;
+    QString CurQueDIndex;
+    QRadioButton* RbtnDimmer;
+    QRadioButton* rbtnRelays;
+    QGroupBox* grpRangeInGroup;
+    QLabel* lblFrmGroup;
+    QLineEdit* editFrmGroup;
+    QLabel* lblToGroup;
+    QLineEdit* editToGroup;
+    QPushButton* bitbtnOkInGroup;
+    QGroupBox* grpGroup;
+    TZanStringGrid* strgrdGroup;
+    QGroupBox* grpChnsInGroup;
+    TZanStringGrid* strgrdChnsInGroup;
+    QGroupBox* grpEditInGroup;
+    QPushButton* btnEditGroupRemark;
+    QPushButton* btnEditChnsRemarkInGroup;
+    QPushButton* btnEditGroupLevel;
+    QGroupBox* grpEditWireInGroup;
+    QPushButton* btnEditWiringInGroup;
+    QMenu* pomnuGroup;
+    QAction* pomnuitemRefreshGroup;
+
+    // ---- Network-bus page (unitQueControlNetBusPage.cpp) ------------------------------------------------------
+
+    void CreateNetBusPage();
+    void InitNetBusPage();
+    void cboDeviceInBUSClick();
+    void strACaddressSelectCell(int row);
+    // Lays the row editors over columns 2-5 of the current row (hidden without one).
+    void strACaddressDrawCell();
+    void SubNetIDChange(QLineEdit* edit);
+    // The editors' exits write their text into `row` (the current row) of the grid.
+    void SubNetIDExit(int row);
+    void DeviceIDExit(int row);
+    void cboValidExit(int row);
+    void cboValid1Exit(int row);
+    void cboValidChange();
+    void btnSaveACNetClick();
+    QGroupBox* grpACaddress;
+    TZanStringGrid* strACaddress;
+    QComboBox* cboValid;
+    QComboBox* cboValid1;
+    QLineEdit* SubNetID;
+    QLineEdit* DeviceID;
+    QPushButton* btnSaveACNet;
+    // The module whose table the grid shows (its item flags were read); nothing before a read succeeded.
+    std::optional<std::pair<quint8, quint8>> ACNetDevice;
 
 protected:
     void SetFormCaptions() override;

@@ -241,6 +241,9 @@ void TfrmQueControl::InitCtrl()
                      {GetLanguageText("frmQueControl", "00654"), GetLanguageText("frmQueControl", "00655"),
                       GetLanguageText("frmQueControl", "00656")},
                      {0.15, 0.55, 0.3});
+    InitFirePage();
+    InitGroupPage();
+    InitNetBusPage();
 }
 
 void TfrmQueControl::InitStrgrdChnsInChns()

@@ -100,3 +100,37 @@ public:
                                         quint8 deviceID, const QString& zoneText, quint16 scene, quint16 firstScene,
                                         quint16 lastScene, int channels) = 0;
 };
+
+// ---- Dialogs of the fire-interface and channel-group pages --------------------------------------------------------
+// Each is opened with its entry for the page's module (way in the dialogs' coding, DialogWayOf); the dialogs that
+// work on a copy of the page's grid read it from the open editor.
+inline constexpr char EditFireInterfaceFormName[] = "frmEditFireInterface";
+inline constexpr char Edit96ChannelGroupRemarkFormName[] = "frmEdit96ChannelGroupRemark";
+inline constexpr char EditGroupLevelFormName[] = "frmEditGroupLevel";
+
+// frmEditFireInterface: the fire levels of every channel, on hotel models those of one key (1..4; 0 otherwise).
+class IEditFireInterfaceEntry {
+public:
+    virtual ~IEditFireInterfaceEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, const QString& model, quint8 deviceArea, quint8 subNetID,
+                                        quint8 deviceID, quint16 deviceType, quint8 key) = 0;
+};
+
+// frmEdit96ChannelGroupRemark: the remarks of the groups listed in the editor's strgrdGroup; `groupRow` is the
+// row chosen there, `dIndex` the module's tmpDevice row.
+class IEdit96ChannelGroupRemarkEntry {
+public:
+    virtual ~IEdit96ChannelGroupRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,
+                                        quint8 deviceID, int groupRow, const QString& dIndex) = 0;
+};
+
+// frmEditGroupLevel: up and down times of the listed groups and the levels (dimmer group) or on/off states (relay
+// group) of the group numbered `group`, chosen in row `groupRow` of strgrdGroup.
+class IEditGroupLevelEntry {
+public:
+    virtual ~IEditGroupLevelEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, quint8 subNetID, quint8 deviceID,
+                                        const QString& model, int group, int groupRow, const QString& text,
+                                        quint16 deviceType, bool isDimmerGroup) = 0;
+};

@@ -17,7 +17,9 @@ constexpr int MaxRunSeconds = 1800; // 30:00
 constexpr int UpTimeByte = 99;
 constexpr int DownTimeByte = 101;
 
-bool IsGroupNumber(int group)
+// The module numbers its groups from 0 (remarks up to 95); DMX96GroupInfo keeps the groups 1..48 only. The
+// working tables take every group the module names.
+bool HasGroupInfo(int group)
 {
     return group >= int(DMX96GroupInfo.Low()) && group <= int(DMX96GroupInfo.High());
 }
@@ -60,7 +62,7 @@ bool Save96ChannelDMXGroupLevel(std::span<const quint8> frame)
     try {
         const TQueFrame f(frame);
         const int group = f.B(2);
-        if (!f.Has(2) || group != DMX96GroupNo || !IsGroupNumber(group))
+        if (!f.Has(2) || group != DMX96GroupNo)
             return false;
         const int channels = f.MaxValue();
         if (!f.Has(std::max(2 + channels, DownTimeByte + 1)))
@@ -78,6 +80,8 @@ bool Save96ChannelDMXGroupLevel(std::span<const quint8> frame)
         }
         if (!RunInTransaction([&] { return WriteGroup(device, group, up, down, levels); }))
             return false;
+        if (!HasGroupInfo(group))
+            return true;
         TGroupInfo& info = DMX96GroupInfo[std::size_t(group)];
         info.UpTime = QueTimeText(up, false);
         info.DownTime = QueTimeText(down, false);
@@ -95,9 +99,10 @@ void Save96ChannelDMXGroupRemark(std::span<const quint8> frame)
         const TQueFrame f(frame);
         const std::optional<QString> remark = f.Remark(1);
         const int group = f.B(0);
-        if (!remark || !IsGroupNumber(group))
+        if (!remark)
             return;
-        DMX96GroupInfo[std::size_t(group)].Remark = *remark;
+        if (HasGroupInfo(group))
+            DMX96GroupInfo[std::size_t(group)].Remark = *remark;
         const QVariant device = f.Device();
         if (device.isNull())
             return;

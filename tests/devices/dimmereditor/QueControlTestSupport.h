@@ -50,7 +50,7 @@ protected:
         TDeviceToOpen device;
         device.SubNetID = 1;
         device.DeviceID = deviceID;
-        device.DeviceType = TypeOf(deviceID);
+        device.DeviceType = bus.FindDevice(1, deviceID) ? bus.FindDevice(1, deviceID)->DeviceType : 0;
         device.DeviceArea = GetDeviceAreaFrmDeviceType(device.DeviceType);
         device.Model = ModelOf(deviceID);
         device.FromDevice = fromDevice;
@@ -75,6 +75,13 @@ protected:
     static int DIndexOf(quint8 deviceID)
     {
         return Rows("select DIndex from tmpDevice where SubNetID=1 and DeviceID=?", {deviceID}).value(0).toInt();
+    }
+
+    // One more module on the bus and in tmpDevice, for the tests that need a kind the shared modules lack.
+    void AddModule(quint8 deviceID, quint16 deviceType)
+    {
+        bus.AddDevice(1, deviceID, deviceType);
+        SaveSearchedDevice(1, deviceID, deviceType, 0, 0, false, QString(), true);
     }
 
     // How many requests of that code the modules have received.

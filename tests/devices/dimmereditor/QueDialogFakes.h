@@ -1,10 +1,11 @@
 #pragma once
-// A stand-in for the family's dialogs that the zone, channel, scene and sequence pages open, registered under a
-// dialog's name for one test: it records the entry's arguments (joined by "|") and what the window showed when
+// A stand-in for the family's dialogs that the editor's pages open, registered under a dialog's name for one
+// test: it records the entry's arguments (joined by "|") and what the window showed when
 // it was called, returns at once from its modal show, and hands back as the real dialog would when it saved.
 
 #include "unitQueControl.h"
 #include "unitQueDialogEntries.h"
+#include "unitQueDialogLinks.h"
 #include "zanFormRegistry.h"
 #include "zanGauge.h"
 #include "zanPublicVariant.h"
@@ -33,7 +34,11 @@ class TRecordingQueDialog final : public QDialog,
                              public ISetPowerOnResumeQueEntry,
                              public IEditSeriesModeAndTotalstepsEntry,
                              public IEditSeriesRemarkEntry,
-                             public IEditStepEntry {
+                             public IEditStepEntry,
+                             public IEditFireInterfaceEntry,
+                             public IEdit96ChannelGroupRemarkEntry,
+                             public IEditGroupLevelEntry,
+                             public IEditChnsDistributeTableEntry {
 public:
     TRecordingQueDialog(QWidget* owner, const QString& name, TFakeQueDialogLog& log) : QDialog(owner), log_(log)
     {
@@ -109,6 +114,25 @@ public:
                                 const QString& n) override
     {
         return Record(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
+    }
+    bool ReceiveValueFrmSrcForm(quint8 a, const QString& b, quint8 c, quint8 d, quint8 e, quint16 f, quint8 g) override
+    {
+        return Record(a, b, c, d, e, f, g);
+    }
+    bool ReceiveValueFrmSrcForm(quint8 a, quint8 b, const QString& c, quint8 d, quint8 e, int f,
+                                const QString& g) override
+    {
+        return Record(a, b, c, d, e, f, g);
+    }
+    bool ReceiveValueFrmSrcForm(quint8 a, quint8 b, quint8 c, quint8 d, const QString& e, int f, int g,
+                                const QString& h, quint16 i, bool j) override
+    {
+        return Record(a, b, c, d, e, f, g, h, i, j);
+    }
+    bool ReceiveValueFrmSrcForm(quint8 a, quint8 b, const QString& c, const QString& d, quint8 e, quint8 f, quint16 g,
+                                quint16 h, const QString& i) override
+    {
+        return Record(a, b, c, d, e, f, g, h, i);
     }
 
 private:

@@ -338,6 +338,6 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({603}, HotelRules(9));
     RegisterSimDeviceKind({21}, ShowControllerRules(512));
     RegisterSimDeviceKind({40}, DALIRules(64));
-    RegisterSimDeviceKind({850}, GroupModuleRules());
+    RegisterSimDeviceKind({850, 851}, GroupModuleRules());
     RegisterSimDeviceKind({29}, NetworkHostRules());
 }

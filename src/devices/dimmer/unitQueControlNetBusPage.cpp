@@ -1,0 +1,320 @@
+// The network-bus page of the network control host (device type 29): its table of 24 AC-panel entries (two on/off
+// flags, the panel's sub-net and device ID), read into strACaddress and edited with editors laid over the current
+// row. An editor writes its text into its cell when it is left, and before the current row changes, so an edit
+// always lands in the row it was made for. A write sends the first flags of all entries and then the entries
+// whose rows were marked changed, to the host the table was read from.
+
+#include "unitQueControl.h"
+
+#include "unitUDPSentconstDeviceAreaQueNet.h"
+#include "zanCheck.h"
+#include "zanComboHelpers.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceTables.h"
+#include "zanError.h"
+#include "zanLanguage.h"
+#include "zanLookup.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanStringGrid.h"
+#include "zanUserRights.h"
+#include "zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int NetItemCount = 24;
+constexpr int EntryCol = 1;
+constexpr int FirstFlagCol = 2;
+constexpr int SecondFlagCol = 3;
+constexpr int SubNetCol = 4;
+constexpr int DeviceCol = 5;
+
+// Runs the action when the watched editor loses the focus (its exit).
+class TFocusOutFilter final : public QObject {
+public:
+    TFocusOutFilter(QObject* parent, std::function<void()> exit) : QObject(parent), exit_(std::move(exit)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            exit_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> exit_;
+};
+
+QString ValidNote(quint8 flag)
+{
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("defValid"), flag == 1 ? 1 : 0, note);
+    return note.trimmed();
+}
+
+// An address byte of a row: a whole number 0..255.
+std::optional<quint8> AddressByte(const QString& text)
+{
+    const std::optional<int> value = TextToInt(text.trimmed());
+    if (!value || *value < 0 || *value > 255)
+        return std::nullopt;
+    return quint8(*value);
+}
+
+} // namespace
+
+void TfrmQueControl::CreateNetBusPage()
+{
+    grpACaddress = NewControl<QGroupBox>("grpACaddress", tabNetBus);
+    strACaddress = NewStringGrid("strACaddress", grpACaddress);
+    strACaddress->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row editors belong to the grid's cells: they move with the current row.
+    QWidget* cells = strACaddress->viewport();
+    cboValid = NewControl<QComboBox>("cboValid", cells);
+    cboValid1 = NewControl<QComboBox>("cboValid1", cells);
+    SubNetID = NewControl<QLineEdit>("SubNetID", cells);
+    DeviceID = NewControl<QLineEdit>("DeviceID", cells);
+    for (QWidget* editor : std::initializer_list<QWidget*>{cboValid, cboValid1, SubNetID, DeviceID})
+        editor->hide();
+    btnSaveACNet = NewControl<QPushButton>("btnSaveACNet", tabNetBus);
+
+    connect(cboDeviceInBUS, &QComboBox::activated, this, [this] { cboDeviceInBUSClick(); });
+    connect(strACaddress, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (row == previousRow)
+            return;
+        if (previousRow >= 0) {
+            const int left = strACaddress->GridRow(previousRow);
+            SubNetIDExit(left);
+            DeviceIDExit(left);
+            cboValidExit(left);
+            cboValid1Exit(left);
+        }
+        if (row >= 0)
+            strACaddressSelectCell(strACaddress->GridRow(row));
+        strACaddressDrawCell();
+    });
+    connect(strACaddress->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { strACaddressDrawCell(); });
+    connect(strACaddress->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { strACaddressDrawCell(); });
+    connect(strACaddress->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { strACaddressDrawCell(); });
+    for (QLineEdit* edit : {SubNetID, DeviceID})
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { SubNetIDChange(edit); });
+    connect(cboValid, &QComboBox::activated, this, [this] { cboValidChange(); });
+    const std::pair<QWidget*, void (TfrmQueControl::*)(int)> exits[] = {{SubNetID, &TfrmQueControl::SubNetIDExit},
+                                                                        {DeviceID, &TfrmQueControl::DeviceIDExit},
+                                                                        {cboValid, &TfrmQueControl::cboValidExit},
+                                                                        {cboValid1, &TfrmQueControl::cboValid1Exit}};
+    for (const auto& [editor, exit] : exits)
+        editor->installEventFilter(
+            new TFocusOutFilter(editor, [this, exit = exit] { (this->*exit)(strACaddress->Row()); }));
+    connect(btnSaveACNet, &QPushButton::clicked, this, [this] { btnSaveACNetClick(); });
+}
+
+void TfrmQueControl::InitNetBusPage()
+{
+    LayOutStringGrid(strACaddress, grpACaddress,
+                     {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00750"),
+                      GetLanguageText("frmQueControl", "00751"), GetLanguageText("frmQueControl", "00752"),
+                      GetLanguageText("frmQueControl", "00753")},
+                     {0.12, 0.2, 0.2, 0.2, 0.2});
+    strACaddress->SetRowCount(1);
+    btnSaveACNet->setEnabled(CanModify());
+}
+
+// ---- Reading --------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::cboDeviceInBUSClick()
+{
+    const TWaitCursor hourglass;
+    cboDeviceInBUS->setEnabled(false);
+    try {
+        const QString sql = QStringLiteral("select %1 as Remark from defValid order by ID").arg(LanguageNoteColumn());
+        for (QComboBox* flags : {cboValid, cboValid1}) {
+            QSqlQuery query(PublicConnection);
+            cboAddItemOnQuery(query, flags, sql, QStringLiteral("Remark"), QString(), QString(), false);
+        }
+        // A new table starts without rows and without marks: nothing of another read may be written with it.
+        {
+            const QSignalBlocker quiet(strACaddress);
+            strACaddress->SetRowCount(1);
+        }
+        strACaddressDrawCell();
+        RowChangedFlags.clear();
+        ACNetDevice.reset();
+        const QString text = cboDeviceInBUS->currentText().trimmed();
+        if (!text.isEmpty()) {
+            const TChosenDevice host = ChosenDevice(text);
+            SelDeviceType = GetDeviceTypeFrmModel(host.Model, host.SubNetID, host.DeviceID, true);
+            setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+            const TPageBusy busy(*this, NoDataPage);
+            if (ReadACNetInfo(host.SubNetID, host.DeviceID)) {
+                ACNetDevice = std::pair{host.SubNetID, host.DeviceID};
+                for (quint8 entry = 1; entry <= NetItemCount; ++entry) {
+                    if (!ReadACNetItem(host.SubNetID, host.DeviceID, entry))
+                        break;
+                    const QSignalBlocker quiet(strACaddress);
+                    strACaddress->SetRowCount(NetItemCount + 1);
+                    const TACNetItem& item = ACNetItems[entry];
+                    strACaddress->SetCells(EntryCol, entry, QString::number(entry));
+                    strACaddress->SetCells(FirstFlagCol, entry, ValidNote(item[0]));
+                    strACaddress->SetCells(SecondFlagCol, entry, ValidNote(item[1]));
+                    strACaddress->SetCells(SubNetCol, entry, QString::number(item[2]));
+                    strACaddress->SetCells(DeviceCol, entry, QString::number(item[3]));
+                }
+            }
+        }
+        if (strACaddress->RowCount() > 1) {
+            strACaddress->SetRow(1);
+            strACaddressSelectCell(1);
+            strACaddressDrawCell();
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.cboDeviceClick)"));
+    }
+    cboDeviceInBUS->setEnabled(true);
+}
+
+// ---- Row editors ----------------------------------------------------------------------------------------------
+
+void TfrmQueControl::strACaddressSelectCell(int row)
+{
+    const int dataRows = std::max(strACaddress->RowCount() - 1, 0);
+    RowChangedFlags.resize(std::size_t(dataRows), 0);
+    SubNetID->setText(strACaddress->Cells(SubNetCol, row));
+    DeviceID->setText(strACaddress->Cells(DeviceCol, row));
+    cboValid->setCurrentIndex(GetItemIndexIncboCtrl(cboValid, strACaddress->Cells(FirstFlagCol, row), true, 0));
+    cboValid1->setCurrentIndex(GetItemIndexIncboCtrl(cboValid1, strACaddress->Cells(SecondFlagCol, row), true, 0));
+}
+
+void TfrmQueControl::strACaddressDrawCell()
+{
+    const int row = strACaddress->currentRow();
+    const std::pair<QWidget*, int> editors[] = {
+        {cboValid, FirstFlagCol}, {cboValid1, SecondFlagCol}, {SubNetID, SubNetCol}, {DeviceID, DeviceCol}};
+    for (const auto& [editor, col] : editors) {
+        if (row < 0 || col >= strACaddress->ColCount()) {
+            editor->hide();
+            continue;
+        }
+        editor->setGeometry(strACaddress->visualRect(strACaddress->model()->index(row, strACaddress->TableCol(col))));
+        editor->show();
+    }
+}
+
+void TfrmQueControl::SubNetIDChange(QLineEdit* edit)
+{
+    if (IsNumericOrNA(edit->text(), true, 1, 254, false))
+        return;
+    edit->setText(QStringLiteral("1"));
+    edit->selectAll();
+}
+
+namespace {
+
+// An editor's exit: its trimmed text ("0" when empty) replaces the row's cell when it differs; true when it did.
+bool WriteEditorText(TZanStringGrid* grid, int col, int row, const QString& text)
+{
+    if (row < 1 || row >= grid->RowCount())
+        return false;
+    const QString value = text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
+    if (grid->Cells(col, row) == value)
+        return false;
+    grid->SetCells(col, row, value);
+    return true;
+}
+
+void MarkRowChanged(int row)
+{
+    if (row >= 1 && std::size_t(row) <= RowChangedFlags.size())
+        RowChangedFlags[std::size_t(row - 1)] = 1;
+}
+
+} // namespace
+
+void TfrmQueControl::SubNetIDExit(int row)
+{
+    if (WriteEditorText(strACaddress, SubNetCol, row, SubNetID->text()))
+        MarkRowChanged(row);
+}
+
+void TfrmQueControl::DeviceIDExit(int row)
+{
+    if (WriteEditorText(strACaddress, DeviceCol, row, DeviceID->text()))
+        MarkRowChanged(row);
+}
+
+void TfrmQueControl::cboValidExit(int row)
+{
+    // The first flag travels in the write of all entries' flags, not in the entry's own write.
+    WriteEditorText(strACaddress, FirstFlagCol, row, cboValid->currentText());
+}
+
+void TfrmQueControl::cboValid1Exit(int row)
+{
+    if (WriteEditorText(strACaddress, SecondFlagCol, row, cboValid1->currentText()))
+        MarkRowChanged(row);
+}
+
+void TfrmQueControl::cboValidChange()
+{
+    const std::optional<int> entry = TextToInt(strACaddress->Cells(EntryCol, strACaddress->Row()));
+    if (entry && *entry >= int(ACNetItems.Low()) && *entry <= int(ACNetItems.High()) && cboValid->currentIndex() >= 0)
+        ACNetItems[std::size_t(*entry)][0] = quint8(cboValid->currentIndex());
+}
+
+// ---- Writing --------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::btnSaveACNetClick()
+{
+    if (!CanModify())
+        return;
+    btnSaveACNet->setEnabled(false);
+    const TWaitCursor hourglass;
+    try {
+        // What the editors hold belongs to the current row (nothing without one).
+        const int row = strACaddress->Row();
+        SubNetIDExit(row);
+        DeviceIDExit(row);
+        cboValidExit(row);
+        cboValid1Exit(row);
+        // The flags of all entries are sent: they must be the host's own, read from it.
+        if (!ACNetDevice) {
+            ShowMessageBox(GetLanguageText("frmQueControl", "00754"), windowTitle());
+        } else {
+            const auto [subNetID, deviceID] = *ACNetDevice;
+            const TPageBusy busy(*this, NoDataPage);
+            if (ModifyACNetInfo(subNetID, deviceID)) {
+                for (int r = 1; r < strACaddress->RowCount() && std::size_t(r) <= RowChangedFlags.size(); ++r) {
+                    if (RowChangedFlags[std::size_t(r - 1)] == 0)
+                        continue;
+                    const std::optional<quint8> entry = AddressByte(strACaddress->Cells(EntryCol, r));
+                    const std::optional<quint8> itemSubNetID = AddressByte(strACaddress->Cells(SubNetCol, r));
+                    const std::optional<quint8> itemDeviceID = AddressByte(strACaddress->Cells(DeviceCol, r));
+                    // "N/A" or any other text is no address: the row is not sent, and nothing after it.
+                    if (!entry || !itemSubNetID || !itemDeviceID) {
+                        ShowMessageBox(GetLanguageText("public", "99904"), windowTitle());
+                        break;
+                    }
+                    const quint8 secondFlag =
+                        quint8(GetComboIndexOfText(cboValid1, strACaddress->Cells(SecondFlagCol, r)));
+                    if (!ModifyACNetItem(subNetID, deviceID, *entry, secondFlag, *itemSubNetID, *itemDeviceID))
+                        break;
+                }
+            }
+        }
+    } catch (...) {
+        // The requests have shown why they failed.
+    }
+    btnSaveACNet->setEnabled(CanModify());
+}

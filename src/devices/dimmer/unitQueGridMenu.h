@@ -1,0 +1,23 @@
+#pragma once
+// A popup menu of one of the editor's grids, shown where the grid is right-clicked, and its named items.
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QMenu>
+
+inline QMenu* NewGridMenu(QWidget* window, QAbstractScrollArea* grid, const char* name)
+{
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QLatin1String(name));
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                     [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    return menu;
+}
+
+inline QAction* NewMenuItem(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
