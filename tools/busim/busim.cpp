@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
                       QStringLiteral("Every device sends its search answer unasked every SECONDS seconds."),
                       QStringLiteral("SECONDS")});
     parser.addOption({QStringLiteral("device"), QStringLiteral("A device SUBNET:DEVICE:TYPE[:REMARK[:MAC]]."),
-                      QStringLiteral("spec")});
+                      QStringLiteral("device")});
     parser.process(app);
 
     QTextStream out(stdout);
