@@ -66,6 +66,8 @@ public:
     virtual ~IViewLoadPstLink() = default;
     virtual QString ChannelText() const = 0;                  // its channel field as typed
     virtual void ShowChannelRemark(const QString& remark) = 0;
+    // The module to test, into its boxes editSubNetID and editDeviceID (the dimmer editor's load test button).
+    virtual void SetTestedDevice(quint8 subNetID, quint8 deviceID) = 0;
 };
 
 // frmUniversalSwitch: the universal switch tool, while which is open the program answers for universal

@@ -109,6 +109,7 @@ public:
     TFakeViewLoadPst() : TFakeForm(ViewLoadPstFormName) {}
     QString ChannelText() const override { return Channel; }
     void ShowChannelRemark(const QString& remark) override { Remark = remark; }
+    void SetTestedDevice(quint8, quint8) override {}
     QString Channel = QStringLiteral("3");
     QString Remark;
 };

@@ -113,6 +113,7 @@ struct TFuzzViewLoadPst final : TFuzzForm<IViewLoadPstLink> {
     TFuzzViewLoadPst() : TFuzzForm(ViewLoadPstFormName) {}
     QString ChannelText() const override { return QString::number(fuzzIndex); }
     void ShowChannelRemark(const QString&) override {}
+    void SetTestedDevice(quint8, quint8) override {}
 };
 struct TFuzzUniversalSwitch final : TFuzzForm<IUniversalSwitchLink> {
     TFuzzUniversalSwitch() : TFuzzForm(UniversalSwitchFormName) {}

@@ -159,6 +159,8 @@ void TfrmQueControl::ConnectHandlers()
     ConnectChnsPage();
     ConnectScenePage();
     ConnectSeriesPage();
+    ConnectDALIPages();
+    ConnectShortcuts();
 }
 
 // ---- Entry ----------------------------------------------------------------------------------------------------

@@ -47,9 +47,11 @@ class QPushButton;
 class QRadioButton;
 class QSqlQuery;
 class QSqlQueryModel;
+class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
+class QTreeWidget;
 class TGauge;
 class TZanStringGrid;
 
@@ -620,6 +622,97 @@ public:
     QPushButton* btnSaveACNet;
     // The module whose table the grid shows (its item flags were read); nothing before a read succeeded.
     std::optional<std::pair<quint8, quint8>> ACNetDevice;
+    // ---- DALI address page, DALI flash, wiring and copy boxes, DALI status page (unitQueControlDALI*) ------------
+    //
+    // They act on the window's current device (SelSubNetID, SelDeviceID, SelModel, SelDeviceType, SelDIndex,
+    // CurMaxValue), which the address page's device list sets; the status page on the device of its own list.
+    // An address job runs until the module's end message, the time-out (two ticks of DALIJobTickMs), the cancel
+    // button or the program's end; meanwhile the window is busy (it refuses to close or change page).
+
+    static constexpr int DALIJobTickMs = 180000;
+    static constexpr int DALIAddresses = 48;
+    static constexpr quint8 DALIAddressInUse = 255;   // a byte of the address table (else 128 used twice, else free)
+    // Byte i of the module's last table read (0 when none was read).
+    static quint8 DALITableByte(int index);
+
+    void cboDevDaliNewChange();
+    void bibtnViewNewClick();
+    void bibtnNewDlClick();
+    void bibtnDLNewAddrClick();
+    void bibtnRDLAddrClick();
+    // Delete (bibtnDLDel) or change (bitbtnModifyDL) one address.
+    void bibtnDLDelClick(QPushButton* sender);
+    // An address box holds 1..48; anything else becomes "1", selected. False when it had to be replaced.
+    bool edtAddrDLNewChange(QLineEdit* edit);
+    void BitBtn1Click();
+    void timTimeoutInFormTimer();
+    void SetNewDLAreaVisible(bool visible);
+    void SetNewDLAddrVisible(bool visible);
+    void rbtnNewDL1Click();
+    void bibtnFlashNewClick();
+    void bibtnStopDLNewClick();
+    void bitbtnNewWireClick();
+    void BitBtn10Click();
+    void cboDevInNewDLChange();
+
+    bool IsTimeoutArmed = false;
+    bool IsTimeout = false;
+
+    QGroupBox* gbDALIAddrNew;
+    QLabel* lbHintNew;
+    QPushButton* bibtnNewDl;
+    QLabel* lbDlNewAddr;
+    QPushButton* bibtnDLNewAddr;
+    QLabel* lbNewDl;
+    QLabel* lblRDLAddr;
+    QLineEdit* edtRDLAddr;
+    QPushButton* bibtnRDLAddr;
+    QLabel* lblAddrDLNew;
+    QLineEdit* edtAddrDLNew;
+    QPushButton* bibtnDLDel;
+    QLabel* lblOldDLAddr;
+    QLineEdit* edtOldDLAddr;
+    QLabel* lblNewAddrDL;
+    QLineEdit* edtNewAddrDL;
+    QPushButton* bitbtnModifyDL;
+    QPushButton* bibtnViewNew;
+    QPushButton* BitBtn1;
+    QPlainTextEdit* MemoNew;
+    QGroupBox* gbFlashNew;
+    QRadioButton* rbtnNewDL1;
+    QRadioButton* rbtnNewDL2;
+    QRadioButton* rbtnNewDL3;
+    QLabel* lbNewDLArea;
+    QComboBox* cboNewDLArea;
+    QLabel* lbNewDLAddr;
+    QLineEdit* edtNewDLAddr;
+    QPushButton* bibtnFlashNew;
+    QPushButton* bibtnStopDLNew;
+    QLabel* lbFHResult;
+    QLabel* lbFHHint4;
+    QGroupBox* gbWireNew;
+    QPushButton* bitbtnNewWire;
+    QGroupBox* gbCopyNew;
+    QLabel* lbCopyHint;
+    QPushButton* BitBtn10;
+    QTreeWidget* lvNew;
+
+    // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
+
+    void btnEditChnsFateRateClick();
+    void btnEditChnsSysFailClick();
+    void btnEditChnsDLPowerOnClick();
+    void btnModfilyHuiClick();
+    void btnSetAddressClick();
+    void btnCurtainDelayClick();
+    void btnCurtainStatusClick();
+    void btnLoadTestClick();
+    void btnTestSeriesClick();
+    void cboShowStyleInChnsClick();
+    void cboShowStyleInSceneClick();
+    void ShowRowDetail(int pageCode, int row);
+
+    QPushButton* btnTestSeries;
 
 protected:
     void SetFormCaptions() override;
@@ -709,6 +802,23 @@ private:
     QString CaptionBeforeBracket() const;
     QWidget* NamedControl(const QString& name) const;
     void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
+
+    // DALI pages (unitQueControlDALI*).
+    void CreateDALIPages();
+    void ConnectDALIPages();
+    void InitDALIPages();
+    // Runs an address job after its request was accepted: waits for the module's end message; false when the
+    // wait ended otherwise (refusal, time-out, cancel, closing), with the message that belongs to it.
+    enum class TDALIJobEnd { Finished, Refused, TimedOut, Cancelled, Closing };
+    TDALIJobEnd WaitForDALIJob();
+    void RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices);
+    void SetDALIBusy(bool busy);
+    void ListDALIAddresses(const QString& title);
+    bool IsDALIDeviceChosen();
+    void StopDALIJobProgress();
+    // Shortcuts (unitQueControlShortcuts.cpp).
+    void ConnectShortcuts();
+    void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4
     std::vector<TDBGrid> dbGrids_;

@@ -386,6 +386,7 @@ void TfrmQueControl::CreateLaterPages()
     cboDevDaliNew = NewControl<QComboBox>("cboDevDaliNew", tabNewDALI);
     lblDevInNewDL = NewControl<QLabel>("lblDevInNewDL", TabSheet2);
     cboDevInNewDL = NewControl<QComboBox>("cboDevInNewDL", TabSheet2);
+    CreateDALIPages();
 }
 
 void TfrmQueControl::CreateMenus()

@@ -244,6 +244,7 @@ void TfrmQueControl::InitCtrl()
     InitFirePage();
     InitGroupPage();
     InitNetBusPage();
+    InitDALIPages();
 }
 
 void TfrmQueControl::InitStrgrdChnsInChns()

@@ -134,3 +134,43 @@ public:
                                         const QString& model, int group, int groupRow, const QString& text,
                                         quint16 deviceType, bool isDimmerGroup) = 0;
 };
+
+// The dialogs the editor's channel page opens directly, by their entry methods (created like the two above).
+inline constexpr char EditDLChnsParaFormName[] = "frmEditDLChnsPara";
+inline constexpr char ModifilyHuiluFormName[] = "frmModifilyHuilu";
+inline constexpr char EditCurtainDelayFormName[] = "frmEditCurtainDelay";
+inline constexpr char EditCurtainStatusFormName[] = "frmEditCurtainStatus";
+
+// frmEditDLChnsPara: one DALI parameter of the zone's channels. Kinds: 2 fade rate, 3 system-failure level,
+// 4 power-on level; `channels` is the channel grid's row count in the device way, else 0.
+enum TDLChnsParaKind : quint8 { DLFadeRate = 2, DLSysFail = 3, DLPowerOn = 4 };
+class IEditDLChnsParaEntry {
+public:
+    virtual ~IEditDLChnsParaEntry() = default;
+    virtual void ReceiveValueFrmSrcForm(quint8 way, quint8 parameterKind, const QString& zoneText,
+                                        const QString& dIndex, int channels, const QString& model,
+                                        quint16 deviceType, quint8 deviceID, quint8 subNetID, quint8 deviceArea) = 0;
+};
+
+// frmModifilyHuilu, the circuit monitor of the current-monitoring relays.
+class IModifilyHuiluEntry {
+public:
+    virtual ~IModifilyHuiluEntry() = default;
+    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
+                                        quint16 deviceType) = 0;
+};
+
+// frmEditCurtainDelay: the curtain channel's start and close delays and its run time, as minutes and seconds.
+class IEditCurtainDelayEntry {
+public:
+    virtual ~IEditCurtainDelayEntry() = default;
+    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds,
+                                        int closeMinutes, int closeSeconds, int runMinutes, int runSeconds) = 0;
+};
+
+// frmEditCurtainStatus: reads and sets the status of curtain channel 1.
+class IEditCurtainStatusEntry {
+public:
+    virtual ~IEditCurtainStatusEntry() = default;
+    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID) = 0;
+};

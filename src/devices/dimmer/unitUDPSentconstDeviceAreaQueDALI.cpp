@@ -65,9 +65,10 @@ bool DALIExitSetStatus(quint8 subNetID, quint8 deviceID, bool retry)
         report);
 }
 
-bool DALIExitSetStatusA018(quint8 subNetID, quint8 deviceID)
+bool DALIExitSetStatusA018(quint8 subNetID, quint8 deviceID, std::function<bool()> isCancelled)
 {
     TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xA018);
     bus.TimeoutMs = ExitSetStatusTimeoutMs;
+    bus.IsCancelled = std::move(isCancelled);
     return DALIRequest(QString(), bus);
 }

@@ -4,6 +4,7 @@
 // stays silent. Shared rules: see unitUDPSentconstDeviceAreaQueBase.h.
 
 #include <QByteArray>
+#include <functional>
 
 // 0xA006: mode 1 sends [first, 1, the list's bytes], any other mode [first, mode, value]. The DALI page starts
 // the automatic addressing with first 0, mode 0, value 0.
@@ -18,4 +19,6 @@ bool DALIFlash(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 group, quin
 // it four tries and the time-out message.
 bool DALIExitSetStatus(quint8 subNetID, quint8 deviceID, bool retry);
 // 0xA018, the long-running step after leaving the setting state: each of the four tries waits up to 3 minutes.
-bool DALIExitSetStatusA018(quint8 subNetID, quint8 deviceID);
+// `isCancelled`, when given, ends the wait at once when it says so (the result is then true, as for every
+// cancelled request: the caller tells a cancel by its own flag).
+bool DALIExitSetStatusA018(quint8 subNetID, quint8 deviceID, std::function<bool()> isCancelled = {});

@@ -71,17 +71,22 @@ public:
     {
         Frames.push_back(frame);
         SentAt.push_back(clock_.now);
-        for (const QByteArray& answer : bus_.Answer(frame.mid(2))) {
-            const TReceivedFrame received = FrameFromDatagram(BuildDatagram({127, 0, 0, 2}, answer));
-            clock_.At(clock_.now + LatencyMs,
-                      [received] { DispatchFrame(received.Bytes, received.Len, received.IsLong); });
-        }
+        for (const QByteArray& answer : bus_.Answer(frame.mid(2)))
+            DeliverAt(clock_.now + LatencyMs, answer);
+        for (const TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
+            DeliverAt(clock_.now + LatencyMs + later.DelayMs, later.Frame);
     }
     int LatencyMs = 1;
     std::vector<QByteArray> Frames; // start bytes through CRC
     std::vector<qint64> SentAt;
 
 private:
+    void DeliverAt(qint64 ms, const QByteArray& frame)
+    {
+        const TReceivedFrame received = FrameFromDatagram(BuildDatagram({127, 0, 0, 2}, frame));
+        clock_.At(ms, [received] { DispatchFrame(received.Bytes, received.Len, received.IsLong); });
+    }
+
     TSimBus& bus_;
     TFakeWaitClock& clock_;
 };

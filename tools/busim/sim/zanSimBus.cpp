@@ -1,5 +1,7 @@
 #include "zanSimBus.h"
 
+#include <utility>
+
 TSimDevice& TSimBus::AddDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QByteArray& remark,
                                const QByteArray& mac)
 {
@@ -32,22 +34,29 @@ std::vector<QByteArray> TSimBus::Answer(const QByteArray& frame)
         if (!device.TakesRequest(request))
             continue;
         const std::optional<TSimAnswer> answer = device.Answer(request);
-        if (!answer)
-            continue;
-        QByteArray payload = answer->Payload;
-        if (answer->IsLong) {
-            // The count of a long reply covers the whole payload, its own two bytes included.
-            const int count = int(payload.size()) + 2;
-            payload.prepend(char(count & 0xFF));
-            payload.prepend(char(count >> 8));
-        }
         // Built after the answer: a device that has just taken a new address answers from it.
-        replies.push_back(BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
-                                         reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()),
-                                         answer->Op, request.SourceSubNetID(), request.SourceDeviceID(),
-                                         answer->IsLong));
+        const auto frameFrom = [&](quint16 op, QByteArray payload, bool isLong) {
+            if (isLong) {
+                // The count of a long reply covers the whole payload, its own two bytes included.
+                const int count = int(payload.size()) + 2;
+                payload.prepend(char(count & 0xFF));
+                payload.prepend(char(count >> 8));
+            }
+            return BuildFrameFrom({device.SubNetID, device.DeviceID, device.DeviceType},
+                                  reinterpret_cast<const quint8*>(payload.constData()), int(payload.size()), op,
+                                  request.SourceSubNetID(), request.SourceDeviceID(), isLong);
+        };
+        if (answer)
+            replies.push_back(frameFrom(answer->Op, answer->Payload, answer->IsLong));
+        for (const TSimLater& message : std::exchange(device.Outbox, {}))
+            later_.push_back({message.DelayMs, frameFrom(message.Op, message.Payload, false)});
     }
     return replies;
+}
+
+std::vector<TSimBus::TTimedFrame> TSimBus::TakeLaterFrames()
+{
+    return std::exchange(later_, {});
 }
 
 std::vector<QByteArray> TSimBus::PayloadsOf(quint16 op) const

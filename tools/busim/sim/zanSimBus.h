@@ -19,6 +19,14 @@ public:
     // The whole reply frames (start bytes through CRC) of every device that a request addresses. A frame
     // that fails its CRC, or that one of the devices sent, gets no answer.
     std::vector<QByteArray> Answer(const QByteArray& frame);
+    // The frames the devices send on their own after the requests answered so far, each with its delay from
+    // its request (whole frames like the answers). A link sends each when its time has come; taking them
+    // empties the list.
+    struct TTimedFrame {
+        int DelayMs = 0;
+        QByteArray Frame;
+    };
+    std::vector<TTimedFrame> TakeLaterFrames();
 
     // Requests the bus has seen (frames from their length byte on, as received), for tests to inspect.
     std::vector<QByteArray> Requests;
@@ -27,4 +35,5 @@ public:
 
 private:
     std::deque<TSimDevice> devices_;
+    std::vector<TTimedFrame> later_;
 };

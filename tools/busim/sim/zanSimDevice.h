@@ -49,6 +49,14 @@ struct TSimRule {
     bool EchoKey = true;      // the reply repeats the key bytes (Read and Write)
 };
 
+// A frame a device sends on its own some time after a request (progress of a long job, its end message):
+// `DelayMs` counts from the request.
+struct TSimLater {
+    int DelayMs = 0;
+    quint16 Op = 0;
+    QByteArray Payload;
+};
+
 // A device's reply: operation code and payload (the bus puts a long reply's count in front).
 struct TSimAnswer {
     quint16 Op = 0;
@@ -69,6 +77,8 @@ public:
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
     bool InAddressMode = false; // its address button is pressed: it takes the start address sent to every device
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes
+    // Frames a rule's Build wants sent later; the bus takes them after the answer (TSimBus::TakeLaterFrames).
+    std::vector<TSimLater> Outbox;
 
     // The standard items every device has.
     void SetRemark(const QByteArray& remark);   // padded with spaces or cut to 20 bytes

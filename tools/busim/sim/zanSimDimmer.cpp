@@ -1,6 +1,7 @@
 #include "zanSimDimmer.h"
 
 #include "zanSimDevice.h"
+#include "zanSimDimmerDALI.h"
 
 #include <initializer_list>
 #include <vector>
@@ -295,11 +296,9 @@ TRules CircuitWarningRules(int circuits)
 TRules DALIRules(int channels)
 {
     const TRules own = {
-        Answer(0xA006, 0xA007, Done),
         WithoutKey(Read(0xA008, 0xA009, "dalitable", 1, Zeros(DALITableBytes))),
         Answer(0xA014, 0xA015, Done),
         Answer(0xA016, 0xA017, Done),
-        Answer(0xA018, 0xA019, Done),
         Write(0xA010, 0xA011, "distribute"),
         Read(0xA012, 0xA013, "distribute", 0, Zeros(channels)),
     };
@@ -339,5 +338,6 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({21}, ShowControllerRules(512));
     RegisterSimDeviceKind({40}, DALIRules(64));
     RegisterSimDeviceKind({850, 851}, GroupModuleRules());
+    RegisterSimDeviceKind({40}, SimDALILineRules());
     RegisterSimDeviceKind({29}, NetworkHostRules());
 }

@@ -8,7 +8,8 @@
 //   circuit current warnings, 423; the 12-channel module 601 that keeps its sequences in one zone; the hotel
 //   room module 603 (9 channels, curtain, fire items, delay tables);
 // - the 512-channel show controller 21 (0x11xx codes, long frames, two-byte channel and scene numbers);
-// - the DALI module 40 (64 channels, old-layout zones and scenes plus the 0xA0xx codes);
+// - the DALI module 40 (64 channels, old-layout zones and scenes plus the 0xA0xx codes; its line of ballasts:
+//   zanSimDimmerDALI);
 // - the 96-channel DMX modules 850 and 851 (channel groups; 851's relay groups share the level records of its
 //   dimmer groups) and the network control host 29 (24 bus items).
 

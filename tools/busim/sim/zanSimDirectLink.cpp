@@ -9,6 +9,9 @@ void TSimDirectLink::SendFrame(const QByteArray& frame)
 {
     for (QByteArray& answer : bus_.Answer(frame.mid(2)))
         answers_.push_back(std::move(answer));
+    // Whole-bus work on fake time has no use for the devices' pacing: their later frames come with the answers.
+    for (TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
+        answers_.push_back(std::move(later.Frame));
 }
 
 int TSimDirectLink::DeliverAnswers()

@@ -1,6 +1,7 @@
 #include "zanSimSerialLink.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -74,6 +75,8 @@ void TSimSerialLink::Answer(const QByteArray& frame)
     const std::vector<QByteArray> answers = bus_.Answer(frame);
     for (const QByteArray& answer : answers)
         Write(answer);
+    for (TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
+        QTimer::singleShot(later.DelayMs, this, [this, frame = std::move(later.Frame)] { Write(frame); });
     if (OnTraffic)
         OnTraffic(frame, int(answers.size()));
 }

@@ -3,6 +3,7 @@
 #include "zanUDPDatagram.h"
 
 #include <QNetworkDatagram>
+#include <QTimer>
 #include <QUdpSocket>
 
 TSimUdpLink::TSimUdpLink(TSimBus& bus, quint16 port)
@@ -57,6 +58,8 @@ void TSimUdpLink::ReadPending()
         const QByteArray frame = datagram.mid(DatagramEnvelopeSize + 2);
         const std::vector<QByteArray> answers = bus_.Answer(frame);
         Broadcast(answers);
+        for (TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
+            QTimer::singleShot(later.DelayMs, this, [this, frame = std::move(later.Frame)] { Broadcast({frame}); });
         if (OnTraffic)
             OnTraffic(frame, int(answers.size()));
     }

@@ -1,0 +1,318 @@
+// The editor's shortcuts (popup items and grid double clicks that stand for page buttons), the launchers of the
+// dialogs the channel and zone pages open directly, the sequence and load tests and the display styles of the
+// channel and scene pages.
+//
+// A shortcut clicks its button, so it does only what the button may do now (a disabled button ignores it).
+
+#include "unitQueControl.h"
+
+#include "unitQueDialogLinks.h"
+#include "unitQueDialogOpen.h"
+#include "unitSendUDPForTestPanel.h"
+#include "unitSetAddressNew.h"
+#include "zanCheck.h"
+#include "zanCommWindows.h"
+#include "zanComboHelpers.h"
+#include "zanConvert.h"
+#include "zanDBAccess.h"
+#include "zanDeviceCaps.h"
+#include "zanDeviceTables.h"
+#include "zanFormRegistry.h"
+#include "zanLanguage.h"
+#include "zanLookup.h"
+#include "zanMessage.h"
+#include "zanPublicVariant.h"
+#include "zanStringGrid.h"
+#include "zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+
+namespace {
+
+// Curtain times travel as seconds and are edited as minutes and seconds.
+struct TMinutesSeconds {
+    int Minutes = 0;
+    int Seconds = 0;
+};
+TMinutesSeconds MinutesSecondsOf(int seconds)
+{
+    return {seconds / 60, seconds % 60};
+}
+
+constexpr char NotAvailableText[] = "N/A";
+constexpr int CurtainStartColumn = 14;   // the curtain columns of the channel grid: start, close, run time
+constexpr int CurtainCloseColumn = 15;
+constexpr int CurtainRunColumn = 16;
+constexpr int DALIParameterColumn = 11;
+
+} // namespace
+
+void TfrmQueControl::ConnectShortcuts()
+{
+    const auto clicks = [](QAction* item, QPushButton* button) {
+        connect(item, &QAction::triggered, button, &QPushButton::click);
+    };
+    const auto doubleClick = [](QAbstractItemView* grid, QPushButton* button) {
+        connect(grid, &QAbstractItemView::doubleClicked, button, &QPushButton::click);
+    };
+    clicks(pomnuitemModifyAreaRemark, btnEditZoneRemarkInZone);
+    doubleClick(strgrdZoneInZone, btnEditZoneRemarkInZone);
+    clicks(pomnuitemSubzone, btnEditZone);
+    doubleClick(strgrdChnsInZone, btnEditZone);
+    clicks(pomnuitemModifyChnsRemark, btnEditChnsRemark);
+    doubleClick(strgrdChnsInChns, btnEditChnsRemark);
+    clicks(pomnuitemModifyChnsLoad, btnEditChnsLoadType);
+    clicks(pomnuitemModifyLowerLimit, btnEditChnsLowLimit);
+    clicks(pomnuitemModifyHighLimit, btnEditChnsHighLimit);
+    clicks(pomnuitemModifyChnsMaxLevel, btnEditChnsMaxLevel);
+    clicks(pomnuitemModifyChnsTurnOnDelay, btnEditChnsTurnOnDelayTime);
+    clicks(pomnuitemModifyChnsPoweronDelay, btnEditChnsPowerOnDelayTime);
+    clicks(pomnuitemModifyChnsChangeProperty, btnEditChnsChange);
+    clicks(pomnuitemModifyChnsFateRate, btnEditChnsFateRate);
+    clicks(pomnuitemModifytChnsSysFail, btnEditChnsSysFail);
+    clicks(pomnuitemModifyChnsPoweronForDL, btnEditChnsDLPowerOn);
+    connect(pomnuitemRefreshInChnsOfChns, &QAction::triggered, pomnuitemRefleshChns, &QAction::trigger);
+    clicks(pomnuitemModifySceneRemark, btnEditQueRemark);
+    doubleClick(strgrdQueInQue, btnEditQueRemark);
+    doubleClick(grdQueInQue, btnEditQueRemark);
+    clicks(pomnuitemSetScene, btnEditQueBright);
+    doubleClick(strgrdChnsInQue, btnEditQueBright);
+    connect(pomnuitemRefreshQueInQue, &QAction::triggered, pomnuitemRefleshQue, &QAction::trigger);
+    clicks(pomnuitemAddSequence, btnAddSeries);
+    clicks(pomnuitemFreeSequence, btnFreeRoom);
+    clicks(pomnuitemResumeSequence, btnResumeRoom);
+    clicks(pomnuitemDelSequence, btnDeleteSeries);
+    clicks(pomnuitemModifySequenceRemark, btnEditSeriesRemark);
+    clicks(pomnuitemModifySequenceConfig, btnEditSeriesModeAndStep);
+    doubleClick(strgrdSeriesInSeries, btnEditSeriesModeAndStep);
+    clicks(pomnuitemModifyStep, btnEditStep);
+    doubleClick(strgrdStepInSeries, btnEditStep);
+
+    connect(btnEditChnsFateRate, &QPushButton::clicked, this, [this] { btnEditChnsFateRateClick(); });
+    connect(btnEditChnsSysFail, &QPushButton::clicked, this, [this] { btnEditChnsSysFailClick(); });
+    connect(btnEditChnsDLPowerOn, &QPushButton::clicked, this, [this] { btnEditChnsDLPowerOnClick(); });
+    connect(btnModfilyHui, &QPushButton::clicked, this, [this] { btnModfilyHuiClick(); });
+    connect(btnSetAddress, &QPushButton::clicked, this, [this] { btnSetAddressClick(); });
+    connect(btnCurtainDelay, &QPushButton::clicked, this, [this] { btnCurtainDelayClick(); });
+    connect(btnCurtainStatus, &QPushButton::clicked, this, [this] { btnCurtainStatusClick(); });
+    connect(btnLoadTest, &QPushButton::clicked, this, [this] { btnLoadTestClick(); });
+    connect(btnTestSeries, &QPushButton::clicked, this, [this] { btnTestSeriesClick(); });
+    connect(cboShowStyleInChns, &QComboBox::activated, this, [this] { cboShowStyleInChnsClick(); });
+    connect(cboShowStyleInScene, &QComboBox::activated, this, [this] { cboShowStyleInSceneClick(); });
+}
+
+// ---- DALI parameters of the channel page ---------------------------------------------------------------------
+
+void TfrmQueControl::OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag)
+{
+    try {
+        if (!IsChnsReady())
+            return;
+        if (strgrdChnsInChns->RowCount() <= 1 || strgrdChnsInChns->Cells(1, 1).isEmpty()) {
+            ShowMessageBox(GetLanguageText("frmQueControl", "00615"), windowTitle());
+            return;
+        }
+        const bool fromDevice = rdobtnReadFrmDeviceInChns->isChecked();
+        if (fromDevice && strgrdChnsInChns->Cells(DALIParameterColumn, 1).isEmpty()) {
+            ShowMessageBox(GetLanguageText("frmQueControl", "00624"), windowTitle());
+            return;
+        }
+        const auto [dialog, entry] = OpenFamilyDialog<IEditDLChnsParaEntry>(EditDLChnsParaFormName, this);
+        if (!entry)
+            return;
+        entry->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), parameterKind, lblZoneValueInChns->text(),
+                                      SelDIndex, fromDevice ? strgrdChnsInChns->RowCount() - 1 : 0, SelModel,
+                                      SelDeviceType, SelDeviceID, SelSubNetID, CurDeviceAreaValue);
+        dialog->exec();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, errorTag);
+    }
+}
+
+void TfrmQueControl::btnEditChnsFateRateClick()
+{
+    OpenDALIChannelDialog(DLFadeRate, QStringLiteral("(TfrmQueControl.btnEditChnsFateRateClick)"));
+}
+
+void TfrmQueControl::btnEditChnsSysFailClick()
+{
+    OpenDALIChannelDialog(DLSysFail, QStringLiteral("(TfrmQueControl.btnEditChnsFateRateClick)"));
+}
+
+void TfrmQueControl::btnEditChnsDLPowerOnClick()
+{
+    OpenDALIChannelDialog(DLPowerOn, QStringLiteral("(TfrmQueControl.btnEditChnsDLPowerOnClick)"));
+}
+
+// ---- Other dialogs of the chosen module -------------------------------------------------------------------------
+
+void TfrmQueControl::btnModfilyHuiClick()
+{
+    btnModfilyHui->setEnabled(false);
+    try {
+        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const auto [dialog, entry] = OpenFamilyDialog<IModifilyHuiluEntry>(ModifilyHuiluFormName, this);
+        if (entry) {
+            entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model,
+                                          GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true));
+            dialog->exec();
+        }
+    } catch (...) {
+        // The launcher stays usable whatever the dialog did.
+    }
+    btnModfilyHui->setEnabled(true);
+}
+
+void TfrmQueControl::btnSetAddressClick()
+{
+    try {
+        const TChosenDevice module = ChosenDevice(cboDeviceInZone->currentText());
+        const auto [dialog, entry] = OpenFamilyDialog<TfrmSetAddressNew>("frmSetAddressNew", this);
+        if (!entry)
+            return;
+        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model);
+        dialog->exec();
+    } catch (...) {
+    }
+}
+
+void TfrmQueControl::btnCurtainDelayClick()
+{
+    try {
+        if (!IsChnsReady())
+            return;
+        const int rows = strgrdChnsInChns->RowCount();
+        if (rows <= 1 || strgrdChnsInChns->Cells(1, 1).isEmpty()) {
+            ShowMessageBox(GetLanguageText("frmQueControl", "00615"), windowTitle());
+            return;
+        }
+        if (rdobtnReadFrmDeviceInChns->isChecked()
+            && (strgrdChnsInChns->Cells(CurtainStartColumn, 1).isEmpty()
+                || strgrdChnsInChns->Cells(CurtainCloseColumn, 1).isEmpty()
+                || strgrdChnsInChns->Cells(CurtainRunColumn, 1).isEmpty())) {
+            ShowMessageBox(GetLanguageText("frmQueControl", "00624"), windowTitle());
+            return;
+        }
+        bool hasCurtain = false;
+        for (int row = 1; row < rows; ++row)
+            hasCurtain = hasCurtain || strgrdChnsInChns->Cells(CurtainStartColumn, row) != NotAvailableText;
+        if (!hasCurtain) {
+            ShowMessageBox(GetLanguageText("Hotel", "00002"), windowTitle());
+            return;
+        }
+        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const auto [dialog, entry] = OpenFamilyDialog<IEditCurtainDelayEntry>(EditCurtainDelayFormName, this);
+        if (!entry)
+            return;
+        const TMinutesSeconds start = MinutesSecondsOf(CurtainStartDelay);
+        const TMinutesSeconds close = MinutesSecondsOf(CurtainCloseDelay);
+        const TMinutesSeconds run = MinutesSecondsOf(CurtainRunTime);
+        IsHadSaved = false;
+        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, start.Minutes, start.Seconds, close.Minutes,
+                                      close.Seconds, run.Minutes, run.Seconds);
+        dialog->exec();
+        if (IsHadSaved)
+            ShowRowDetail(3, strgrdZoneInChns->Row());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(btnCurtainDelayClick)"));
+    }
+}
+
+void TfrmQueControl::btnCurtainStatusClick()
+{
+    try {
+        if (!IsDeviceChosen(cboDeviceInChns))
+            return;
+        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const auto [dialog, entry] = OpenFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this);
+        if (!entry)
+            return;
+        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
+        dialog->exec();
+    } catch (...) {
+    }
+}
+
+void TfrmQueControl::btnLoadTestClick()
+{
+    try {
+        // The load output test is shown without waiting; an open one only takes the module and comes to the front.
+        QWidget* window = OpenOrCreateForm(ViewLoadPstFormName);
+        auto* test = dynamic_cast<IViewLoadPstLink*>(window);
+        if (!test) {
+            ShowFormNotAvailable(ViewLoadPstFormName);
+            return;
+        }
+        test->SetTestedDevice(SelSubNetID, SelDeviceID);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    } catch (...) {
+    }
+}
+
+// ---- Sequence test and display styles ------------------------------------------------------------------------------
+
+void TfrmQueControl::btnTestSeriesClick()
+{
+    if (!IsSeriesReady(false, false) || cboZoneInSeries->currentIndex() < 0)
+        return;
+    IsStopChnsRead = false;
+    const TWaitCursor hourglass;
+    btnTestSeries->setEnabled(false);
+    const TChosenDevice module = ChosenDevice(cboDeviceInSeries->currentText());
+    const int zone = GetSubString(cboZoneInSeries->currentText(), 1, "-").toInt();
+    SendSeries(module.SubNetID, module.DeviceID, quint8(zone), quint8(lbSeriesValue->text().toInt()));
+    btnTestSeries->setEnabled(true);
+}
+
+void TfrmQueControl::cboShowStyleInChnsClick()
+{
+    if (!IsDeviceChosen(cboDeviceInChns))
+        return;
+    QSqlQuery query(PublicConnection);
+    const quint8 style =
+        GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), cboShowStyleInChns->currentText());
+    if (style == ChnsShowStyle)
+        return;
+    ChnsShowStyle = style;
+    emit cboDeviceInChns->activated(cboDeviceInChns->currentIndex());
+}
+
+void TfrmQueControl::cboShowStyleInSceneClick()
+{
+    if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
+        return;
+    const int highest = GetMaxQueNum(CurDeviceAreaValue, SelDeviceType, CurMaxValue);
+    if (!IsNumericOrNA(editFrmQue->text(), true, 0, highest, true)) {
+        editFrmQue->setFocus();
+        return;
+    }
+    if (!IsNumericOrNA(editToQue->text(), true, 0, highest, false))
+        return;
+    QSqlQuery query(PublicConnection);
+    const quint8 style =
+        GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), cboShowStyleInScene->currentText());
+    if (style == QueShowStyle)
+        return;
+    QueShowStyle = style;
+    bitbtnEnter->click();
+}
+
+// Page code 3: the channels of the zone in that row of the channel page's zone grid are shown again, as a click
+// on the row shows them.
+void TfrmQueControl::ShowRowDetail(int pageCode, int row)
+{
+    if (pageCode != 3 || row < 1 || row >= strgrdZoneInChns->RowCount())
+        return;
+    const QModelIndex cell = strgrdZoneInChns->model()->index(strgrdZoneInChns->TableRow(row), 0);
+    strgrdZoneInChns->setCurrentIndex(cell);
+    emit strgrdZoneInChns->clicked(cell);
+}
