@@ -56,9 +56,7 @@ void TfrmQueControl::bibtnFlashNewClick()
     const TWaitCursor hourglass;
     bibtnFlashNew->setEnabled(false);
     [&] {
-        const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
-        if (!DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
-            return;
+        // The choice is checked before anything goes out, the stop command included.
         quint8 mode = FlashAll;
         quint8 zoneIndex = 0;
         quint8 address = 0;
@@ -80,6 +78,9 @@ void TfrmQueControl::bibtnFlashNewClick()
             address = quint8(edtNewDLAddr->text().toInt());
             mode = FlashAddress;
         }
+        const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
+        if (!DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
+            return;
         if (DALIFlash(module.SubNetID, module.DeviceID, mode, zoneIndex, address))
             lbFHResult->setText(GetLanguageText("DALI", "00058"));
     }();
