@@ -1,0 +1,292 @@
+// The editor's shortcuts, the launchers of the dialogs its pages open directly, the sequence and load tests and
+// the display styles.
+
+#include "QueControlTestSupport.h"
+#include "unitQueDialogLinks.h"
+#include "zanCommWindows.h"
+#include "zanForm.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace {
+
+// A dialog of the family as the editor opens it: records its entry and closes at once.
+template <typename TEntry>
+class TFakeEntryDialog : public QDialog, public TEntry {
+public:
+    int exec() override
+    {
+        if (OnExec)
+            OnExec();
+        return Accepted;
+    }
+    static inline QString Entry;
+    static inline std::function<void()> OnExec;
+};
+
+class TFakeCurtainDelay final : public TFakeEntryDialog<IEditCurtainDelayEntry> {
+public:
+    void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds, int closeMinutes,
+                                int closeSeconds, int runMinutes, int runSeconds) override
+    {
+        Entry = QStringLiteral("%1/%2 %3:%4 %5:%6 %7:%8")
+                    .arg(subNetID).arg(deviceID).arg(startMinutes).arg(startSeconds).arg(closeMinutes)
+                    .arg(closeSeconds).arg(runMinutes).arg(runSeconds);
+    }
+};
+
+class TFakeDLChnsPara final : public TFakeEntryDialog<IEditDLChnsParaEntry> {
+public:
+    void ReceiveValueFrmSrcForm(quint8 way, quint8 kind, const QString& zone, const QString& dIndex, int channels,
+                                const QString&, quint16 deviceType, quint8 deviceID, quint8 subNetID,
+                                quint8 deviceArea) override
+    {
+        Entry = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                    .arg(way).arg(kind).arg(zone).arg(dIndex).arg(channels).arg(deviceType).arg(deviceID)
+                    .arg(subNetID).arg(deviceArea);
+    }
+};
+
+// The load output test window, shown without waiting.
+class TFakeViewLoadPst final : public TZanFormOf<QWidget>, public IViewLoadPstLink {
+public:
+    TFakeViewLoadPst() : TZanFormOf<QWidget>(nullptr, ViewLoadPstFormName) { setAttribute(Qt::WA_DeleteOnClose); }
+    QString ChannelText() const override { return QString(); }
+    void ShowChannelRemark(const QString&) override {}
+    void SetTestedDevice(quint8 subNetID, quint8 deviceID) override
+    {
+        Device = QStringLiteral("%1/%2").arg(subNetID).arg(deviceID);
+    }
+    QString Device;
+};
+
+class QueControlShortcuts : public TQueControlTest {
+protected:
+    // The channel page as a read of the module leaves it: its device, its zone and a channel grid whose columns
+    // from `column` on hold `texts`.
+    void FillChannelPage(TfrmQueControl* editor, quint8 deviceID, int column, const QStringList& rowTexts)
+    {
+        editor->cboDeviceInChns->clear();
+        editor->cboDeviceInChns->addItem(DeviceText(deviceID));
+        editor->lblZoneValueInChns->setText("1");
+        editor->rdobtnReadFrmDeviceInChns->setChecked(true);
+        editor->strgrdChnsInChns->SetRowCount(int(rowTexts.size()) + 1);
+        for (int row = 1; row <= rowTexts.size(); ++row) {
+            editor->strgrdChnsInChns->SetCells(1, row, QString::number(row));
+            for (int col = column; col <= 16; ++col)
+                editor->strgrdChnsInChns->SetCells(col, row, rowTexts[row - 1]);
+        }
+    }
+    template <typename TDialog>
+    void Register(const char* formName)
+    {
+        RegisterFormFactory(QString::fromLatin1(formName), [](QWidget*) { return new TDialog; });
+        registered.push_back(QString::fromLatin1(formName));
+    }
+    void TearDown() override
+    {
+        for (const QString& name : registered)
+            UnregisterFormFactory(name);
+        TQueControlTest::TearDown();
+    }
+    std::vector<QString> registered;
+};
+
+TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
+{
+    TfrmQueControl* e = Open(Dimmer12);
+    const struct {
+        std::function<void()> Trigger;
+        QPushButton* Button;
+    } cases[] = {
+        {[e] { e->pomnuitemModifyAreaRemark->trigger(); }, e->btnEditZoneRemarkInZone},
+        {[e] { emit e->strgrdZoneInZone->doubleClicked({}); }, e->btnEditZoneRemarkInZone},
+        {[e] { e->pomnuitemSubzone->trigger(); }, e->btnEditZone},
+        {[e] { emit e->strgrdChnsInZone->doubleClicked({}); }, e->btnEditZone},
+        {[e] { e->pomnuitemModifyChnsRemark->trigger(); }, e->btnEditChnsRemark},
+        {[e] { emit e->strgrdChnsInChns->doubleClicked({}); }, e->btnEditChnsRemark},
+        {[e] { e->pomnuitemModifyChnsLoad->trigger(); }, e->btnEditChnsLoadType},
+        {[e] { e->pomnuitemModifyLowerLimit->trigger(); }, e->btnEditChnsLowLimit},
+        {[e] { e->pomnuitemModifyHighLimit->trigger(); }, e->btnEditChnsHighLimit},
+        {[e] { e->pomnuitemModifyChnsMaxLevel->trigger(); }, e->btnEditChnsMaxLevel},
+        {[e] { e->pomnuitemModifyChnsTurnOnDelay->trigger(); }, e->btnEditChnsTurnOnDelayTime},
+        {[e] { e->pomnuitemModifyChnsPoweronDelay->trigger(); }, e->btnEditChnsPowerOnDelayTime},
+        {[e] { e->pomnuitemModifyChnsChangeProperty->trigger(); }, e->btnEditChnsChange},
+        {[e] { e->pomnuitemModifyChnsFateRate->trigger(); }, e->btnEditChnsFateRate},
+        {[e] { e->pomnuitemModifytChnsSysFail->trigger(); }, e->btnEditChnsSysFail},
+        {[e] { e->pomnuitemModifyChnsPoweronForDL->trigger(); }, e->btnEditChnsDLPowerOn},
+        {[e] { e->pomnuitemModifySceneRemark->trigger(); }, e->btnEditQueRemark},
+        {[e] { emit e->strgrdQueInQue->doubleClicked({}); }, e->btnEditQueRemark},
+        {[e] { emit e->grdQueInQue->doubleClicked({}); }, e->btnEditQueRemark},
+        {[e] { e->pomnuitemSetScene->trigger(); }, e->btnEditQueBright},
+        {[e] { emit e->strgrdChnsInQue->doubleClicked({}); }, e->btnEditQueBright},
+        {[e] { e->pomnuitemAddSequence->trigger(); }, e->btnAddSeries},
+        {[e] { e->pomnuitemFreeSequence->trigger(); }, e->btnFreeRoom},
+        {[e] { e->pomnuitemResumeSequence->trigger(); }, e->btnResumeRoom},
+        {[e] { e->pomnuitemDelSequence->trigger(); }, e->btnDeleteSeries},
+        {[e] { e->pomnuitemModifySequenceRemark->trigger(); }, e->btnEditSeriesRemark},
+        {[e] { e->pomnuitemModifySequenceConfig->trigger(); }, e->btnEditSeriesModeAndStep},
+        {[e] { emit e->strgrdSeriesInSeries->doubleClicked({}); }, e->btnEditSeriesModeAndStep},
+        {[e] { e->pomnuitemModifyStep->trigger(); }, e->btnEditStep},
+        {[e] { emit e->strgrdStepInSeries->doubleClicked({}); }, e->btnEditStep},
+    };
+    std::map<QPushButton*, int> clicks;
+    for (const auto& c : cases) {
+        c.Button->setEnabled(true);
+        // The buttons' own handlers are not what this checks: they are taken off for the count.
+        c.Button->disconnect(SIGNAL(clicked(bool)));
+        QObject::connect(c.Button, &QPushButton::clicked, [&clicks, button = c.Button] { ++clicks[button]; });
+    }
+    for (const auto& c : cases) {
+        const int before = clicks[c.Button];
+        c.Trigger();
+        EXPECT_EQ(clicks[c.Button], before + 1) << c.Button->objectName().toStdString();
+    }
+
+    // A disabled button is not run by its shortcut (the user may not edit).
+    e->btnEditZone->setEnabled(false);
+    e->pomnuitemSubzone->trigger();
+    EXPECT_EQ(clicks[e->btnEditZone], 2);
+
+    int refreshes = 0;
+    QObject::connect(e->pomnuitemRefleshChns, &QAction::triggered, [&] { ++refreshes; });
+    QObject::connect(e->pomnuitemRefleshQue, &QAction::triggered, [&] { ++refreshes; });
+    e->pomnuitemRefreshInChnsOfChns->trigger();
+    e->pomnuitemRefreshQueInQue->trigger();
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSeconds)
+{
+    TfrmQueControl* editor = Open(Hotel);
+    Register<TFakeCurtainDelay>(EditCurtainDelayFormName);
+    CurtainStartDelay = 3600;
+    CurtainCloseDelay = 125;
+    CurtainRunTime = 59;
+
+    FillChannelPage(editor, Hotel, 14, {"N/A", "N/A"});
+    editor->btnCurtainDelayClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("Hotel", "00002")}) << "a zone without a curtain channel";
+    EXPECT_TRUE(TFakeCurtainDelay::Entry.isEmpty());
+
+    FillChannelPage(editor, Hotel, 14, {"N/A", "1:0"});
+    editor->btnCurtainDelayClick();
+    EXPECT_EQ(TFakeCurtainDelay::Entry, QStringLiteral("1/%1 60:0 2:5 0:59").arg(Hotel));
+
+    // A channel grid not read completely, and no zone chosen, open nothing.
+    TFakeCurtainDelay::Entry.clear();
+    TestMessages().Clear();
+    FillChannelPage(editor, Hotel, 14, {"1:0"});
+    editor->strgrdChnsInChns->SetCells(16, 1, QString());
+    editor->btnCurtainDelayClick();
+    editor->lblZoneValueInChns->clear();
+    editor->btnCurtainDelayClick();
+    EXPECT_EQ(TestMessages().Messages,
+              (QStringList{Text("frmQueControl", "00624"), Text("frmQueControl", "00613")}));
+    EXPECT_TRUE(TFakeCurtainDelay::Entry.isEmpty());
+}
+
+TEST_F(QueControlShortcuts, TheDALIParameterButtonsOpenTheirDialogWithTheirKind)
+{
+    TfrmQueControl* editor = Open(DALI);
+    Register<TFakeDLChnsPara>(EditDLChnsParaFormName);
+    editor->SelDIndex = QString::number(DIndexOf(DALI));
+    editor->SelSubNetID = 1;
+    editor->SelDeviceID = DALI;
+    FillChannelPage(editor, DALI, 11, {"5", "6", "7"});
+    const struct {
+        QPushButton* Button;
+        int Kind;
+    } cases[] = {{editor->btnEditChnsFateRate, 2}, {editor->btnEditChnsSysFail, 3}, {editor->btnEditChnsDLPowerOn, 4}};
+    for (const auto& c : cases) {
+        c.Button->setEnabled(true);
+        c.Button->click();
+        EXPECT_EQ(TFakeDLChnsPara::Entry,
+                  QStringLiteral("0|%1|1|%2|3|40|%3|1|23").arg(c.Kind).arg(DIndexOf(DALI)).arg(DALI));
+    }
+    // Channels not read yet: nothing opens.
+    TFakeDLChnsPara::Entry.clear();
+    editor->strgrdChnsInChns->SetCells(11, 1, QString());
+    editor->btnEditChnsFateRate->click();
+    EXPECT_TRUE(TFakeDLChnsPara::Entry.isEmpty());
+    EXPECT_EQ(TestMessages().Messages.last(), Text("frmQueControl", "00624"));
+}
+
+TEST_F(QueControlShortcuts, TheLoadTestWindowIsOpenedOnceAndTakesTheModule)
+{
+    TfrmQueControl* editor = Open(Relay4);
+    RegisterFormFactory(ViewLoadPstFormName, [](QWidget*) { return new TFakeViewLoadPst; });
+    registered.push_back(ViewLoadPstFormName);
+    editor->btnLoadTest->setEnabled(true);
+    editor->btnLoadTest->click();
+    auto* test = FindFormAs<TFakeViewLoadPst>(ViewLoadPstFormName);
+    ASSERT_NE(test, nullptr);
+    EXPECT_TRUE(test->isVisible());
+    EXPECT_EQ(test->Device, QStringLiteral("1/%1").arg(Relay4));
+
+    editor->SelDeviceID = Dimmer12;
+    editor->btnLoadTest->click();
+    EXPECT_EQ(FindFormAs<TFakeViewLoadPst>(ViewLoadPstFormName), test) << "the open window is reused";
+    EXPECT_EQ(test->Device, QStringLiteral("1/%1").arg(Dimmer12));
+    int open = 0;
+    for (QWidget* window : OpenForms())
+        open += window->objectName() == ViewLoadPstFormName;
+    EXPECT_EQ(open, 1);
+}
+
+TEST_F(QueControlShortcuts, TheSequenceTestRunsTheShownSequenceOfTheChosenZone)
+{
+    TfrmQueControl* editor = Open(Dimmer12);
+    editor->cboDeviceInSeries->addItem(DeviceText(Dimmer12));
+    editor->cboDeviceInSeries->setCurrentIndex(0);
+    editor->btnTestSeries->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00613")});
+    EXPECT_EQ(Sent(0x001A), 0);
+
+    editor->cboZoneInSeries->addItem("2-Hall");
+    editor->cboZoneInSeries->setCurrentIndex(0);
+    editor->lbSeriesValue->setText("3");
+    editor->btnTestSeries->click();
+    EXPECT_EQ(bus.PayloadsOf(0x001A), std::vector<QByteArray>{Hex("0203")});
+    EXPECT_EQ(TSent(loop.Frames.back()).View.TargetDeviceID(), Dimmer12);
+    EXPECT_TRUE(editor->btnTestSeries->isEnabled());
+}
+
+TEST_F(QueControlShortcuts, ChoosingTheShownDisplayStyleAgainRedisplaysNothing)
+{
+    TfrmQueControl* editor = Open(Show512);
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    int redisplays = 0;
+    QObject::connect(editor->cboDeviceInChns, &QComboBox::activated, [&] { ++redisplays; });
+    ChnsShowStyle = 1;
+    Choose(editor->cboShowStyleInChns, "Raw value");
+    EXPECT_EQ(redisplays, 0);
+    Choose(editor->cboShowStyleInChns, "Percent");
+    EXPECT_EQ(redisplays, 1);
+    EXPECT_EQ(ChnsShowStyle, 0);
+
+    // The scene page's style reads the scenes again only for a valid range and a new style.
+    int reads = 0;
+    QObject::connect(editor->bitbtnEnter, &QPushButton::clicked, [&] { ++reads; });
+    editor->cboDeviceInQue->addItem(DeviceText(Show512));
+    editor->cboDeviceInQue->setCurrentIndex(0);
+    editor->cboZoneInQue->addItem("1-Stage");
+    editor->cboZoneInQue->setCurrentIndex(0);
+    editor->bitbtnEnter->setEnabled(true);
+    QueShowStyle = 1;
+    editor->editFrmQue->setText("1");
+    editor->editToQue->setText("100000");
+    Choose(editor->cboShowStyleInScene, "Percent");
+    EXPECT_EQ(reads, 0);
+    editor->editToQue->setText("20");
+    Choose(editor->cboShowStyleInScene, "Raw value");
+    EXPECT_EQ(reads, 0);
+    Choose(editor->cboShowStyleInScene, "Percent");
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(QueShowStyle, 0);
+}
+
+} // namespace
