@@ -122,6 +122,9 @@ void TfrmQueControl::InitDALIPages()
                           GetLanguageText("menu", "00198"), GetLanguageText("menu", "00199"),
                           GetLanguageText("menu", "00200"), GetLanguageText("menu", "00201")});
     lvNew->header()->setStretchLastSection(false);
+    const int columns = lvNew->columnCount();
+    for (int column = 0; column < columns; ++column)
+        lvNew->setColumnWidth(column, (lvNew->viewport()->width() - 2) / columns);
     for (QLabel* label : {lbFHResult, lbNewDl, lbDlNewAddr, lbHintNew, lbFHHint4})
         label->setFont(font());
     for (QRadioButton* mode : {rbtnNewDL1, rbtnNewDL2, rbtnNewDL3})
