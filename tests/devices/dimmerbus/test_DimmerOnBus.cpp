@@ -2,10 +2,13 @@
 // bus port 6000 of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
 #include "DimmerReadScenario.h"
 #include "DimmerRequestCases.h"
+#include "unitUDPSentconstDeviceAreaQueDALI.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
+
+#include <QDeadlineTimer>
 
 namespace {
 
@@ -72,6 +75,26 @@ TEST_F(DimmerOnBusTest, SequencesAndRemarksRoundTripOverThePty)
     EXPECT_TRUE(ReadChnsLoadType(1, Dimmer12, 50, false, 12));
     EXPECT_EQ(RecBufPayload(12), QByteArray(12, '\0'));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+}
+
+// The DALI module's addressing runs on after its confirmation: its progress and its end come paced over UDP.
+TEST_F(DimmerOnBusTest, ADALIModuleReportsItsAddressingOverUDP)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    bus.FindDevice(1, DALI)->Memory["daliline"] = Hex("03");
+    TFakeQueControl editor(23);
+    IsDALIReplied = false;
+    ASSERT_TRUE(ReadDALIAutoSetAddr(1, DALI, 0, 0, 0, {}));
+    EXPECT_FALSE(IsDALIReplied) << "the end comes after the addresses";
+    const QDeadlineTimer deadline(5000);
+    while (!IsDALIReplied && !deadline.hasExpired())
+        ReplyWaitClock().Pass();
+    EXPECT_TRUE(IsDALIReplied);
+    EXPECT_EQ(editor.MemoLines, QStringList{"01    02    03    "});
+    EXPECT_EQ(editor.GaugeSteps, 4);
+    EXPECT_TRUE(editor.GaugeFull);
 }
 
 TEST_F(DimmerOnBusTest, SimulatorRepliesLandInTheWorkingTables)
