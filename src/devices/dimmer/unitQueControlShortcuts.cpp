@@ -52,6 +52,13 @@ constexpr int CurtainCloseColumn = 15;
 constexpr int CurtainRunColumn = 16;
 constexpr int DALIParameterColumn = 11;
 
+// The def512ChnsShowStyle ID of the style a list shows.
+quint8 ShowStyleOf(const QComboBox* list)
+{
+    QSqlQuery query(PublicConnection);
+    return GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), list->currentText());
+}
+
 } // namespace
 
 void TfrmQueControl::ConnectShortcuts()
@@ -277,9 +284,7 @@ void TfrmQueControl::cboShowStyleInChnsClick()
 {
     if (!IsDeviceChosen(cboDeviceInChns))
         return;
-    QSqlQuery query(PublicConnection);
-    const quint8 style =
-        GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), cboShowStyleInChns->currentText());
+    const quint8 style = ShowStyleOf(cboShowStyleInChns);
     if (style == ChnsShowStyle)
         return;
     ChnsShowStyle = style;
@@ -297,9 +302,7 @@ void TfrmQueControl::cboShowStyleInSceneClick()
     }
     if (!IsNumericOrNA(editToQue->text(), true, 0, highest, false))
         return;
-    QSqlQuery query(PublicConnection);
-    const quint8 style =
-        GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), cboShowStyleInScene->currentText());
+    const quint8 style = ShowStyleOf(cboShowStyleInScene);
     if (style == QueShowStyle)
         return;
     QueShowStyle = style;
