@@ -10,6 +10,7 @@
 
 #include "zanSimBus.h"
 #include "zanSimDimmer.h"
+#include "zanSimDimmerDALI.h"
 #include "zanSimDimmerZones.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
@@ -61,13 +62,15 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules, a wall panel, a sensor and a curtain controller on two sub-nets, and
+// A small installation: lighting modules (the DALI gateway with 12 ballasts on its line, none addressed yet), a wall panel, a sensor and a curtain controller on two sub-nets, and
 // the bus switch that tells the PC its sub-net.
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
     bus.AddDevice(1, 20, 603, RemarkBytes(QStringLiteral("Room 101")), QByteArray::fromHex("5A56000000001401"));
-    bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
+    TSimDevice& dali =
+        bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
+    SetSimDALILine(dali, 12);
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));

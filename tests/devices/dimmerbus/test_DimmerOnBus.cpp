@@ -5,6 +5,7 @@
 #include "unitUDPSentconstDeviceAreaQueDALI.h"
 #include "zanCommunicateWay.h"
 #include "zanDBAccess.h"
+#include "zanSimDimmerDALI.h"
 #include "zanSimSerialLink.h"
 #include "zanSimUdpLink.h"
 
@@ -83,7 +84,7 @@ TEST_F(DimmerOnBusTest, ADALIModuleReportsItsAddressingOverUDP)
     TSimUdpLink simulator(bus, BusUDPPort);
     ASSERT_TRUE(simulator.Start());
     ASSERT_TRUE(SetCommunicateWay(false));
-    bus.FindDevice(1, DALI)->Memory["daliline"] = Hex("03");
+    SetSimDALILine(*bus.FindDevice(1, DALI), 3);
     TFakeQueControl editor(23);
     IsDALIReplied = false;
     ASSERT_TRUE(ReadDALIAutoSetAddr(1, DALI, 0, 0, 0, {}));

@@ -34,7 +34,7 @@ protected:
     // The module's line: `ballasts` devices, the addresses of the table as given (255 in use, 128 twice).
     void SetLine(int ballasts, const std::map<int, quint8>& addresses = {})
     {
-        module->Memory["daliline"] = QByteArray(1, char(ballasts));
+        SetSimDALILine(*module, ballasts);
         QByteArray table(SimDALIAddresses, '\0');
         for (const auto& [address, state] : addresses)
             table[address - 1] = char(state);

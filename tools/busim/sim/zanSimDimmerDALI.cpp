@@ -145,3 +145,8 @@ std::vector<TSimRule> SimDALILineRules()
     return {Built(0xA006, 0xA007, AddressJob), Built(0xA020, 0xA021, ChangeAddress),
             Built(0xA018, 0xA019, CopyToBallasts)};
 }
+
+void SetSimDALILine(TSimDevice& device, int ballasts)
+{
+    device.Memory[QByteArrayLiteral("daliline")] = QByteArray(1, char(std::clamp(ballasts, 0, SimDALIAddresses)));
+}

@@ -25,3 +25,6 @@ constexpr int SimDALIStepMs = 50;
 constexpr int SimDALIAddresses = 48;
 
 std::vector<TSimRule> SimDALILineRules();
+
+// Puts `ballasts` devices (0..48) on the module's line.
+void SetSimDALILine(TSimDevice& device, int ballasts);
