@@ -818,6 +818,8 @@ private:
     void StopDALIJobProgress();
     // Shortcuts (unitQueControlShortcuts.cpp).
     void ConnectShortcuts();
+    // The channel popup's items shown and enabled as their buttons are.
+    void SyncChannelPopup();
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4

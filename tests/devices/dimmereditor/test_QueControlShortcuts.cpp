@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -157,6 +158,22 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
     e->pomnuitemRefreshInChnsOfChns->trigger();
     e->pomnuitemRefreshQueInQue->trigger();
     EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(QueControlShortcuts, TheChannelPopupOffersTheItemsOfTheButtonsTheModuleHas)
+{
+    for (const quint8 module : {Dimmer12, DALI}) {
+        TfrmQueControl* editor = Open(module);
+        editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+        emit editor->strgrdChnsInChns->customContextMenuRequested({});
+        ASSERT_TRUE(editor->pomnuEditChnsInChns->isVisible());
+        editor->pomnuEditChnsInChns->close();
+        const bool dali = module == DALI;
+        EXPECT_EQ(editor->pomnuitemModifyChnsFateRate->isVisible(), dali);
+        EXPECT_EQ(editor->pomnuitemModifyChnsPoweronForDL->isVisible(), dali);
+        EXPECT_EQ(editor->pomnuitemModifyChnsLoad->isVisible(), !dali);
+        EXPECT_EQ(editor->pomnuitemModifyChnsRemark->isEnabled(), editor->btnEditChnsRemark->isEnabled());
+    }
 }
 
 TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSeconds)
