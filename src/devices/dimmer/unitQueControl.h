@@ -812,7 +812,19 @@ private:
     enum class TDALIJobEnd { Finished, Refused, TimedOut, Cancelled, Closing };
     TDALIJobEnd WaitForDALIJob();
     void RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices);
-    void SetDALIBusy(bool busy);
+    // The window busy while a DALI page waits for its module: it refuses to close and to change page. Nested
+    // guards keep the outer state; nothing is restored once the program closes.
+    class TDALIBusy {
+    public:
+        explicit TDALIBusy(TfrmQueControl& window);
+        ~TDALIBusy();
+        TDALIBusy(const TDALIBusy&) = delete;
+        TDALIBusy& operator=(const TDALIBusy&) = delete;
+
+    private:
+        QPointer<TfrmQueControl> window_;
+        bool wasBusy_;
+    };
     void ListDALIAddresses(const QString& title);
     bool IsDALIDeviceChosen();
     void StopDALIJobProgress();

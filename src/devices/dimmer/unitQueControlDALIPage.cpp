@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <optional>
 
 namespace {
 
@@ -88,9 +89,9 @@ void TfrmQueControl::cboDevDaliNewChange()
         CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
 
         const TWaitCursor hourglass;
+        const TDALIBusy busy(*this);
         MemoNew->clear();
         cboNewDLArea->clear();
-        SetDALIBusy(true);
         const QVariant device = SelDIndex.toInt();
         bool read = true;
         if (!IsExsitData(QStringLiteral("select 1 from tmpZone where DIndex=? limit 1"), {device})) {
@@ -104,14 +105,12 @@ void TfrmQueControl::cboDevDaliNewChange()
                                            QStringLiteral("RowCount"), {device});
             read = ReadAllZoneRemark(quint8(zones), SelSubNetID, SelDeviceID, StoreOnlyContext);
         }
-        SetDALIBusy(false);
         if (!read)
             return;
         cboAddItem(cboNewDLArea, QStringLiteral("select ZoneIndex, Remark from tmpZone where DIndex=? order by ZoneIndex"),
                    QStringLiteral("ZoneIndex"), QStringLiteral("Remark"), QString(), false, {device});
         bibtnViewNewClick();
     } catch (const std::exception& e) {
-        SetDALIBusy(false);
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.cboDevDaliNewChange)"));
     }
 }
@@ -123,6 +122,7 @@ void TfrmQueControl::bibtnViewNewClick()
         return;
     const TButtonDisabled disabled(bibtnViewNew);
     const TWaitCursor hourglass;
+    const TDALIBusy busy(*this);
     const TChosenDevice module = ChosenDevice(text);
     SelSubNetID = module.SubNetID;
     SelDeviceID = module.DeviceID;
@@ -173,10 +173,18 @@ bool TfrmQueControl::edtAddrDLNewChange(QLineEdit* edit)
 
 // ---- Address jobs ---------------------------------------------------------------------------------------------
 
-void TfrmQueControl::SetDALIBusy(bool busy)
+TfrmQueControl::TDALIBusy::TDALIBusy(TfrmQueControl& window) : window_(&window), wasBusy_(window.IsTransferring)
 {
-    IsTransferring = busy;
-    pageQueControl->setEnabled(!busy);
+    window.IsTransferring = true;
+    window.pageQueControl->setEnabled(false);
+}
+
+TfrmQueControl::TDALIBusy::~TDALIBusy()
+{
+    if (window_.isNull() || IsAppClosing)
+        return;
+    window_->IsTransferring = wasBusy_;
+    window_->pageQueControl->setEnabled(!wasBusy_);
 }
 
 void TfrmQueControl::timTimeoutInFormTimer()
@@ -236,7 +244,7 @@ void TfrmQueControl::RunDALIAddressJob(QPushButton* button, const QByteArray& pa
     // A job that ended earlier (or an end message of another module) must not end this one before it began.
     IsDALIReplied = false;
     IsStopChnsRead = false;
-    SetDALIBusy(true);
+    std::optional<TDALIBusy> busy(std::in_place, *this);
     const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
     const bool accepted = allDevices ? ReadDALIAutoSetAddr(module.SubNetID, module.DeviceID, quint8(payload.at(0)),
                                                            quint8(payload.at(1)), quint8(payload.at(2)), {})
@@ -245,7 +253,7 @@ void TfrmQueControl::RunDALIAddressJob(QPushButton* button, const QByteArray& pa
     const TDALIJobEnd end = accepted ? WaitForDALIJob() : TDALIJobEnd::Refused;
     if (end == TDALIJobEnd::Closing)
         return;   // the program ends: nothing is shown any more
-    SetDALIBusy(false);
+    busy.reset();
     StopDALIJobProgress();
     IsDALIReplied = false;
     if (!accepted)
@@ -311,6 +319,7 @@ void TfrmQueControl::bibtnDLDelClick(QPushButton* sender)
         return;
     const TWaitCursor hourglass;
     const TButtonDisabled disabled(sender);
+    const TDALIBusy busy(*this);
     const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
     SendAndWaitReply(module.SubNetID, module.DeviceID, payload, int(payload.size()), 0xA020, false, QString(), windowTitle(),
                      0);

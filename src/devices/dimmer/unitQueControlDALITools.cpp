@@ -56,6 +56,7 @@ void TfrmQueControl::bibtnFlashNewClick()
     const TWaitCursor hourglass;
     bibtnFlashNew->setEnabled(false);
     [&] {
+        const TDALIBusy busy(*this);
         // The choice is checked before anything goes out, the stop command included.
         quint8 mode = FlashAll;
         quint8 zoneIndex = 0;
@@ -94,9 +95,12 @@ void TfrmQueControl::bibtnStopDLNewClick()
         return;
     const TWaitCursor hourglass;
     bibtnStopDLNew->setEnabled(false);
-    const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
-    if (DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
-        lbFHResult->setText(GetLanguageText("DALI", "00059"));
+    {
+        const TDALIBusy busy(*this);
+        const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
+        if (DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
+            lbFHResult->setText(GetLanguageText("DALI", "00059"));
+    }
     bibtnStopDLNew->setEnabled(true);
 }
 
@@ -112,6 +116,7 @@ void TfrmQueControl::bitbtnNewWireClick()
         if (wiring) {
             // The dialog offers the addresses in use: the table is read first, whatever the module says.
             const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
+            const TDALIBusy busy(*this);
             SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
                              windowTitle(), 0);
             wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, SelModel, QString(),
@@ -136,7 +141,7 @@ void TfrmQueControl::BitBtn10Click()
         if (!IsDeviceChosen(cboDevDaliNew) || !AskYesNo(this, GetLanguageText("DALI", "00065"), windowTitle()))
             return;
         const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
-        SetDALIBusy(true);
+        const TDALIBusy busy(*this);
         IsStopChnsRead = false;
         if (!DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
             return;
@@ -154,7 +159,6 @@ void TfrmQueControl::BitBtn10Click()
     }();
     if (IsAppClosing)
         return;
-    SetDALIBusy(false);
     StopDALIJobProgress();
     BitBtn10->setEnabled(true);
 }
@@ -169,8 +173,8 @@ void TfrmQueControl::cboDevInNewDLChange()
     cboDevInNewDL->setEnabled(false);
     const TWaitCursor hourglass;
     lvNew->clear();
-    SetDALIBusy(true);
     [&] {
+        const TDALIBusy busy(*this);
         const TChosenDevice module = ChosenDevice(text);
         if (!DALIViewDeviceTable(module.SubNetID, module.DeviceID, 1))
             return;
@@ -200,6 +204,5 @@ void TfrmQueControl::cboDevInNewDLChange()
     }();
     if (IsAppClosing)
         return;
-    SetDALIBusy(false);
     cboDevInNewDL->setEnabled(true);
 }
