@@ -62,8 +62,8 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules (the DALI gateway with 12 ballasts on its line, none addressed yet), a wall panel, a sensor and a curtain controller on two sub-nets, and
-// the bus switch that tells the PC its sub-net.
+// A small installation: lighting modules, a wall panel, a sensor and a curtain controller on two sub-nets, and
+// the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
@@ -71,6 +71,7 @@ void AddDemoDevices(TSimBus& bus)
     TSimDevice& dali =
         bus.AddDevice(1, 30, 40, RemarkBytes(QStringLiteral("DALI gateway")), QByteArray::fromHex("5A56000000001E01"));
     SetSimDALILine(dali, 12);
+    PresetSimZones(dali, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));

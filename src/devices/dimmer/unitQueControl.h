@@ -832,6 +832,7 @@ private:
     void ConnectShortcuts();
     // The channel popup's items shown and enabled as their buttons are.
     void SyncChannelPopup();
+    int ZoneRowOfChnsPage() const;
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4

@@ -257,7 +257,7 @@ void TfrmQueControl::btnCurtainDelayClick()
                                       close.Seconds, run.Minutes, run.Seconds);
         dialog->exec();
         if (IsHadSaved)
-            ShowRowDetail(3, strgrdZoneInChns->Row());
+            ShowRowDetail(3, ZoneRowOfChnsPage());
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(btnCurtainDelayClick)"));
     }
@@ -302,12 +302,19 @@ void TfrmQueControl::btnTestSeriesClick()
 {
     if (!IsSeriesReady(false, false) || cboZoneInSeries->currentIndex() < 0)
         return;
+    // The chosen sequence by its number ("number-remark"): the grid lists only some sequences, so the row a
+    // sequence stands in is not its number.
+    const QString sequence = GetSubString(lblSeriesValueInSeries->text().trimmed(), 1, "-");
+    if (sequence.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmQueControl", "00690"), windowTitle());
+        return;
+    }
     IsStopChnsRead = false;
     const TWaitCursor hourglass;
     btnTestSeries->setEnabled(false);
     const TChosenDevice module = ChosenDevice(cboDeviceInSeries->currentText());
     const int zone = GetSubString(cboZoneInSeries->currentText(), 1, "-").toInt();
-    SendSeries(module.SubNetID, module.DeviceID, quint8(zone), quint8(lbSeriesValue->text().toInt()));
+    SendSeries(module.SubNetID, module.DeviceID, quint8(zone), quint8(sequence.toInt()));
     btnTestSeries->setEnabled(true);
 }
 
@@ -340,13 +347,19 @@ void TfrmQueControl::cboShowStyleInSceneClick()
     bitbtnEnter->click();
 }
 
-// Page code 3: the channels of the zone in that row of the channel page's zone grid are shown again, as a click
-// on the row shows them.
+// The zone grid's row of the zone the channel page shows (its label: "number-remark").
+int TfrmQueControl::ZoneRowOfChnsPage() const
+{
+    const QString zone = GetSubString(lblZoneValueInChns->text().trimmed(), 1, "-");
+    for (int row = 1; row < strgrdZoneInChns->RowCount(); ++row)
+        if (!zone.isEmpty() && strgrdZoneInChns->Cells(1, row).trimmed() == zone)
+            return row;
+    return strgrdZoneInChns->Row();
+}
+
+// Page code 3: the channels of the zone in that row of the channel page's zone grid are shown again.
 void TfrmQueControl::ShowRowDetail(int pageCode, int row)
 {
-    if (pageCode != 3 || row < 1 || row >= strgrdZoneInChns->RowCount())
-        return;
-    const QModelIndex cell = strgrdZoneInChns->model()->index(strgrdZoneInChns->TableRow(row), 0);
-    strgrdZoneInChns->setCurrentIndex(cell);
-    emit strgrdZoneInChns->clicked(cell);
+    if (pageCode == 3)
+        StrgrdOnSelectCellInChns(3, row);
 }

@@ -5,6 +5,7 @@
 #include "unitQueDialogLinks.h"
 #include "zanCommWindows.h"
 #include "zanForm.h"
+#include "zanSimDimmerZones.h"
 
 #include <QAction>
 #include <QDialog>
@@ -176,33 +177,48 @@ TEST_F(QueControlShortcuts, TheChannelPopupOffersTheItemsOfTheButtonsTheModuleHa
     }
 }
 
-TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSeconds)
+TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSecondsAndSavedDelaysAreShownAgain)
 {
+    // The hotel module's nine channels in one zone; channel 9 is its curtain.
+    PresetSimZones(*bus.FindDevice(1, Hotel), std::vector<quint8>(9, 1));
     TfrmQueControl* editor = Open(Hotel);
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    ASSERT_EQ(editor->strgrdChnsInChns->Cells(14, 9), "0:0");
     Register<TFakeCurtainDelay>(EditCurtainDelayFormName);
     CurtainStartDelay = 3600;
     CurtainCloseDelay = 125;
     CurtainRunTime = 59;
+    bool saves = false;
+    TFakeCurtainDelay::OnExec = [&] { IsHadSaved = saves; };
 
+    bus.Requests.clear();
+    editor->btnCurtainDelay->setEnabled(true);
+    editor->btnCurtainDelay->click();
+    EXPECT_EQ(TFakeCurtainDelay::Entry, QStringLiteral("1/%1 60:0 2:5 0:59").arg(Hotel));
+    EXPECT_TRUE(bus.Requests.empty()) << "nothing saved, nothing shown again";
+
+    saves = true;
+    editor->btnCurtainDelay->click();
+    EXPECT_FALSE(bus.Requests.empty()) << "the zone's channels with their curtain delays are read again";
+    EXPECT_EQ(editor->strgrdChnsInChns->Cells(14, 9), "0:0");
+    TFakeCurtainDelay::OnExec = nullptr;
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+}
+
+TEST_F(QueControlShortcuts, TheCurtainDelayDialogNeedsACurtainChannelAndItsDelaysRead)
+{
+    TfrmQueControl* editor = Open(Hotel);
+    Register<TFakeCurtainDelay>(EditCurtainDelayFormName);
+    TFakeCurtainDelay::Entry.clear();
     FillChannelPage(editor, Hotel, 14, {"N/A", "N/A"});
     editor->btnCurtainDelayClick();
-    EXPECT_EQ(TestMessages().Messages, QStringList{Text("Hotel", "00002")}) << "a zone without a curtain channel";
-    EXPECT_TRUE(TFakeCurtainDelay::Entry.isEmpty());
-
-    FillChannelPage(editor, Hotel, 14, {"N/A", "1:0"});
-    editor->btnCurtainDelayClick();
-    EXPECT_EQ(TFakeCurtainDelay::Entry, QStringLiteral("1/%1 60:0 2:5 0:59").arg(Hotel));
-
-    // A channel grid not read completely, and no zone chosen, open nothing.
-    TFakeCurtainDelay::Entry.clear();
-    TestMessages().Clear();
     FillChannelPage(editor, Hotel, 14, {"1:0"});
     editor->strgrdChnsInChns->SetCells(16, 1, QString());
     editor->btnCurtainDelayClick();
     editor->lblZoneValueInChns->clear();
     editor->btnCurtainDelayClick();
-    EXPECT_EQ(TestMessages().Messages,
-              (QStringList{Text("frmQueControl", "00624"), Text("frmQueControl", "00613")}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{Text("Hotel", "00002"), Text("frmQueControl", "00624"),
+                                                    Text("frmQueControl", "00613")}));
     EXPECT_TRUE(TFakeCurtainDelay::Entry.isEmpty());
 }
 
@@ -254,20 +270,21 @@ TEST_F(QueControlShortcuts, TheLoadTestWindowIsOpenedOnceAndTakesTheModule)
     EXPECT_EQ(open, 1);
 }
 
-TEST_F(QueControlShortcuts, TheSequenceTestRunsTheShownSequenceOfTheChosenZone)
+TEST_F(QueControlShortcuts, TheSequenceTestRunsTheChosenSequenceOfTheChosenZone)
 {
+    // Zone 1 of the dimmer uses sequences 2 and 5.
+    PresetSimZones(*bus.FindDevice(1, Dimmer12), {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
+    bus.FindDevice(1, Dimmer12)->Memory[QByteArray("seqstatus") + char(1)] = QByteArray(1, char(0x12));
     TfrmQueControl* editor = Open(Dimmer12);
-    editor->cboDeviceInSeries->addItem(DeviceText(Dimmer12));
-    editor->cboDeviceInSeries->setCurrentIndex(0);
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
     editor->btnTestSeries->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00613")});
-    EXPECT_EQ(Sent(0x001A), 0);
 
-    editor->cboZoneInSeries->addItem("2-Hall");
     editor->cboZoneInSeries->setCurrentIndex(0);
-    editor->lbSeriesValue->setText("3");
+    editor->cboZoneInSeriesClick();
+    editor->strgrdSeriesInSeriesSelectCell(2);
     editor->btnTestSeries->click();
-    EXPECT_EQ(bus.PayloadsOf(0x001A), std::vector<QByteArray>{Hex("0203")});
+    EXPECT_EQ(bus.PayloadsOf(0x001A), std::vector<QByteArray>{Hex("0105")}) << "the sequence of row 2 is 5";
     EXPECT_EQ(TSent(loop.Frames.back()).View.TargetDeviceID(), Dimmer12);
     EXPECT_TRUE(editor->btnTestSeries->isEnabled());
 }
