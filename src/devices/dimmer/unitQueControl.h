@@ -830,8 +830,6 @@ private:
     void StopDALIJobProgress();
     // Shortcuts (unitQueControlShortcuts.cpp).
     void ConnectShortcuts();
-    // The channel popup's items shown and enabled as their buttons are.
-    void SyncChannelPopup();
     int ZoneRowOfChnsPage() const;
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 

@@ -103,11 +103,10 @@ void TfrmQueControl::ConnectShortcuts()
     clicks(pomnuitemModifyStep, btnEditStep);
     doubleClick(strgrdStepInSeries, btnEditStep);
 
-    // The channel grids' popup offers the items of the buttons the module's channels have, as usable as those.
+    // The channel grids' popup: its items show as their buttons do (SetCtrlsEnable) and do what those may.
     for (QAbstractItemView* grid : std::initializer_list<QAbstractItemView*>{strgrdChnsInChns, grdChnsInChns}) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            SyncChannelPopup();
             pomnuEditChnsInChns->popup(grid->viewport()->mapToGlobal(at));
         });
     }
@@ -123,27 +122,6 @@ void TfrmQueControl::ConnectShortcuts()
     connect(btnTestSeries, &QPushButton::clicked, this, [this] { btnTestSeriesClick(); });
     connect(cboShowStyleInChns, &QComboBox::activated, this, [this] { cboShowStyleInChnsClick(); });
     connect(cboShowStyleInScene, &QComboBox::activated, this, [this] { cboShowStyleInSceneClick(); });
-}
-
-void TfrmQueControl::SyncChannelPopup()
-{
-    const std::pair<QAction*, QPushButton*> items[] = {
-        {pomnuitemModifyChnsRemark, btnEditChnsRemark},
-        {pomnuitemModifyChnsLoad, btnEditChnsLoadType},
-        {pomnuitemModifyLowerLimit, btnEditChnsLowLimit},
-        {pomnuitemModifyHighLimit, btnEditChnsHighLimit},
-        {pomnuitemModifyChnsMaxLevel, btnEditChnsMaxLevel},
-        {pomnuitemModifyChnsTurnOnDelay, btnEditChnsTurnOnDelayTime},
-        {pomnuitemModifyChnsPoweronDelay, btnEditChnsPowerOnDelayTime},
-        {pomnuitemModifyChnsChangeProperty, btnEditChnsChange},
-        {pomnuitemModifyChnsFateRate, btnEditChnsFateRate},
-        {pomnuitemModifytChnsSysFail, btnEditChnsSysFail},
-        {pomnuitemModifyChnsPoweronForDL, btnEditChnsDLPowerOn},
-    };
-    for (const auto& [item, button] : items) {
-        item->setVisible(!button->isHidden());
-        item->setEnabled(button->isEnabled());
-    }
 }
 
 // ---- DALI parameters of the channel page ---------------------------------------------------------------------

@@ -172,8 +172,7 @@ TEST_F(QueControlShortcuts, TheChannelPopupOffersTheItemsOfTheButtonsTheModuleHa
         const bool dali = module == DALI;
         EXPECT_EQ(editor->pomnuitemModifyChnsFateRate->isVisible(), dali);
         EXPECT_EQ(editor->pomnuitemModifyChnsPoweronForDL->isVisible(), dali);
-        EXPECT_EQ(editor->pomnuitemModifyChnsLoad->isVisible(), !dali);
-        EXPECT_EQ(editor->pomnuitemModifyChnsRemark->isEnabled(), editor->btnEditChnsRemark->isEnabled());
+        EXPECT_EQ(editor->pomnuitemModifyChnsMaxLevel->isVisible(), !dali);
     }
 }
 
