@@ -119,9 +119,10 @@ void TfrmQueControl::bitbtnNewWireClick()
             const TDALIBusy busy(*this);
             SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
                              windowTitle(), 0);
-            wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, SelModel, QString(),
-                                           SelSubNetID, SelDeviceID, CurMaxValue, SelDeviceType, SelDIndex);
-            dialog->exec();
+            if (wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, SelModel,
+                                               QString(), SelSubNetID, SelDeviceID, CurMaxValue, SelDeviceType,
+                                               SelDIndex))
+                dialog->exec();
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnNewWireClick)"));

@@ -140,13 +140,12 @@ void TfrmQueControl::OpenDALIChannelDialog(quint8 parameterKind, const QString& 
             ShowMessageBox(GetLanguageText("frmQueControl", "00624"), windowTitle());
             return;
         }
-        const auto [dialog, entry] = OpenFamilyDialog<IEditDLChnsParaEntry>(EditDLChnsParaFormName, this);
-        if (!entry)
-            return;
-        entry->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), parameterKind, lblZoneValueInChns->text(),
-                                      SelDIndex, fromDevice ? strgrdChnsInChns->RowCount() - 1 : 0, SelModel,
-                                      SelDeviceType, SelDeviceID, SelSubNetID, CurDeviceAreaValue);
-        dialog->exec();
+        RunFamilyDialog<IEditDLChnsParaEntry>(EditDLChnsParaFormName, this, [&](IEditDLChnsParaEntry& entry) {
+            return entry.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), parameterKind,
+                                                lblZoneValueInChns->text(), SelDIndex,
+                                                fromDevice ? strgrdChnsInChns->RowCount() - 1 : 0, SelModel,
+                                                SelDeviceType, SelDeviceID, SelSubNetID, CurDeviceAreaValue);
+        });
     } catch (const std::exception& e) {
         ShowErrorBox(e, errorTag);
     }
@@ -174,12 +173,11 @@ void TfrmQueControl::btnModfilyHuiClick()
     btnModfilyHui->setEnabled(false);
     try {
         const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
-        const auto [dialog, entry] = OpenFamilyDialog<IModifilyHuiluEntry>(ModifilyHuiluFormName, this);
-        if (entry) {
-            entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model,
-                                          GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true));
-            dialog->exec();
-        }
+        RunFamilyDialog<IModifilyHuiluEntry>(ModifilyHuiluFormName, this, [&](IModifilyHuiluEntry& entry) {
+            return entry.ReceiveValueFrmSrcForm(
+                module.SubNetID, module.DeviceID, module.Model,
+                GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true));
+        });
     } catch (...) {
         // The launcher stays usable whatever the dialog did.
     }
@@ -190,11 +188,10 @@ void TfrmQueControl::btnSetAddressClick()
 {
     try {
         const TChosenDevice module = ChosenDevice(cboDeviceInZone->currentText());
-        const auto [dialog, entry] = OpenFamilyDialog<TfrmSetAddressNew>("frmSetAddressNew", this);
-        if (!entry)
-            return;
-        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model);
-        dialog->exec();
+        RunFamilyDialog<TfrmSetAddressNew>("frmSetAddressNew", this, [&](TfrmSetAddressNew& entry) {
+            entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model);
+            return true;
+        });
     } catch (...) {
     }
 }
@@ -224,17 +221,16 @@ void TfrmQueControl::btnCurtainDelayClick()
             return;
         }
         const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
-        const auto [dialog, entry] = OpenFamilyDialog<IEditCurtainDelayEntry>(EditCurtainDelayFormName, this);
-        if (!entry)
-            return;
         const TMinutesSeconds start = MinutesSecondsOf(CurtainStartDelay);
         const TMinutesSeconds close = MinutesSecondsOf(CurtainCloseDelay);
         const TMinutesSeconds run = MinutesSecondsOf(CurtainRunTime);
         IsHadSaved = false;
-        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, start.Minutes, start.Seconds, close.Minutes,
-                                      close.Seconds, run.Minutes, run.Seconds);
-        dialog->exec();
-        if (IsHadSaved)
+        const bool shown =
+            RunFamilyDialog<IEditCurtainDelayEntry>(EditCurtainDelayFormName, this, [&](IEditCurtainDelayEntry& entry) {
+                return entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, start.Minutes, start.Seconds,
+                                                    close.Minutes, close.Seconds, run.Minutes, run.Seconds);
+            });
+        if (shown && IsHadSaved)
             ShowRowDetail(3, ZoneRowOfChnsPage());
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(btnCurtainDelayClick)"));
@@ -247,11 +243,9 @@ void TfrmQueControl::btnCurtainStatusClick()
         if (!IsDeviceChosen(cboDeviceInChns))
             return;
         const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
-        const auto [dialog, entry] = OpenFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this);
-        if (!entry)
-            return;
-        entry->ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
-        dialog->exec();
+        RunFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this, [&](IEditCurtainStatusEntry& entry) {
+            return entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
+        });
     } catch (...) {
     }
 }

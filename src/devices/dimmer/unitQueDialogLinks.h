@@ -135,7 +135,8 @@ public:
                                         quint16 deviceType, bool isDimmerGroup) = 0;
 };
 
-// The dialogs the editor's channel page opens directly, by their entry methods (created like the two above).
+// The dialogs the editor's channel and zone pages open directly, by their entry methods: shown modally only
+// when the entry answered true (RunFamilyDialog).
 inline constexpr char EditDLChnsParaFormName[] = "frmEditDLChnsPara";
 inline constexpr char ModifilyHuiluFormName[] = "frmModifilyHuilu";
 inline constexpr char EditCurtainDelayFormName[] = "frmEditCurtainDelay";
@@ -147,7 +148,7 @@ enum TDLChnsParaKind : quint8 { DLFadeRate = 2, DLSysFail = 3, DLPowerOn = 4 };
 class IEditDLChnsParaEntry {
 public:
     virtual ~IEditDLChnsParaEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(quint8 way, quint8 parameterKind, const QString& zoneText,
+    virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 parameterKind, const QString& zoneText,
                                         const QString& dIndex, int channels, const QString& model,
                                         quint16 deviceType, quint8 deviceID, quint8 subNetID, quint8 deviceArea) = 0;
 };
@@ -156,7 +157,7 @@ public:
 class IModifilyHuiluEntry {
 public:
     virtual ~IModifilyHuiluEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
                                         quint16 deviceType) = 0;
 };
 
@@ -164,7 +165,7 @@ public:
 class IEditCurtainDelayEntry {
 public:
     virtual ~IEditCurtainDelayEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds,
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds,
                                         int closeMinutes, int closeSeconds, int runMinutes, int runSeconds) = 0;
 };
 
@@ -172,5 +173,5 @@ public:
 class IEditCurtainStatusEntry {
 public:
     virtual ~IEditCurtainStatusEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID) = 0;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID) = 0;
 };

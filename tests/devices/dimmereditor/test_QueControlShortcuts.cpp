@@ -31,24 +31,26 @@ public:
 
 class TFakeCurtainDelay final : public TFakeEntryDialog<IEditCurtainDelayEntry> {
 public:
-    void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds, int closeMinutes,
+    bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int startMinutes, int startSeconds, int closeMinutes,
                                 int closeSeconds, int runMinutes, int runSeconds) override
     {
         Entry = QStringLiteral("%1/%2 %3:%4 %5:%6 %7:%8")
                     .arg(subNetID).arg(deviceID).arg(startMinutes).arg(startSeconds).arg(closeMinutes)
                     .arg(closeSeconds).arg(runMinutes).arg(runSeconds);
+        return true;
     }
 };
 
 class TFakeDLChnsPara final : public TFakeEntryDialog<IEditDLChnsParaEntry> {
 public:
-    void ReceiveValueFrmSrcForm(quint8 way, quint8 kind, const QString& zone, const QString& dIndex, int channels,
+    bool ReceiveValueFrmSrcForm(quint8 way, quint8 kind, const QString& zone, const QString& dIndex, int channels,
                                 const QString&, quint16 deviceType, quint8 deviceID, quint8 subNetID,
                                 quint8 deviceArea) override
     {
         Entry = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                     .arg(way).arg(kind).arg(zone).arg(dIndex).arg(channels).arg(deviceType).arg(deviceID)
                     .arg(subNetID).arg(deviceArea);
+        return true;
     }
 };
 
