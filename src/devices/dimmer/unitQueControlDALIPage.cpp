@@ -15,13 +15,10 @@
 #include "unitUDPSentconstDeviceAreaQueDALI.h"
 #include "zanCheck.h"
 #include "zanDBAccess.h"
-#include "zanDeviceInfoStore.h"
 #include "zanDeviceRequests.h"
-#include "zanDeviceTables.h"
 #include "zanFrame.h"
 #include "zanGauge.h"
 #include "zanLanguage.h"
-#include "zanLookup.h"
 #include "zanMessage.h"
 #include "zanPublicVariant.h"
 #include "zanReplyWait.h"
@@ -32,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <optional>
 
@@ -79,14 +75,9 @@ void TfrmQueControl::cboDevDaliNewChange()
     if (text.isEmpty() || IsTransferring)
         return;
     try {
-        const TChosenDevice module = ChosenDevice(text);
-        SelSubNetID = module.SubNetID;
-        SelDeviceID = module.DeviceID;
-        SelModel = module.Model;
-        SelDeviceType = GetDeviceTypeFrmModel(SelModel, SelSubNetID, SelDeviceID, true);
-        QSqlQuery query(PublicConnection);
-        GetDIndexFrmModel(query, SelSubNetID, SelDeviceID, SelModel, true, SelDIndex);
-        CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
+        // The list holds the on-line modules: their working-table row.
+        const TChosenDevice module = TakePageDevice(text, false);
+        SelDIndex = WorkingDIndex(module);
 
         const TWaitCursor hourglass;
         const TDALIBusy busy(*this);
