@@ -47,10 +47,11 @@ TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
     QTemporaryDir out;
     const TGalleryResult result = RenderGallery({"frmQueControl"}, out.path());
     EXPECT_EQ(result.Problems, QStringList());
-    // Each page of a window that is not opened on a device: the device page and the four data pages.
+    // Every page, also those that only some modules show.
     for (const char* language : {"Chn", "Eng"}) {
         EXPECT_TRUE(result.Files.contains(out.filePath(QStringLiteral("frmQueControl-%1.png").arg(language))));
-        for (const char* page : {"tabsheetZone", "tabsheetChns", "tabsheetQue", "tabsheetSeries"})
+        for (const char* page : {"tabsheetZone", "tabsheetChns", "tabsheetQue", "tabsheetSeries", "tabFire", "tabGroup",
+                                 "tabNetBus", "tabNewDALI", "TabSheet2"})
             EXPECT_TRUE(result.Files.contains(out.filePath(QStringLiteral("frmQueControl-%1-%2.png").arg(language, page))))
                 << page;
     }

@@ -70,11 +70,16 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
         const QSignalBlocker quiet(pages);
         const int shown = pages->currentIndex();
         for (int i = 0; i < pages->count(); ++i) {
-            if (i == shown || !pages->isTabVisible(i))
+            if (i == shown)
                 continue;
+            // A page that only some devices show is shown for its picture.
+            const bool hidden = !pages->isTabVisible(i);
+            pages->setTabVisible(i, true);
             pages->setCurrentIndex(i);
             QCoreApplication::processEvents();
             RenderPage(window.get(), baseName + "-" + pages->widget(i)->objectName(), laidOut, outDir, result);
+            if (hidden)
+                pages->setTabVisible(i, false);
         }
         pages->setCurrentIndex(shown);
     }
