@@ -76,7 +76,7 @@ void TfrmQueControl::ConnectChnsPage()
         {btnEditChnsChange, &TfrmQueControl::btnEditChnsChangeClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     connect(pomnuitemRefleshChns, &QAction::triggered, this, [this] { pomnuitemRefleshChnsClick(); });
     tabsheetChns->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabsheetChns, &QWidget::customContextMenuRequested, this,

@@ -102,7 +102,7 @@ void TfrmQueControl::ConnectSeriesPage()
         {btnDeleteSeries, &TfrmQueControl::btnDeleteSeriesClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
     connect(pomnuitemDevolveOnZone, &QAction::triggered, this, [this] { pomnuitemDevolveOnZoneClick(); });
     connect(pomnuitemRefleshSeries, &QAction::triggered, this, [this] { pomnuitemRefleshSeriesClick(); });
     tabsheetSeries->setContextMenuPolicy(Qt::CustomContextMenu);
