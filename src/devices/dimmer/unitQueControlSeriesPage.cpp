@@ -672,6 +672,8 @@ void TfrmQueControl::pomnuitemDevolveOnZoneClick()
             return;
         const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
         const quint8 zone = quint8(GetSubString(cboZoneInSeries->currentText(), 1, "-").toUInt());
+        // The window must outlive the wait for the module and the refresh after it.
+        const TPageBusy busy(*this, SeriesPage);
         if (!ModifyWhichZoneHasSeries(device.SubNetID, device.DeviceID, zone))
             return;
         SetZoneHasSeriesForKorvex(WorkingDIndex(device), zone);

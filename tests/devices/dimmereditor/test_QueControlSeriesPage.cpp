@@ -6,6 +6,8 @@
 #include "QueDialogFakes.h"
 #include "zanSimDimmerZones.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr quint8 OneZoneModule = 20;   // type 601: twelve channels, six sequences kept in one zone
@@ -99,10 +101,19 @@ TEST_F(QueControlSeriesPage, ModulesWithSequencesInOneZoneOrTwoSequencesListThei
     EXPECT_TRUE(TestMessages().Messages[0].contains("zone 1")) << TestMessages().Messages[0].toStdString();
     EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 1), "");
 
-    // Moved to zone 2 (after the question), zone 2 lists them.
+    // Moved to zone 2 (after the question), zone 2 lists them. The window is not closed while the module is
+    // asked.
     TestMessages().Answers = {true};
     TestMessages().Messages.clear();
+    const QPointer<TfrmQueControl> window(editor);
+    bool closedDuringMove = true;
+    clock.At(clock.now + 1, [&] { closedDuringMove = editor->close(); });
     editor->pomnuitemDevolveOnZoneClick();
+    EXPECT_FALSE(closedDuringMove);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(TestMessages().Messages.value(0), Text("public", "99908"));
+    TestMessages().Messages.removeFirst();
     EXPECT_EQ(TestMessages().Questions.value(0), "Move the sequences of this device to zone 2-?");
     EXPECT_EQ(bus.FindDevice(1, OneZoneModule)->Memory[QByteArray("serieszone")], QByteArray(1, char(2)));
     EXPECT_EQ(Rows("select ZoneIndex from tmpZone where DIndex=? and IsHadSeriesForKorvex=1", {DIndexOf(OneZoneModule)}),
