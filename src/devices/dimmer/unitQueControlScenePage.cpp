@@ -334,6 +334,8 @@ void TfrmQueControl::strgrdQueInQueSelectCell(int row)
         return;
     }
     const TPageBusy busy(*this, ScenePage);
+    // A stop pressed during an earlier read must not cut this scene's reads short.
+    IsStopChnsRead = false;
     ShowChnsOfQue(5, row);
     ShowChnsOfQue(6, std::max(strgrdChnsInQue->Row(), 1));
 }
@@ -380,11 +382,13 @@ void TfrmQueControl::ShowChnsOfQue(int kind, int row)
                 strgrdChnsInQue->SetCells(2, r, channel.value(1).toString());
                 continue;
             }
-            if (!ReadChnsRemark(quint16(number), device.SubNetID, device.DeviceID, SceneChnsRemarkContext, Is512Device))
+            // After a range read the stop button is still shown: it ends these reads too.
+            if (IsStopChnsRead
+                || !ReadChnsRemark(quint16(number), device.SubNetID, device.DeviceID, SceneChnsRemarkContext, Is512Device))
                 return;
             ShowChnsRemark(RecBuf);
         }
-        if (ShowQueFrmTmp(16, dIndex, zone, scene, QString()))
+        if (ShowQueFrmTmp(16, dIndex, zone, scene, QString()) || IsStopChnsRead)
             return;
         if (ReadQueOfZone(quint8(zone.toUInt()), quint16(scene.toUInt()), device.SubNetID, device.DeviceID,
                           SceneLevelsContext, CurDeviceAreaValue == 7, CurMaxValue)) {

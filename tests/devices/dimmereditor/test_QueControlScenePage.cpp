@@ -124,6 +124,21 @@ TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
     EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 4), "3");
     EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 6), "");
     EXPECT_FALSE(editor->IsTransferring);
+
+    // Stopped while the chosen scene's channel remarks are read after the range: no further remark is asked;
+    // a scene chosen later reads the rest.
+    ASSERT_TRUE(ExecSQL("update tmpChns set IsHadUpdatedChnsName=0"));
+    const int remarks = Sent(0xF00E);
+    clock.OnPass = [&] {
+        if (Sent(0xF00E) > remarks)
+            IsStopChnsRead = true;
+    };
+    editor->bitbtnEnterClick();
+    clock.OnPass = nullptr;
+    EXPECT_EQ(Sent(0xF00E) - remarks, 1);
+    EXPECT_FALSE(editor->IsTransferring);
+    editor->strgrdQueInQueSelectCell(1);
+    EXPECT_EQ(Sent(0xF00E) - remarks, 6);
 }
 
 TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
