@@ -8,6 +8,7 @@
 #include "unitQueDialogEntries.h"
 #include "unitQueDialogOpen.h"
 #include "unitRecQueChnsRemark.h"
+#include "unitRecQueFrame.h"
 #include "unitRecQueStore.h"
 #include "unitRecQueTexts.h"
 #include "unitRecQueZone.h"
@@ -56,11 +57,6 @@ constexpr int ScenesWithProgress = 10;
 // The scene and level replies of some modules trail their confirmation: the page lets them arrive.
 constexpr int LevelsSettleMs = 100;
 constexpr quint16 HotelScenesInRange = 48;
-
-bool IsRelayWithSequences(quint16 deviceType)
-{
-    return deviceType >= 423 && deviceType <= 437;
-}
 
 // Lets replies and window messages run for `ms` milliseconds of the wait clock.
 void SettleReplies(int ms)
@@ -165,7 +161,7 @@ void TfrmQueControl::cboZoneInQueClick()
 
 quint16 TfrmQueControl::HighestSceneOfRangeEnd() const
 {
-    if (IsRelayWithSequences(SelDeviceType))
+    if (IsRelaySeriesType(SelDeviceType))
         return quint16(CurMaxValue * 2);
     if (DeviceTypeIsHotel(SelDeviceType))
         return HotelScenesInRange;

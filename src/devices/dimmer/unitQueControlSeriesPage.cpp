@@ -8,6 +8,7 @@
 
 #include "unitQueDialogEntries.h"
 #include "unitQueDialogOpen.h"
+#include "unitRecQueFrame.h"
 #include "unitRecQueSeries.h"
 #include "unitRecQueStore.h"
 #include "unitRecQueZone.h"
@@ -58,11 +59,6 @@ constexpr int StepsWithProgress = 10;
 constexpr int OneZoneSequences = 6;
 constexpr int RelaySequences = 2;
 constexpr int HighestSequence = 99;
-
-bool IsRelayWithSequences(quint16 deviceType)
-{
-    return deviceType >= 423 && deviceType <= 437;
-}
 
 bool KeepsSixSequences(quint16 deviceType)
 {
@@ -236,7 +232,7 @@ bool TfrmQueControl::ReadSequencesOfZone(const TChosenDevice& device, const QStr
             return false;
         lblCanUseedSeriesValue->setText(KeepsSixSequences(type) ? QString::number(OneZoneSequences)
                                                                 : QString::number(GetMaxValueFrmDeviceType(type)));
-    } else if (!IsRelayWithSequences(type)) {
+    } else if (!IsRelaySeriesType(type)) {
         IsSeriesListed = 0;
         if (!ReadSeriesTotal(zoneNo, device.SubNetID, device.DeviceID, SeriesStatusContext))
             return false;
