@@ -3,6 +3,7 @@
 
 #include "unitQueControl.h"
 
+#include "unitRecQueFrame.h"
 #include "unitUDPSentconstDeviceAreaQueDALI.h"
 #include "zanComboHelpers.h"
 #include "zanConvert.h"
@@ -186,7 +187,7 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             SelDeviceType = GetDeviceTypeFrmModel(model, subNetID, deviceID, true);
             typeOfEntry = SelDeviceType;
         }
-        const bool monitorsCircuits = SelDeviceType == 423 || SelDeviceType == 427 || SelDeviceType == 433;
+        const bool monitorsCircuits = MonitorsCircuits(SelDeviceType);
         gbModfily->setVisible(monitorsCircuits);
         btnModfilyHui->setVisible(monitorsCircuits);
         IsShowController = deviceArea == 7;

@@ -9,6 +9,7 @@
 #include "unitQueDialogOpen.h"
 #include "unitRecQueChnsInfo.h"
 #include "unitRecQueChnsRemark.h"
+#include "unitRecQueFrame.h"
 #include "unitRecQueStore.h"
 #include "unitRecQueTexts.h"
 #include "unitRecQueZone.h"
@@ -50,11 +51,6 @@ constexpr int ChannelsWithoutProgress = 10;
 constexpr int SettingSteps = 11;
 constexpr int CurtainColumn = 16;
 constexpr quint8 CurtainChannelKind = 9;
-
-bool MonitorsCircuits(quint16 deviceType)
-{
-    return deviceType == 423 || deviceType == 427 || deviceType == 433;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "unitQueControl.h"
 
+#include "unitRecQueFrame.h"
 #include "zanComboHelpers.h"
 #include "zanDeviceCaps.h"
 #include "zanError.h"
@@ -24,11 +25,6 @@
 #include <QTableView>
 
 namespace {
-
-bool IsRelayWithSequences(quint16 deviceType)
-{
-    return deviceType >= 423 && deviceType <= 437;
-}
 
 bool KeepsSequencesInOneZoneOfSix(quint16 deviceType)
 {
@@ -61,7 +57,7 @@ void TfrmQueControl::SetTabsVisible(quint8 deviceArea, quint16 deviceType)
     show(TabSheet2, false);
     switch (deviceArea) {
     case 6:
-        show(tabsheetSeries, IsRelayWithSequences(deviceType));
+        show(tabsheetSeries, IsRelaySeriesType(deviceType));
         break;
     case 7:
         show(tabsheetSeries, true);
@@ -227,7 +223,7 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
             SetEnabled({btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep, bitbtnCloseInSeries}, m);
             const quint16 type = SelDeviceType;
             const bool oneZoneOfSix = KeepsSequencesInOneZoneOfSix(type);
-            grpAddSeries->setVisible(type != 15 && type != 25 && !IsRelayWithSequences(type) && !oneZoneOfSix);
+            grpAddSeries->setVisible(type != 15 && type != 25 && !IsRelaySeriesType(type) && !oneZoneOfSix);
             for (QPushButton* button : {btnAddSeries, btnFreeRoom, btnResumeRoom, btnDeleteSeries}) {
                 button->setVisible(!oneZoneOfSix);
                 if (grpAddSeries->isVisibleTo(tabsheetSeries))

@@ -76,3 +76,8 @@ bool IsRelaySeriesType(quint16 deviceType)
 {
     return deviceType >= 423 && deviceType <= 437;
 }
+
+bool MonitorsCircuits(quint16 deviceType)
+{
+    return deviceType == 423 || deviceType == 427 || deviceType == 433;
+}

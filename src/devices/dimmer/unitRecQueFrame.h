@@ -58,3 +58,5 @@ private:
 
 // The device types 423 to 437: relay modules, whose sequences and steps have rules of their own.
 bool IsRelaySeriesType(quint16 deviceType);
+// The relay modules that monitor their circuits (423, 427, 433).
+bool MonitorsCircuits(quint16 deviceType);
