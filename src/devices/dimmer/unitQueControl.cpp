@@ -292,9 +292,11 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
         for (const auto& [page, combo] : combos)
             if (page == leftPage)
                 CurDeviceText = combo->currentText().trimmed();
-        // A DALI module left in its setting state is told to leave it, once.
+        // A DALI module left in its setting state is told to leave it, once; the window is busy while it waits,
+        // so that it is not closed under this handler.
         if (leftPage == tabNewDALI && !CurDeviceText.isEmpty()) {
             const TWaitCursor hourglass;
+            const TDALIBusy busy(*this);
             const TChosenDevice module = ChosenDevice(CurDeviceText);
             DALIExitSetStatus(module.SubNetID, module.DeviceID, false);
         }

@@ -203,6 +203,27 @@ TEST_F(QueControlDALIPage, ClosingDuringAJobIsRefusedAndTheClosedWindowReleasesT
     EXPECT_EQ(TSent(loop.Frames.back()).View.TargetDeviceID(), DALI);
 }
 
+TEST_F(QueControlDALIPage, LeavingThePageReleasesTheModuleWithTheWindowBusy)
+{
+    QPointer<TfrmQueControl> editor = OpenAddressPage();
+    module->Silent = true;   // the release waits its whole reply period
+    bool closed = true;
+    bool pageEnabled = true;
+    clock.At(clock.now + 500, [&] {
+        pageEnabled = editor->pageQueControl->isEnabled();
+        closed = editor->close();
+    });
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetDevice);
+
+    EXPECT_EQ(Sent(0xA016), 1);
+    EXPECT_FALSE(pageEnabled);
+    EXPECT_FALSE(closed) << "a window closed here would be freed under the page change";
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99908")});
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_FALSE(editor->IsTransferring);
+    EXPECT_TRUE(editor->pageQueControl->isEnabled());
+}
+
 TEST_F(QueControlDALIPage, NewDevicesAndADuplicatedAddressGetTheAddressesTheModuleGives)
 {
     // Seven addressed ballasts, two new ones, address 3 used twice.
