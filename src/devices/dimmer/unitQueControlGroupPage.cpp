@@ -107,6 +107,12 @@ void TfrmQueControl::CreateGroupPage()
         connect(box, &QLineEdit::editingFinished, this, [this, box] { editFrmGroupExit(box); });
     for (QRadioButton* kind : {RbtnDimmer, rbtnRelays})
         connect(kind, &QRadioButton::clicked, this, [this] { rbtnRelaysClick(); });
+    // The groups listed are of the other kind once it changes: read by the new kind, their numbers would name
+    // level records the module does not have (dimmer group 1 as a relay group is record -48).
+    connect(rbtnRelays, &QRadioButton::toggled, this, [this] {
+        ClearGridCells(strgrdGroup);
+        ClearGridCells(strgrdChnsInGroup);
+    });
     connect(bitbtnOkInGroup, &QPushButton::clicked, this, [this] { bitbtnOkInGroupClick(); });
     connect(strgrdGroup, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row != previousRow && row >= 0)

@@ -138,8 +138,14 @@ TEST_F(QueControlGroupPage, RelayGroupsOfTheDimmerRelayModuleUseTheSecondHalf)
     EXPECT_EQ(Row(channels, 2), QStringList({"2-52", "", off}));
     EXPECT_EQ(Row(channels, 48), QStringList({"48-98", "", off}));
 
-    // The dimmer half of the same record.
+    // Group 50 is no dimmer group: once the kind changes it is listed no more, and no dialog gets it.
     editor->RbtnDimmer->click();
+    EXPECT_EQ(Row(editor->strgrdGroup, 1), QStringList({"", "", "", ""}));
+    EXPECT_EQ(channels->Cells(3, 1), "");
+    editor->btnEditGroupLevel->click();
+    EXPECT_TRUE(DialogCalls().isEmpty());
+
+    // The dimmer half of the same record.
     editor->editFrmGroup->setText("2");
     editor->editToGroup->setText("2");
     editor->bitbtnOkInGroup->click();
