@@ -119,9 +119,11 @@ void TfrmQueControl::bitbtnNewWireClick()
             const TDALIBusy busy(*this);
             SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
                              windowTitle(), 0);
-            if (wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, SelModel,
-                                               QString(), SelSubNetID, SelDeviceID, CurMaxValue, SelDeviceType,
-                                               SelDIndex))
+            // A program that ended during the read opens no modal dialog: it would hold the closing program.
+            if (!IsAppClosing
+                && wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, SelModel,
+                                                  QString(), SelSubNetID, SelDeviceID, CurMaxValue, SelDeviceType,
+                                                  SelDIndex))
                 dialog->exec();
         }
     } catch (const std::exception& e) {

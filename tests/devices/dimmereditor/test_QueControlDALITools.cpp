@@ -152,6 +152,18 @@ TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
     EXPECT_EQ(TFakeWiringDialog::Entry,
               QStringLiteral("0|23|%1|1|13|%2|40|%3").arg(ModelOf(DALI)).arg(GetMaxValueFrmDeviceType(40)).arg(DIndexOf(DALI)));
     EXPECT_TRUE(editor->bitbtnNewWire->isEnabled());
+
+    // The program ending during the table read opens no dialog.
+    TFakeWiringDialog::Entry.clear();
+    module->Silent = true;
+    clock.At(clock.now + 100, [] { IsAppClosing = true; });
+    RegisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName),
+                        [](QWidget*) { return new TFakeWiringDialog; });
+    editor->bitbtnNewWire->click();
+    UnregisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName));
+    IsAppClosing = false;
+    EXPECT_EQ(Sent(0xA008), 2);
+    EXPECT_TRUE(TFakeWiringDialog::Entry.isEmpty());
 }
 
 TEST_F(QueControlDALITools, TheStatusPageListsEachAddressInUseWithItsSixStatusTexts)
