@@ -532,6 +532,9 @@ public:
     quint8 PageSubNetID = 0;
     quint8 PageDeviceID = 0;
     QString PageModel;
+    // The module of a combo item "SubNetID-DeviceID-Model" becomes the pages' module; SelDeviceType is its type,
+    // which the caption names.
+    void TakeSharedPageDevice(const QString& comboText);
 
     // ---- Fire-interface page (unitQueControlFirePage.cpp) -----------------------------------------------------
 
@@ -632,6 +635,7 @@ public:
     static constexpr int DALIJobTickMs = 180000;
     static constexpr int DALIAddresses = 48;
     static constexpr quint8 DALIAddressInUse = 255;   // a byte of the address table (else 128 used twice, else free)
+    static constexpr int DALIFaultImage = 6;   // the status list's image of a ballast or lamp that reports a fault
     // Byte i of the module's last table read (0 when none was read).
     static quint8 DALITableByte(int index);
 

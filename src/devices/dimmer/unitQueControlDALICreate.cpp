@@ -19,9 +19,6 @@
 
 namespace {
 
-// The image a status row gets when its ballast or its lamp reports a fault.
-constexpr int FaultImage = 6;
-
 QLabel* NewHint(const char* name, QWidget* parent)
 {
     auto* label = NewControl<QLabel>(name, parent);
@@ -83,8 +80,8 @@ void TfrmQueControl::CreateDALIPages()
     BitBtn10 = NewControl<QPushButton>("BitBtn10", gbCopyNew);
 
     lvNew = NewControl<QTreeWidget>("lvNew", TabSheet2);
-    QList<QIcon> images(FaultImage + 1);
-    images[FaultImage] = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QList<QIcon> images(DALIFaultImage + 1);
+    images[DALIFaultImage] = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     SetListImages(lvNew, images);
 
     btnTestSeries = NewControl<QPushButton>("btnTestSeries", tabsheetSeries);

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int CopyGaugeMaximum = 23;
-constexpr int FaultImage = 6;
 constexpr quint8 BallastOrLoadFault = 0x03;
 
 enum TFlashMode : quint8 { FlashAll = 0, FlashZone = 1, FlashAddress = 2 };
@@ -200,7 +199,7 @@ void TfrmQueControl::cboDevInNewDLChange()
             QTreeWidgetItem* item = lvNew->topLevelItem(k);
             const quint8 status = DALITableByte(k);
             if (status & BallastOrLoadFault)
-                SetItemImageIndex(item, FaultImage);
+                SetItemImageIndex(item, DALIFaultImage);
             for (int bit = 0; bit < 6; ++bit)
                 SetSubItem(item, bit + 1, (status >> bit) & 1 ? set[bit] : clear[bit]);
         }

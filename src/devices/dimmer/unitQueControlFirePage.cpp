@@ -82,6 +82,16 @@ void TfrmQueControl::InitFirePage()
     bitbtnEditFireLevel->setEnabled(CanModify());
 }
 
+void TfrmQueControl::TakeSharedPageDevice(const QString& comboText)
+{
+    const TChosenDevice module = ChosenDevice(comboText);
+    PageSubNetID = module.SubNetID;
+    PageDeviceID = module.DeviceID;
+    PageModel = module.Model;
+    SelDeviceType = GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true);
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+}
+
 void TfrmQueControl::cboDeviceInFireClick()
 {
     const TWaitCursor hourglass;
@@ -92,12 +102,7 @@ void TfrmQueControl::cboDeviceInFireClick()
             ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
             return;
         }
-        const TChosenDevice module = ChosenDevice(text);
-        SelDeviceType = GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true);
-        setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
-        PageSubNetID = module.SubNetID;
-        PageDeviceID = module.DeviceID;
-        PageModel = module.Model;
+        TakeSharedPageDevice(text);
         // A key chosen for another module names no table of this one.
         cboKey->setCurrentIndex(-1);
         if (DeviceTypeIsHotel(SelDeviceType)) {

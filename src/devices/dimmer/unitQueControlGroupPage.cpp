@@ -166,15 +166,10 @@ void TfrmQueControl::cboDeviceInGroupClick()
         return;
     }
     try {
-        const TChosenDevice module = ChosenDevice(text);
-        PageSubNetID = module.SubNetID;
-        PageDeviceID = module.DeviceID;
-        PageModel = module.Model;
-        SelDeviceType = GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true);
+        TakeSharedPageDevice(text);
         CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(module.SubNetID), QString::number(module.DeviceID),
-                                           module.Model, CurQueDIndex);
-        setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(PageSubNetID), QString::number(PageDeviceID), PageModel,
+                                           CurQueDIndex);
         // The chosen module decides: a window opened for one kind of module may list the other kind too.
         for (QRadioButton* kind : {RbtnDimmer, rbtnRelays})
             kind->setVisible(SelDeviceType == DimmerRelayModuleType);
