@@ -1,7 +1,7 @@
-#include "unitMainZanVelmora.h"
-#include "zanFamilies.h"
-#include "zanMainWindowHooks.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "app/families/zanFamilies.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QApplication>
 

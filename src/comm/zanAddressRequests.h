@@ -2,7 +2,7 @@
 // Changing a device's bus address: the address write by MAC, the start-address read of the address tools, and
 // the project-table helpers of an address change.
 
-#include "zanMACRequests.h"
+#include "comm/zanMACRequests.h"
 
 #include <QString>
 

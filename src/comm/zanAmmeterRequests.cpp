@@ -1,8 +1,8 @@
-#include "zanAmmeterRequests.h"
+#include "comm/zanAmmeterRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "zanChannelRequests.h"
+#include "comm/zanChannelRequests.h"
 
-#include "zanDeviceCaps.h"
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanDeviceCaps.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

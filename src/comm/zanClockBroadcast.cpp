@@ -1,7 +1,7 @@
-#include "zanClockBroadcast.h"
+#include "comm/zanClockBroadcast.h"
 
-#include "zanFrame.h"
-#include "zanSendAddBuf.h"
+#include "comm/zanFrame.h"
+#include "comm/zanSendAddBuf.h"
 
 void BroadcastPCClock(const QDateTime& now)
 {

@@ -1,4 +1,4 @@
-#include "zanCommState.h"
+#include "comm/zanCommState.h"
 
 TCommunicateWay CommunicateWay = TCommunicateWay::UDP;
 QString PCIPAddr;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's state of the communication way. Touched only on the GUI thread, like the shared values.
 
-#include "zanUDPDatagram.h"
+#include "comm/zanUDPDatagram.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "zanCommWindows.h"
+#include "comm/zanCommWindows.h"
 
-#include "zanFormRegistry.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "zanDeviceRequestForm.h"
+#include "comm/zanDeviceRequestForm.h"
 
-#include "zanCommWindows.h"
-#include "zanConvert.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // have in common: a TBusRequest run by RunBusRequest, and one way of reporting its end. Each request file
 // builds its frame and names its texts; this is where the outcome becomes the request's result.
 
-#include "zanReplyWait.h"
+#include "comm/zanReplyWait.h"
 
 #include <QString>
 #include <functional>

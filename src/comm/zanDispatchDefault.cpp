@@ -1,14 +1,14 @@
 // The dispatcher's handling of devices it learns about from their frames: search answers, MAC answers of the
 // address tools, and the default step that lists a device nobody answered for.
 
-#include "zanCommWindows.h"
-#include "zanConvert.h"
-#include "zanDispatchSteps.h"
-#include "zanDispatcher.h"
-#include "zanFormRegistry.h"
-#include "zanLookup.h"
-#include "zanUniversalSwitch.h"
-#include "zanWorkTable.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanConvert.h"
+#include "comm/zanDispatchSteps.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLookup.h"
+#include "comm/zanUniversalSwitch.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,14 +1,14 @@
 // Step 4 of the dispatcher: the operation codes it handles itself. Each handler says whether the dispatch ends
 // here or the frame goes on to the family entries.
 
-#include "zanCommState.h"
-#include "zanCommWindows.h"
-#include "zanConvert.h"
-#include "zanFormRegistry.h"
-#include "zanDispatchSteps.h"
-#include "zanLanguage.h"
-#include "zanReplyWait.h"
-#include "zanSearchRequests.h"
+#include "comm/zanCommState.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanFormRegistry.h"
+#include "comm/zanDispatchSteps.h"
+#include "foundation/zanLanguage.h"
+#include "comm/zanReplyWait.h"
+#include "comm/zanSearchRequests.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The dispatcher's steps, shared by its source files.
 
-#include "zanFrame.h"
-#include "zanPublicVariant.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QByteArray>
 #include <span>

@@ -1,15 +1,15 @@
-#include "zanDispatcher.h"
+#include "comm/zanDispatcher.h"
 
-#include "zanCommState.h"
-#include "zanCommWindows.h"
-#include "zanDBAccess.h"
-#include "zanDispatchSteps.h"
-#include "zanError.h"
-#include "zanListView.h"
-#include "zanOnlineList.h"
-#include "zanMessage.h"
-#include "zanReplyRegistry.h"
-#include "zanTestLog.h"
+#include "comm/zanCommState.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatchSteps.h"
+#include "foundation/zanError.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanMessage.h"
+#include "comm/zanReplyRegistry.h"
+#include "comm/zanTestLog.h"
 
 #include <QTreeWidget>
 

@@ -1,10 +1,10 @@
-#include "zanFamilyRequests.h"
+#include "comm/zanFamilyRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanMessage.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 bool ReadTimerModeLogicOfMonitor(quint8 subNetID, quint8 deviceID, quint8 value, bool showMessage,
                                  quint16 contextCode)

@@ -1,6 +1,6 @@
-#include "zanFrame.h"
+#include "comm/zanFrame.h"
 
-#include "zanPublicVariant.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "zanLoadRequests.h"
+#include "comm/zanLoadRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 bool ReadLoadPower(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
 {

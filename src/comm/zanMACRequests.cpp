@@ -1,11 +1,11 @@
-#include "zanMACRequests.h"
+#include "comm/zanMACRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanSearchRequests.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSearchRequests.h"
 
 bool ReadDeviceMAC(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {

@@ -1,7 +1,7 @@
-#include "zanNetInfoRequests.h"
+#include "comm/zanNetInfoRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanLanguage.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanLanguage.h"
 
 bool ReadDeviceNetInfo(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {

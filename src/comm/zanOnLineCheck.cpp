@@ -1,9 +1,9 @@
-#include "zanOnLineCheck.h"
+#include "comm/zanOnLineCheck.h"
 
-#include "zanError.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanReplyWait.h"
+#include "foundation/zanError.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyWait.h"
 
 TOnLineAnswer AskDeviceOnLine(quint8 subNetID, quint8 deviceID, bool retry)
 {

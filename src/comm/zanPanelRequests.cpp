@@ -1,10 +1,10 @@
-#include "zanPanelRequests.h"
+#include "comm/zanPanelRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanFormRegistry.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanFormRegistry.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 bool DownloadPic(quint8 subNetID, quint8 deviceID, const QByteArray& block)
 {

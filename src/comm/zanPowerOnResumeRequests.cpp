@@ -1,7 +1,7 @@
-#include "zanPowerOnResumeRequests.h"
+#include "comm/zanPowerOnResumeRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanLanguage.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanLanguage.h"
 
 bool ReadPowerOnResumeQueFlag(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
 {

@@ -1,15 +1,15 @@
-#include "zanRemarkRequests.h"
+#include "comm/zanRemarkRequests.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanOnlineList.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 namespace {
 

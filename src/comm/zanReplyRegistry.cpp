@@ -1,4 +1,4 @@
-#include "zanReplyRegistry.h"
+#include "comm/zanReplyRegistry.h"
 
 #include <map>
 

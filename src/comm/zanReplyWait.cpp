@@ -1,10 +1,10 @@
-#include "zanReplyWait.h"
+#include "comm/zanReplyWait.h"
 
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanSendAddBuf.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSendAddBuf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "zanSearchRequests.h"
+#include "comm/zanSearchRequests.h"
 
-#include "zanCheck.h"
-#include "zanConvert.h"
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanUDPReceive.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanUDPReceive.h"
 
 void CollectBroadcastAnswers(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
                              const std::function<bool()>& isCancelled, const QString& errorTag)

@@ -1,9 +1,9 @@
-#include "zanSendAddBuf.h"
+#include "comm/zanSendAddBuf.h"
 
-#include "zanBusTransport.h"
-#include "zanError.h"
-#include "zanFrame.h"
-#include "zanMessage.h"
+#include "comm/zanBusTransport.h"
+#include "foundation/zanError.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanMessage.h"
 
 namespace {
 IBusTransport* currentTransport = nullptr;

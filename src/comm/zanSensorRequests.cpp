@@ -1,9 +1,9 @@
-#include "zanSensorRequests.h"
+#include "comm/zanSensorRequests.h"
 
-#include "zanDeviceRequestForm.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

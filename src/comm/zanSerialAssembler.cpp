@@ -1,8 +1,8 @@
-#include "zanSerialAssembler.h"
+#include "comm/zanSerialAssembler.h"
 
-#include "zanCommState.h"
-#include "zanDispatcher.h"
-#include "zanPublicVariant.h"
+#include "comm/zanCommState.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

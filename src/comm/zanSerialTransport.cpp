@@ -1,7 +1,7 @@
-#include "zanSerialTransport.h"
+#include "comm/zanSerialTransport.h"
 
-#include "zanError.h"
-#include "zanSerialAssembler.h"
+#include "foundation/zanError.h"
+#include "comm/zanSerialAssembler.h"
 
 #include <QSerialPort>
 #include <QSerialPortInfo>

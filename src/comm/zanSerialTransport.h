@@ -3,7 +3,7 @@
 // and DTR off. Received bytes go to the frame assembler (SerDataProcess) as they arrive; a 500 ms timer reads
 // whatever a missed notification left behind.
 
-#include "zanBusTransport.h"
+#include "comm/zanBusTransport.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "zanTestLog.h"
+#include "comm/zanTestLog.h"
 
 namespace {
 bool IsObjAddress(const TTestWindowOptions& options, quint8 subNetID, quint8 deviceID)

@@ -1,8 +1,8 @@
 #pragma once
 // The lines that the dispatcher writes into the command test window's log.
 
-#include "zanCommWindows.h"
-#include "zanFrame.h"
+#include "comm/zanCommWindows.h"
+#include "comm/zanFrame.h"
 
 #include <QTime>
 

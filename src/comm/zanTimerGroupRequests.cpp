@@ -1,13 +1,13 @@
-#include "zanTimerGroupRequests.h"
+#include "comm/zanTimerGroupRequests.h"
 
-#include "zanDBAccess.h"
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanSendAddBuf.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSendAddBuf.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "zanUDPDatagram.h"
+#include "comm/zanUDPDatagram.h"
 
-#include "zanFrame.h"
+#include "comm/zanFrame.h"
 
 #include <QStringList>
 #include <algorithm>

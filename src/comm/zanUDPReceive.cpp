@@ -1,10 +1,10 @@
-#include "zanUDPReceive.h"
+#include "comm/zanUDPReceive.h"
 
-#include "zanCommState.h"
-#include "zanCommWindows.h"
-#include "zanDispatcher.h"
-#include "zanFormRegistry.h"
-#include "zanPublicVariant.h"
+#include "comm/zanCommState.h"
+#include "comm/zanCommWindows.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QHostAddress>
 #include <QUdpSocket>

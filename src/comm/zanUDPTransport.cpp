@@ -1,7 +1,7 @@
-#include "zanUDPTransport.h"
+#include "comm/zanUDPTransport.h"
 
-#include "zanCommState.h"
-#include "zanError.h"
+#include "comm/zanCommState.h"
+#include "foundation/zanError.h"
 
 #include <QUdpSocket>
 

@@ -2,8 +2,8 @@
 // The UDP socket of the bus: bound to the bus port on every local address (shared, so that a simulator on
 // the same machine can listen too), and sending each frame as one datagram to the PC's broadcast address.
 
-#include "zanBusTransport.h"
-#include "zanUDPDatagram.h"
+#include "comm/zanBusTransport.h"
+#include "comm/zanUDPDatagram.h"
 
 #include <QHostAddress>
 #include <memory>

@@ -1,14 +1,14 @@
-#include "zanUniversalSwitch.h"
+#include "comm/zanUniversalSwitch.h"
 
-#include "zanCommWindows.h"
-#include "zanDeviceRequestForm.h"
-#include "zanError.h"
-#include "zanFormRegistry.h"
-#include "zanFrame.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanSendAddBuf.h"
+#include "comm/zanCommWindows.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormRegistry.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSendAddBuf.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "zanCheck.h"
+#include "foundation/zanCheck.h"
 
-#include "zanConvert.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 
 #include <optional>
 

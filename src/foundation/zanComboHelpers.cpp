@@ -1,7 +1,7 @@
-#include "zanComboHelpers.h"
+#include "foundation/zanComboHelpers.h"
 
-#include "zanConvert.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 

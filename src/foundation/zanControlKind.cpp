@@ -1,4 +1,4 @@
-#include "zanControlKind.h"
+#include "foundation/zanControlKind.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "zanConvert.h"
+#include "foundation/zanConvert.h"
 
-#include "zanError.h"
+#include "foundation/zanError.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "zanDBAccess.h"
+#include "foundation/zanDBAccess.h"
 
-#include "zanError.h"
-#include "zanMessage.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanError.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QApplication>
 #include <QComboBox>

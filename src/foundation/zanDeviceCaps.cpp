@@ -1,12 +1,12 @@
-#include "zanDeviceCaps.h"
+#include "foundation/zanDeviceCaps.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 #include <QSqlError>

@@ -1,7 +1,7 @@
-#include "zanDeviceInfoStore.h"
+#include "foundation/zanDeviceInfoStore.h"
 
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>
 #include <optional>

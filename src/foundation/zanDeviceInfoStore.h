@@ -5,7 +5,7 @@
 // Update-flag rule: the reply display that stores a value sets its IsHadUpdated... flag; an editor that finds
 // the flag set shows the stored value instead of asking the device again, and its refresh clears the flags.
 
-#include "zanDBAccess.h"
+#include "foundation/zanDBAccess.h"
 
 #include <QSqlQuery>
 #include <QString>

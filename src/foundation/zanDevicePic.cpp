@@ -1,11 +1,11 @@
-#include "zanDevicePic.h"
+#include "foundation/zanDevicePic.h"
 
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanProgramDir.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "zanDeviceTables.h"
+#include "foundation/zanDeviceTables.h"
 
-#include "zanCheck.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 #include <QSqlRecord>

@@ -6,7 +6,7 @@
 // column (IsHadUpdatedRemark for Remark), the step that starts a new read clears it, and readers ask for
 // "...=1" to know whether the device has answered.
 
-#include "zanDBAccess.h"
+#include "foundation/zanDBAccess.h"
 
 #include <QString>
 

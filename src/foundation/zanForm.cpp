@@ -1,8 +1,8 @@
-#include "zanForm.h"
+#include "foundation/zanForm.h"
 
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QStringList>
 #include <QVariant>

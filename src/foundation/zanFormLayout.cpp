@@ -1,12 +1,12 @@
-#include "zanFormLayout.h"
+#include "foundation/zanFormLayout.h"
 
-#include "zanControlKind.h"
-#include "zanConvert.h"
-#include "zanFormRegistry.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
-#include "zanWaitCursor.h"
+#include "foundation/zanControlKind.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "zanFormRegistry.h"
+#include "foundation/zanFormRegistry.h"
 
-#include "zanForm.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 
 #include <QPointer>
 #include <QWidget>

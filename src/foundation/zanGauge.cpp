@@ -1,6 +1,6 @@
-#include "zanGauge.h"
+#include "foundation/zanGauge.h"
 
-#include "zanPublicVariant.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

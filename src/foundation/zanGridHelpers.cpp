@@ -1,7 +1,7 @@
-#include "zanGridHelpers.h"
+#include "foundation/zanGridHelpers.h"
 
-#include "zanListView.h"
-#include "zanStringGrid.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QTreeWidget>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "zanLanguage.h"
+#include "foundation/zanLanguage.h"
 
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 QString GetLanguageText(const QString& section, const QString& key)
 {

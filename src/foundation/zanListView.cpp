@@ -1,4 +1,4 @@
-#include "zanListView.h"
+#include "foundation/zanListView.h"
 
 #include <QTreeWidget>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "zanLocalAddress.h"
+#include "foundation/zanLocalAddress.h"
 
-#include "zanPublicVariant.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QHostInfo>
 #include <QNetworkInterface>

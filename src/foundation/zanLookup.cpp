@@ -1,11 +1,11 @@
-#include "zanLookup.h"
+#include "foundation/zanLookup.h"
 
-#include "zanCheck.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

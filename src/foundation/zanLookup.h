@@ -9,7 +9,7 @@
 // While the program is closing nothing is read: code-to-text lookups give an empty text, text-to-code lookups
 // their default.
 
-#include "zanDBAccess.h"
+#include "foundation/zanDBAccess.h"
 
 #include <QSqlQuery>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "zanMessage.h"
+#include "foundation/zanMessage.h"
 
-#include "zanError.h"
+#include "foundation/zanError.h"
 
 #include <QApplication>
 #include <QMessageBox>

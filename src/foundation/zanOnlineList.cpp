@@ -1,12 +1,12 @@
-#include "zanOnlineList.h"
+#include "foundation/zanOnlineList.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanFormRegistry.h"
-#include "zanListView.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QApplication>
 #include <QComboBox>

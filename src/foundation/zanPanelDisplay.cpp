@@ -1,7 +1,7 @@
-#include "zanPanelDisplay.h"
+#include "foundation/zanPanelDisplay.h"
 
-#include "zanControlKind.h"
-#include "zanFormRegistry.h"
+#include "foundation/zanControlKind.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QAbstractSlider>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "zanPasswordHash.h"
+#include "foundation/zanPasswordHash.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

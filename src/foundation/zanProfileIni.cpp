@@ -1,6 +1,6 @@
-#include "zanProfileIni.h"
+#include "foundation/zanProfileIni.h"
 
-#include "zanConvert.h"
+#include "foundation/zanConvert.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "zanProgramDir.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

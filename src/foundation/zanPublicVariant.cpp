@@ -1,4 +1,4 @@
-#include "zanPublicVariant.h"
+#include "foundation/zanPublicVariant.h"
 
 #define ZAN_DEFINE_PUBLIC_VARIANT(type, name) type name{};
 ZAN_PUBLIC_VARIANTS(ZAN_DEFINE_PUBLIC_VARIANT)

@@ -5,7 +5,7 @@
 // The list below is the single place that declares a value: ZAN_PUBLIC_VARIANTS expands into the extern
 // declarations here, the definitions in zanPublicVariant.cpp and the reset.
 
-#include "zanRecordTypes.h"
+#include "foundation/zanRecordTypes.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

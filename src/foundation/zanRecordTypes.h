@@ -2,7 +2,7 @@
 // Record types of the program-wide tables. Numeric byte groups are kept as plain byte arrays; the family that
 // owns a record gives their bytes a meaning.
 
-#include "zanArray1.h"
+#include "foundation/zanArray1.h"
 
 #include <QString>
 #include <array>

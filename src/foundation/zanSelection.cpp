@@ -1,6 +1,6 @@
-#include "zanSelection.h"
+#include "foundation/zanSelection.h"
 
-#include "zanLanguage.h"
+#include "foundation/zanLanguage.h"
 
 #include <QListWidget>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "zanTargetDisplay.h"
+#include "foundation/zanTargetDisplay.h"
 
-#include "zanConst.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
+#include "foundation/zanConst.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "zanTextBytes.h"
+#include "foundation/zanTextBytes.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>
 #include <vector>

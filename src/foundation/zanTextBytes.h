@@ -2,7 +2,7 @@
 // Texts turned into the byte forms that devices keep: comma lists of numbers, fixed-length texts, UTF-16 bytes
 // and the 8-character short names of an audio player's songs.
 
-#include "zanRecordTypes.h"
+#include "foundation/zanRecordTypes.h"
 
 #include <QString>
 #include <span>

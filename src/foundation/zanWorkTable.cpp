@@ -1,10 +1,10 @@
-#include "zanWorkTable.h"
+#include "foundation/zanWorkTable.h"
 
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

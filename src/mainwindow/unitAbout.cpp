@@ -1,9 +1,9 @@
-#include "unitAbout.h"
+#include "mainwindow/unitAbout.h"
 
-#include "unitMainZanVelmora.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanProgramDir.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "unitAddNewDevice.h"
+#include "mainwindow/unitAddNewDevice.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMenuWindowLinks.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanStoredDevices.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanStoredDevices.h"
 
 #include <QComboBox>
 #include <QEvent>

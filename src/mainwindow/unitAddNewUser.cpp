@@ -1,11 +1,11 @@
-#include "unitAddNewUser.h"
+#include "mainwindow/unitAddNewUser.h"
 
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanUserAccounts.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanUserAccounts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zanForm.h"
+#include "foundation/zanForm.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
-#include "unitAddressManagement.h"
+#include "mainwindow/unitAddressManagement.h"
 
-#include "unitModifyAddressByMAC.h"
-#include "zanBusToolHelpers.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanMACRequests.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWaitCursor.h"
+#include "mainwindow/unitModifyAddressByMAC.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "comm/zanMACRequests.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

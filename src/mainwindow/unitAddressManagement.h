@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zanCommWindows.h"
-#include "zanForm.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanForm.h"
 
 #include <QDialog>
 

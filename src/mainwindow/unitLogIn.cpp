@@ -1,13 +1,13 @@
-#include "unitLogIn.h"
+#include "mainwindow/unitLogIn.h"
 
-#include "unitMainZanVelmora.h"
-#include "zanDBAccess.h"
-#include "zanDevicePic.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanUserRights.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDevicePic.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanUserRights.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zanForm.h"
-#include "zanUserAccounts.h"
+#include "foundation/zanForm.h"
+#include "mainwindow/zanUserAccounts.h"
 
 #include <QDialog>
 

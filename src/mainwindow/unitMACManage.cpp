@@ -1,14 +1,14 @@
-#include "unitMACManage.h"
+#include "mainwindow/unitMACManage.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanDBAccess.h"
-#include "zanLanguage.h"
-#include "zanMACNumbers.h"
-#include "zanMACRequests.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanReplyDisplay.h"
-#include "zanWaitCursor.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMACNumbers.h"
+#include "comm/zanMACRequests.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanReplyDisplay.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zanDeviceInfoLinks.h"
-#include "zanForm.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "foundation/zanForm.h"
 
 #include <QDialog>
 

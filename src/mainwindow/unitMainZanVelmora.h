@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zanCommWindows.h"
-#include "zanForm.h"
-#include "zanMainDeviceLists.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanForm.h"
+#include "mainwindow/zanMainDeviceLists.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,14 +1,14 @@
 // The main window's language and skin items.
 
-#include "unitMainZanVelmora.h"
-#include "zanCommunicateWay.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
-#include "zanSkin.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanSkin.h"
 
 #include <QAction>
 #include <QApplication>

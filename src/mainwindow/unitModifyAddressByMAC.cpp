@@ -1,14 +1,14 @@
-#include "unitModifyAddressByMAC.h"
+#include "mainwindow/unitModifyAddressByMAC.h"
 
-#include "unitAddressManagement.h"
-#include "zanAddressRequests.h"
-#include "zanBusToolHelpers.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWaitCursor.h"
+#include "mainwindow/unitAddressManagement.h"
+#include "comm/zanAddressRequests.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zanDeviceInfoLinks.h"
-#include "zanForm.h"
-#include "zanMACRequests.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "foundation/zanForm.h"
+#include "comm/zanMACRequests.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "unitModifyToolbarIcon.h"
+#include "mainwindow/unitModifyToolbarIcon.h"
 
-#include "unitMainZanVelmora.h"
-#include "zanDevicePic.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "foundation/zanDevicePic.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
 
 #include <QAction>
 #include <QImageReader>

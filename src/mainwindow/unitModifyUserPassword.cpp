@@ -1,9 +1,9 @@
-#include "unitModifyUserPassword.h"
+#include "mainwindow/unitModifyUserPassword.h"
 
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanUserAccounts.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanUserAccounts.h"
 
 #include <QLabel>
 #include <QLineEdit>

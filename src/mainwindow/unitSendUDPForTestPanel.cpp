@@ -1,7 +1,7 @@
-#include "unitSendUDPForTestPanel.h"
+#include "mainwindow/unitSendUDPForTestPanel.h"
 
-#include "zanFrame.h"
-#include "zanSendAddBuf.h"
+#include "comm/zanFrame.h"
+#include "comm/zanSendAddBuf.h"
 
 namespace {
 

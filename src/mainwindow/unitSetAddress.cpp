@@ -1,10 +1,10 @@
-#include "unitSetAddress.h"
+#include "mainwindow/unitSetAddress.h"
 
-#include "zanAddressRequests.h"
-#include "zanBusToolHelpers.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanWaitCursor.h"
+#include "comm/zanAddressRequests.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "unitSetAddressNew.h"
+#include "mainwindow/unitSetAddressNew.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWaitCursor.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

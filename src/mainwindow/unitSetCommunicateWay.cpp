@@ -1,16 +1,16 @@
-#include "unitSetCommunicateWay.h"
+#include "mainwindow/unitSetCommunicateWay.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanCheck.h"
-#include "zanCommState.h"
-#include "zanCommunicateWay.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanCheck.h"
+#include "comm/zanCommState.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
-#include "unitSetSysSubNetID.h"
+#include "mainwindow/unitSetSysSubNetID.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanCheck.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "unitSetSystemCheckInfo.h"
+#include "mainwindow/unitSetSystemCheckInfo.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanMainWindowHooks.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "unitSubNetTable.h"
+#include "mainwindow/unitSubNetTable.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanCheck.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,8 +5,8 @@
 // program receives as its options ask (the dispatcher writes the lines through ITestWindowLink). Only users
 // with the admin right may open it.
 
-#include "zanCommWindows.h"
-#include "zanForm.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanForm.h"
 
 #include <QDateTime>
 #include <QDialog>

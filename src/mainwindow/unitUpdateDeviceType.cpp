@@ -1,13 +1,13 @@
-#include "unitUpdateDeviceType.h"
+#include "mainwindow/unitUpdateDeviceType.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWaitCursor.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "zanBusSwitchAnswer.h"
+#include "mainwindow/zanBusSwitchAnswer.h"
 
-#include "zanDBAccess.h"
-#include "zanFrame.h"
-#include "zanPublicVariant.h"
-#include "zanReplyRegistry.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyRegistry.h"
 
 namespace {
 

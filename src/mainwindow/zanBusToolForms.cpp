@@ -1,15 +1,15 @@
-#include "zanBusToolForms.h"
+#include "mainwindow/zanBusToolForms.h"
 
-#include "unitAddressManagement.h"
-#include "unitMACManage.h"
-#include "unitModifyAddressByMAC.h"
-#include "unitModifyMAC.h"
-#include "unitSearchDevice.h"
-#include "unitSetAddress.h"
-#include "unitSetAddressNew.h"
-#include "zanFormRegistry.h"
-#include "zanMainWindowHooks.h"
-#include "zanSystemAutoCheck.h"
+#include "mainwindow/unitAddressManagement.h"
+#include "mainwindow/unitMACManage.h"
+#include "mainwindow/unitModifyAddressByMAC.h"
+#include "mainwindow/unitModifyMAC.h"
+#include "mainwindow/unitSearchDevice.h"
+#include "mainwindow/unitSetAddress.h"
+#include "mainwindow/unitSetAddressNew.h"
+#include "foundation/zanFormRegistry.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "mainwindow/zanSystemAutoCheck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "zanDeviceDelete.h"
+#include "mainwindow/zanDeviceDelete.h"
 
-#include "zanDBAccess.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

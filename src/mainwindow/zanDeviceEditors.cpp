@@ -1,7 +1,7 @@
-#include "zanDeviceEditors.h"
+#include "mainwindow/zanDeviceEditors.h"
 
-#include "zanDBAccess.h"
-#include "zanFormRegistry.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QWidget>
 #include <algorithm>

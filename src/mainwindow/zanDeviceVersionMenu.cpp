@@ -1,11 +1,11 @@
-#include "zanDeviceVersionMenu.h"
+#include "mainwindow/zanDeviceVersionMenu.h"
 
-#include "zanCheck.h"
-#include "zanDeviceRequests.h"
-#include "zanListView.h"
-#include "zanMessage.h"
-#include "zanOnlineList.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanCheck.h"
+#include "comm/zanDeviceRequests.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QAction>
 #include <QApplication>

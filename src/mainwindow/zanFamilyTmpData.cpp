@@ -1,7 +1,7 @@
-#include "zanFamilyTmpData.h"
+#include "mainwindow/zanFamilyTmpData.h"
 
-#include "zanDBAccess.h"
-#include "zanWorkTable.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanWorkTable.h"
 
 #include <initializer_list>
 

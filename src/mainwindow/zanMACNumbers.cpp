@@ -1,10 +1,10 @@
-#include "zanMACNumbers.h"
+#include "mainwindow/zanMACNumbers.h"
 
-#include "zanCommState.h"
-#include "zanConvert.h"
-#include "zanLocalAddress.h"
-#include "zanMessage.h"
-#include "zanProgramDir.h"
+#include "comm/zanCommState.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLocalAddress.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QDateTime>
 #include <QDir>

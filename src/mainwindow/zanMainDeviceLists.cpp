@@ -1,12 +1,12 @@
-#include "zanMainDeviceLists.h"
+#include "mainwindow/zanMainDeviceLists.h"
 
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanError.h"
-#include "zanListView.h"
-#include "zanLookup.h"
-#include "zanOnlineList.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanError.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

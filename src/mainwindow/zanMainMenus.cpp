@@ -1,8 +1,8 @@
-#include "zanMainMenus.h"
+#include "mainwindow/zanMainMenus.h"
 
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanProgramDir.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "zanMainStartUp.h"
+#include "mainwindow/zanMainStartUp.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanMessage.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,14 +1,14 @@
-#include "zanMainWindowForms.h"
+#include "mainwindow/zanMainWindowForms.h"
 
-#include "unitAddNewUser.h"
-#include "unitLogIn.h"
-#include "unitMainZanVelmora.h"
-#include "unitModifyUserPassword.h"
-#include "unitTest.h"
-#include "unitTestPanel.h"
-#include "zanBusToolForms.h"
-#include "zanFormRegistry.h"
-#include "zanSettingsForms.h"
+#include "mainwindow/unitAddNewUser.h"
+#include "mainwindow/unitLogIn.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/unitModifyUserPassword.h"
+#include "mainwindow/unitTest.h"
+#include "mainwindow/unitTestPanel.h"
+#include "mainwindow/zanBusToolForms.h"
+#include "foundation/zanFormRegistry.h"
+#include "mainwindow/zanSettingsForms.h"
 
 void RegisterMainWindowForms()
 {

@@ -1,4 +1,4 @@
-#include "zanMainWindowHooks.h"
+#include "mainwindow/zanMainWindowHooks.h"
 
 TMainWindowHooks& MainWindowHooks()
 {

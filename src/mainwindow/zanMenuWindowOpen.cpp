@@ -1,7 +1,7 @@
-#include "zanMenuWindowOpen.h"
+#include "mainwindow/zanMenuWindowOpen.h"
 
-#include "zanForm.h"
-#include "zanFormRegistry.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QPointer>

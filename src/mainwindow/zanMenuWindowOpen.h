@@ -7,7 +7,7 @@
 // area (zanDeviceEditors): the menu hands the editor's Entry a device that carries only the way of data, the
 // area (and the device type where the menu names one), with address 0 and an empty model and remark.
 
-#include "zanDeviceEditors.h"
+#include "mainwindow/zanDeviceEditors.h"
 
 #include <QString>
 #include <functional>

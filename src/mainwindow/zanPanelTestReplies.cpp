@@ -1,11 +1,11 @@
-#include "zanPanelTestReplies.h"
+#include "mainwindow/zanPanelTestReplies.h"
 
-#include "zanDeviceCaps.h"
-#include "zanFrame.h"
-#include "zanLookup.h"
-#include "zanPanelRequests.h"
-#include "zanPublicVariant.h"
-#include "zanReplyRegistry.h"
+#include "foundation/zanDeviceCaps.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLookup.h"
+#include "comm/zanPanelRequests.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyRegistry.h"
 
 #include <algorithm>
 

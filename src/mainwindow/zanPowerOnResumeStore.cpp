@@ -1,11 +1,11 @@
-#include "zanPowerOnResumeStore.h"
+#include "mainwindow/zanPowerOnResumeStore.h"
 
-#include "zanDBAccess.h"
-#include "zanFamilyHelpers.h"
-#include "zanFormRegistry.h"
-#include "zanFrame.h"
-#include "zanLookup.h"
-#include "zanMainWindowHooks.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "foundation/zanFormRegistry.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLookup.h"
+#include "mainwindow/zanMainWindowHooks.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,15 +1,15 @@
-#include "zanSettingsForms.h"
+#include "mainwindow/zanSettingsForms.h"
 
-#include "unitAbout.h"
-#include "unitAddNewDevice.h"
-#include "unitEditDevice.h"
-#include "unitModifyToolbarIcon.h"
-#include "unitSetCommunicateWay.h"
-#include "unitSetSysSubNetID.h"
-#include "unitSetSystemCheckInfo.h"
-#include "unitSubNetTable.h"
-#include "unitUpdateDeviceType.h"
-#include "zanFormRegistry.h"
+#include "mainwindow/unitAbout.h"
+#include "mainwindow/unitAddNewDevice.h"
+#include "mainwindow/unitEditDevice.h"
+#include "mainwindow/unitModifyToolbarIcon.h"
+#include "mainwindow/unitSetCommunicateWay.h"
+#include "mainwindow/unitSetSysSubNetID.h"
+#include "mainwindow/unitSetSystemCheckInfo.h"
+#include "mainwindow/unitSubNetTable.h"
+#include "mainwindow/unitUpdateDeviceType.h"
+#include "foundation/zanFormRegistry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "zanSkin.h"
+#include "mainwindow/zanSkin.h"
 
-#include "zanProgramDir.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QApplication>
 #include <QFile>

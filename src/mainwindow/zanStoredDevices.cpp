@@ -1,11 +1,11 @@
-#include "zanStoredDevices.h"
+#include "mainwindow/zanStoredDevices.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanCheck.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanLookup.h"
-#include "zanWorkTable.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanWorkTable.h"
 
 namespace {
 

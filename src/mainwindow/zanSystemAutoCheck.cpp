@@ -1,13 +1,13 @@
-#include "zanSystemAutoCheck.h"
+#include "mainwindow/zanSystemAutoCheck.h"
 
-#include "zanBusToolHelpers.h"
-#include "zanCommWindows.h"
-#include "zanDBAccess.h"
-#include "zanListView.h"
-#include "zanOnLineCheck.h"
-#include "zanOnlineList.h"
-#include "zanPublicVariant.h"
-#include "zanReplyWait.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanListView.h"
+#include "comm/zanOnLineCheck.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyWait.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
-#include "zanUserAccounts.h"
+#include "mainwindow/zanUserAccounts.h"
 
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanPasswordHash.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanPasswordHash.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QSqlQuery>
 #include <QVariant>

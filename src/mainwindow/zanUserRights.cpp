@@ -1,9 +1,9 @@
-#include "zanUserRights.h"
+#include "mainwindow/zanUserRights.h"
 
-#include "unitMainZanVelmora.h"
-#include "zanCommWindows.h"
-#include "zanFormRegistry.h"
-#include "zanPublicVariant.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanPublicVariant.h"
 
 void SetUserRight(const QString& userName, bool isAdmin, bool isLogIn, bool canModify, bool /*canRead*/)
 {

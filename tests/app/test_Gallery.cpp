@@ -1,10 +1,10 @@
 // The gallery renders a registered window in both languages.
 
-#include "TestEnvironment.h"
-#include "TestForms.h"
-#include "zanFamilies.h"
-#include "zanFormRegistry.h"
-#include "zanGallery.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestForms.h"
+#include "app/families/zanFamilies.h"
+#include "foundation/zanFormRegistry.h"
+#include "tools/gallery/lib/zanGallery.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 // Every text the code reads exists in both language files, and the two files agree.
 
-#include "zanProfileIni.h"
+#include "foundation/zanProfileIni.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The layout checks find what a wrong layout file or a wrong control does to a window.
 
-#include "TestEnvironment.h"
-#include "TestForms.h"
-#include "zanFormLayout.h"
-#include "zanGauge.h"
-#include "zanLayoutCheck.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestForms.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanGauge.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

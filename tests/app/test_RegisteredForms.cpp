@@ -1,11 +1,11 @@
 // Every window the program registers: it builds, carries its registered name, and when it is laid out from
 // layout files, both files describe every control and the window passes the layout checks in both languages.
 
-#include "TestEnvironment.h"
-#include "zanFamilies.h"
-#include "zanFormRegistry.h"
-#include "zanLayoutCheck.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "app/families/zanFamilies.h"
+#include "foundation/zanFormRegistry.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QDir>
 #include <QWidget>

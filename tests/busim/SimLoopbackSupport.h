@@ -2,9 +2,9 @@
 // Tests against the simulator on loopback: real time (the replies travel through the sockets), the program's
 // own transports, and the PC on 127.0.0.1.
 
-#include "CommTestSupport.h"
-#include "zanCommunicateWay.h"
-#include "zanLocalAddress.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanLocalAddress.h"
 
 class TSimLoopbackTest : public TCommTest {
 protected:

@@ -1,6 +1,6 @@
 // The simulated devices themselves, without a transport.
-#include "zanFrame.h"
-#include "zanSimBus.h"
+#include "comm/zanFrame.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <gtest/gtest.h>
 

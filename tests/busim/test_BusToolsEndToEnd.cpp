@@ -3,17 +3,17 @@
 // waits run on a clock that counts ten milliseconds for every pass of the event loop (which rests a real
 // millisecond), so the 5000 ms collection of a search takes about half a second, and a busy machine slows the
 // clock down with the event loop instead of cutting a wait short.
-#include "SimLoopbackSupport.h"
-#include "unitAddressManagement.h"
-#include "unitMainZanVelmora.h"
-#include "unitModifyAddressByMAC.h"
-#include "unitSearchDevice.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanMainWindowForms.h"
-#include "zanSimInstallation.h"
-#include "zanSimUdpLink.h"
-#include "zanSystemAutoCheck.h"
+#include "tests/busim/SimLoopbackSupport.h"
+#include "mainwindow/unitAddressManagement.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/unitModifyAddressByMAC.h"
+#include "mainwindow/unitSearchDevice.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "tools/busim/sim/zanSimInstallation.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "mainwindow/zanSystemAutoCheck.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // What the program keeps after a device's address or remark changed: the working table, the main window's
 // lists, the open window's device combos and the project's picture rows.
-#include "CommTestSupport.h"
-#include "zanAddressRequests.h"
-#include "zanCommWindows.h"
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanForm.h"
-#include "zanListView.h"
-#include "zanRemarkRequests.h"
-#include "zanWorkTable.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanAddressRequests.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanListView.h"
+#include "comm/zanRemarkRequests.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Choosing the PC address; no socket is opened here.
-#include "CommTestSupport.h"
-#include "zanCommunicateWay.h"
-#include "zanDBAccess.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The shared device requests against scripted device answers: what each one sends, which reply ends it, how
 // it ends without one.
-#include "CommTestSupport.h"
-#include "zanAddressRequests.h"
-#include "zanCommWindows.h"
-#include "zanConvert.h"
-#include "zanDeviceRequests.h"
-#include "zanDispatcher.h"
-#include "zanError.h"
-#include "zanFamilyRequests.h"
-#include "zanForm.h"
-#include "zanNetInfoRequests.h"
-#include "zanRemarkRequests.h"
-#include "zanReplyRegistry.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanAddressRequests.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanConvert.h"
+#include "comm/zanDeviceRequests.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanError.h"
+#include "comm/zanFamilyRequests.h"
+#include "foundation/zanForm.h"
+#include "comm/zanNetInfoRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "comm/zanReplyRegistry.h"
 
 #include <functional>
 

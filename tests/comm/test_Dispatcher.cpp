@@ -1,11 +1,11 @@
-#include "CommTestSupport.h"
-#include "zanCommWindows.h"
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanForm.h"
-#include "zanListView.h"
-#include "zanReplyRegistry.h"
-#include "zanTestLog.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanListView.h"
+#include "comm/zanReplyRegistry.h"
+#include "comm/zanTestLog.h"
 
 #include <QTreeWidget>
 

@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
-#include "zanBusTransport.h"
-#include "zanFrame.h"
-#include "zanPublicVariant.h"
-#include "zanSendAddBuf.h"
+#include "tests/support/TestEnvironment.h"
+#include "comm/zanBusTransport.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSendAddBuf.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "CommTestSupport.h"
-#include "zanDispatcher.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanDispatcher.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The search requests, the start-address write and the on-line question, against simulated devices wired
 // straight to the dispatcher on the fake clock.
-#include "CommTestSupport.h"
-#include "zanAddressRequests.h"
-#include "zanOnLineCheck.h"
-#include "zanSearchRequests.h"
-#include "zanSimDirectLink.h"
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanAddressRequests.h"
+#include "comm/zanOnLineCheck.h"
+#include "comm/zanSearchRequests.h"
+#include "tools/busim/sim/zanSimDirectLink.h"
 
 namespace {
 

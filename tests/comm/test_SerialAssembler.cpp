@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
-#include "zanCommState.h"
-#include "zanFrame.h"
-#include "zanPublicVariant.h"
-#include "zanSerialAssembler.h"
+#include "tests/support/TestEnvironment.h"
+#include "comm/zanCommState.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanSerialAssembler.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 // The real sockets and serial port on loopback and a pty. Every socket here takes a free port of its own, so
 // these tests run beside the others; the bus port 6000 is used only by the simulator tests.
-#include "CommTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanReplyRegistry.h"
-#include "zanSerialAssembler.h"
-#include "zanSerialTransport.h"
-#include "zanSimSerialLink.h"
-#include "zanUDPReceive.h"
-#include "zanUDPTransport.h"
+#include "tests/support/CommTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "comm/zanReplyRegistry.h"
+#include "comm/zanSerialAssembler.h"
+#include "comm/zanSerialTransport.h"
+#include "tools/busim/sim/zanSimSerialLink.h"
+#include "comm/zanUDPReceive.h"
+#include "comm/zanUDPTransport.h"
 
 #include <QNetworkDatagram>
 #include <QTest>

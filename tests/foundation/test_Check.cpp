@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "zanCheck.h"
-#include "zanLanguage.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanLanguage.h"
 
 namespace {
 

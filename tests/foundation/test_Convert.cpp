@@ -1,5 +1,5 @@
-#include "zanConvert.h"
-#include "zanError.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

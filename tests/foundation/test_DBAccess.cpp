@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanDeviceCaps.h"
-#include "zanError.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanError.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 

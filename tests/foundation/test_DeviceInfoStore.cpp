@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanDeviceInfoStore.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

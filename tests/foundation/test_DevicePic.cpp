@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanDevicePic.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDevicePic.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QDir>
 #include <QFile>

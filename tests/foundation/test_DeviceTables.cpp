@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanDeviceTables.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 

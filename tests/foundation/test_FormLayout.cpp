@@ -1,11 +1,11 @@
-#include "TestEnvironment.h"
-#include "TestForms.h"
-#include "zanControlKind.h"
-#include "zanFormLayout.h"
-#include "zanFormRegistry.h"
-#include "zanGauge.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestForms.h"
+#include "foundation/zanControlKind.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

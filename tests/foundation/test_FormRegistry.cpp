@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "TestForms.h"
-#include "zanFormRegistry.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestForms.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>

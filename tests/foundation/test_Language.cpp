@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "zanLanguage.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanLanguage.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "zanLocalAddress.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanLocalAddress.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanForm.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanOnlineList.h"
-#include "zanPanelDisplay.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanOnlineList.h"
+#include "foundation/zanPanelDisplay.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QLabel>
 #include <QLineEdit>

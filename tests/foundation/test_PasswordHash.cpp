@@ -1,6 +1,6 @@
 // Stored passwords: salted PBKDF2-HMAC-SHA256 hashes that carry their own cost.
 
-#include "zanPasswordHash.h"
+#include "foundation/zanPasswordHash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zanProfileIni.h"
+#include "foundation/zanProfileIni.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "zanConst.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConst.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "zanLanguage.h"
-#include "zanSelection.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanSelection.h"
 
 #include <QListWidget>
 #include <array>

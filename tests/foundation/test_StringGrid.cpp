@@ -1,4 +1,4 @@
-#include "zanStringGrid.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QHeaderView>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
-#include "zanTargetDisplay.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
+#include "foundation/zanTargetDisplay.h"
 
 #include <vector>
 

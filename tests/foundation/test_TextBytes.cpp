@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanTextBytes.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanTextBytes.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "TestEnvironment.h"
-#include "zanComboHelpers.h"
-#include "zanGauge.h"
-#include "zanGridHelpers.h"
-#include "zanListView.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanComboHelpers.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanGridHelpers.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

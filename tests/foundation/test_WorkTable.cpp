@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "zanDBAccess.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>
 #include <vector>

@@ -2,11 +2,11 @@
 // The main window (built, not started) with simulated devices wired straight to the dispatcher on the fake wait
 // clock: the search, address and MAC tools and the on-line check then run against a whole bus on fake time.
 
-#include "CommTestSupport.h"
-#include "MainWindowTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanSimDirectLink.h"
-#include "zanSimInstallation.h"
+#include "tests/support/CommTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "tools/busim/sim/zanSimDirectLink.h"
+#include "tools/busim/sim/zanSimInstallation.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>

@@ -1,14 +1,14 @@
 #pragma once
 // The main window built (not started) on a fresh database with the English texts, and devices in tmpDevice.
 
-#include "TestEnvironment.h"
-#include "unitMainZanVelmora.h"
-#include "zanDeviceEditors.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanMainWindowForms.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "tests/support/TestEnvironment.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QTreeWidget>
 #include <memory>

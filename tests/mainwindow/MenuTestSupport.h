@@ -2,8 +2,8 @@
 // Stand-ins for the windows of families that are not built here, as the main menu and the tools reach them: by
 // their registered name, their entry, and the controls they touch by name.
 
-#include "MainWindowTestSupport.h"
-#include "zanFormRegistry.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QPointer>

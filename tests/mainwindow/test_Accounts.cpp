@@ -1,13 +1,13 @@
 // Login against tblRight, the offered account, passwords kept as hashes, the account and password dialogs.
 
-#include "MainWindowTestSupport.h"
-#include "unitAddNewUser.h"
-#include "unitLogIn.h"
-#include "unitModifyUserPassword.h"
-#include "zanDBAccess.h"
-#include "zanPasswordHash.h"
-#include "zanUserAccounts.h"
-#include "zanUserRights.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "mainwindow/unitAddNewUser.h"
+#include "mainwindow/unitLogIn.h"
+#include "mainwindow/unitModifyUserPassword.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPasswordHash.h"
+#include "mainwindow/zanUserAccounts.h"
+#include "mainwindow/zanUserRights.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // Address management with the address change by MAC, the start address and the sub-modules' start address,
 // against simulated devices on the fake clock.
-#include "BusToolTestSupport.h"
-#include "unitAddressManagement.h"
-#include "unitModifyAddressByMAC.h"
-#include "unitSetAddress.h"
-#include "unitSetAddressNew.h"
-#include "zanBusToolHelpers.h"
-#include "zanFormRegistry.h"
-#include "zanMACNumbers.h"
+#include "tests/mainwindow/BusToolTestSupport.h"
+#include "mainwindow/unitAddressManagement.h"
+#include "mainwindow/unitModifyAddressByMAC.h"
+#include "mainwindow/unitSetAddress.h"
+#include "mainwindow/unitSetAddressNew.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "foundation/zanFormRegistry.h"
+#include "mainwindow/zanMACNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

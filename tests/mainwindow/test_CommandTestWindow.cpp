@@ -1,12 +1,12 @@
 // The command test window: what it sends for the typed command, its resend and clock timers, the PC identity,
 // the received-frame log with its options, the stored target, and that only administrators open it.
-#include "CommTestSupport.h"
-#include "unitTest.h"
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanMainWindowForms.h"
+#include "tests/support/CommTestSupport.h"
+#include "mainwindow/unitTest.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMainWindowForms.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // A double click in the on-line list opens the editor that the device's family registered for its area.
 
-#include "MainWindowTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanFormRegistry.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormRegistry.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main window's on-line list filled from tmpDevice, its sorting, the stored list, and deleting devices with
 // their working rows.
 
-#include "MainWindowTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanDeviceDelete.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanDeviceDelete.h"
 
 #include <QLabel>
 #include <QSqlQuery>

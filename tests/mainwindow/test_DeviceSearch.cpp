@@ -1,6 +1,6 @@
 // The search window against a simulated installation of 50 devices over five sub-nets, on the fake clock.
-#include "BusToolTestSupport.h"
-#include "unitSearchDevice.h"
+#include "tests/mainwindow/BusToolTestSupport.h"
+#include "mainwindow/unitSearchDevice.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The language items switch the running program: Default.ini, the main window's texts, the windows that stay
 // open, the menus by language and the rights. The skin items store the choice and put the skin's style sheet on.
 
-#include "MenuTestSupport.h"
-#include "TestForms.h"
-#include "zanCommState.h"
-#include "zanDBAccess.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanSkin.h"
+#include "tests/mainwindow/MenuTestSupport.h"
+#include "tests/support/TestForms.h"
+#include "comm/zanCommState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "mainwindow/zanSkin.h"
 
 #include <QAction>
 #include <QApplication>

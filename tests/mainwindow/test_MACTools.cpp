@@ -1,13 +1,13 @@
 // The MAC counter and log, the MAC management window and the MAC editor, against simulated devices on the fake
 // clock, in a temporary program folder (the log and the editor's counter live there).
-#include "BusToolTestSupport.h"
-#include "unitMACManage.h"
-#include "unitModifyMAC.h"
-#include "zanConvert.h"
-#include "zanMACNumbers.h"
-#include "zanPasswordHash.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
+#include "tests/mainwindow/BusToolTestSupport.h"
+#include "mainwindow/unitMACManage.h"
+#include "mainwindow/unitModifyMAC.h"
+#include "foundation/zanConvert.h"
+#include "mainwindow/zanMACNumbers.h"
+#include "foundation/zanPasswordHash.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QComboBox>
 #include <QDir>

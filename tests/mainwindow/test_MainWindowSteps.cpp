@@ -1,13 +1,13 @@
 // The start-up steps of the main window one by one: language choice, PC identity, skin, icons, rights, layout.
 
-#include "MainWindowTestSupport.h"
-#include "TestForms.h"
-#include "zanDBAccess.h"
-#include "zanFormLayout.h"
-#include "zanLayoutCheck.h"
-#include "zanMainMenus.h"
-#include "zanMainStartUp.h"
-#include "zanProgramDir.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "tests/support/TestForms.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanFormLayout.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "mainwindow/zanMainMenus.h"
+#include "mainwindow/zanMainStartUp.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,9 +2,9 @@
 // the DALI and wireless-receiver editors by Hint and Tag, the touch-screen model editor anew; a family not built
 // yet says so; the items' rights hold even when the menus kept the state of the login.
 
-#include "MenuTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanMenuWindowLinks.h"
+#include "tests/mainwindow/MenuTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QAction>
 #include <QComboBox>

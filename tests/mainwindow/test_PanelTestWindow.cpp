@@ -1,15 +1,15 @@
 // The panel test window against a simulated panel: reading its key modes and functions, the buttons it shows,
 // and the frames a key press sends in the panel's place.
-#include "CommTestSupport.h"
-#include "unitTestPanel.h"
-#include "zanDBAccess.h"
-#include "zanDeviceInfoLinks.h"
-#include "zanDispatcher.h"
-#include "zanForm.h"
-#include "zanLanguage.h"
-#include "zanPanelTestReplies.h"
-#include "zanReplyRegistry.h"
-#include "zanSimBus.h"
+#include "tests/support/CommTestSupport.h"
+#include "mainwindow/unitTestPanel.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanPanelTestReplies.h"
+#include "comm/zanReplyRegistry.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <QGroupBox>
 #include <QLabel>

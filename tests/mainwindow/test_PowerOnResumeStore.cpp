@@ -1,13 +1,13 @@
 // The power-on restore replies: the kinds and scenes of each zone into tmpZone and into the restore dialog's
 // grid, and the road from the dispatcher through the main window.
-#include "MainWindowTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanDispatcher.h"
-#include "zanFrame.h"
-#include "zanLookup.h"
-#include "zanMainWindowHooks.h"
-#include "zanPowerOnResumeStore.h"
-#include "zanStringGrid.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDispatcher.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLookup.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "mainwindow/zanPowerOnResumeStore.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QSqlQuery>
 

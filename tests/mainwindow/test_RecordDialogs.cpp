@@ -1,18 +1,18 @@
 // The stored-device, sub-net, model-head, tool-bar icon and About dialogs: what they write, what they refuse,
 // and what they make the open windows show afterwards.
 
-#include "MenuTestSupport.h"
-#include "unitAbout.h"
-#include "unitAddNewDevice.h"
-#include "unitEditDevice.h"
-#include "unitModifyToolbarIcon.h"
-#include "unitSubNetTable.h"
-#include "unitUpdateDeviceType.h"
-#include "zanDBAccess.h"
-#include "zanDevicePic.h"
-#include "zanLookup.h"
-#include "zanMenuWindowLinks.h"
-#include "zanStoredDevices.h"
+#include "tests/mainwindow/MenuTestSupport.h"
+#include "mainwindow/unitAbout.h"
+#include "mainwindow/unitAddNewDevice.h"
+#include "mainwindow/unitEditDevice.h"
+#include "mainwindow/unitModifyToolbarIcon.h"
+#include "mainwindow/unitSubNetTable.h"
+#include "mainwindow/unitUpdateDeviceType.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDevicePic.h"
+#include "foundation/zanLookup.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+#include "mainwindow/zanStoredDevices.h"
 
 #include <QAction>
 #include <QComboBox>

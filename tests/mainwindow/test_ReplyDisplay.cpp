@@ -1,9 +1,9 @@
 // Remark, MAC and network replies put into the window of their context and into the working tables.
-#include "CommTestSupport.h"
-#include "zanDBAccess.h"
-#include "zanDeviceInfoLinks.h"
-#include "zanForm.h"
-#include "zanReplyDisplay.h"
+#include "tests/support/CommTestSupport.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "foundation/zanForm.h"
+#include "mainwindow/zanReplyDisplay.h"
 
 #include <vector>
 

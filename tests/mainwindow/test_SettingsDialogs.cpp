@@ -1,16 +1,16 @@
 // The communication, PC sub-net and automatic check settings: what each choice stores, which ones are refused,
 // and that a stored way is reopened at once (the reopening is recorded here, never run on a LAN address).
 
-#include "TestEnvironment.h"
-#include "unitSetCommunicateWay.h"
-#include "unitSetSysSubNetID.h"
-#include "unitSetSystemCheckInfo.h"
-#include "zanCommState.h"
-#include "zanCommunicateWay.h"
-#include "zanDBAccess.h"
-#include "zanLanguage.h"
-#include "zanMainWindowHooks.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "mainwindow/unitSetCommunicateWay.h"
+#include "mainwindow/unitSetSysSubNetID.h"
+#include "mainwindow/unitSetSystemCheckInfo.h"
+#include "comm/zanCommState.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 #include <QGroupBox>

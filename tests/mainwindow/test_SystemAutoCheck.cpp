@@ -1,10 +1,10 @@
 // The automatic on-line check over the main window's on-line list, against simulated devices on the fake clock.
-#include "BusToolTestSupport.h"
-#include "zanForm.h"
-#include "zanFormRegistry.h"
-#include "zanMainWindowHooks.h"
-#include "zanRemarkRequests.h"
-#include "zanSystemAutoCheck.h"
+#include "tests/mainwindow/BusToolTestSupport.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanFormRegistry.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "comm/zanRemarkRequests.h"
+#include "mainwindow/zanSystemAutoCheck.h"
 
 #include <QTest>
 

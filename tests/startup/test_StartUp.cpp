@@ -1,22 +1,22 @@
 // The program as it starts: a program folder with a new project, the main window's start-up with the login
 // answered as a user would, the UDP way on loopback, a search against the simulator and the shut-down.
 
-#include "CommTestSupport.h"
-#include "TestForms.h"
-#include "unitLogIn.h"
-#include "unitMainZanVelmora.h"
-#include "unitSetCommunicateWay.h"
-#include "zanCommunicateWay.h"
-#include "zanDBAccess.h"
-#include "zanFamilies.h"
-#include "zanFormRegistry.h"
-#include "zanLayoutCheck.h"
-#include "zanListView.h"
-#include "zanMainWindowHooks.h"
-#include "zanSimUdpLink.h"
-#include "zanUserAccounts.h"
-#include "zanPasswordHash.h"
-#include "zanWorkTable.h"
+#include "tests/support/CommTestSupport.h"
+#include "tests/support/TestForms.h"
+#include "mainwindow/unitLogIn.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/unitSetCommunicateWay.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
+#include "app/families/zanFamilies.h"
+#include "foundation/zanFormRegistry.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanListView.h"
+#include "mainwindow/zanMainWindowHooks.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "mainwindow/zanUserAccounts.h"
+#include "foundation/zanPasswordHash.h"
+#include "foundation/zanWorkTable.h"
 
 #include <algorithm>
 

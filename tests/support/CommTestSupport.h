@@ -2,17 +2,17 @@
 // Fakes shared by the comm tests: a wait clock that advances by itself and runs scripted events, a transport
 // that records what is sent, and frames from a device.
 
-#include "TestEnvironment.h"
-#include "zanBusTransport.h"
-#include "zanCommState.h"
-#include "zanDispatcher.h"
-#include "zanFrame.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
-#include "zanReplyRegistry.h"
-#include "zanReplyWait.h"
-#include "zanSendAddBuf.h"
+#include "tests/support/TestEnvironment.h"
+#include "comm/zanBusTransport.h"
+#include "comm/zanCommState.h"
+#include "comm/zanDispatcher.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyRegistry.h"
+#include "comm/zanReplyWait.h"
+#include "comm/zanSendAddBuf.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
-#include "zanDBAccess.h"
-#include "zanLanguage.h"
-#include "zanProgramDir.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 void TRecordingMessageSink::ShowMessage(const QString& text, const QString& caption)
 {

@@ -1,8 +1,8 @@
-#include "TestForms.h"
+#include "tests/support/TestForms.h"
 
-#include "zanGauge.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Test entry: a QApplication on the offscreen platform, the built program folder as data folder, and the
 // recording message sink so that no test ever blocks on a modal box.
-#include "TestEnvironment.h"
-#include "zanProgramDir.h"
+#include "tests/support/TestEnvironment.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

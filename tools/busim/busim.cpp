@@ -8,12 +8,12 @@
 // program that listens lists the devices it hears.
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
-#include "zanSimBus.h"
-#include "zanSimDimmer.h"
-#include "zanSimDimmerDALI.h"
-#include "zanSimDimmerZones.h"
-#include "zanSimSerialLink.h"
-#include "zanSimUdpLink.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,11 +4,11 @@
 //
 //     tavix_gallery [output folder] [form name ...]      (default: ./gallery, every registered window)
 
-#include "zanDBAccess.h"
-#include "zanFamilies.h"
-#include "zanFormRegistry.h"
-#include "zanGallery.h"
-#include "zanMessage.h"
+#include "foundation/zanDBAccess.h"
+#include "app/families/zanFamilies.h"
+#include "foundation/zanFormRegistry.h"
+#include "tools/gallery/lib/zanGallery.h"
+#include "foundation/zanMessage.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

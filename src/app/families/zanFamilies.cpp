@@ -1,10 +1,10 @@
-#include "zanFamilies.h"
+#include "app/families/zanFamilies.h"
 
-#include "zanBusSwitchAnswer.h"
-#include "zanDimmerFamily.h"
-#include "zanMainWindowForms.h"
-#include "zanPanelTestReplies.h"
-#include "zanPowerOnResumeStore.h"
+#include "mainwindow/zanBusSwitchAnswer.h"
+#include "devices/dimmer/zanDimmerFamily.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "mainwindow/zanPanelTestReplies.h"
+#include "mainwindow/zanPowerOnResumeStore.h"
 
 void RegisterAllFamilies()
 {

@@ -1,24 +1,24 @@
 // The dimmer and relay editor: creation, entry, page change, closing, the status bar and the links through which
 // the replies reach it.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitRecQueFrame.h"
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
-#include "zanComboHelpers.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanDeviceCaps.h"
-#include "zanDeviceTables.h"
-#include "zanError.h"
-#include "zanFamilyHelpers.h"
-#include "zanGauge.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "foundation/zanComboHelpers.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanError.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -23,11 +23,11 @@
 // The window's state is held per instance (the design kept it per unit); replies find the window by Hint
 // "frmQueControl" and Tag = its device area.
 
-#include "unitQueControlLink.h"
-#include "unitQueWayOfData.h"
-#include "zanDeviceInfoLinks.h"
-#include "zanForm.h"
-#include "zanMenuWindowLinks.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueWayOfData.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "foundation/zanForm.h"
+#include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // files (Chn/frmQueControl.ini, Eng/frmQueControl.ini); the grids are placed again by their group boxes at every
 // entry (InitCtrl).
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "zanGauge.h"
-#include "zanStringGrid.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The controls of the DALI address page (address jobs, delete and change, the memo, the flash, wiring and copy
 // boxes) and of the DALI status page, their handlers and their set-up at every entry.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "zanLanguage.h"
-#include "zanListView.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
 
 #include <QComboBox>
 #include <QGroupBox>

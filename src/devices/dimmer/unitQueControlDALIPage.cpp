@@ -8,21 +8,21 @@
 // button shown; every job's wait ends after two ticks of the time-out timer (6 minutes), on the cancel button,
 // on a refusal and when the program closes.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitRecQueZone.h"
-#include "unitUDPSentconstDeviceAreaQue.h"
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
-#include "zanCheck.h"
-#include "zanDBAccess.h"
-#include "zanDeviceRequests.h"
-#include "zanFrame.h"
-#include "zanGauge.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanReplyWait.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitRecQueZone.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanDBAccess.h"
+#include "comm/zanDeviceRequests.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyWait.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,21 +1,21 @@
 // The DALI address page's flash, wiring and copy boxes, which act on the page's device, and the DALI status
 // page, which lists each address in use with the six status values the module reports.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitQueDialogLinks.h"
-#include "unitQueDialogOpen.h"
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
-#include "zanConst.h"
-#include "zanConvert.h"
-#include "zanFrame.h"
-#include "zanGauge.h"
-#include "zanLanguage.h"
-#include "zanListView.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanReplyWait.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitQueDialogOpen.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "foundation/zanConst.h"
+#include "foundation/zanConvert.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanListView.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "comm/zanReplyWait.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

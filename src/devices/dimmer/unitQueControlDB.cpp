@@ -1,15 +1,15 @@
 // The database way of the data pages: each data grid bound to a select on the project tables, with every value
 // bound, its titles and its column widths.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,17 +3,17 @@
 // found any, so that a page asks the module only for what is missing. The topic codes are the pages' reply
 // contexts. Errors are swallowed: a routine then answers what it had.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitRecQueStore.h"
-#include "unitRecQueTexts.h"
-#include "zanConvert.h"
-#include "zanDeviceCaps.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
-#include "zanWorkTable.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,22 +3,22 @@
 // them the page shows the key list and reads the table of the key chosen. The levels are edited in the
 // fire-interface dialog, which copies this page's grid.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitQueDialogLinks.h"
-#include "unitQueDialogOpen.h"
-#include "unitQueGridMenu.h"
-#include "unitUDPSentconstDeviceAreaQueFire.h"
-#include "zanConvert.h"
-#include "zanDeviceCaps.h"
-#include "zanDeviceTables.h"
-#include "zanGridHelpers.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanStringGrid.h"
-#include "zanUserRights.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitQueDialogOpen.h"
+#include "devices/dimmer/unitQueGridMenu.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanGridHelpers.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanStringGrid.h"
+#include "mainwindow/zanUserRights.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

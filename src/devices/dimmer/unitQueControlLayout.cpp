@@ -2,17 +2,17 @@
 // the captions and titles from the language file, the show-style combos, the save glyph, the hotel channel table,
 // the window's icon and caption by device area.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitRecQueStore.h"
-#include "zanConvert.h"
-#include "zanDeviceCaps.h"
-#include "zanFamilyHelpers.h"
-#include "zanFormLayout.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDeviceCaps.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

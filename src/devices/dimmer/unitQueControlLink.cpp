@@ -1,6 +1,6 @@
-#include "unitQueControlLink.h"
+#include "devices/dimmer/unitQueControlLink.h"
 
-#include "zanFormRegistry.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QWidget>
 

@@ -11,7 +11,7 @@
 // strgrdSeriesInSeries, strgrdStepInSeries, cboZoneInSeries and lblCountZoneValueInSeries; the fire page's
 // strgrdFire.
 
-#include "unitQueWindowLink.h"
+#include "devices/dimmer/unitQueWindowLink.h"
 
 class IQueControlLink : public IQueWindowLink {
 public:

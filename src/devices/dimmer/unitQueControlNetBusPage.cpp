@@ -4,22 +4,22 @@
 // always lands in the row it was made for. A write sends the first flags of all entries and then the entries
 // whose rows were marked changed, to the host the table was read from.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitUDPSentconstDeviceAreaQueNet.h"
-#include "zanCheck.h"
-#include "zanComboHelpers.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanDeviceTables.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
-#include "zanUserRights.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanComboHelpers.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
+#include "mainwindow/zanUserRights.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QEvent>

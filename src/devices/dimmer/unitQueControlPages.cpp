@@ -2,18 +2,18 @@
 // combo names, the module's keys in the working and project tables, the user's row choices in the string grids
 // and the current records of the data grids.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "zanConvert.h"
-#include "unitRecQueStore.h"
-#include "zanDBAccess.h"
-#include "zanDeviceCaps.h"
-#include "zanDeviceTables.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
-#include "zanStringGrid.h"
-#include "zanUserRights.h"
-#include "zanWorkTable.h"
+#include "foundation/zanConvert.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanStringGrid.h"
+#include "mainwindow/zanUserRights.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QApplication>
 #include <QComboBox>

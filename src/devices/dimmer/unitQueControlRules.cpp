@@ -1,18 +1,18 @@
 // The rules that show, hide, enable and disable the editor's pages and controls by device area, device type,
 // capability flags, way of data and the user's rights; clearing pages; choosing a page's way of data.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "unitRecQueFrame.h"
-#include "zanComboHelpers.h"
-#include "zanDeviceCaps.h"
-#include "zanError.h"
-#include "zanGridHelpers.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanStringGrid.h"
-#include "zanUserRights.h"
-#include "zanWaitCursor.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "foundation/zanComboHelpers.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanError.h"
+#include "foundation/zanGridHelpers.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanStringGrid.h"
+#include "mainwindow/zanUserRights.h"
+#include "foundation/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // What the scene and sequence grids show, written back to the working tables in one transaction each; and the
 // checks every edit button runs before it opens a dialog or sends anything.
 
-#include "unitQueControl.h"
+#include "devices/dimmer/unitQueControl.h"
 
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanStringGrid.h"
-#include "zanWorkTable.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanStringGrid.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QComboBox>
 #include <QLabel>

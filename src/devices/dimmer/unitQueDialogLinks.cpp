@@ -1,6 +1,6 @@
-#include "unitQueDialogLinks.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
 
-#include "zanFormRegistry.h"
+#include "foundation/zanFormRegistry.h"
 
 #include <QWidget>
 

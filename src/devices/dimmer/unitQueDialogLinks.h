@@ -14,7 +14,7 @@
 //   lblCarrent1.., lblVValue1..lblVValue3, lblMCB1.., lblRelay1.., lblRealTimeW1.. as many as the monitor
 //   has channels; the 12-channel one also cboDevice (read) and lblTestStatus.
 
-#include "unitQueWindowLink.h"
+#include "devices/dimmer/unitQueWindowLink.h"
 
 #include <QString>
 

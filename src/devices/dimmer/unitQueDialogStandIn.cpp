@@ -1,6 +1,6 @@
-#include "unitQueDialogStandIn.h"
+#include "devices/dimmer/unitQueDialogStandIn.h"
 
-#include "zanFormRegistry.h"
+#include "foundation/zanFormRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // A dialog that is built registers its own factory under its name (RegisterFormFactory replaces the stand-in;
 // RegisterQueDialogStandIns never replaces a factory that is already there).
 
-#include "unitQueDialogEntries.h"
+#include "devices/dimmer/unitQueDialogEntries.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "unitQueWindowLink.h"
+#include "devices/dimmer/unitQueWindowLink.h"
 
 void ResetGridRows(IQueWindowLink& window, const QString& grid, int rows)
 {

@@ -1,15 +1,15 @@
-#include "unitRecQueChnsRemark.h"
+#include "devices/dimmer/unitRecQueChnsRemark.h"
 
-#include "unitQueControlLink.h"
-#include "unitQueDialogLinks.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueStore.h"
-#include "unitRecQueTexts.h"
-#include "zanDimmerReplyLinks.h"
-#include "zanFormRegistry.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "mainwindow/zanDimmerReplyLinks.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QWidget>
 

@@ -1,12 +1,12 @@
-#include "unitRecQueDecoders.h"
+#include "devices/dimmer/unitRecQueDecoders.h"
 
-#include "unitRecQueFire.h"
-#include "unitRecQueGroup96.h"
-#include "unitRecQueLoad.h"
-#include "unitRecQueLoadWarn.h"
-#include "unitRecQueScene.h"
-#include "unitRecQueSeries.h"
-#include "unitRecQueZone.h"
+#include "devices/dimmer/unitRecQueFire.h"
+#include "devices/dimmer/unitRecQueGroup96.h"
+#include "devices/dimmer/unitRecQueLoad.h"
+#include "devices/dimmer/unitRecQueLoadWarn.h"
+#include "devices/dimmer/unitRecQueScene.h"
+#include "devices/dimmer/unitRecQueSeries.h"
+#include "devices/dimmer/unitRecQueZone.h"
 
 #include <span>
 

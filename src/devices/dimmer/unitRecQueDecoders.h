@@ -5,7 +5,7 @@
 // ShowChnsTurnOnDelayTime, ShowChnsPowerOnDelayTime, ShowChnsChangeInfo, ShowChnsDistributeTable and
 // ShowSeriesStatus.
 
-#include "unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQueDecoders.h"
 
 // The decoders the entry calls; one instance for the program's life.
 IQueReplyDecoders& QueDecoders();

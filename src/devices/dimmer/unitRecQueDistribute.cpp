@@ -1,13 +1,13 @@
-#include "unitRecQueDistribute.h"
+#include "devices/dimmer/unitRecQueDistribute.h"
 
-#include "unitQueControlLink.h"
-#include "unitQueDialogLinks.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueStore.h"
-#include "zanConvert.h"
-#include "zanDBAccess.h"
-#include "zanMessage.h"
-#include "zanWorkTable.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QWidget>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "unitRecQueFire.h"
+#include "devices/dimmer/unitRecQueFire.h"
 
-#include "unitQueControlLink.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueTexts.h"
-#include "zanLookup.h"
-#include "zanMessage.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueFrame.h"
 
-#include "unitRecQueStore.h"
-#include "zanConvert.h"
-#include "zanDeviceCaps.h"
-#include "zanDispatcher.h"
-#include "zanLookup.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDeviceCaps.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanLookup.h"
 
 #include <algorithm>
 

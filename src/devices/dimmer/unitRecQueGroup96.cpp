@@ -1,10 +1,10 @@
-#include "unitRecQueGroup96.h"
+#include "devices/dimmer/unitRecQueGroup96.h"
 
-#include "unitRecQueFrame.h"
-#include "unitRecQueStore.h"
-#include "unitRecQueTexts.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "unitRecQueLoad.h"
+#include "devices/dimmer/unitRecQueLoad.h"
 
-#include "unitQueDialogLinks.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueTexts.h"
-#include "zanConvert.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
 
 #include <QWidget>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "unitRecQueLoadWarn.h"
+#include "devices/dimmer/unitRecQueLoadWarn.h"
 
-#include "unitQueDialogLinks.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueTexts.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueTexts.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QWidget>
 #include <QString>

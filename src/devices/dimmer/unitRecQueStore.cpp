@@ -1,8 +1,8 @@
-#include "unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueStore.h"
 
-#include "zanError.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "foundation/zanError.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
-#include "unitRecQueTexts.h"
+#include "devices/dimmer/unitRecQueTexts.h"
 
-#include "zanConst.h"
-#include "zanLookup.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConst.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,14 +1,14 @@
-#include "unitRecQueZone.h"
+#include "devices/dimmer/unitRecQueZone.h"
 
-#include "unitQueControlLink.h"
-#include "unitRecQueFrame.h"
-#include "unitRecQueStore.h"
-#include "zanDBAccess.h"
-#include "zanDimmerReplyLinks.h"
-#include "zanFormRegistry.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
-#include "zanWorkTable.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitRecQueFrame.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanDBAccess.h"
+#include "mainwindow/zanDimmerReplyLinks.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QWidget>
 #include <optional>

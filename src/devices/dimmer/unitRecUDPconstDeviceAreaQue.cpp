@@ -1,11 +1,11 @@
-#include "unitRecUDPconstDeviceAreaQue.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 
-#include "unitQueControlLink.h"
-#include "unitRecUDPconstDeviceAreaQueDecoders.h"
-#include "zanDBAccess.h"
-#include "zanDeviceCaps.h"
-#include "zanDispatcher.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "comm/zanDispatcher.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQueDecoders.h"
 
 namespace {
 

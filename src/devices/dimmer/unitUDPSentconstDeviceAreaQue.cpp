@@ -1,10 +1,10 @@
-#include "unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanDeviceCaps.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "unitUDPSentconstDeviceAreaQueBase.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 
-#include "zanConvert.h"
-#include "zanError.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "unitUDPSentconstDeviceAreaQueCurtain.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
 
-#include "unitQueControlLink.h"
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanDBAccess.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

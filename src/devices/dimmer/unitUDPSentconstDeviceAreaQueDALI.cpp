@@ -1,7 +1,7 @@
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanLanguage.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanLanguage.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "unitUDPSentconstDeviceAreaQueFire.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanMessage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

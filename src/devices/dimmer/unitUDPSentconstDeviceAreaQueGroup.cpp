@@ -1,9 +1,9 @@
-#include "unitUDPSentconstDeviceAreaQueGroup.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueGroup.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanError.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

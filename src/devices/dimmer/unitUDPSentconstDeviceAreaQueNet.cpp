@@ -1,8 +1,8 @@
-#include "unitUDPSentconstDeviceAreaQueNet.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

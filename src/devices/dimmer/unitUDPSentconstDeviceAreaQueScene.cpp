@@ -1,10 +1,10 @@
-#include "unitUDPSentconstDeviceAreaQueScene.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanError.h"
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanError.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

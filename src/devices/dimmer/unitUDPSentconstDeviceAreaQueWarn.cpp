@@ -1,8 +1,8 @@
-#include "unitUDPSentconstDeviceAreaQueWarn.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
 
-#include "unitUDPSentconstDeviceAreaQueBase.h"
-#include "zanError.h"
-#include "zanLanguage.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
 
 #include <vector>
 

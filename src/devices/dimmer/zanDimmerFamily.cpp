@@ -1,15 +1,15 @@
-#include "zanDimmerFamily.h"
+#include "devices/dimmer/zanDimmerFamily.h"
 
-#include "unitQueControl.h"
-#include "unitQueDialogStandIn.h"
-#include "unitQueWayOfData.h"
-#include "unitRecQueDecoders.h"
-#include "unitRecUDPconstDeviceAreaQue.h"
-#include "unitSetAddressNew.h"
-#include "unitUDPSentconstDeviceAreaQue.h"
-#include "zanDeviceEditors.h"
-#include "zanFormRegistry.h"
-#include "zanReplyRegistry.h"
+#include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueDialogStandIn.h"
+#include "devices/dimmer/unitQueWayOfData.h"
+#include "devices/dimmer/unitRecQueDecoders.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
+#include "mainwindow/unitSetAddressNew.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "foundation/zanFormRegistry.h"
+#include "comm/zanReplyRegistry.h"
 
 void RegisterDimmerFamily()
 {

@@ -2,20 +2,20 @@
 // The dimmer decoders with the family's own decoders behind the reply entry: frames built from the modules'
 // layouts, the working tables read back as compact rows, and the windows the contexts name as fakes.
 
-#include "DimmerTestSupport.h"
-#include "unitRecQueChnsInfo.h"
-#include "unitRecQueChnsRemark.h"
-#include "unitRecQueDecoders.h"
-#include "unitRecQueDistribute.h"
-#include "unitRecQueFire.h"
-#include "unitRecQueGroup96.h"
-#include "unitRecQueLoad.h"
-#include "unitRecQueLoadWarn.h"
-#include "unitRecQueScene.h"
-#include "unitRecQueSeries.h"
-#include "unitRecQueZone.h"
-#include "unitRecUDPconstDeviceAreaQue.h"
-#include "zanDBAccess.h"
+#include "tests/devices/dimmer/DimmerTestSupport.h"
+#include "devices/dimmer/unitRecQueChnsInfo.h"
+#include "devices/dimmer/unitRecQueChnsRemark.h"
+#include "devices/dimmer/unitRecQueDecoders.h"
+#include "devices/dimmer/unitRecQueDistribute.h"
+#include "devices/dimmer/unitRecQueFire.h"
+#include "devices/dimmer/unitRecQueGroup96.h"
+#include "devices/dimmer/unitRecQueLoad.h"
+#include "devices/dimmer/unitRecQueLoadWarn.h"
+#include "devices/dimmer/unitRecQueScene.h"
+#include "devices/dimmer/unitRecQueSeries.h"
+#include "devices/dimmer/unitRecQueZone.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
+#include "foundation/zanDBAccess.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -3,10 +3,10 @@
 // the reply entry), and what the working tables hold afterwards. Runs in this process (fake clock) and over the
 // real UDP way.
 
-#include "DimmerDecoderSupport.h"
-#include "DimmerRequestCases.h"
-#include "zanDeviceRequests.h"
-#include "zanReplyWait.h"
+#include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "tests/devices/dimmer/DimmerRequestCases.h"
+#include "comm/zanDeviceRequests.h"
+#include "comm/zanReplyWait.h"
 
 inline int SimModuleDIndex(quint8 deviceID)
 {

@@ -4,15 +4,15 @@
 // the table also writes the modules' zones, channels, scenes and sequences and reads them back. The same table
 // runs in this process (fake clock) and over the real UDP way.
 
-#include "DimmerTestSupport.h"
-#include "unitUDPSentconstDeviceAreaQue.h"
-#include "unitUDPSentconstDeviceAreaQueCurtain.h"
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
-#include "unitUDPSentconstDeviceAreaQueFire.h"
-#include "unitUDPSentconstDeviceAreaQueGroup.h"
-#include "unitUDPSentconstDeviceAreaQueNet.h"
-#include "unitUDPSentconstDeviceAreaQueScene.h"
-#include "unitUDPSentconstDeviceAreaQueWarn.h"
+#include "tests/devices/dimmer/DimmerTestSupport.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueGroup.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
 
 #include <functional>
 #include <vector>

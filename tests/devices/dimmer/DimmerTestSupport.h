@@ -3,16 +3,16 @@
 // working-table rows, a transport that hands every request to the simulated bus in this process and delivers
 // the answers through the dispatcher at the next wait pass, and fakes of the editor window and the decoders.
 
-#include "CommTestSupport.h"
-#include "QueWindowFakes.h"
-#include "unitQueControlLink.h"
-#include "unitRecUDPconstDeviceAreaQueDecoders.h"
-#include "zanDimmerFamily.h"
-#include "zanDispatcher.h"
-#include "zanSimBus.h"
-#include "zanSimDimmer.h"
-#include "zanUDPDatagram.h"
-#include "zanWorkTable.h"
+#include "tests/support/CommTestSupport.h"
+#include "tests/devices/dimmer/QueWindowFakes.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "devices/dimmer/zanDimmerFamily.h"
+#include "comm/zanDispatcher.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimDimmer.h"
+#include "comm/zanUDPDatagram.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QStringList>
 #include <vector>

@@ -3,9 +3,9 @@
 // what the decoders wrote (grid cells, row counts, control texts, combo items) and give back the texts a test
 // put into their controls.
 
-#include "unitQueControlLink.h"
-#include "unitQueDialogLinks.h"
-#include "zanForm.h"
+#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "foundation/zanForm.h"
 
 #include <QMap>
 #include <QStringList>

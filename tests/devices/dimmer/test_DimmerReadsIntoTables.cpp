@@ -1,6 +1,6 @@
 // The simulated modules' replies land in the working tables through the family's decoders (this process,
 // fake clock).
-#include "DimmerReadScenario.h"
+#include "tests/devices/dimmer/DimmerReadScenario.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Scene and sequence replies: levels and run times of the pending scene, scene remarks, the status of the
 // sequence places, sequence modes, steps and remarks, stored in tmpQue / tmpQueBright / tmpSeries / tmpStep
 // and shown where the context says.
-#include "DimmerDecoderSupport.h"
-#include "zanLanguage.h"
+#include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "foundation/zanLanguage.h"
 
 namespace {
 

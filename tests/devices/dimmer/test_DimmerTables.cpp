@@ -1,9 +1,9 @@
 // The dimmer family's working tables and the catalogue rows its requests rely on.
-#include "TestEnvironment.h"
-#include "unitUDPSentconstDeviceAreaQueCurtain.h"
-#include "zanDBAccess.h"
-#include "zanDeviceCaps.h"
-#include "zanPublicVariant.h"
+#include "tests/support/TestEnvironment.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanPublicVariant.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Zone and channel replies: the zone configuration in its three layouts, zone and channel remarks, the
 // channel attributes and the wiring table, stored in tmpZone / tmpChns / tmpChnsDistributeTable and shown
 // where the context says.
-#include "DimmerDecoderSupport.h"
+#include "tests/devices/dimmer/DimmerDecoderSupport.h"
 
 namespace {
 

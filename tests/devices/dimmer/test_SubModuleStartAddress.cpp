@@ -1,8 +1,8 @@
 // The main window's sub-module start-address window with the dimmer family's requests, against a simulated
 // module on the fake clock.
-#include "DimmerTestSupport.h"
-#include "unitSetAddressNew.h"
-#include "zanSimDevice.h"
+#include "tests/devices/dimmer/DimmerTestSupport.h"
+#include "mainwindow/unitSetAddressNew.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 #include <QLineEdit>
 

@@ -1,13 +1,13 @@
 // The dimmer family's requests through the program's real communication way against the simulator: UDP on the
 // bus port 6000 of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
-#include "DimmerReadScenario.h"
-#include "DimmerRequestCases.h"
-#include "unitUDPSentconstDeviceAreaQueDALI.h"
-#include "zanCommunicateWay.h"
-#include "zanDBAccess.h"
-#include "zanSimDimmerDALI.h"
-#include "zanSimSerialLink.h"
-#include "zanSimUdpLink.h"
+#include "tests/devices/dimmer/DimmerReadScenario.h"
+#include "tests/devices/dimmer/DimmerRequestCases.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
+#include "tools/busim/sim/zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QDeadlineTimer>
 

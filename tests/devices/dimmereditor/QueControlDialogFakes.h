@@ -2,9 +2,9 @@
 // Editor tests whose pages open the family's dialogs: each dialog of the fire, group and device pages is stood
 // in for by the recording dialog of QueDialogFakes.h for the whole test.
 
-#include "QueControlTestSupport.h"
-#include "QueDialogFakes.h"
-#include "unitQueDialogLinks.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueDialogFakes.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,15 +2,15 @@
 // The dimmer and relay editor against the simulated modules of the dimmer tests, in this process: English texts,
 // a user with every right, the modules on sub-net 1 in tmpDevice, requests answered through the fake clock.
 
-#include "DimmerDecoderSupport.h"
-#include "unitQueControl.h"
-#include "zanDeviceCaps.h"
-#include "zanDeviceEditors.h"
-#include "zanFormRegistry.h"
-#include "zanGauge.h"
-#include "zanLanguage.h"
-#include "zanLookup.h"
-#include "zanStringGrid.h"
+#include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "devices/dimmer/unitQueControl.h"
+#include "foundation/zanDeviceCaps.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

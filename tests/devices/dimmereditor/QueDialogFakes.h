@@ -3,12 +3,12 @@
 // test: it records the entry's arguments (joined by "|") and what the window showed when
 // it was called, returns at once from its modal show, and hands back as the real dialog would when it saved.
 
-#include "unitQueControl.h"
-#include "unitQueDialogEntries.h"
-#include "unitQueDialogLinks.h"
-#include "zanFormRegistry.h"
-#include "zanGauge.h"
-#include "zanPublicVariant.h"
+#include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueDialogEntries.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanGauge.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // again from the working table without traffic, the refresh, the gauge from 11 channels on and the stop button,
 // and the checks before the channel dialogs.
 
-#include "QueControlTestSupport.h"
-#include "QueDialogFakes.h"
-#include "zanSimDimmerZones.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueDialogFakes.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 namespace {
 

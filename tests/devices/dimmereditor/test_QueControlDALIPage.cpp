@@ -1,10 +1,10 @@
 // The DALI address page against the simulated DALI module: the address table in the memo, the address jobs
 // with their progress, their time-out, refusal, cancel and the closing during a job, deletion and change.
 
-#include "QueControlTestSupport.h"
-#include "unitUDPSentconstDeviceAreaQue.h"
-#include "zanDeviceRequests.h"
-#include "zanSimDimmerDALI.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "comm/zanDeviceRequests.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // The DALI address page's flash, wiring and copy boxes and the DALI status page against the simulated DALI
 // module.
 
-#include "QueControlTestSupport.h"
-#include "unitQueDialogLinks.h"
-#include "zanListView.h"
-#include "zanSimDimmerDALI.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "foundation/zanListView.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <QDialog>
 #include <QTreeWidget>

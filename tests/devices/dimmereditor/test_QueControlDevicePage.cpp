@@ -1,8 +1,8 @@
 // The device page: the network settings and their checks, the address change, the remark limit and the database
 // way.
 
-#include "QueControlTestSupport.h"
-#include "zanDevicePic.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "foundation/zanDevicePic.h"
 
 #include <QFile>
 #include <QImage>

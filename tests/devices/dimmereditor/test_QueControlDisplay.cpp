@@ -1,6 +1,6 @@
 // What the working tables hold, shown in the pages' grids by each module's rules, and the database way's grids.
 
-#include "QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
 
 #include <QSqlQueryModel>
 #include <QTableView>

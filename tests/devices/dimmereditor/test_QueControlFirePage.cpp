@@ -1,8 +1,8 @@
 // The fire-interface page against the simulated modules: a plain module's table read channel by channel, the hotel
 // module's tables key by key, in both languages, the refresh and the fire-level dialog's entry.
 
-#include "QueControlDialogFakes.h"
-#include "unitUDPSentconstDeviceAreaQueFire.h"
+#include "tests/devices/dimmereditor/QueControlDialogFakes.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 
 #include <QMenu>
 

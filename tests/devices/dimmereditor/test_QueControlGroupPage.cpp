@@ -2,9 +2,9 @@
 // levels, what the working tables already hold shown without bus traffic, the dimmer/relay module's relay groups,
 // the range checks, the cancel button and the dialogs' entries.
 
-#include "QueControlDialogFakes.h"
-#include "unitUDPSentconstDeviceAreaQueGroup.h"
-#include "zanLookup.h"
+#include "tests/devices/dimmereditor/QueControlDialogFakes.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueGroup.h"
+#include "foundation/zanLookup.h"
 
 #include <QMenu>
 #include <QRadioButton>

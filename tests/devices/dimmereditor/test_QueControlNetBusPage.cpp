@@ -2,8 +2,8 @@
 // write into their own row before the row changes, the write of the flags and of the marked entries only, the
 // sub-net and device checks, and an entry read that waits for the entry it asked for.
 
-#include "QueControlTestSupport.h"
-#include "zanPublicVariant.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // zones: every page read from the module; a scene's levels and a sequence's steps changed on the module (as their
 // dialogs write them) and read back by the pages; every page visited again without a single request.
 
-#include "QueControlTestSupport.h"
-#include "zanQueRequests.h"
-#include "zanSimDimmerZones.h"
-#include "unitUDPSentconstDeviceAreaQueScene.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "comm/zanQueRequests.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 
 namespace {
 

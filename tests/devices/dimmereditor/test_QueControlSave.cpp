@@ -1,6 +1,6 @@
 // The scene and sequence grids written back to the working tables, and the checks the edit buttons run first.
 
-#include "QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
 
 namespace {
 

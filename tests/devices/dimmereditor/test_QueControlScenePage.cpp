@@ -2,13 +2,13 @@
 // levels, read once; the range checks; the gauge from ten scenes on; the 512-channel module without remarks;
 // the refresh; the scene dialogs.
 
-#include "QueControlTestSupport.h"
-#include "QueDialogFakes.h"
-#include "zanDeviceRequests.h"
-#include "zanQueRequests.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueDialogFakes.h"
+#include "comm/zanDeviceRequests.h"
+#include "comm/zanQueRequests.h"
 
 #include <QCheckBox>
-#include "zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 namespace {
 

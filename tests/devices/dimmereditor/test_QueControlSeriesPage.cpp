@@ -2,9 +2,9 @@
 // status, six of the one zone that holds them, two on the relays), their steps with the steps' scene remarks,
 // the range read with its checks and gauge, moving the sequences to another zone, and the sequence dialogs.
 
-#include "QueControlTestSupport.h"
-#include "QueDialogFakes.h"
-#include "zanSimDimmerZones.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueDialogFakes.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QCoreApplication>
 

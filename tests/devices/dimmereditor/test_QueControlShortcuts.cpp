@@ -1,11 +1,11 @@
 // The editor's shortcuts, the launchers of the dialogs its pages open directly, the sequence and load tests and
 // the display styles.
 
-#include "QueControlTestSupport.h"
-#include "unitQueDialogLinks.h"
-#include "zanCommWindows.h"
-#include "zanForm.h"
-#include "zanSimDimmerZones.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/unitQueDialogLinks.h"
+#include "comm/zanCommWindows.h"
+#include "foundation/zanForm.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QAction>
 #include <QDialog>

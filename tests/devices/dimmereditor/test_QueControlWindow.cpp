@@ -2,13 +2,13 @@
 // the page change carrying the chosen device, closing during a transfer, the rights, the zone list the replies
 // fill.
 
-#include "QueControlTestSupport.h"
-#include "unitMainZanVelmora.h"
-#include "zanListView.h"
-#include "unitUDPSentconstDeviceAreaQue.h"
-#include "zanDeviceRequests.h"
-#include "zanMainWindowForms.h"
-#include "zanRemarkRequests.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "foundation/zanListView.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "comm/zanDeviceRequests.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "comm/zanRemarkRequests.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // and shown again without traffic, the refresh, the database way without a module, the zone dialogs (the
 // stand-in, the remark read before the layout dialog with its gauge and cancel, the reload after a save).
 
-#include "QueControlTestSupport.h"
-#include "QueDialogFakes.h"
-#include "zanDeviceRequests.h"
-#include "zanSimDimmerZones.h"
+#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmereditor/QueDialogFakes.h"
+#include "comm/zanDeviceRequests.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QTableView>
 

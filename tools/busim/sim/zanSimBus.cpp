@@ -1,4 +1,4 @@
-#include "zanSimBus.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <utility>
 

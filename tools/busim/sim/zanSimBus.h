@@ -2,7 +2,7 @@
 // The simulated bus: a set of devices that answer the frames put on it. Transport-free, so the same bus
 // serves the UDP link, the serial link and plain tests.
 
-#include "zanSimDevice.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 #include <QByteArray>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "zanSimDevice.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // MAC, whatever a family keeps) and a table that says how it answers each request code. Families teach the
 // simulator their devices by registering rules for their device types as data.
 
-#include "zanFrame.h"
+#include "comm/zanFrame.h"
 
 #include <QByteArray>
 #include <QString>

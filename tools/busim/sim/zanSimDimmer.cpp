@@ -1,7 +1,7 @@
-#include "zanSimDimmer.h"
+#include "tools/busim/sim/zanSimDimmer.h"
 
-#include "zanSimDevice.h"
-#include "zanSimDimmerDALI.h"
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <initializer_list>
 #include <vector>

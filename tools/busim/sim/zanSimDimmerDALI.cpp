@@ -1,4 +1,4 @@
-#include "zanSimDimmerDALI.h"
+#include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@
 // (0xA021 F8; F5 for an address not in use or taken). 0xA018 copies the data into the ballasts: 0xA0FE for each
 // address in use, then 0xA019.
 
-#include "zanSimDevice.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 #include <vector>
 

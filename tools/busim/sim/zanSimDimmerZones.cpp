@@ -1,6 +1,6 @@
-#include "zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 
-#include "zanSimDevice.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "zanSimDirectLink.h"
+#include "tools/busim/sim/zanSimDirectLink.h"
 
-#include "zanDispatcher.h"
-#include "zanUDPDatagram.h"
+#include "comm/zanDispatcher.h"
+#include "comm/zanUDPDatagram.h"
 
 #include <utility>
 

@@ -4,8 +4,8 @@
 // them over, when the test lets them (DeliverAnswers, typically once per pass of a fake wait clock). Tests of
 // whole-bus work (a search of many devices, a round of on-line checks) then run on fake time.
 
-#include "zanBusTransport.h"
-#include "zanSimBus.h"
+#include "comm/zanBusTransport.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "zanSimInstallation.h"
+#include "tools/busim/sim/zanSimInstallation.h"
 
 #include <array>
 

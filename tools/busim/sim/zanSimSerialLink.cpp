@@ -1,4 +1,4 @@
-#include "zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimSerialLink.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

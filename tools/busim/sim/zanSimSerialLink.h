@@ -2,8 +2,8 @@
 // The simulated bus on a serial line: a pseudo-terminal pair whose slave side the program opens as its
 // serial port, while the simulator reads and writes the master side.
 
-#include "zanSerialAssembler.h"
-#include "zanSimBus.h"
+#include "comm/zanSerialAssembler.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // What every simulated device answers, and the bus switch's answers. Stored items live in the device's memory
 // under their slot names, so that a test can preset or inspect them.
 
-#include "zanSimDevice.h"
+#include "tools/busim/sim/zanSimDevice.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "zanSimUdpLink.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
 
-#include "zanUDPDatagram.h"
+#include "comm/zanUDPDatagram.h"
 
 #include <QNetworkDatagram>
 #include <QTimer>

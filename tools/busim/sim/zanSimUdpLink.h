@@ -3,7 +3,7 @@
 // and broadcasts the devices' answers from 127.0.0.2, so the program does not take them for its own echo.
 // It never sends outside 127.0.0.0/8.
 
-#include "zanSimBus.h"
+#include "tools/busim/sim/zanSimBus.h"
 
 #include <QObject>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "zanGallery.h"
+#include "tools/gallery/lib/zanGallery.h"
 
-#include "zanFormRegistry.h"
-#include "zanLanguage.h"
-#include "zanLayoutCheck.h"
-#include "zanPublicVariant.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QCoreApplication>
 #include <QDir>

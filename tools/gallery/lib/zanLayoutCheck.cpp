@@ -1,10 +1,10 @@
-#include "zanLayoutCheck.h"
+#include "tools/gallery/lib/zanLayoutCheck.h"
 
-#include "zanControlKind.h"
-#include "zanConvert.h"
-#include "zanForm.h"
-#include "zanProfileIni.h"
-#include "zanProgramDir.h"
+#include "foundation/zanControlKind.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanForm.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QFile>
 #include <QFontMetrics>
