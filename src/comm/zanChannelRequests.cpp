@@ -124,6 +124,7 @@ bool SetSingleChannel(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 l
         case TWaitOutcome::Refused:
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:
+        case TWaitOutcome::LineLost:
             return false;
         }
         return false;

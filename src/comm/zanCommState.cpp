@@ -1,5 +1,7 @@
 #include "comm/zanCommState.h"
 
+#include "comm/zanLineLoss.h"
+
 TCommunicateWay CommunicateWay = TCommunicateWay::UDP;
 QString PCIPAddr;
 TIPv4Bytes PCIPBytes{};
@@ -21,4 +23,5 @@ void ResetCommState()
     EibNewReplyByte = 0;
     CardReaderReplyByte = 0;
     AudioUploadReply = {};
+    ClearLineLost();
 }

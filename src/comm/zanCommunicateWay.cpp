@@ -3,6 +3,7 @@
 #include "comm/zanBusTransport.h"
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
+#include "comm/zanLineLoss.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
@@ -79,17 +80,46 @@ TStoredSerialPort StoredSerialPort()
     return port;
 }
 
+QString WayText()
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00074"));
+}
+
+// Status panel 0 while the serial way's line is lost.
+void ShowLineLostStatus()
+{
+    SetStatus(0, WayText() + ':'
+                     + GetLanguageText(QStringLiteral("other"), QStringLiteral("00077")).replace('%', LostLinePort()));
+}
+
+// The open port hung up or vanished: the transport has let it go; nothing is sent or awaited until the way is
+// opened again.
+void SerialLineLost(const QString& port)
+{
+    IsWayOpen = false;
+    MarkLineLost(port);
+    ShowLineLostStatus();
+}
+
 // Opens the serial port of the settings; throws when it cannot. Returns the port as the status bar shows it.
+// Messages name the port as the user chose it (COM n or the stored name), not what it resolved to.
 QString OpenSerialWay()
 {
     const TStoredSerialPort stored = StoredSerialPort();
+    const QString caption = stored.Caption();
     const QString portName = ResolveSerialPortName(stored.ComPort, stored.Name, AvailableSerialPorts());
     if (portName.isEmpty())
-        throw EZanError(QStringLiteral("COM%1 is not available").arg(stored.ComPort));
+        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00080")).replace('%', caption));
     if (!Way().serial)
         Way().serial = std::make_unique<TSerialTransport>();
-    Way().serial->Open(portName);
-    return stored.Caption();
+    Way().serial->SetLineLostHandler([caption] { SerialLineLost(caption); });
+    try {
+        Way().serial->Open(portName);
+    } catch (const std::exception& e) {
+        throw EZanError(GetLanguageText(QStringLiteral("other"), QStringLiteral("00081")).replace('%', caption) + ' '
+                        + ExceptionMessage(e));
+    }
+    return caption;
 }
 
 void StopReceivePacing()
@@ -195,10 +225,11 @@ bool OpenUDP(bool showError)
 bool SetCommunicateWay(bool useStoredIP)
 {
     Way().useStoredIP = useStoredIP;
+    ClearLineLost();   // whatever was lost is replaced by the way opened now
     try {
         const int wayID = GetIntFrmSQL(QStringLiteral("select CommunicateWayID from tblCurCommunicateWay"),
                                        QStringLiteral("CommunicateWayID"));
-        const QString wayText = GetLanguageText(QStringLiteral("other"), QStringLiteral("00074"));
+        const QString wayText = WayText();
         if (wayID == 0) {
             CommunicateWay = TCommunicateWay::Serial;
             SetStatus(2, QString());
@@ -249,9 +280,12 @@ bool ReopenCommunicateWay(bool useStoredIP)
 
 void ShowCommunicateWayStatus()
 {
-    const QString wayText = GetLanguageText(QStringLiteral("other"), QStringLiteral("00074"));
+    const QString wayText = WayText();
     if (CommunicateWay == TCommunicateWay::Serial) {
-        SetStatus(0, wayText + ':' + StoredSerialPort().Caption());
+        if (IsLineLost())
+            ShowLineLostStatus();
+        else
+            SetStatus(0, wayText + ':' + StoredSerialPort().Caption());
         SetStatus(1, QString());
         return;
     }
@@ -266,6 +300,7 @@ void CloseCommunicateWay()
     CloseSocket();
     Way().serial.reset();
     IsWayOpen = false;
+    ClearLineLost();
 }
 
 TUDPTransport* CurrentUDPTransport()

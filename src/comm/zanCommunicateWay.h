@@ -11,7 +11,9 @@ class TUDPTransport;
 class TSerialTransport;
 class TUDPReceive;
 
-// Opens the way that the settings name and makes sure exactly one receive pacing runs. useStoredIP false
+// Opens the way that the settings name and makes sure exactly one receive pacing runs. A serial line that is
+// lost later (hang-up, port gone) is closed by its transport and marked lost (zanLineLoss): IsWayOpen false,
+// status panel 0 other/00077 with the port; calling this again opens it anew. useStoredIP false
 // checks the stored PC address against the host's addresses (start-up, an address picked from the list);
 // true takes it as it is and reports a failed bind. True when the way is open.
 bool SetCommunicateWay(bool useStoredIP);
@@ -32,7 +34,8 @@ void CloseCommunicateWay();
 bool ReopenCommunicateWay(bool useStoredIP);
 
 // The status-bar texts of the way in use, in the active language (after a language switch): panel 0 the way
-// (with the serial port), panel 1 emptied, panel 2 the PC address while the network way is open.
+// (with the serial port, or that its line is lost), panel 1 emptied, panel 2 the PC address while the network
+// way is open.
 void ShowCommunicateWayStatus();
 
 // Replaces the host-address lookup (tests); an empty function restores it.

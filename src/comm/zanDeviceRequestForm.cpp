@@ -37,6 +37,7 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             resetAfter();
             return false;
         case TWaitOutcome::Busy:
+        case TWaitOutcome::LineLost:
             return false;
         }
         return false;

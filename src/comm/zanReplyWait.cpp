@@ -4,6 +4,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "comm/zanLineLoss.h"
 #include "comm/zanSendAddBuf.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,8 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             return TWaitOutcome::Replied;
         if (IsAppClosing)
             return TWaitOutcome::Closing;
+        if (IsLineLost())
+            return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
         if (request.Pass)
             request.Pass();
         else
@@ -148,7 +151,11 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         CurContextCode = request.ContextCode;
 
     TWaitOutcome outcome = TWaitOutcome::TimedOut;
-    for (int attempt = 0; attempt < request.Tries; ++attempt) {
+    for (int attempt = 0; attempt < request.Tries && outcome == TWaitOutcome::TimedOut; ++attempt) {
+        if (IsLineLost()) {
+            outcome = TWaitOutcome::LineLost;
+            break;
+        }
         if (request.ResetOnlyLastReply)
             LastReplyCommand = -1;
         else
@@ -157,9 +164,9 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
             request.BeforeEachSend();
         SendAddBuf(request.Payload, request.Op, request.SubNetID, request.DeviceID, request.IsLong);
         outcome = WaitAfterSend(request, isReplied);
-        if (outcome != TWaitOutcome::TimedOut)
-            return outcome;
     }
+    if (outcome == TWaitOutcome::LineLost && userRequest)
+        ReportLineLostOnce();
     return outcome;
 }
 
@@ -194,6 +201,7 @@ bool SendAndWaitReply(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
             return false;
         case TWaitOutcome::Cancelled:
         case TWaitOutcome::Busy:
+        case TWaitOutcome::LineLost:
             return false;
         }
         return false;

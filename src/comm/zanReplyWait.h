@@ -41,6 +41,7 @@ enum class TWaitOutcome {
     Refused,    // IsReplyFail was set while the request watched it
     Cancelled,  // IsCancelRead or IsStopSearch was set while the request watched it
     Busy,       // another request was waiting; nothing was sent
+    LineLost,   // the line went away before or during the wait (zanLineLoss); nothing more was sent
 };
 
 // How a request behaves when another one is waiting.
@@ -85,7 +86,8 @@ struct TBusRequest {
 };
 
 // Sets the expected source and context, then up to Tries times: ResetReplyState, send (SendAddBuf), wait.
-// Shows no message except the busy one; each request shows its own failure text.
+// Shows no message except the busy one and, for the user's requests, the lost line's (once per loss); each
+// request shows its own failure text.
 TWaitOutcome RunBusRequest(const TBusRequest& request);
 
 // Whether a request is waiting now, and whether it waits for this reply code. The dispatcher accepts the

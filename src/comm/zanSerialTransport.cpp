@@ -36,7 +36,14 @@ TSerialTransport::TSerialTransport(std::function<void(const QByteArray&)> receiv
             SerDataProcess(int(block.size()), reinterpret_cast<const quint8*>(block.constData()));
         };
     }
-    connect(port_.get(), &QSerialPort::readyRead, this, &TSerialTransport::ReadReceived);
+    connect(port_.get(), &QSerialPort::readyRead, this, [this] {
+        ++portEvents_;
+        ReadReceived();
+    });
+    connect(port_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        ++portEvents_;
+        PortError(error);
+    });
     backstop_->setInterval(500);
     connect(backstop_.get(), &QTimer::timeout, this, &TSerialTransport::ReadReceived);
 }
@@ -49,6 +56,8 @@ TSerialTransport::~TSerialTransport()
 void TSerialTransport::Open(const QString& portName)
 {
     Close();
+    lost_ = false;
+    portEvents_ = 0;
     if (portName.isEmpty())
         throw EZanError(QStringLiteral("No serial port to open"));
     port_->setPortName(portName);
@@ -61,11 +70,15 @@ void TSerialTransport::Open(const QString& portName)
         throw EZanError(port_->errorString());
     port_->setRequestToSend(false);
     port_->setDataTerminalReady(false);
+    port_->clearError();   // a line without modem lines (a pty) refuses RTS/DTR: that is no loss
+    ++openings_;
+    watching_ = true;
     backstop_->start();
 }
 
 void TSerialTransport::Close()
 {
+    watching_ = false;
     backstop_->stop();
     if (port_->isOpen())
         port_->close();
@@ -73,12 +86,12 @@ void TSerialTransport::Close()
 
 bool TSerialTransport::IsOpen() const
 {
-    return port_->isOpen();
+    return port_->isOpen() && !lost_;
 }
 
 void TSerialTransport::SendFrame(const QByteArray& frame)
 {
-    if (port_->isOpen())
+    if (IsOpen())
         port_->write(frame);
 }
 
@@ -88,4 +101,35 @@ void TSerialTransport::ReadReceived()
         return;
     // Every block is assembled, whatever its size: a busy line may deliver more than one frame at once.
     receive_(port_->readAll());
+}
+
+void TSerialTransport::PortError(int error)
+{
+    switch (QSerialPort::SerialPortError(error)) {
+    case QSerialPort::ResourceError:        // the device went away (hang-up, USB adapter pulled)
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::ReadError:            // readable with nothing to read: the far end hung up
+    case QSerialPort::WriteError:
+        if (watching_ && !lost_)
+            LoseLine();
+        break;
+    default:
+        break;
+    }
+}
+
+void TSerialTransport::LoseLine()
+{
+    lost_ = true;
+    watching_ = false;
+    backstop_->stop();
+    // Closing the port from inside its own notification would pull the notifier from under it; the next pass
+    // closes it, unless the port was opened again meanwhile.
+    QTimer::singleShot(0, this, [this, opening = openings_] {
+        if (opening == openings_ && port_->isOpen())
+            port_->close();
+    });
+    if (lineLost_)
+        lineLost_();
 }

@@ -5,11 +5,19 @@
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanForm.h"
+#include "comm/zanLineLoss.h"
+#include "comm/zanSerialTransport.h"
+#include "mainwindow/unitSetCommunicateWay.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "comm/zanUDPDatagram.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <QUdpSocket>
 
@@ -151,16 +159,83 @@ TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverThePty)
     EXPECT_EQ(ReadRemark(1, 99, 50), TWaitOutcome::TimedOut) << "nobody at 1/99";
 }
 
-TEST_F(EndToEndTest, SerialPortThatCannotBeOpenedIsReported)
+TEST_F(EndToEndTest, SerialPortThatCannotBeOpenedIsReportedByTheStoredName)
 {
-    ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPortName=?"),
-                        {QStringLiteral("/dev/tavix-no-such-port")}));
-    main.Status[1] = QStringLiteral("old");
-    EXPECT_FALSE(SetCommunicateWay(false));
+    const struct {
+        QString Stored;
+        const char* Key;   // refused before opening (00080) or failed to open (00081)
+    } cases[] = {{QStringLiteral("/dev/tavix-no-such-port"), "00081"}, {QStringLiteral("/tmp/tavix-port-link"), "00080"}};
+    for (const auto& c : cases) {
+        TestMessages().Clear();
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPort=1, COMPortName=?"),
+                            {c.Stored}));
+        main.Status[1] = QStringLiteral("old");
+        EXPECT_FALSE(SetCommunicateWay(false));
+        EXPECT_FALSE(IsWayOpen);
+        EXPECT_TRUE(main.Status[1].isEmpty());
+        ASSERT_EQ(TestMessages().Errors.size(), 1);
+        const QString error = TestMessages().Errors[0];
+        EXPECT_TRUE(error.startsWith(Text("other", c.Key).replace('%', c.Stored))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("COM1")));
+        EXPECT_TRUE(error.endsWith(QStringLiteral("(TfrmMain.SetCommunicateWay)")));
+    }
+}
+
+// The far end of the serial line goes away, first while the program is idle, then while a request waits: the
+// port is let go at once instead of being polled on, the status bar says so, requests fail at once, and the
+// communication settings open the line again once a far end is back.
+TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
+{
+    auto simulator = std::make_unique<TSimSerialLink>(bus);
+    const auto useSimulator = [&] {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPortName=?"),
+                            {simulator->PortName()}));
+    };
+    useSimulator();
+    ASSERT_TRUE(SetCommunicateWay(false)) << TestMessages().Errors.join('\n').toStdString();
+    const QString port = simulator->PortName();
+    const QString lostStatus = Text("other", "00074") + ':' + Text("other", "00077").replace('%', port);
+
+    simulator->HangUp();
+    ASSERT_TRUE(QTest::qWaitFor([] { return IsLineLost(); }, 2000));
     EXPECT_FALSE(IsWayOpen);
-    EXPECT_TRUE(main.Status[1].isEmpty());
-    ASSERT_EQ(TestMessages().Errors.size(), 1);
-    EXPECT_TRUE(TestMessages().Errors[0].endsWith(QStringLiteral("(TfrmMain.SetCommunicateWay)")));
+    EXPECT_EQ(main.Status[0], lostStatus);
+    QTest::qWait(20);
+    const qint64 events = CurrentSerialTransport()->PortEvents();
+    QTest::qWait(1000);
+    EXPECT_EQ(CurrentSerialTransport()->PortEvents(), events) << "idle after the hang-up";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "no box while nobody asked for anything";
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::LineLost);
+    EXPECT_LT(elapsed.elapsed(), 500);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("other", "00078").replace('%', port)});
+    ShowCommunicateWayStatus();
+    EXPECT_EQ(main.Status[0], lostStatus) << "after a language switch too";
+
+    // Reopened through the communication settings on a new far end.
+    simulator = std::make_unique<TSimSerialLink>(bus);
+    useSimulator();
+    CurUserIsCanModify = true;
+    {
+        TfrmSetCommunicateWay dialog;
+        dialog.rdobtnCOM->click();
+        dialog.cboCOM->setCurrentIndex(0);
+        dialog.bitbtnSave->click();
+    }
+    EXPECT_TRUE(IsWayOpen);
+    EXPECT_FALSE(IsLineLost());
+    EXPECT_EQ(main.Status[0], Text("other", "00074") + ':' + simulator->PortName());
+    EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::Replied);
+
+    // Lost while a request waits for a device that does not answer: it ends then, not after its time.
+    QTimer::singleShot(100, simulator.get(), [&] { simulator->HangUp(); });
+    elapsed.restart();
+    EXPECT_EQ(ReadRemark(1, 99), TWaitOutcome::LineLost);
+    EXPECT_LT(elapsed.elapsed(), 1500) << "well inside the first try's 2000 ms";
+    EXPECT_TRUE(IsLineLost());
+    EXPECT_EQ(TestMessages().Messages.size(), 2);
 }
 
 TEST_F(EndToEndTest, BusPortTakenByAnotherProgram)

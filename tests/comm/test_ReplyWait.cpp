@@ -1,5 +1,6 @@
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanDispatcher.h"
+#include "comm/zanLineLoss.h"
 
 namespace {
 
@@ -231,6 +232,44 @@ TEST_F(ReplyWaitTest, RequestOptionsShapeTheWait)
     EXPECT_EQ(RunBusRequest(broadcast), TWaitOutcome::TimedOut);
     EXPECT_EQ(CurSubNetID, 42);
     EXPECT_EQ(transport.Frames.size(), sent + 1);
+}
+
+// A line that goes away ends the waiting request at once, and later requests send nothing at all. The user
+// hears of it once per loss; a periodic poller never shows it.
+TEST_F(ReplyWaitTest, ALostLineEndsTheWaitAtOnceAndIsToldOncePerLoss)
+{
+    const QString lostText = Text("other", "00078").replace('%', "/dev/ttyUSB0");
+    clock.At(150, [] { MarkLineLost(QStringLiteral("/dev/ttyUSB0")); });
+    TBusRequest request;
+    request.SubNetID = Sub;
+    request.DeviceID = Dev;
+    request.Op = 0x0031;
+    EXPECT_EQ(RunBusRequest(request), TWaitOutcome::LineLost);
+    EXPECT_EQ(clock.now, 150) << "not the four time-outs";
+    EXPECT_EQ(transport.Frames.size(), 1u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{lostText});
+    EXPECT_FALSE(IsRequestPending());
+
+    EXPECT_FALSE(Send(0x0031)) << "a failure, not a reply";
+    TBusRequest poll = request;
+    poll.Busy = TBusyPolicy::Skip;
+    EXPECT_EQ(RunBusRequest(poll), TWaitOutcome::LineLost);
+    EXPECT_EQ(transport.Frames.size(), 1u) << "nothing is sent into a lost line";
+    EXPECT_EQ(clock.now, 150);
+    EXPECT_EQ(TestMessages().Messages.size(), 1) << "told once per loss";
+
+    // Polled first after a new loss: still silent, and the user's next request tells it.
+    MarkLineLost(QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(RunBusRequest(poll), TWaitOutcome::LineLost);
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_FALSE(Send(0x0031));
+    EXPECT_EQ(TestMessages().Messages, QStringList({lostText, lostText}));
+
+    // Once the way is open again requests wait for their replies as before.
+    ClearLineLost();
+    DeviceAnswersAt(clock.now + 30, 0x0032);
+    EXPECT_TRUE(Send(0x0031));
+    EXPECT_EQ(transport.Frames.size(), 2u);
 }
 
 } // namespace

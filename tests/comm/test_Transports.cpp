@@ -183,4 +183,37 @@ TEST_F(TransportTest, SerialPortOverAPtyCarriesFramesBothWays)
     EXPECT_THROW(serial.Open(QStringLiteral("/dev/tavix-no-such-port")), std::exception);
 }
 
+TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)
+{
+    TSimBus bus;
+    auto link = std::make_unique<TSimSerialLink>(bus);
+    ASSERT_TRUE(link->IsOpen());
+    TSerialTransport serial;
+    int lost = 0;
+    serial.SetLineLostHandler([&] { ++lost; });
+    serial.Open(link->PortName());
+
+    link->HangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, 2000)) << "the hang-up is noticed";
+    QTest::qWait(20);
+    const qint64 eventsAfterLoss = serial.PortEvents();
+    QTest::qWait(500);
+    EXPECT_EQ(serial.PortEvents(), eventsAfterLoss) << "a hung-up port wakes nobody";
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(serial.IsLineLost());
+    EXPECT_FALSE(serial.IsOpen());
+    serial.SendFrame(QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37"));   // dropped
+
+    // A new far end: opening again carries frames as before.
+    link = std::make_unique<TSimSerialLink>(bus);
+    std::vector<QByteArray> requests;
+    link->OnTraffic = [&](const QByteArray& request, int) { requests.push_back(request); };
+    serial.Open(link->PortName());
+    EXPECT_TRUE(serial.IsOpen());
+    EXPECT_FALSE(serial.IsLineLost());
+    serial.SendFrame(QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }, 2000));
+    EXPECT_EQ(lost, 1);
+}
+
 } // namespace

@@ -27,10 +27,16 @@ TPtyPair::TPtyPair()
 
 TPtyPair::~TPtyPair()
 {
+    Close();
+}
+
+void TPtyPair::Close()
+{
     if (slave_ >= 0)
         close(slave_);
     if (master_ >= 0)
         close(master_);
+    slave_ = master_ = -1;
 }
 
 TSimSerialLink::TSimSerialLink(TSimBus& bus)
@@ -46,6 +52,8 @@ TSimSerialLink::~TSimSerialLink() = default;
 
 void TSimSerialLink::Write(const QByteArray& bytes)
 {
+    if (!pty_.IsOpen())
+        return;
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(pty_.MasterFd(), bytes.constData() + written, size_t(bytes.size() - written));
@@ -55,6 +63,12 @@ void TSimSerialLink::Write(const QByteArray& bytes)
             return;
         written += n;
     }
+}
+
+void TSimSerialLink::HangUp()
+{
+    notifier_.reset();
+    pty_.Close();
 }
 
 void TSimSerialLink::ReadMaster()

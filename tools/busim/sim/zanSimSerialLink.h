@@ -23,6 +23,8 @@ public:
     bool IsOpen() const { return master_ >= 0; }
     int MasterFd() const { return master_; }
     QString SlaveName() const { return slaveName_; }   // the serial port name, /dev/pts/N
+    // Closes both sides here: the program's open port sees a hang-up, as when a far end goes away.
+    void Close();
 
 private:
     int master_ = -1;
@@ -41,6 +43,8 @@ public:
 
     // Writes bytes to the program's side as a device would (tests use it for raw streams).
     void Write(const QByteArray& bytes);
+    // The simulator goes away: the program's port is hung up and nobody answers any more.
+    void HangUp();
 
     std::function<void(const QByteArray& request, int answers)> OnTraffic;
 
