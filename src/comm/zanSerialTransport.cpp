@@ -70,7 +70,6 @@ void TSerialTransport::Open(const QString& portName)
         throw EZanError(port_->errorString());
     port_->setRequestToSend(false);
     port_->setDataTerminalReady(false);
-    port_->clearError();   // a line without modem lines (a pty) refuses RTS/DTR: that is no loss
     ++openings_;
     watching_ = true;
     backstop_->start();
