@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
 #include "devices/dimmer/unitQueWayOfData.h"
@@ -20,6 +21,7 @@ void RegisterDimmerFamily()
     RegisterFormFactory(QString::fromLatin1(QueControlFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueDialogStandIns();
+    RegisterDMXLampForms();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),
                           .Entry = [](QWidget* window, const TDeviceToOpen& device) {

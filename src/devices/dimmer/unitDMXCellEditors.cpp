@@ -1,0 +1,44 @@
+#include "devices/dimmer/unitDMXCellEditors.h"
+
+#include "foundation/zanForm.h"
+#include "foundation/zanStringGrid.h"
+
+#include <QFocusEvent>
+#include <QPushButton>
+
+TEditorExitFilter::TEditorExitFilter(QWidget* editor, std::function<void()> exit)
+    : QObject(editor), exit_(std::move(exit))
+{
+    editor->installEventFilter(this);
+}
+
+bool TEditorExitFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            exit_();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down, int narrower)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(grid->TableRow(row), grid->TableCol(col)));
+    editor->setGeometry(cell.x(), cell.y() + down, cell.width() - narrower, cell.height());
+}
+
+QPushButton* NewDialogButton(const char* name, QWidget* parent)
+{
+    auto* button = NewControl<QPushButton>(name, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString WithFirstPercent(QString text, const QString& value)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('%'));
+    if (at >= 0)
+        text.replace(at, 1, value);
+    return text;
+}

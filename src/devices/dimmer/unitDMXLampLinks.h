@@ -1,0 +1,25 @@
+#pragma once
+// How the DMX lamp library's sub-type dialog reaches the DMX scene editor that opened it, and the values the
+// dialog keeps for the program's run.
+
+#include <QString>
+
+// The DMX scene levels editor ("frmEditDMXChnsLevel"), once built, implements this: its lamp list is emptied
+// and filled again for its current scene row after the library changed.
+class IDMXLampListLink {
+public:
+    virtual ~IDMXLampListLink() = default;
+    virtual void RebuildLampList() = 0;
+};
+
+inline constexpr char EditDMXChnsLevelFormName[] = "frmEditDMXChnsLevel";
+
+// The sub-type dialog's values kept from one opening to the next.
+struct TDMXLampSubTypeState {
+    int CurLampType = 0;          // the lamp type chosen last; 0 before any choice
+    QString CurDIndex;            // the device of the scene editor (working-table key), handed over by the opener
+    QString CurZoneNo;            // the zone the scene editor shows, handed over by the opener
+    bool IsLibraryChanged = false; // start addresses or sub-types were deleted or added in this run
+};
+
+TDMXLampSubTypeState& DMXLampSubTypeState();
