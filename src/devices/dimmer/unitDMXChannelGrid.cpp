@@ -120,7 +120,7 @@ void TDMXChannelGrid::LevelChange()
 
 void TDMXChannelGrid::LevelExit()
 {
-    if (editRow_ < 1 || !LevelEditor->isVisible())
+    if (editRow_ < 1)
         return;
     if (!IsLevel(LevelEditor->text(), true))
         LevelEditor->setText(QStringLiteral("1"));
@@ -131,7 +131,7 @@ void TDMXChannelGrid::LevelExit()
 
 void TDMXChannelGrid::PropertyExit()
 {
-    if (editRow_ < 1 || !PropertyList->isVisible())
+    if (editRow_ < 1)
         return;
     if (PropertyList->currentIndex() < 0 && PropertyList->count() > 0)
         PropertyList->setCurrentIndex(0);

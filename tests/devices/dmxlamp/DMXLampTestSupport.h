@@ -10,6 +10,13 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class TDMXLampTest : public TZanTest {
 protected:
