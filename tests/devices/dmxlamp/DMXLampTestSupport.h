@@ -56,7 +56,8 @@ protected:
             rows << fields.join(' ');
         }
         rows.sort();
-        return table + ":\n" + rows.join('\n');
+        rows.prepend(table + ":");
+        return rows.join('\n');
     }
     // The ten tables of the library.
     static QString DumpLibrary()
