@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,9 +55,12 @@ void TDMXChannelGrid::LayOutColumns()
 {
     Grid->SetColWidths(0, FixedColWidth);
     const int rest = Grid->width() - FixedColWidth - 2 * Grid->frameWidth();
-    Grid->SetColWidths(ChannelCol, int(std::lround(0.20 * rest)));
-    Grid->SetColWidths(LevelCol, int(std::lround(levelWidth_ * rest)));
-    Grid->SetColWidths(PropertyCol, int(std::lround(0.47 * rest)));
+    const int channel = int(std::lround(0.20 * rest));
+    const int level = int(std::lround(levelWidth_ * rest));
+    Grid->SetColWidths(ChannelCol, channel);
+    Grid->SetColWidths(LevelCol, level);
+    // 47 % of the width; on page 1 the three parts fill it, so the property takes what rounding left over.
+    Grid->SetColWidths(PropertyCol, std::min(int(std::lround(0.47 * rest)), rest - channel - level));
 }
 
 void TDMXChannelGrid::SetTitles(const QString& channelTitle, const QString& levelTitle, const QString& propertyTitle)
