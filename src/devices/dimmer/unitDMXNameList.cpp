@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <cmath>
 
 namespace {
@@ -67,10 +66,6 @@ void TfrmDMXNameList::CreateList()
             [this](int row, int col) { SelectCell(Grid->GridCol(col), Grid->GridRow(row)); });
     connect(Grid, &QTableWidget::cellClicked, this,
             [this](int row, int col) { SelectCell(Grid->GridCol(col), Grid->GridRow(row)); });
-    connect(Grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (NameEditor->isVisible())
-            PlaceOverCell(NameEditor, Grid, NameCol, editorRow_, 2, member_.EditorNarrower);
-    });
     connect(NameEditor, &QLineEdit::textEdited, this, [this] { NameEditorChange(); });
     connect(NameEditor, &QLineEdit::returnPressed, this, [this] { NameEditorEnter(); });
     new TEditorExitFilter(NameEditor, [this] { NameEditorExit(); });
