@@ -58,6 +58,7 @@ TfrmAddNewDMXLampSubType::TfrmAddNewDMXLampSubType(QWidget* owner)
     CreatePage3();
     LoadFormIcon(this, QStringLiteral("ShowController.ICO"));
     CreateForm();
+    LayOutGrids();   // the column widths follow the grids' laid-out sizes
     pageLampSubType->setCurrentWidget(TabSheet1);
     if (PublicConnection.isOpen()) {
         FillPropertyLists();
@@ -105,16 +106,15 @@ void TfrmAddNewDMXLampSubType::SetFormCaptions()
     strgrdDMXStartAddr->SetCells(2, 0, GetLanguageText("frmAddNewDMXLampSubType", "04146"));
 }
 
-void TfrmAddNewDMXLampSubType::ConnectHandlers()
+void TfrmAddNewDMXLampSubType::LayOutGrids()
 {
-    // The column widths follow the grids' laid-out sizes.
     NewChannels->LayOutColumns();
     EditChannels->LayOutColumns();
-    strgrdDMXStartAddr->SetColWidths(0, 16);
-    const int rest = strgrdDMXStartAddr->width() - 16 - 2 * strgrdDMXStartAddr->frameWidth();
-    strgrdDMXStartAddr->SetColWidths(1, int(0.30 * rest));
-    strgrdDMXStartAddr->SetColWidths(2, rest - int(0.30 * rest));
+    LayOutGridColumns(strgrdDMXStartAddr, {0.30, 0.70});
+}
 
+void TfrmAddNewDMXLampSubType::ConnectHandlers()
+{
     connect(cboType, &QComboBox::activated, this, [this] { cboTypeClick(); });
     new TEditorExitFilter(editQtyChns, [this] { editQtyChnsExit(); });
     connect(bitbtnSetDMXProperty, &QPushButton::clicked, this, [this] { bitbtnSetDMXPropertyClick(); });

@@ -111,6 +111,7 @@ private:
     void CreatePage1();
     void CreatePage2();
     void CreatePage3();
+    void LayOutGrids();
     void ConnectHandlers();
     void FillPropertyLists();
     void FillSubTypeLists(bool keepPositions);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QPushButton;
 class QWidget;
@@ -26,6 +27,10 @@ private:
 // Places the editor (a child of the grid's viewport) over the cell (grid numbers), `down` pixels lower than the
 // cell's top, as high as the row and `narrower` pixels narrower than the column.
 void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down = 0, int narrower = 0);
+
+// Gives the grid's fixed column a narrow width and each further column its part of the width that is left;
+// rounding never makes the columns wider than the grid.
+void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
 
 // A button that only a click presses: Enter in an edit box of the dialog leaves it alone.
 QPushButton* NewDialogButton(const char* name, QWidget* parent);

@@ -10,8 +10,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,7 +17,6 @@ constexpr int ChannelCol = 1;
 constexpr int LevelCol = 2;
 constexpr int PropertyCol = 3;
 constexpr int MaxChannels = 512;
-constexpr int FixedColWidth = 16;
 
 bool IsLevel(const QString& text, bool show)
 {
@@ -53,14 +50,7 @@ TDMXChannelGrid::TDMXChannelGrid(QLineEdit* countBox, TZanStringGrid* grid, cons
 
 void TDMXChannelGrid::LayOutColumns()
 {
-    Grid->SetColWidths(0, FixedColWidth);
-    const int rest = Grid->width() - FixedColWidth - 2 * Grid->frameWidth();
-    const int channel = int(std::lround(0.20 * rest));
-    const int level = int(std::lround(levelWidth_ * rest));
-    Grid->SetColWidths(ChannelCol, channel);
-    Grid->SetColWidths(LevelCol, level);
-    // 47 % of the width; on page 1 the three parts fill it, so the property takes what rounding left over.
-    Grid->SetColWidths(PropertyCol, std::min(int(std::lround(0.47 * rest)), rest - channel - level));
+    LayOutGridColumns(Grid, {0.20, levelWidth_, 0.47});
 }
 
 void TDMXChannelGrid::SetTitles(const QString& channelTitle, const QString& levelTitle, const QString& propertyTitle)

@@ -15,14 +15,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 
 constexpr int CodeCol = 1;
 constexpr int NameCol = 2;
 constexpr int MaxNameBytes = 20;
-constexpr int FixedColWidth = 16;
 
 // Enables the button again when the handler that disabled it ends, however it ends.
 class TButtonHeld {
@@ -86,10 +84,7 @@ void TfrmDMXNameList::SetFormCaptions()
 
 void TfrmDMXNameList::LayOutColumns()
 {
-    Grid->SetColWidths(0, FixedColWidth);
-    const int rest = Grid->width() - FixedColWidth - 2 * Grid->frameWidth();
-    Grid->SetColWidths(CodeCol, int(std::lround(member_.CodeWidth * rest)));
-    Grid->SetColWidths(NameCol, int(std::lround(member_.NameWidth * rest)));
+    LayOutGridColumns(Grid, {member_.CodeWidth, member_.NameWidth});
 }
 
 bool TfrmDMXNameList::IsDataRow(int row) const
