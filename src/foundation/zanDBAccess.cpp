@@ -4,6 +4,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanSchemaSteps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,43 +144,6 @@ QStringList SplitSqlScript(const QString& script)
     return statements;
 }
 
-bool CreateDatabaseSchema(QSqlDatabase db, const QString& schemaDir, QString* error)
-{
-    const QFileInfoList files =
-        QDir(schemaDir).entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    if (files.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("No schema files in %1").arg(schemaDir);
-        return false;
-    }
-    if (!db.transaction()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
-    QSqlQuery query(db);
-    for (const QFileInfo& file : files) {
-        QFile f(file.filePath());
-        if (!f.open(QIODevice::ReadOnly)) {
-            db.rollback();
-            if (error)
-                *error = QStringLiteral("Cannot read %1").arg(file.filePath());
-            return false;
-        }
-        for (const QString& statement : SplitSqlScript(QString::fromUtf8(f.readAll()))) {
-            if (!query.exec(statement)) {
-                if (error)
-                    *error = file.fileName() + ": " + query.lastError().text() + "\n" + statement;
-                query.finish();
-                db.rollback();
-                return false;
-            }
-        }
-    }
-    query.finish();
-    return db.commit();
-}
-
 bool OpenPublicConnection(const QString& databaseFile, QString* error, const QString& schemaDir)
 {
     CloseDatabase();
@@ -197,19 +161,19 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
         CloseDatabase();
         return false;
     }
+    // The step is checked before anything is written: a project this program refuses stays byte for byte.
+    const QString dir = schemaDir.isEmpty() ? ProgramFilePath(QStringLiteral("Database/schema")) : schemaDir;
+    const TProjectUpgrade upgrade = UpgradeProjectDatabase(PublicConnection, databaseFile, dir, error);
+    if (upgrade == TProjectUpgrade::Newer || upgrade == TProjectUpgrade::Failed) {
+        CloseDatabase();
+        if (isNew && !inMemory)
+            QFile::remove(databaseFile);
+        return false;
+    }
     QSqlQuery pragma(PublicConnection);
     pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     pragma.finish();
-
-    if (isNew) {
-        const QString dir = schemaDir.isEmpty() ? ProgramFilePath(QStringLiteral("Database/schema")) : schemaDir;
-        if (!CreateDatabaseSchema(PublicConnection, dir, error)) {
-            CloseDatabase();
-            QFile::remove(databaseFile);
-            return false;
-        }
-    }
     for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
                              &PublicQuery6})
         *query = QSqlQuery(PublicConnection);

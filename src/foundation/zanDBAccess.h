@@ -17,17 +17,17 @@ using TSqlParams = QVariantList;
 
 // ---- Connection -------------------------------------------------------------------------------------------
 
-// Opens PublicConnection on the given database file and creates the six shared queries on it. A missing file
-// is created from the schema files (*.sql, in name order) of schemaDir, by default the program folder's
-// Database/schema. Returns false with a reason in *error when the file cannot be opened or created.
+// Opens PublicConnection on the given database file and creates the six shared queries on it. The file is
+// brought to the last schema step of schemaDir, by default the program folder's Database/schema (see
+// zanSchemaSteps): a missing file is created from every step, an older project gets the later steps after a
+// copy of it is kept. Returns false with a reason in *error when the file cannot be opened, created or
+// upgraded, or comes from a newer program (then it is left untouched).
 bool OpenPublicConnection(const QString& databaseFile, QString* error = nullptr,
                           const QString& schemaDir = QString());
 // Drops the shared queries and closes the connection.
 void CloseDatabase();
 // The program's database file: Database/Environment.db in the program folder.
 QString EnvironmentDatabasePath();
-// Runs every schema file of schemaDir on the given connection in one transaction.
-bool CreateDatabaseSchema(QSqlDatabase db, const QString& schemaDir, QString* error = nullptr);
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList SplitSqlScript(const QString& script);
 

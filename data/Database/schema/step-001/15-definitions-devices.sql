@@ -7,8 +7,11 @@
 -- * MaxValue is the per-type count the editors rely on (channels of a dimmer or relay, keys of a panel ...).
 -- * PicName stays empty until the installer uploads a picture for the model (it then names a file in pic/).
 -- * Capability flags are 0/1; only the flags a type has are set, by the update statements at the end.
+-- * Every upgrade of a project applies the definition files (15-definitions-*.sql) again, so they must be safe to
+--   re-apply: tables 'if not exists', rows 'insert or ignore' (a row the project already has, the user's changes
+--   included, stays as it is), and updates only set capability flags, which the user never edits.
 
-insert into defDeviceArea (DeviceArea, NoteInChn, NoteInEng) values
+insert or ignore into defDeviceArea (DeviceArea, NoteInChn, NoteInEng) values
   (1, '调光模块', 'Dimmer modules'),
   (2, '智能面板', 'Wall panels'),
   (3, '总线交换机', 'Bus switches'),
@@ -41,7 +44,7 @@ insert into defDeviceArea (DeviceArea, NoteInChn, NoteInEng) values
   (35, 'CM转换器', 'CM converters'),
   (51, '逻辑控制器', 'Logic controllers');
 
-insert into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, DescribeInEng, DeviceArea, MaxValue, PicName) values
+insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, DescribeInEng, DeviceArea, MaxValue, PicName) values
   -- Dimmer modules (area 1). Types 4, 8 and 9 keep 99 scenes although they have few channels; 12, 19 and 23
   -- have 12 scenes; 15, 25 and 600 to 602 keep their sequences in one zone; 603 is the hotel room module.
   (4, '2路调光模块', 'Dimmer 2ch', '2路调光模块 (每路1A)', 'Dimmer module, 2 channels (1 A each)', 1, 2, ''),

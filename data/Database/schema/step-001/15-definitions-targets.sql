@@ -6,8 +6,8 @@
 -- combos split at '-'). Where the program fixes a code but not its meaning the text names the code.
 
 -- Kinds of control targets (keys, sensors, timers, logic ...).
-create table defGroupMemberType (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defGroupMemberType (ID, NoteInChn, NoteInEng) values
+create table if not exists defGroupMemberType (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defGroupMemberType (ID, NoteInChn, NoteInEng) values
   (0, '场景', 'Scene'),
   (1, '序列', 'Sequence'),
   (2, '通用开关', 'Universal switch'),
@@ -29,13 +29,13 @@ insert into defGroupMemberType (ID, NoteInChn, NoteInEng) values
   (18, '音乐控制', 'Audio control');
 
 -- Kinds of the members of touch-screen timer groups: the target kinds a touch screen offers.
-create table defKindInTS (KindID integer primary key, NoteInChn text, NoteInEng text);
-insert into defKindInTS (KindID, NoteInChn, NoteInEng)
+create table if not exists defKindInTS (KindID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defKindInTS (KindID, NoteInChn, NoteInEng)
   select ID, NoteInChn, NoteInEng from defGroupMemberType where ID<8 or ID=14;
 
 -- Functions of panel keys and of the DMX input module (the key-target catalogue).
-create table defKeyFunType (KeyFunType integer primary key, NoteInChn text, NoteInEng text);
-insert into defKeyFunType (KeyFunType, NoteInChn, NoteInEng) values
+create table if not exists defKeyFunType (KeyFunType integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defKeyFunType (KeyFunType, NoteInChn, NoteInEng) values
   (0, '无效', 'Invalid'),
   (85, '场景', 'Scene'),
   (86, '序列', 'Sequence'),
@@ -54,30 +54,30 @@ insert into defKeyFunType (KeyFunType, NoteInChn, NoteInEng) values
   (149, '扩展序列', 'Extended sequence');
 
 -- The device family whose devices a key function's target list offers.
-create table rlsKeyFunTypeDeviceArea (KeyFunType integer primary key, DeviceArea integer);
-insert into rlsKeyFunTypeDeviceArea (KeyFunType, DeviceArea) values
+create table if not exists rlsKeyFunTypeDeviceArea (KeyFunType integer primary key, DeviceArea integer);
+insert or ignore into rlsKeyFunTypeDeviceArea (KeyFunType, DeviceArea) values
   (85, 1), (86, 1), (87, 4), (89, 1), (92, 5), (149, 1);
 
 -- Universal switch states: OFF is 0, ON is 255.
-create table defUniversalSwitchStatus (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defUniversalSwitchStatus (ID, NoteInChn, NoteInEng) values
+create table if not exists defUniversalSwitchStatus (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defUniversalSwitchStatus (ID, NoteInChn, NoteInEng) values
   (0, '关', 'OFF'),
   (255, '开', 'ON');
 
-create table defCurtainStatus (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defCurtainStatus (ID, NoteInChn, NoteInEng) values
+create table if not exists defCurtainStatus (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defCurtainStatus (ID, NoteInChn, NoteInEng) values
   (0, '停止', 'Stop'),
   (1, '打开', 'Open'),
   (2, '关闭', 'Close');
 
-create table defValid (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defValid (ID, NoteInChn, NoteInEng) values
+create table if not exists defValid (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defValid (ID, NoteInChn, NoteInEng) values
   (0, '无效', 'Invalid'),
   (1, '有效', 'Valid');
 
 -- Arming modes a security target sets; the target carries the code + 1.
-create table defModeForSecurityModule (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defModeForSecurityModule (ID, NoteInChn, NoteInEng) values
+create table if not exists defModeForSecurityModule (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defModeForSecurityModule (ID, NoteInChn, NoteInEng) values
   (0, '假期布防', 'Vacation arm'),
   (1, '离家布防', 'Away arm'),
   (2, '夜间布防', 'Night arm'),
@@ -87,11 +87,11 @@ insert into defModeForSecurityModule (ID, NoteInChn, NoteInEng) values
 
 -- Key modes of panels and of the DMX input module. Modes 4 and 5 drive up to eight functions (IsCombination);
 -- KeyModeNO orders the mode lists; KeyMode repeats the code for the stored lists that join on it.
-create table defKeyMode (
+create table if not exists defKeyMode (
   ID integer primary key, KeyMode integer, KeyModeNO integer, NoteInChn text, NoteInEng text,
   IsCombination integer default 0
 );
-insert into defKeyMode (ID, KeyMode, KeyModeNO, NoteInChn, NoteInEng, IsCombination) values
+insert or ignore into defKeyMode (ID, KeyMode, KeyModeNO, NoteInChn, NoteInEng, IsCombination) values
   (0, 0, 0, '无效', 'Invalid', 0),
   (1, 1, 1, '单次开关', 'Single on and off', 0),
   (2, 2, 2, '单次开', 'Single on', 0),
@@ -110,12 +110,12 @@ insert into defKeyMode (ID, KeyMode, KeyModeNO, NoteInChn, NoteInEng, IsCombinat
   (15, 15, 15, '按键模式15', 'Key mode 15', 0);
 
 -- Key modes of IR receivers (0 to 7).
-create table defNewKeyMode (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into defNewKeyMode (ID, NoteInChn, NoteInEng)
+create table if not exists defNewKeyMode (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into defNewKeyMode (ID, NoteInChn, NoteInEng)
   select ID, NoteInChn, NoteInEng from defKeyMode where ID<=7;
 
 -- Commands of an RS232/485 switch: 1 has an On command only, 2 an On and an Off command.
-create table def485To232SwitchStatus (ID integer primary key, NoteInChn text, NoteInEng text);
-insert into def485To232SwitchStatus (ID, NoteInChn, NoteInEng) values
+create table if not exists def485To232SwitchStatus (ID integer primary key, NoteInChn text, NoteInEng text);
+insert or ignore into def485To232SwitchStatus (ID, NoteInChn, NoteInEng) values
   (1, '仅开', 'On only'),
   (2, '开和关', 'On and off');
