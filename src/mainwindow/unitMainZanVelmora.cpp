@@ -229,7 +229,12 @@ bool TfrmMainZanVelmora::FormCreate()
         IsStopSearch = false;
 
         SetLanguage();
-        OpenCnn();
+        // Without its project database (refused as newer, or not opened or upgraded) the program cannot work:
+        // the reason has been shown, and nothing may touch the file.
+        if (!OpenCnn()) {
+            FormCloseQuery();
+            return false;
+        }
         ApplyCurSkin();
         InitForm(this, LanguageType, false);
         hourglass.reset();   // not over the login dialog

@@ -11,6 +11,7 @@
 #include "app/families/zanFamilies.h"
 #include "foundation/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanListView.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
@@ -203,6 +204,36 @@ TEST_F(TStartUpTest, ALoginThatFailsEndsTheProgram)
     EXPECT_TRUE(IsAppClosing);
     EXPECT_FALSE(IsUDPOpen);
     EXPECT_FALSE(PublicConnection.isOpen());
+}
+
+TEST_F(TStartUpTest, AProjectOfANewerProgramEndsTheStartUpAndIsLeftUntouched)
+{
+    PrepareProject([] { ASSERT_TRUE(ExecSQL("PRAGMA user_version = 999")); });
+    QFile project(EnvironmentDatabasePath());
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    const QByteArray bytes = project.readAll();
+    project.close();
+    // Should the program go on to the login anyway, the dialog is cancelled and that is seen.
+    const auto loginShown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [loginShown] {
+        if (auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"))) {
+            *loginShown = true;
+            dialog->bitbtnCancel->click();
+        }
+    });
+
+    main = std::make_unique<TfrmMainZanVelmora>();
+    EXPECT_FALSE(main->FormCreate());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*loginShown);
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].startsWith(
+        GetLanguageText("public", "99960").replace('%', EnvironmentDatabasePath())))
+        << TestMessages().Errors[0].toStdString();
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(PublicConnection.isOpen());
+    ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+    EXPECT_EQ(project.readAll(), bytes);
 }
 
 TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
