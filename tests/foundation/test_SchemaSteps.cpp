@@ -248,6 +248,30 @@ TEST_F(SchemaStepsTest, AMissingProjectGetsEveryStepAndRecordsTheLast)
     }
 }
 
+// Every upgrade applies the shipped definition files again; on a project that has their rows nothing changes.
+TEST_F(SchemaStepsTest, EveryShippedDefinitionFileIsSafeToApplyAgain)
+{
+    const QString schema = ProgramFilePath("Database/schema");
+    QString error;
+    ASSERT_TRUE(OpenPublicConnection(ProjectPath(), &error, schema)) << error.toStdString();
+    CloseDatabase();
+    const TDump created = DumpDatabase(ProjectPath());
+
+    QList<TSchemaStep> steps;
+    ASSERT_TRUE(ReadSchemaSteps(schema, steps));
+    QStringList statements;
+    for (const TSchemaStep& step : steps) {
+        for (const QString& path : step.Files) {
+            QFile file(path);
+            if (path.contains("-definitions-") && file.open(QIODevice::ReadOnly))
+                statements << SplitSqlScript(QString::fromUtf8(file.readAll()));
+        }
+    }
+    ASSERT_FALSE(statements.isEmpty());
+    RunOn(ProjectPath(), statements);
+    EXPECT_EQ(DumpDatabase(ProjectPath()), created);
+}
+
 TEST_F(SchemaStepsTest, StepFoldersMustBeNumberedWithoutAGap)
 {
     struct TCase {
