@@ -71,11 +71,12 @@ bool ModifySubNetIDAndDeviceID(quint8 oldSubNetID, quint8 oldDeviceID, quint8 ne
         const QString newDev = QString::number(newDeviceID);
         EditDeviceInfoForCtrl(true, newSub, newDev, QString::number(oldSubNetID), QString::number(oldDeviceID),
                               model);
-        if (!ExecSQL(QStringLiteral("update tmpDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
-                     {newSubNetID, newDeviceID, oldSubNetID, oldDeviceID}))
-            return false;
-        AddSubNetIDIfMissing(newSub);
-        return true;
+        // The device's new address and its sub-net in the project's list are kept together.
+        return RunInTransaction([&] {
+            return ExecSQL(QStringLiteral("update tmpDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
+                           {newSubNetID, newDeviceID, oldSubNetID, oldDeviceID})
+                   && AddSubNetIDIfMissing(newSub);
+        });
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ModifySubNetIDAndDeviceID)"));
         return false;

@@ -160,14 +160,16 @@ TResult PowerOnResume(const TDispatchFrame& f, quint16 op)
     return TResult::End;
 }
 
+// 0xFA70 ends only the request to the device that sent it: another device's answer is ignored, and any status
+// but 0xF8 from the asked device is its refusal.
 TResult MemoryReadReply(const TDispatchFrame& f)
 {
-    if (!f.FromExpectedSource()) {
+    if (!f.FromExpectedSource())
+        return TResult::End;
+    if (f.P(0) != Done) {
         IsReplyFail = true;
         return TResult::End;
     }
-    if (f.P(0) != Done)
-        return TResult::Route;
     if (f.P(1) == CurTransferType) {
         if (CurTransferType == 1) {
             MemRangeCount = f.P(2);
@@ -265,8 +267,9 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xE119:
         return MarkFromExpected(f, f.P(0) == Done);
     case 0xE5F6:
-        // The start-address answer comes from any device; it is taken only while its read waits.
-        if (IsAwaitingReply(0xE5F6)) {
+        // The start-address answer is taken only while its read waits, and only from the device it asked (the
+        // read to 255/255 asks whichever device is in address mode).
+        if (IsAwaitingReply(0xE5F6) && f.FromAskedDevice()) {
             f.Mark();
             if (ISetAddressLink* window = SetAddressLink())
                 window->ShowReadAddress(f.P(0), f.P(1));

@@ -5,13 +5,10 @@
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanError.h"
-#include "foundation/zanListView.h"
 #include "foundation/zanOnlineList.h"
 #include "foundation/zanMessage.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
-
-#include <QTreeWidget>
 
 namespace {
 
@@ -86,23 +83,8 @@ bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& m
                               const QString& remark)
 {
     try {
-        const QTreeWidget* list = MainOnlineList();
-        if (!list)
-            return false;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = list->topLevelItem(i);
-            if (SubItem(row, 0).isEmpty() || SubItem(row, 1).isEmpty())
-                continue;
-            bool subNetOk = false;
-            bool deviceOk = false;
-            const int s = SubItem(row, 0).trimmed().toInt(&subNetOk);
-            const int d = SubItem(row, 1).trimmed().toInt(&deviceOk);
-            if (!subNetOk || !deviceOk || s != subNetID || d != deviceID || SubItem(row, 2).trimmed() != model)
-                continue;
-            if (!compareRemark || SubItem(row, 3).trimmed() == remark.trimmed())
-                return true;
-        }
-        return false;
+        return IsDeviceInOnlineList(subNetID, deviceID, model,
+                                    compareRemark ? std::optional<QString>(remark) : std::nullopt);
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.IsExistOnLineDeviceInLsv)"));
         return false;

@@ -441,18 +441,77 @@ void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& 
 
 // ---- Transactions ----------------------------------------------------------------------------------------
 
+namespace {
+
+// How deep RunInTransaction calls are nested: the outermost one owns the transaction, inner ones a savepoint.
+int transactionDepth = 0;
+
+bool RunSavepointStatement(const QString& statement)
+{
+    QSqlQuery query(PublicConnection);
+    return query.exec(statement);
+}
+
+// One level of RunInTransaction: begin, then commit or roll back what the body did at this level.
+class TTransactionLevel {
+public:
+    TTransactionLevel() : savepoint_(QStringLiteral("nested_%1").arg(transactionDepth))
+    {
+        started_ = transactionDepth == 0 ? PublicConnection.transaction()
+                                         : RunSavepointStatement("savepoint " + savepoint_);
+        if (started_)
+            ++transactionDepth;
+    }
+    ~TTransactionLevel()
+    {
+        if (started_ && !finished_)
+            RollBack();
+    }
+    TTransactionLevel(const TTransactionLevel&) = delete;
+    TTransactionLevel& operator=(const TTransactionLevel&) = delete;
+
+    bool Started() const { return started_; }
+    bool Commit()
+    {
+        finished_ = true;
+        --transactionDepth;
+        const bool committed = transactionDepth == 0 ? PublicConnection.commit()
+                                                     : RunSavepointStatement("release " + savepoint_);
+        if (!committed) {
+            ++transactionDepth;
+            RollBack();
+        }
+        return committed;
+    }
+    void RollBack()
+    {
+        finished_ = true;
+        --transactionDepth;
+        if (transactionDepth == 0) {
+            PublicConnection.rollback();
+            return;
+        }
+        // Undoes this level only; the enclosing transaction decides about the rest.
+        RunSavepointStatement("rollback to " + savepoint_);
+        RunSavepointStatement("release " + savepoint_);
+    }
+
+private:
+    QString savepoint_;
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+} // namespace
+
 bool RunInTransaction(const std::function<bool()>& body)
 {
-    if (!PublicConnection.transaction())
+    TTransactionLevel level;
+    if (!level.Started())
         return false;
-    try {
-        if (body())
-            return PublicConnection.commit();
-    } catch (...) {
-        PublicConnection.rollback();
-        throw;
-    }
-    PublicConnection.rollback();
+    if (body())   // an exception rolls this level back in the destructor and goes on to the caller
+        return level.Commit();
+    level.RollBack();
     return false;
 }
 

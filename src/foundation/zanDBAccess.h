@@ -104,7 +104,9 @@ void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& 
 // ---- Transactions ----------------------------------------------------------------------------------------
 
 // Runs body inside one transaction of PublicConnection: committed when body returns true, rolled back when
-// it returns false or throws (the exception goes on to the caller). Returns whether it was committed.
+// it returns false or throws (the exception goes on to the caller). Returns whether it was committed. Called
+// inside another RunInTransaction it runs in a savepoint: its failure undoes only its own statements, and the
+// outer transaction still decides whether anything is kept.
 bool RunInTransaction(const std::function<bool()>& body);
 
 // A table or column name that the code passes: letters, digits and '_' only.

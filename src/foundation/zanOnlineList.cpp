@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMultiHash>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
@@ -38,7 +40,102 @@ QString DeviceDescription(quint8 subNetID, quint8 deviceID)
     return description;
 }
 
+// The keyed index of one device list's rows, a child of the list. Rows are the list's top-level items; their
+// sub-items 0..2 are columns 1..3.
+class TDeviceListIndex final : public QObject {
+public:
+    explicit TDeviceListIndex(QTreeWidget* list) : QObject(list), list_(list)
+    {
+        setObjectName(QStringLiteral("deviceListIndex"));
+        const QAbstractItemModel* model = list->model();
+        const auto stale = [this] { stale_ = true; };
+        connect(model, &QAbstractItemModel::rowsInserted, this, stale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, stale);
+        connect(model, &QAbstractItemModel::modelReset, this, stale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, stale);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                    // An image or a remark changes often and is not part of the key.
+                    const bool keyColumns = topLeft.column() <= LastKeyColumn && bottomRight.column() >= 1;
+                    const bool textRole =
+                        roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+                    if (keyColumns && textRole)
+                        stale_ = true;
+                });
+    }
+
+    bool Contains(quint8 subNetID, quint8 deviceID, const QString& model, const std::optional<QString>& remark)
+    {
+        if (stale_)
+            Rebuild();
+        const auto [first, last] = rows_.equal_range(TKey{quint16(subNetID << 8 | deviceID), model});
+        for (auto it = first; it != last; ++it)
+            if (!remark || SubItem(it.value(), 3).trimmed() == remark->trimmed())
+                return true;
+        return false;
+    }
+
+private:
+    using TKey = std::pair<quint16, QString>;
+    static constexpr int LastKeyColumn = 3;
+
+    static std::optional<quint8> Byte(const QString& text)
+    {
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        return ok && value >= 0 && value <= 255 ? std::optional<quint8>(quint8(value)) : std::nullopt;
+    }
+
+    void Rebuild()
+    {
+        rows_.clear();
+        for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = list_->topLevelItem(i);
+            const std::optional<quint8> subNet = Byte(SubItem(row, 0));
+            const std::optional<quint8> device = Byte(SubItem(row, 1));
+            if (subNet && device)
+                rows_.insert(TKey{quint16(*subNet << 8 | *device), SubItem(row, 2).trimmed()}, row);
+        }
+        stale_ = false;
+    }
+
+    QTreeWidget* list_;
+    QMultiHash<TKey, QTreeWidgetItem*> rows_;   // valid while not stale: a removed row marks it stale
+    bool stale_ = true;
+};
+
+// The main on-line list's index, made beside the list the first time it is asked for. The window and its
+// index are remembered, so that a frame does not search the window's widgets.
+TDeviceListIndex* MainOnlineListIndex()
+{
+    static QPointer<QWidget> form;
+    static QPointer<TDeviceListIndex> index;
+    QWidget* open = FindForm(QStringLiteral("frmMainZanVelmora"));
+    if (!open)
+        return nullptr;
+    if (open == form && index)
+        return index;
+    auto* list = open->findChild<QTreeWidget*>(QStringLiteral("lsvDeviceOnLine"));
+    if (!list)
+        return nullptr;
+    form = open;
+    // The class has no meta-object of its own: it is found by its name.
+    index = dynamic_cast<TDeviceListIndex*>(
+        list->findChild<QObject*>(QStringLiteral("deviceListIndex"), Qt::FindDirectChildrenOnly));
+    if (!index)
+        index = new TDeviceListIndex(list);
+    return index;
+}
+
 } // namespace
+
+bool IsDeviceInOnlineList(quint8 subNetID, quint8 deviceID, const QString& model,
+                          const std::optional<QString>& remark)
+{
+    TDeviceListIndex* index = MainOnlineListIndex();
+    return index && index->Contains(subNetID, deviceID, model.trimmed(), remark);
+}
 
 QTreeWidget* MainOnlineList()
 {

@@ -5,6 +5,7 @@
 // row hold the sub-net ID, device ID and model, sub-item 3 the remark and sub-item 4 the description.
 
 #include <QString>
+#include <optional>
 
 class QTreeWidget;
 
@@ -12,6 +13,14 @@ class QTreeWidget;
 QTreeWidget* MainOnlineList();
 QTreeWidget* MainStoredList();   // frmMainZanVelmora.lsvDeviceFrmDB, the project's stored devices
 QTreeWidget* SearchResultList();
+
+// Whether the main on-line list has a row with the sub-net ID, device ID and model (sub-items 0 and 1 as
+// numbers, sub-item 2 trimmed), and with `remark` (trimmed) as well when one is given. The per-frame sender tests
+// ask this: it looks the device up in a keyed index kept beside the list, which any change of the rows (added,
+// removed, moved, an address or model changed) marks stale and the next question rebuilds once. False while
+// the window is not open.
+bool IsDeviceInOnlineList(quint8 subNetID, quint8 deviceID, const QString& model,
+                          const std::optional<QString>& remark = std::nullopt);
 
 // True when the search window lists the device with that model (trimmed) and remark.
 bool IsExistDeviceInLsvForSearchDevice(quint8 subNetID, quint8 deviceID, const QString& model,

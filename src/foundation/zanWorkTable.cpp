@@ -6,6 +6,9 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
 namespace {
 
 // One control target as the sensor object replies carry it.
@@ -197,25 +200,52 @@ bool ClearSensorTmpTables(bool allDevices, bool deleteDevice, const QString& dIn
                              found, params);
         return !found.isEmpty();
     };
+    // All of it or nothing: a half-emptied set would pair a device's blocks with another read's targets.
     try {
-        bool ok = true;
-        if (hasRows(QStringLiteral("tmpSensorObjectInfo")))
-            ok = ExecSQL("delete from tmpSensorObjectInfo" + suffix, params) && ok;
-        if (hasRows(QStringLiteral("tmpSensorBlockInfo")))
-            ok = ExecSQL("delete from tmpSensorBlockInfo" + suffix, params) && ok;
-        if (hasRows(QStringLiteral("tmpSensorTypeInfo"))) {
-            ok = ExecSQL(keepTypeRows ? "update tmpSensorTypeInfo set IsHadUpdatedDelayTime=0" + suffix
-                                      : "delete from tmpSensorTypeInfo" + suffix,
-                         params)
-                 && ok;
-        }
-        ok = ExecSQL(deleteDevice ? "delete from tmpDevice" + suffix
-                                  : "update tmpDevice set IsHadUpdatedSensorType=0,IsHadUpdatedMaxLevel=0,"
-                                    "IsHadUpdatedChangeValue=0,IsHadUpdatedJumpinessValue=0"
-                                        + suffix,
-                     params)
-             && ok;
-        return ok;
+        return RunInTransaction([&] {
+            if (hasRows(QStringLiteral("tmpSensorObjectInfo"))
+                && !ExecSQL("delete from tmpSensorObjectInfo" + suffix, params))
+                return false;
+            if (hasRows(QStringLiteral("tmpSensorBlockInfo"))
+                && !ExecSQL("delete from tmpSensorBlockInfo" + suffix, params))
+                return false;
+            if (hasRows(QStringLiteral("tmpSensorTypeInfo"))
+                && !ExecSQL(keepTypeRows ? "update tmpSensorTypeInfo set IsHadUpdatedDelayTime=0" + suffix
+                                         : "delete from tmpSensorTypeInfo" + suffix,
+                            params))
+                return false;
+            return ExecSQL(deleteDevice ? "delete from tmpDevice" + suffix
+                                        : "update tmpDevice set IsHadUpdatedSensorType=0,IsHadUpdatedMaxLevel=0,"
+                                          "IsHadUpdatedChangeValue=0,IsHadUpdatedJumpinessValue=0"
+                                              + suffix,
+                           params);
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QStringList WorkingTables()
+{
+    QStringList tables;
+    for (const QString& table : PublicConnection.tables(QSql::Tables)) {
+        // Code-to-text tables named like working tables hold shipped definition rows.
+        if (table.startsWith(QLatin1String("tmp"), Qt::CaseInsensitive)
+            && PublicConnection.record(table).indexOf(QStringLiteral("NoteInChn")) < 0)
+            tables << table;
+    }
+    return tables;
+}
+
+bool ClearWorkingTables()
+{
+    try {
+        return RunInTransaction([] {
+            for (const QString& table : WorkingTables())
+                if (!ClearTable(table))
+                    return false;
+            return true;
+        });
     } catch (const std::exception&) {
         return false;
     }

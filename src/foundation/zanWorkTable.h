@@ -3,6 +3,7 @@
 // this run: devices found on the bus, control targets of sensors and remote sensors, and newly seen sub-nets.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <span>
 
@@ -30,8 +31,15 @@ bool SaveRemote305ObjectInfo(std::span<const quint8> frame, int length);
 
 // Clears sensor working rows of one device (`dIndex`) or of all devices: its targets and blocks, its type rows
 // (or only their delay flags with `keepTypeRows`), and then its tmpDevice row (`deleteDevice`) or that row's
-// sensor flags. True when every statement that ran succeeded.
+// sensor flags. All in one transaction: true when everything was done, false when nothing was.
 bool ClearSensorTmpTables(bool allDevices, bool deleteDevice, const QString& dIndex, bool keepTypeRows);
+
+// The working tables of the project database: every table named tmp... except the code-to-text tables
+// (NoteInChn/NoteInEng) that ship their rows under such a name. They hold one run's devices and what was read
+// from them, keyed by DIndex, which a later run hands out again.
+QStringList WorkingTables();
+// Empties every working table in one transaction: all of them or none. False when nothing was emptied.
+bool ClearWorkingTables();
 
 // Adds the sub-net (0..255, given as text) to defSubNetID when it is missing. True when it is there afterwards.
 // Error box "(TfrmMain.ModifySubNetIDAndDeviceIDForPic)".

@@ -22,6 +22,7 @@
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanMenuWindowOpen.h"
+#include "mainwindow/zanProjectSalts.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanOnlineList.h"
 #include "foundation/zanPublicVariant.h"
@@ -29,11 +30,13 @@
 #include "mainwindow/zanSkin.h"
 #include "mainwindow/zanUserRights.h"
 #include "foundation/zanWaitCursor.h"
+#include "foundation/zanWorkTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -231,7 +234,7 @@ bool TfrmMainZanVelmora::FormCreate()
         SetLanguage();
         // Without its project database (refused as newer, or not opened or upgraded) the program cannot work:
         // the reason has been shown, and nothing may touch the file.
-        if (!OpenCnn()) {
+        if (!OpenProject()) {
             FormCloseQuery();
             return false;
         }
@@ -294,7 +297,7 @@ void TfrmMainZanVelmora::FormCloseQuery()
     isShutDown_ = true;
     try {
         if (PublicConnection.isOpen())
-            ClearWorkingTablesOfThisRun();
+            ClearWorkingTables();
         IsAppClosing = true;
         SkinData1->SetActive(false);
         if (MainWindowHooks().StopSystemAutoCheck)
@@ -342,6 +345,17 @@ bool TfrmMainZanVelmora::OpenCnn()
         return false;
     }
     openedConnection_ = true;
+    return true;
+}
+
+bool TfrmMainZanVelmora::OpenProject()
+{
+    const bool isNewProject = !PublicConnection.isOpen() && !QFile::exists(EnvironmentDatabasePath());
+    if (!OpenCnn())
+        return false;
+    if (isNewProject)
+        GiveShippedSecretsOwnSalts();
+    ClearWorkingTables();
     return true;
 }
 
@@ -721,8 +735,8 @@ std::optional<bool> TfrmMainZanVelmora::DeleteSelectedDevices(
 void TfrmMainZanVelmora::N9Click()
 {
     lsvDeviceOnLine->clear();
-    for (const char* table : {"tmpSensorTypeInfo", "tmpSensorObjectInfo", "tmpDevice", "tmpKey"})
-        ClearTable(QLatin1String(table));
+    // The next device found takes DIndex 1 again: no row read from a device listed before may be left for it.
+    ClearWorkingTables();
 }
 
 // ---- Account dialogs ----------------------------------------------------------------------------------------

@@ -196,14 +196,17 @@ void TfrmTestPanel::btnReadPanelInfoClick()
             && !IsAppClosing) {
             SaveTestPanelKeyModes(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), int(RecBuf.size())),
                                   TestPanelKeyModeContext);
-            ExecSQL(QStringLiteral("delete from tmpNewTestPanel"));
             TSqlParams row{panelSubNetID_, panelDeviceID_, panelDeviceType_, keyCount_};
             for (int key = 1; key <= MaxKeys; ++key)
                 row << TestPanelKeyModes[std::size_t(key)];
-            ExecSQL(QStringLiteral("insert into tmpNewTestPanel(SubNetID,DeviceID,DeviceType,MaxKey,KeyOne,KeyTwo,"
-                                   "keyThree,keyFour,KeyFive,KeySix,KeySeven,KeyEight) "
-                                   "values(?,?,?,?,?,?,?,?,?,?,?,?)"),
-                    row);
+            // The panel's row is replaced as a whole: a failed insert keeps the old one.
+            RunInTransaction([&] {
+                return ExecSQL(QStringLiteral("delete from tmpNewTestPanel"))
+                       && ExecSQL(QStringLiteral("insert into tmpNewTestPanel(SubNetID,DeviceID,DeviceType,MaxKey,"
+                                                 "KeyOne,KeyTwo,keyThree,keyFour,KeyFive,KeySix,KeySeven,KeyEight) "
+                                                 "values(?,?,?,?,?,?,?,?,?,?,?,?)"),
+                                  row);
+            });
             for (int key = 1; key <= keyCount_ && !IsAppClosing; ++key) {
                 StepGauge(gaTestPanel, quint8(100 / keyCount_));
                 ReadKeyFunctions(key, TestPanelKeyModes[std::size_t(key)]);

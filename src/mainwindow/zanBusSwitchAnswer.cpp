@@ -19,12 +19,14 @@ void SaveSystemSubNetID(const QByteArray& frame)
         return;
     const quint8 subNetID = view.Payload(2);
     try {
-        if (subNetID != PCSubNetID) {
-            ExecSQL(QStringLiteral("update tblSystemSubNetID set SubNetID=?"), {subNetID});
-            PCSubNetID = subNetID;
-        }
-        if (!HasRows(QStringLiteral("select SubNetID from defSubNetID where SubNetID=?"), {subNetID}))
-            ExecSQL(QStringLiteral("insert into defSubNetID(SubNetID) values(?)"), {subNetID});
+        // The PC's sub-net and its entry in the list of sub-nets are stored together.
+        RunInTransaction([&] {
+            return (subNetID == PCSubNetID
+                    || ExecSQL(QStringLiteral("update tblSystemSubNetID set SubNetID=?"), {subNetID}))
+                   && (HasRows(QStringLiteral("select SubNetID from defSubNetID where SubNetID=?"), {subNetID})
+                       || ExecSQL(QStringLiteral("insert into defSubNetID(SubNetID) values(?)"), {subNetID}));
+        });
+        PCSubNetID = subNetID;
     } catch (const std::exception&) {
         // The stored sub-net stays; the next start asks again.
     }

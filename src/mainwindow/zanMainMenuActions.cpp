@@ -241,8 +241,10 @@ void OpenBusSwitchWindow(QAction* item)
             bool filled = false;
             if (link) {
                 link->SetFilling(true);
-                filled = ExecSQLOnQuery(PublicQuery1, QStringLiteral("delete from tmpSwitchPort"))
-                         && ExecSQLOnQuery(PublicQuery1, QStringLiteral("delete from tmpSwitch"))
+                filled = RunInTransaction([] {
+                             return ExecSQLOnQuery(PublicQuery1, QStringLiteral("delete from tmpSwitchPort"))
+                                    && ExecSQLOnQuery(PublicQuery1, QStringLiteral("delete from tmpSwitch"));
+                         })
                          && link->ReadSwitchConfig() && link->ReadAllSwitchRemark() && link->ReadAllSwitchNetInfo();
                 if (filled)
                     link->ShowSwitchInTreeView();

@@ -55,9 +55,3 @@ int StoredSkinNumber()
     const std::optional<int> number = TextToInt(skin);
     return number && *number >= 0 && *number <= 4 ? *number : -1;
 }
-
-void ClearWorkingTablesOfThisRun()
-{
-    for (const char* table : {"tmpSensorTypeInfo", "tmpSensorObjectInfo", "tmpKey", "tmpAudio", "tmpDevice"})
-        ClearTable(QLatin1String(table));
-}

@@ -17,6 +17,3 @@ void SetAllDevicesOffLine();
 
 // The skin stored in tblCurSkin: 0 to 4 (an empty value is 0); -1 for any other value.
 int StoredSkinNumber();
-
-// Shut-down: empties the working tables that hold this run's devices.
-void ClearWorkingTablesOfThisRun();

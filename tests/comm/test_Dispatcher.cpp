@@ -377,10 +377,11 @@ TEST_F(DispatcherTest, MACReplies)
 
 TEST_F(DispatcherTest, MemoryTransferReplies)
 {
-    EXPECT_EQ(Outcome(5, 5, 0xFA70, QByteArray(1, char(0xF8))), "ignored");
-    EXPECT_TRUE(IsReplyFail) << "a memory read answer from another device is a failure";
+    for (const QByteArray& status : {QByteArray(1, char(0xF8)), QByteArray(1, char(0xF5))}) {
+        EXPECT_EQ(Outcome(5, 5, 0xFA70, status), "ignored");
+        EXPECT_FALSE(IsReplyFail) << "another device's answer ends nothing";
+    }
 
-    IsReplyFail = false;
     CurTransferType = 1;
     // Two ranges announced, one carried.
     EXPECT_EQ(Outcome(Sub, Dev, 0xFA70, QByteArray::fromHex("F8010302001000001FFF")), "marked");
@@ -395,7 +396,9 @@ TEST_F(DispatcherTest, MemoryTransferReplies)
     EXPECT_EQ(RecBuf[0], 0x00);
     EXPECT_EQ(RecBuf[1], 0xAA);
     EXPECT_EQ(RecBuf[5], 0xBB);
-    EXPECT_EQ(Outcome(Sub, Dev, 0xFA70, QByteArray::fromHex("01")), "routed");
+    EXPECT_EQ(Outcome(Sub, Dev, 0xFA70, QByteArray::fromHex("01")), "ignored");
+    EXPECT_TRUE(IsReplyFail) << "any other status from the asked device is its refusal";
+    IsReplyFail = false;
 
     CurPacketNo = 0x0102;
     CurMemAddress = 0x0A0B0C;
@@ -403,6 +406,35 @@ TEST_F(DispatcherTest, MemoryTransferReplies)
     EXPECT_EQ(Outcome(Sub, Dev, 0xFA72, QByteArray::fromHex("F80001020A0A0B0D")), "ignored");
     EXPECT_EQ(Outcome(Sub, Dev, 0xFA72, QByteArray::fromHex("F5")), "ignored");
     EXPECT_TRUE(IsReplyFail);
+}
+
+// A request that watches refusals waits for 1/10; 0xFA70 arrives from another device or from 1/10 itself.
+TEST_F(DispatcherTest, AMemoryReadRefusalEndsOnlyTheRequestToItsSender)
+{
+    struct Case {
+        const char* Name;
+        quint8 From;
+        TWaitOutcome Outcome;
+        int Sends;
+    };
+    for (const Case& c : {Case{"from 7/7: the read goes on", 7, TWaitOutcome::Replied, 1},
+                          Case{"from 1/10: the read ends refused", 10, TWaitOutcome::Refused, 1}}) {
+        SCOPED_TRACE(c.Name);
+        ResetReplyState();
+        transport.Frames.clear();
+        clock.events.clear();
+        TBusRequest read;
+        read.SubNetID = 1;
+        read.DeviceID = 10;
+        read.Op = 0x000E;
+        read.StopOnReplyFail = true;
+        const qint64 start = clock.now;
+        const quint8 from = c.From;
+        clock.At(start + 5, [this, from] { Dispatch(from == 7 ? 7 : 1, from, DimmerType, 0xFA70, QByteArray(1, char(0xF5))); });
+        clock.At(start + 50, [this] { Dispatch(1, 10, DimmerType, 0x000F, RemarkBytes("Hall")); });
+        EXPECT_EQ(RunBusRequest(read), c.Outcome);
+        EXPECT_EQ(int(transport.Frames.size()), c.Sends);
+    }
 }
 
 TEST_F(DispatcherTest, FileBlockAcknowledgements)
@@ -426,8 +458,18 @@ TEST_F(DispatcherTest, AddressReplyIsTakenOnlyWhileItsReadWaits)
     read.DeviceID = 255;
     read.Op = 0xE5F5;
     clock.At(5, [this] { Dispatch(9, 9, DimmerType, 0xE5F6, QByteArray::fromHex("0C22")); });
-    EXPECT_EQ(RunBusRequest(read), TWaitOutcome::Replied);
+    EXPECT_EQ(RunBusRequest(read), TWaitOutcome::Replied) << "a read to 255/255 asks whichever device answers";
     EXPECT_EQ(window.Shown, QStringLiteral("12/34"));
+
+    // A read to one device takes only that device's answer.
+    window.Shown.clear();
+    read.SubNetID = 3;
+    read.DeviceID = 4;
+    read.Tries = 1;
+    clock.At(clock.now + 5, [this] { Dispatch(9, 9, DimmerType, 0xE5F6, QByteArray::fromHex("0C22")); });
+    clock.At(clock.now + 10, [this] { Dispatch(3, 4, DimmerType, 0xE5F6, QByteArray::fromHex("0304")); });
+    EXPECT_EQ(RunBusRequest(read), TWaitOutcome::Replied);
+    EXPECT_EQ(window.Shown, QStringLiteral("3/4"));
 }
 
 TEST_F(DispatcherTest, SwitchAnswerCarryingThePCsSubNetReachesItsUnitOnlyWhileAsked)

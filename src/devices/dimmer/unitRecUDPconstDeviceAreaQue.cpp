@@ -303,7 +303,7 @@ void DALITable(const TQueReply& r)
 
 // ---- Routing -------------------------------------------------------------------------------------------------
 
-// Frames taken from any device that has a working-table row. True when the code is one of them.
+// Frames handled before the source test. True when the code is one of them.
 bool HandleFromAnySource(const TQueReply& r)
 {
     switch (r.Op) {
@@ -311,7 +311,9 @@ bool HandleFromAnySource(const TQueReply& r)
     case 0xF075:
     case 0x1123:
     case 0xF077:
-        r.Mark();
+        // A preview's answers end only the request to the module that previewed; another module's are ignored.
+        if (r.FromExpectedSource())
+            r.Mark();
         return true;
     case 0xE024:
         QueReplyDecoders().Show12ChnsLoadStatus(r.Frame);

@@ -51,8 +51,13 @@ TEST_F(DimmerReplyEntryTest, RepliesCountOnlyWhenTheyAnswerThePendingRequest)
         {"other status", Dimmer12, 0x0009, Hex("01"), none, ExpectNothing},
         {"confirmation without status", Dimmer12, 0x0009, {}, none, ExpectNothing},
         {"confirmation from another module", Relay4, 0x0009, Hex("F8"), pendingAtDimmer, ExpectNothing},
-        {"preview end from any module", Relay4, 0x1121, {}, pendingAtDimmer, [] { ExpectMarked(0x1121); }},
-        {"preview end 0x1123 from any module", Relay4, 0x1123, {}, pendingAtDimmer, [] { ExpectMarked(0x1123); }},
+        // A preview's answers count only from the module that previewed.
+        {"preview answer", Dimmer12, 0xF075, {}, none, [] { ExpectMarked(0xF075); }},
+        {"preview end", Dimmer12, 0xF077, {}, none, [] { ExpectMarked(0xF077); }},
+        {"preview end 0x1123", Dimmer12, 0x1123, {}, none, [] { ExpectMarked(0x1123); }},
+        {"preview answer from another module", Relay4, 0x1121, {}, pendingAtDimmer, ExpectNothing},
+        {"preview end from another module", Relay4, 0xF077, {}, pendingAtDimmer, ExpectNothing},
+        {"preview end 0x1123 from another module", Relay4, 0x1123, {}, pendingAtDimmer, ExpectNothing},
         {"code the family does not know", Dimmer12, 0x1234, Hex("F8"), none, ExpectNothing},
         // Channel remark written: the channel number as the module type counts it.
         {"channel remark written", Dimmer12, 0xF011, Hex("01 2C"), [] { CurChnsNo = 1; }, [] { ExpectMarked(0xF011); }},
