@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,6 +74,52 @@ TEST_F(OnlineList, SearchWindowListMatchesAddressModelAndRemark)
     EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 20, "DIM-6", "Hall "));
     EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 21, "DIM-6", "Hall"));
     EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 20, "REL-4", "Hall"));
+}
+
+// The sender test looks devices up in an index kept beside the list: whatever changes the rows, the answer
+// follows, also after it was asked once (the index was built).
+TEST_F(OnlineList, TheSenderTestFollowsEveryChangeOfTheList)
+{
+    EXPECT_FALSE(IsDeviceInOnlineList(1, 20, "DIM-6")) << "window closed";
+    auto main = std::make_unique<TListWindow>("frmMainZanVelmora", "lsvDeviceOnLine");
+    main->AddRow(1, 20, " DIM-6 ", "Hall");
+    main->AddRow(1, 21, "REL-4");
+    EXPECT_TRUE(IsDeviceInOnlineList(1, 20, "DIM-6"));
+    EXPECT_TRUE(IsDeviceInOnlineList(1, 20, "DIM-6", QString(" Hall")));
+    EXPECT_FALSE(IsDeviceInOnlineList(1, 20, "DIM-6", QString("Hal")));
+    EXPECT_FALSE(IsDeviceInOnlineList(1, 20, "REL-4")) << "another model at that address";
+
+    struct Step {
+        const char* Name;
+        std::function<void()> Change;
+        bool Dim20;   // 1/20 DIM-6 listed afterwards
+        bool Rel22;   // 1/22 REL-4 listed afterwards
+    };
+    QTreeWidget* list = main->List;
+    const std::vector<Step> steps = {
+        {"row added", [&] { main->AddRow(1, 22, "REL-4"); }, true, true},
+        {"address changed", [&] { SetSubItem(list->topLevelItem(2), 1, "23"); }, true, false},
+        {"address changed back through the helper",
+         [] { EditDeviceInfoForCtrl(true, "1", "22", "1", "23", "REL-4"); }, true, true},
+        {"model changed", [] { UpdateDeviceInOnlineList(1, 20, false, QString(), true, "DIM-12"); }, false, true},
+        {"image and remark changed", [&] { SetDeviceOnlineIcon(1, 22, "REL-4", true, 1, true, "Stair"); }, false, true},
+        {"row removed", [&] { delete list->topLevelItem(2); }, false, false},
+        {"sorted", [&] { list->sortItems(2, Qt::AscendingOrder); }, false, false},
+        {"emptied", [&] { list->clear(); }, false, false},
+        {"filled again", [&] { main->AddRow(1, 20, "DIM-6"); }, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Change();
+        EXPECT_EQ(IsDeviceInOnlineList(1, 20, "DIM-6"), step.Dim20);
+        EXPECT_EQ(IsDeviceInOnlineList(1, 22, "REL-4"), step.Rel22);
+    }
+
+    main.reset();
+    EXPECT_FALSE(IsDeviceInOnlineList(1, 20, "DIM-6")) << "the window is gone";
+    TListWindow another("frmMainZanVelmora", "lsvDeviceOnLine");
+    another.AddRow(2, 5, "PANEL");
+    EXPECT_TRUE(IsDeviceInOnlineList(2, 5, "PANEL")) << "a new window gets an index of its own";
 }
 
 TEST_F(OnlineList, SetDeviceOnlineIconChangesTheFirstMatchingRow)

@@ -196,9 +196,16 @@ TEST_F(DeletingDevices, ADeviceWithoutItsModelRowIsDeletedByAddress)
 
 TEST_F(DeletingDevices, DeleteAllEmptiesTheListAndTheWorkingDevices)
 {
+    // The next device found takes DIndex 1 again: what was read from the old device 1 must not be left for it.
+    ASSERT_TRUE(ExecSQL("insert into tmpZone(DIndex, ZoneIndex) values (1, 1)"));
+    ASSERT_TRUE(ExecSQL("insert into tmpQue(DIndex, ZoneIndex, QueIndex) values (1, 1, 1)"));
+    const int definitionRows = CountRows("select count(*) from tmpWarnState");
     main->N9Click();
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_EQ(CountRows("select count(*) from tmpDevice"), 0);
+    EXPECT_EQ(CountRows("select count(*) from tmpZone") + CountRows("select count(*) from tmpQue"), 0);
+    EXPECT_GT(definitionRows, 0);
+    EXPECT_EQ(CountRows("select count(*) from tmpWarnState"), definitionRows) << "definition rows stay";
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 

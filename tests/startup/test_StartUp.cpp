@@ -2,7 +2,9 @@
 // answered as a user would, the UDP way on loopback, a search against the simulator and the shut-down.
 
 #include "tests/support/CommTestSupport.h"
+#include "tests/support/KilledChild.h"
 #include "tests/support/TestForms.h"
+#include "mainwindow/unitModifyMAC.h"
 #include "mainwindow/unitLogIn.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/unitSetCommunicateWay.h"
@@ -291,6 +293,73 @@ TEST_F(TStartUpTest, TheCommunicationSettingsReopenTheWayAtOnce)
     request.Op = 0x000E;
     EXPECT_EQ(RunBusRequest(request), TWaitOutcome::Replied) << "the reopened way reaches the bus";
     EXPECT_GT(RequestsOf(0x000E), before);
+    main->close();
+}
+
+// The child: a run that keeps finding devices and reading them, until it is killed.
+TEST(KilledProgramChild, DISABLED_ReadsDevicesUntilKilled)
+{
+    const QString databaseFile = KilledChildArgument();
+    ASSERT_FALSE(databaseFile.isEmpty()) << "run by the start after a killed run only";
+    ASSERT_TRUE(OpenPublicConnection(databaseFile));
+    for (int device = 1;; ++device) {
+        ASSERT_TRUE(RunInTransaction([device] {
+            return ExecSQL("insert into tmpDevice(DIndex, SubNetID, DeviceID, DeviceType, Model) values (?, 1, ?, 423, 'R')",
+                           {device, device % 250})
+                   && ExecSQL("insert into tmpZone(DIndex, ZoneIndex) values (?, 1)", {device})
+                   && ExecSQL("insert into tmpQue(DIndex, ZoneIndex, QueIndex) values (?, 1, 1)", {device});
+        }));
+        if (device == 1)
+            TellParentReady();
+    }
+}
+
+TEST_F(TStartUpTest, AStartAfterAKilledRunFindsNoWorkingRowsAndTheProjectIntact)
+{
+    PrepareProject([] {
+        ASSERT_TRUE(ExecSQL("insert into tblDevice(DIndex, SubNetID, DeviceID, DeviceType) values (1, 1, 10, 423)"));
+        ASSERT_TRUE(AddAccount("worker", "pw"));
+    });
+    ASSERT_TRUE(RunChildUntilKilled("KilledProgramChild.DISABLED_ReadsDevicesUntilKilled", EnvironmentDatabasePath(), 50));
+    ASSERT_GT(RowsInProjectFile("tmpDevice"), 0) << "the killed run left its rows";
+    const int definitionRows = RowsInProjectFile("tmpWarnState");
+    ASSERT_GT(definitionRows, 0);
+
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    const QStringList working = WorkingTables();
+    EXPECT_TRUE(working.contains("tmpDevice") && working.contains("tmpQue"));
+    for (const QString& table : working)
+        EXPECT_EQ(GetIntFrmSQL("select count(*) as N from " + table, "N"), 0) << table.toStdString();
+    EXPECT_FALSE(working.contains("tmpWarnState"));
+    main->close();
+    EXPECT_EQ(RowsInProjectFile("tmpWarnState"), definitionRows) << "definition rows are kept";
+    EXPECT_EQ(RowsInProjectFile("tblDevice"), 1);
+    EXPECT_EQ(RowsInProjectFile("tblRight"), 2);
+    EXPECT_EQ(RowsInProjectFile("pragma_integrity_check where integrity_check='ok'"), 1);
+}
+
+TEST_F(TStartUpTest, ANewProjectStartsWithSaltsOfItsOwnForTheShippedPasswords)
+{
+    const auto hashes = [] {
+        QSqlQuery query(PublicConnection);
+        QStringList found;
+        for (const char* sql : {"select PSW from tblRight where UserName='admin'", "select PSW from tblMACModifyPassword"})
+            found << (query.exec(sql) && query.next() ? query.value(0).toString() : QString());
+        return found;
+    };
+    QStringList shipped;
+    {
+        const TTempDatabase schemaOnly;
+        shipped = hashes();
+    }
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"})) << "the shipped password still logs in";
+    const QStringList own = hashes();
+    ASSERT_EQ(own.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(IsPasswordHash(own[i]));
+        EXPECT_NE(own[i].section('$', 2, 2), shipped[i].section('$', 2, 2));
+    }
+    EXPECT_TRUE(IsMACEditorPassword("58417760495")) << "the service password still unlocks";
     main->close();
 }
 
