@@ -144,6 +144,64 @@ TEST_F(EndToEndTest, DevicesThatAnnounceThemselvesAreListedWhileTheMainWindowIsA
     EXPECT_EQ(stored[0].Remark + stored[1].Remark, stored[0].DeviceID == 10 ? "HallStair" : "StairHall");
 }
 
+// Frames of other devices and broken datagrams keep arriving from 127.0.0.2 while the program asks 1/10: a
+// refusal, a remark answer and a preview end of device 7/7, an answer of 1/10 with a broken check sum, a
+// datagram without the tag and one cut short. Only 1/10's answers end the requests, and the event loop keeps
+// running (a timer goes on ticking).
+TEST_F(EndToEndTest, UnderAFloodFromOtherDevicesTheAskedDeviceIsHeard)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    const auto framed = [](const QByteArray& frame) {
+        return BuildDatagram({127, 0, 0, 2}, QByteArray("\xAA\xAA", 2) + frame);
+    };
+    QByteArray brokenAnswer = DeviceFrame(1, 10, 423, 0x000F, QByteArray("Forged").leftJustified(22, ' '));
+    brokenAnswer[brokenAnswer.size() - 1] = char(brokenAnswer[brokenAnswer.size() - 1] ^ 0x55);
+    const QList<QByteArray> flood = {
+        framed(DeviceFrame(7, 7, 423, 0xFA70, QByteArray(1, char(0xF5)))),
+        framed(DeviceFrame(7, 7, 423, 0x000F, QByteArray("Other").leftJustified(22, ' '))),
+        framed(DeviceFrame(7, 7, 423, 0x0011, QByteArray(1, char(0xF5)))),
+        framed(brokenAnswer),
+        QByteArray("\x7F\x00\x00\x02NOTTHETAG\xAA\xAA\x0B", 16),
+        framed(DeviceFrame(7, 7, 423, 0x000F)).left(20),
+    };
+    QUdpSocket sender;
+    ASSERT_TRUE(sender.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    int sent = 0;
+    QTimer floodTimer;
+    QObject::connect(&floodTimer, &QTimer::timeout, [&] {
+        sender.writeDatagram(flood[sent % flood.size()], QHostAddress(SimBroadcastAddress), BusUDPPort);
+        ++sent;
+    });
+    int heartbeats = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { ++heartbeats; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    floodTimer.start(1);
+    heartbeat.start(20);
+
+    for (int round = 0; round < 3 || elapsed.elapsed() < 1500; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(ReadRemark(1, 10), TWaitOutcome::Replied);
+        EXPECT_EQ(RecBufPayload(20), QByteArray("Hall").leftJustified(20, ' '));
+        // A write that a refusal ends: another device's refusals do not.
+        TBusRequest write;
+        write.SubNetID = 1;
+        write.DeviceID = 10;
+        write.Op = 0x0010;
+        write.Payload = QByteArray("Hall").leftJustified(20, ' ');
+        write.StopOnReplyFail = true;
+        EXPECT_EQ(RunBusRequest(write), TWaitOutcome::Replied);
+    }
+    floodTimer.stop();
+    const qint64 ms = elapsed.elapsed();
+    EXPECT_GT(sent, 500) << "the flood ran";
+    EXPECT_GE(heartbeats, int(ms / 20 / 4)) << "timers kept running for " << ms << " ms";
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
 TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverThePty)
 {
     TSimSerialLink simulator(bus);
