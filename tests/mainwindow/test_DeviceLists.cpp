@@ -196,9 +196,8 @@ TEST_F(DeletingDevices, ADeviceWithoutItsModelRowIsDeletedByAddress)
 
 TEST_F(DeletingDevices, DeleteAllEmptiesTheListAndTheWorkingDevices)
 {
-    // The next device found takes DIndex 1 again: what was read from the old device 1 must not be left for it.
-    ASSERT_TRUE(ExecSQL("insert into tmpZone(DIndex, ZoneIndex) values (1, 1)"));
-    ASSERT_TRUE(ExecSQL("insert into tmpQue(DIndex, ZoneIndex, QueIndex) values (1, 1, 1)"));
+    // The next device found takes DIndex 1 again: what was read from the old modules must not be left for it.
+    ASSERT_GT(CountRows("select count(*) from tmpZone") + CountRows("select count(*) from tmpQue"), 0);
     const int definitionRows = CountRows("select count(*) from tmpWarnState");
     main->N9Click();
     EXPECT_EQ(List()->topLevelItemCount(), 0);
