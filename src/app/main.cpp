@@ -1,13 +1,25 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "app/families/zanFamilies.h"
+#include "app/zanCommandLine.h"
 #include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The name decides the user's data folder (~/.local/share/tavix); start-up later shows the product's name.
+    QCoreApplication::setApplicationName(QStringLiteral("tavix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIX_VERSION));
+    AnswerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    const QString dataDir = DataDirFromCommandLine();
+    if (dataDir.isEmpty())
+        SetUserDir(UserDir());   // taken now, under the name above
+    else
+        UseDataDir(dataDir);
+
     UserLevel = 3;   // the login dialog offers the default account
     RegisterAllFamilies();
 

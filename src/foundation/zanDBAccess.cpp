@@ -113,7 +113,7 @@ QString NextOf(const QString& value)
 
 QString EnvironmentDatabasePath()
 {
-    return ProgramFilePath(QStringLiteral("Database/Environment.db"));
+    return UserFilePath(UserFile::ProjectDatabase);
 }
 
 QStringList SplitSqlScript(const QString& script)
@@ -162,7 +162,7 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
         return false;
     }
     // The step is checked before anything is written: a project this program refuses stays byte for byte.
-    const QString dir = schemaDir.isEmpty() ? ProgramFilePath(QStringLiteral("Database/schema")) : schemaDir;
+    const QString dir = schemaDir.isEmpty() ? ShippedFilePath(QStringLiteral("Database/schema")) : schemaDir;
     const TProjectUpgrade upgrade = UpgradeProjectDatabase(PublicConnection, databaseFile, dir, error);
     if (upgrade == TProjectUpgrade::Newer || upgrade == TProjectUpgrade::Failed) {
         CloseDatabase();

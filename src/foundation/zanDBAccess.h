@@ -18,7 +18,7 @@ using TSqlParams = QVariantList;
 // ---- Connection -------------------------------------------------------------------------------------------
 
 // Opens PublicConnection on the given database file and creates the six shared queries on it. The file is
-// brought to the last schema step of schemaDir, by default the program folder's Database/schema (see
+// brought to the last schema step of schemaDir, by default the shipped Database/schema (see
 // zanSchemaSteps): a missing file is created from every step, an older project gets the later steps after a
 // copy of it is kept. Returns false with a reason in *error when the file cannot be opened, created or
 // upgraded, or comes from a newer program (then it is left untouched).
@@ -26,7 +26,7 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error = nullptr,
                           const QString& schemaDir = QString());
 // Drops the shared queries and closes the connection.
 void CloseDatabase();
-// The program's database file: Database/Environment.db in the program folder.
+// The program's database file: Database/Environment.db in the user's data folder.
 QString EnvironmentDatabasePath();
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList SplitSqlScript(const QString& script);

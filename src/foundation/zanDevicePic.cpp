@@ -74,7 +74,7 @@ QString ChoosePictureFile(QWidget* owner, const QString& filter)
 
 QString PictureFolder()
 {
-    return ProgramFilePath(QStringLiteral("pic"));
+    return UserFilePath(UserFile::Pictures);
 }
 
 QString PictureFilePath(const QString& picName)
@@ -169,7 +169,7 @@ void LoadFormIconIfExists(QWidget* window, const QString& fileName)
 
 QString GetAppIconPath(int)
 {
-    return ProgramFilePath(QStringLiteral("Icon/32By32/Tavix.ico"));
+    return IconFilePath(QStringLiteral("32By32/Tavix.ico"));
 }
 
 QString GetLogicRelationBmp(quint8 relation)

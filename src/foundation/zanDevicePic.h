@@ -1,5 +1,5 @@
 #pragma once
-// Device pictures kept per model in the program folder's pic/ (defDeviceType.PicName names the file; a model is
+// Device pictures kept per model in the user's data folder's pic/ (defDeviceType.PicName names the file; a model is
 // named by its Chinese or its English name, as the lists show it in the language it was found in), window
 // icons from Icon/32By32/ and the logic relation bitmaps.
 //

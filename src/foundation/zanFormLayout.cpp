@@ -146,7 +146,7 @@ int ScaleLayoutValue(double value, double scale)
 
 QString LayoutFilePath(const QString& formName)
 {
-    return ProgramFilePath((LanguageType == 0 ? QStringLiteral("Chn/") : QStringLiteral("Eng/")) + formName
+    return ShippedFilePath((LanguageType == 0 ? QStringLiteral("Chn/") : QStringLiteral("Eng/")) + formName
                            + QStringLiteral(".ini"));
 }
 
@@ -236,7 +236,7 @@ void LoadFormIcon(QWidget* window, const QString& iconFile)
 {
     if (!window || !IsSafeFileName(iconFile))
         return;
-    const QString path = ProgramFilePath(QStringLiteral("Icon/32By32/") + iconFile);
+    const QString path = IconFilePath(QStringLiteral("32By32/") + iconFile);
     if (!QFile::exists(path))
         return;
     const QIcon icon(path);
@@ -248,7 +248,7 @@ void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile)
 {
     if (!button || !IsSafeFileName(glyphFile))
         return;
-    const QString path = ProgramFilePath(QStringLiteral("Icon/16By16/") + glyphFile);
+    const QString path = IconFilePath(QStringLiteral("16By16/") + glyphFile);
     if (QFile::exists(path))
         button->setIcon(QIcon(path));
 }

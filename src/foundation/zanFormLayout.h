@@ -1,7 +1,7 @@
 #pragma once
 // Window layout from the per-window layout files, and the common window settings.
 //
-// Layout file: Chn/<form>.ini (LanguageType 0) or Eng/<form>.ini of the program folder. Section [<form>] holds
+// Layout file: Chn/<form>.ini (LanguageType 0) or Eng/<form>.ini of the shipped files. Section [<form>] holds
 // the window's Width and Height (its client area); one section per control, named as the control, holds
 // Left, Top, Width, Height and, for captioned kinds, Caption. Numbers are for a 1024x768 screen (decimal
 // fractions allowed) and are scaled by the screen, halves rounded to the even neighbour.
@@ -42,7 +42,7 @@ void LoadFormLanguageByForm(QWidget* window, const QString& formName);
 void InitForm(QWidget* window, quint8 language, bool fixedBorder);
 // The font of InitForm alone (a window that changes its language while open).
 void SetLanguageFont(QWidget* window, quint8 language);
-// Icon/32By32/<iconFile> of the program folder as the window's icon; a missing file is ignored.
+// Icon/32By32/<iconFile> (the user's chosen one, else the shipped one) as the window's icon; a missing file is ignored.
 void LoadFormIcon(QWidget* window, const QString& iconFile);
-// Icon/16By16/<glyphFile> of the program folder as the button's picture; a missing file is ignored.
+// Icon/16By16/<glyphFile> (the user's chosen one, else the shipped one) as the button's picture; a missing file is ignored.
 void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile);

@@ -13,7 +13,7 @@ void OpenLanguageFile(quint8 language)
 {
     LanguageType = language;
     LanguageIni = std::make_shared<TProfileIni>(
-        ProgramFilePath(language == 0 ? QStringLiteral("language/ZanChn.ini") : QStringLiteral("language/ZanEng.ini")));
+        ShippedFilePath(language == 0 ? QStringLiteral("language/ZanChn.ini") : QStringLiteral("language/ZanEng.ini")));
 }
 
 QString GetWayOfGetData(quint8 way)
@@ -39,5 +39,5 @@ QString OnOffText(bool on)
 
 QString GetStateIconPath(bool state)
 {
-    return ProgramFilePath(state ? QStringLiteral("Icon/32By32/tick.ico") : QStringLiteral("Icon/32By32/Delete.ico"));
+    return IconFilePath(state ? QStringLiteral("32By32/tick.ico") : QStringLiteral("32By32/Delete.ico"));
 }

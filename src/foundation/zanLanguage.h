@@ -11,7 +11,7 @@
 QString GetLanguageText(const QString& section, const QString& key);
 
 // Sets LanguageType (0 Chinese, 1 English) and opens its language file, language/ZanChn.ini or
-// language/ZanEng.ini of the program folder, as LanguageIni.
+// language/ZanEng.ini of the shipped files, as LanguageIni.
 void OpenLanguageFile(quint8 language);
 
 // The label of a way of getting data: 0 from the device, 1 from the database; empty for any other way.

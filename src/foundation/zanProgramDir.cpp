@@ -2,26 +2,90 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
-QString programDirOverride;
+
+QString shippedOverride;
+QString userOverride;
+
+// Installed, the executable is <prefix>/bin/tavix and its files are in <prefix>/share/tavix.
+const QString InstalledDataFromBin = QStringLiteral("../share/tavix");
+// Every shipped tree has the schema: it tells a data folder from any other.
+const QString ShippedMarker = QStringLiteral("Database/schema");
+
+bool HoldsShippedFiles(const QString& dir)
+{
+    return QFileInfo(QDir(dir).filePath(ShippedMarker)).isDir();
 }
 
-QString ProgramDir()
+QString DefaultShippedDir()
 {
-    if (!programDirOverride.isEmpty())
-        return programDirOverride;
-    return QCoreApplication::applicationDirPath();
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(QDir(binDir).filePath(InstalledDataFromBin));
+    return HoldsShippedFiles(installed) ? installed : binDir;
 }
 
-void SetProgramDir(const QString& dir)
+} // namespace
+
+QString ShippedDir()
 {
-    programDirOverride = dir;
+    return shippedOverride.isEmpty() ? DefaultShippedDir() : shippedOverride;
 }
 
-QString ProgramFilePath(const QString& relative)
+QString UserDir()
 {
-    return QDir(ProgramDir()).filePath(relative);
+    if (userOverride.isEmpty())
+        userOverride = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return userOverride;
+}
+
+void SetShippedDir(const QString& dir)
+{
+    shippedOverride = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+}
+
+void SetUserDir(const QString& dir)
+{
+    userOverride = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+}
+
+void UseDataDir(const QString& dir)
+{
+    SetUserDir(dir);
+    if (!dir.isEmpty() && HoldsShippedFiles(dir))
+        SetShippedDir(dir);
+}
+
+QString ShippedFilePath(const QString& relative)
+{
+    return QDir(ShippedDir()).filePath(relative);
+}
+
+QString UserFilePath(const QString& relative)
+{
+    return QDir(UserDir()).filePath(relative);
+}
+
+bool PrepareUserDir(QString* error)
+{
+    for (const QString& folder : {QString(), QFileInfo(UserFile::ProjectDatabase).path(),
+                                  QFileInfo(UserFile::LanguageChoice).path()}) {
+        const QString path = folder.isEmpty() ? UserDir() : UserFilePath(folder);
+        if (!QDir().mkpath(path)) {
+            if (error)
+                *error = path;
+            return false;
+        }
+    }
+    return true;
+}
+
+QString IconFilePath(const QString& relative)
+{
+    const QString chosen = UserFilePath(UserFile::Icons + '/' + relative);
+    return QFileInfo::exists(chosen) ? chosen : ShippedFilePath(QStringLiteral("Icon/") + relative);
 }
 
 bool IsSafeFileName(const QString& name)

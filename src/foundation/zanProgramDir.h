@@ -1,14 +1,53 @@
 #pragma once
-// The program folder: the folder of the executable, which holds the data folders (Database/, language/, Chn/,
-// Eng/, Icon/, ...). Tests point it at the built program folder.
+// The program's two folders. Shipped files (layouts Chn/ and Eng/, language texts, icons, skins, the schema
+// and definition data) are read-only and come with the program: next to the executable in a build tree,
+// share/tavix under the install prefix. The user's files (the project database and its upgrade copies, the
+// language choice, the MAC log, chosen icons, pictures the user adds, backups, the designer's database) live
+// in the user's data folder, by default QStandardPaths::AppDataLocation (~/.local/share/tavix).
+// This header is the one place that names which files are the user's; every other file is shipped.
 
 #include <QString>
 
-QString ProgramDir();
-void SetProgramDir(const QString& dir);
+// ---- Roots -------------------------------------------------------------------------------------------------
 
-// The path of a file given relative to the program folder with '/' separators ("Database/Environment.db").
-QString ProgramFilePath(const QString& relative);
+// The folder of the shipped files.
+QString ShippedDir();
+// The user's data folder (not created by asking). The default is taken once, at the first call: start-up
+// names it before anything changes the application's name.
+QString UserDir();
+// Tests and the --data-dir choice point the roots elsewhere; an empty text goes back to the default.
+void SetShippedDir(const QString& dir);
+void SetUserDir(const QString& dir);
+// A data folder of one's choice (a portable run, a test, the demo) holds the user's files; when it also holds
+// the shipped files (a copy of the program's data folder), they are read from there too.
+void UseDataDir(const QString& dir);
+// The environment variable that chooses the data folder, as --data-dir does.
+inline constexpr const char* DataDirVariable = "TAVIX_DATA_DIR";
+
+// Paths given relative to a root with '/' separators.
+QString ShippedFilePath(const QString& relative);
+QString UserFilePath(const QString& relative);
+
+// ---- The user's files, relative to UserDir() ----------------------------------------------------------------
+
+namespace UserFile {
+inline const QString ProjectDatabase = QStringLiteral("Database/Environment.db");
+inline const QString DesignerDatabase = QStringLiteral("Database/Vesk.db");
+inline const QString LanguageChoice = QStringLiteral("language/Default.ini");
+inline const QString MACLogFolder = QStringLiteral("MAC");
+inline const QString MACLog = QStringLiteral("MAC/MAC.txt");
+inline const QString Pictures = QStringLiteral("pic");
+inline const QString Backups = QStringLiteral("Backup");
+inline const QString Icons = QStringLiteral("Icon");
+} // namespace UserFile
+
+// Creates the user's data folder and the folders its files are written into (a write of the language
+// choice needs its folder). False with the folder that could not be made in *error.
+bool PrepareUserDir(QString* error = nullptr);
+
+// An icon given relative to Icon/ ("32By32/tick.ico"): the user's chosen icon of that name when there is one,
+// else the shipped one.
+QString IconFilePath(const QString& relative);
 
 // A name that came from outside (a database row, a device, a peer) is usable as one file name inside a folder
 // only when it has no separator and is not "." or ".." nor contains "..".

@@ -25,6 +25,7 @@
 #include "mainwindow/zanProjectSalts.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanOnlineList.h"
+#include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
 #include "mainwindow/zanSkin.h"
@@ -44,6 +45,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <optional>
@@ -231,6 +233,11 @@ bool TfrmMainZanVelmora::FormCreate()
         QueReplyBytes.assign(48, 0);
         IsStopSearch = false;
 
+        // The first start makes the user's folder; the project in it is created from the schema when opened.
+        QString folder;
+        if (!PrepareUserDir(&folder))
+            throw EZanError(QStringLiteral("Cannot create the folder %1").arg(folder));
+        qCInfo(lcStartUp).noquote() << "shipped files:" << ShippedDir() << "user's files:" << UserDir();
         SetLanguage();
         // Without its project database (refused as newer, or not opened or upgraded) the program cannot work:
         // the reason has been shown, and nothing may touch the file.
@@ -269,6 +276,10 @@ bool TfrmMainZanVelmora::ShowLogIn()
         return false;
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    QTimer::singleShot(0, dialog, [dialog] {
+        if (dialog->isVisible())
+            qCInfo(lcStartUp, "log-in dialog shown");
+    });
     dialog->exec();
     return IsLogIn;
 }

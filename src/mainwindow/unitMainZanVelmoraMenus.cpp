@@ -31,7 +31,7 @@ void TfrmMainZanVelmora::SwitchLanguage(quint8 language)
             ClearTable(QStringLiteral("tmpKey"));
             showMinimized();
             SkinData1->SetActive(false);
-            TProfileIni(ProgramFilePath(QStringLiteral("language/Default.ini")))
+            TProfileIni(UserFilePath(UserFile::LanguageChoice))
                 .WriteString(QStringLiteral("Language"), QStringLiteral("Language"), QString::number(language));
             CloseOtherForms(MainFormName);
             SetLanguage();

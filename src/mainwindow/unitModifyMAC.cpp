@@ -33,7 +33,7 @@ const QString CounterSection = QStringLiteral("MAC");
 
 TProfileIni LanguageSettings()
 {
-    return TProfileIni(ProgramFilePath(QStringLiteral("language/Default.ini")));
+    return TProfileIni(UserFilePath(UserFile::LanguageChoice));
 }
 
 QString CounterKey(std::size_t field)

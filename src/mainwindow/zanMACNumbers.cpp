@@ -70,12 +70,12 @@ std::optional<TMACBytes> NextMAC(const TMACBytes& mac)
 
 QString MACLogFolder()
 {
-    return ProgramFilePath(QStringLiteral("MAC"));
+    return UserFilePath(UserFile::MACLogFolder);
 }
 
 QString MACLogFilePath()
 {
-    return ProgramFilePath(QStringLiteral("MAC/MAC.txt"));
+    return UserFilePath(UserFile::MACLog);
 }
 
 bool CheckMACFile(const QString& caption)

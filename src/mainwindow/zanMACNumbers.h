@@ -2,7 +2,7 @@
 // MAC addresses given out in production: the 8-byte counter both MAC tools step on, and the MAC log file of the
 // MAC management window.
 //
-// The log, MAC/MAC.txt in the program folder, is plain text. Every MAC given out appends one record: a line feed,
+// The log, MAC/MAC.txt in the user's data folder, is plain text. Every MAC given out appends one record: a line feed,
 // then "<date and time>,计算机名:<computer name>(IP:<PC address>),<MAC as eight decimal fields joined by '.'>",
 // then CR LF; so records are separated by an empty line and the file's first line is empty. The last MAC is the
 // MAC of the last line that has text.

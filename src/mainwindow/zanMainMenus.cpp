@@ -246,10 +246,10 @@ void SetButton(const QMainWindow* window, const char* name, const QString& capti
     }
 }
 
-// An image file of Icon/32By32; a null icon when the file is missing or unreadable.
+// An image file of Icon/32By32 (the user's chosen one first); a null icon when the file is missing or unreadable.
 QIcon IconFile(const QString& file)
 {
-    const QString path = ProgramFilePath(QStringLiteral("Icon/32By32/") + file);
+    const QString path = IconFilePath(QStringLiteral("32By32/") + file);
     if (!QFile::exists(path) || !QImageReader(path).canRead())
         return {};
     return QIcon(path);

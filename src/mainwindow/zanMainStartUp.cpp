@@ -11,9 +11,11 @@
 #include <QVariant>
 #include <optional>
 
+Q_LOGGING_CATEGORY(lcStartUp, "tavix.startup", QtWarningMsg)
+
 quint8 ReadLanguageChoice()
 {
-    const TProfileIni ini(ProgramFilePath(QStringLiteral("language/Default.ini")));
+    const TProfileIni ini(UserFilePath(UserFile::LanguageChoice));
     return ini.ReadString(QStringLiteral("Language"), QStringLiteral("Language")) == QLatin1String("0") ? 0 : 1;
 }
 

@@ -15,7 +15,7 @@ int SkinNumberOfItem(const QString& itemName)
 
 QString SkinFilePath(int number)
 {
-    return ProgramFilePath(QStringLiteral("Skin/%1.skn").arg(number));
+    return ShippedFilePath(QStringLiteral("Skin/%1.skn").arg(number));
 }
 
 TSkinData::TSkinData(QObject* parent) : QObject(parent)

@@ -1,5 +1,5 @@
 #pragma once
-// The program's skins: Qt style sheets in Skin/<number>.skn of the program folder, applied to the whole
+// The program's skins: Qt style sheets in Skin/<number>.skn of the shipped files, applied to the whole
 // application while the skin is active. The main window holds one TSkinData (SkinData1); it is inactive until a
 // skin item is chosen, switched off while the window is rebuilt for another language and at shut-down.
 
@@ -12,7 +12,7 @@ inline constexpr std::array<const char*, 5> SkinItemNames = {"mnuitemDefault", "
                                                              "mnuitemSkin3", "mnuitemSkin4"};
 // The skin number of an item name; -1 for any other name.
 int SkinNumberOfItem(const QString& itemName);
-// Skin/<number>.skn of the program folder.
+// Skin/<number>.skn of the shipped files.
 QString SkinFilePath(int number);
 
 class TSkinData : public QObject {

@@ -12,21 +12,18 @@
 
 namespace {
 
-// Pictures live in a program folder of their own so that tests never touch the built one.
+// Pictures and chosen icons live in a user folder of the test's own.
 class DevicePicTest : public TZanTest {
 protected:
     void SetUp() override
     {
         TZanTest::SetUp();
-        savedProgramDir_ = ProgramDir();
-        SetProgramDir(programDir_.path());
-        ASSERT_TRUE(QDir().mkpath(programDir_.filePath("pic")));
-        ASSERT_TRUE(QDir().mkpath(programDir_.filePath("Icon/32By32")));
+        ASSERT_TRUE(QDir().mkpath(userDir_.Path() + "/pic"));
+        ASSERT_TRUE(QDir().mkpath(userDir_.Path() + "/Icon/32By32"));
     }
     void TearDown() override
     {
         SetPictureChooser(nullptr);
-        SetProgramDir(savedProgramDir_);
         TZanTest::TearDown();
     }
 
@@ -47,11 +44,10 @@ protected:
     {
         SetPictureChooser([file](QWidget*, const QString&) { return file; });
     }
-    QString PicPath(const QString& name) const { return programDir_.filePath("pic/" + name); }
+    QString PicPath(const QString& name) const { return userDir_.Path() + "/pic/" + name; }
 
-    QTemporaryDir programDir_;
+    TTempUserDir userDir_;
     QTemporaryDir sourceDir_;
-    QString savedProgramDir_;
     const QString relay_ = "12路继电器";
     const QString hotel_ = "酒店客房控制模块";
 };
@@ -100,7 +96,7 @@ TEST_F(DevicePicTest, ASharedPictureNeedsConsentAndIsKeptForTheOtherModel)
 
 TEST_F(DevicePicTest, PictureNamesThatLeaveTheFolderAreRefused)
 {
-    const QString outside = MakeImage(programDir_.filePath("x.jpg"));
+    const QString outside = MakeImage(userDir_.Path() + "/x.jpg");
     ASSERT_TRUE(ExecSQL("update defDeviceType set PicName='../x.jpg' where Model=?", {relay_}));
 
     EXPECT_FALSE(zanDeletePic(PublicQuery2, relay_, "../x.jpg"));
@@ -142,12 +138,14 @@ TEST_F(DevicePicTest, IconsAndRelationBitmaps)
     QWidget window;
     LoadFormIconIfExists(&window, "missing.ico");
     EXPECT_TRUE(window.windowIcon().isNull());
-    MakeImage(programDir_.filePath("Icon/32By32/Timer.png"));
+    MakeImage(userDir_.Path() + "/Icon/32By32/Timer.png");
     LoadFormIconIfExists(&window, "Timer.png");
-    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_FALSE(window.windowIcon().isNull()) << "an icon the user chose";
     LoadFormIconIfExists(&window, "../../x.jpg");
 
-    EXPECT_EQ(GetAppIconPath(), programDir_.filePath("Icon/32By32/Tavix.ico"));
+    EXPECT_EQ(GetAppIconPath(), ShippedFilePath("Icon/32By32/Tavix.ico")) << "no chosen one: the shipped one";
+    MakeImage(userDir_.Path() + "/Icon/32By32/Tavix.ico");
+    EXPECT_EQ(GetAppIconPath(), userDir_.Path() + "/Icon/32By32/Tavix.ico");
     EXPECT_EQ(GetLogicRelationBmp(1), "AND.bmp");
     EXPECT_EQ(GetLogicRelationBmp(4), "NOR.bmp");
     EXPECT_EQ(GetLogicRelationBmp(0), "NoRelation.bmp");

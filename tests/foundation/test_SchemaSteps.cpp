@@ -95,7 +95,7 @@ protected:
     QString MakeSchema(const QString& name, const QList<TStepFiles>& laterSteps)
     {
         const QString root = dir_.filePath(name);
-        const QString shipped = ProgramFilePath(QStringLiteral("Database/schema/step-001"));
+        const QString shipped = ShippedFilePath(QStringLiteral("Database/schema/step-001"));
         QDir().mkpath(root + "/step-001");
         for (const QString& file : QDir(shipped).entryList({QStringLiteral("*.sql")}, QDir::Files))
             EXPECT_TRUE(QFile::copy(shipped + "/" + file, root + "/step-001/" + file));
@@ -228,7 +228,7 @@ TEST_F(SchemaStepsTest, AFailingStepLeavesTheProjectAsItWasAndKeepsEveryCopy)
 TEST_F(SchemaStepsTest, AMissingProjectGetsEveryStepAndRecordsTheLast)
 {
     // The shipped schema, and one with a later step whose table a new project must have too.
-    const QList<std::pair<QString, QString>> schemas{{ProgramFilePath("Database/schema"), "tblDevice"},
+    const QList<std::pair<QString, QString>> schemas{{ShippedFilePath("Database/schema"), "tblDevice"},
                                                      {MakeSchema("program", {panelStep}), "tblPanelKey"}};
     for (const auto& [schema, table] : schemas) {
         QList<TSchemaStep> steps;
@@ -251,7 +251,7 @@ TEST_F(SchemaStepsTest, AMissingProjectGetsEveryStepAndRecordsTheLast)
 // Every upgrade applies the shipped definition files again; on a project that has their rows nothing changes.
 TEST_F(SchemaStepsTest, EveryShippedDefinitionFileIsSafeToApplyAgain)
 {
-    const QString schema = ProgramFilePath("Database/schema");
+    const QString schema = ShippedFilePath("Database/schema");
     QString error;
     ASSERT_TRUE(OpenPublicConnection(ProjectPath(), &error, schema)) << error.toStdString();
     CloseDatabase();

@@ -49,7 +49,7 @@ TEST_F(Skins, ASkinItemStoresItsNumberAndPutsItsStyleSheetOn)
         for (int other = 0; other < 5; ++other)
             EXPECT_EQ(main->MenuItem(SkinItemNames[std::size_t(other)])->isChecked(), other == skin)
                 << "skin " << skin << ", item " << other;
-        const QString sheet = FileText(ProgramFilePath(QString("Skin/%1.skn").arg(skin)));
+        const QString sheet = FileText(ShippedFilePath(QString("Skin/%1.skn").arg(skin)));
         ASSERT_FALSE(sheet.isEmpty()) << "Skin/" << skin << ".skn ships with the program";
         EXPECT_EQ(qApp->styleSheet(), sheet) << "skin " << skin;
     }
@@ -122,7 +122,7 @@ protected:
     void SetUp() override
     {
         TMainWindowTest::SetUp();
-        const QString built = ProgramDir();
+        const QString built = ShippedDir();
         programDir = std::make_unique<TTempProgramDir>();
         for (const char* folder : {"language", "Chn", "Eng", "Skin"}) {
             QDirIterator files(built + "/" + folder, QDir::Files);

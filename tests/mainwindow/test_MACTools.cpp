@@ -1,5 +1,5 @@
 // The MAC counter and log, the MAC management window and the MAC editor, against simulated devices on the fake
-// clock, in a temporary program folder (the log and the editor's counter live there).
+// clock, in a temporary user folder (the log and the editor's counter live there).
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/unitMACManage.h"
 #include "mainwindow/unitModifyMAC.h"
@@ -60,14 +60,14 @@ protected:
     void SetUp() override
     {
         TBusToolTest::SetUp();
-        programDir = std::make_unique<TTempProgramDir>();
-        QDir().mkpath(programDir->Path() + "/language");
+        userDir = std::make_unique<TTempUserDir>();
+        QDir().mkpath(userDir->Path() + "/language");
         hall = &bus.AddDevice(1, 10, 423, "Hall", QByteArray::fromHex("5A56000000000A01"));
         SaveSearchedDevice(1, 10, 423, 0, 0, true, QStringLiteral("Hall"), true);
     }
     void TearDown() override
     {
-        programDir.reset();
+        userDir.reset();
         TBusToolTest::TearDown();
     }
     static void WriteLog(const QByteArray& content)
@@ -89,9 +89,9 @@ protected:
                              QStringLiteral("MAC"), QString(), mac);
         return mac;
     }
-    static TProfileIni LanguageSettings() { return TProfileIni(ProgramFilePath("language/Default.ini")); }
+    static TProfileIni LanguageSettings() { return TProfileIni(UserFilePath(UserFile::LanguageChoice)); }
 
-    std::unique_ptr<TTempProgramDir> programDir;
+    std::unique_ptr<TTempUserDir> userDir;
     TSimDevice* hall = nullptr;
 };
 
@@ -236,7 +236,7 @@ TEST_F(MACTools, EditorUnlocksOnlyForAnAdministratorWithTheServicePassword)
         EXPECT_EQ(TestMessages().Messages, c.messages);
         EXPECT_TRUE(editor->editPassedWord->text().isEmpty()) << "what was typed is not kept";
     }
-    QFile settings(ProgramFilePath("language/Default.ini"));
+    QFile settings(UserFilePath(UserFile::LanguageChoice));
     if (settings.open(QIODevice::ReadOnly)) {
         const QByteArray content = settings.readAll();
         EXPECT_FALSE(content.contains("12345678901"));

@@ -1,5 +1,6 @@
-// The program as it starts: a program folder with a new project, the main window's start-up with the login
-// answered as a user would, the UDP way on loopback, a search against the simulator and the shut-down.
+// The program as it starts: a fresh user folder in which the first start creates the project, the main
+// window's start-up with the login answered as a user would, the UDP way on loopback, a search against the
+// simulator and the shut-down.
 
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/KilledChild.h"
@@ -19,6 +20,8 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "mainwindow/zanUserAccounts.h"
 #include "foundation/zanPasswordHash.h"
+#include "foundation/zanProgramDir.h"
+#include "mainwindow/zanStoredDevices.h"
 #include "foundation/zanWorkTable.h"
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,21 +43,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Copies the built program folder's data (texts, layouts, schema, icons) into the folder; the database is
-// created there at start-up.
-void CopyProgramData(const QString& from, const QString& to)
-{
-    for (const char* folder : {"language", "Chn", "Eng", "Icon", "Database/schema"}) {
-        QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = to + file.mid(from.size());
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-    }
-}
 
 // Answers the login dialog once it is shown: the given name and password, or Cancel.
 void AnswerLogIn(std::optional<std::pair<QString, QString>> answer)
@@ -71,6 +60,63 @@ void AnswerLogIn(std::optional<std::pair<QString, QString>> answer)
     });
 }
 
+// Every file under the folder with a digest of its content, to show that a run wrote nothing there.
+QMap<QString, QByteArray> FolderSnapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(path.mid(folder.size()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+// A copy of the built shipped files, made read-only as they are when installed.
+class TReadOnlyShippedCopy {
+public:
+    TReadOnlyShippedCopy() : previous_(ShippedDir())
+    {
+        QDirIterator it(previous_, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            // The build tree has the executables next to the shipped files: they are not part of them.
+            if (QFileInfo(file).isExecutable())
+                continue;
+            const QString target = dir_.path() + file.mid(previous_.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+        SetWritable(false);
+        SetShippedDir(dir_.path());
+    }
+    ~TReadOnlyShippedCopy()
+    {
+        SetShippedDir(previous_);
+        SetWritable(true);
+    }
+    QString Path() const { return dir_.path(); }
+
+private:
+    void SetWritable(bool writable)
+    {
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto folder = readOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QDirIterator it(dir_.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QStringList entries{dir_.path()};
+        while (it.hasNext())
+            entries << it.next();
+        for (const QString& entry : entries) {
+            const bool isFolder = QFileInfo(entry).isDir();
+            QFile::setPermissions(entry, (isFolder ? folder : readOnly) | (writable ? QFile::WriteOwner : QFile::Permissions()));
+        }
+    }
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
 class TStartUpTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,10 +124,7 @@ protected:
         ResetPublicVariants();
         ResetCommState();
         TestMessages().Clear();
-        const QString built = ProgramDir();
-        programDir = std::make_unique<TTempProgramDir>();
-        CopyProgramData(built, programDir->Path());
-        QDir().mkpath(programDir->Path() + "/Database");
+        userDir = std::make_unique<TTempUserDir>();
         SetLocalAddressProvider([] { return QStringList{"127.0.0.1"}; });
         RegisterAllFamilies();
         MainWindowHooks() = {};
@@ -101,13 +144,13 @@ protected:
         SetReplyWaitClock(nullptr);
         SetBusTransport(nullptr);
         MainWindowHooks() = {};
-        programDir.reset();
+        userDir.reset();
         ResetCommState();
         ResetPublicVariants();
     }
     void UseLanguage(quint8 language)
     {
-        WriteTextFile(programDir->Path() + "/language/Default.ini",
+        WriteTextFile(UserFilePath(UserFile::LanguageChoice),
                       QString("[Language]\nLanguage=%1\n").arg(language));
     }
     // The project database of the folder before the program starts (created from the schema).
@@ -152,7 +195,7 @@ protected:
     static constexpr quint16 BusSwitchType = 1300;
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> simulator;
-    std::unique_ptr<TTempProgramDir> programDir;
+    std::unique_ptr<TTempUserDir> userDir;
     std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
@@ -196,6 +239,47 @@ TEST_F(TStartUpTest, FirstStartLogsInOpensTheWayOnLoopbackAndShutsDownCleanly)
     EXPECT_EQ(RowsInProjectFile("tmpDevice"), 0) << "this run's devices are not kept";
     EXPECT_EQ(RowsInProjectFile("tblRight"), 1);
     EXPECT_EQ(RowsInProjectFile("tblSystemSubNetID where SubNetID=7"), 1);
+}
+
+TEST_F(TStartUpTest, TheFirstStartCreatesTheProjectInTheUserFolderAndWritesNothingShipped)
+{
+    const TReadOnlyShippedCopy shipped;
+    const auto before = FolderSnapshot(shipped.Path());
+    ASSERT_TRUE(before.contains("/Database/schema/10-foundation.sql"));
+    ASSERT_FALSE(QFile::exists(UserFilePath(UserFile::ProjectDatabase)));
+
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    EXPECT_TRUE(IsLogIn && IsWayOpen);
+    EXPECT_EQ(EnvironmentDatabasePath(), userDir->Path() + "/Database/Environment.db");
+    EXPECT_TRUE(QFile::exists(EnvironmentDatabasePath()));
+    main->MenuItem("mnuitemChinese")->trigger();
+    main->close();
+
+    EXPECT_EQ(FolderSnapshot(shipped.Path()), before) << "the shipped files are as they were";
+    EXPECT_EQ(RowsInProjectFile("tblRight"), 1);
+    EXPECT_TRUE(QFile::exists(userDir->Path() + "/language/Default.ini")) << "the language choice is the user's";
+}
+
+TEST_F(TStartUpTest, ASecondStartKeepsTheUsersProjectAccountsAndLanguage)
+{
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}));
+    ASSERT_TRUE(AddAccount("keeper", "kept pw"));
+    ASSERT_TRUE(AddNewDeviceToDB(0, QString::fromUtf8("12路继电器"), 3, 30));
+    main->MenuItem("mnuitemChinese")->trigger();
+    main->close();
+    main.reset();
+    CloseCommunicateWay();
+    ResetCommState();
+    ResetPublicVariants();
+    TestMessages().Clear();
+
+    ASSERT_TRUE(Start(std::pair<QString, QString>{"keeper", "kept pw"}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    EXPECT_EQ(CurUserName, "keeper");
+    EXPECT_EQ(LanguageType, 0);
+    EXPECT_TRUE(IsStoredAddress(3, 30));
+    main->close();
 }
 
 TEST_F(TStartUpTest, ALoginThatFailsEndsTheProgram)

@@ -138,7 +138,7 @@ protected:
     {
         TZanTest::SetUp();
         ResetCommAsPC();
-        LanguageIni = std::make_shared<TProfileIni>(ProgramFilePath(QStringLiteral("language/ZanEng.ini")));
+        LanguageIni = std::make_shared<TProfileIni>(ShippedFilePath(QStringLiteral("language/ZanEng.ini")));
         SetReplyWaitClock(&clock);
         SetBusTransport(&transport);
     }

@@ -89,12 +89,24 @@ void TLanguageTest::UseLanguage(quint8 language)
     OpenLanguageFile(language);
 }
 
-TTempProgramDir::TTempProgramDir() : previous_(ProgramDir())
+TTempProgramDir::TTempProgramDir() : previousShipped_(ShippedDir()), previousUser_(UserDir())
 {
-    SetProgramDir(dir_.path());
+    SetShippedDir(dir_.path());
+    SetUserDir(dir_.path());
 }
 
 TTempProgramDir::~TTempProgramDir()
 {
-    SetProgramDir(previous_);
+    SetShippedDir(previousShipped_);
+    SetUserDir(previousUser_);
+}
+
+TTempUserDir::TTempUserDir() : previous_(UserDir())
+{
+    SetUserDir(dir_.path());
+}
+
+TTempUserDir::~TTempUserDir()
+{
+    SetUserDir(previous_);
 }

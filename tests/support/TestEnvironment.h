@@ -57,11 +57,25 @@ protected:
     void UseLanguage(quint8 language);
 };
 
-// A temporary program folder in place of the built one for the object's life.
+// Both roots (shipped files and the user's files) at one temporary folder for the object's life, as in a
+// portable run: the test writes the shipped files it needs into it.
 class TTempProgramDir {
 public:
     TTempProgramDir();
     ~TTempProgramDir();
+    QString Path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString previousShipped_;
+    QString previousUser_;
+};
+
+// A fresh user data folder for the object's life; the shipped files stay the built ones.
+class TTempUserDir {
+public:
+    TTempUserDir();
+    ~TTempUserDir();
     QString Path() const { return dir_.path(); }
 
 private:

@@ -1,9 +1,12 @@
-// Test entry: a QApplication on the offscreen platform, the built program folder as data folder, and the
-// recording message sink so that no test ever blocks on a modal box.
+// Test entry: a QApplication on the offscreen platform, the built shipped files, a fresh user data folder of
+// this run (never the user's real one), and the recording message sink so that no test ever blocks on a
+// modal box.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -11,7 +14,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetProgramDir(QStringLiteral(TAVIX_TEST_PROGRAM_DIR));
+    // Should anything still ask for the standard folders, it gets the test ones, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    SetShippedDir(QStringLiteral(TAVIX_TEST_PROGRAM_DIR));
+    const QTemporaryDir userDir;
+    if (!userDir.isValid())
+        return 1;
+    SetUserDir(userDir.path());
     SetMessageSink(&TestMessages());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

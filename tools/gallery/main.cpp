@@ -9,6 +9,7 @@
 #include "foundation/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanProgramDir.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -48,8 +49,10 @@ int main(int argc, char* argv[])
     const QString outDir = arguments.value(0, QStringLiteral("gallery"));
     QStringList names = arguments.mid(1);
 
-    // Windows may fill their lists from the database: they get a fresh one.
+    // Windows may fill their lists from the database: they get a fresh one, in a user folder of the gallery's
+    // own so that nothing a window writes reaches the user's data folder.
     QTemporaryDir databaseDir;
+    SetUserDir(databaseDir.path());
     QString error;
     if (!OpenPublicConnection(databaseDir.filePath(QStringLiteral("Environment.db")), &error)) {
         std::fprintf(stderr, "cannot create a database: %s\n", qPrintable(error));

@@ -11,6 +11,6 @@ struct TGalleryResult {
 };
 
 // <outDir>/<form>-Chn.png and <form>-Eng.png for every named window, and <form>-<language>-<page>.png for each
-// other visible page of its page controls. The language files are opened from the
-// program folder; the active language is left as the last one rendered.
+// other visible page of its page controls. The language files are opened from the shipped files; the active
+// language is left as the last one rendered.
 TGalleryResult RenderGallery(const QStringList& formNames, const QString& outDir);

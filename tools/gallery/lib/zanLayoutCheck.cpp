@@ -126,7 +126,7 @@ QString CaptionProblem(const QWidget* control)
 bool HasLayoutFiles(const QString& formName)
 {
     for (const char* folder : languageFolders)
-        if (QFile::exists(ProgramFilePath(QString("%1/%2.ini").arg(folder, formName))))
+        if (QFile::exists(ShippedFilePath(QString("%1/%2.ini").arg(folder, formName))))
             return true;
     return false;
 }
@@ -137,11 +137,11 @@ QStringList CheckLayoutFiles(QWidget* window)
     const QString form = window->objectName();
     for (const char* folder : languageFolders) {
         const QString file = QString("%1/%2.ini").arg(folder, form);
-        if (!QFile::exists(ProgramFilePath(file))) {
+        if (!QFile::exists(ShippedFilePath(file))) {
             problems << file + ": missing";
             continue;
         }
-        const TProfileIni ini(ProgramFilePath(file));
+        const TProfileIni ini(ShippedFilePath(file));
         for (const char* key : {"Width", "Height"})
             if (!TextToFloat(ini.ReadString(form, key)))
                 problems << file + ": [" + form + "] " + key + " is not a number";

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// True when the form has a layout file in either language folder of the program folder.
+// True when the form has a layout file in either language folder of the shipped files.
 bool HasLayoutFiles(const QString& formName);
 // Both layout files exist and give the window's size and, for every control of a laid-out kind, its Left,
 // Top, Width and Height as numbers and, for captioned kinds, a Caption entry.
