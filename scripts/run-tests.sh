@@ -6,5 +6,8 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The Debian package, and its program started from the unpacked package with the shipped files read-only.
+(cd build && cpack -G DEB)
+./tests/package/test-installed-tree.sh build
 # The receive path under the sanitizers, for a bounded time.
 ./scripts/run-fuzz.sh
