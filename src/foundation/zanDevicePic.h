@@ -1,7 +1,7 @@
 #pragma once
-// Device pictures kept per model in the user's data folder's pic/ (defDeviceType.PicName names the file; a model is
-// named by its Chinese or its English name, as the lists show it in the language it was found in), window
-// icons from Icon/32By32/ and the logic relation bitmaps.
+// Device pictures kept per model in the user's data folder's pic/ (defDeviceType.PicName names the file; a
+// model is named by its Chinese or its English name, as the lists show it in the language it was found in),
+// window icons from Icon/32By32/ and the logic relation bitmaps.
 //
 // A picture name comes from the database or from outside, so it is only ever used as one file name inside
 // pic/: a name with a separator or ".." ("../x.jpg") is refused. Existing pictures are found without regard to

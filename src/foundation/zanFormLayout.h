@@ -42,7 +42,9 @@ void LoadFormLanguageByForm(QWidget* window, const QString& formName);
 void InitForm(QWidget* window, quint8 language, bool fixedBorder);
 // The font of InitForm alone (a window that changes its language while open).
 void SetLanguageFont(QWidget* window, quint8 language);
-// Icon/32By32/<iconFile> (the user's chosen one, else the shipped one) as the window's icon; a missing file is ignored.
+// Icon/32By32/<iconFile> (the user's chosen one, else the shipped one) as the window's icon; a missing file is
+// ignored.
 void LoadFormIcon(QWidget* window, const QString& iconFile);
-// Icon/16By16/<glyphFile> (the user's chosen one, else the shipped one) as the button's picture; a missing file is ignored.
+// Icon/16By16/<glyphFile> (the user's chosen one, else the shipped one) as the button's picture; a missing
+// file is ignored.
 void LoadButtonGlyph(QAbstractButton* button, const QString& glyphFile);

@@ -31,7 +31,10 @@ QString DefaultShippedDir()
 
 QString ShippedDir()
 {
-    return shippedOverride.isEmpty() ? DefaultShippedDir() : shippedOverride;
+    // Looked up once: every window's layout and text goes through here.
+    if (shippedOverride.isEmpty())
+        shippedOverride = DefaultShippedDir();
+    return shippedOverride;
 }
 
 QString UserDir()
@@ -70,12 +73,11 @@ QString UserFilePath(const QString& relative)
 
 bool PrepareUserDir(QString* error)
 {
-    for (const QString& folder : {QString(), QFileInfo(UserFile::ProjectDatabase).path(),
-                                  QFileInfo(UserFile::LanguageChoice).path()}) {
-        const QString path = folder.isEmpty() ? UserDir() : UserFilePath(folder);
-        if (!QDir().mkpath(path)) {
+    for (const QString& file : {UserFile::ProjectDatabase, UserFile::LanguageChoice}) {
+        const QString folder = QFileInfo(UserFilePath(file)).path();
+        if (!QDir().mkpath(folder)) {
             if (error)
-                *error = path;
+                *error = folder;
             return false;
         }
     }

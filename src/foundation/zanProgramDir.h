@@ -10,7 +10,7 @@
 
 // ---- Roots -------------------------------------------------------------------------------------------------
 
-// The folder of the shipped files.
+// The folder of the shipped files: <binary's folder>/../share/tavix when installed, else the binary's folder.
 QString ShippedDir();
 // The user's data folder (not created by asking). The default is taken once, at the first call: start-up
 // names it before anything changes the application's name.

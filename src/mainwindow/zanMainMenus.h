@@ -24,8 +24,9 @@ void SetMainMenuCaptions(QMainWindow* window);
 // The captions that name device areas and types from the definition tables (the database must be open).
 void SetMainMenuCatalogueCaptions(QMainWindow* window);
 
-// Menu and tool-bar images from Icon/32By32 (the user's chosen icon, else the shipped one), in the design's order; the first file that
-// is missing or unreadable ends the loading, and the items after it stay without image.
+// Menu and tool-bar images from Icon/32By32 (the user's chosen icon, else the shipped one), in the design's
+// order; the first file that is missing or unreadable ends the loading, and the items after it stay without
+// image.
 void LoadMenuIcons(QMainWindow* window);
 void LoadToolBarIcons(QMainWindow* window);
 

@@ -61,7 +61,7 @@ TEST_F(ProgramDirTest, TheFirstStartMakesTheUsersFolderAndSaysWhichOneItCouldNot
     SetUserDir(folder_.path() + "/file");   // a file where the folder should be
     QString error;
     EXPECT_FALSE(PrepareUserDir(&error));
-    EXPECT_EQ(error, folder_.path() + "/file");
+    EXPECT_EQ(error.toStdString(), (folder_.path() + "/file/Database").toStdString());
 }
 
 } // namespace

@@ -110,7 +110,8 @@ private:
             entries << it.next();
         for (const QString& entry : entries) {
             const bool isFolder = QFileInfo(entry).isDir();
-            QFile::setPermissions(entry, (isFolder ? folder : readOnly) | (writable ? QFile::WriteOwner : QFile::Permissions()));
+            const auto write = writable ? QFile::WriteOwner : QFile::Permissions();
+            QFile::setPermissions(entry, (isFolder ? folder : readOnly) | write);
         }
     }
     QTemporaryDir dir_;
