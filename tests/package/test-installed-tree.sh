@@ -36,6 +36,8 @@ done
 tree="$work/root"
 dpkg-deb -x "$deb" "$tree"
 program="$tree/usr/bin/tavix"
+desktop-file-validate "$tree/usr/share/applications/tavix.desktop" || fail "the desktop entry is not valid"
+
 # Without any display: the answers are for a terminal.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 [[ "$version" == "tavix "[0-9]* ]] || fail "--version answered '$version'"
