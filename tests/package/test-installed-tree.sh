@@ -20,7 +20,7 @@ trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/tavix ./usr/share/tavix/Database/schema/10-foundation.sql \
+for file in ./usr/bin/tavix ./usr/share/tavix/Database/schema/step-001/10-foundation.sql \
             ./usr/share/tavix/language/ZanChn.ini ./usr/share/tavix/language/ZanEng.ini \
             ./usr/share/tavix/Eng/frmLogIn.ini ./usr/share/tavix/Chn/frmLogIn.ini \
             ./usr/share/applications/tavix.desktop ./usr/share/icons/hicolor/scalable/apps/tavix.svg \

@@ -246,7 +246,7 @@ TEST_F(TStartUpTest, TheFirstStartCreatesTheProjectInTheUserFolderAndWritesNothi
 {
     const TReadOnlyShippedCopy shipped;
     const auto before = FolderSnapshot(shipped.Path());
-    ASSERT_TRUE(before.contains("/Database/schema/10-foundation.sql"));
+    ASSERT_TRUE(before.contains("/Database/schema/step-001/10-foundation.sql"));
     ASSERT_FALSE(QFile::exists(UserFilePath(UserFile::ProjectDatabase)));
 
     ASSERT_TRUE(Start(std::pair<QString, QString>{"admin", "admin"}))
