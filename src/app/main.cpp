@@ -4,6 +4,7 @@
 #include "mainwindow/zanMainWindowHooks.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
+#include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVIX_VERSION));
     AnswerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    InstallUiLinks();
     const QString dataDir = DataDirFromCommandLine();
     if (dataDir.isEmpty())
         SetUserDir(UserDir());   // taken now, under the name above

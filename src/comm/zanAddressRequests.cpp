@@ -8,7 +8,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanOnlineList.h"
+#include "foundation/zanUiLinks.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanSendAddBuf.h"
 #include "foundation/zanWorkTable.h"
@@ -69,8 +69,9 @@ bool ModifySubNetIDAndDeviceID(quint8 oldSubNetID, quint8 oldDeviceID, quint8 ne
             return false;
         const QString newSub = QString::number(newSubNetID);
         const QString newDev = QString::number(newDeviceID);
-        EditDeviceInfoForCtrl(true, newSub, newDev, QString::number(oldSubNetID), QString::number(oldDeviceID),
-                              model);
+        if (UiLinks().EditDeviceInfoForCtrl)
+            UiLinks().EditDeviceInfoForCtrl(true, newSub, newDev, QString::number(oldSubNetID),
+                                            QString::number(oldDeviceID), model);
         // The device's new address and its sub-net in the project's list are kept together.
         return RunInTransaction([&] {
             return ExecSQL(QStringLiteral("update tmpDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),

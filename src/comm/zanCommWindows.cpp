@@ -1,46 +1,42 @@
 #include "comm/zanCommWindows.h"
 
-#include "foundation/zanFormRegistry.h"
+#include "foundation/zanOpenWindows.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QVariant>
 
 IMainWindowLink* MainWindowLink()
 {
-    return FindFormAs<IMainWindowLink>(MainFormName);
+    return FindOpenWindowAs<IMainWindowLink>(MainFormName);
 }
 
 ITestWindowLink* TestWindowLink()
 {
-    return FindFormAs<ITestWindowLink>(TestFormName);
+    return FindOpenWindowAs<ITestWindowLink>(TestFormName);
 }
 
 ISearchWindowLink* SearchWindowLink()
 {
-    return FindFormAs<ISearchWindowLink>(SearchFormName);
+    return FindOpenWindowAs<ISearchWindowLink>(SearchFormName);
 }
 
 IAddressManagementLink* AddressManagementLink()
 {
-    return FindFormAs<IAddressManagementLink>(AddressManagementFormName);
+    return FindOpenWindowAs<IAddressManagementLink>(AddressManagementFormName);
 }
 
 ISetAddressLink* SetAddressLink()
 {
-    return FindFormAs<ISetAddressLink>(SetAddressFormName);
+    return FindOpenWindowAs<ISetAddressLink>(SetAddressFormName);
 }
 
 IViewLoadPstLink* ViewLoadPstLink()
 {
-    return FindFormAs<IViewLoadPstLink>(ViewLoadPstFormName);
-}
-
-IUniversalSwitchLink* UniversalSwitchLink()
-{
-    return FindFormAs<IUniversalSwitchLink>(UniversalSwitchFormName);
+    return FindOpenWindowAs<IViewLoadPstLink>(ViewLoadPstFormName);
 }
 
 QString MainWindowCaption()
 {
-    const QWidget* main = FindForm(MainFormName);
-    return main ? main->windowTitle() : QString();
+    const QObject* main = FindOpenWindow(MainFormName);
+    return main ? main->property("windowTitle").toString() : QString();
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The windows that the transports and the dispatcher write into or read options from. They live in higher
 // layers (the main window, the search and address tools, the command test window, a dimmer dialog), so each
-// one implements its small link interface below; comm finds the open window by its form name in the form
-// registry (FindFormAs) and talks to it through the link. A window that is not open answers nullptr.
+// one implements its small link interface below; comm finds the open window by its form name among the open
+// windows (FindOpenWindowAs) and talks to it through the link. A window that is not open answers nullptr.
 
 #include <QByteArray>
-#include <QColor>
 #include <QString>
 
 // Address filter of the command test window's log.
@@ -70,16 +69,6 @@ public:
     virtual void SetTestedDevice(quint8 subNetID, quint8 deviceID) = 0;
 };
 
-// frmUniversalSwitch: the universal switch tool, while which is open the program answers for universal
-// switches (zanUniversalSwitch). Its shapes Shape1..Shape24 show the switches' states, grey (0x808080) when off.
-class IUniversalSwitchLink {
-public:
-    virtual ~IUniversalSwitchLink() = default;
-    virtual QColor SwitchShapeColor(int switchNo) const = 0;
-    // Stores the state of the switch in tmpUniversalSwitch and colours its shape (green on, grey off).
-    virtual void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) = 0;
-};
-
 // frmMainZanVelmora (its on-line list lsvDeviceOnLine is read through zanOnlineList)
 class IMainWindowLink {
 public:
@@ -99,7 +88,6 @@ inline const QString SearchFormName = QStringLiteral("frmSearchDevice");
 inline const QString AddressManagementFormName = QStringLiteral("frmAddressManagement");
 inline const QString SetAddressFormName = QStringLiteral("frmSetAddress");
 inline const QString ViewLoadPstFormName = QStringLiteral("frmViewLoadPst");
-inline const QString UniversalSwitchFormName = QStringLiteral("frmUniversalSwitch");
 
 IMainWindowLink* MainWindowLink();
 ITestWindowLink* TestWindowLink();
@@ -107,6 +95,5 @@ ISearchWindowLink* SearchWindowLink();
 IAddressManagementLink* AddressManagementLink();
 ISetAddressLink* SetAddressLink();
 IViewLoadPstLink* ViewLoadPstLink();
-IUniversalSwitchLink* UniversalSwitchLink();
 // The main window's title, for the boxes that carry it; empty while it is not open.
 QString MainWindowCaption();

@@ -5,9 +5,9 @@
 #include "foundation/zanConvert.h"
 #include "comm/zanDispatchSteps.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanFormRegistry.h"
+#include "foundation/zanOpenWindows.h"
 #include "foundation/zanLookup.h"
-#include "comm/zanUniversalSwitch.h"
+#include "comm/zanReplyRegistry.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QStringList>
@@ -52,7 +52,7 @@ void CopyToRecBuf(const QByteArray& frame, int first, int count)
 
 void AddSearchResult(const TDispatchFrame& f)
 {
-    if (!IsFormOpen(SearchFormName))
+    if (!IsWindowOpen(SearchFormName))
         return;
     // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
     SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true);
@@ -79,11 +79,10 @@ void ShowAddressManageReply(const TDispatchFrame& f)
 
 void RunDefaultStep(const TDispatchFrame& f, int deviceArea)
 {
-    if (IsFormOpen(UniversalSwitchFormName))
-        HandleUniversalSwitchFrame(f.Frame, f.O());
+    RunOpenWindowFrameHandlers(f.Frame, f.O());
 
     IMainWindowLink* main = MainWindowLink();
-    if (!main || !main->IsActiveForm() || IsFormOpen(SearchFormName) || deviceArea == UniversalSwitchArea
+    if (!main || !main->IsActiveForm() || IsWindowOpen(SearchFormName) || deviceArea == UniversalSwitchArea
         || deviceArea == BusSwitchArea)
         return;
     const QString model = GetModelFrmDeviceType(f.T());

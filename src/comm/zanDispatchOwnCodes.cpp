@@ -4,7 +4,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanFormRegistry.h"
+#include "foundation/zanOpenWindows.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanLanguage.h"
 #include "comm/zanReplyWait.h"
@@ -288,7 +288,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xF00F:
         return LoadViewChannelRemark(f);
     case 0xF011:
-        return MarkFromExpected(f, IsFormOpen(ViewLoadPstFormName));
+        return MarkFromExpected(f, IsWindowOpen(ViewLoadPstFormName));
     case 0xF038:
         if (!f.FromExpectedSource())
             return TResult::Route;

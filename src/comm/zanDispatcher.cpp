@@ -5,10 +5,10 @@
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanError.h"
-#include "foundation/zanOnlineList.h"
 #include "foundation/zanMessage.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
+#include "foundation/zanUiLinks.h"
 
 namespace {
 
@@ -83,8 +83,10 @@ bool IsExistOnLineDeviceInLsv(quint8 subNetID, quint8 deviceID, const QString& m
                               const QString& remark)
 {
     try {
-        return IsDeviceInOnlineList(subNetID, deviceID, model,
-                                    compareRemark ? std::optional<QString>(remark) : std::nullopt);
+        if (!UiLinks().IsDeviceInOnlineList)
+            return false;
+        return UiLinks().IsDeviceInOnlineList(subNetID, deviceID, model,
+                                              compareRemark ? std::optional<QString>(remark) : std::nullopt);
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.IsExistOnLineDeviceInLsv)"));
         return false;

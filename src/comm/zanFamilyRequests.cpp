@@ -3,25 +3,7 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
-
-bool ReadTimerModeLogicOfMonitor(quint8 subNetID, quint8 deviceID, quint8 value, bool showMessage,
-                                 quint16 contextCode)
-{
-    return RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD06E, contextCode,
-                                                           QByteArray(1, char(value)));
-            request.ResetOnlyLastReply = true;
-            request.Busy = TBusyPolicy::Skip;
-            return request;
-        },
-        {.Name = QStringLiteral("ReadTimerModeLogicOfMonitor"),
-         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString(),
-         .ResetAfter = false,
-         .ClosingIsSuccess = false});
-}
 
 bool ReadSwitchConfig(quint8 deviceID, quint16 contextCode)
 {

@@ -7,7 +7,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanOnlineList.h"
+#include "foundation/zanUiLinks.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 
@@ -50,7 +50,8 @@ bool SaveDeviceRemark(quint8 subNetID, quint8 deviceID, const QString& remark)
         if (!dIndex.isEmpty()
             && !ExecSQL(QStringLiteral("update tmpDevice set Remark=? where DIndex=?"), {stored, DIndexParam(dIndex)}))
             return false;
-        UpdateDeviceInOnlineList(subNetID, deviceID, true, stored, false, QString());
+        if (UiLinks().UpdateDeviceInOnlineList)
+            UiLinks().UpdateDeviceInOnlineList(subNetID, deviceID, true, stored, false, QString());
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.SaveDeviceRemark)"));

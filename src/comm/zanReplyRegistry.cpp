@@ -1,5 +1,7 @@
 #include "comm/zanReplyRegistry.h"
 
+#include "foundation/zanOpenWindows.h"
+
 #include <map>
 
 namespace {
@@ -7,6 +9,12 @@ std::map<int, TRegisteredReplyEntry>& Entries()
 {
     static std::map<int, TRegisteredReplyEntry> entries;
     return entries;
+}
+
+std::vector<std::pair<QString, TOpenWindowFrameHandler>>& FrameHandlers()
+{
+    static std::vector<std::pair<QString, TOpenWindowFrameHandler>> handlers;
+    return handlers;
 }
 } // namespace
 
@@ -30,7 +38,25 @@ std::vector<int> RegisteredReplyAreas()
     return areas;
 }
 
+void RegisterOpenWindowFrameHandler(const QString& formName, TOpenWindowFrameHandler handler)
+{
+    for (auto& [name, registered] : FrameHandlers())
+        if (name.compare(formName, Qt::CaseInsensitive) == 0) {
+            registered = std::move(handler);
+            return;
+        }
+    FrameHandlers().emplace_back(formName, std::move(handler));
+}
+
+void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op)
+{
+    for (const auto& [name, handler] : FrameHandlers())
+        if (handler && IsWindowOpen(name))
+            handler(frame, op);
+}
+
 void ClearReplyEntries()
 {
     Entries().clear();
+    FrameHandlers().clear();
 }

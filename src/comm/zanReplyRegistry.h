@@ -4,6 +4,7 @@
 // an entry takes the dispatcher's default step.
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -23,10 +24,19 @@ struct TRegisteredReplyEntry {
     TAfterReplyEntry After = TAfterReplyEntry::End;
 };
 
+// A tool that watches every frame while its window is open (the universal switch tool): the dispatcher's
+// default step hands each frame to the handler of every such window that is open.
+using TOpenWindowFrameHandler = std::function<void(const QByteArray& frame, quint16 op)>;
+
 // Registers the entry for each listed device area (replacing an earlier one).
 void RegisterReplyEntry(std::initializer_list<int> deviceAreas, TReplyEntry entry,
                         TAfterReplyEntry after = TAfterReplyEntry::End);
 // The entry of a device area, or nullptr.
 const TRegisteredReplyEntry* FindReplyEntry(int deviceArea);
 std::vector<int> RegisteredReplyAreas();
+// Registers (or replaces) the frame handler of the window named `formName`.
+void RegisterOpenWindowFrameHandler(const QString& formName, TOpenWindowFrameHandler handler);
+// Hands the frame to the handler of every registered window that is open.
+void RunOpenWindowFrameHandlers(const QByteArray& frame, quint16 op);
+// Forgets every reply entry and every frame handler.
 void ClearReplyEntries();

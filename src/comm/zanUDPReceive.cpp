@@ -3,7 +3,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanFormRegistry.h"
+#include "foundation/zanOpenWindows.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QHostAddress>
@@ -30,7 +30,7 @@ void ReceiveUDP()
         const quint32 senderIPv4 = sender.toIPv4Address(&isIPv4);
         const QString senderText = isIPv4 ? QHostAddress(senderIPv4).toString() : QString();
         const ITestWindowLink* testWindow = TestWindowLink();
-        const TDatagramContext context{PCIPAddr, PCIPBytes, IsFormOpen(TestFormName),
+        const TDatagramContext context{PCIPAddr, PCIPBytes, IsWindowOpen(TestFormName),
                                        testWindow && testWindow->Options().OutputIPBR};
         if (const auto frame = AcceptDatagram(datagram, senderText, context))
             DispatchFrame(frame->Bytes, frame->Len, frame->IsLong);

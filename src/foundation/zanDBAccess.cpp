@@ -6,8 +6,6 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanSchemaSteps.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,21 +77,6 @@ qint32 ReadInt(QSqlQuery& query, const QString& sql, const QString& field, const
     } catch (const std::exception&) {
         query.finish();
         return 0;
-    }
-}
-
-void AddComboRows(QSqlQuery& query, QComboBox* combo, const QString& field1, const QString& field2,
-                  const QString& field3, bool addBlank)
-{
-    if (addBlank)
-        combo->addItem(QString());
-    while (query.next()) {
-        QString item = FieldValue(query, field1).toString();
-        if (!field2.isEmpty())
-            item += "-" + FieldValue(query, field2).toString();
-        if (!field3.isEmpty())
-            item += "-" + FieldValue(query, field3).toString();
-        combo->addItem(item);
     }
 }
 
@@ -336,39 +319,6 @@ void GetIPPort(QString& out)
 {
     GetSearchResultFrmDB(QStringLiteral("select IPPort from tblCurCommunicateWay"), QStringLiteral("IPPort"),
                          QString(), out);
-}
-
-// ---- Combo fill ------------------------------------------------------------------------------------------
-
-void cboAddItem(QComboBox* combo, const QString& sql, const QString& field1, const QString& field2,
-                const QString& field3, bool addBlank, const TSqlParams& params)
-{
-    try {
-        RunOrThrow(PublicQuery4, sql, params);
-        AddComboRows(PublicQuery4, combo, field1, field2, field3, addBlank);
-        PublicQuery4.finish();
-    } catch (const std::exception& e) {
-        PublicQuery4.finish();
-        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.cboAddItem)"));
-    }
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
-void cboAddItemOnQuery(QSqlQuery& query, QComboBox* combo, const QString& sql, const QString& field1,
-                       const QString& field2, const QString& field3, bool addBlank, const TSqlParams& params)
-{
-    if (IsAppClosing)
-        return;
-    try {
-        combo->clear();
-        RunOrThrow(query, sql, params);
-        AddComboRows(query, combo, field1, field2, field3, addBlank);
-        query.finish();
-    } catch (const std::exception& e) {
-        query.finish();
-        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(cboAddItem)"));
-    }
 }
 
 // ---- Next index ------------------------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 #include <QVariantList>
 #include <functional>
 
-class QComboBox;
-
 using TSqlParams = QVariantList;
 
 // ---- Connection -------------------------------------------------------------------------------------------
@@ -68,17 +66,6 @@ qint32 GetIntFrmSQL2(const QString& sql, const QString& field, const TSqlParams&
 quint8 GetByteFrmSQL(const QString& sql, const QString& field, const TSqlParams& params = {});
 // The IPPort of tblCurCommunicateWay.
 void GetIPPort(QString& out);
-
-// ---- Combo fill ------------------------------------------------------------------------------------------
-
-// PublicQuery4. Adds one item per row: field1, then "-" field2 and "-" field3 when named (not trimmed), after
-// an empty item when addBlank is set. Does not clear the combo. Failure: error box "(TfrmMain.cboAddItem)".
-void cboAddItem(QComboBox* combo, const QString& sql, const QString& field1, const QString& field2,
-                const QString& field3, bool addBlank, const TSqlParams& params = {});
-// The given query; clears the combo first. Closing: does nothing. Failure: error box "(cboAddItem)".
-void cboAddItemOnQuery(QSqlQuery& query, QComboBox* combo, const QString& sql, const QString& field1,
-                       const QString& field2, const QString& field3, bool addBlank,
-                       const TSqlParams& params = {});
 
 // ---- Next index ------------------------------------------------------------------------------------------
 

@@ -3,12 +3,10 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 
-#include <QComboBox>
 #include <QSqlError>
 
 namespace {
@@ -163,13 +161,4 @@ int GetXFrmFadeRate(const QString& fadeRate)
 int ReverseIndex3(int n)
 {
     return 3 - n;
-}
-
-bool IsComboChosen(const QComboBox* combo, bool showMessage)
-{
-    if (!combo->currentText().isEmpty())
-        return true;
-    if (showMessage)
-        ShowMessageBox(GetLanguageText("frmPanel", "00296"));
-    return false;
 }

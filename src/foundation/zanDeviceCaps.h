@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QComboBox;
 
 // ---- Capability flags: true when the type's row has the flag set (false for an unknown type) ----------------
 
@@ -58,5 +57,3 @@ int GetXFrmFadeTime(const QString& fadeTime);
 int GetXFrmFadeRate(const QString& fadeRate);
 // 3 - n: the position counted from the other end of a list of four.
 int ReverseIndex3(int n);
-// True when the combo shows a text; otherwise, when asked, the message frmPanel/00296.
-bool IsComboChosen(const QComboBox* combo, bool showMessage);

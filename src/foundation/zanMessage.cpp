@@ -2,40 +2,43 @@
 
 #include "foundation/zanError.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QDebug>
 
 namespace {
 
-class TPlatformMessageSink final : public IMessageSink {
+// Until the window library installs its message boxes (a program without windows, such as the simulator),
+// messages go to the log and questions are answered No.
+class TLogMessageSink final : public IMessageSink {
 public:
     void ShowMessage(const QString& text, const QString& caption) override
     {
-        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
+        qWarning().noquote() << caption << text;
     }
-    bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override
+    bool AskYesNo(QWidget*, const QString& text, const QString& caption) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        qWarning().noquote() << caption << text;
+        return false;
     }
-    void ShowError(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    }
+    void ShowError(const QString& text) override { qWarning().noquote() << text; }
 };
 
-TPlatformMessageSink platformSink;
-IMessageSink* currentSink = &platformSink;
+TLogMessageSink logSink;
+IMessageSink* defaultSink = &logSink;
+IMessageSink* currentSink = &logSink;
 
 } // namespace
 
+void SetDefaultMessageSink(IMessageSink* sink)
+{
+    IMessageSink* newDefault = sink ? sink : &logSink;
+    if (currentSink == defaultSink)
+        currentSink = newDefault;
+    defaultSink = newDefault;
+}
+
 void SetMessageSink(IMessageSink* sink)
 {
-    currentSink = sink ? sink : &platformSink;
+    currentSink = sink ? sink : defaultSink;
 }
 
 void ShowMessageBox(const QString& text, const QString& caption)

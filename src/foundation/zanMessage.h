@@ -15,8 +15,11 @@ public:
     virtual void ShowError(const QString& text) = 0;
 };
 
-// Installs a sink; nullptr restores the message boxes of the platform. The caller keeps ownership.
+// Installs a sink; nullptr restores the default sink. The caller keeps ownership.
 void SetMessageSink(IMessageSink* sink);
+// The default sink: the platform's message boxes once the window library installed them (InstallUiLinks),
+// the log before that. nullptr goes back to the log.
+void SetDefaultMessageSink(IMessageSink* sink);
 
 // A message box with one OK button; returns when the user closed it.
 void ShowMessageBox(const QString& text, const QString& caption = QString());

@@ -1,7 +1,7 @@
 #include "mainwindow/unitAbout.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramDir.h"
 

@@ -1,9 +1,10 @@
 #include "mainwindow/unitAddNewDevice.h"
 
 #include "mainwindow/zanBusToolHelpers.h"
+#include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "foundation/zanMessage.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/unitAddNewUser.h"
 
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanUserAccounts.h"

@@ -2,13 +2,13 @@
 
 #include "mainwindow/unitModifyAddressByMAC.h"
 #include "mainwindow/zanBusToolHelpers.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "comm/zanMACRequests.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comm/zanCommWindows.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QDialog>
 

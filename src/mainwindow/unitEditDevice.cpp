@@ -7,13 +7,13 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceDelete.h"
-#include "foundation/zanDeviceTables.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanStoredDevices.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

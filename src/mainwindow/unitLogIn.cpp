@@ -2,7 +2,7 @@
 
 #include "mainwindow/unitMainZanVelmora.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDevicePic.h"
+#include "ui/zanDevicePic.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"

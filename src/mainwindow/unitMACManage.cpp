@@ -8,7 +8,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QDir>
 #include <QLabel>

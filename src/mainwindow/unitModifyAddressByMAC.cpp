@@ -3,12 +3,12 @@
 #include "mainwindow/unitAddressManagement.h"
 #include "comm/zanAddressRequests.h"
 #include "mainwindow/zanBusToolHelpers.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>

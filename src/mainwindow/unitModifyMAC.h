@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "comm/zanMACRequests.h"
 
 #include <QDialog>

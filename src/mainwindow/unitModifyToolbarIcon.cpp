@@ -1,9 +1,9 @@
 #include "mainwindow/unitModifyToolbarIcon.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "foundation/zanDevicePic.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QDialog>
 

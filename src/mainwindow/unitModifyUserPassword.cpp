@@ -1,6 +1,6 @@
 #include "mainwindow/unitModifyUserPassword.h"
 
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanUserAccounts.h"

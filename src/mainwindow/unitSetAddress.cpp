@@ -4,7 +4,7 @@
 #include "mainwindow/zanBusToolHelpers.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "mainwindow/unitSetAddressNew.h"
 
 #include "mainwindow/zanBusToolHelpers.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

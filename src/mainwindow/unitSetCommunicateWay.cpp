@@ -7,7 +7,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"

@@ -4,7 +4,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
 

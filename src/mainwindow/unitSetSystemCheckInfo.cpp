@@ -2,7 +2,7 @@
 
 #include "mainwindow/zanBusToolHelpers.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "foundation/zanPublicVariant.h"

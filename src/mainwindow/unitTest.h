@@ -6,7 +6,7 @@
 // with the admin right may open it.
 
 #include "comm/zanCommWindows.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QDateTime>
 #include <QDialog>

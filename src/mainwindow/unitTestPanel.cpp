@@ -5,16 +5,16 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanFormRegistry.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "comm/zanPanelRequests.h"
+#include "mainwindow/zanPanelTestRequests.h"
 #include "mainwindow/zanPanelTestReplies.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,11 +3,11 @@
 #include "mainwindow/zanBusToolHelpers.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "mainwindow/unitSearchDevice.h"
 #include "mainwindow/unitSetAddress.h"
 #include "mainwindow/unitSetAddressNew.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanSystemAutoCheck.h"
 

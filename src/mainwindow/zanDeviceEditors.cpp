@@ -1,7 +1,7 @@
 #include "mainwindow/zanDeviceEditors.h"
 
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QWidget>
 #include <algorithm>

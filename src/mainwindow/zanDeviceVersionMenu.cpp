@@ -2,9 +2,9 @@
 
 #include "foundation/zanCheck.h"
 #include "comm/zanDeviceRequests.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanOnlineList.h"
+#include "ui/zanOnlineList.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QAction>

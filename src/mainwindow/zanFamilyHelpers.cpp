@@ -6,14 +6,14 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "foundation/zanDevicePic.h"
+#include "ui/zanDevicePic.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "mainwindow/zanMenuWindowLinks.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
-#include "comm/zanUniversalSwitch.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -65,9 +65,19 @@ bool IsTimerOrCurtainArea(quint8 deviceArea)
     return deviceArea == 4 || deviceArea == 5;
 }
 
+IUniversalSwitchLink* UniversalSwitchLink()
+{
+    return FindFormAs<IUniversalSwitchLink>(UniversalSwitchFormName);
+}
+
 bool IsUniversalSwitchOn(int switchNo)
 {
-    return GetUniversalSwitchState(switchNo) != 0;
+    constexpr int UniversalSwitchCount = 24;
+    const QColor switchOffColor(0x80, 0x80, 0x80);
+    if (switchNo < 1 || switchNo > UniversalSwitchCount)
+        return false;
+    const IUniversalSwitchLink* tool = UniversalSwitchLink();
+    return tool && tool->SwitchShapeColor(switchNo).rgb() != switchOffColor.rgb();
 }
 
 quint8 GetDeviceAreaFrmModel(const QString& model)

@@ -3,9 +3,9 @@
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanError.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanOnlineList.h"
+#include "ui/zanOnlineList.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QSqlQuery>

@@ -4,7 +4,7 @@
 #include "mainwindow/unitTest.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanMenuWindowOpen.h"
@@ -12,7 +12,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanSkin.h"
 #include "mainwindow/zanUserRights.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QAbstractButton>

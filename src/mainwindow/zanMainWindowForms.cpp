@@ -7,7 +7,7 @@
 #include "mainwindow/unitTest.h"
 #include "mainwindow/unitTestPanel.h"
 #include "mainwindow/zanBusToolForms.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "mainwindow/zanSettingsForms.h"
 
 void RegisterMainWindowForms()

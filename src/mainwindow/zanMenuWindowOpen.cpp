@@ -1,7 +1,7 @@
 #include "mainwindow/zanMenuWindowOpen.h"
 
-#include "foundation/zanForm.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
-#include "comm/zanPanelRequests.h"
+#include "mainwindow/zanPanelTestRequests.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"

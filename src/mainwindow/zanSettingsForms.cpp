@@ -9,7 +9,7 @@
 #include "mainwindow/unitSetSystemCheckInfo.h"
 #include "mainwindow/unitSubNetTable.h"
 #include "mainwindow/unitUpdateDeviceType.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "mainwindow/zanBusToolHelpers.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "comm/zanOnLineCheck.h"
-#include "foundation/zanOnlineList.h"
+#include "ui/zanOnlineList.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
 

@@ -2,7 +2,7 @@
 
 #include "mainwindow/unitMainZanVelmora.h"
 #include "comm/zanCommWindows.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanPublicVariant.h"
 
 void SetUserRight(const QString& userName, bool isAdmin, bool isLogIn, bool canModify, bool /*canRead*/)

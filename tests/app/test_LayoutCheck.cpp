@@ -2,8 +2,8 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
-#include "foundation/zanFormLayout.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanGauge.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "foundation/zanPublicVariant.h"
 

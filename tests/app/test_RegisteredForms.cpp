@@ -3,7 +3,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "app/families/zanFamilies.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "foundation/zanPublicVariant.h"
 

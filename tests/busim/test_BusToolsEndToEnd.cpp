@@ -3,13 +3,13 @@
 // waits run on a clock that counts ten milliseconds for every pass of the event loop (which rests a real
 // millisecond), so the 5000 ms collection of a search takes about half a second, and a busy machine slows the
 // clock down with the event loop instead of cutting a wait short.
-#include "tests/busim/SimLoopbackSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "mainwindow/unitAddressManagement.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/unitModifyAddressByMAC.h"
 #include "mainwindow/unitSearchDevice.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimInstallation.h"
 #include "tools/busim/sim/zanSimUdpLink.h"

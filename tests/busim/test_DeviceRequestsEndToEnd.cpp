@@ -1,6 +1,6 @@
 // The shared device requests through the program's real communication way against the simulator on loopback
 // (PC 127.0.0.1, simulator 127.0.0.2, bus port 6000), and over a pty as the serial port.
-#include "tests/busim/SimLoopbackSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanAddressRequests.h"
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "comm/zanCommWindows.h"
@@ -10,8 +10,8 @@
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "comm/zanDeviceRequests.h"
 #include "comm/zanFamilyRequests.h"
-#include "foundation/zanForm.h"
-#include "foundation/zanListView.h"
+#include "ui/zanForm.h"
+#include "ui/zanListView.h"
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanRemarkRequests.h"
 #include "mainwindow/zanReplyDisplay.h"

@@ -1,13 +1,14 @@
 // Requests through the program's real communication way against the simulator: UDP on the bus port 6000 of
 // loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port. These tests bind port 6000.
-#include "tests/busim/SimLoopbackSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "comm/zanLineLoss.h"
 #include "comm/zanSerialTransport.h"
 #include "mainwindow/unitSetCommunicateWay.h"
+#include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "comm/zanUDPDatagram.h"

@@ -5,8 +5,8 @@
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanForm.h"
-#include "foundation/zanListView.h"
+#include "ui/zanForm.h"
+#include "ui/zanListView.h"
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanWorkTable.h"
 

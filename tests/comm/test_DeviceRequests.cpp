@@ -8,7 +8,7 @@
 #include "comm/zanDispatcher.h"
 #include "foundation/zanError.h"
 #include "comm/zanFamilyRequests.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanRemarkRequests.h"
 #include "comm/zanReplyRegistry.h"
@@ -91,8 +91,6 @@ TEST_F(DeviceRequestsTest, SilentDeviceGetsFourFramesThenTheRequestsOwnMessage)
          Text("frmMainZanVelmora", "00960"), noCaption},
         {"version", [] { return ReadDeviceVersion(Sub, Dev, 350); }, 0xEFFD, {}, false, Text("public", "99915"),
          mainCaption},
-        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 7, true, 9); }, 0xD06E, BytesOf({7}), false,
-         Text("public", "99915"), mainCaption},
         {"start address", [] { return ReadDeviceAddress(Sub, Dev, QStringLiteral("Address")); }, 0xE5F5, {}, false,
          Text("public", "99915"), QStringLiteral("Address")},
     };
@@ -139,7 +137,6 @@ TEST_F(DeviceRequestsTest, EachRequestEndsOnItsOwnReply)
         {"address by MAC answered from the new address",
          [] { return ModifyObjSubNetIDAndObjDeviceID(Sub, Dev, Sub, 30, Mac); }, 0xF006, BytesOf({0xF8}), 30},
         {"network settings", [] { return ModifyNetInfo(Sub, Dev, {}, 6000, false, 0, 0); }, 0xF03A, BytesOf({0xF8}), Dev},
-        {"timer monitor", [] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, 0xD06F, BytesOf({1}), Dev},
         {"start address from any device", [] { return ReadDeviceAddress(255, 255, {}); }, 0xE5F6, BytesOf({3, 4}), 77},
     };
     for (const Case& c : cases) {
@@ -196,13 +193,12 @@ TEST_F(DeviceRequestsTest, AddressConfirmationFromTheOldAddressCountsOnlyWhenThe
     EXPECT_EQ(transport.Frames.size(), 1u);
 }
 
-TEST_F(DeviceRequestsTest, ClosingIsSuccessExceptForTheTimerMonitor)
+TEST_F(DeviceRequestsTest, ClosingIsSuccess)
 {
     const std::vector<std::pair<std::function<bool()>, bool>> cases = {
         {[] { return ReadDeviceRemark(Sub, Dev, 3, true); }, true},
         {[] { return ModifyNetInfo(Sub, Dev, {}, 1, false, 0, 0); }, true},
         {[] { return ReadDeviceConfig(Sub, Dev, 11, false, 4); }, true},
-        {[] { return ReadTimerModeLogicOfMonitor(Sub, Dev, 1, true, 9); }, false},
     };
     for (const auto& [run, expected] : cases) {
         Restart();

@@ -2,8 +2,8 @@
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanForm.h"
-#include "foundation/zanListView.h"
+#include "ui/zanForm.h"
+#include "ui/zanListView.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
 
@@ -114,12 +114,10 @@ public:
     QString Remark;
 };
 
-class TFakeUniversalSwitch final : public TFakeForm<IUniversalSwitchLink> {
+// A tool that watches every frame while it is open (as the universal switch tool does).
+class TFakeWatchingTool final : public TZanFormOf<QWidget> {
 public:
-    TFakeUniversalSwitch() : TFakeForm(UniversalSwitchFormName) {}
-    QColor SwitchShapeColor(int) const override { return Qt::gray; }
-    void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) override { Shown.push_back({switchNo, state}); }
-    std::vector<std::pair<quint8, quint8>> Shown;
+    TFakeWatchingTool() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmWatchingTool")) {}
 };
 
 QByteArray RemarkBytes(const QByteArray& text)
@@ -542,16 +540,20 @@ TEST_F(DispatcherTest, RoutesByDeviceAreaWithTheContextCode)
 TEST_F(DispatcherTest, DefaultStepListsNewDevicesOnly)
 {
     ClearReplyEntries();
-    TFakeUniversalSwitch universal;
+    std::vector<quint16> watched;
+    RegisterOpenWindowFrameHandler(QStringLiteral("frmWatchingTool"),
+                                   [&watched](const QByteArray&, quint16 op) { watched.push_back(op); });
     main.AddRow({QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("M30583")});   // 0x7777
+    Dispatch(Sub, Dev, UnknownType, 0x1235);
+    EXPECT_TRUE(watched.empty()) << "not while the tool is closed";
+    TFakeWatchingTool tool;
 
     Dispatch(Sub, Dev, UnknownType, 0x1234);
     EXPECT_TRUE(Saved().empty()) << "already listed with that model";
     Dispatch(Sub, Dev, SwitchType, 0x1234);
     Dispatch(Sub, Dev, UniversalType, 0xE01C, BytesOf({4, 2}));
     EXPECT_TRUE(Saved().empty()) << "bus switches and universal switches are never listed";
-    EXPECT_EQ(universal.Shown, (std::vector<std::pair<quint8, quint8>>{{4, 1}}))
-        << "the universal switch tool sees what no entry took";
+    EXPECT_EQ(watched, (std::vector<quint16>{0x1234, 0x1234, 0xE01C})) << "the open tool sees what no entry took";
 
     Dispatch(2, 7, UnknownType, 0x000F, RemarkBytes("Stair"));
     ASSERT_EQ(Saved().size(), 1u);

@@ -3,7 +3,6 @@
 #include "foundation/zanError.h"
 #include "foundation/zanPublicVariant.h"
 
-#include <QComboBox>
 
 namespace {
 
@@ -112,24 +111,6 @@ TEST_F(DBAccessTest, NextIndexIsMaxPlusOneOrOneForAnEmptyTable)
     ASSERT_TRUE(ExecSQL("insert into tblCurSkin(SkinName) values ('abc')"));
     GetNextIndexTop1("tblCurSkin", "SkinName", out);
     EXPECT_EQ(out, "");                                           // a non-numeric maximum gives no index
-}
-
-TEST_F(DBAccessTest, ComboFillAppendsRowsAndTheQueryFormClearsFirst)
-{
-    ASSERT_TRUE(ClearTable("defDeviceArea"));                     // used as a scratch table here
-    ASSERT_TRUE(ExecSQL("insert into defDeviceArea values (1, '调光', 'Dimmer'), (2, '面板', 'Panel')"));
-    QComboBox combo;
-    const QString sql = "select DeviceArea, NoteInChn, NoteInEng from defDeviceArea order by DeviceArea";
-    cboAddItem(&combo, sql, "DeviceArea", "NoteInEng", "", false);
-    cboAddItem(&combo, sql, "DeviceArea", "", "", true);
-    ASSERT_EQ(combo.count(), 5);
-    EXPECT_EQ(combo.itemText(0), "1-Dimmer");
-    EXPECT_EQ(combo.itemText(2), "");
-    EXPECT_EQ(combo.itemText(4), "2");
-
-    cboAddItemOnQuery(PublicQuery2, &combo, sql, "DeviceArea", "NoteInChn", "NoteInEng", false);
-    ASSERT_EQ(combo.count(), 2);
-    EXPECT_EQ(combo.itemText(1), "2-面板-Panel");
 }
 
 TEST_F(DBAccessTest, DeviceIndexLookups)

@@ -4,7 +4,6 @@
 #include "foundation/zanError.h"
 #include "foundation/zanPublicVariant.h"
 
-#include <QComboBox>
 
 namespace {
 
@@ -83,17 +82,6 @@ TEST_F(DeviceCapsTest, SmallLookups)
     EXPECT_THROW(GetXFrmFadeTime("3.00"), EZanError);
     EXPECT_EQ(ReverseIndex3(1), 2);
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
-}
-
-TEST_F(DeviceCapsTest, AComboWithoutChoiceIsReportedWhenAsked)
-{
-    QComboBox combo;
-    EXPECT_FALSE(IsComboChosen(&combo, false));
-    EXPECT_TRUE(TestMessages().Messages.isEmpty());
-    EXPECT_FALSE(IsComboChosen(&combo, true));
-    EXPECT_EQ(TestMessages().Messages.size(), 1);
-    combo.addItem("1-12-Dimmer");
-    EXPECT_TRUE(IsComboChosen(&combo, true));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"

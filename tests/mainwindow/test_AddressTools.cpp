@@ -6,7 +6,7 @@
 #include "mainwindow/unitSetAddress.h"
 #include "mainwindow/unitSetAddressNew.h"
 #include "mainwindow/zanBusToolHelpers.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "mainwindow/zanMACNumbers.h"
 
 #include <QCheckBox>

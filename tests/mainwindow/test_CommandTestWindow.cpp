@@ -4,7 +4,7 @@
 #include "mainwindow/unitTest.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMainWindowForms.h"
 

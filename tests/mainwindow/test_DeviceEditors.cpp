@@ -2,7 +2,7 @@
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/zanFamilyTmpData.h"
 #include "comm/zanFamilyRequests.h"
-#include "foundation/zanForm.h"
-#include "foundation/zanListView.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+#include "ui/zanForm.h"
+#include "ui/zanListView.h"
 #include "comm/zanReplyRegistry.h"
 
 #include <QAction>

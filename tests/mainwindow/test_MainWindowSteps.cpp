@@ -3,7 +3,7 @@
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "tests/support/TestForms.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "mainwindow/zanMainMenus.h"
 #include "mainwindow/zanMainStartUp.h"

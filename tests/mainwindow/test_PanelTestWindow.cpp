@@ -5,7 +5,7 @@
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanPanelTestReplies.h"
 #include "comm/zanReplyRegistry.h"

@@ -9,7 +9,7 @@
 #include "mainwindow/unitSubNetTable.h"
 #include "mainwindow/unitUpdateDeviceType.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDevicePic.h"
+#include "ui/zanDevicePic.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanStoredDevices.h"

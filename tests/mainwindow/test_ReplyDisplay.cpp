@@ -2,7 +2,7 @@
 #include "tests/support/CommTestSupport.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The automatic on-line check over the main window's on-line list, against simulated devices on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
-#include "foundation/zanForm.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormRegistry.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "comm/zanRemarkRequests.h"
 #include "mainwindow/zanSystemAutoCheck.h"

@@ -1,8 +1,8 @@
 #include "tests/support/TestForms.h"
 
-#include "foundation/zanGauge.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QDir>

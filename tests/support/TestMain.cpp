@@ -3,6 +3,7 @@
 // modal box.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanProgramDir.h"
+#include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     if (!userDir.isValid())
         return 1;
     SetUserDir(userDir.path());
+    InstallUiLinks();
     SetMessageSink(&TestMessages());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,10 +13,10 @@
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
 #include "app/families/zanFamilies.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "comm/zanFrame.h"
 #include "mainwindow/zanPanelTestReplies.h"
-#include "mainwindow/zanPowerOnResumeStore.h"
+#include "devices/dimmer/zanPowerOnResumeStore.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyRegistry.h"
 #include "mainwindow/zanReplyDisplay.h"
@@ -31,8 +31,10 @@
 #include "devices/dimmer/unitRecQueSeries.h"
 #include "devices/dimmer/unitRecQueZone.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
-#include "mainwindow/zanDimmerReplyLinks.h"
+#include "devices/dimmer/zanDimmerReplyLinks.h"
 #include "foundation/zanMessage.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+#include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
 
@@ -375,6 +377,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!OpenPublicConnection(QStringLiteral(":memory:"), &error, QStringLiteral(TAVIX_FUZZ_SCHEMA_DIR)))
         qFatal("cannot create the fuzz database: %s", qPrintable(error));
 
+    InstallUiLinks();
     static TFuzzMessages messages;
     SetMessageSink(&messages);
     RegisterAllFamilies();

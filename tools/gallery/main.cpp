@@ -6,10 +6,11 @@
 
 #include "foundation/zanDBAccess.h"
 #include "app/families/zanFamilies.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
+#include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallUiLinks();
     TPrintingMessageSink sink;
     SetMessageSink(&sink);
 

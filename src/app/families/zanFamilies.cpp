@@ -4,7 +4,7 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanPanelTestReplies.h"
-#include "mainwindow/zanPowerOnResumeStore.h"
+#include "devices/room/zanRoomFamily.h"
 
 void RegisterAllFamilies()
 {
@@ -12,5 +12,5 @@ void RegisterAllFamilies()
     RegisterBusSwitchAnswer();
     RegisterDimmerFamily();
     RegisterPanelTestReplies();
-    RegisterPowerOnResumeStores();
+    RegisterRoomFamily();
 }

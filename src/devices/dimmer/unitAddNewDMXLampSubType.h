@@ -5,7 +5,7 @@
 // channels of the zone the DMX scene editor shows. The scene editor hands over its device and zone first.
 
 #include "devices/dimmer/unitDMXChannelGrid.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QComboBox>
 #include <QDialog>

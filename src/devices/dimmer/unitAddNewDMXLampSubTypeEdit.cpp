@@ -4,10 +4,10 @@
 
 #include "devices/dimmer/unitDMXCellEditors.h"
 #include "devices/dimmer/unitDMXLampLinks.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/zanBusToolHelpers.h"
 
 #include <QGroupBox>

@@ -7,11 +7,11 @@
 #include "devices/dimmer/unitDMXLampLinks.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 #include "mainwindow/zanBusToolHelpers.h"
 
 #include <QGroupBox>

@@ -1,7 +1,8 @@
 #include "devices/dimmer/unitAddNewMaterialDtl.h"
 
 #include "devices/dimmer/unitDMXNameLists.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanLanguage.h"

@@ -2,11 +2,11 @@
 
 #include "devices/dimmer/unitDMXCellEditors.h"
 #include "foundation/zanCheck.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>

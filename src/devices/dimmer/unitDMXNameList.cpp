@@ -5,11 +5,11 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 #include "mainwindow/zanBusToolHelpers.h"
 
 #include <QHeaderView>

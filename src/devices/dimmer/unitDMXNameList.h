@@ -6,7 +6,7 @@
 // is deleted after a question, unless something still uses it.
 
 #include "devices/dimmer/zanDMXNameTable.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QDialog>
 #include <vector>

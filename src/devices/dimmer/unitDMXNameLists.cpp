@@ -2,7 +2,7 @@
 
 #include "devices/dimmer/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/unitAddNewMaterialDtl.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 
 namespace {

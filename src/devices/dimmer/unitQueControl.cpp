@@ -5,20 +5,20 @@
 
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceTables.h"
+#include "ui/zanDeviceTables.h"
 #include "foundation/zanError.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -26,7 +26,7 @@
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QPointer>

@@ -19,14 +19,14 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanDeviceRequests.h"
-#include "foundation/zanGauge.h"
-#include "foundation/zanGridHelpers.h"
+#include "ui/zanGauge.h"
+#include "ui/zanGridHelpers.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
-#include "foundation/zanGauge.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanGauge.h"
+#include "ui/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>

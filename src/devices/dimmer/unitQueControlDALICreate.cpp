@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 
 #include <QComboBox>
 #include <QGroupBox>

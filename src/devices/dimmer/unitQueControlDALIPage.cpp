@@ -14,15 +14,16 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "foundation/zanCheck.h"
+#include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDeviceRequests.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLineEdit>

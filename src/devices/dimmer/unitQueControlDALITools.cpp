@@ -9,13 +9,13 @@
 #include "foundation/zanConst.h"
 #include "foundation/zanConvert.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QComboBox>

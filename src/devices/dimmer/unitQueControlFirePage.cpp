@@ -11,14 +11,14 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceTables.h"
-#include "foundation/zanGridHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanGridHelpers.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/zanUserRights.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

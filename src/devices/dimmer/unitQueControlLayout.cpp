@@ -8,11 +8,11 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QAction>
 #include <QComboBox>

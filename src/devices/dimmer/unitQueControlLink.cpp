@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitQueControlLink.h"
 
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QWidget>
 

@@ -7,19 +7,20 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
+#include "ui/zanComboFill.h"
 #include "foundation/zanCheck.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceTables.h"
+#include "ui/zanDeviceTables.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/zanUserRights.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -8,10 +8,10 @@
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceTables.h"
+#include "ui/zanDeviceTables.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/zanUserRights.h"
 #include "foundation/zanWorkTable.h"
 

@@ -4,15 +4,15 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitRecQueFrame.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanError.h"
-#include "foundation/zanGridHelpers.h"
+#include "ui/zanGridHelpers.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/zanUserRights.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

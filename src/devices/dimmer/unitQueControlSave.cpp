@@ -9,7 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QComboBox>

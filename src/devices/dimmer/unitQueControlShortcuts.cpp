@@ -12,18 +12,18 @@
 #include "mainwindow/unitSetAddressNew.h"
 #include "foundation/zanCheck.h"
 #include "comm/zanCommWindows.h"
-#include "foundation/zanComboHelpers.h"
+#include "ui/zanComboHelpers.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanDeviceTables.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // through its entry interface, shown modally. A dialog that is not registered, or whose window lacks the entry,
 // is not available yet and the user is told so.
 
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitQueDialogStandIn.h"
 
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 
 namespace {
 

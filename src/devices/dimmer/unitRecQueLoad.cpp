@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 
 #include <QWidget>

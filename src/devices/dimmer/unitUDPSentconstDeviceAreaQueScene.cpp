@@ -2,7 +2,7 @@
 
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
 

@@ -6,10 +6,11 @@
 #include "devices/dimmer/unitQueWayOfData.h"
 #include "devices/dimmer/unitRecQueDecoders.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
+#include "devices/dimmer/zanPowerOnResumeStore.h"
 #include "mainwindow/unitSetAddressNew.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "comm/zanReplyRegistry.h"
 
 void RegisterDimmerFamily()
@@ -22,6 +23,7 @@ void RegisterDimmerFamily()
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
+    RegisterPowerOnResumeStores();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),
                           .Entry = [](QWidget* window, const TDeviceToOpen& device) {

@@ -5,7 +5,7 @@
 
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QMap>
 #include <QStringList>

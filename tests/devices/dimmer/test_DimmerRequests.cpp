@@ -1,7 +1,7 @@
 // The dimmer request unit against simulated modules in this process: every request's frame byte for byte, the
 // reply codes of each kind of module, the wait rules and the messages.
 #include "tests/devices/dimmer/DimmerRequestCases.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "devices/dimmer/unitQueControl.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "foundation/zanFormRegistry.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,8 +6,8 @@
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogEntries.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "foundation/zanFormRegistry.h"
-#include "foundation/zanGauge.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 
 #include <QDialog>

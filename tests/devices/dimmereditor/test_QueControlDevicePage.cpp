@@ -2,7 +2,7 @@
 // way.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
-#include "foundation/zanDevicePic.h"
+#include "ui/zanDevicePic.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,7 +3,7 @@
 // dialogs write them) and read back by the pages; every page visited again without a single request.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
-#include "comm/zanQueRequests.h"
+#include "devices/dimmer/zanQueRequests.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 

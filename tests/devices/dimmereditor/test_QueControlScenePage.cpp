@@ -5,7 +5,7 @@
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "tests/devices/dimmereditor/QueDialogFakes.h"
 #include "comm/zanDeviceRequests.h"
-#include "comm/zanQueRequests.h"
+#include "devices/dimmer/zanQueRequests.h"
 
 #include <QCheckBox>
 #include "tools/busim/sim/zanSimDimmerZones.h"

@@ -4,7 +4,7 @@
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "comm/zanCommWindows.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "foundation/zanListView.h"
+#include "ui/zanListView.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "comm/zanDeviceRequests.h"
 #include "mainwindow/zanMainWindowForms.h"

@@ -5,7 +5,7 @@
 #include "devices/dimmer/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/unitAddNewMaterialDtl.h"
 #include "devices/dimmer/unitDMXNameLists.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QLineEdit>
 #include <QMap>

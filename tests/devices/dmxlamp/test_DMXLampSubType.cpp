@@ -5,8 +5,8 @@
 #include "tests/devices/dmxlamp/DMXLampTestSupport.h"
 #include "devices/dimmer/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/unitDMXNameLists.h"
-#include "foundation/zanFormRegistry.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

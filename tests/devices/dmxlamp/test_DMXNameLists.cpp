@@ -4,7 +4,7 @@
 #include "tests/devices/dmxlamp/DMXLampTestSupport.h"
 #include "devices/dimmer/unitAddNewMaterialDtl.h"
 #include "devices/dimmer/unitDMXNameLists.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "tools/gallery/lib/zanGallery.h"
 
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "foundation/zanPublicVariant.h"

@@ -1,8 +1,8 @@
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
-#include "foundation/zanControlKind.h"
+#include "ui/zanControlKind.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 

@@ -1,0 +1,10 @@
+#include "devices/room/zanRoomFamily.h"
+
+#include "comm/zanReplyRegistry.h"
+#include "devices/room/zanUniversalSwitch.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+
+void RegisterRoomFamily()
+{
+    RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
+}

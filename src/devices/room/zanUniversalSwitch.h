@@ -1,0 +1,30 @@
+#pragma once
+// While the universal switch tool is open the program plays the universal switches on the bus: it answers a
+// device's question for a switch's state and passes a switch change on to every device, and the tool shows
+// the states. RegisterRoomFamily() has the dispatcher hand every frame to HandleUniversalSwitchFrame while the
+// tool is open.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// 0xE018 (state question for switch n = payload byte 0), only while the timer editor is open: answers for the
+// address the frame names as its target with the state the tool shows. 0xE019: marks the reply. 0xE01C (switch
+// n changed; payload byte 1 above 1 is on): broadcasts the new state to 255/255 and shows it in the tool. Other
+// codes, and frames too short for their fields, change nothing.
+void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op);
+
+// The state the tool shows for switch 1..24: 1 when its shape is not grey; 0 for any other number and while the
+// tool is closed.
+quint8 GetUniversalSwitchState(int switchNo);
+
+// 0xE019 [switch, state] to the address, reply 0xE01A, up to four sends of 2000 ms; the context is set.
+// Time-out public/99915 under the main window's title; an error is shown followed by its name. While another
+// request waits, the answer is sent once and that request's reply state is left alone.
+bool AnswerUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
+                                 quint16 contextCode);
+
+// 0xE01D [switch, state] to the address; then about 100 ms for the devices to take it, without a reply to
+// wait for; the reply state is reset before and after. While another request waits, only the frame goes out.
+// True unless an error was shown (with its message alone).
+bool AnswerUniversalSwitchBroadcast(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 state,
+                                    quint16 contextCode);

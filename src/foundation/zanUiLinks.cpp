@@ -1,0 +1,7 @@
+#include "foundation/zanUiLinks.h"
+
+TUiLinks& UiLinks()
+{
+    static TUiLinks links;
+    return links;
+}

@@ -1,0 +1,49 @@
+#include "ui/zanGridHelpers.h"
+
+#include "ui/zanListView.h"
+#include "ui/zanStringGrid.h"
+
+#include <QTreeWidget>
+#include <algorithm>
+
+void ClearGridCells(TZanStringGrid* grid)
+{
+    if (!grid)
+        return;
+    for (int col = 1; col < grid->ColCount(); ++col)
+        for (int row = 1; row < grid->RowCount(); ++row)
+            grid->SetCells(col, row, QString());
+}
+
+void CopyGridCells(const TZanStringGrid* source, TZanStringGrid* target)
+{
+    if (!source || !target)
+        return;
+    target->SetRowCount(source->RowCount());
+    const int cols = std::min(source->ColCount(), target->ColCount());
+    for (int col = 1; col < cols; ++col)
+        for (int row = 1; row < source->RowCount(); ++row)
+            target->SetCells(col, row, source->Cells(col, row));
+}
+
+void MoveListItem(QTreeWidget* list, QTreeWidgetItem* item, bool up, bool focus, int newIndex)
+{
+    if (!list || !item)
+        return;
+    const int index = list->indexOfTopLevelItem(item);
+    if (index < 0 || (up && index == 0) || (!up && index == list->topLevelItemCount() - 1))
+        return;
+    list->setUpdatesEnabled(false);
+    QTreeWidgetItem* moved = item->clone();
+    list->insertTopLevelItem(std::clamp(newIndex, 0, list->topLevelItemCount()), moved);
+    delete item;
+    list->clearSelection();
+    list->setCurrentItem(moved);
+    moved->setSelected(true);
+    if (focus)
+        list->setFocus();
+    list->scrollToItem(moved);
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        SetSubItem(list->topLevelItem(row), 0, QString::number(row + 1));
+    list->setUpdatesEnabled(true);
+}

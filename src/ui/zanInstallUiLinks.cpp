@@ -1,0 +1,15 @@
+#include "ui/zanInstallUiLinks.h"
+
+#include "foundation/zanMessage.h"
+#include "foundation/zanUiLinks.h"
+#include "ui/zanMessageBoxes.h"
+#include "ui/zanOnlineList.h"
+
+void InstallUiLinks()
+{
+    SetDefaultMessageSink(&PlatformMessageSink());
+    TUiLinks& links = UiLinks();
+    links.IsDeviceInOnlineList = IsDeviceInOnlineList;
+    links.UpdateDeviceInOnlineList = UpdateDeviceInOnlineList;
+    links.EditDeviceInfoForCtrl = EditDeviceInfoForCtrl;
+}

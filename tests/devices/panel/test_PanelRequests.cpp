@@ -1,0 +1,54 @@
+// The wall panels' requests: against scripted answers and through the real UDP way against the simulator.
+#include "tests/support/FamilyRequestTestSupport.h"
+#include "devices/panel/zanPanelRequests.h"
+#include "foundation/zanError.h"
+
+#include <functional>
+
+namespace {
+
+using namespace family_requests;
+
+class PanelRequestsTest : public FamilyRequestsTest {};
+class PanelRequestsOnBusTest : public FamilyRequestsOnBusTest {};
+
+TEST_F(PanelRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
+{
+    const QString timeOut = Text("public", "99915");
+    ExpectSilentDeviceCases({
+        {"picture block", [] { return DownloadPic(Sub, Dev, BytesOf({1, 2})); }, 0xE032, timeOut},
+        {"remote address", [] { return ReadRemoteAddr(Sub, Dev); }, 0xE2F0, timeOut},
+    });
+}
+
+TEST_F(PanelRequestsTest, AnErrorGivesEachRequestItsOwnResult)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        bool expected;
+        QString error;   // empty: nothing shown
+    };
+    const QByteArray levels = BytesOf({1, 2});
+    const std::vector<Case> cases = {
+        {"picture block", [] { return DownloadPic(Sub, Dev, BytesOf({1})); }, false, "lost(TfrmMain.DownloadPic)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
+        EXPECT_EQ(c.run(), c.expected);
+        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
+    }
+}
+
+TEST_F(PanelRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)
+{
+    ExpectBusCases({
+        {"picture block", [] { return DownloadPic(Sub, Dev, BytesOf({0, 1, 0xFF, 0xD8})); }, 0xE032,
+         BytesOf({0, 1, 0xFF, 0xD8}), 0xE033},
+        {"remote address", [] { return ReadRemoteAddr(Sub, Dev); }, 0xE2F0, {}, 0xE2F1},
+    });
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// The energy meter's requests: against scripted answers and through the real UDP way against the simulator.
+#include "tests/support/FamilyRequestTestSupport.h"
+#include "devices/security/zanAmmeterRequests.h"
+#include "foundation/zanError.h"
+
+#include <functional>
+
+namespace {
+
+using namespace family_requests;
+
+class AmmeterRequestsTest : public FamilyRequestsTest {};
+class AmmeterRequestsOnBusTest : public FamilyRequestsOnBusTest {};
+
+TEST_F(AmmeterRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
+{
+    const QString timeOut = Text("public", "99915");
+    ExpectSilentDeviceCases({
+        {"meter voltage", [] { return ReadAmmeterVoltage(Sub, Dev, 2); }, 0xD902, timeOut},
+        {"meter rate", [] { return ModifyAmmeterRate(Sub, Dev, 500, 2); }, 0xD91E, timeOut},
+    });
+}
+
+TEST_F(AmmeterRequestsTest, ReadsSetTheirContextAndEchoNumbersBeforeTheyWait)
+{
+    ExpectContextCases({
+        {"meter energy", [] { return ReadAmmeterEnergy(Sub, Dev, 4); }, 0xD91B, [] { EXPECT_EQ(CurContextCode, 4); }},
+    });
+}
+
+TEST_F(AmmeterRequestsTest, AnErrorGivesEachRequestItsOwnResult)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        bool expected;
+        QString error;   // empty: nothing shown
+    };
+    const QByteArray levels = BytesOf({1, 2});
+    const std::vector<Case> cases = {
+        {"meter: the message alone", [] { return ReadAmmeterFrequency(Sub, Dev, 1); }, true, "lost"},
+        {"meter reset names itself", [] { return ClearAmmeterDegree(Sub, Dev, 1); }, true,
+         "lost(TfrmMain.ClearAmmeterDegree)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
+        EXPECT_EQ(c.run(), c.expected);
+        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
+    }
+}
+
+TEST_F(AmmeterRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)
+{
+    ExpectBusCases({
+        {"meter voltage", [] { return ReadAmmeterVoltage(Sub, Dev, 0); }, 0xD902, {}, 0xD903},
+        {"meter power factor", [] { return ReadAmmeterPowerFactor(Sub, Dev, 0); }, 0xD904, {}, 0xD905},
+        {"meter current", [] { return ReadAmmeterCurrent(Sub, Dev, 0); }, 0xD908, {}, 0xD909},
+        {"meter active power", [] { return ReadAmmeterActivePower(Sub, Dev, 0); }, 0xD90A, {}, 0xD90B},
+        {"meter frequency", [] { return ReadAmmeterFrequency(Sub, Dev, 0); }, 0xD90E, {}, 0xD90F},
+        {"meter voltage adjust", [] { return AdjustAmmeterVoltage(Sub, Dev, 1, 2, 3, 4, 1); }, 0xD910,
+         BytesOf({1, 2, 3, 4}), 0xD911},
+        {"meter current adjust", [] { return AdjustAmmeterCurrent(Sub, Dev, 0, 0, 0, 2, 1); }, 0xD912,
+         BytesOf({0, 0, 0, 2}), 0xD913},
+        {"meter D914", [] { return ModifyAmmeterD914(Sub, Dev, 5, 6, 7, 1, 1); }, 0xD914, BytesOf({5, 6, 7, 1}), 0xD915},
+        {"meter D918", [] { return ModifyAmmeterD918(Sub, Dev, 5, 6, 7, 3, 1); }, 0xD918, BytesOf({5, 6, 7, 3}), 0xD919},
+        {"meter energy", [] { return ReadAmmeterEnergy(Sub, Dev, 0); }, 0xD91A, {}, 0xD91B},
+        {"meter reset", [] { return ClearAmmeterDegree(Sub, Dev, 0); }, 0xD91C, {}, 0xD91D},
+        {"meter rate write", [] { return ModifyAmmeterRate(Sub, Dev, 1000, 0); }, 0xD91E, BytesOf({3, 232}), 0xD91F},
+        {"meter rate", [] { return ReadAmmeterRate(Sub, Dev, 0); }, 0xD920, {}, 0xD921},
+    });
+}
+
+} // namespace
