@@ -24,9 +24,10 @@
 // "frmQueControl" and Tag = its device area.
 
 #include "devices/dimmer/unitQueControlLink.h"
-#include "devices/dimmer/unitQueWayOfData.h"
+#include "mainwindow/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
+#include "ui/zanPageBusy.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QPointer>
@@ -60,7 +61,8 @@ class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IDeviceRemarkLink,
                        public IDeviceMACLink,
                        public IDeviceNetInfoLink,
-                       public IStoredDevicesLink {
+                       public IStoredDevicesLink,
+                       public TBusyPages {
     Q_OBJECT
 public:
     // The network control host: a module of area 1 with a bus page instead of zones.
@@ -115,6 +117,8 @@ public:
     void SetFireTabVisible(quint16 deviceType);
     void SetCtrlsVisible(int page, bool showStringGrids);
     void SetCtrlsEnable(int page, bool enable);
+    // A page handler's TPageBusy: SetCtrlsEnable.
+    void SetPageEnabled(int page, bool enabled) override { SetCtrlsEnable(page, enabled); }
     void InitCtrlsEnable();
     void SetUserRight();
     void SetDevolveOnZoneVisible(quint16 deviceType);
@@ -844,20 +848,6 @@ private:
 
     // ---- Zone, channel, scene and sequence pages: shared steps (unitQueControlPages.cpp) --------------------
 public:
-    // A page busy while one of its handlers runs: the outermost one disables the page (the window is busy and
-    // refuses to close) and enables it again at its end, whatever the handlers it calls do meanwhile.
-    class TPageBusy {
-    public:
-        TPageBusy(TfrmQueControl& window, int page);
-        ~TPageBusy();
-        TPageBusy(const TPageBusy&) = delete;
-        TPageBusy& operator=(const TPageBusy&) = delete;
-
-    private:
-        TfrmQueControl& window_;
-        int page_;
-    };
-
 private:
     // The device of a page's combo text: SelSubNetID, SelDeviceID, SelModel, SelDeviceType (from the table of
     // the page's way of data; 0 when it has no row), CurMaxValue and Is512Device of that type; CurDeviceArea
@@ -881,7 +871,6 @@ private:
     void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
     // The show-style combo's item of the style (def512ChnsShowStyle).
     static void SelectShowStyle(QComboBox* combo, quint8 style);
-    int pageBusyDepth_ = 0;
 
     // ---- Zone page (unitQueControlZonePage.cpp) ------------------------------------------------------------
 public:

@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanConvert.h"

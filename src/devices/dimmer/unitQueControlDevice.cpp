@@ -6,7 +6,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "comm/zanAddressRequests.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanComboHelpers.h"

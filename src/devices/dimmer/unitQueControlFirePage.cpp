@@ -6,7 +6,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQueGridMenu.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 #include "foundation/zanConvert.h"

@@ -8,7 +8,7 @@
 
 #include "devices/dimmer/unitQueDialogEntries.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQueGridMenu.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"

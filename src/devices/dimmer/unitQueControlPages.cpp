@@ -24,18 +24,6 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
-TfrmQueControl::TPageBusy::TPageBusy(TfrmQueControl& window, int page) : window_(window), page_(page)
-{
-    if (window_.pageBusyDepth_++ == 0)
-        window_.SetCtrlsEnable(page_, false);
-}
-
-TfrmQueControl::TPageBusy::~TPageBusy()
-{
-    if (--window_.pageBusyDepth_ == 0)
-        window_.SetCtrlsEnable(page_, true);
-}
-
 TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comboText, bool takeArea)
 {
     const TChosenDevice device = ChosenDevice(comboText);

@@ -7,7 +7,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogEntries.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueSeries.h"
 #include "devices/dimmer/unitRecQueStore.h"

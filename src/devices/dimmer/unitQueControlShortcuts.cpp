@@ -7,7 +7,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogLinks.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "mainwindow/unitSendUDPForTestPanel.h"
 #include "mainwindow/unitSetAddressNew.h"
 #include "foundation/zanCheck.h"

@@ -5,7 +5,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDialogEntries.h"
-#include "devices/dimmer/unitQueDialogOpen.h"
+#include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitRecQueTexts.h"

@@ -1,6 +1,5 @@
 #include "devices/dimmer/unitQueDialogStandIn.h"
 
-#include "ui/zanFormRegistry.h"
 
 namespace {
 
@@ -16,15 +15,9 @@ const char* const StandInNames[] = {
 
 } // namespace
 
-TfrmQueDialogStandIn::TfrmQueDialogStandIn(QWidget* owner, const QString& formName) : QDialog(owner)
+TfrmQueDialogStandIn::TfrmQueDialogStandIn(QWidget* owner, const QString& formName)
+    : TDialogStandIn(owner, formName)
 {
-    setObjectName(formName);
-}
-
-bool TfrmQueDialogStandIn::NotAvailable()
-{
-    ShowFormNotAvailable(objectName());
-    return false;
 }
 
 bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, quint16, quint8, quint16,
@@ -101,11 +94,7 @@ bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8
 
 void RegisterQueDialogStandIns()
 {
-    for (const char* name : StandInNames) {
-        const QString formName = QString::fromLatin1(name);
-        if (!IsFormAvailable(formName))
-            RegisterFormFactory(formName, [formName](QWidget* owner) -> QWidget* {
-                return new TfrmQueDialogStandIn(owner, formName);
-            });
-    }
+    RegisterDialogStandIns(StandInNames, [](QWidget* owner, const QString& formName) -> QWidget* {
+        return new TfrmQueDialogStandIn(owner, formName);
+    });
 }

@@ -1,17 +1,12 @@
 #pragma once
-// The stand-in of the dialogs that the editor's zone, channel, scene and sequence pages open (their names and
-// entries: unitQueDialogEntries.h) until each dialog is built: registered under the dialog's name, it takes the
-// page's call like the dialog will, tells the user that the window is not available yet and answers false, so
-// that the page shows nothing and changes nothing.
-//
-// A dialog that is built registers its own factory under its name (RegisterFormFactory replaces the stand-in;
-// RegisterQueDialogStandIns never replaces a factory that is already there).
+// The stand-in (ui/zanDialogStandIn.h) of the dialogs that the editor's zone, channel, scene and sequence pages
+// open (their names and entries: unitQueDialogEntries.h) until each dialog is built.
 
 #include "devices/dimmer/unitQueDialogEntries.h"
 
-#include <QDialog>
+#include "ui/zanDialogStandIn.h"
 
-class TfrmQueDialogStandIn final : public QDialog,
+class TfrmQueDialogStandIn final : public TDialogStandIn,
                                    public IEditZoneEntry,
                                    public IEditZoneRemarkEntry,
                                    public IEditChnsRemarkEntry,
@@ -53,9 +48,6 @@ public:
                                 const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&, const QString&,
                                 const QString&, const QString&, int, int, int, bool, const QString&) override;
-
-private:
-    bool NotAvailable();
 };
 
 // Registers the stand-in under every dialog name of unitQueDialogEntries.h that has no factory yet.

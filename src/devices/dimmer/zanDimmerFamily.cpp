@@ -3,7 +3,7 @@
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
-#include "devices/dimmer/unitQueWayOfData.h"
+#include "mainwindow/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueDecoders.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/zanPowerOnResumeStore.h"

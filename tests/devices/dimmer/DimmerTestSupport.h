@@ -4,6 +4,7 @@
 // the answers through the dispatcher at the next wait pass, and fakes of the editor window and the decoders.
 
 #include "tests/support/CommTestSupport.h"
+#include "tests/support/SimLoopTransport.h"
 #include "tests/devices/dimmer/QueWindowFakes.h"
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQueDecoders.h"
@@ -61,35 +62,6 @@ inline QByteArray RecBufPayload(int count, int from = 0)
 {
     return QByteArray(reinterpret_cast<const char*>(RecBuf.data()) + 9 + from, count);
 }
-
-// Requests go to the simulated bus; each answer reaches the dispatcher, as the UDP receive path would hand it
-// over, `LatencyMs` later on the fake clock.
-class TSimLoopTransport final : public IBusTransport {
-public:
-    TSimLoopTransport(TSimBus& bus, TFakeWaitClock& clock) : bus_(bus), clock_(clock) { }
-    void SendFrame(const QByteArray& frame) override
-    {
-        Frames.push_back(frame);
-        SentAt.push_back(clock_.now);
-        for (const QByteArray& answer : bus_.Answer(frame.mid(2)))
-            DeliverAt(clock_.now + LatencyMs, answer);
-        for (const TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
-            DeliverAt(clock_.now + LatencyMs + later.DelayMs, later.Frame);
-    }
-    int LatencyMs = 1;
-    std::vector<QByteArray> Frames; // start bytes through CRC
-    std::vector<qint64> SentAt;
-
-private:
-    void DeliverAt(qint64 ms, const QByteArray& frame)
-    {
-        const TReceivedFrame received = FrameFromDatagram(BuildDatagram({127, 0, 0, 2}, frame));
-        clock_.At(ms, [received] { DispatchFrame(received.Bytes, received.Len, received.IsLong); });
-    }
-
-    TSimBus& bus_;
-    TFakeWaitClock& clock_;
-};
 
 // Records what the reply entry hands to the decoders.
 class TRecordingQueDecoders final : public IQueReplyDecoders {

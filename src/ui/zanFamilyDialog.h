@@ -1,5 +1,5 @@
 #pragma once
-// Opening one of the family's dialogs for the editor: built from its registered factory, handed its context
+// Opening one of a family's dialogs for its editor: built from its registered factory, handed its context
 // through its entry interface, shown modally. A dialog that is not registered, or whose window lacks the entry,
 // is not available yet and the user is told so.
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where the dimmer family's windows take their data from. The editor window keeps its own flag as designed
-// (WayOfGetData: 1 the device, 0 the project database), while the dialogs it opens take the opposite coding
+// Where a family's windows take their data from. The editor windows keep their own flag as designed
+// (WayOfGetData: 1 the device, 0 the project database), while the dialogs they open take the opposite coding
 // in their first argument (0 the device, 1 the database). Both codings meet only here.
 
 #include <QtGlobal>
