@@ -1,0 +1,15 @@
+#pragma once
+// The layers the includes must respect, read from the sources themselves: every quoted include of a file under
+// src/, tests/ and tools/ names its folder, points to the file's own layer or a lower one, and never from one
+// device family into another. Order: foundation (the core) < ui and comm (side by side; in src/ neither
+// includes the other) < mainwindow < device families, backup, touchscreen < app. The core and comm include no
+// Qt GUI or widget header. Tests and tools take the layer of what they test or serve (tests/<layer> as
+// src/<layer>; tests/devices/<family>... as that family; tests/support, tools/busim and the gallery's
+// layout checks as comm and ui; tests/busim as mainwindow; tests/app, tests/startup, the gallery and the fuzz
+// target as app); tests/support may be included by every test.
+
+#include <QString>
+#include <QStringList>
+
+// One include that breaks a rule: "file: include: reason", the file relative to the root.
+QStringList FindLayerViolations(const QString& sourceRoot);
