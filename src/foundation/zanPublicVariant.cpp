@@ -1,8 +1,8 @@
 #include "foundation/zanPublicVariant.h"
 
-#define ZAN_DEFINE_PUBLIC_VARIANT(type, name) type name{};
+#include <vector>
+
 ZAN_PUBLIC_VARIANTS(ZAN_DEFINE_PUBLIC_VARIANT)
-#undef ZAN_DEFINE_PUBLIC_VARIANT
 
 QSqlDatabase PublicConnection;
 QSqlQuery PublicQuery1;
@@ -12,9 +12,25 @@ QSqlQuery PublicQuery4;
 QSqlQuery PublicQuery5;
 QSqlQuery PublicQuery6;
 
+namespace {
+
+std::vector<void (*)()>& FamilyResets()
+{
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+} // namespace
+
+bool RegisterStateReset(void (*reset)())
+{
+    FamilyResets().push_back(reset);
+    return true;
+}
+
 void ResetPublicVariants()
 {
-#define ZAN_RESET_PUBLIC_VARIANT(type, name) name = type{};
     ZAN_PUBLIC_VARIANTS(ZAN_RESET_PUBLIC_VARIANT)
-#undef ZAN_RESET_PUBLIC_VARIANT
+    for (void (*reset)() : FamilyResets())
+        reset();
 }

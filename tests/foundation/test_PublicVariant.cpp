@@ -10,14 +10,14 @@ TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
     LastReplyCommand = 0x0E;
     QueReplyQueNo = 0xFFFF;
     ReplyText = "V1.0";
-    HotelChns[9].Text = "x";
+    LocalIPList[4] = "10.0.0.9";
     RecBuf[1800] = 7;
     QueReplyBytes.assign(48, 1);
     ResetPublicVariants();
     EXPECT_EQ(LastReplyCommand, 0);
     EXPECT_EQ(QueReplyQueNo, 0);
     EXPECT_TRUE(ReplyText.isEmpty());
-    EXPECT_TRUE(HotelChns[9].Text.isEmpty());
+    EXPECT_TRUE(LocalIPList[4].isEmpty());
     EXPECT_EQ(RecBuf[1800], 0);
     EXPECT_TRUE(QueReplyBytes.empty());
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/zanPanelTestReplies.h"
 #include "devices/dimmer/zanPowerOnResumeStore.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "comm/zanReplyRegistry.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "comm/zanReplyWait.h"

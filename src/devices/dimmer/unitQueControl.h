@@ -24,6 +24,7 @@
 // "frmQueControl" and Tag = its device area.
 
 #include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "mainwindow/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"

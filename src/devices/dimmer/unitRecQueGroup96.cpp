@@ -5,6 +5,7 @@
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 #include <algorithm>
 #include <optional>

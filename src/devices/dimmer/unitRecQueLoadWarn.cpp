@@ -5,6 +5,7 @@
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 #include <QWidget>
 #include <QString>

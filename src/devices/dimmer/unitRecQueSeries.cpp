@@ -14,6 +14,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QWidget>

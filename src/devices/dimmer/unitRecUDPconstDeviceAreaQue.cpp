@@ -6,6 +6,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 namespace {
 

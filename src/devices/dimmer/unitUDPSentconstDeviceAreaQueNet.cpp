@@ -3,6 +3,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/zanDimmerState.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/sensor/zanSensorState.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/timer/zanTimerState.h"
 #include "comm/zanSendAddBuf.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 // runs in this process (fake clock) and over the real UDP way.
 
 #include "tests/devices/dimmer/DimmerTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"

@@ -1,6 +1,7 @@
 // Replies of the smaller topics: fire-interface levels, the 96-channel module's groups, the load monitors and
 // the circuit warnings.
 #include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The dimmer reply entry on its own: which frames count for the pending request, what they record, and that a
 // frame is read only as far as its own length reaches.
 #include "tests/devices/dimmer/DimmerTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // sequence places, sequence modes, steps and remarks, stored in tmpQue / tmpQueBright / tmpSeries / tmpStep
 // and shown where the context says.
 #include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
 
 namespace {

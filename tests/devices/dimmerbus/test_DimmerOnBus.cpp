@@ -1,6 +1,7 @@
 // The dimmer family's requests through the program's real communication way against the simulator: UDP on the
 // bus port 6000 of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
 #include "tests/devices/dimmer/DimmerReadScenario.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "tests/devices/dimmer/DimmerRequestCases.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "comm/zanCommunicateWay.h"

@@ -3,6 +3,7 @@
 // and the checks before the channel dialogs.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "tests/devices/dimmereditor/QueDialogFakes.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 

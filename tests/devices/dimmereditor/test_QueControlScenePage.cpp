@@ -3,6 +3,7 @@
 // the refresh; the scene dialogs.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "tests/devices/dimmereditor/QueDialogFakes.h"
 #include "comm/zanDeviceRequests.h"
 #include "devices/dimmer/zanQueRequests.h"

@@ -2,6 +2,7 @@
 // the display styles.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "comm/zanCommWindows.h"
 #include "ui/zanForm.h"

@@ -3,6 +3,7 @@
 // fill.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "ui/zanListView.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"

@@ -3,6 +3,7 @@
 // stand-in, the remark read before the layout dialog with its gauge and cancel, the reload after a save).
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "tests/devices/dimmereditor/QueDialogFakes.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"

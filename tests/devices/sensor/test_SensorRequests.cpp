@@ -1,5 +1,6 @@
 // The sensor requests: against scripted answers and through the real UDP way against the simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
+#include "devices/sensor/zanSensorState.h"
 #include "devices/sensor/zanSensorRequests.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 // The timer controller's requests: against scripted answers and through the real UDP way against the
 // simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
+#include "devices/timer/zanTimerState.h"
 #include "devices/timer/zanTimerGroupRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"

@@ -1,0 +1,19 @@
+#pragma once
+// The shared values of the logic controller: plain globals touched only on the GUI thread, zero (or empty) at
+// program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
+// The list declares each value once, as zanPublicVariant.h does for the program-wide values.
+
+#include "foundation/zanPublicVariant.h"
+
+#define ZAN_LOGIC_STATE(X)                                                                                 \
+    X(TLogicImagesFor1102Array, LogicImagesFor1102) X(THolidayModesFor1102Array, HolidayModesFor1102)      \
+    X(THolidayLogicArray, HolidayLogics) X(THolidayLogicsForNewArray, HolidayLogicsForNew)                 \
+    X(TWeekLogicArray, WeekLogics) X(TLogicImagesNewArray, LogicImagesNew) X(TLogicLinkArray, LogicLinks)  \
+    X(TLogicLinkArray, LogicLinksDrawing) X(TLogicGroupMemberArray, LogicGroupMembers)                     \
+    X(TText500, LogicTableRemarks) X(QString, LogicRemarkText) X(TByteArray1<12>, LogicBackupInfo)         \
+    X(quint8, LogicTableCount) X(bool, IsLogicDrawingChanged) X(bool, IsLogicPartConn)                     \
+    X(quint16, LogicStateReply) X(quint8, LogicSysReply) X(quint8, LogicGroupReadMode)                     \
+    X(quint8, LogicDayTypeIndex) X(bool, IsHolidayCopied) X(bool, IsHolidayCopyDone)                       \
+    X(bool, IsLogicBackupReturned)
+
+ZAN_LOGIC_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

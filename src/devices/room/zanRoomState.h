@@ -1,0 +1,16 @@
+#pragma once
+// The shared values of the room devices: plain globals touched only on the GUI thread, zero (or empty) at
+// program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
+// The list declares each value once, as zanPublicVariant.h does for the program-wide values.
+
+#include "foundation/zanPublicVariant.h"
+
+#define ZAN_ROOM_STATE(X)                                                                                       \
+    X(TRoomRemarksArray, RoomRemarks) X(TByteArray1<16>, DivisionGroupStates)                                   \
+    X(TByteArray1<5>, CurtainCtrlBytes) X(quint8, CurtainReplyByte) X(quint8, CurtainReplyByte2)                \
+    X(TByteArray1<12>, CurtainAutoSetting) X(TByteArray1<10>, CurtainNowStatus)                                 \
+    X(TByteArray1<4>, CurtainWindTimes) X(TByteArray1<4>, CurtainWindSpeeds) X(TBytes8From0, CurtainStepReply)  \
+    X(quint8, AudioDirFlag) X(quint16, AudioDirPos) X(quint16, AudioDirCount) X(quint16, AudioDirLen)           \
+    X(quint16, AudioEntryCount) X(qint32, AudioFileSize) X(qint32, AudioFilePos)
+
+ZAN_ROOM_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
