@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <optional>
 
@@ -19,25 +20,74 @@ struct TPlace {
     bool AnyoneMayInclude = false;
 };
 
-const QStringList srcFamilies(const QString& root)
+const QRegularExpression quotedInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
+
+// The device families: the folders of src/devices, and the family of each test folder of tests/devices.
+struct TFamilies {
+    QStringList Names;
+    QMap<QString, QString> OfTestFolder;
+
+    // A test folder belongs to the family whose name begins its name (dimmerbus, dimmereditor: dimmer).
+    QString OfTestFolderNamed(const QString& name) const
+    {
+        if (OfTestFolder.contains(name))
+            return OfTestFolder.value(name);
+        for (const QString& known : Names)
+            if (name.startsWith(known))
+                return known;
+        return name;
+    }
+};
+
+QStringList SourceFiles(const QString& folder)
 {
-    QStringList families;
-    QDirIterator it(root + QStringLiteral("/src/devices"), QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext())
-        families << QFileInfo(it.next()).fileName();
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// The first family a test folder's includes name.
+QString FirstIncludedFamily(const QString& folder)
+{
+    static const QRegularExpression familyInclude(QStringLiteral(R"re(^devices/([^/]+)/)re"));
+    for (const QString& path : SourceFiles(folder)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+            if (const auto include = quotedInclude.match(line); include.hasMatch())
+                if (const auto family = familyInclude.match(include.captured(1)); family.hasMatch())
+                    return family.captured(1);
+    }
+    return {};
+}
+
+// The family of each test folder: by its name, or for one named after no family (dmxlamp) the first family its
+// includes name.
+TFamilies FindFamilies(const QString& root)
+{
+    TFamilies families;
+    QDirIterator sources(root + QStringLiteral("/src/devices"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sources.hasNext())
+        families.Names << QFileInfo(sources.next()).fileName();
+    QDirIterator tests(root + QStringLiteral("/tests/devices"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tests.hasNext()) {
+        const QString folder = tests.next();
+        const QString name = QFileInfo(folder).fileName();
+        QString family = families.OfTestFolderNamed(name);
+        if (!families.Names.contains(family))
+            if (const QString included = FirstIncludedFamily(folder); !included.isEmpty())
+                family = included;
+        families.OfTestFolder[name] = family;
+    }
     return families;
 }
 
-// The family a test folder tests: the family whose name begins its name (dimmerbus, dimmereditor: dimmer).
-QString FamilyOfTestFolder(const QString& folder, const QStringList& families)
-{
-    for (const QString& family : families)
-        if (folder.startsWith(family))
-            return family;
-    return folder;
-}
-
-std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const QStringList& families)
+std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilies& families)
 {
     const QString& top = parts.value(0);
     if (top == QLatin1String("foundation"))
@@ -47,7 +97,7 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const QStringL
     if (top == QLatin1String("mainwindow"))
         return TPlace{TLevel::MainWindow, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
-        return TPlace{TLevel::Devices, {}, FamilyOfTestFolder(parts[1], families)};
+        return TPlace{TLevel::Devices, {}, parts[1]};
     if (top == QLatin1String("backup") || top == QLatin1String("touchscreen"))
         return TPlace{TLevel::Devices, {}, {}};
     if (top == QLatin1String("app"))
@@ -56,7 +106,7 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const QStringL
 }
 
 // The place of a path relative to the root ("src/comm/x.h", "tests/support/y.h", "tools/busim/z.h").
-std::optional<TPlace> PlaceOf(const QString& path, const QStringList& families)
+std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
 {
     const QStringList parts = path.split('/');
     const QString& root = parts.value(0);
@@ -71,8 +121,10 @@ std::optional<TPlace> PlaceOf(const QString& path, const QStringList& families)
             return TPlace{TLevel::MainWindow, {}, {}};
         if (folder == QLatin1String("app") || folder == QLatin1String("startup"))
             return TPlace{TLevel::App, {}, {}};
-        if (const auto place = PlaceOfSourcePath(rest, families))
-            return TPlace{place->Level, {}, place->Family};   // a test may use ui and comm side by side
+        if (const auto place = PlaceOfSourcePath(rest, families)) {
+            const QString family = place->Family.isEmpty() ? QString() : families.OfTestFolderNamed(place->Family);
+            return TPlace{place->Level, {}, family};   // a test may use ui and comm side by side
+        }
         return std::nullopt;
     }
     if (root == QLatin1String("tools")) {
@@ -86,7 +138,7 @@ std::optional<TPlace> PlaceOf(const QString& path, const QStringList& families)
 }
 
 // The place of an include: "comm/zanFrame.h" names a folder of src/, "tests/..." and "tools/..." the root's.
-std::optional<TPlace> PlaceOfInclude(const QString& include, const QStringList& families)
+std::optional<TPlace> PlaceOfInclude(const QString& include, const TFamilies& families)
 {
     if (include.startsWith(QLatin1String("tests/")) || include.startsWith(QLatin1String("tools/")))
         return PlaceOf(include, families);
@@ -104,7 +156,7 @@ bool IsGuiHeader(const QString& header)
            || QFileInfo::exists(headers + QStringLiteral("/QtGui/") + name);
 }
 
-QString CheckInclude(const TPlace& file, const QString& include, const QStringList& families)
+QString CheckInclude(const TPlace& file, const QString& include, const TFamilies& families)
 {
     if (!include.contains('/'))
         return QStringLiteral("names no folder");
@@ -126,18 +178,15 @@ QString CheckInclude(const TPlace& file, const QString& include, const QStringLi
 
 QStringList FindLayerViolations(const QString& sourceRoot)
 {
-    static const QRegularExpression quoted(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     static const QRegularExpression angled(QStringLiteral(R"re(^\s*#\s*include\s*<([^>]+)>)re"));
     const QString root = QDir(sourceRoot).absolutePath();
-    const QStringList families = srcFamilies(root);
+    const TFamilies families = FindFamilies(root);
     QStringList violations;
     for (const char* top : {"src", "tests", "tools"}) {
-        QDirIterator it(root + '/' + QLatin1String(top), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = QDir(root).relativeFilePath(it.next());
+        for (const QString& filePath : SourceFiles(root + '/' + QLatin1String(top))) {
+            const QString path = QDir(root).relativeFilePath(filePath);
             const std::optional<TPlace> file = PlaceOf(path, families);
-            QFile source(it.filePath());
+            QFile source(filePath);
             if (!file || !source.open(QIODevice::ReadOnly | QIODevice::Text))
                 continue;
             const bool withoutGui = path.startsWith(QLatin1String("src/foundation/"))
@@ -145,7 +194,7 @@ QStringList FindLayerViolations(const QString& sourceRoot)
             for (const QString& line : QString::fromUtf8(source.readAll()).split('\n')) {
                 QString reason;
                 QString include;
-                if (const auto match = quoted.match(line); match.hasMatch()) {
+                if (const auto match = quotedInclude.match(line); match.hasMatch()) {
                     include = match.captured(1);
                     reason = CheckInclude(*file, include, families);
                 } else if (const auto gui = angled.match(line); gui.hasMatch() && withoutGui) {

@@ -4,9 +4,10 @@
 // device family into another. Order: foundation (the core) < ui and comm (side by side; in src/ neither
 // includes the other) < mainwindow < device families, backup, touchscreen < app. The core and comm include no
 // Qt GUI or widget header. Tests and tools take the layer of what they test or serve (tests/<layer> as
-// src/<layer>; tests/devices/<family>... as that family; tests/support, tools/busim and the gallery's
-// layout checks as comm and ui; tests/busim as mainwindow; tests/app, tests/startup, the gallery and the fuzz
-// target as app); tests/support may be included by every test.
+// src/<layer>; tests/devices/<family>... as that family, a folder named after no family as the first family its
+// includes name; tests/support, tools/busim and the gallery's layout checks as comm and ui; tests/busim as
+// mainwindow; tests/app, tests/startup, the gallery and the fuzz target as app); tests/support may be included
+// by every test.
 
 #include <QString>
 #include <QStringList>

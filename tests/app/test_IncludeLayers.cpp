@@ -44,6 +44,9 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "tests/devices/dimmereditor/test_Editor.cpp",
           "#include \"tests/devices/dimmer/DimmerTestSupport.h\"\n#include \"tests/devices/panel/PanelFakes.h\"\n");
     Plant(root, "tools/busim/sim/zanSimPanel.cpp", "#include \"devices/panel/zanPanelRequests.h\"\n");
+    // A test folder named after no family belongs to the first family its includes name.
+    Plant(root, "tests/devices/lamps/test_Lamps.cpp",
+          "#include \"devices/dimmer/unitLamps.h\"\n#include \"devices/panel/zanPanelRequests.h\"\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()),
               (QStringList{
@@ -56,6 +59,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/ui/zanWindow.cpp: comm/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",
                   "tests/devices/dimmereditor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
+                  "tests/devices/lamps/test_Lamps.cpp: devices/panel/zanPanelRequests.h: another family",
                   "tools/busim/sim/zanSimPanel.cpp: devices/panel/zanPanelRequests.h: a higher layer",
               }));
 }
