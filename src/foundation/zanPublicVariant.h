@@ -47,9 +47,13 @@ using TUDPSocketPtr = QUdpSocket*;
 using TLocalIPList = std::array<QString, 5>;      // numbered from 0
 using TACNetItem = std::array<quint8, 4>;         // two validity flags, sub-net, device (numbered from 0)
 using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, item n at [n]
+using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303: switch s at [s - 199]
 
 // X(type, name): one shared value. Grouped as the program uses them.
 #define ZAN_PUBLIC_VARIANTS(X)                                                                                \
+    /* Sensor values that other families read too */                                                          \
+    X(TSwitchBits200, SensorTargetValidBits) X(TByteArray1<20>, MainObjValidFlags) X(bool, IsObjectNewLayout)  \
+    X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten)                                                     \
     /* Reply state of the pending request */                                                                  \
     X(quint8, CurSubNetID) X(quint8, CurDeviceID) X(quint8, CurSubNetID2) X(quint8, CurDeviceID2)             \
     X(quint16, CurDeviceType) X(quint16, CurContextCode) X(quint16, CurObjNo) X(quint16, CurSubObjNo)         \

@@ -27,7 +27,8 @@ QStringList DeviceTables(quint8 area)
     }
 }
 
-// Working tables only: the timer's (the device row is among them) and the RS232/485 converter's.
+// Working tables only: the timer's (the device row is among them), the RS232/485 converter's and the
+// 12-channel sensors' (a new device may get a deleted one's DIndex and must not find its rows).
 QStringList WorkingOnlyTables(quint8 area)
 {
     switch (area) {
@@ -38,6 +39,8 @@ QStringList WorkingOnlyTables(quint8 area)
     case 11:
         return {"tmp485To232SwitchOfGroupInfo", "tmp485To232GroupInfo", "tmp485To232SwitchBaseInfo",
                 "tmp485To232BoundRate"};
+    case 16:
+        return {"tmp12SensorObjectInfo", "tmp12SensorOnOffInfo"};
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "devices/dimmer/zanDimmerFamily.h"
+#include "devices/sensor/zanSensorFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanPanelTestReplies.h"
 #include "devices/room/zanRoomFamily.h"
@@ -11,6 +12,7 @@ void RegisterAllFamilies()
     RegisterMainWindowForms();
     RegisterBusSwitchAnswer();
     RegisterDimmerFamily();
+    RegisterSensorFamily();
     RegisterPanelTestReplies();
     RegisterRoomFamily();
 }

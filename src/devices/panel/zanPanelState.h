@@ -17,7 +17,7 @@
     X(quint8, AirObjReqNo2) X(quint8, AirObjReplyNo) X(quint8, AirObjReplyNo2) X(quint8, AirOptionPowerSave)  \
     X(TByteArray1<7>, PanelPageFlags) X(quint8, PanelPageByte1) X(quint8, PanelPageByte2)                     \
     X(quint8, PanelPageByte3) X(TByteArray1<4>, PanelLampBytes) X(TByteDynArray, PanelRadioBytes)             \
-    X(TByteDynArray, PanelRadioBytes2) X(std::vector<TRadioInfo>, RadioInfos) X(quint8, RemoteScrLighten)     \
+    X(TByteDynArray, PanelRadioBytes2) X(std::vector<TRadioInfo>, RadioInfos)                                      \
     X(quint8, RemoteShowTemp) X(quint8, RemoteIRState)
 
 ZAN_PANEL_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

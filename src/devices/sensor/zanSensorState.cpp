@@ -1,5 +1,8 @@
 #include "devices/sensor/zanSensorState.h"
 
+#include <stdexcept>
+#include <string>
+
 ZAN_SENSOR_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 
 namespace {
@@ -8,3 +11,15 @@ namespace {
 const bool resetRegistered = RegisterStateReset([] { ZAN_SENSOR_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 } // namespace
+
+bool IsSensorTargetSwitch(int switchNo)
+{
+    return switchNo >= FirstSensorTargetSwitch && switchNo <= LastSensorTargetSwitch;
+}
+
+quint8& SensorTargetValidBit(int switchNo)
+{
+    if (!IsSensorTargetSwitch(switchNo))
+        throw std::out_of_range("universal switch " + std::to_string(switchNo) + " has no sensor target flag");
+    return SensorTargetValidBits[std::size_t(switchNo - FirstSensorTargetSwitch + 1)];
+}

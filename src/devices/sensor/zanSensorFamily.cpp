@@ -1,0 +1,7 @@
+#include "devices/sensor/zanSensorFamily.h"
+
+void RegisterSensorFamily()
+{
+    // The family's values join the program-wide reset on their own (zanSensorState.cpp); the reply entry and
+    // the windows register here as they are built.
+}
