@@ -12,6 +12,7 @@
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
@@ -62,7 +63,7 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules, a wall panel, a sensor and a curtain controller on two sub-nets, and
+// A small installation: lighting modules, a wall panel, two sensors and a curtain controller on two sub-nets, and
 // the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
@@ -73,7 +74,7 @@ void AddDemoDevices(TSimBus& bus)
     SetSimDALILine(dali, 12);
     PresetSimZones(dali, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
-    bus.AddDevice(2, 5, 80, RemarkBytes(QStringLiteral("Garden contacts")), QByteArray::fromHex("5A56000000020501"));
+    AddSimDemoSensors(bus);
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
     // Two zones: channels 1-6 and 7-12.
     PresetSimZones(bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")),
@@ -120,6 +121,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules());
     RegisterSimDimmerKinds();
+    RegisterSimSensorKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

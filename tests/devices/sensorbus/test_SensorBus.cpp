@@ -1,0 +1,48 @@
+// The demo's sensors found over loopback: the program (127.0.0.1) searches the bus port 6000 and the simulator
+// answers from 127.0.0.2.
+
+#include "tests/busim/SimLoopbackSupport.h"
+#include "comm/zanCommWindows.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanForm.h"
+#include "tools/busim/sim/zanSimSensor.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+
+#include <algorithm>
+
+namespace {
+
+class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
+public:
+    TOpenSearchWindow() : TZanFormOf<QWidget>(nullptr, SearchFormName) {}
+    int AdvSearchIndex() const override { return 0; }
+};
+
+using SensorBusTest = TSimLoopbackTest;
+
+TEST_F(SensorBusTest, TheDemoListsItsTwoSensorsFoundOverLoopback)
+{
+    RegisterSimSensorKinds();
+    TSimBus bus;
+    AddSimDemoSensors(bus);
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+    LanguageType = 1;
+    TOpenSearchWindow search;
+
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 2; })),
+              TWaitOutcome::Replied);
+    std::vector<TListedDevice> found = ListedDevices();
+    ASSERT_EQ(found.size(), 2u);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
+    EXPECT_EQ(found[0].DeviceType, 80);
+    EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
+    EXPECT_EQ(found[0].Remark, QStringLiteral("Garden contacts"));
+    EXPECT_EQ(found[1].DeviceType, 125);
+    EXPECT_EQ(found[1].Model, QStringLiteral("Motion sensor 4 zones"));
+    EXPECT_EQ(found[1].Remark, QStringLiteral("Hall motion"));
+}
+
+} // namespace

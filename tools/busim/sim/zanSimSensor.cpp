@@ -1,0 +1,96 @@
+#include "tools/busim/sim/zanSimSensor.h"
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+
+TSimRule ReadSetting(quint16 request, const char* slot, const QByteArray& fallback)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Kind = TSimRuleKind::Read,
+            .Slot = slot,
+            .Answer = fallback};
+}
+
+TSimRule WriteSetting(quint16 request, const char* slot)
+{
+    return {.Request = request, .Reply = quint16(request + 1), .Kind = TSimRuleKind::Write, .Slot = slot};
+}
+
+const QByteArray OneZero(1, '\0');
+const QByteArray TwoZeros(2, '\0');
+
+TRules DelayRules()
+{
+    return {WriteSetting(0xD80C, "delay"), ReadSetting(0xD818, "delay", TwoZeros)};
+}
+
+TRules SwitchSensorRules()
+{
+    TRules rules = DelayRules();
+    rules.insert(rules.end(), {WriteSetting(0xD822, "reportdelay"), ReadSetting(0xD824, "reportdelay", TwoZeros),
+                               WriteSetting(0xD826, "sensitivity"), ReadSetting(0xD828, "sensitivity", OneZero),
+                               WriteSetting(0xD82A, "retrigger"), ReadSetting(0xD82C, "retrigger", OneZero)});
+    return rules;
+}
+
+TRules LinearSensorRules()
+{
+    constexpr int UnreadMaxLevel = 20000;
+    TRules rules = DelayRules();
+    rules.insert(rules.end(),
+                 {WriteSetting(0xD816, "maxlevel"),
+                  {.Request = 0xD81A,
+                   .Reply = 0xD81B,
+                   .Kind = TSimRuleKind::Read,
+                   .Slot = "maxlevel",
+                   .Answer = BytesOf({quint8(UnreadMaxLevel >> 8), quint8(UnreadMaxLevel & 0xFF)})},
+                  WriteSetting(0xD81E, "changevalue"), ReadSetting(0xD820, "changevalue", OneZero),
+                  WriteSetting(0xD832, "jumpiness"), ReadSetting(0xD830, "jumpiness", OneZero)});
+    return rules;
+}
+
+void RegisterKinds(const std::vector<quint16>& types, const TRules& rules)
+{
+    for (quint16 type : types)
+        RegisterSimDeviceKind({type}, rules);
+}
+
+} // namespace
+
+const std::vector<quint16>& SimSwitchSensorTypes()
+{
+    static const std::vector<quint16> types{80, 96, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133};
+    return types;
+}
+
+const std::vector<quint16>& SimLinearSensorTypes()
+{
+    static const std::vector<quint16> types{81, 91, 97};
+    return types;
+}
+
+const std::vector<quint16>& SimMultiInputSensorTypes()
+{
+    static const std::vector<quint16> types{92, 93, 94, 113, 114, 115, 116};
+    return types;
+}
+
+void RegisterSimSensorKinds()
+{
+    // Rules registered again would only pile up behind the first ones.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterKinds(SimSwitchSensorTypes(), SwitchSensorRules());
+    RegisterKinds(SimLinearSensorTypes(), LinearSensorRules());
+    // The multi-input modules answer the standard requests only.
+}
+
+void AddSimDemoSensors(TSimBus& bus)
+{
+    bus.AddDevice(2, 5, 80, QByteArrayLiteral("Garden contacts"), QByteArray::fromHex("5A56000000020501"));
+    bus.AddDevice(2, 7, 125, QByteArrayLiteral("Hall motion"), QByteArray::fromHex("5A56000000020701"));
+}

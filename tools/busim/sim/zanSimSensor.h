@@ -1,0 +1,25 @@
+#pragma once
+// Simulated sensors of device areas 8 (dry contact and motion sensors), 15 (linear sensors) and 16 (multi-input
+// sensor modules). Besides the standard answers of every device (search, remark, MAC) they keep their one-value
+// settings in memory and answer their reads and writes:
+// - dry contact and motion sensors: action delay (0xD80C / 0xD818, two bytes), report delay (0xD822 / 0xD824,
+//   two bytes), sensitivity (0xD826 / 0xD828) and re-trigger switch (0xD82A / 0xD82C);
+// - linear sensors: action delay, maximum level (0xD816 / 0xD81A, two bytes, 20000 until written), change value
+//   (0xD81E / 0xD820) and jumpiness (0xD832 / 0xD830).
+// Writes are confirmed with F8; a read of a setting never written answers zero (the maximum level 20000).
+
+#include "tools/busim/sim/zanSimBus.h"
+
+#include <vector>
+
+// The sensor types of the catalogue, by area.
+const std::vector<quint16>& SimSwitchSensorTypes();
+const std::vector<quint16>& SimLinearSensorTypes();
+const std::vector<quint16>& SimMultiInputSensorTypes();
+
+// Registers the kinds above with the simulator (RegisterSimDeviceKind), once.
+void RegisterSimSensorKinds();
+
+// The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5 and the motion
+// sensor "Hall motion" (type 125) at 2/7.
+void AddSimDemoSensors(TSimBus& bus);
