@@ -80,7 +80,7 @@ TEST_F(SensorSchemaTest, AnOlderProjectGainsTheSensorTablesAndKeepsItsRows)
     // A project of the release before the sensor tables: the shipped steps 1 and 2 only.
     QTemporaryDir dir;
     const QString older = dir.filePath(QStringLiteral("older"));
-    const QString shipped = ProgramFilePath(QStringLiteral("Database/schema"));
+    const QString shipped = ShippedFilePath(QStringLiteral("Database/schema"));
     for (const char* step : {"step-001", "step-002"}) {
         QDir().mkpath(older + "/" + step);
         const QString from = shipped + "/" + step;
