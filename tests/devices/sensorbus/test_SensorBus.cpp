@@ -1,10 +1,10 @@
 // The demo's sensors found over loopback: the program (127.0.0.1) searches the bus port 6000 and the simulator
 // answers from 127.0.0.2.
 
-#include "tests/busim/SimLoopbackSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
