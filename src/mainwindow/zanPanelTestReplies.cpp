@@ -5,7 +5,6 @@
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanPanelTestRequests.h"
 #include "foundation/zanPublicVariant.h"
-#include "comm/zanReplyRegistry.h"
 
 #include <algorithm>
 
@@ -91,22 +90,4 @@ void SaveTestPanelKeyTarget(const QByteArray& frame, quint16 contextCode)
                              runTime.Seconds};
     for (std::size_t i = 0; i < std::size(record); ++i)
         TestPanelKeyTargets[i + 1] = record[i];
-}
-
-void RegisterPanelTestReplies()
-{
-    RegisterReplyEntry({2, 14, 22}, [](const QByteArray& frame, quint16 op, quint16 contextCode) {
-        const TFrameView view(frame);
-        if (view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
-            return;
-        if (op == 0xE009) {
-            for (std::size_t i = 0; i < RecBuf.size(); ++i)
-                RecBuf[i] = view.At(int(i));
-            LastReplyCommand = op;
-        } else if (op == 0xE001 && view.HasPayload(1) && view.Payload(0) == CurKeyNo
-                   && view.Payload(1) == CurKeyFunIndex) {
-            SaveTestPanelKeyTarget(frame, contextCode);
-            LastReplyCommand = op;
-        }
-    });
 }

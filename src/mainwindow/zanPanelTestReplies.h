@@ -1,8 +1,7 @@
 #pragma once
-// The panel replies that the panel test window reads: the key modes (0xE009) and one key function (0xE001).
-// Until the panel family's reply unit is built, device areas 2, 14 and 22 are served by the small entry below;
-// that unit then takes over the registration and calls the two stores for the test window's contexts (191 and
-// 192).
+// The stores of the panel replies that the panel test window reads: the key modes (0xE009, which the window
+// decodes from RecBuf) and one key function (0xE001, which the panel family's reply entry hands over for the
+// test window's contexts 191 and 192).
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -18,8 +17,3 @@ void SaveTestPanelKeyModes(const QByteArray& frame, quint16 contextCode);
 // run time is decoded by the function type as the panels send it; a reply too short for the record changes
 // nothing.
 void SaveTestPanelKeyTarget(const QByteArray& frame, quint16 contextCode);
-
-// Registers the reply entry of device areas 2, 14 and 22: 0xE009 from the expected source is copied into
-// RecBuf and marked; 0xE001 from it is marked, and stored, only when it carries the key and function asked for
-// (CurKeyNo, CurKeyFunIndex).
-void RegisterPanelTestReplies();

@@ -8,6 +8,7 @@
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanPanelTestReplies.h"
+#include "devices/panel/zanPanelFamily.h"
 #include "comm/zanReplyRegistry.h"
 #include "tools/busim/sim/zanSimBus.h"
 
@@ -56,7 +57,7 @@ protected:
         ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea, MaxValue) "
                                "values (?, '4键测试面板', 'Test panel 4 keys', 2, 4)"),
                 {FourKeyPanel});
-        RegisterPanelTestReplies();
+        RegisterPanelFamily();
         TSimDevice& panel = bus.AddDevice(PanelSub, PanelDev, FourKeyPanel, "Panel");
         panel.AddRule({.Request = 0xE008, .Reply = 0xE009, .Build = [](TSimDevice& device, const TFrameView&) {
                            return std::optional(device.Memory["modes"]);

@@ -2,10 +2,10 @@
 
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "devices/dimmer/zanDimmerFamily.h"
+#include "devices/panel/zanPanelFamily.h"
+#include "devices/room/zanRoomFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "mainwindow/zanPanelTestReplies.h"
-#include "devices/room/zanRoomFamily.h"
 
 void RegisterAllFamilies()
 {
@@ -13,6 +13,6 @@ void RegisterAllFamilies()
     RegisterBusSwitchAnswer();
     RegisterDimmerFamily();
     RegisterSensorFamily();
-    RegisterPanelTestReplies();
+    RegisterPanelFamily();
     RegisterRoomFamily();
 }

@@ -6,6 +6,13 @@
 
 #include "foundation/zanPublicVariant.h"
 
+#include <array>
+
+// One record of the HVAC connection states: number, state, sub-net, device, valid.
+using TAirConnState = std::array<quint8, 5>;
+constexpr int AirConnStateCount = 8;
+using TAirConnStates = std::array<TAirConnState, AirConnStateCount>;   // record n (1..8) at [n - 1]
+
 #define ZAN_PANEL_STATE(X)                                                                                    \
     X(quint8, PanelReplyKeyNo) X(quint8, PanelReplyFunNo) X(quint8, PanelKeyFunRemoteIdx)                     \
     X(quint8, PanelAssembledType) X(quint8, PanelAssembledValue) X(quint16, PanelRemoteAddr)                  \
@@ -18,6 +25,17 @@
     X(TByteArray1<7>, PanelPageFlags) X(quint8, PanelPageByte1) X(quint8, PanelPageByte2)                     \
     X(quint8, PanelPageByte3) X(TByteArray1<4>, PanelLampBytes) X(TByteDynArray, PanelRadioBytes)             \
     X(TByteDynArray, PanelRadioBytes2) X(std::vector<TRadioInfo>, RadioInfos)                                      \
-    X(quint8, RemoteShowTemp) X(quint8, RemoteIRState)
+    X(quint8, RemoteShowTemp) X(quint8, RemoteIRState)                                                        \
+    /* Echo values of the pending request and of the last accepted reply (arrays below numbered from 0, as */ \
+    /* the reply blocks are; the ones above from 1: byte i of a reply block at [i + 1]) */                     \
+    X(quint8, RecRemarkRemoteIndex) X(quint8, CurRadioChannel) X(quint8, RecConfirmSubNetID)                  \
+    X(quint8, RecConfirmDeviceID) X(quint8, IsPanelReplyOK)                                                   \
+    /* Reply buffers */                                                                                       \
+    X(quint8, RemoteOption1) X(quint8, RemoteOption2) X(quint8, RemoteOption3) X(TBytes<6>, AirSignInBase)    \
+    X(quint8, AirConnSetting) X(TBytes<10>, AirSignInMode) X(TAirConnStates, AirConnStates)                   \
+    X(TBytes<4>, AirBoardInfo) X(TBytes<9>, PanelOptionBuf) X(quint8, AirIRAutoControl)                       \
+    X(TBytes<2>, AirPowerSave) X(quint8, PanelTimeFlag) X(TBytes<2>, AirTimeType) X(TByteDynArray, StateSetBuf) \
+    X(TByteDynArray, AdjustSaveBuf) X(quint8, PanelControlAll) X(quint8, PanelRestoreBefore)                  \
+    X(quint8, PanelWaitLed) X(quint16, PanelCloseDelayTenths) X(TBytes<48>, MusicZoneTargets)
 
 ZAN_PANEL_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -1,0 +1,41 @@
+#include "devices/panel/zanPanelRequest.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanLanguage.h"
+
+namespace {
+
+QString PublicText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
+}
+
+TBusRequest BusRequestOf(const TPanelRequest& panel)
+{
+    TBusRequest request = panel.ContextCode
+                              ? DeviceRequestWithContext(panel.SubNetID, panel.DeviceID, panel.Op, *panel.ContextCode,
+                                                         panel.Payload)
+                              : DeviceRequest(panel.SubNetID, panel.DeviceID, panel.Op, panel.Payload);
+    request.ReplyOp = panel.ReplyOp;
+    request.BeforeEachSend = panel.BeforeEachSend;
+    request.IsReplied = panel.IsReplied;
+    request.StopOnReplyFail = panel.Variant != TPanelRequestVariant::Plain;
+    return request;
+}
+
+} // namespace
+
+bool RunPanelRequest(const TPanelRequest& request)
+{
+    return RunDeviceRequest([&request] { return BusRequestOf(request); },
+                            {.Name = request.Name,
+                             .TimeoutText = request.TimeoutText.isEmpty() ? PublicText("99915") : request.TimeoutText,
+                             .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
+                                                ? PublicText("99918")
+                                                : PublicText("99917")});
+}
+
+QString PanelTimeoutText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QString::fromLatin1(key));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The one procedure of every panel request: set the expected source (and context), send the operation up to
+// four times, each time waiting 2000 ms until ProcessPanelReply releases it. The result is true when the reply
+// was seen or the program began closing; false after the last try (the give-up text), on a watched refusal (the
+// refusal text, no further try), while another request is waiting (the busy message) and after an error (shown
+// with the request's error suffix). The reply state is reset once more at the end.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+enum class TPanelRequestVariant {
+    Plain,              // a refusal is not watched
+    ReadWithRefusal,    // a refusal ends it with public/99917
+    WriteWithRefusal,   // a refusal ends it with public/99918
+};
+
+struct TPanelRequest {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint16 Op = 0;
+    QByteArray Payload{};
+    TPanelRequestVariant Variant = TPanelRequestVariant::Plain;
+    std::optional<quint16> ContextCode{};      // stored in CurContextCode when the request has one
+    int ReplyOp = -1;                          // the awaited reply; -1: Op + 1
+    std::function<void()> BeforeEachSend{};    // sets the echo values to wait for (after the reset, each try)
+    std::function<bool()> IsReplied{};         // a request that waits on echo values; default: ReplyOp seen
+    QString TimeoutText{};                     // the give-up text; empty: public/99915
+    QString Name{};                            // error suffix "(TfrmMain.<Name>)"
+};
+
+bool RunPanelRequest(const TPanelRequest& request);
+
+// A give-up text of the main window's section (frmMainZanVelmora/<key>).
+QString PanelTimeoutText(const char* key);
