@@ -142,7 +142,6 @@ protected:
         LogInAs(false, true);
         main->ApplyMenuVisibilityByLanguage();
         main->ApplyUserRights();
-        ASSERT_TRUE(ExecSQL("create table tmpKey (DIndex integer, KeyIndex integer)"));
     }
     void TearDown() override
     {
@@ -164,7 +163,7 @@ protected:
 TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
 {
     AddDevice(1, 20, 423, "Stair");
-    ASSERT_TRUE(ExecSQL("insert into tmpKey values (1, 1)"));
+    ASSERT_TRUE(ExecSQL("insert into tmpKey (DIndex, KeyIndex) values (1, 1)"));
     main->MenuItem("N15")->trigger();   // a window that closes
     ASSERT_NE(FindForm("frmModifyToolbarIcon"), nullptr);
     auto* busy = new TfrmBusyStandIn;

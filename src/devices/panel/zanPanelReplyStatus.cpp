@@ -53,15 +53,17 @@ void ConfirmHVACWrite(const TPanelReply& r)
     ReleaseOrRefuse(r);
 }
 
+// The remote write's answer: the requester reads IsPanelReplyOK, so a refusal is answered at once (with 0)
+// instead of leaving it to wait out its tries.
 void ConfirmRemoteWrite(const TPanelReply& r)
 {
     if (!r.Has(0))
         return;
     IsPanelReplyOK = 1;
-    if (r.Status() == PanelDone)
-        r.Release();
-    else if (r.Status() == PanelRefused)
+    if (r.Status() == PanelRefused)
         IsPanelReplyOK = 0;
+    if (r.Status() == PanelDone || r.Status() == PanelRefused)
+        r.Release();
 }
 
 void Release(const TPanelReply& r)

@@ -5,11 +5,6 @@
 
 namespace {
 
-QString PublicText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
-}
-
 TBusRequest BusRequestOf(const TPanelRequest& panel)
 {
     TBusRequest request = panel.ContextCode
@@ -29,13 +24,10 @@ bool RunPanelRequest(const TPanelRequest& request)
 {
     return RunDeviceRequest([&request] { return BusRequestOf(request); },
                             {.Name = request.Name,
-                             .TimeoutText = request.TimeoutText.isEmpty() ? PublicText("99915") : request.TimeoutText,
+                             .TimeoutText = request.TimeoutText.isEmpty()
+                                                ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
+                                                : request.TimeoutText,
                              .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
-                                                ? PublicText("99918")
-                                                : PublicText("99917")});
-}
-
-QString PanelTimeoutText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QString::fromLatin1(key));
+                                                ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))
+                                                : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))});
 }

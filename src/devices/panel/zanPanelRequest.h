@@ -27,11 +27,8 @@ struct TPanelRequest {
     int ReplyOp = -1;                          // the awaited reply; -1: Op + 1
     std::function<void()> BeforeEachSend{};    // sets the echo values to wait for (after the reset, each try)
     std::function<bool()> IsReplied{};         // a request that waits on echo values; default: ReplyOp seen
-    QString TimeoutText{};                     // the give-up text; empty: public/99915
+    QString TimeoutText{};                     // the give-up text (frmMainZanVelmora/00956 ...); empty: public/99915
     QString Name{};                            // error suffix "(TfrmMain.<Name>)"
 };
 
 bool RunPanelRequest(const TPanelRequest& request);
-
-// A give-up text of the main window's section (frmMainZanVelmora/<key>).
-QString PanelTimeoutText(const char* key);
