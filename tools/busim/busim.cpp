@@ -12,6 +12,7 @@
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
@@ -74,6 +75,8 @@ void AddDemoDevices(TSimBus& bus)
     SetSimDALILine(dali, 12);
     PresetSimZones(dali, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
+    bus.AddDevice(1, 41, 2201, RemarkBytes(QStringLiteral("Garden remotes")), QByteArray::fromHex("5A56000000002901"));
+    bus.AddDevice(1, 42, 2214, RemarkBytes(QStringLiteral("Stage DMX input")), QByteArray::fromHex("5A56000000002A01"));
     AddSimDemoSensors(bus);
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
     // Two zones: channels 1-6 and 7-12.
@@ -122,6 +125,7 @@ int main(int argc, char* argv[])
     RegisterSimDeviceKind({BusSwitchType}, BusSwitchSimRules());
     RegisterSimDimmerKinds();
     RegisterSimSensorKinds();
+    RegisterSimPanelKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;
