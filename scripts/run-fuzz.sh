@@ -24,6 +24,8 @@ printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07
 printf "\x04\x00\x0F\x01\x0A\x70\x01\x00\x01\x01\xFE\x02\x03\x00\x05\x00\x00" >"$corpus/seed-dimmer"
 # The same path with a dimmer page's context and its windows open: a 12-channel dimmer's zone configuration.
 printf "\x04\x88\x14\x01\x0A\x00\x07\x00\x05\x01\xFE\x01\x0A\x00\x00\x02\x01\x01\x02\x02\x00\x00" >"$corpus/seed-dimmer-list"
+# A wall panel's HVAC connection state (0xE0E9, object 3) for the panel family's entry and its contexts.
+printf "\x04\x00\x10\x01\x28\x00\xAC\xE0\xE9\x01\xFE\xF8\x03\x07\xFF\xFF\x00\x00" >"$corpus/seed-panel"
 
 export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

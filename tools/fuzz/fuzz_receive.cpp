@@ -1,9 +1,10 @@
 // Fuzz target of everything a peer on the bus can make the program read: datagrams through the receive
 // tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
 // CRC check, inside and outside a waiting request, with the windows open or closed), every reply entry that
-// the device families register (the dimmer family's also with the contexts of its pages and its windows open),
-// the display of remark, MAC and network replies, and the dimmer family's list decoders on RecBuf. Built with
-// libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang).
+// the device families register (the dimmer family's also with the contexts of its pages and its windows open,
+// the panel family's with the contexts and echo values of its requests), the display of remark, MAC and network
+// replies, and the dimmer family's list decoders on RecBuf. Built with libFuzzer, AddressSanitizer and
+// UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang).
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data.
 
@@ -33,6 +34,9 @@
 #include "devices/dimmer/unitRecQueZone.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/zanDimmerReplyLinks.h"
+#include "devices/panel/zanPanelReply.h"
+#include "devices/panel/zanPanelState.h"
+#include "mainwindow/zanPanelKeyRemarkLinks.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
@@ -171,7 +175,8 @@ struct TFuzzQueControl final : TFuzzQueWindow<IQueControlLink> {
 // monitors, and the windows of other families that its contexts name.
 struct TFuzzQueDialog final : TFuzzQueWindow<ILoadCheckLink>, IDeleteSeriesLink, IFreeRoomSeriesLink, ICopyQueLink,
                               IEditSeriesRemarkLink, IEditStepLink, IPanelKeyFunObjectLink, IKeyFunConfigZoneLink,
-                              ICurtainSwitchGridLink, IDBToNetSeriesLink {
+                              ICurtainSwitchGridLink, IDBToNetSeriesLink, IPanelKeyRemarkGridLink,
+                              IRemoteSenderKeyRemarkLink {
     using TFuzzQueWindow::TFuzzQueWindow;
     void SetStateImage(int, const QString&) override {}
     void SetStatusColor() override {}
@@ -191,13 +196,15 @@ struct TFuzzQueDialog final : TFuzzQueWindow<ILoadCheckLink>, IDeleteSeriesLink,
     void SetObjQueRemark(const QString&) override {}
     void ShowSwitchRemark(int, const QString&) override {}
     void SetSeriesStatus(const std::vector<quint8>&) override {}
+    void ShowKeyRemark(int, const QString&) override {}
+    void ShowRemoterKeyRemark(int, const QString&) override {}
 };
 constexpr const char* QueDialogNames[] = {
     "frmEditChnsLoadType", "frmEditChnsMaxLevel", "frmEditChnsLimit", "frmEditQueBright",
     "frmEditChnsDistributeTable", "frmEditDMXChnsLevel", "frmAddNewSeries", "frmResumeSeries", "frmDeleteSeries",
     "frmFreeRoomSeries", "frmCopyQue", "frmEditSeriesRemark", "frmEditStep", "frm6ChnsLoadCheck",
     "frm12ChnsLoadCheck", "frm24ChnsLoadCheck", "frmModifilyHuilu", "frmPanel", "frmEditPanelKeyFunConfig",
-    "frmCurtainController", "frmDBToNet"};
+    "frmCurtainController", "frmDBToNet", "frmDMX", "frmRemoteSender"};
 
 // Message boxes would wait for a click: the fuzz run drops them.
 struct TFuzzMessages final : IMessageSink {
@@ -344,6 +351,25 @@ void ShowDimmerListReply(const QByteArray& frame)
     ShowSeriesStatus(RecBuf, context);
 }
 
+// The contexts of the panel family's requests, and its echo values taken from the frame (or from the flags) so
+// that both the matching and the other case are reached.
+constexpr quint16 PanelContexts[] = {0, 170, 171, 172, 173, 174, 175, 176, 186, 189, 191, 192, 310, 450, 1000, 1750};
+
+void DrivePanelReply(const QByteArray& frame, quint8 flags)
+{
+    const TFrameView view(frame);
+    CurContextCode = PanelContexts[(flags ^ quint8(frame.size())) % std::size(PanelContexts)];
+    CurKeyNo = view.Payload(0);
+    CurKeyFunIndex = view.Payload(1);
+    PanelAssembledValue = view.Payload(1);
+    AirObjReqNo = view.Payload(1);
+    AirObjReqNo2 = view.Payload(2);
+    CurRadioChannel = view.Payload(flags & 0x01 ? 0 : 1);
+    StateSetBuf.assign(flags % 64, 0);
+    AdjustSaveBuf.assign(view.Payload(0), 0);
+    ProcessPanelReply(frame, view.OperationCode(), CurContextCode);
+}
+
 void CallEveryReplyEntry(const QByteArray& frame)
 {
     const TFrameView view(frame);
@@ -449,6 +475,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         if (flags & 0x80)
             SetDimmerRequest(data, flags);
         CallEveryReplyEntry(data);
+        DrivePanelReply(data, flags);
         ShowReadReply(data, flags);
         ShowDimmerListReply(data);
         break;

@@ -1,2 +1,0 @@
--- Step 3 is the sensor family's. Until its files are in this folder the step adds nothing, so that the steps
--- stay numbered without a gap; the sensor family's files replace this one.
