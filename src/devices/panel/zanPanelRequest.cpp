@@ -27,6 +27,7 @@ bool RunPanelRequest(const TPanelRequest& request)
                              .TimeoutText = request.TimeoutText.isEmpty()
                                                 ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
                                                 : request.TimeoutText,
+                             .ExceptionIsSuccess = request.ExceptionIsSuccess,
                              .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
                                                 ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))
                                                 : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))});

@@ -2,8 +2,9 @@
 // The one procedure of every panel request: set the expected source (and context), send the operation up to
 // four times, each time waiting 2000 ms until ProcessPanelReply releases it. The result is true when the reply
 // was seen or the program began closing; false after the last try (the give-up text), on a watched refusal (the
-// refusal text, no further try), while another request is waiting (the busy message) and after an error (shown
-// with the request's error suffix). The reply state is reset once more at the end.
+// refusal text, no further try), while another request is waiting (the busy message) and, unless the request
+// says otherwise, after an error (shown with the request's error suffix). The reply state is reset once more at
+// the end.
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,7 @@ struct TPanelRequest {
     std::function<bool()> IsReplied{};         // a request that waits on echo values; default: ReplyOp seen
     QString TimeoutText{};                     // the give-up text (frmMainZanVelmora/00956 ...); empty: public/99915
     QString Name{};                            // error suffix "(TfrmMain.<Name>)"
+    bool ExceptionIsSuccess = false;           // the result after an error (the key-remark read: true)
 };
 
 bool RunPanelRequest(const TPanelRequest& request);
