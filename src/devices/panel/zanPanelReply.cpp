@@ -1,6 +1,6 @@
 #include "devices/panel/zanPanelReply.h"
 
-#include "comm/zanPanelRequests.h"
+#include "mainwindow/zanPanelTestRequests.h"
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelReplyFrame.h"
 #include "devices/panel/zanPanelState.h"
