@@ -5,7 +5,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanError.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"

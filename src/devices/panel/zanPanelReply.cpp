@@ -4,7 +4,7 @@
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelReplyFrame.h"
 #include "devices/panel/zanPanelState.h"
-#include "foundation/zanPanelDisplay.h"
+#include "ui/zanPanelDisplay.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanPanelTestReplies.h"
 

@@ -3,7 +3,7 @@
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 
 #include <QSqlQuery>

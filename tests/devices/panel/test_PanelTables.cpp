@@ -45,7 +45,7 @@ TEST_F(TPanelTables, AProjectOfTheLastReleaseGainsThePanelTablesAndKeepsItsKeys)
     QTemporaryDir dir;
     const QString oldSchema = dir.filePath(QStringLiteral("schema/step-001"));
     ASSERT_TRUE(QDir().mkpath(oldSchema));
-    const QDir shipped(ProgramFilePath(QStringLiteral("Database/schema/step-001")));
+    const QDir shipped(ShippedFilePath(QStringLiteral("Database/schema/step-001")));
     for (const QString& file : shipped.entryList({QStringLiteral("*.sql")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(shipped.filePath(file), oldSchema + '/' + file));
     const QString project = dir.filePath(QStringLiteral("Environment.db"));

@@ -5,6 +5,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelRequest.h"
+#include "devices/panel/zanPanelState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"
