@@ -5,6 +5,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
+#include "devices/timer/zanTimerFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
 
 void RegisterAllFamilies()
@@ -14,5 +15,6 @@ void RegisterAllFamilies()
     RegisterDimmerFamily();
     RegisterSensorFamily();
     RegisterPanelFamily();
+    RegisterTimerFamily();
     RegisterRoomFamily();
 }
