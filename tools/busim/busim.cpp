@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCommandLineParser>
@@ -64,8 +65,9 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules, a wall panel, two sensors and a curtain controller on two sub-nets, and
-// the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
+// A small installation: lighting modules, a wall panel, a wireless receiver, a DMX input module, two sensors, a
+// curtain controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the
+// PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
@@ -84,6 +86,10 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000003201")),
                    {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 60, 21, RemarkBytes(QStringLiteral("Stage controller")), QByteArray::fromHex("5A56000000003C01"));
+    PresetSimTimer(bus.AddDevice(1, 70, 101, RemarkBytes(QStringLiteral("Garden timer")),
+                                 QByteArray::fromHex("5A56000000004601")));
+    PresetSimTimer(bus.AddDevice(1, 71, 103, RemarkBytes(QStringLiteral("Building timer")),
+                                 QByteArray::fromHex("5A56000000004701")));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));
 }
@@ -126,6 +132,7 @@ int main(int argc, char* argv[])
     RegisterSimDimmerKinds();
     RegisterSimSensorKinds();
     RegisterSimPanelKinds();
+    RegisterSimTimerKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

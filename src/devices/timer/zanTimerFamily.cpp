@@ -1,9 +1,7 @@
 #include "devices/timer/zanTimerFamily.h"
 
-#include "devices/timer/zanTimerState.h"
-#include "foundation/zanSharedValuesReset.h"
-
 void RegisterTimerFamily()
 {
-    RegisterSharedValuesReset(ResetTimerState);
+    // The family's values join the program-wide reset on their own (zanTimerState.cpp); the reply entry and
+    // the windows register here as they are built.
 }

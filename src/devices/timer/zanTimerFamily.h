@@ -1,5 +1,4 @@
 #pragma once
 
-// The timer controller family's start-up registration (device area 4): its shared reply fields join the
-// program-wide reset of shared values.
+// The timer controller family's start-up registration (device area 4); called once from RegisterAllFamilies().
 void RegisterTimerFamily();

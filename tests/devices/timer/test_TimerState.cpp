@@ -1,0 +1,28 @@
+// The timer family's shared reply fields go back to their start state with every other shared value once the
+// family is registered.
+
+#include "devices/timer/zanTimerFamily.h"
+#include "devices/timer/zanTimerState.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanSharedValuesReset.h"
+
+#include <gtest/gtest.h>
+
+TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
+{
+    RegisterTimerFamily();
+    RegisterTimerFamily();
+    TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
+    TimerMonitorChanged = true;
+    TimerSunsetText = QStringLiteral("18:5");
+    TimerGroupCount = 40;
+
+    ResetPublicVariants();
+
+    EXPECT_EQ(TimerReplyPosition, 0);
+    EXPECT_EQ(TimerReplyChannel, 0);
+    EXPECT_EQ(TimerReplySeason, 0);
+    EXPECT_FALSE(TimerMonitorChanged);
+    EXPECT_TRUE(TimerSunsetText.isEmpty());
+    EXPECT_EQ(TimerGroupCount, 0);
+}

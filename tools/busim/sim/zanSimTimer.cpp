@@ -1,0 +1,120 @@
+#include "tools/busim/sim/zanSimTimer.h"
+
+#include "tools/busim/sim/zanSimDevice.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+constexpr int Seasons = 4;
+constexpr quint16 NoGroup = 0xFFFF;
+
+QByteArray RemarkBytesOf(const char* text)
+{
+    return QByteArray(text).left(RemarkBytes).leftJustified(RemarkBytes, ' ');
+}
+
+QByteArray ItemOr(const TSimDevice& device, const QByteArray& key, const QByteArray& fallback)
+{
+    const auto found = device.Memory.find(key);
+    return found == device.Memory.end() ? fallback : found->second;
+}
+
+void Put16(QByteArray& bytes, quint16 value)
+{
+    bytes += char(value >> 8);
+    bytes += char(value & 0xFF);
+}
+
+// A read whose request names the channel in its first payload byte and whose reply carries the item, then the
+// channel.
+TSimRule ChannelItemRead(quint16 request, const QByteArray& item, const QByteArray& fallback)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [item, fallback](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(frame);
+                if (payload.isEmpty() || quint8(payload[0]) >= SimTimerChannels)
+                    return std::nullopt;
+                const quint8 channel = quint8(payload[0]);
+                return ItemOr(device, SimTimerKey(item, {channel}), fallback) + char(channel);
+            }};
+}
+
+std::vector<TSimRule> TimerRules()
+{
+    return {
+        {.Request = 0xD000,
+         .Reply = 0xD001,
+         .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+             return ItemOr(device, SimTimerDate, BytesOf({26, 1, 1, 0, 0, 0, 0, 0}));
+         }},
+        ChannelItemRead(0xD054, SimTimerChannelRemark, QByteArray(RemarkBytes, char(0xFF))),
+        ChannelItemRead(0xD02C, SimTimerChannelEnable, BytesOf({1})),
+    };
+}
+
+void PresetMode(TSimDevice& device, quint8 channel, quint8 mode, quint16 start, quint16 group, const char* remark)
+{
+    QByteArray content(1, char(1));
+    Put16(content, start);
+    for (int slot = 0; slot < SimTimerGroupSlots(device.DeviceType); ++slot)
+        Put16(content, slot == 0 ? group : NoGroup);
+    device.Memory[SimTimerKey(SimTimerMode, {channel, 0, 0, 0, mode})] = content;
+    device.Memory[SimTimerKey(SimTimerModeRemark, {channel, 0, 0, 0, mode})] = RemarkBytesOf(remark);
+}
+
+} // namespace
+
+QByteArray SimTimerKey(const QByteArray& item, std::initializer_list<quint8> key)
+{
+    QByteArray bytes = item;
+    for (quint8 b : key)
+        bytes += char(b);
+    return bytes;
+}
+
+int SimTimerGroupSlots(quint16 deviceType)
+{
+    return deviceType == 103 ? 16 : 3;
+}
+
+void RegisterSimTimerKinds()
+{
+    // Rules registered again would only pile up behind the first ones.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterSimDeviceKind({100, 101, 103}, TimerRules());
+}
+
+void PresetSimTimer(TSimDevice& device)
+{
+    auto& memory = device.Memory;
+    static const quint8 quarterStarts[Seasons] = {1, 4, 7, 10};
+    static const quint8 quarterEnds[Seasons][2] = {{3, 31}, {6, 30}, {9, 30}, {12, 31}};
+    for (quint8 channel = 0; channel < SimTimerChannels; ++channel) {
+        memory[SimTimerKey(SimTimerChannelRemark, {channel})] =
+            RemarkBytesOf(QByteArray("Channel ").append(QByteArray::number(channel + 1)).constData());
+        memory[SimTimerKey(SimTimerChannelEnable, {channel})] = BytesOf({quint8(channel + 1 < SimTimerChannels ? 1 : 0)});
+        for (quint8 season = 0; season < Seasons; ++season) {
+            memory[SimTimerKey(SimTimerSeason, {channel, season})] =
+                BytesOf({quarterStarts[season], 1, quarterEnds[season][0], quarterEnds[season][1]});
+            memory[SimTimerKey(SimTimerRestDay, {channel, season, 0})] = BytesOf({6});   // Saturday
+            memory[SimTimerKey(SimTimerRestDay, {channel, season, 1})] = BytesOf({0});   // Sunday
+        }
+        memory[SimTimerKey(SimTimerHoliday, {channel, 0})] = BytesOf({1, 1, 0});
+        memory[SimTimerKey(SimTimerOverDay, {channel, 1})] = BytesOf({1, 1, 0, 0});
+        memory[SimTimerKey(SimTimerDayRemark, {channel, 4, 2, 0})] = RemarkBytesOf("New Year");
+    }
+    memory[SimTimerKey(SimTimerDayRemark, {0, 0, 0, 0})] = RemarkBytesOf("Office hours");
+    PresetMode(device, 0, 0, 8 * 60, 1, "Morning");
+    PresetMode(device, 0, 1, 18 * 60, NoGroup, "Evening");
+    memory[SimTimerKey(SimTimerGroupRemark, {0, 1})] = RemarkBytesOf("Hall lights");
+    // A dimmer channel: kind 1, sub-net 1, device 50, channel 1 at level 100, no run time.
+    memory[SimTimerKey(SimTimerGroupMember, {0, 1, 1})] = BytesOf({1, 1, 50, 1, 100, 0, 0});
+    memory[SimTimerDate] = BytesOf({26, 12, 12, 0, 8, 30, 0, 0});
+    memory[SimTimerLocation] = BytesOf({0, 51, 30, 1, 0, 7, 0, 0});
+}

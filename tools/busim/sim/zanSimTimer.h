@@ -1,0 +1,61 @@
+#pragma once
+// Simulated timer controllers (device area 4): the older types 100 and 101 (three controlled groups a day
+// mode) and the newer type 103 (sixteen). Each keeps in its memory what the program's timer working tables
+// mirror, one item per key: slot name + key bytes -> the item's bytes (layouts below). Besides the standard
+// rules they answer the date read (0xD000 -> 0xD001) and the channel remark and enable reads
+// (0xD054 -> 0xD055, 0xD02C -> 0xD02D) from those items.
+
+#include <QByteArray>
+#include <initializer_list>
+
+class TSimDevice;
+
+// Item names and what each holds (numbers are bytes; 16-bit values high byte first).
+inline const QByteArray SimTimerChannelRemark = QByteArrayLiteral("tchremark"); // +channel: 20 remark bytes
+inline const QByteArray SimTimerChannelEnable = QByteArrayLiteral("tchenable"); // +channel: 1 on, 0 off
+inline const QByteArray SimTimerSeason = QByteArrayLiteral("tseason");          // +channel, season: month and
+                                                                                 //  day from, month and day to
+inline const QByteArray SimTimerDayRemark = QByteArrayLiteral("tdayremark");    // +channel, season, day type,
+                                                                                 //  day: 20 remark bytes
+inline const QByteArray SimTimerMode = QByteArrayLiteral("tmode");              // +channel, season, day type, day,
+                                                                                 //  mode: enable, start (16 bits),
+                                                                                 //  then each group slot (16 bits,
+                                                                                 //  0xFFFF empty)
+inline const QByteArray SimTimerModeRemark = QByteArrayLiteral("tmoderemark");  // same key: 20 remark bytes
+inline const QByteArray SimTimerSensorGroup = QByteArrayLiteral("tsensor");     // same key + group 1-4: valid,
+                                                                                 //  type, sub-type, low and high
+                                                                                 //  limit (16 bits), count, five
+                                                                                 //  sub-net/device pairs, relation
+inline const QByteArray SimTimerGroupRemark = QByteArrayLiteral("tgroup");      // +group (16 bits): 20 bytes
+inline const QByteArray SimTimerGroupMember = QByteArrayLiteral("tmember");     // +group (16 bits), member: kind,
+                                                                                 //  sub-net, device, two
+                                                                                 //  parameters, run time in
+                                                                                 //  seconds (16 bits)
+inline const QByteArray SimTimerHoliday = QByteArrayLiteral("tholiday");        // +channel, position 0-79: month,
+                                                                                 //  day, holiday (30 none)
+inline const QByteArray SimTimerOverDay = QByteArrayLiteral("toverday");        // +channel, position 1-64: month,
+                                                                                 //  day, hour, minute
+inline const QByteArray SimTimerRestDay = QByteArrayLiteral("trestday");        // +channel, season, index: weekday
+inline const QByteArray SimTimerDate = QByteArrayLiteral("tdate");              // year - 2000, month, day, 0, hour,
+                                                                                 //  minute, second, battery (bit 7
+                                                                                 //  set: low)
+inline const QByteArray SimTimerLocation = QByteArrayLiteral("tlocation");      // latitude sign, degrees, minutes,
+                                                                                 //  longitude sign, degrees,
+                                                                                 //  minutes, time zone, its minutes
+
+constexpr int SimTimerChannels = 12;
+
+// The memory key of an item: its name followed by the key bytes.
+QByteArray SimTimerKey(const QByteArray& item, std::initializer_list<quint8> key);
+
+// Controlled-group slots of a day mode on this timer type: 16 on the newer type, 3 on the older ones.
+int SimTimerGroupSlots(quint16 deviceType);
+
+// Registers the timer kinds with the simulator (RegisterSimDeviceKind), once.
+void RegisterSimTimerKinds();
+
+// Gives a simulated timer a configured year: twelve channels "Channel 1".."Channel 12" (the last one off), four
+// seasons a quarter each, a working day "Office hours" with two modes (the first switching group 1, whose
+// one member is a dimmer channel), Saturday and Sunday as rest days of every season, New Year's Day as
+// holiday 0 "New Year" with its over-day entry, the date 2026-12-12 08:30:00 and a location.
+void PresetSimTimer(TSimDevice& device);
