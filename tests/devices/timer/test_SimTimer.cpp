@@ -1,10 +1,10 @@
 // The simulated timers: what they keep, what they answer in the same process, and that a broadcast search over
 // loopback lists an older and a newer timer. The loopback test binds the bus port 6000.
 
-#include "tests/busim/SimLoopbackSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommWindows.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 #include "mainwindow/unitSetCommunicateWay.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimTimer.h"

@@ -1,17 +1,12 @@
-// The timer family's shared reply fields go back to their start state with every other shared value once the
-// family is registered.
+// The timer family's shared reply fields go back to their start state with every other shared value.
 
-#include "devices/timer/zanTimerFamily.h"
 #include "devices/timer/zanTimerState.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanSharedValuesReset.h"
 
 #include <gtest/gtest.h>
 
 TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
 {
-    RegisterTimerFamily();
-    RegisterTimerFamily();
     TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
     TimerMonitorChanged = true;
     TimerSunsetText = QStringLiteral("18:5");

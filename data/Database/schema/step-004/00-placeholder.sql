@@ -1,2 +1,0 @@
--- Step taken by a family whose schema is built beside this one; this file only keeps the steps numbered
--- without a gap until that family's files arrive, and goes when they do.
