@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,16 +69,6 @@ void TfrmAddNewUser::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmAddNewUser", "03000"));
     lsvUser->setHeaderLabels({GetLanguageText("frmAddNewUser", "03014"), GetLanguageText("frmAddNewUser", "03022")});
-}
-
-void TfrmAddNewUser::keyPressEvent(QKeyEvent* event)
-{
-    // Esc deletes the chosen account (after the question), as it always did here.
-    if (event->key() == Qt::Key_Escape) {
-        bitbtnDeleteUserClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfrmAddNewUser::Say(const QString& text)

@@ -46,7 +46,6 @@ public:
 
 protected:
     void SetFormCaptions() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool MayAdminister();

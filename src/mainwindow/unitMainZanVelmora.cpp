@@ -747,9 +747,15 @@ std::optional<bool> TfrmMainZanVelmora::DeleteSelectedDevices(
 
 void TfrmMainZanVelmora::N9Click()
 {
+    // Emptying the list drops everything read from its devices, so it asks first, as deleting one device does.
+    const int listed = lsvDeviceOnLine->topLevelItemCount();
+    const QString question = GetLanguageText("frmMainZanVelmora", "01111") + QString::number(listed) + ')';
+    if (listed == 0 || !AskYesNo(lsvDeviceOnLine, question, windowTitle()))
+        return;
     lsvDeviceOnLine->clear();
     // The next device found takes DIndex 1 again: no row read from a device listed before may be left for it.
     ClearWorkingTables();
+    SetStatusPanel(3, GetLanguageText("frmSearchDevice", "00803") + '0');
 }
 
 // ---- Account dialogs ----------------------------------------------------------------------------------------

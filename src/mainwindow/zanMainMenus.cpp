@@ -415,7 +415,8 @@ void ApplyMenuVisibilityByLanguage(QMainWindow* window, quint8 language)
                              "mnuDataBackupAndRestore", "mnuitemTools", "mnuitemTestCommand", "mnuitemAmmeter",
                              "mnuitemDALI", "tobtnDALI"})
         SetVisible(window, name, true);
-    SetVisible(window, "mnuLanguageSetup", language == 0);
+    // The way back to the other language is there in both: nobody should need to edit a file to return.
+    SetVisible(window, "mnuLanguageSetup", true);
     SetVisible(window, "mnuitemSamSung", language == 0);
 }
 

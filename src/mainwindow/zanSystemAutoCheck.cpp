@@ -26,14 +26,10 @@ bool StillHolds(const QTreeWidgetItem* row, quint8 subNetID, quint8 deviceID)
            && SubItem(row, 1).trimmed() == QString::number(deviceID);
 }
 
-void ShowState(QTreeWidgetItem* row, quint8 subNetID, quint8 deviceID, bool isOnLine)
+// Only the row's image: the check is a view of the list, the working table keeps what the search found.
+void ShowState(QTreeWidgetItem* row, bool isOnLine)
 {
-    const int image = isOnLine ? OnLineImage : OffLineImage;
-    if (ItemImageIndex(row) == image)
-        return;
-    SetItemImageIndex(row, image);
-    ExecSQL(QStringLiteral("update tmpDevice set IsOnLine=? where SubNetID=? and DeviceID=? and Model=?"),
-            {isOnLine ? 1 : 0, subNetID, deviceID, SubItem(row, 2).trimmed()});
+    SetItemImageIndex(row, isOnLine ? OnLineImage : OffLineImage);
 }
 
 } // namespace
@@ -131,7 +127,7 @@ void TSystemAutoCheck::AutoCheckSystem()
             }
             QTreeWidgetItem* asked = list->topLevelItem(nextRow_);
             if (StillHolds(asked, subNetID, deviceID))
-                ShowState(asked, subNetID, deviceID, answer == TOnLineAnswer::Answered);
+                ShowState(asked, answer == TOnLineAnswer::Answered);
         }
     }
     if (MayGoOn())

@@ -237,7 +237,7 @@ TEST_F(Accounts, OnlyAnAdministratorChangesAccounts)
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
-TEST_F(Accounts, DeletingAsksFirstAndEscapeDeletesToo)
+TEST_F(Accounts, DeletingAsksFirstAndEscapeOnlyCloses)
 {
     InsertAccount("tester", HashPassword("pw"));
     dialog->ShowUsers();
@@ -245,10 +245,16 @@ TEST_F(Accounts, DeletingAsksFirstAndEscapeDeletesToo)
     EXPECT_EQ(TestMessages().Messages, QStringList{"Please choose an account first!"});
 
     Choose("tester");
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_EQ(AccountNames(), QStringList({"admin", "tester"}));
+
     TestMessages().Answers = {false, true};
     dialog->bitbtnDeleteUser->click();
     EXPECT_EQ(AccountNames(), QStringList({"admin", "tester"}));
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    dialog->bitbtnDeleteUser->click();
     EXPECT_EQ(TestMessages().Questions, QStringList({"Delete this account?", "Delete this account?"}));
     EXPECT_EQ(AccountNames(), QStringList{"admin"});
     EXPECT_TRUE(dialog->lblCurUserValue->text().isEmpty());

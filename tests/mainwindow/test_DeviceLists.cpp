@@ -199,13 +199,22 @@ TEST_F(DeletingDevices, DeleteAllEmptiesTheListAndTheWorkingDevices)
     // The next device found takes DIndex 1 again: what was read from the old modules must not be left for it.
     ASSERT_GT(CountRows("select count(*) from tmpZone") + CountRows("select count(*) from tmpQue"), 0);
     const int definitionRows = CountRows("select count(*) from tmpWarnState");
+    const int zoneRows = CountRows("select count(*) from tmpZone");
+    TestMessages().Answers = {false, true};
     main->N9Click();
+    EXPECT_EQ(List()->topLevelItemCount(), 3) << "No keeps everything";
+    EXPECT_EQ(CountRows("select count(*) from tmpDevice"), 3);
+    EXPECT_EQ(CountRows("select count(*) from tmpZone"), zoneRows);
+
+    main->N9Click();
+    EXPECT_EQ(TestMessages().Questions,
+              QStringList({"Delete all devices listed? (devices:3)", "Delete all devices listed? (devices:3)"}));
+    EXPECT_EQ(main->StatusPanel(3), "Devices on line:0");
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_EQ(CountRows("select count(*) from tmpDevice"), 0);
     EXPECT_EQ(CountRows("select count(*) from tmpZone") + CountRows("select count(*) from tmpQue"), 0);
     EXPECT_GT(definitionRows, 0);
     EXPECT_EQ(CountRows("select count(*) from tmpWarnState"), definitionRows) << "definition rows stay";
-    EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
 } // namespace

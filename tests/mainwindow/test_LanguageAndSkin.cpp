@@ -196,7 +196,8 @@ TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
     main->MenuItem("mnuitemEnglish")->trigger();
     EXPECT_EQ(LanguageInFile(), "1");
     EXPECT_EQ(main->MenuItem("mnuitemSet")->text(), "Settings");
-    EXPECT_FALSE(Visible("mnuLanguageSetup"));
+    EXPECT_TRUE(Visible("mnuLanguageSetup")) << "the way back to Chinese stays";
+    EXPECT_EQ(main->MenuItem("mnuitemChinese")->text(), GetLanguageText("Menu", "00174"));
     EXPECT_FALSE(Visible("mnuitemSamSung"));
     EXPECT_EQ(busy->windowTitle(), "About");
 }

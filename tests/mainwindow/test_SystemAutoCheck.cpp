@@ -47,7 +47,7 @@ TEST_F(AutoOnLineCheck, MarksASilentDeviceOffLineAndAsksAgainAfterEachPass)
     EXPECT_EQ(check.NextDelayMs(), 0);
     EXPECT_EQ(Turn(), ReplyTimeoutMs);
     EXPECT_EQ(Images(), QList<int>({0, 1, 0}));
-    EXPECT_EQ(Count("select IsOnLine from tmpDevice where DeviceID=11"), 0) << "tmpDevice follows the list";
+    EXPECT_EQ(Count("select IsOnLine from tmpDevice where DeviceID=11"), 1) << "the check writes no working row";
     EXPECT_LT(Turn(), 10);
     EXPECT_FALSE(IsAutoCheckRoundDone);
     EXPECT_EQ(Sent(0xF065), 3);
@@ -67,7 +67,6 @@ TEST_F(AutoOnLineCheck, MarksASilentDeviceOffLineAndAsksAgainAfterEachPass)
     EXPECT_EQ(check.NextRow(), 1);
     Turn();
     EXPECT_EQ(Images(), QList<int>({0, 0, 0}));
-    EXPECT_EQ(Count("select IsOnLine from tmpDevice where DeviceID=11"), 1);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
