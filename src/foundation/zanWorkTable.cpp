@@ -7,7 +7,9 @@
 #include "foundation/zanPublicVariant.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <vector>
 
 namespace {
 
@@ -268,4 +270,20 @@ bool AddSubNetIDIfMissing(const QString& subNetID)
         ShowErrorBox(ExceptionMessage(e), tag);
         return false;
     }
+}
+
+bool RenameFoundDevicesToLanguage()
+{
+    QSqlQuery types(PublicConnection);
+    if (!RunStatement(types, QStringLiteral("select distinct DeviceType from tmpDevice"), {}))
+        return false;
+    std::vector<quint16> found;
+    while (types.next())
+        found.push_back(quint16(types.value(0).toUInt()));
+    bool renamed = true;
+    for (quint16 deviceType : found)
+        renamed = ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceType=?"),
+                          {SearchedModelOf(deviceType), deviceType})
+                  && renamed;
+    return renamed;
 }

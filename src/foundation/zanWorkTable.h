@@ -18,6 +18,11 @@ QVariant DIndexParam(const QString& dIndex);
 void SaveSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 switchID, quint8 switchPort,
                         bool hasRemark, const QString& remark, bool isOnLine);
 
+// After a change of language: every found device is kept under its type's model name in the new language, so
+// that the lists, the editors and the next search find it by the text they show. False when a row could not
+// be renamed (the rows renamed before stay renamed).
+bool RenameFoundDevicesToLanguage();
+
 // Marks the stored device as found by the search window's current search (IsSearchDevice), so that the
 // window's list can be refilled with the devices that answered it. False when the statement failed.
 bool MarkSearchedDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType);

@@ -8,6 +8,7 @@
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 #include "mainwindow/zanSkin.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ void TfrmMainZanVelmora::SwitchLanguage(quint8 language)
             // The language step shows the command test item to everybody: the rights come after it.
             ApplyUserRights();
             ShowCommunicateWayStatus();
+            RenameFoundDevicesToLanguage();
             RefreshOnLineDeviceList(false, false, 0, 0);
         } catch (...) {
             // The window is shown again whatever step failed.

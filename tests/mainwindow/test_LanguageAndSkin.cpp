@@ -5,6 +5,7 @@
 #include "tests/support/TestForms.h"
 #include "comm/zanCommState.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 #include "mainwindow/zanSkin.h"
@@ -200,6 +201,38 @@ TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
     EXPECT_EQ(main->MenuItem("mnuitemChinese")->text(), GetLanguageText("Menu", "00174"));
     EXPECT_FALSE(Visible("mnuitemSamSung"));
     EXPECT_EQ(busy->windowTitle(), "About");
+}
+
+TEST_F(LanguageSwitch, DevicesListedBeforeTheSwitchStillOpenTheirEditorBothWays)
+{
+    std::vector<TDeviceToOpen> received;
+    RegisterFormFactory("frmTestDimmer", [](QWidget* owner) -> QWidget* {
+        return new TZanFormOf<QWidget>(owner, QStringLiteral("frmTestDimmer"));
+    });
+    RegisterDeviceEditor({1}, {.FormName = "frmTestDimmer",
+                               .Entry = [&received](QWidget*, const TDeviceToOpen& device) { received.push_back(device); },
+                               .NeedsDIndex = true});
+    AddDevice(1, 10, 603, "Hall");
+    ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+    const QString english = GetModelFrmDeviceType(603);
+
+    for (const char* language : {"mnuitemChinese", "mnuitemEnglish"}) {
+        main->MenuItem(language)->trigger();
+        ASSERT_EQ(List()->topLevelItemCount(), 1) << language;
+        EXPECT_EQ(SubItem(List()->topLevelItem(0), 2), GetModelFrmDeviceType(603)) << language;
+        EXPECT_EQ(main->StatusPanel(3), GetLanguageText("frmSearchDevice", "00803") + "1") << language;
+        Select({0});
+        main->lsvDeviceOnLineDblClick();
+        ASSERT_EQ(received.size(), std::size_t(language == QString("mnuitemChinese") ? 1 : 2)) << language;
+        EXPECT_EQ(received.back().DeviceType, 603);
+        EXPECT_EQ(received.back().Model, GetModelFrmDeviceType(603));
+        EXPECT_FALSE(received.back().DIndex.isEmpty()) << "the device is chosen, not only its window opened";
+    }
+    EXPECT_NE(received[0].Model, english) << "the Chinese model name was shown and used";
+    EXPECT_EQ(received[1].Model, english);
+    if (QWidget* editor = FindForm("frmTestDimmer"))
+        delete editor;
+    UnregisterFormFactory("frmTestDimmer");
 }
 
 TEST_F(LanguageSwitch, TheCheckedLanguageChangesNothingButShowsTheWindowAgain)
