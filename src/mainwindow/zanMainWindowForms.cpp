@@ -1,4 +1,5 @@
 #include "mainwindow/zanMainWindowForms.h"
+#include "mainwindow/zanWindowCaptions.h"
 
 #include "mainwindow/unitAddNewUser.h"
 #include "mainwindow/unitLogIn.h"
@@ -23,5 +24,6 @@ void RegisterMainWindowForms()
     RegisterFormFactory(QStringLiteral("frmTestPanel"),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     RegisterBusTools();
+    RegisterNotBuiltWindowCaptions();
     RegisterSettingsForms();
 }

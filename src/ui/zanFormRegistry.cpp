@@ -5,6 +5,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanOpenWindows.h"
 
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -76,9 +77,30 @@ QWidget* OpenOrCreateForm(const QString& formName, QWidget* owner)
     return CreateRegisteredForm(formName, owner);
 }
 
+static QMap<QString, TFormCaption>& FormCaptions()
+{
+    static QMap<QString, TFormCaption> captions;
+    return captions;
+}
+
+void RegisterFormCaption(const QString& formName, TFormCaption caption)
+{
+    FormCaptions().insert(formName.toLower(), std::move(caption));
+}
+
+QString FormNotAvailableText(const QString& formName)
+{
+    // The user knows a window by its caption, never by its internal name.
+    const TFormCaption found = FormCaptions().value(formName.toLower());
+    const QString caption = found ? found() : QString();
+    if (caption.isEmpty())
+        return GetLanguageText(QStringLiteral("public"), QStringLiteral("99991"));
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99990")).replace('%', caption);
+}
+
 void ShowFormNotAvailable(const QString& formName)
 {
-    ShowMessageBox(GetLanguageText("public", "99990").replace('%', formName));
+    ShowMessageBox(FormNotAvailableText(formName));
 }
 
 QList<QWidget*> OpenForms()

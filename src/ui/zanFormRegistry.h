@@ -36,7 +36,12 @@ QStringList RegisteredFormNames();
 QWidget* CreateRegisteredForm(const QString& formName, QWidget* owner = nullptr);
 // The open window of that name, or a new one from its factory; nullptr when not available yet.
 QWidget* OpenOrCreateForm(const QString& formName, QWidget* owner = nullptr);
-// Tells the user that a window is not available yet (public/99990).
+// The caption of a window in the active language, for saying that it is not available yet.
+using TFormCaption = std::function<QString()>;
+void RegisterFormCaption(const QString& formName, TFormCaption caption);
+// The words that tell the user that a window is not available yet, in the active language, naming the window
+// by its registered caption, or without a name when it has none.
+QString FormNotAvailableText(const QString& formName);
 void ShowFormNotAvailable(const QString& formName);
 
 // ---- Open forms --------------------------------------------------------------------------------------------

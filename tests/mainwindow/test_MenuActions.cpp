@@ -41,7 +41,7 @@ protected:
     void Click(const char* item) { main->MenuItem(item)->trigger(); }
     static QString NotAvailable(const QString& name)
     {
-        return GetLanguageText("public", "99990").replace('%', name);
+        return FormNotAvailableText(name);
     }
 
     QStringList standIns;

@@ -35,8 +35,12 @@ TEST_F(FormRegistry, FactoriesOpenWindowsByNameOrSayTheyAreNotAvailable)
     EXPECT_EQ(FindFormAs<TfrmLayoutSample>("frmLayoutSample"), form);
 
     EXPECT_EQ(CreateRegisteredForm("frmNotBuiltYet"), nullptr);
+    // The user is told by the window's caption, never by its internal name.
+    RegisterFormCaption("frmDataBackup", [] { return QStringLiteral("Data backup"); });
     ShowFormNotAvailable("frmNotBuiltYet");
-    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"frmNotBuiltYet\" is not available yet."});
+    ShowFormNotAvailable("FRMDATABACKUP");
+    EXPECT_EQ(TestMessages().Messages, QStringList({"This window is not available yet.",
+                                                    "The window \"Data backup\" is not available yet."}));
 
     delete form;
     EXPECT_FALSE(IsFormOpen("frmLayoutSample"));

@@ -67,6 +67,8 @@ int main(int argc, char* argv[])
     const TGalleryResult result = RenderGallery(names, outDir);
     for (const QString& file : result.Files)
         std::printf("%s\n", qPrintable(file));
+    for (const QString& name : result.NotBuilt)
+        std::printf("not built yet: %s\n", qPrintable(name));
     for (const QString& problem : result.Problems)
         std::fprintf(stderr, "problem: %s\n", qPrintable(problem));
     CloseDatabase();

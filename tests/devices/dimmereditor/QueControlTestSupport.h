@@ -6,6 +6,7 @@
 #include "devices/dimmer/unitQueControl.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanWindowCaptions.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
@@ -32,6 +33,7 @@ protected:
         CurUserIsCanModify = true;
         IsLogIn = true;
         RegisterDimmerFamily();
+        RegisterNotBuiltWindowCaptions();
         AddSimModules(bus);
         SetBusTransport(&loop);
     }

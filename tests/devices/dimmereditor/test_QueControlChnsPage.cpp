@@ -168,7 +168,7 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
     TfrmQueControl* editor = ChannelPageOf(Dimmer12);
     TestMessages().Messages.clear();
     editor->btnEditChnsMaxLevel->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"frmEditChnsMaxLevel\" is not available yet."});
+    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"Channel maximum level\" is not available yet."});
 
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration limits(EditChnsLimitFormName, log);

@@ -141,7 +141,7 @@ TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
 {
     editor->bitbtnNewWire->click();
     ASSERT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_TRUE(TestMessages().Messages[0].contains(EditChnsDistributeTableFormName)) << "the dialog is not built yet";
+    EXPECT_EQ(TestMessages().Messages[0], "The window \"Wiring table\" is not available yet.");
     EXPECT_EQ(Sent(0xA008), 0);
 
     RegisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName),

@@ -164,8 +164,8 @@ TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
     TestMessages().Messages.clear();
     editor->btnEditQueBright->click();
     editor->btnSetPowerOnResumeQue->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"frmEditQueBright\" is not available yet.",
-                                                    "The window \"frmSetPowerOnResumeQue\" is not available yet."}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Scene levels\" is not available yet.",
+                                                    "The window \"Scene at power-on\" is not available yet."}));
 
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration remarks(EditQueRemarkFormName, log);

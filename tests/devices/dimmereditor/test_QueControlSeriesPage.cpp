@@ -163,7 +163,7 @@ TEST_F(QueControlSeriesPage, SequenceDialogsAndTheStepDialogsRefresh)
     TfrmQueControl* editor = SeriesPageOf(Dimmer12, 0);
     TestMessages().Messages.clear();
     editor->btnAddSeries->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"frmAddNewSeries\" is not available yet."});
+    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"New sequence\" is not available yet."});
 
     TFakeQueDialogLog log;
     log.Saves = true;

@@ -133,8 +133,8 @@ TEST_F(QueControlZonePage, ZoneDialogsAreNotAvailableYetAndSayWhichOne)
     TestMessages().Messages.clear();
     editor->btnEditZone->click();
     editor->btnEditZoneRemarkInZone->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"frmEditZone\" is not available yet.",
-                                                    "The window \"frmEditZoneRemark\" is not available yet."}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Zone settings\" is not available yet.",
+                                                    "The window \"Zone remark\" is not available yet."}));
     EXPECT_TRUE(editor->btnEditZone->isEnabled());
     EXPECT_FALSE(editor->IsTransferring);
 }

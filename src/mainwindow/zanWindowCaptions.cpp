@@ -1,0 +1,67 @@
+#include "mainwindow/zanWindowCaptions.h"
+
+#include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+
+void RegisterNotBuiltWindowCaptions()
+{
+    const std::pair<const char*, TFormCaption> captions[] = {
+        {"frmEditZone", [] { return GetLanguageText("WindowCaptions", "00001"); }},
+        {"frmEditZoneRemark", [] { return GetLanguageText("WindowCaptions", "00002"); }},
+        {"frmEditChnsRemark", [] { return GetLanguageText("WindowCaptions", "00003"); }},
+        {"frmEditChnsLoadType", [] { return GetLanguageText("WindowCaptions", "00004"); }},
+        {"frmEditChnsLimit", [] { return GetLanguageText("WindowCaptions", "00005"); }},
+        {"frmEditChnsMaxLevel", [] { return GetLanguageText("WindowCaptions", "00006"); }},
+        {"frmEditChnsTurnOnDelayTime", [] { return GetLanguageText("WindowCaptions", "00007"); }},
+        {"frmEditChnsPowerOnDelayTime", [] { return GetLanguageText("WindowCaptions", "00008"); }},
+        {"frmEditChnsChange", [] { return GetLanguageText("WindowCaptions", "00009"); }},
+        {"frmEditQueRemark", [] { return GetLanguageText("WindowCaptions", "00010"); }},
+        {"frmEditQueBright", [] { return GetLanguageText("WindowCaptions", "00011"); }},
+        {"frmSetPowerOnResumeQue", [] { return GetLanguageText("WindowCaptions", "00012"); }},
+        {"frmEditSeriesModeAndTotalsteps", [] { return GetLanguageText("WindowCaptions", "00013"); }},
+        {"frmEditSeriesRemark", [] { return GetLanguageText("WindowCaptions", "00014"); }},
+        {"frmEditStep", [] { return GetLanguageText("WindowCaptions", "00015"); }},
+        {"frmAddNewSeries", [] { return GetLanguageText("WindowCaptions", "00016"); }},
+        {"frmFreeRoomSeries", [] { return GetLanguageText("WindowCaptions", "00017"); }},
+        {"frmResumeSeries", [] { return GetLanguageText("WindowCaptions", "00018"); }},
+        {"frmDeleteSeries", [] { return GetLanguageText("WindowCaptions", "00019"); }},
+        {"frmEditFireInterface", [] { return GetLanguageText("WindowCaptions", "00020"); }},
+        {"frmEditGroupLevel", [] { return GetLanguageText("WindowCaptions", "00021"); }},
+        {"frmEdit96ChannelGroupRemark", [] { return GetLanguageText("WindowCaptions", "00022"); }},
+        {"frmEditChnsDistributeTable", [] { return GetLanguageText("WindowCaptions", "00023"); }},
+        {"frmEditDMXChnsLevel", [] { return GetLanguageText("WindowCaptions", "00024"); }},
+        {"frmEditCurtainDelay", [] { return GetLanguageText("WindowCaptions", "00025"); }},
+        {"frmEditCurtainStatus", [] { return GetLanguageText("WindowCaptions", "00026"); }},
+        {"frmEditDLChnsPara", [] { return GetLanguageText("WindowCaptions", "00027"); }},
+        {"frmViewLoadPst", [] { return GetLanguageText("WindowCaptions", "00028"); }},
+        {"frmModifilyHuilu", [] { return GetLanguageText("WindowCaptions", "00029"); }},
+        {"frm6ChnsLoadCheck", [] { return GetLanguageText("WindowCaptions", "00030"); }},
+        {"frm12ChnsLoadCheck", [] { return GetLanguageText("WindowCaptions", "00031"); }},
+        {"frm24ChnsLoadCheck", [] { return GetLanguageText("WindowCaptions", "00032"); }},
+        {"frmDataBackup", [] { return GetLanguageText("WindowCaptions", "00033"); }},
+        {"frmDataRestore", [] { return GetLanguageText("WindowCaptions", "00034"); }},
+        {"frmSetChnsLoadType", [] { return GetLanguageText("WindowCaptions", "00035"); }},
+        {"frmEditImage", [] { return GetLanguageText("WindowCaptions", "00036"); }},
+        {"frmTouchScreen", [] { return GetLanguageText("WindowCaptions", "00037"); }},
+        {"frmPanel", [] { return GetLanguageText("WindowCaptions", "00038"); }},
+        {"frmTimer", [] { return GetLanguageText("WindowCaptions", "00039"); }},
+        {"frmCopyQue", [] { return GetLanguageText("WindowCaptions", "00040"); }},
+        {"frmCopyDeviceConfig", [] { return GetLanguageText("WindowCaptions", "00041"); }},
+        {"frmNetToDB", [] { return GetLanguageText("WindowCaptions", "00042"); }},
+        {"frmDBToNet", [] { return GetLanguageText("WindowCaptions", "00043"); }},
+        {"frmAirCondition", [] { return GetLanguageText("WindowCaptions", "00044"); }},
+        {"frmSwitch", [] { return GetLanguageText("WindowCaptions", "00045"); }},
+        {"frmUniversalSwitch", [] { return GetLanguageText("WindowCaptions", "00046"); }},
+        {"frmRoomDivision", [] { return GetLanguageText("WindowCaptions", "00047"); }},
+        {"frmSensorLinearity", [] { return GetLanguageText("WindowCaptions", "00048"); }},
+        {"frm12ChannelSensor", [] { return GetLanguageText("WindowCaptions", "00049"); }},
+        {"frmRemote", [] { return GetLanguageText("WindowCaptions", "00050"); }},
+        {"frmRemoteSender", [] { return GetLanguageText("WindowCaptions", "00051"); }},
+        {"frmCurtainController", [] { return GetLanguageText("WindowCaptions", "00052"); }},
+        {"frmAmmeter", [] { return GetLanguageText("WindowCaptions", "00053"); }},
+        {"frmRS232To485", [] { return GetLanguageText("WindowCaptions", "00054"); }},
+        {"frmLogIn", [] { return GetLanguageText("WindowCaptions", "00055"); }},
+    };
+    for (const auto& [formName, caption] : captions)
+        RegisterFormCaption(QLatin1String(formName), caption);
+}
