@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,10 +20,20 @@ class TRealWaitClock final : public IReplyWaitClock {
 public:
     TRealWaitClock() { timer_.start(); }
     qint64 NowMs() override { return timer_.elapsed(); }
-    void Pass() override
+    void Pass() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void PassUntil(qint64 untilMs) override
     {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
+        const qint64 left = untilMs - NowMs();
+        if (left <= 0) {
+            Pass();
+            return;
+        }
+        // The timer only ends the sleep at the time-out; any other event ends it earlier.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
 private:
@@ -59,6 +72,7 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
 {
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 sentAt = clock.NowMs();
+    const qint64 deadline = sentAt + request.TimeoutMs;
     for (;;) {
         if (isReplied())
             return TWaitOutcome::Replied;
@@ -67,9 +81,9 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         if (IsLineLost())
             return TWaitOutcome::LineLost;   // no reply can come: end now rather than at the time-out
         if (request.Pass)
-            request.Pass();
+            request.Pass(deadline);
         else
-            clock.Pass();
+            clock.PassUntil(deadline);
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
         if (clock.NowMs() - sentAt >= request.TimeoutMs)

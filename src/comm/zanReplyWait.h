@@ -2,8 +2,10 @@
 // Requests and their replies. A device answers asynchronously: the reply arrives as a frame that the
 // dispatcher or a family's reply unit handles while the request waits, processing window messages. The two
 // meet in the reply state (zanPublicVariant): the request names the expected source and context, resets the
-// bookkeeping before every send and polls LastReplyCommand (or an echo value) until the handler has recorded
-// the reply, a refusal is seen, the time is up or the program closes.
+// bookkeeping before every send and sleeps in the event loop; every event that wakes it (a datagram, serial
+// bytes, a click, a timer) may have changed the reply state, so after each one it checks LastReplyCommand (or
+// an echo value) until the handler has recorded the reply, a refusal is seen, the time is up or the program
+// closes. Nothing wakes it while nothing happens: a silent device costs no processor time.
 //
 // One request waits at a time. A second request started meanwhile (a click or a timer tick handled inside the
 // wait) is refused with the busy message, or skipped quietly for periodic pollers; it never touches the reply
@@ -23,13 +25,17 @@ constexpr int ReplyTimeoutMs = 2000;
 // context code and the request's item numbers stay as the request set them.
 void ResetReplyState();
 
-// The time and the message pump of the wait loop. The real one lets pending window messages (socket and
-// serial events included) run and rests about 1 ms per pass; tests install a fake that advances time.
+// The time and the message pump of the wait loop; tests install a fake that advances time.
 class IReplyWaitClock {
 public:
     virtual ~IReplyWaitClock() = default;
     virtual qint64 NowMs() = 0;   // monotonic milliseconds
+    // Lets the window messages that wait now run (socket and serial events included), without sleeping.
     virtual void Pass() = 0;
+    // Sleeps in the event loop until an event arrives and has run, or until NowMs() reaches untilMs. A loop
+    // that waits for something uses this one: it costs nothing while nothing happens. Fakes may keep the
+    // default, one Pass().
+    virtual void PassUntil(qint64 untilMs) { Pass(); }
 };
 void SetReplyWaitClock(IReplyWaitClock* clock);   // nullptr: the real clock
 IReplyWaitClock& ReplyWaitClock();
@@ -71,7 +77,8 @@ struct TBusRequest {
     std::function<void()> BeforeEachSend;   // after the reset, before each send (echo values to clear)
     bool ResetOnlyLastReply = false; // before each send only LastReplyCommand := -1 (the timer monitor's poll
                                      // leaves the rest of the reply state as it is)
-    std::function<void()> Pass;      // replaces the clock's pass (a wait that polls the socket itself)
+    std::function<void(qint64 untilMs)> Pass;   // replaces the clock's PassUntil (a wait that also reads the
+                                                // socket itself)
 
     int Tries = RequestTries;
     int TimeoutMs = ReplyTimeoutMs;  // per try, from just after the send

@@ -196,7 +196,7 @@ TfrmQueControl::TDALIJobEnd TfrmQueControl::WaitForDALIJob()
     qint64 nextTick = clock.NowMs() + DALIJobTickMs;
     const QPointer<TfrmQueControl> window(this);
     while (!IsDALIReplied) {
-        clock.Pass();
+        clock.PassUntil(nextTick);
         if (IsAppClosing || window.isNull())
             return TDALIJobEnd::Closing;
         if (IsDALIReplied)
