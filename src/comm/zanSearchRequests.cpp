@@ -52,11 +52,13 @@ void SearchDeviceBroadcast(quint8 subNetID, quint8 deviceID, quint16 contextCode
         TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0x000E, contextCode);
         request.Tries = 1;
         request.TimeoutMs = AddressSearchMs;
-        // A search mode left by an earlier broadcast stays: the answer is then collected as a search answer.
         request.ResetOnlyLastReply = true;
+        // The question to one address sets its own mode: a search mode left by an earlier broadcast would have
+        // the answer collected as a broadcast answer, which never marks this address found.
+        request.BeforeEachSend = [] { IsSearchMode = false; };
         request.IsReplied = isAnswered ? isAnswered : [] { return false; };
-        request.Pass = [] {
-            ReplyWaitClock().Pass();
+        request.Pass = [](qint64 untilMs) {
+            ReplyWaitClock().PassUntil(untilMs);
             ReceiveUDP();
         };
         request.StopOnStopSearch = true;

@@ -33,8 +33,9 @@ void ReadBroadcastDevice(quint8 subNetID, quint8 deviceID, quint16 contextCode,
 bool ReadAllOnLineDevice(quint16 contextCode, const QString& subNetID, const std::function<bool()>& isCancelled = {});
 
 // The search window's question to one address: 0x000E in the given context, expecting the answer from that
-// address; the reply state is left as it is (an earlier broadcast's search mode included). Waits up to
-// 2000 ms, polling the socket itself on every pass, and ends early when `isAnswered` says so, on IsStopSearch,
+// address; the reply state is left as it is except the search mode, which it clears (an earlier broadcast's
+// mode would take the answer as a broadcast answer). Waits up to 2000 ms, also reading the socket itself after
+// every event, and ends early when `isAnswered` says so, on IsStopSearch,
 // when `isCancelled` says so or when the program closes. An error is shown with its message alone.
 void SearchDeviceBroadcast(quint8 subNetID, quint8 deviceID, quint16 contextCode,
                            const std::function<bool()>& isAnswered, const std::function<bool()>& isCancelled = {});

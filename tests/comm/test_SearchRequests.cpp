@@ -91,7 +91,7 @@ TEST_F(SearchRequestsTest, QuestionToOneAddressKeepsTheReplyStateAndEndsWhenAnsw
     qint64 start = clock.now;
     SearchDeviceBroadcast(1, 10, AdvancedSearchContext, [] { return false; });
     EXPECT_EQ(Elapsed(start), AddressSearchMs) << "nobody said it was answered: the whole wait";
-    EXPECT_TRUE(IsSearchMode) << "an earlier broadcast's search mode is left as it is";
+    EXPECT_FALSE(IsSearchMode) << "its own mode: an earlier broadcast's search mode would take the answer";
     EXPECT_EQ(CurContextCode, AdvancedSearchContext);
     EXPECT_EQ(CurSubNetID, 1);
     EXPECT_EQ(CurDeviceID, 10);
@@ -102,6 +102,14 @@ TEST_F(SearchRequestsTest, QuestionToOneAddressKeepsTheReplyStateAndEndsWhenAnsw
     SearchDeviceBroadcast(1, 11, AdvancedSearchContext, [&] { return answeredAt != 0; });
     EXPECT_EQ(Elapsed(start), 40);
     EXPECT_EQ(bus.Requests.size(), 2u);
+}
+
+TEST_F(SearchRequestsTest, QuestionToOneAddressAfterABroadcastEndsWhenTheDeviceAnswers)
+{
+    IsSearchMode = true;   // left by a fast search just before
+    const qint64 start = clock.now;
+    SearchDeviceBroadcast(1, 10, AdvancedSearchContext, [] { return LastReplyCommand == 0x000F; });
+    EXPECT_LT(Elapsed(start), 10) << "the answer marks the address, not the broadcast's list";
 }
 
 TEST_F(SearchRequestsTest, StartAddressIsSentToEveryDeviceWithoutWaiting)
