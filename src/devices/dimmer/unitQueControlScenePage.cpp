@@ -61,10 +61,17 @@ constexpr quint16 HotelScenesInRange = 48;
 // Lets replies and window messages run for `ms` milliseconds of the wait clock.
 void SettleReplies(int ms)
 {
+    // The levels of the scene asked for are in once their reply named its zone and scene (a scene 0 reply
+    // counts as scene 1); a read that ended on another reply of the zone waits for them, at most `ms`. Replies
+    // already received are handled before the page shows the levels.
     IReplyWaitClock& clock = ReplyWaitClock();
     const qint64 until = clock.NowMs() + ms;
-    while (!IsAppClosing && clock.NowMs() < until)
-        clock.Pass();
+    const auto levelsIn = [] {
+        return QueReplyZoneNo == QueReqZoneNo && QueReplyQueNo == (QueReqQueNo == 0 ? 1 : QueReqQueNo);
+    };
+    while (!IsAppClosing && !levelsIn() && clock.NowMs() < until)
+        clock.PassUntil(until);
+    clock.Pass();
 }
 
 } // namespace
