@@ -3,6 +3,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCatalogue.h"
 #include "comm/zanDispatchSteps.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
@@ -58,8 +59,7 @@ void RouteByDeviceArea(const TDispatchFrame& frame)
 
 int DeviceAreaOf(quint16 deviceType)
 {
-    return GetIntFrmSQL(QStringLiteral("select DeviceArea from defDeviceType where DeviceType=?"),
-                        QStringLiteral("DeviceArea"), {int(deviceType)});
+    return CatalogueDeviceArea(deviceType);
 }
 
 void DispatchFrame(const QByteArray& frame, int len, bool isLong)

@@ -13,7 +13,7 @@
 // whose CRC is not checked. Never throws; a frame that breaks a handler is lost.
 void DispatchFrame(const QByteArray& frame, int len, bool isLong);
 
-// The device area of a device type from the device-type table; 0 when unknown.
+// The device area of a device type from the catalogue held in memory; 0 when unknown.
 int DeviceAreaOf(quint16 deviceType);
 
 // Whether the main window's on-line list has a row with this address and model (and remark when asked).

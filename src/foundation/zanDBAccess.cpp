@@ -1,10 +1,12 @@
 #include "foundation/zanDBAccess.h"
 
+#include "foundation/zanDeviceCatalogue.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanSchemaSteps.h"
+#include "foundation/zanStatementCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +19,13 @@ namespace {
 
 const QString connectionName = QStringLiteral("PublicConnection");
 
-// Closes the query, prepares the text, binds the values and runs it. Returns false with the driver's message.
+// Closes the query, prepares the text (or takes its kept statement on the project database), binds the values
+// and runs it. Returns false with the driver's message.
 bool RunOn(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error = nullptr)
 {
+    NoteCatalogueStatement(sql);
+    if (PublicConnection.isOpen() && query.driver() == PublicConnection.driver())
+        return RunCachedStatement(PublicConnection, query, sql, params, error);
     query.finish();
     bool ok = query.prepare(sql);
     if (ok) {
@@ -165,6 +171,8 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
 
 void CloseDatabase()
 {
+    ClearStatementCache();
+    NoteCatalogueChanged();
     for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
                              &PublicQuery6})
         *query = QSqlQuery();
