@@ -1,9 +1,11 @@
 #include "foundation/zanPasswordHash.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include "foundation/zanError.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace {
 
@@ -43,10 +45,18 @@ bool ParseHash(const QString& stored, THashParts& parts)
            && DecodeBase64(fields[2], parts.Salt) && DecodeBase64(fields[3], parts.Key) && parts.Key.size() <= maxKeyBytes;
 }
 
+// PBKDF2-HMAC-SHA256 as defined for the stored form; the library's derivation is several times faster than
+// a loop over a generic HMAC, which the login feels.
 QByteArray DeriveKey(const QString& password, const QByteArray& salt, int iterations, int length)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              quint64(length));
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
+                          reinterpret_cast<unsigned char*>(key.data()))
+        != 1)
+        throw EZanError(QStringLiteral("The password could not be derived"));
+    return key;
 }
 
 // Compares every byte whatever the first difference, so the time taken says nothing about the stored key.
@@ -87,5 +97,9 @@ bool VerifyPasswordHash(const QString& password, const QString& stored)
     THashParts parts;
     if (!ParseHash(stored, parts))
         return false;
-    return SameBytes(DeriveKey(password, parts.Salt, parts.Iterations, int(parts.Key.size())), parts.Key);
+    try {
+        return SameBytes(DeriveKey(password, parts.Salt, parts.Iterations, int(parts.Key.size())), parts.Key);
+    } catch (const EZanError&) {
+        return false;
+    }
 }

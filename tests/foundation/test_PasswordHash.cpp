@@ -2,6 +2,9 @@
 
 #include "foundation/zanPasswordHash.h"
 
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +18,20 @@ TEST(PasswordHash, MatchesAnIndependentPbkdf2AndVerifiesOnlyItsPassword)
     EXPECT_TRUE(VerifyPasswordHash(QString::fromUtf8("密码 pass"), stored));
     EXPECT_FALSE(VerifyPasswordHash(QString::fromUtf8("密码 Pass"), stored));
     EXPECT_FALSE(VerifyPasswordHash(QString(), stored));
+}
+
+TEST(PasswordHash, AHashStoredByTheEarlierDerivationStillVerifies)
+{
+    // Projects keep hashes that Qt's own PBKDF2 made, at the cost new hashes have.
+    QByteArray salt(16, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(salt.data()), 4);
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                              QString::fromUtf8("管理 admin").toUtf8(), salt, 100000, 32);
+    const QString stored = "pbkdf2-sha256$100000$" + QString::fromLatin1(salt.toBase64()) + '$'
+                           + QString::fromLatin1(key.toBase64());
+    EXPECT_TRUE(VerifyPasswordHash(QString::fromUtf8("管理 admin"), stored));
+    EXPECT_FALSE(VerifyPasswordHash(QStringLiteral("admin"), stored));
+    EXPECT_EQ(HashPasswordWithSalt(QString::fromUtf8("管理 admin"), salt, 100000), stored);
 }
 
 TEST(PasswordHash, NewHashesHaveTheirOwnSalt)
