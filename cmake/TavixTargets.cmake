@@ -13,11 +13,13 @@ function(tavix_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h)
 endfunction()
 
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
 # One GoogleTest executable per test folder. Every test case becomes a CTest test; SERIAL marks executables
-# whose tests use the bus port 6000, which CTest then never runs beside each other.
+# whose tests use the bus port 6000: each of their tests runs in a network namespace of its own where the
+# machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other.
 function(tavix_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -26,8 +28,12 @@ function(tavix_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
   add_dependencies(${name} tavix_data)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h <gtest/gtest.h>)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
-  if(ARG_SERIAL)
+  if(ARG_SERIAL AND TAVIX_TEST_NETNS)
+    # Each test in a network namespace of its own: its bus port is its own.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TAVIX_TEST_NETNS})
+  elseif(ARG_SERIAL)
     list(APPEND props RESOURCE_LOCK bus_port_6000)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
