@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the receive-path fuzz target (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
-# build-fuzz/ and runs it for FUZZ_SECONDS (60 by default). Any finding fails the run; the input that caused
-# it is kept in build-fuzz/artifacts/.
+# build-fuzz/ and runs it for FUZZ_SECONDS (60 by default) with leak detection off, then a short run over the
+# corpus with leak detection on. Any finding fails the run; the input that caused it is kept in
+# build-fuzz/artifacts/. Prints the rate (inputs per second) and the coverage reached.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -9,25 +10,40 @@ seconds="${FUZZ_SECONDS:-60}"
 cmake -S . -B build-fuzz -G Ninja -DTAVIX_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz --target fuzz_receive
 
+target=./build-fuzz/bin/fuzz_receive
 corpus=build-fuzz/corpus
 artifacts=build-fuzz/artifacts
 mkdir -p "$corpus" "$artifacts"
-# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 4 reply units and display, 5 frame with a right
-# CRC), byte 1 the state.
+# Seeds: byte 0 picks the path (0 datagram, 1 serial stream, 2 and 5 frames, 3 while a request waits, 4 one
+# reply unit), byte 1 the state. The target writes one for every reply unit and every registered family.
 search='\xAA\xAA\x0B\x01\xFE\xFF\xFE\x00\x0E\xFF\xFF\xFC\x37'
 printf "\x00\x00\x7F\x00\x00\x02ZANVELMORA${search}" >"$corpus/seed-datagram"
 printf "\x01\x03\x55${search}${search}" >"$corpus/seed-serial"
 printf "\x05\x00\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-remark"
-printf "\x04\x01\x20\x01\x14\x02\x58\x00\x0F\x01\xFE%s\x02\x05\x00\x00" "Hall                " >"$corpus/seed-display"
 printf "\x05\x30\x0D\x01\x14\x02\x58\xF0\x04\x01\xFE\x01\x02\x03\x04\x05\x06\x07\x08\x00\x00" >"$corpus/seed-mac"
-# Path 4 hands a frame to every family's reply entry: a scene-level reply of a dimmer (area 1) that is listed.
-printf "\x04\x00\x0F\x01\x0A\x70\x01\x00\x01\x01\xFE\x02\x03\x00\x05\x00\x00" >"$corpus/seed-dimmer"
-# The same path with a dimmer page's context and its windows open: a 12-channel dimmer's zone configuration.
-printf "\x04\x88\x14\x01\x0A\x00\x07\x00\x05\x01\xFE\x01\x0A\x00\x00\x02\x01\x01\x02\x02\x00\x00" >"$corpus/seed-dimmer-list"
-# A wall panel's HVAC connection state (0xE0E9, object 3) for the panel family's entry and its contexts.
-printf "\x04\x00\x10\x01\x28\x00\xAC\xE0\xE9\x01\xFE\xF8\x03\x07\xFF\xFF\x00\x00" >"$corpus/seed-panel"
+# Path 5 routes a frame by its sender's type: a scene-level reply of a dimmer (area 1) that is listed.
+printf "\x05\x00\x0F\x01\x0A\x70\x01\x00\x01\x01\xFE\x02\x03\x00\x05\x00\x00" >"$corpus/seed-dimmer"
+# The same path with the windows open: a 12-channel dimmer's zone configuration.
+printf "\x05\x88\x14\x01\x0A\x00\x07\x00\x05\x01\xFE\x01\x0A\x00\x00\x02\x01\x01\x02\x02\x00\x00" >"$corpus/seed-dimmer-list"
+# A wall panel's HVAC connection state (0xE0E9, object 3) for the panel family's entry.
+printf "\x05\x00\x10\x01\x28\x00\xAC\xE0\xE9\x01\xFE\xF8\x03\x07\xFF\xFF\x00\x00" >"$corpus/seed-panel"
+TAVIX_FUZZ_SEEDS="$corpus" "$target" >/dev/null 2>&1
 
-export ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-./build-fuzz/bin/fuzz_receive -max_total_time="$seconds" -max_len=2048 -print_final_stats=1 \
-  -artifact_prefix="$artifacts/" "$corpus"
+log=build-fuzz/fuzz.log
+status=0
+ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=0:abort_on_error=1" \
+  "$target" -max_total_time="$seconds" -max_len=2048 -detect_leaks=0 -print_final_stats=1 \
+  -dict=tools/fuzz/fuzz_receive.dict -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { tail -n 60 "$log"; exit "$status"; }
+
+# Leaks: every input of the corpus once more, with leak detection.
+ASAN_OPTIONS="quarantine_size_mb=16:detect_leaks=1:abort_on_error=1" \
+  "$target" -runs=0 -detect_leaks=1 -artifact_prefix="$artifacts/" "$corpus" >build-fuzz/leaks.log 2>&1 \
+  || { tail -n 60 build-fuzz/leaks.log; exit 1; }
+
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+features=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+echo "fuzz: ${runs} inputs in ${seconds} s, ${rate} inputs/s, coverage ${coverage} edges (${features} features), no finding, no leak"

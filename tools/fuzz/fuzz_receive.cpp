@@ -1,12 +1,18 @@
 // Fuzz target of everything a peer on the bus can make the program read: datagrams through the receive
 // tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
-// CRC check, inside and outside a waiting request, with the windows open or closed), every reply entry that
-// the device families register (the dimmer family's also with the contexts of its pages and its windows open,
-// the panel family's with the contexts and echo values of its requests), the display of remark, MAC and network
-// replies, and the dimmer family's list decoders on RecBuf. Built with libFuzzer, AddressSanitizer and
-// UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang).
+// CRC check, inside and outside a waiting request, with the windows open or closed), and one reply unit per
+// input: a family's reply entry (the dimmer family's also with the contexts of its pages and its windows open,
+// the panel family's also with the contexts and echo values of its requests), a store of read replies, one of
+// the dimmer family's decoders, or the display of remark, MAC and network replies. Built with libFuzzer,
+// AddressSanitizer and UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs
+// it.
 //
-// Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data.
+// Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data; on the
+// reply-unit path the data's first byte picks the unit. The database is made once; after an input that wrote
+// to it, the working tables are emptied again.
+//
+// With TAVIX_FUZZ_SEEDS=<folder> the target writes seeds for every reply unit and every registered family's
+// device area into the folder and ends.
 
 #include "comm/zanBusTransport.h"
 #include "comm/zanCommState.h"
@@ -29,6 +35,11 @@
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "devices/dimmer/unitRecQueChnsInfo.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
+#include "devices/dimmer/unitRecQueFire.h"
+#include "devices/dimmer/unitRecQueGroup96.h"
+#include "devices/dimmer/unitRecQueLoad.h"
+#include "devices/dimmer/unitRecQueLoadWarn.h"
+#include "devices/dimmer/unitRecQueScene.h"
 #include "devices/dimmer/unitRecQueDistribute.h"
 #include "devices/dimmer/unitRecQueSeries.h"
 #include "devices/dimmer/unitRecQueZone.h"
@@ -42,6 +53,9 @@
 #include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 
 #include <cstddef>
 #include <cstdlib>
@@ -251,6 +265,17 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     fuzzText = texts[(data.isEmpty() ? 0 : quint8(data.front())) % std::size(texts)];
 }
 
+// ---- What an input may change, put back cheaply ---------------------------------------------------------------
+
+std::vector<QString> workingTables;   // the tmp* tables of the schema
+qint64 changesBefore = 0;     // the database's change count once the input's reply state was set
+bool senderListed = false;    // the input's sender was put into tmpDevice
+
+qint64 TotalChanges()
+{
+    return GetIntFrmSQL(QStringLiteral("select total_changes() as n"), QStringLiteral("n"));
+}
+
 // The reply state a request would have set: the frame's own source as the expected one, so that the
 // dispatcher's own handlers are reached, and a context code chosen by the flags.
 void SetReplyState(quint8 flags, const QByteArray& frame)
@@ -273,10 +298,12 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     AdvSearchResults.assign(2, TAdvSearchResult{});
     // The families' reply entries answer only devices listed in tmpDevice: list the sender when its device ID
     // is even, so that both kinds of sender are seen.
-    ExecSQL(QStringLiteral("delete from tmpDevice"));
-    if (view.SourceDeviceID() % 2 == 0)
+    // The row goes again after the input (ResetWorkingTables).
+    senderListed = view.SourceDeviceID() % 2 == 0;
+    if (senderListed)
         ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, ?, ?, ?)"),
                 {view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType()});
+    changesBefore = TotalChanges();
     windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
@@ -333,22 +360,9 @@ void SetDimmerRequest(const QByteArray& frame, quint8 flags)
     CurObjNo = view.Payload(1);
 }
 
-// A list reply copied into RecBuf, handed to every list decoder of the dimmer family, as its pages do after
-// their wait.
-void ShowDimmerListReply(const QByteArray& frame)
+std::span<const quint8> Bytes(const QByteArray& frame)
 {
-    CopyFrameToRecBuf(TFrameView(frame));
-    const quint16 context = CurContextCode;
-    ShowQueCtrlConfig(RecBuf, context);
-    ShowChnsRemark(RecBuf);
-    ShowChnsLoadType(RecBuf, context);
-    ShowChnsLimit(RecBuf, context);
-    ShowChnsMaxLevel(RecBuf, context);
-    ShowChnsTurnOnDelayTime(RecBuf, context);
-    ShowChnsPowerOnDelayTime(RecBuf, context);
-    ShowChnsChangeInfo(RecBuf, context);
-    ShowChnsDistributeTable(RecBuf, context);
-    ShowSeriesStatus(RecBuf, context);
+    return {reinterpret_cast<const quint8*>(frame.constData()), std::size_t(frame.size())};
 }
 
 // The contexts of the panel family's requests, and its echo values taken from the frame (or from the flags) so
@@ -370,27 +384,130 @@ void DrivePanelReply(const QByteArray& frame, quint8 flags)
     ProcessPanelReply(frame, view.OperationCode(), CurContextCode);
 }
 
-void CallEveryReplyEntry(const QByteArray& frame)
+// A list reply as the dimmer pages hand it on after their wait: copied into RecBuf, then to one decoder.
+template <typename TDecoder>
+auto ListDecoder(TDecoder decoder)
 {
-    const TFrameView view(frame);
-    for (int area : RegisteredReplyAreas())
-        if (const TRegisteredReplyEntry* entry = FindReplyEntry(area))
-            entry->Entry(frame, view.OperationCode(), CurContextCode);
-    // The panel test window's stores of the replies it reads.
-    SaveTestPanelKeyModes(frame, CurContextCode);
-    SaveTestPanelKeyTarget(frame, CurContextCode);
+    return [decoder](const QByteArray& frame) {
+        CopyFrameToRecBuf(TFrameView(frame));
+        decoder(RecBuf, CurContextCode);
+    };
 }
 
-// A read request's reply handed to the main window's display routines, as the requesting window does, with
-// one of the contexts that take their own way through them.
-void ShowReadReply(const QByteArray& frame, quint8 flags)
+// The reply units an input can reach, one per input. Filled once, after the families registered.
+std::vector<std::function<void(const QByteArray&)>> replyUnits;
+quint8 inputFlags = 0;     // byte 1 of the input, for the units that take more from it
+int familyUnitCount = 0;   // the first ones: the families' reply entries, in the order of their areas
+
+void AddReplyUnits()
 {
-    static constexpr quint16 Contexts[] = {0, 3, 8, 9, 30, 177, 187, 205, 240, 1810, 1811, 2, 5, 33};
-    const quint16 context = Contexts[flags % std::size(Contexts)];
-    const std::span<const quint8> bytes(reinterpret_cast<const quint8*>(frame.constData()), std::size_t(frame.size()));
-    ShowDeviceRemark(bytes, context);
-    ShowDeviceMAC(bytes, context);
-    ShowDeviceNetInfo(bytes, context);
+    for (int area : RegisteredReplyAreas())
+        replyUnits.push_back([area](const QByteArray& frame) {
+            if (const TRegisteredReplyEntry* entry = FindReplyEntry(area))
+                entry->Entry(frame, TFrameView(frame).OperationCode(), CurContextCode);
+        });
+    familyUnitCount = int(replyUnits.size());
+    replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
+    // The stores of the main window's and the panel test window's reads.
+    replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyTarget(f, CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ::SavePowerOnResumeType(f, CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ::SavePowerOnResumeQue(f, CurContextCode); });
+    // The dimmer family's list decoders.
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowQueCtrlConfig(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16) { ShowChnsRemark(b); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsLoadType(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsLimit(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsMaxLevel(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsTurnOnDelayTime(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsPowerOnDelayTime(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsChangeInfo(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowChnsDistributeTable(b, c); }));
+    replyUnits.push_back(ListDecoder([](auto& b, quint16 c) { ShowSeriesStatus(b, c); }));
+    // The dimmer family's stores that its reply entry reaches only for some modules and states.
+    replyUnits.push_back([](const QByteArray& f) { ShowQueLight(Bytes(f), CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ShowQueRemark(Bytes(f), CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ShowCircuitWarning(Bytes(f), TFrameView(f).OperationCode()); });
+    replyUnits.push_back([](const QByteArray& f) { ShowFireInterface(Bytes(f)); });
+    replyUnits.push_back([](const QByteArray& f) { Show12ChnsLoadStatus(Bytes(f)); });
+    replyUnits.push_back([](const QByteArray& f) { ShowLoadPower(Bytes(f), CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ShowLoadInfo(Bytes(f), CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupLevel(Bytes(f)); });
+    replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupRemark(Bytes(f)); });
+    // A read request's reply handed to the main window's display routines, as the requesting window does, with
+    // one of the contexts that take their own way through them.
+    static constexpr quint16 DisplayContexts[] = {0, 3, 8, 9, 30, 177, 187, 205, 240, 1810, 1811, 2, 5, 33};
+    replyUnits.push_back([](const QByteArray& f) {
+        ShowDeviceRemark(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
+    });
+    replyUnits.push_back([](const QByteArray& f) {
+        ShowDeviceMAC(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
+    });
+    replyUnits.push_back([](const QByteArray& f) {
+        ShowDeviceNetInfo(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
+    });
+}
+
+void ListWorkingTables()
+{
+    QSqlQuery query(PublicConnection);
+    query.exec(QStringLiteral("select name from sqlite_master where type='table' and name like 'tmp%'"));
+    while (query.next())
+        workingTables.push_back(query.value(0).toString());
+}
+
+// After an input: every working table empty again, as the next input expects it. Most inputs write nothing
+// beyond the listed sender, whose row alone then goes.
+void ResetWorkingTables()
+{
+    if (TotalChanges() != changesBefore) {
+        for (const QString& table : workingTables)
+            ClearTable(table);
+    } else if (senderListed) {
+        ClearTable(QStringLiteral("tmpDevice"));
+    }
+    senderListed = false;
+    changesBefore = TotalChanges();
+}
+
+// ---- Seeds ----------------------------------------------------------------------------------------------------
+
+// A frame of a device of the area's test type (0x7000 + area) from its length byte on, with a right CRC.
+QByteArray AreaFrame(int area, quint16 op, const QByteArray& payload)
+{
+    return BuildFrameFrom({1, 10, quint16(0x7000 + area)}, reinterpret_cast<const quint8*>(payload.constData()),
+                          int(payload.size()), op, 1, 254, false)
+        .mid(2);
+}
+
+void WriteSeed(const QDir& folder, const QString& name, quint8 path, quint8 flags, const QByteArray& data)
+{
+    QFile file(folder.filePath(name));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QByteArray(1, char(path)) + char(flags) + data);
+}
+
+// Every reply unit gets a reply of a listed device; every registered area gets routed frames with its page
+// contexts, windows open and closed.
+void WriteSeeds(const QString& folderPath)
+{
+    QDir folder(folderPath);
+    folder.mkpath(QStringLiteral("."));
+    const QByteArray payload = QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10");
+    const std::vector<int> areas = RegisteredReplyAreas();
+    for (int unit = 0; unit < int(replyUnits.size()); ++unit) {
+        const int area = unit < familyUnitCount ? areas[std::size_t(unit)] : 1;
+        for (const quint16 op : {0x000F, 0x0001, 0xF014}) {
+            const QString name = QStringLiteral("unit%1-%2").arg(unit).arg(op, 4, 16, QLatin1Char('0'));
+            WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(unit)) + AreaFrame(area, op, payload));
+        }
+    }
+    for (int area : areas)
+        for (const quint16 op : {0x000F, 0x0001, 0x0005, 0xF014}) {
+            const QString name = QStringLiteral("area%1-%2").arg(area).arg(op, 4, 16, QLatin1Char('0'));
+            WriteSeed(folder, name + "-open", 5, 0x08, AreaFrame(area, op, payload));
+            WriteSeed(folder, name + "-closed", 5, 0x00, AreaFrame(area, op, payload));
+        }
 }
 
 } // namespace
@@ -430,6 +547,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     PCIPBytes = {127, 0, 0, 1};
     PCSubNetID = 1;
     PCDeviceID = 254;
+    AddReplyUnits();
+    ListWorkingTables();
+    changesBefore = TotalChanges();
+    if (const QString seeds = qEnvironmentVariable("TAVIX_FUZZ_SEEDS"); !seeds.isEmpty()) {
+        WriteSeeds(seeds);
+        std::exit(0);
+    }
     return 0;
 }
 
@@ -470,15 +594,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         SetReplyState(flags, data);
         DispatchWhileWaiting(data, (flags & 0x80) ? 0xFF01 : 0xE5F6);
         break;
-    default:    // every family's reply unit, whatever the device type says, and the read replies' display
-        SetReplyState(flags, data);
+    default: {   // one reply unit, whatever the device type says
+        if (data.isEmpty())
+            break;
+        const QByteArray frame = data.mid(1);
+        SetReplyState(flags, frame);
+        inputFlags = flags;
         if (flags & 0x80)
-            SetDimmerRequest(data, flags);
-        CallEveryReplyEntry(data);
-        DrivePanelReply(data, flags);
-        ShowReadReply(data, flags);
-        ShowDimmerListReply(data);
+            SetDimmerRequest(frame, flags);
+        replyUnits[quint8(data[0]) % replyUnits.size()](frame);
         break;
     }
+    }
+    ResetWorkingTables();
     return 0;
 }
