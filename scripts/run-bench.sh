@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and runs the request benchmark (tools/bench) in a network namespace of its own, so that its bus port
+# is free and nothing it sends leaves the namespace. Arguments go to the benchmark: a count of round trips
+# (default 2000), or --idle SECONDS for the program's idle processor time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target tavix_bench busim tavix_data
+exec ./scripts/in-netns.sh ./build/bin/tavix_bench "$@"
