@@ -2,6 +2,11 @@
 #include "comm/zanDispatcher.h"
 #include "comm/zanLineLoss.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -24,6 +29,41 @@ protected:
                                 QStringLiteral("Dimmer"), extraTimeout);
     }
 };
+
+// How often this thread went to sleep so far: every rest of a polling wait counts.
+long ThreadSleeps()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// The real clock: the wait sleeps until an event and checks the reply state after it.
+TEST_F(ReplyWaitTest, RealWaitWakesOnTheReplyAndRestsWhileNothingHappens)
+{
+    SetReplyWaitClock(nullptr);
+    QTimer::singleShot(30, [] {
+        const QByteArray frame = DeviceFrame(Sub, Dev, DevType, 0x0032);
+        DispatchFrame(frame, int(frame.size()), false);
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(Send(0x0031));
+    EXPECT_GE(elapsed.elapsed(), 25);
+    EXPECT_LT(elapsed.elapsed(), 1000) << "the reply ended the wait, not its time-out";
+
+    TBusRequest silent;
+    silent.SubNetID = Sub;
+    silent.DeviceID = Dev;
+    silent.Op = 0x0031;
+    silent.Tries = 1;
+    silent.TimeoutMs = 400;
+    const long sleepsBefore = ThreadSleeps();
+    elapsed.restart();
+    EXPECT_EQ(RunBusRequest(silent), TWaitOutcome::TimedOut);
+    EXPECT_GE(elapsed.elapsed(), 400);
+    EXPECT_LT(ThreadSleeps() - sleepsBefore, 40) << "a wait for a silent device sleeps until its time-out, it does not poll";
+}
 
 TEST_F(ReplyWaitTest, ResetClearsTheBookkeepingButNotTheRequest)
 {
