@@ -268,7 +268,8 @@ void OpenWindows(quint8 flags, const QByteArray& data)
 // ---- What an input may change, put back cheaply ---------------------------------------------------------------
 
 std::vector<QString> workingTables;   // the tmp* tables of the schema
-qint64 changesBefore = 0;     // the database's change count once the input's reply state was set
+qint64 changesAfterReset = 0; // the database's change count after the last input's reset
+qint64 changesBefore = 0;     // and once this input's reply state was set
 bool senderListed = false;    // the input's sender was put into tmpDevice
 
 qint64 TotalChanges()
@@ -303,7 +304,7 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     if (senderListed)
         ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, ?, ?, ?)"),
                 {view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType()});
-    changesBefore = TotalChanges();
+    changesBefore = changesAfterReset + (senderListed ? 1 : 0);
     windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
@@ -463,11 +464,13 @@ void ResetWorkingTables()
     if (TotalChanges() != changesBefore) {
         for (const QString& table : workingTables)
             ClearTable(table);
+        changesAfterReset = TotalChanges();
     } else if (senderListed) {
         ClearTable(QStringLiteral("tmpDevice"));
+        changesAfterReset = changesBefore + 1;
     }
     senderListed = false;
-    changesBefore = TotalChanges();
+    changesBefore = changesAfterReset;
 }
 
 // ---- Seeds ----------------------------------------------------------------------------------------------------
@@ -549,7 +552,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     PCDeviceID = 254;
     AddReplyUnits();
     ListWorkingTables();
-    changesBefore = TotalChanges();
+    changesAfterReset = changesBefore = TotalChanges();
     if (const QString seeds = qEnvironmentVariable("TAVIX_FUZZ_SEEDS"); !seeds.isEmpty()) {
         WriteSeeds(seeds);
         std::exit(0);
