@@ -34,6 +34,9 @@ public:
         wake.setTimerType(Qt::PreciseTimer);
         wake.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Then whatever else is ready: the event loop gives timers a lower rank after they ran once, so under a
+        // stream of datagrams one pass per wake would leave them behind.
+        Pass();
     }
 
 private:

@@ -32,9 +32,7 @@
 #include "ui/zanOnlineList.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -179,16 +177,16 @@ double IdleShare(int seconds)
     return (CpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
 }
 
-// The program as main() starts it, in a program folder of its own (the shipped files linked in).
+// The program as main() starts it, with a data folder of its own (a fresh project).
 int RunIdle(int seconds)
 {
     QTemporaryDir folder;
+    SetUserDir(folder.path());
+    if (!PrepareUserDir()) {
+        std::fprintf(stderr, "the data folder could not be made\n");
+        return 1;
+    }
     const QString built = QCoreApplication::applicationDirPath();
-    for (const char* name : {"language", "Chn", "Eng", "Icon", "Skin"})
-        QFile::link(built + "/" + name, folder.filePath(QString::fromLatin1(name)));
-    QDir(folder.path()).mkpath(QStringLiteral("Database"));
-    QFile::link(built + "/Database/schema", folder.filePath(QStringLiteral("Database/schema")));
-    SetProgramDir(folder.path());
     // A project with the automatic on-line check on.
     if (!OpenPublicConnection(EnvironmentDatabasePath()) || !ExecSQL(QStringLiteral("update tblSystemCheck set IsNeedCheck=1"))) {
         std::fprintf(stderr, "the project could not be made\n");
