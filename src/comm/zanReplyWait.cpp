@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int DrainMs = 5;
+
 class TRealWaitClock final : public IReplyWaitClock {
 public:
     TRealWaitClock() { timer_.start(); }
@@ -34,9 +36,9 @@ public:
         wake.setTimerType(Qt::PreciseTimer);
         wake.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        // Then whatever else is ready: the event loop gives timers a lower rank after they ran once, so under a
-        // stream of datagrams one pass per wake would leave them behind.
-        Pass();
+        // Then whatever else is ready (for a few milliseconds at most): the event loop gives timers a lower rank
+        // after they ran once, so under a stream of datagrams one pass per wake would leave them behind.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, DrainMs);
     }
 
 private:
