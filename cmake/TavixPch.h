@@ -1,6 +1,8 @@
 // Precompiled once per library and test: the Qt and standard headers that many files of the project include.
-// A module's headers are taken only where the target's include path has them, so a layer that does not link a
-// module still cannot use it by accident.
+// This is the core's set, used as it stands by the foundation's core, the communication layer and their tests,
+// which must build without Qt GUI and Qt Widgets; TavixPchWidgets.h adds the widget headers for the layers above
+// (cmake/TavixTargets.cmake picks one per target). The SQL headers are taken only where the target's include path
+// has them.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -19,18 +21,4 @@
 #if __has_include(<QSqlQuery>)
 #include <QSqlQuery>
 #include <QSqlRecord>
-#endif
-#if __has_include(<QWidget>)
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableView>
-#include <QTreeWidget>
-#include <QWidget>
 #endif

@@ -1,3 +1,16 @@
+# tavix_precompiled_headers(<target> [<more headers>...])
+# The core's libraries and their tests (src/foundation, src/comm, tests/foundation, tests/comm) build without
+# Qt GUI and Qt Widgets, so their precompiled header holds only the core's set; every other target also gets the
+# widget headers. Tests link the UI library through the test support, so the include path alone cannot tell.
+function(tavix_precompiled_headers name)
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(src|tests)/(foundation|comm)(/|$)")
+    set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h)
+  else()
+    set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPchWidgets.h)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${header} ${ARGN})
+endfunction()
+
 # tavix_library(<name> DEPENDS <targets...>)
 # One static library per source folder; every .cpp/.h in the folder (recursively) belongs to it, so adding a
 # file needs no CMake edit.
@@ -13,7 +26,7 @@ function(tavix_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h)
+  tavix_precompiled_headers(${name})
 endfunction()
 
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
@@ -28,7 +41,7 @@ function(tavix_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
   add_dependencies(${name} tavix_data)
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h <gtest/gtest.h>)
+  tavix_precompiled_headers(${name} <gtest/gtest.h>)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   if(ARG_SERIAL AND TAVIX_TEST_NETNS)
     # Each test in a network namespace of its own: its bus port is its own.

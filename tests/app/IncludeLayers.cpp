@@ -207,6 +207,14 @@ QStringList FindLayerViolations(const QString& sourceRoot)
             }
         }
     }
+    // The core's precompiled header goes into every file of the core, comm and their tests.
+    static const QString corePch = QStringLiteral("cmake/TavixPch.h");
+    QFile pch(root + '/' + corePch);
+    if (pch.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString& line : QString::fromUtf8(pch.readAll()).split('\n'))
+            if (const auto gui = angled.match(line); gui.hasMatch() && IsGuiHeader(gui.captured(1)))
+                violations << QStringLiteral("%1: %2: a Qt GUI header below the windows").arg(corePch, gui.captured(1));
+    }
     violations.sort();
     return violations;
 }

@@ -7,7 +7,7 @@
 // src/<layer>; tests/devices/<family>... as that family, a folder named after no family as the first family its
 // includes name; tests/support, tools/busim and the gallery's layout checks as comm and ui; tests/busim as
 // mainwindow; tests/app, tests/startup, the gallery and the fuzz target as app); tests/support may be included
-// by every test.
+// by every test. The core's precompiled header (cmake/TavixPch.h) holds no Qt GUI or widget header either.
 
 #include <QString>
 #include <QStringList>

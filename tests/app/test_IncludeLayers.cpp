@@ -44,12 +44,14 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "tests/devices/dimmereditor/test_Editor.cpp",
           "#include \"tests/devices/dimmer/DimmerTestSupport.h\"\n#include \"tests/devices/panel/PanelFakes.h\"\n");
     Plant(root, "tools/busim/sim/zanSimPanel.cpp", "#include \"devices/panel/zanPanelRequests.h\"\n");
+    Plant(root, "cmake/TavixPch.h", "#include <QString>\n#include <QLabel>\n");
     // A test folder named after no family belongs to the first family its includes name.
     Plant(root, "tests/devices/lamps/test_Lamps.cpp",
           "#include \"devices/dimmer/unitLamps.h\"\n#include \"devices/panel/zanPanelRequests.h\"\n");
 
     EXPECT_EQ(FindLayerViolations(root.path()),
               (QStringList{
+                  "cmake/TavixPch.h: QLabel: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
                   "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
