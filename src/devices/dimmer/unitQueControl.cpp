@@ -3,6 +3,12 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueControlResults.h"
+#include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQueDALIStatusPage.h"
+#include "devices/dimmer/unitQueFirePage.h"
+#include "devices/dimmer/unitQueGroupPage.h"
+#include "devices/dimmer/unitQuePageKit.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "ui/zanComboHelpers.h"
@@ -60,9 +66,6 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreateScenePage();
     CreateSeriesPage();
     CreateLaterPages();
-    CreateFirePage();
-    CreateGroupPage();
-    CreateNetBusPage();
     CreateMenus();
     dataPages_ = {
         {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
@@ -78,6 +81,8 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
+    for (TQuePage page : {TQuePage::Zone, TQuePage::Channel, TQuePage::Scene, TQuePage::Series})
+        dataPageViews_[page] = std::make_shared<TQueDataPageResults>(*this, page);
 
     SetTag(0);
     SetHint(QString::fromLatin1(QueControlFormName));
@@ -105,8 +110,9 @@ void TfrmQueControl::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmQueControl", "00500"));
     SetCtrlsCaption();
-    SetFirePageCaptions();
-    SetGroupPageCaptions();
+    tabFire->SetCaptions();
+    tabNetBus->SetCaptions();
+    tabGroup->SetCaptions();
 }
 
 void TfrmQueControl::resizeEvent(QResizeEvent* event)
@@ -160,7 +166,6 @@ void TfrmQueControl::ConnectHandlers()
     ConnectChnsPage();
     ConnectScenePage();
     ConnectSeriesPage();
-    ConnectDALIPages();
     ConnectShortcuts();
 }
 
@@ -201,7 +206,8 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
         SetCaptionFrmDeviceArea();
         if (deviceArea == 17) {
             setWindowTitle(GetDescribeFrmDeviceType(typeOfEntry));
-            for (QWidget* page : {tabsheetZone, tabsheetChns, tabsheetQue, tabsheetSeries, tabFire})
+            for (QWidget* page : std::initializer_list<QWidget*>{tabsheetZone, tabsheetChns, tabsheetQue, tabsheetSeries,
+                                                                 tabFire})
                 SetPageVisible(page, false);
             SetPageVisible(tabGroup, true);
         }
@@ -211,8 +217,9 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             lblDeviceTypeValue->setText(model);
             // The page's buttons tell which way its handlers take.
             rdobtnReadFrmDeviceInDevice->setChecked(true);
-            for (QComboBox* combo : {cboDeviceInDevice, cboDevDaliNew, cboDevInNewDL})
-                FillDeviceCombo(combo, TWayOfData::Device);
+            FillDeviceCombo(cboDeviceInDevice, TWayOfData::Device);
+            tabNewDALI->ListModules();
+            TabSheet2->ListModules();
         } else {
             SetCtrlsEnable(DevicePage, false);
             rdobtnReadFrmDBInDevice->setChecked(true);
@@ -286,17 +293,25 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
     try {
         const std::pair<QWidget*, QComboBox*> combos[] = {
             {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, cboDeviceInZone}, {tabsheetChns, cboDeviceInChns},
-            {tabsheetQue, cboDeviceInQue},       {tabsheetSeries, cboDeviceInSeries}, {tabFire, cboDeviceInFire},
-            {tabGroup, cboDeviceInGroup},        {tabNetBus, cboDeviceInBUS},      {tabNewDALI, cboDevDaliNew},
-            {TabSheet2, cboDevInNewDL}};
+            {tabsheetQue, cboDeviceInQue},       {tabsheetSeries, cboDeviceInSeries}};
         for (const auto& [page, combo] : combos)
             if (page == leftPage)
                 CurDeviceText = combo->currentText().trimmed();
+        if (leftPage == tabFire)
+            CurDeviceText = tabFire->DeviceText();
+        if (leftPage == tabNetBus)
+            CurDeviceText = tabNetBus->DeviceText();
+        if (leftPage == tabGroup)
+            CurDeviceText = tabGroup->DeviceText();
+        if (leftPage == TabSheet2)
+            CurDeviceText = TabSheet2->DeviceText();
+        if (leftPage == tabNewDALI)
+            CurDeviceText = tabNewDALI->ModuleText();
         // A DALI module left in its setting state is told to leave it, once; the window is busy while it waits,
         // so that it is not closed under this handler.
         if (leftPage == tabNewDALI && !CurDeviceText.isEmpty()) {
             const TWaitCursor hourglass;
-            const TDALIBusy busy(*this);
+            const TQueHostBusy busy(*this);
             const TChosenDevice module = ChosenDevice(CurDeviceText);
             DALIExitSetStatus(module.SubNetID, module.DeviceID, false);
         }
@@ -305,11 +320,9 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
     }
 }
 
-void TfrmQueControl::SelectDeviceOnPage(QComboBox* combo, bool run)
+void TfrmQueControl::SelectDeviceOnPage(QComboBox* combo)
 {
-    combo->setCurrentIndex(GetItemIndexIncboCtrl(combo, CurDeviceText, false, 2));
-    if (run)
-        emit combo->activated(combo->currentIndex());
+    ChooseModuleOnPage(combo, CurDeviceText);
 }
 
 void TfrmQueControl::EnterDataPage(int page)
@@ -329,7 +342,7 @@ void TfrmQueControl::EnterDataPage(int page)
             ClearCtrls(kind, false, false);
     if (page == SeriesPage)
         SetDevolveOnZoneVisible(0);
-    SelectDeviceOnPage(controls.Devices, true);
+    SelectDeviceOnPage(controls.Devices);
 }
 
 void TfrmQueControl::pageQueControlChange()
@@ -340,24 +353,15 @@ void TfrmQueControl::pageQueControlChange()
         if (dataPage != 0) {
             EnterDataPage(dataPage);
         } else if (page == tabGroup) {
-            if (cboDeviceInGroup->count() == 0)
-                FillDeviceCombo(cboDeviceInGroup, TWayOfData::Device);
-            SelectDeviceOnPage(cboDeviceInGroup, true);
+            tabGroup->Enter(CurDeviceText);
         } else if (page == tabNewDALI) {
-            if (!CurDeviceText.isEmpty())
-                SelectDeviceOnPage(cboDevDaliNew, true);
+            tabNewDALI->Enter(CurDeviceText);
         } else if (page == TabSheet2) {
-            SelectDeviceOnPage(cboDevInNewDL, true);
+            TabSheet2->Enter(CurDeviceText);
         } else if (page == tabFire) {
-            if (cboDeviceInFire->count() == 0)
-                FillDeviceCombo(cboDeviceInFire, TWayOfData::Device,
-                                QStringLiteral(" and defDeviceType.IsHasFireInterface=1"));
-            // The choice reads nothing on a hotel module (its tables are read key by key) but shows its key list.
-            SelectDeviceOnPage(cboDeviceInFire, true);
+            tabFire->Enter(CurDeviceText);
         } else if (page == tabNetBus) {
-            FillDeviceCombo(cboDeviceInBUS, TWayOfData::Device,
-                            QStringLiteral(" and defDeviceType.DeviceType=%1").arg(NetworkControlHostType));
-            SelectDeviceOnPage(cboDeviceInBUS, true);
+            tabNetBus->Enter(CurDeviceText);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.pageQueControlChange)"));
@@ -392,7 +396,7 @@ void TfrmQueControl::closeEvent(QCloseEvent* event)
             return true;
         });
         if (CurDeviceAreaValue == 23) {
-            CurDeviceText = cboDevDaliNew->currentText().trimmed();
+            CurDeviceText = tabNewDALI->ModuleText();
             if (!CurDeviceText.isEmpty()) {
                 const TWaitCursor hourglass;
                 IsTransferring = true;
@@ -455,6 +459,43 @@ void TfrmQueControl::bitbtnCancelClick()
     IsStopChnsRead = true;
 }
 
+void TfrmQueControl::EnterBusy()
+{
+    if (hostBusyDepth_++ > 0)
+        return;
+    hostWasBusy_ = IsTransferring;
+    IsTransferring = true;
+    pageQueControl->setEnabled(false);
+}
+
+void TfrmQueControl::LeaveBusy()
+{
+    if (--hostBusyDepth_ > 0 || IsAppClosing)
+        return;
+    IsTransferring = hostWasBusy_;
+    pageQueControl->setEnabled(!hostWasBusy_);
+}
+
+bool TfrmQueControl::IsPageShown(const QWidget* page) const
+{
+    return pageQueControl->isTabVisible(pageQueControl->indexOf(page));
+}
+
+void TfrmQueControl::SetGaugeMaximum(int maximum)
+{
+    gauge->setRange(0, maximum);
+}
+
+void TfrmQueControl::SetStatusText(const QString& text)
+{
+    stabarPanel0->setText(text);
+}
+
+void TfrmQueControl::SetPageCaption(QWidget* page, const QString& caption)
+{
+    pageQueControl->setTabText(pageQueControl->indexOf(page), caption);
+}
+
 void TfrmQueControl::AdvanceGauge()
 {
     StepGauge(gauge, 1);
@@ -463,6 +504,22 @@ void TfrmQueControl::AdvanceGauge()
 void TfrmQueControl::SetGaugeFull()
 {
     gauge->SetProgress(100);
+}
+
+// ---- The pages as the replies' results reach them ------------------------------------------------------------
+
+IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
+{
+    if (page == TQuePage::Fire)
+        return IsPageShown(tabFire) ? tabFire : nullptr;
+    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Zone, tabsheetZone},
+                                                       {TQuePage::Channel, tabsheetChns},
+                                                       {TQuePage::Scene, tabsheetQue},
+                                                       {TQuePage::Series, tabsheetSeries}};
+    for (const auto& [kind, tab] : dataPages)
+        if (kind == page && IsPageShown(tab))
+            return dataPageViews_.at(page).get();
+    return nullptr;
 }
 
 // ---- The controls by name (IQueWindowLink) --------------------------------------------------------------------
@@ -521,19 +578,42 @@ void TfrmQueControl::AddComboItem(const QString& combo, const QString& item)
     auto* box = qobject_cast<QComboBox*>(NamedControl(combo));
     if (!box)
         return;
-    // An item added does not choose it: the combo keeps showing what it showed.
-    const int shown = box->currentIndex();
-    box->addItem(item);
-    box->setCurrentIndex(shown);
+    // An item added does not choose it.
+    AddComboItemKeepingChoice(box, item);
 }
 
 void TfrmQueControl::AddMemoLine(const QString& line)
 {
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("MemoNew")))
-        memo->appendPlainText(line);
+    tabNewDALI->AddMemoLine(line);
 }
 
 // ---- Helpers ----------------------------------------------------------------------------------------------------
+
+void TfrmQueControl::FillModuleCombo(QComboBox* combo, const QString& extraClause)
+{
+    FillDeviceCombo(combo, TWayOfData::Device, extraClause);
+}
+
+TQueModule TfrmQueControl::TakeModule(const QString& comboText)
+{
+    const TChosenDevice module = ChosenDevice(comboText);
+    SelDeviceType = GetDeviceTypeFrmModel(module.Model, module.SubNetID, module.DeviceID, true);
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+    TQueModule chosen = ParseQueModule(comboText);
+    chosen.DeviceType = SelDeviceType;
+    return chosen;
+}
+
+TQueModule TfrmQueControl::TakeDevice(const QString& comboText)
+{
+    const TChosenDevice device = TakePageDevice(comboText, false);
+    SelDIndex = WorkingDIndex(device);
+    TQueModule chosen = ParseQueModule(comboText);
+    chosen.DeviceType = SelDeviceType;
+    chosen.MaxValue = CurMaxValue;
+    chosen.DIndex = SelDIndex;
+    return chosen;
+}
 
 void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause)
 {
@@ -550,9 +630,8 @@ void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QSt
 
 TfrmQueControl::TChosenDevice TfrmQueControl::ChosenDevice(const QString& comboText)
 {
-    const QString text = comboText.trimmed();
-    return {quint8(GetSubString(text, 1, "-").toUInt()), quint8(GetSubString(text, 2, "-").toUInt()),
-            GetSubString(text, 3, "-")};
+    const TQueModule module = ParseQueModule(comboText);
+    return {module.SubNetID, module.DeviceID, module.Model};
 }
 
 std::array<QLineEdit*, 6> TfrmQueControl::IPMACEdits() const

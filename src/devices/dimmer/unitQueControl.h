@@ -13,8 +13,13 @@
 // the window then refuses to close (before anything is cleared) and refuses a new entry. The cancel button in
 // the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
 //
-// The reply decoders write the pages' controls by name (IQueControlLink); the remark, MAC and network replies
-// of the device page arrive through the device-info links.
+// The fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and copy boxes) and
+// DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their tabs' names
+// (tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and they reach it only through IQueEditorHost. Replies
+// reach those pages, and the zone, channel and scene pages through TQueDataPageResults, as typed results through
+// the context table (unitQueContextTable.h); the sequence decoders still write the sequence page's controls by
+// name (IQueControlLink), and the remark, MAC and network replies of the device page arrive through the
+// device-info links.
 //
 // Choices that the page change or an entry passes on to a page (its device combo, its first data-grid row) run
 // the page's own handler by emitting the control's user signal: QComboBox::activated for a device combo,
@@ -24,6 +29,9 @@
 // "frmQueControl" and Tag = its device area.
 
 #include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueEditorDialogHost.h"
+#include "devices/dimmer/unitQueEditorHost.h"
+#include "devices/dimmer/unitQueNetBusPage.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "mainwindow/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
@@ -35,7 +43,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -49,12 +58,14 @@ class QPushButton;
 class QRadioButton;
 class QSqlQuery;
 class QSqlQueryModel;
-class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
-class QTreeWidget;
 class TGauge;
+class TQueFirePage;
+class TQueDALIAddressPage;
+class TQueDALIStatusPage;
+class TQueGroupPage;
 class TZanStringGrid;
 
 class TfrmQueControl : public TZanFormOf<QWidget>,
@@ -63,11 +74,13 @@ class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IDeviceMACLink,
                        public IDeviceNetInfoLink,
                        public IStoredDevicesLink,
-                       public TBusyPages {
+                       public TBusyPages,
+                       public IQueEditorHost,
+                       public IQueEditorDialogHost {
     Q_OBJECT
 public:
     // The network control host: a module of area 1 with a bus page instead of zones.
-    static constexpr quint16 NetworkControlHostType = 29;
+    static constexpr quint16 NetworkControlHostType = QueNetworkControlHostType;
 
     // Page numbers of SetCtrlsVisible and SetCtrlsEnable.
     enum TDataPage : int { DevicePage = 1, ZonePage = 2, ChannelPage = 3, ScenePage = 4, SeriesPage = 5 };
@@ -130,8 +143,8 @@ public:
     // fills the device page. False after an error (shown with "(TfrmQueControl.ReadDataFrmDB)").
     bool ReadDataFrmDB(int kind, const QString& dIndex, const QString& zone, const QString& scene,
                        const QString& sequence, quint16 firstScene, quint16 lastScene);
-    void SetProgress(quint16 done, quint16 total);
-    void ShowProgress(bool show);
+    void SetProgress(quint16 done, quint16 total) override;
+    void ShowProgress(bool show) override;
 
     // ---- Layout and texts ----------------------------------------------------------------------------------
 
@@ -162,12 +175,10 @@ public:
     bool SaveSeriesGridToTmp(int kind, const QString& sequence);
     bool IsDeviceChosen(const QComboBox* combo);
     bool IsZoneChosen(const QComboBox* combo);
-    bool IsGroupDeviceChosen();
     bool IsQueReady(bool checkScenes, bool checkChannels);
     bool IsSeriesReady(bool checkSequences, bool checkSteps);
     bool IsChnsReady();
     bool IsExsitedChnsOfZone(const QString& dIndex, const QString& zone);
-    static void ClearQueReplyBytes();
 
     // ---- Handlers -------------------------------------------------------------------------------------------
 
@@ -211,8 +222,35 @@ public:
     void SetZoneWithSeries(quint8 zone) override { ZoneWithSeries = zone; }
     quint16 CurChnsRow() const override { return CurChnsRowValue; }
     quint16 CurGridRow() const override { return CurGridRowValue; }
+    int SceneRowOf(int scene) const override;
     quint8 CurDeviceArea() const override { return CurDeviceAreaValue; }
     void SetSeriesListed(quint8 places) override { IsSeriesListed = places; }
+    IQueResultView* ShownPageView(TQuePage page) override;
+
+    // ---- IQueEditorHost: what the pages ask of the window ------------------------------------------------------
+
+    TQueModule TakeModule(const QString& comboText) override;
+    quint8 DeviceArea() const override { return CurDeviceAreaValue; }
+    void FillModuleCombo(QComboBox* combo, const QString& extraClause) override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const override { return IsTransferring; }
+    bool IsPageShown(const QWidget* page) const override;
+    TQueModule TakeDevice(const QString& comboText) override;
+    void SetGaugeMaximum(int maximum) override;
+    QString Caption() const override { return windowTitle(); }
+    void SetPageCaption(QWidget* page, const QString& caption) override;
+    void SetStatusText(const QString& text) override;
+    void DeclarePageOverlap(const QWidget* first, const QWidget* second) override { DeclareOverlap(first, second); }
+    QWidget* Window() override { return this; }
+
+    // ---- IQueEditorDialogHost: what the family's dialogs ask of the open editor ---------------------------------
+
+    QList<QStringList> GridRows(TQueGrid grid) const override;
+    void RefreshPage(TQuePage page) override;
+    bool IsSeriesChanged() const override { return SeriesChangedMark; }
+    void SetSeriesChanged(bool changed) override { SeriesChangedMark = changed; }
+    quint16 ChosenDeviceType() const override { return SelDeviceType; }
 
     // ---- Device-info links --------------------------------------------------------------------------------
 
@@ -245,7 +283,7 @@ public:
     quint16 CurChnsRowValue = 0;     // CurChnsRow
     quint16 CurGridRowValue = 0;     // CurGridRow
     quint8 IsSeriesListed = 0;
-    bool IsSeriesChanged = false;
+    bool SeriesChangedMark = false;   // IsSeriesChanged
     quint8 ZoneWithSeries = 0;
 
     // ---- Controls -----------------------------------------------------------------------------------------
@@ -256,11 +294,11 @@ public:
     QWidget* tabsheetChns;
     QWidget* tabsheetQue;
     QWidget* tabsheetSeries;
-    QWidget* tabFire;
-    QWidget* tabGroup;
-    QWidget* tabNetBus;
-    QWidget* tabNewDALI;
-    QWidget* TabSheet2;
+    TQueFirePage* tabFire;
+    TQueGroupPage* tabGroup;
+    TQueNetBusPage* tabNetBus;
+    TQueDALIAddressPage* tabNewDALI;
+    TQueDALIStatusPage* TabSheet2;
 
     QStatusBar* stabar;
     QLabel* stabarPanel0;
@@ -517,195 +555,6 @@ public:
     QAction* pomnuitemModifyStep;
     QAction* pomnuitemDevolveOnZone;
 
-    // The device choice of the fire, group, network and DALI pages (their other controls come with them).
-    QLabel* lblDeviceInFire;
-    QComboBox* cboDeviceInFire;
-    QLabel* lblDeviceInGroup;
-    QComboBox* cboDeviceInGroup;
-    QGroupBox* grpSelDeviceInBUS;
-    QLabel* lblDeviceInBUS;
-    QComboBox* cboDeviceInBUS;
-    QLabel* lblDevDaliNew;
-    QComboBox* cboDevDaliNew;
-    QLabel* lblDevInNewDL;
-    QComboBox* cboDevInNewDL;
-
-    // ---- Fire-interface and channel-group pages: the module chosen on them ----------------------------------------
-
-    // SetCtrlsEnable for a page without a way of data: only the busy state and the page control.
-    static constexpr int NoDataPage = 0;
-    quint8 PageSubNetID = 0;
-    quint8 PageDeviceID = 0;
-    QString PageModel;
-    // The module of a combo item "SubNetID-DeviceID-Model" becomes the pages' module; SelDeviceType is its type,
-    // which the caption names.
-    void TakeSharedPageDevice(const QString& comboText);
-
-    // ---- Fire-interface page (unitQueControlFirePage.cpp) -----------------------------------------------------
-
-    void CreateFirePage();
-    void SetFirePageCaptions();
-    void InitFirePage();
-    void cboDeviceInFireClick();
-    void cboKeyClick();
-    void bitbtnEditFireLevelClick();
-    void mnuRefreshInFireClick();
-    QGroupBox* grpKey;
-    QLabel* lblKey;
-    QComboBox* cboKey;
-    QGroupBox* grpFire;
-    TZanStringGrid* strgrdFire;
-    QPushButton* bitbtnEditFireLevel;
-    QMenu* pomnuFire;
-    QAction* mnuRefreshInFire;
-
-    // ---- Channel-group page (unitQueControlGroupPage.cpp) -----------------------------------------------------
-
-    void CreateGroupPage();
-    void SetGroupPageCaptions();
-    void InitGroupPage();
-    void cboDeviceInGroupClick();
-    void editFrmGroupKeyPress();
-    void editToGroupKeyPress();
-    // The range check of either box; false after the box was reset.
-    bool editFrmGroupExit(QLineEdit* box);
-    void rbtnRelaysClick();
-    void bitbtnOkInGroupClick();
-    void strgrdGroupSelectCell(int row);
-    void ShowChnsOfGroup(int row);
-    void pomnuitemRefreshGroupClick();
-    void btnEditGroupRemarkClick();
-    void btnEditChnsRemarkInGroupClick();
-    void btnEditGroupLevelClick();
-    void btnEditWiringInGroupClick();
-    bool IsGroupGridFilled();
-    bool IsGroupChnsFilled();
-    // Whether the relay (or dimmer) groups of a dimmer/relay module are chosen; false while the buttons are hidden.
-    bool IsRelayGroupChosen() const;
-    bool IsDimmerGroupChosen() const;
-    QString CurQueDIndex;
-    QRadioButton* RbtnDimmer;
-    QRadioButton* rbtnRelays;
-    QGroupBox* grpRangeInGroup;
-    QLabel* lblFrmGroup;
-    QLineEdit* editFrmGroup;
-    QLabel* lblToGroup;
-    QLineEdit* editToGroup;
-    QPushButton* bitbtnOkInGroup;
-    QGroupBox* grpGroup;
-    TZanStringGrid* strgrdGroup;
-    QGroupBox* grpChnsInGroup;
-    TZanStringGrid* strgrdChnsInGroup;
-    QGroupBox* grpEditInGroup;
-    QPushButton* btnEditGroupRemark;
-    QPushButton* btnEditChnsRemarkInGroup;
-    QPushButton* btnEditGroupLevel;
-    QGroupBox* grpEditWireInGroup;
-    QPushButton* btnEditWiringInGroup;
-    QMenu* pomnuGroup;
-    QAction* pomnuitemRefreshGroup;
-
-    // ---- Network-bus page (unitQueControlNetBusPage.cpp) ------------------------------------------------------
-
-    void CreateNetBusPage();
-    void InitNetBusPage();
-    void cboDeviceInBUSClick();
-    void strACaddressSelectCell(int row);
-    // Lays the row editors over columns 2-5 of the current row (hidden without one).
-    void strACaddressDrawCell();
-    void SubNetIDChange(QLineEdit* edit);
-    // The editors' exits write their text into `row` (the current row) of the grid.
-    void SubNetIDExit(int row);
-    void DeviceIDExit(int row);
-    void cboValidExit(int row);
-    void cboValid1Exit(int row);
-    void cboValidChange();
-    void btnSaveACNetClick();
-    QGroupBox* grpACaddress;
-    TZanStringGrid* strACaddress;
-    QComboBox* cboValid;
-    QComboBox* cboValid1;
-    QLineEdit* SubNetID;
-    QLineEdit* DeviceID;
-    QPushButton* btnSaveACNet;
-    // The module whose table the grid shows (its item flags were read); nothing before a read succeeded.
-    std::optional<std::pair<quint8, quint8>> ACNetDevice;
-    // ---- DALI address page, DALI flash, wiring and copy boxes, DALI status page (unitQueControlDALI*) ------------
-    //
-    // They act on the window's current device (SelSubNetID, SelDeviceID, SelModel, SelDeviceType, SelDIndex,
-    // CurMaxValue), which the address page's device list sets; the status page on the device of its own list.
-    // An address job runs until the module's end message, the time-out (two ticks of DALIJobTickMs), the cancel
-    // button or the program's end; meanwhile the window is busy (it refuses to close or change page).
-
-    static constexpr int DALIJobTickMs = 180000;
-    static constexpr int DALIAddresses = 48;
-    static constexpr quint8 DALIAddressInUse = 255;   // a byte of the address table (else 128 used twice, else free)
-    static constexpr int DALIFaultImage = 6;   // the status list's image of a ballast or lamp that reports a fault
-    // Byte i of the module's last table read (0 when none was read).
-    static quint8 DALITableByte(int index);
-
-    void cboDevDaliNewChange();
-    void bibtnViewNewClick();
-    void bibtnNewDlClick();
-    void bibtnDLNewAddrClick();
-    void bibtnRDLAddrClick();
-    // Delete (bibtnDLDel) or change (bitbtnModifyDL) one address.
-    void bibtnDLDelClick(QPushButton* sender);
-    // An address box holds 1..48; anything else becomes "1", selected. False when it had to be replaced.
-    bool edtAddrDLNewChange(QLineEdit* edit);
-    void BitBtn1Click();
-    void timTimeoutInFormTimer();
-    void SetNewDLAreaVisible(bool visible);
-    void SetNewDLAddrVisible(bool visible);
-    void rbtnNewDL1Click();
-    void bibtnFlashNewClick();
-    void bibtnStopDLNewClick();
-    void bitbtnNewWireClick();
-    void BitBtn10Click();
-    void cboDevInNewDLChange();
-
-    bool IsTimeoutArmed = false;
-    bool IsTimeout = false;
-
-    QGroupBox* gbDALIAddrNew;
-    QLabel* lbHintNew;
-    QPushButton* bibtnNewDl;
-    QLabel* lbDlNewAddr;
-    QPushButton* bibtnDLNewAddr;
-    QLabel* lbNewDl;
-    QLabel* lblRDLAddr;
-    QLineEdit* edtRDLAddr;
-    QPushButton* bibtnRDLAddr;
-    QLabel* lblAddrDLNew;
-    QLineEdit* edtAddrDLNew;
-    QPushButton* bibtnDLDel;
-    QLabel* lblOldDLAddr;
-    QLineEdit* edtOldDLAddr;
-    QLabel* lblNewAddrDL;
-    QLineEdit* edtNewAddrDL;
-    QPushButton* bitbtnModifyDL;
-    QPushButton* bibtnViewNew;
-    QPushButton* BitBtn1;
-    QPlainTextEdit* MemoNew;
-    QGroupBox* gbFlashNew;
-    QRadioButton* rbtnNewDL1;
-    QRadioButton* rbtnNewDL2;
-    QRadioButton* rbtnNewDL3;
-    QLabel* lbNewDLArea;
-    QComboBox* cboNewDLArea;
-    QLabel* lbNewDLAddr;
-    QLineEdit* edtNewDLAddr;
-    QPushButton* bibtnFlashNew;
-    QPushButton* bibtnStopDLNew;
-    QLabel* lbFHResult;
-    QLabel* lbFHHint4;
-    QGroupBox* gbWireNew;
-    QPushButton* bitbtnNewWire;
-    QGroupBox* gbCopyNew;
-    QLabel* lbCopyHint;
-    QPushButton* BitBtn10;
-    QTreeWidget* lvNew;
-
     // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
 
     void btnEditChnsFateRateClick();
@@ -778,7 +627,7 @@ private:
     void pageQueControlChanging(QWidget* leftPage);
     void pageQueControlChange();
     void EnterDataPage(int page);
-    void SelectDeviceOnPage(QComboBox* combo, bool run);
+    void SelectDeviceOnPage(QComboBox* combo);
     void SetCurrentPageQuietly(QWidget* page);
     // Shows or hides a page; when the page shown goes, the page control's own switch to another page is not a
     // page change of the user's (it runs no handler).
@@ -812,37 +661,14 @@ private:
     QWidget* NamedControl(const QString& name) const;
     void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
 
-    // DALI pages (unitQueControlDALI*).
-    void CreateDALIPages();
-    void ConnectDALIPages();
-    void InitDALIPages();
-    // Runs an address job after its request was accepted: waits for the module's end message; false when the
-    // wait ended otherwise (refusal, time-out, cancel, closing), with the message that belongs to it.
-    enum class TDALIJobEnd { Finished, Refused, TimedOut, Cancelled, Closing };
-    TDALIJobEnd WaitForDALIJob();
-    void RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices);
-    // The window busy while a DALI page waits for its module: it refuses to close and to change page. Nested
-    // guards keep the outer state; nothing is restored once the program closes.
-    class TDALIBusy {
-    public:
-        explicit TDALIBusy(TfrmQueControl& window);
-        ~TDALIBusy();
-        TDALIBusy(const TDALIBusy&) = delete;
-        TDALIBusy& operator=(const TDALIBusy&) = delete;
-
-    private:
-        QPointer<TfrmQueControl> window_;
-        bool wasBusy_;
-    };
-    void ListDALIAddresses(const QString& title);
-    bool IsDALIDeviceChosen();
-    void StopDALIJobProgress();
     // Shortcuts (unitQueControlShortcuts.cpp).
     void ConnectShortcuts();
     int ZoneRowOfChnsPage() const;
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4
+    // The zone, channel, scene and sequence pages as the typed results reach them (unitQueControlResults.h).
+    std::map<TQuePage, std::shared_ptr<IQueResultView>> dataPageViews_;
     std::vector<TDBGrid> dbGrids_;
     QPointer<QWidget> currentPage_;
     bool pageChangeQuiet_ = false;
@@ -872,6 +698,8 @@ private:
     void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
     // The show-style combo's item of the style (def512ChnsShowStyle).
     static void SelectShowStyle(QComboBox* combo, quint8 style);
+    int hostBusyDepth_ = 0;
+    bool hostWasBusy_ = false;
 
     // ---- Zone page (unitQueControlZonePage.cpp) ------------------------------------------------------------
 public:

@@ -50,6 +50,8 @@ constexpr quint16 ChangeContext = 66;
 constexpr int ChannelsWithoutProgress = 10;
 constexpr int SettingSteps = 11;
 constexpr int CurtainColumn = 16;
+constexpr int CurtainStartDelayColumn = 14;
+constexpr int CurtainCloseDelayColumn = 15;
 constexpr quint8 CurtainChannelKind = 9;
 
 } // namespace
@@ -239,7 +241,11 @@ void TfrmQueControl::LoadChannelsOfZone(const QString& dIndex, const QString& zo
                                                          ? CurtainDelayText(CurtainRunTime)
                                                          : NotApplicableText());
         CurChnsRowValue = quint16(r);
-        if (IsStopChnsRead || !ReadCurtainDelays(device.SubNetID, device.DeviceID, r, quint16(channel), hotel))
+        const auto showDelay = [this, r](TCurtainDelay delay, const QString& text) {
+            strgrdChnsInChns->SetCells(
+                delay == TCurtainDelay::Start ? CurtainStartDelayColumn : CurtainCloseDelayColumn, r, text);
+        };
+        if (IsStopChnsRead || !ReadCurtainDelays(device.SubNetID, device.DeviceID, quint16(channel), hotel, showDelay))
             return;
     }
 

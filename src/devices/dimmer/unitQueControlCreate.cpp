@@ -4,6 +4,11 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQueDALIStatusPage.h"
+#include "devices/dimmer/unitQueFirePage.h"
+#include "devices/dimmer/unitQueGroupPage.h"
+#include "devices/dimmer/unitQuePageKit.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
@@ -70,10 +75,7 @@ QMenu* NewMenu(QWidget* window, const char* name)
 
 TZanStringGrid* TfrmQueControl::NewStringGrid(const char* name, QGroupBox* box)
 {
-    auto* grid = NewControl<TZanStringGrid>(name, box);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    return grid;
+    return NewQueStringGrid(name, box);
 }
 
 QTableView* TfrmQueControl::NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps)
@@ -99,11 +101,11 @@ void TfrmQueControl::CreatePages()
     tabsheetChns = NewPage(pageQueControl, "tabsheetChns");
     tabsheetQue = NewPage(pageQueControl, "tabsheetQue");
     tabsheetSeries = NewPage(pageQueControl, "tabsheetSeries");
-    tabFire = NewPage(pageQueControl, "tabFire");
-    tabGroup = NewPage(pageQueControl, "tabGroup");
-    tabNetBus = NewPage(pageQueControl, "tabNetBus");
-    tabNewDALI = NewPage(pageQueControl, "tabNewDALI");
-    TabSheet2 = NewPage(pageQueControl, "TabSheet2");
+    tabFire = new TQueFirePage(*this, pageQueControl);
+    tabGroup = new TQueGroupPage(*this, pageQueControl);
+    tabNetBus = new TQueNetBusPage(*this, pageQueControl);
+    tabNewDALI = new TQueDALIAddressPage(*this, pageQueControl);
+    TabSheet2 = new TQueDALIStatusPage(*this, pageQueControl);
 }
 
 void TfrmQueControl::CreateStatusBar()
@@ -375,18 +377,7 @@ void TfrmQueControl::CreateSeriesPage()
 
 void TfrmQueControl::CreateLaterPages()
 {
-    lblDeviceInFire = NewControl<QLabel>("lblDeviceInFire", tabFire);
-    cboDeviceInFire = NewControl<QComboBox>("cboDeviceInFire", tabFire);
-    lblDeviceInGroup = NewControl<QLabel>("lblDeviceInGroup", tabGroup);
-    cboDeviceInGroup = NewControl<QComboBox>("cboDeviceInGroup", tabGroup);
-    grpSelDeviceInBUS = NewControl<QGroupBox>("grpSelDeviceInBUS", tabNetBus);
-    lblDeviceInBUS = NewControl<QLabel>("lblDeviceInBUS", grpSelDeviceInBUS);
-    cboDeviceInBUS = NewControl<QComboBox>("cboDeviceInBUS", grpSelDeviceInBUS);
-    lblDevDaliNew = NewControl<QLabel>("lblDevDaliNew", tabNewDALI);
-    cboDevDaliNew = NewControl<QComboBox>("cboDevDaliNew", tabNewDALI);
-    lblDevInNewDL = NewControl<QLabel>("lblDevInNewDL", TabSheet2);
-    cboDevInNewDL = NewControl<QComboBox>("cboDevInNewDL", TabSheet2);
-    CreateDALIPages();
+    btnTestSeries = NewControl<QPushButton>("btnTestSeries", tabsheetSeries);
 }
 
 void TfrmQueControl::CreateMenus()

@@ -4,6 +4,11 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQueDALIStatusPage.h"
+#include "devices/dimmer/unitQueFirePage.h"
+#include "devices/dimmer/unitQueGroupPage.h"
+#include "devices/dimmer/unitQuePageKit.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
@@ -27,25 +32,8 @@
 
 namespace {
 
-constexpr double Hidden = -1;   // a column width that hides the column
+constexpr double Hidden = QueHiddenColumn;
 constexpr int MaxHotelChannels = 9;
-
-// Column widths as fractions of the room right of column 0; Hidden hides a column, a column without an entry
-// keeps its width.
-void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, double>>& widths)
-{
-    const int room = grid->width() - grid->ColWidths(0);
-    for (const auto& [col, fraction] : widths) {
-        if (col >= grid->ColCount())
-            continue;
-        if (fraction < 0) {
-            grid->setColumnHidden(grid->TableCol(col), true);
-            continue;
-        }
-        grid->setColumnHidden(grid->TableCol(col), false);
-        grid->SetColWidths(col, int(std::nearbyint(room * fraction)));
-    }
-}
 
 QString BeforeBracket(const QString& text)
 {
@@ -149,8 +137,6 @@ void TfrmQueControl::SetCtrlsCaption()
     const QString addressTool = GetLanguageText("frmSetAddressNew", "00000");
     gbSetAddress->setTitle(addressTool);
     btnSetAddress->setText(addressTool);
-    grpSelDeviceInBUS->setTitle(GetLanguageText("frmQueControl", "00535"));
-    lblDeviceInBUS->setText(GetLanguageText("frmQueControl", "00536"));
 }
 
 void TfrmQueControl::LoadHotelChns()
@@ -189,19 +175,10 @@ void TfrmQueControl::SetCaptionFrmDeviceArea()
 void TfrmQueControl::LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
                                       const std::vector<double>& widths, int heightCut)
 {
-    grid->setGeometry(8, 20, box->width() - 16, box->height() - heightCut);
+    LayOutQueStringGrid(grid, box, titles, widths, heightCut);
     for (const TDBGrid& data : dbGrids_)
         if (data.View->parentWidget() == box)
             data.View->setGeometry(grid->geometry());
-    grid->SetColCount(int(titles.size()) + 1);
-    grid->SetRowCount(2);
-    for (int col = 1; col <= titles.size(); ++col)
-        grid->SetCells(col, 0, titles[col - 1]);
-    std::vector<std::pair<int, double>> byColumn;
-    int col = 0;
-    for (double fraction : widths)
-        byColumn.emplace_back(++col, fraction);
-    SetGridColumnWidths(grid, byColumn);
 }
 
 void TfrmQueControl::InitCtrl()
@@ -241,10 +218,11 @@ void TfrmQueControl::InitCtrl()
                      {GetLanguageText("frmQueControl", "00654"), GetLanguageText("frmQueControl", "00655"),
                       GetLanguageText("frmQueControl", "00656")},
                      {0.15, 0.55, 0.3});
-    InitFirePage();
-    InitGroupPage();
-    InitNetBusPage();
-    InitDALIPages();
+    tabFire->Init();
+    tabGroup->Init();
+    tabNetBus->Init();
+    tabNewDALI->Init();
+    TabSheet2->Init();
 }
 
 void TfrmQueControl::InitStrgrdChnsInChns()

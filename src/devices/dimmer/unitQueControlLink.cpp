@@ -1,5 +1,6 @@
 #include "devices/dimmer/unitQueControlLink.h"
 
+#include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QWidget>
@@ -12,4 +13,9 @@ IQueControlLink* FindQueControlByArea(int deviceArea)
 IQueControlLink* FindQueControl()
 {
     return FindFormAs<IQueControlLink>(QString::fromLatin1(QueControlFormName));
+}
+
+IQueEditorDialogHost* FindQueEditorDialogHost()
+{
+    return FindFormAs<IQueEditorDialogHost>(QString::fromLatin1(QueControlFormName));
 }

@@ -4,13 +4,14 @@
 // IQueControlLink; replies find it by Hint and the replying device's area, the request unit by its name. While
 // no editor is open these answer nullptr and the callers leave the window alone.
 //
-// The decoders write the pages' controls by name (IQueWindowLink): the zone page's strgrdZoneInZone,
-// strgrdChnsInZone and lblCountZoneValueInZone; the channel page's strgrdZoneInChns, strgrdChnsInChns,
-// lblCountZoneValueInChns and, read, cboDeviceInChns and lblZoneValueInChns; the scene page's strgrdQueInQue,
-// strgrdChnsInQue, cboZoneInQue, lblCountZoneValueInQue and, read, editFrmQue; the sequence page's
-// strgrdSeriesInSeries, strgrdStepInSeries, cboZoneInSeries and lblCountZoneValueInSeries; the fire page's
-// strgrdFire.
+// The decoders that hand typed results (unitQueResults.h: fire levels, zone configuration, zone and channel
+// remarks, channel attributes, scene run times and remarks, sequence remarks) reach a page only through
+// ShownPageView, by the context table (unitQueContextTable.h). The sequence status, mode and step decoders still
+// write the sequence page's controls by name (IQueWindowLink): strgrdSeriesInSeries, strgrdStepInSeries and,
+// read, cboZoneInSeries; the load-type dialog's display reads the channel page's cboDeviceInChns and
+// lblZoneValueInChns.
 
+#include "devices/dimmer/unitQueResults.h"
 #include "devices/dimmer/unitQueWindowLink.h"
 
 class IQueControlLink : public IQueWindowLink {
@@ -26,10 +27,15 @@ public:
     // channel page or of the scene page), CurGridRow (zone page's channel grid, sequence grid, step grid).
     virtual quint16 CurChnsRow() const = 0;
     virtual quint16 CurGridRow() const = 0;
+    // The row of the scene page's scene grid that lists the scene (the grid lists the scenes from the page's
+    // first one on); 0 or less when it lists no such scene.
+    virtual int SceneRowOf(int scene) const = 0;
     // CurDeviceArea: the device area of the device the pages work on.
     virtual quint8 CurDeviceArea() const = 0;
     // IsSeriesListed := the number of sequence places of the zone that the sequence status reported.
     virtual void SetSeriesListed(quint8 places) = 0;
+    // The page as the results reach it while the window shows it (its tab is not hidden); nullptr otherwise.
+    virtual IQueResultView* ShownPageView(TQuePage page) = 0;
 };
 
 inline constexpr char QueControlFormName[] = "frmQueControl";

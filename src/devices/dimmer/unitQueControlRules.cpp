@@ -3,6 +3,10 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQueDALIStatusPage.h"
+#include "devices/dimmer/unitQueFirePage.h"
+#include "devices/dimmer/unitQueGroupPage.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "ui/zanComboHelpers.h"
 #include "foundation/zanDeviceCaps.h"

@@ -220,11 +220,6 @@ bool TfrmQueControl::IsZoneChosen(const QComboBox* combo)
     return false;
 }
 
-bool TfrmQueControl::IsGroupDeviceChosen()
-{
-    return IsDeviceChosen(cboDeviceInGroup);
-}
-
 bool TfrmQueControl::IsChnsReady()
 {
     if (cboDeviceInChns->currentText().trimmed().isEmpty()) {
@@ -315,9 +310,4 @@ bool TfrmQueControl::IsSeriesReady(bool checkSequences, bool checkSteps)
         }
     }
     return ready;
-}
-
-void TfrmQueControl::ClearQueReplyBytes()
-{
-    std::fill(QueReplyBytes.begin(), QueReplyBytes.end(), quint8(0));
 }

@@ -513,3 +513,9 @@ void TfrmQueControl::pomnuitemRefleshQueClick()
         // The page keeps what it showed.
     }
 }
+
+int TfrmQueControl::SceneRowOf(int scene) const
+{
+    const std::optional<int> first = TextToInt(editFrmQue->text());
+    return first ? scene - *first + 1 : 0;
+}

@@ -546,7 +546,7 @@ void TfrmQueControl::btnEditSeriesModeAndStepClick()
         if (!IsSequenceEditable())
             return;
         const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-        IsSeriesChanged = false;
+        SeriesChangedMark = false;
         RunFamilyDialog<IEditSeriesModeAndTotalstepsEntry>(
             EditSeriesModeAndTotalstepsFormName, this, [&](IEditSeriesModeAndTotalstepsEntry& dialog) {
                 return dialog.ReceiveValueFrmSrcForm(DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.Model,
@@ -554,7 +554,7 @@ void TfrmQueControl::btnEditSeriesModeAndStepClick()
                                                      lblSeriesValueInSeries->text(), lblModeValueInSeries->text(),
                                                      lblCountStepValue->text().toInt(), DialogDIndex(device));
             });
-        if (IsSeriesChanged)
+        if (SeriesChangedMark)
             cboZoneInSeriesClick();
     });
 }
@@ -588,7 +588,7 @@ void TfrmQueControl::btnEditStepClick()
                 ShowMessageBox(GetLanguageText("frmQueControl", "00628"), windowTitle());
             } else if (IsSeriesReady(true, true)) {
                 const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-                IsSeriesChanged = false;
+                SeriesChangedMark = false;
                 shown = RunFamilyDialog<IEditStepEntry>(EditStepFormName, this, [&](IEditStepEntry& dialog) {
                     return dialog.ReceiveValueFrmSrcForm(
                         DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.SubNetID, device.DeviceID, device.Model,
@@ -600,7 +600,7 @@ void TfrmQueControl::btnEditStepClick()
         }
         if (shown) {
             QCoreApplication::processEvents();
-            if (IsSeriesChanged)
+            if (SeriesChangedMark)
                 RefreshSeriesAfterStepEdit();
         }
     });
@@ -611,15 +611,15 @@ bool TfrmQueControl::RunSeriesPlacesDialog(const char* formName)
     if (!IsSeriesReady(false, false))
         return false;
     const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
-    IsSeriesChanged = false;
+    SeriesChangedMark = false;
     RunFamilyDialog<ISeriesPlacesEntry>(formName, this, [&](ISeriesPlacesEntry& dialog) {
         return dialog.ReceiveValueFrmSrcForm(DialogWayOf(WayOfGetData), CurDeviceAreaValue, device.Model,
                                              device.SubNetID, device.DeviceID, cboZoneInSeries->currentText(),
                                              DialogDIndex(device));
     });
-    if (IsSeriesChanged)
+    if (SeriesChangedMark)
         cboZoneInSeriesClick();
-    return IsSeriesChanged;
+    return SeriesChangedMark;
 }
 
 void TfrmQueControl::btnAddSeriesClick()

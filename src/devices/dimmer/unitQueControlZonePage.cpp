@@ -4,6 +4,7 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueDALIAddressPage.h"
 #include "devices/dimmer/unitQueDialogEntries.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
@@ -300,9 +301,7 @@ void TfrmQueControl::ReloadZonePageAfterDialog()
         combo->clear();
         combo->setCurrentIndex(-1);
     }
-    if (pageQueControl->isTabVisible(pageQueControl->indexOf(tabNewDALI))
-        && cboDevDaliNew->currentText() == cboDeviceInZone->currentText())
-        emit cboDevDaliNew->activated(cboDevDaliNew->currentIndex());
+    tabNewDALI->ReloadModule(cboDeviceInZone->currentText());
 }
 
 // ---- Refresh ------------------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueChnsInfo.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
@@ -25,7 +25,6 @@ constexpr int MaxPercent = 100;
 constexpr int MaxTurnOnDelayTenths = 250;
 constexpr int MaxPowerOnDelaySeconds = 60;
 constexpr int MaxFadeIndex = 15;
-const QString ChannelGrid = QStringLiteral("strgrdChnsInChns");
 
 struct TKindColumn {
     TChnsInfoKind Kind;
@@ -148,14 +147,6 @@ std::optional<TChnsPage> ChannelPageOf(const IQueControlLink* editor)
     return page;
 }
 
-void ShowColumn(IQueWindowLink& window, const QString& grid, int col, const TChnsPage& page,
-                const std::function<QString(int channel)>& text)
-{
-    int row = 0;
-    for (int channel : page.Channels)
-        window.SetGridCell(grid, col, ++row, text(channel));
-}
-
 // The text of each channel's stored code in the definition table, in grid row order.
 std::vector<QString> StoredNotes(const TChnsPage& page, const char* codeColumn, const char* table, const char* key)
 {
@@ -177,21 +168,55 @@ void ShowNotes(IQueWindowLink& window, const QString& grid, int col, const std::
         window.SetGridCell(grid, col, ++row, note.isEmpty() ? fallback : note);
 }
 
-// The display context shows the values of the page's channels in a column (text gets the channel and the
-// editor's device area), then the values are stored; any other context only stores them.
+// The text of each of the module's channels: Texts[n - 1] channel n's.
+TChannelAttributeResult AttributeResult(TChnsInfoKind kind, const TQueFrame& f,
+                                        const std::function<QString(int channel)>& text)
+{
+    TChannelAttributeResult result{kind, f.SubNetID(), f.DeviceID(), {}};
+    for (int channel = 1; channel <= f.MaxValue(); ++channel)
+        result.Texts.push_back(text(channel));
+    return result;
+}
+
+// The text of each of the module's channels' stored code in the definition table (`fallback` where it has
+// none), after the frame's values were stored.
+TChannelAttributeResult StoredNotesResult(TChnsInfoKind kind, const TQueFrame& f, const char* codeColumn,
+                                          const char* table, const char* key, const QString& fallback)
+{
+    const QString sql = QStringLiteral("select c.ChnsIndex, d.%1 from tmpChns c left join %2 d on d.%3=c.%4 "
+                                       "where c.DIndex=? order by c.ChnsIndex")
+                            .arg(LanguageNoteColumn(), QString::fromLatin1(table), QString::fromLatin1(key),
+                                 QString::fromLatin1(codeColumn));
+    TChannelAttributeResult result{kind, f.SubNetID(), f.DeviceID(), {}};
+    for (const QVariantList& row : ReadQueRows(sql, {f.Device()})) {
+        const int channel = row.value(0).toInt();
+        if (channel < 1)
+            continue;
+        if (int(result.Texts.size()) < channel)
+            result.Texts.resize(std::size_t(channel), fallback);
+        const QString note = row.value(1).toString().trimmed();
+        result.Texts[std::size_t(channel - 1)] = note.isEmpty() ? fallback : note;
+    }
+    return result;
+}
+
+// The display context hands the values to the page the context table names (text gets the channel and the
+// editor's device area), then the values are stored; a display context whose editor is closed stores nothing;
+// any other context only stores them.
 void ShowThenStore(std::span<const quint8> frame, quint16 context, quint16 displayContext, TChnsInfoKind kind,
-                   int col, const std::function<QString(const TQueFrame& f, int channel, int editorArea)>& text)
+                   const std::function<QString(const TQueFrame& f, int channel, int editorArea)>& text)
 {
     const TQueFrame f(frame);
     if (!CarriesChannels(kind, f))
         return;
     if (context == displayContext) {
-        IQueControlLink* editor = FindQueControlByArea(f.Area());
-        const std::optional<TChnsPage> page = ChannelPageOf(editor);
-        if (!page)
+        const IQueControlLink* editor = FindQueControlByArea(f.Area());
+        if (!editor)
             return;
         const int area = editor->CurDeviceArea();
-        ShowColumn(*editor, ChannelGrid, col, *page, [&](int channel) { return text(f, channel, area); });
+        DeliverQueResult(f.Area(), context, AttributeResult(kind, f, [&](int channel) {
+                             return text(f, channel, area);
+                         }));
     }
     SaveChnsInfo(kind, frame);
 }
@@ -235,17 +260,21 @@ void ShowChnsLoadType(std::span<const quint8> frame, quint16 context)
         if (context != 50 && context != 54)
             return;
         const TQueFrame f(frame);
+        const QString untyped = GetLoadTypeNoteFrmLoadType(0);
+        if (context == 50) {
+            if (!IsQueEditorOpen(f.Area()) || !SaveChnsInfo(TChnsInfoKind::LoadType, frame))
+                return;
+            DeliverQueResult(f.Area(), context, StoredNotesResult(TChnsInfoKind::LoadType, f, "QtyLoadType",
+                                                                  "defChnsLoadType", "LoadType", untyped));
+            return;
+        }
         IQueControlLink* editor = FindQueControlByArea(f.Area());
         const std::optional<TChnsPage> page = ChannelPageOf(editor);
-        if (context == 50 && !page)
-            return;
         if (!SaveChnsInfo(TChnsInfoKind::LoadType, frame) || !page)
             return;
-        IQueWindowLink* window = context == 50 ? editor : FindQueWindow(QStringLiteral("frmEditChnsLoadType"));
-        if (!window)
-            return;
-        ShowNotes(*window, context == 50 ? ChannelGrid : QStringLiteral("strgrdChnsLoadType"), context == 50 ? 4 : 3,
-                  StoredNotes(*page, "QtyLoadType", "defChnsLoadType", "LoadType"), GetLoadTypeNoteFrmLoadType(0));
+        if (IQueWindowLink* window = FindQueWindow(QStringLiteral("frmEditChnsLoadType")))
+            ShowNotes(*window, QStringLiteral("strgrdChnsLoadType"), 3,
+                      StoredNotes(*page, "QtyLoadType", "defChnsLoadType", "LoadType"), untyped);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsLoadType)"));
     }
@@ -255,14 +284,13 @@ void ShowChnsLimit(std::span<const quint8> frame, quint16 context)
 {
     static constexpr TChnsInfoKind Kinds[] = {TChnsInfoKind::LowLimit, TChnsInfoKind::HighLimit,
                                               TChnsInfoKind::FadeRate, TChnsInfoKind::SysFail, TChnsInfoKind::PowerOn};
-    static constexpr int Columns[] = {5, 6, 11, 12, 13};
     try {
         const TQueFrame f(frame);
         const int selectorByte = f.IsLong() ? 2 : 0;
         const int selector = f.B(selectorByte);
         if (!f.Has(selectorByte) || selector >= int(std::size(Kinds)))
             return;
-        ShowThenStore(frame, context, 50, Kinds[selector], Columns[selector],
+        ShowThenStore(frame, context, 50, Kinds[selector],
                       [selector](const TQueFrame& f, int channel, int area) {
                           const int value = f.B(channel + (area == 7 ? 2 : 0));
                           if (Kinds[selector] == TChnsInfoKind::FadeRate)
@@ -277,7 +305,7 @@ void ShowChnsLimit(std::span<const quint8> frame, quint16 context)
 void ShowChnsMaxLevel(std::span<const quint8> frame, quint16 context)
 {
     try {
-        ShowThenStore(frame, context, 50, TChnsInfoKind::MaxLevel, 7, [](const TQueFrame& f, int channel, int area) {
+        ShowThenStore(frame, context, 50, TChnsInfoKind::MaxLevel, [](const TQueFrame& f, int channel, int area) {
             return LevelText(f, channel, f.B(channel + (area == 7 ? 1 : -1)), true);
         });
     } catch (const std::exception& e) {
@@ -300,7 +328,7 @@ QString DelayText(const TQueFrame& f, TChnsInfoKind kind, int channel, const std
 void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context)
 {
     try {
-        ShowThenStore(frame, context, 59, TChnsInfoKind::TurnOnDelayTime, 8, [](const TQueFrame& f, int channel, int) {
+        ShowThenStore(frame, context, 59, TChnsInfoKind::TurnOnDelayTime, [](const TQueFrame& f, int channel, int) {
             return DelayText(f, TChnsInfoKind::TurnOnDelayTime, channel, [](int tenths) {
                 return OneDecimalText(std::min(tenths, MaxTurnOnDelayTenths) / 10.0);
             });
@@ -313,7 +341,7 @@ void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context)
 void ShowChnsPowerOnDelayTime(std::span<const quint8> frame, quint16 context)
 {
     try {
-        ShowThenStore(frame, context, 62, TChnsInfoKind::PowerOnDelayTime, 9, [](const TQueFrame& f, int channel, int) {
+        ShowThenStore(frame, context, 62, TChnsInfoKind::PowerOnDelayTime, [](const TQueFrame& f, int channel, int) {
             return DelayText(f, TChnsInfoKind::PowerOnDelayTime, channel, [](int seconds) {
                 return QString::number(std::min(seconds, MaxPowerOnDelaySeconds));
             });
@@ -330,12 +358,11 @@ void ShowChnsChangeInfo(std::span<const quint8> frame, quint16 context)
         if (context != 66)
             return;
         const TQueFrame f(frame);
-        IQueControlLink* editor = FindQueControlByArea(f.Area());
-        const std::optional<TChnsPage> page = ChannelPageOf(editor);
-        if (!page || !SaveChnsInfo(TChnsInfoKind::ChangeAttribute, frame))
+        if (!IsQueEditorOpen(f.Area()) || !SaveChnsInfo(TChnsInfoKind::ChangeAttribute, frame))
             return;
-        ShowNotes(*editor, ChannelGrid, 10, StoredNotes(*page, "QtyChnsChangeAttribute", "defChnsChange", "ID"),
-                  QString());
+        DeliverQueResult(f.Area(), context, StoredNotesResult(TChnsInfoKind::ChangeAttribute, f,
+                                                              "QtyChnsChangeAttribute", "defChnsChange", "ID",
+                                                              QString()));
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsChangeInfo)"));
     }

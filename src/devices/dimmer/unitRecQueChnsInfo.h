@@ -1,10 +1,9 @@
 #pragma once
 // Channel attributes that a module reports for all its channels in one reply (load types, limits, maximum
 // levels, delays, change attributes, DALI fade rates and levels), decoded by the channel page or a dialog with
-// RecBuf after the request. They are stored in the device's tmpChns rows with their update flags and shown in
-// the channel page's grid strgrdChnsInChns for the zone the page shows (the device of cboDeviceInChns, the
-// zone of lblZoneValueInChns); a display context whose window is closed, or a page without device or zone,
-// shows and stores nothing.
+// RecBuf after the request. They are stored in the device's tmpChns rows with their update flags; a display
+// context hands them as TChannelAttributeResult to the page the context table names (the channel page shows
+// them for the zone it shows). A display context whose editor is closed shows and stores nothing.
 
 #include <QString>
 #include <span>
@@ -30,19 +29,20 @@ enum class TChnsInfoKind : quint8 {
 bool SaveChnsInfo(TChnsInfoKind kind, std::span<const quint8> frame, const QString& remark = QString(),
                   quint16 channel = 0);
 
-// Load types 0xF013 / 0x1105: contexts 50 (column 4) and 54 (the load-type dialog's strgrdChnsLoadType column
-// 3) show the load type's text; 310 stores only; any other context does nothing.
+// Load types 0xF013 / 0x1105: contexts 50 (the channel page) and 54 (the load-type dialog's strgrdChnsLoadType
+// column 3, for the zone the channel page shows) show the load type's text; 310 stores only; any other context
+// does nothing.
 void ShowChnsLoadType(std::span<const quint8> frame, quint16 context);
 // Limits and DALI channel settings 0xF017 / 0x1109: the selector (byte 0, byte 2 in a long frame) picks lower
-// limits (column 5), upper limits (6), fade rates (11), system-failure levels (12) or power-on levels (13).
-// Context 50 shows them in the editor of the module's area; any other context stores only.
+// limits, upper limits, fade rates, system-failure levels or power-on levels. Context 50 shows them in the editor
+// of the module's area; any other context stores only.
 void ShowChnsLimit(std::span<const quint8> frame, quint16 context);
-// Maximum levels 0xF021 / 0x110D: context 50 column 7; any other context stores only.
+// Maximum levels 0xF021 / 0x110D: context 50 shows them; any other context stores only.
 void ShowChnsMaxLevel(std::span<const quint8> frame, quint16 context);
-// Turn-on delays 0xF04E (hotel types: table 3 of 0xE909): context 59 column 8 in seconds ("0.0"); any other
+// Turn-on delays 0xF04E (hotel types: table 3 of 0xE909): context 59 shows them in seconds ("0.0"); any other
 // context stores only.
 void ShowChnsTurnOnDelayTime(std::span<const quint8> frame, quint16 context);
-// Power-on delays 0xF040 (hotel types: table 4 of 0xE909): context 62 column 9; any other context stores only.
+// Power-on delays 0xF040 (hotel types: table 4 of 0xE909): context 62 shows them; any other context stores only.
 void ShowChnsPowerOnDelayTime(std::span<const quint8> frame, quint16 context);
-// Change attributes 0xF089 / 0x1111: context 66 column 10 shows their text; any other context does nothing.
+// Change attributes 0xF089 / 0x1111: context 66 shows their text; any other context does nothing.
 void ShowChnsChangeInfo(std::span<const quint8> frame, quint16 context);

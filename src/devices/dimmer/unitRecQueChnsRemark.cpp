@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueChnsRemark.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
@@ -42,24 +42,17 @@ bool ShowInWindow(const TQueFrame& f, quint16 channel, const QString& remark, qu
         window->SetGridCell(QString::fromLatin1(dialog.Grid), 2, row, remark);
         return true;
     }
-    switch (context) {
-    case 50:
-    case 51:
-    case 60: {
+    if (const std::optional<TQuePage> page = QueReceivingPage(context, TQueTopic::ChannelRemark)) {
+        // The page asked for one row of its channel grid; without it the reply belongs to nobody.
         IQueControlLink* editor = FindQueControlByArea(f.Area());
-        const int row = !editor ? 0 : context == 60 ? editor->CurGridRow() : editor->CurChnsRow();
+        const int row = !editor ? 0 : *page == TQuePage::Zone ? editor->CurGridRow() : editor->CurChnsRow();
         if (row == 0)
             return false;
-        if (context == 50) {
-            editor->SetGridCell(QStringLiteral("strgrdChnsInChns"), 3, row, remark);
-        } else if (context == 51) {
-            editor->SetGridCell(QStringLiteral("strgrdChnsInQue"), 1, row, QueChannelLabel(f.DeviceType(), channel));
-            editor->SetGridCell(QStringLiteral("strgrdChnsInQue"), 2, row, remark);
-        } else {
-            editor->SetGridCell(QStringLiteral("strgrdChnsInZone"), 2, row, remark);
-        }
+        DeliverQueResult(f.Area(), context,
+                         TChannelRemarkResult{row, channel, QueChannelLabel(f.DeviceType(), channel), remark});
         return true;
     }
+    switch (context) {
     case 400: {
         auto* curtain = FindFormAs<ICurtainSwitchGridLink>(CurtainControllerFormName);
         if (!curtain)

@@ -35,7 +35,7 @@ public:
     }
     bool Save96ChannelDMXGroupLevel(const QByteArray& f) override { return ::Save96ChannelDMXGroupLevel(BytesOf(f)); }
     void Save96ChannelDMXGroupRemark(const QByteArray& f) override { ::Save96ChannelDMXGroupRemark(BytesOf(f)); }
-    void ShowFireInterface(const QByteArray& f) override { ::ShowFireInterface(BytesOf(f)); }
+    void ShowFireInterface(const QByteArray& f, quint16 c) override { ::ShowFireInterface(BytesOf(f), c); }
     void Show12ChnsLoadStatus(const QByteArray& f) override { ::Show12ChnsLoadStatus(BytesOf(f)); }
     void ShowLoadPower(const QByteArray& f, quint16 c) override { ::ShowLoadPower(BytesOf(f), c); }
     void ShowLoadInfo(const QByteArray& f, quint16 c) override { ::ShowLoadInfo(BytesOf(f), c); }

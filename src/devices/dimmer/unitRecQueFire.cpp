@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueFire.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanLookup.h"
@@ -35,25 +35,25 @@ QString HotelFireText(int row, int value)
 
 } // namespace
 
-void ShowFireInterface(std::span<const quint8> frame)
+void ShowFireInterface(std::span<const quint8> frame, quint16 context)
 {
     try {
         const TQueFrame f(frame);
-        IQueControlLink* editor = FindQueControlByArea(f.Area());
         const int channels = f.MaxValue();
         const bool hotel = f.IsHotel();
         const int lastByte = hotel ? std::min(channels, HotelChannels) + 1 : channels - 1;
-        if (!editor || (channels > 0 && !f.Has(lastByte)))
+        if (channels > 0 && !f.Has(lastByte))
             return;
-        const QString grid = QStringLiteral("strgrdFire");
-        editor->SetGridRowCount(grid, channels + 1);
+        TFireInterfaceResult levels;
         for (int row = 1; row <= channels; ++row) {
-            editor->SetGridCell(grid, 1, row, QueChannelLabel(f.DeviceType(), row));
+            TFireInterfaceResult::TRow& level = levels.Rows.emplace_back();
+            level.Channel = QueChannelLabel(f.DeviceType(), row);
             if (!hotel)
-                editor->SetGridCell(grid, 2, row, QString::number(f.B(row - 1)));
+                level.Value = QString::number(f.B(row - 1));
             else if (row <= HotelChannels)
-                editor->SetGridCell(grid, 2, row, HotelFireText(row, f.B(row + 1)));
+                level.Value = HotelFireText(row, f.B(row + 1));
         }
+        DeliverQueResult(f.Area(), context, levels);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(ShowFireInterface)"));
     }

@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueScene.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitRecQueTexts.h"
@@ -150,11 +150,10 @@ bool ShowQueLight(std::span<const quint8> frame, quint16 context)
             IQueControlLink* editor = FindQueControlByArea(f.Area());
             if (!editor)
                 return true;
-            const std::optional<int> first = TextToInt(editor->ControlText(QStringLiteral("editFrmQue")));
-            const int row = first ? scene->Scene - *first + 1 : 0;
+            const int row = editor->SceneRowOf(scene->Scene);
             if (row <= 0)
                 return false;
-            editor->SetGridCell(QStringLiteral("strgrdQueInQue"), 3, row, scene->RunTimeText);
+            DeliverQueResult(f.Area(), context, TSceneRunTimeResult{row, scene->Scene, scene->RunTimeText});
             [[fallthrough]];
         }
         case 310: {
@@ -206,17 +205,10 @@ void ShowQueRemark(std::span<const quint8> frame, quint16 context)
             IQueControlLink* editor = FindQueControlByArea(f.Area());
             if (!editor)
                 return;
-            if (context == 90) {
-                const std::optional<int> first = TextToInt(editor->ControlText(QStringLiteral("editFrmQue")));
-                const int row = first ? scene - *first + 1 : 0;
-                if (row <= 0)
-                    return;
-                editor->SetGridCell(QStringLiteral("strgrdQueInQue"), 2, row, *remark);
-            } else {
-                if (editor->CurGridRow() == 0)
-                    return;
-                editor->SetGridCell(QStringLiteral("strgrdStepInSeries"), 2, editor->CurGridRow(), item);
-            }
+            const int row = context == 90 ? editor->SceneRowOf(scene) : editor->CurGridRow();
+            if (row <= 0)
+                return;
+            DeliverQueResult(f.Area(), context, TSceneRemarkResult{row, scene, *remark});
             break;
         }
         case 179: {

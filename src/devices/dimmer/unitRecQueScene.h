@@ -12,7 +12,7 @@
 // the seconds, shown as its text); any other area zone byte 0, scene byte 1, run time bytes 2-3 in seconds,
 // levels from byte 4. Run times above 60:00.0 become 60:00.0. By context: 89 (DMX level dialog open) and 99
 // (editor and scene-level dialog open) store the levels in tmpQueBright and tmpEditQueBright; 93 (scene page)
-// shows the run time in column 3 of the scene's row of strgrdQueInQue (the scene minus editFrmQue, plus 1) and
+// hands the run time to the scene page as TSceneRunTimeResult for the row that lists the scene (SceneRowOf) and
 // stores it in tmpQue, with the levels outside area 7; 94 stores the levels; 310 stores the run time and then
 // the levels; any other context stores nothing. False when the scene is not the pending one or its row on the
 // scene page is not there, so that the read goes on waiting.
@@ -25,8 +25,8 @@ bool SaveQueBright(quint8 subNetID, quint8 deviceID, quint8 zone, quint16 scene,
                    bool alsoEdit, bool area7, bool is512);
 
 // Scene remark 0xF025: zone byte 0, scene bytes 1-2 and the remark from byte 3 on area 7, else scene byte 1 and
-// the remark from byte 2. Only for the pending scene. By context: 90 column 2 of the scene's row of
-// strgrdQueInQue; 91 column 2 of row CurGridRow of strgrdStepInSeries ("scene-remark"); 179 the panel's
+// the remark from byte 2. Only for the pending scene. By context: 90 the scene page, for the row that lists the
+// scene (SceneRowOf); 91 the sequence page's step grid, row CurGridRow (both TSceneRemarkResult); 179 the panel's
 // key-function grid; 182 the key function dialog's scene remark; stored in tmpQue where shown, and always for
 // other contexts.
 void ShowQueRemark(std::span<const quint8> frame, quint16 context);

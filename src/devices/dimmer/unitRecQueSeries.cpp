@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueSeries.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
@@ -325,11 +325,9 @@ void ShowSeriesRemark(std::span<const quint8> frame, quint16 context)
         const auto store = [&] { SaveSeriesRemark(f.SubNetID(), f.DeviceID(), zone, sequence, *remark); };
         switch (context) {
         case 130: {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (editor && editor->CurGridRow() != 0) {
-                editor->SetGridCell(SeriesGrid, 1, editor->CurGridRow(), QString::number(sequence));
-                editor->SetGridCell(SeriesGrid, 2, editor->CurGridRow(), *remark);
-            }
+            const IQueControlLink* editor = FindQueControlByArea(f.Area());
+            if (editor && editor->CurGridRow() != 0)
+                DeliverQueResult(f.Area(), context, TSeriesRemarkResult{editor->CurGridRow(), sequence, *remark});
             // The types from 423 on (relay modules) keep their sequence remarks in the grid only.
             if (f.DeviceType() < 423)
                 store();

@@ -41,9 +41,9 @@ void ShowStep(std::span<const quint8> frame, quint16 context);
 void SaveStepOfSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence, quint8 step, int scene,
                       int minutes, int seconds, int tenths);
 
-// Sequence remark 0xF029: zone byte 0, sequence byte 1, remark from byte 2. Context 130 fills columns 1 and 2
-// of row CurGridRow of strgrdSeriesInSeries (while the editor is open) and stores for types below 423; 131 gives the remark to the remark
-// dialog; 180 to the panel's key-function grid; 147 and 183 nothing; any other context stores.
+// Sequence remark 0xF029: zone byte 0, sequence byte 1, remark from byte 2. Context 130 hands the sequence page
+// a TSeriesRemarkResult for row CurGridRow (while the editor is open) and stores for types below 423; 131 gives
+// the remark to the remark dialog; 180 to the panel's key-function grid; 147 and 183 nothing; any other context stores.
 void ShowSeriesRemark(std::span<const quint8> frame, quint16 context);
 void SaveSeriesRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence, const QString& remark);
 

@@ -1,6 +1,6 @@
 #include "devices/dimmer/unitRecQueZone.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueContextTable.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanDBAccess.h"
@@ -17,14 +17,6 @@
 namespace {
 
 constexpr int MaxZones = 240;
-
-// The controls of the zone list on the zone page and on the channel page.
-struct TZoneList {
-    const char* Label;
-    const char* Grid;
-};
-constexpr TZoneList ZonePageList{"lblCountZoneValueInZone", "strgrdZoneInZone"};
-constexpr TZoneList ChannelPageList{"lblCountZoneValueInChns", "strgrdZoneInChns"};
 
 using TZoneChannels = std::vector<std::vector<int>>; // [zone] -> channels in layout order; [0] unused
 
@@ -59,25 +51,19 @@ std::optional<TZoneChannels> ZoneChannelsOf(const TQueFrame& f, int zones, int m
     return channels;
 }
 
-// The stored zones listed in the page's grid, after the count.
-void ListZones(IQueControlLink& editor, const TZoneList& list, const QVariant& device, int zones)
+// The count and the stored zones of the module.
+TZoneConfigResult StoredZones(const QVariant& device, int zones)
 {
-    editor.SetControlText(QString::fromLatin1(list.Label), QString::number(zones));
-    const QString grid = QString::fromLatin1(list.Grid);
-    if (zones == 0) {
-        ResetGridRows(editor, grid, 2);
-        return;
-    }
-    ResetGridRows(editor, grid, zones + 1);
+    TZoneConfigResult result;
+    result.Zones = zones;
+    if (zones == 0)
+        return result;
     const std::vector<QVariantList> rows = ReadQueRows(
         QStringLiteral("select ZoneIndex, QtyChns from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"),
         {device});
-    int row = 0;
-    for (const QVariantList& zone : rows) {
-        ++row;
-        editor.SetGridCell(grid, 1, row, zone.value(0).toString());
-        editor.SetGridCell(grid, 3, row, zone.value(1).toString());
-    }
+    for (const QVariantList& zone : rows)
+        result.Rows.push_back({zone.value(0).toString(), zone.value(1).toString()});
+    return result;
 }
 
 } // namespace
@@ -130,22 +116,20 @@ void ShowQueCtrlConfig(std::span<const quint8> frame, quint16 context)
         const QString dIndex = device.toString();
         const auto save = [&] { return SaveQueCtrlConfig(frame, dIndex, zones, f.MaxValue(), f.Area()); };
         switch (context) {
+        // The pages' own reads store only while the editor is open.
         case 11:
-        case 12: {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (!editor || (zones > 0 && !save()))
+        case 12:
+            if (!IsQueEditorOpen(f.Area()) || (zones > 0 && !save()))
                 return;
-            ListZones(*editor, context == 11 ? ZonePageList : ChannelPageList, device, zones);
+            DeliverQueResult(f.Area(), context, StoredZones(device, zones));
             return;
-        }
         case 16:
         case 17: {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (!editor)
+            if (!IsQueEditorOpen(f.Area()))
                 return;
-            editor->SetControlText(context == 16 ? QStringLiteral("lblCountZoneValueInQue")
-                                                 : QStringLiteral("lblCountZoneValueInSeries"),
-                                   QString::number(zones));
+            TZoneConfigResult count;
+            count.Zones = zones;
+            DeliverQueResult(f.Area(), context, count);
             if (context == 16 || zones > 0)
                 save();
             return;
@@ -192,25 +176,15 @@ void ShowZoneRemark(std::span<const quint8> frame, quint16 context)
         const quint8 zone = f.B(0);
         const QString item = QStringLiteral("%1-%2").arg(zone).arg(*remark);
         switch (context) {
+        // The pages' own reads store only while the editor is open.
         case 13:
-        case 90: {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (!editor)
-                return;
-            const QString combo = context == 13 ? QStringLiteral("cboZoneInSeries") : QStringLiteral("cboZoneInQue");
-            if (!IsExistZone(editor->ComboItems(combo), item))
-                editor->AddComboItem(combo, item);
-            break;
-        }
+        case 90:
         case 14:
-        case 50: {
-            IQueControlLink* editor = FindQueControlByArea(f.Area());
-            if (!editor)
+        case 50:
+            if (!IsQueEditorOpen(f.Area()))
                 return;
-            editor->SetGridCell(context == 14 ? QStringLiteral("strgrdZoneInZone") : QStringLiteral("strgrdZoneInChns"),
-                                2, zone, *remark);
+            DeliverQueResult(f.Area(), context, TZoneRemarkResult{zone, *remark});
             break;
-        }
         case 20:
         case 21: {
             auto* dialog = FindFormAs<IKeyFunConfigZoneLink>(KeyFunConfigFormName);

@@ -204,7 +204,7 @@ void HotelFireItem(const TQueReply& r)
         for (int i = 0; i < HotelFireBytes; ++i)
             RecBuf[std::size_t(i)] = r.B(2 + i);
     } else {
-        QueReplyDecoders().ShowFireInterface(r.Frame);
+        QueReplyDecoders().ShowFireInterface(r.Frame, r.Context);
     }
     r.Mark();
 }
@@ -444,7 +444,7 @@ void HandleFromExpectedSource(const TQueReply& r)
             r.Mark();
         return;
     case 0xEFF9:
-        decoders.ShowFireInterface(r.Frame);
+        decoders.ShowFireInterface(r.Frame, r.Context);
         r.Mark();
         return;
     case 0xEA0B:

@@ -25,7 +25,7 @@ bool IQueReplyDecoders::Save96ChannelDMXGroupLevel(const QByteArray&)
 }
 
 void IQueReplyDecoders::Save96ChannelDMXGroupRemark(const QByteArray&) { }
-void IQueReplyDecoders::ShowFireInterface(const QByteArray&) { }
+void IQueReplyDecoders::ShowFireInterface(const QByteArray&, quint16) { }
 void IQueReplyDecoders::Show12ChnsLoadStatus(const QByteArray&) { }
 void IQueReplyDecoders::ShowLoadPower(const QByteArray&, quint16) { }
 void IQueReplyDecoders::ShowLoadInfo(const QByteArray&, quint16) { }

@@ -1,6 +1,5 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
 
-#include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
@@ -9,19 +8,11 @@
 namespace {
 
 constexpr quint16 CurtainChannelKind = 9;
-constexpr int StartDelayColumn = 14;
-constexpr int CloseDelayColumn = 15;
 
 // Every curtain request stops on a refusal.
 bool CurtainRequest(const QString& label, const TBusRequest& bus)
 {
     return RunModuleRequest(label, bus, true);
-}
-
-void ShowCurtainCell(int column, int row, const QString& text)
-{
-    if (IQueControlLink* editor = FindQueControl())
-        editor->SetGridCell(QStringLiteral("strgrdChnsInChns"), column, row, text);
 }
 
 } // namespace
@@ -68,21 +59,22 @@ QString CurtainDelayText(quint16 seconds)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
 }
 
-bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, int gridRow, quint16 channelKind, bool enabled)
+bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bool enabled,
+                       const std::function<void(TCurtainDelay delay, const QString& text)>& show)
 {
     if (!enabled)
         return true;
     if (channelKind != CurtainChannelKind) {
-        ShowCurtainCell(StartDelayColumn, gridRow, QStringLiteral("N/A"));
-        ShowCurtainCell(CloseDelayColumn, gridRow, QStringLiteral("N/A"));
+        show(TCurtainDelay::Start, QStringLiteral("N/A"));
+        show(TCurtainDelay::Close, QStringLiteral("N/A"));
         return true;
     }
     if (!ReadCurtainStartDelay(subNetID, deviceID, 1))
         return false;
-    ShowCurtainCell(StartDelayColumn, gridRow, CurtainDelayText(CurtainStartDelay));
+    show(TCurtainDelay::Start, CurtainDelayText(CurtainStartDelay));
     if (!ReadCurtainCloseDelay(subNetID, deviceID, 1))
         return false;
-    ShowCurtainCell(CloseDelayColumn, gridRow, CurtainDelayText(CurtainCloseDelay));
+    show(TCurtainDelay::Close, CurtainDelayText(CurtainCloseDelay));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // numbers of seconds, high byte first. Shared rules: see unitUDPSentconstDeviceAreaQueBase.h.
 
 #include <QString>
+#include <functional>
 
 // 0xE800 [curtain] -> 0xE801 (the reply entry keeps the delay in CurtainStartDelay).
 bool ReadCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain);
@@ -18,10 +19,12 @@ bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint
 bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
 bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
 
-// The channel page's curtain columns for one channel row: nothing when not `enabled`; for the curtain channel
-// kind (9) reads both delays of curtain 1 and writes them as minutes:seconds (125 s: "2:5") into columns 14
-// and 15 of the editor's channel grid, stopping at the first failed read; "N/A" there for any other kind.
-bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, int gridRow, quint16 channelKind, bool enabled);
+// The curtain delays of one channel as the caller shows them: nothing when not `enabled`; for the curtain channel
+// kind (9) reads both delays of curtain 1 and hands each over as minutes:seconds (125 s: "2:5") as soon as it
+// was read, stopping at the first failed read; "N/A" for both for any other kind.
+enum class TCurtainDelay { Start, Close };
+bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bool enabled,
+                       const std::function<void(TCurtainDelay delay, const QString& text)>& show);
 // The delays as minutes:seconds, without leading zeros.
 QString CurtainDelayText(quint16 seconds);
 

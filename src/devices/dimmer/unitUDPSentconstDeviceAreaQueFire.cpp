@@ -9,10 +9,8 @@ namespace {
 constexpr int HotelFireItemBytes = 9;
 
 // A hotel fire item request: the reply must name the item.
-bool HotelFireRequest(const QString& label, quint8 subNetID, quint8 deviceID, quint16 op, quint8 item,
-                      const QByteArray& payload)
+bool HotelFireRequest(const QString& label, TBusRequest bus, quint8 item)
 {
-    TBusRequest bus = DeviceRequest(subNetID, deviceID, op, payload);
     bus.BeforeEachSend = [item] { CurObjNo = item; };
     return RunModuleRequest(label, bus, true);
 }
@@ -31,10 +29,10 @@ bool ModifyFireInterface(quint8 subNetID, quint8 deviceID, const QByteArray& dat
                             DeviceRequest(subNetID, deviceID, 0xEFFA, data), false);
 }
 
-bool ReadHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item)
+bool ReadHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, quint16 context)
 {
-    return HotelFireRequest(QStringLiteral("(ReadHotelFireInterface)"), subNetID, deviceID, 0xEA0A, item,
-                            BytesOf({item}));
+    return HotelFireRequest(QStringLiteral("(ReadHotelFireInterface)"),
+                            DeviceRequestWithContext(subNetID, deviceID, 0xEA0A, context, BytesOf({item})), item);
 }
 
 bool ModifyHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, const QByteArray& data)
@@ -46,5 +44,6 @@ bool ModifyHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, con
                      label);
         return false;
     }
-    return HotelFireRequest(label, subNetID, deviceID, 0xEA0C, item, BytesOf({item}) + data.left(HotelFireItemBytes));
+    return HotelFireRequest(
+        label, DeviceRequest(subNetID, deviceID, 0xEA0C, BytesOf({item}) + data.left(HotelFireItemBytes)), item);
 }

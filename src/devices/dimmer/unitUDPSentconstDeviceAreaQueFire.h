@@ -9,8 +9,9 @@
 bool ReadFireInterface(quint8 subNetID, quint8 deviceID, quint16 context);
 // 0xEFFA with the caller's data unchanged: one byte a channel.
 bool ModifyFireInterface(quint8 subNetID, quint8 deviceID, const QByteArray& data);
-// Hotel models: 0xEA0A [item] -> 0xEA0B naming the item (CurObjNo := item). Stops on a refusal.
-bool ReadHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item);
+// Hotel models: 0xEA0A [item] -> 0xEA0B naming the item (CurObjNo := item), with the caller's context. Stops on
+// a refusal.
+bool ReadHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, quint16 context);
 // Hotel models: 0xEA0C [item, the first 9 bytes of data] (10 bytes). Data shorter than 9 bytes is refused and
 // nothing is sent. Stops on a refusal.
 bool ModifyHotelFireInterface(quint8 subNetID, quint8 deviceID, quint8 item, const QByteArray& data);

@@ -251,7 +251,7 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
          [=] { EXPECT_EQ(payloadOf("ShowFireInterface"), fire12.toHex(' ').toStdString()); }},
         {"ModifyHotelFireInterface", [=] { return ModifyHotelFireInterface(1, Hotel, 2, hotelFire); }, Hotel, 0xEA0C,
          Hex("02 010203040506070809")},
-        {"ReadHotelFireInterface", [] { return ReadHotelFireInterface(1, Hotel, 2); }, Hotel, 0xEA0A, Hex("02"), false,
+        {"ReadHotelFireInterface", [] { return ReadHotelFireInterface(1, Hotel, 2, 0); }, Hotel, 0xEA0A, Hex("02"), false,
          [=] { EXPECT_EQ(payloadOf("ShowFireInterface"), "f8 02 01 02 03 04 05 06 07 08 09"); }},
         // ---- Circuit warnings ----
         {"ModifyLoadTime", [] { return ModifyLoadTime(1, Relay4, 1, 0, 0, 0, 50); }, Relay4, 0xE0D3, Hex("0100000032")},

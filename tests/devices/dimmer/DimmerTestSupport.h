@@ -92,7 +92,7 @@ public:
         return StoreGroups;
     }
     void Save96ChannelDMXGroupRemark(const QByteArray& f) override { Record("Save96ChannelDMXGroupRemark", f, 0); }
-    void ShowFireInterface(const QByteArray& f) override { Record("ShowFireInterface", f, 0); }
+    void ShowFireInterface(const QByteArray& f, quint16 c) override { Record("ShowFireInterface", f, c); }
     void Show12ChnsLoadStatus(const QByteArray& f) override { Record("Show12ChnsLoadStatus", f, 0); }
     void ShowLoadPower(const QByteArray& f, quint16 c) override { Record("ShowLoadPower", f, c); }
     void ShowLoadInfo(const QByteArray& f, quint16 c) override { Record("ShowLoadInfo", f, c); }

@@ -5,11 +5,14 @@
 
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "ui/zanForm.h"
 
 #include <QMap>
 #include <QStringList>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 
 template <typename TLink>
@@ -64,8 +67,47 @@ public:
 // A dialog or monitor whose named controls the decoders write.
 using TFakeQueDialog = TFakeQueWindow<IQueWindowLink>;
 
-// The dimmer editor as the reply entry and the decoders see it: Hint "frmQueControl", Tag the device area.
-class TFakeQueControl final : public TFakeQueWindow<IQueControlLink> {
+// A page as the results reach it: it keeps the last result of each topic (every zone remark).
+class TFakeQuePageView final : public IQueResultView {
+public:
+    void ShowResult(const TFireInterfaceResult& levels) override { Fire = levels; }
+    void ShowResult(const TZoneConfigResult& zones) override { Zones = zones; }
+    void ShowResult(const TZoneRemarkResult& remark) override { ZoneRemarks << remark.Item(); }
+    void ShowResult(const TChannelAttributeResult& attribute) override
+    {
+        Attributes[attribute.Kind] = QStringList(attribute.Texts.begin(), attribute.Texts.end());
+    }
+    void ShowResult(const TSceneRunTimeResult& runTime) override
+    {
+        SceneRunTimes << QStringLiteral("%1:%2|%3").arg(runTime.Row).arg(runTime.Scene).arg(runTime.RunTime);
+    }
+    void ShowResult(const TSceneRemarkResult& remark) override
+    {
+        SceneRemarks << QStringLiteral("%1:%2").arg(remark.Row).arg(remark.Item());
+    }
+    void ShowResult(const TSeriesRemarkResult& remark) override
+    {
+        SeriesRemarks << QStringLiteral("%1:%2|%3").arg(remark.Row).arg(remark.Sequence).arg(remark.Remark);
+    }
+    void ShowResult(const TChannelRemarkResult& remark) override
+    {
+        ChannelRemarks << QStringLiteral("%1:%2|%3|%4").arg(remark.Row).arg(remark.Channel).arg(remark.Label,
+                                                                                              remark.Remark);
+    }
+
+    std::optional<TFireInterfaceResult> Fire;
+    std::optional<TZoneConfigResult> Zones;
+    QStringList ZoneRemarks;   // "zone-remark", in order
+    QStringList ChannelRemarks;   // "row:channel|label|remark", in order
+    std::map<TChnsInfoKind, QStringList> Attributes;   // the last texts of each attribute, channel 1 first
+    QStringList SceneRunTimes;   // "row:scene|run time", in order
+    QStringList SceneRemarks;    // "row:scene-remark", in order
+    QStringList SeriesRemarks;   // "row:sequence|remark", in order
+};
+
+// The dimmer editor as the reply entry, the decoders and the family's dialogs see it: Hint "frmQueControl", Tag
+// the device area. Every page is shown unless a test hides it (Hidden).
+class TFakeQueControl final : public TFakeQueWindow<IQueControlLink>, public IQueEditorDialogHost {
 public:
     explicit TFakeQueControl(int deviceArea) : TFakeQueWindow(QString::fromLatin1(QueControlFormName))
     {
@@ -79,8 +121,19 @@ public:
     void SetZoneWithSeries(quint8 zone) override { ZoneWithSeries = zone; }
     quint16 CurChnsRow() const override { return ChnsRow; }
     quint16 CurGridRow() const override { return GridRow; }
+    int SceneRowOf(int scene) const override { return FirstScene ? scene - *FirstScene + 1 : 0; }
     quint8 CurDeviceArea() const override { return Area; }
     void SetSeriesListed(quint8 places) override { SeriesListed = places; }
+    IQueResultView* ShownPageView(TQuePage page) override
+    {
+        return Hidden.count(page) != 0 ? nullptr : &Pages[page];
+    }
+
+    QList<QStringList> GridRows(TQueGrid grid) const override { return Rows.value(int(grid)); }
+    void RefreshPage(TQuePage page) override { Refreshed << page; }
+    bool IsSeriesChanged() const override { return SeriesChanged; }
+    void SetSeriesChanged(bool changed) override { SeriesChanged = changed; }
+    quint16 ChosenDeviceType() const override { return DeviceType; }
 
     int GaugeSteps = 0;
     bool GaugeFull = false;
@@ -88,8 +141,15 @@ public:
     int ZoneWithSeries = -1;
     quint16 ChnsRow = 0;
     quint16 GridRow = 0;
+    std::optional<int> FirstScene;   // the first scene the scene page lists
     quint8 Area = 0;
     int SeriesListed = -1;
+    std::map<TQuePage, TFakeQuePageView> Pages;   // what each page was shown
+    std::set<TQuePage> Hidden;
+    QMap<int, QList<QStringList>> Rows;           // by TQueGrid
+    QList<TQuePage> Refreshed;
+    bool SeriesChanged = false;
+    quint16 DeviceType = 0;
 };
 
 // A load monitor.

@@ -8,6 +8,18 @@ namespace {
 
 class ModuleReplyTest : public TDimmerDecoderTest { };
 
+// The fire page's levels as they reach it: channel labels and values, in order.
+QStringList FireColumn(const TFakeQueControl& editor, bool values)
+{
+    QStringList column;
+    const auto page = editor.Pages.find(TQuePage::Fire);
+    if (page == editor.Pages.end() || !page->second.Fire)
+        return column;
+    for (const TFireInterfaceResult::TRow& row : page->second.Fire->Rows)
+        column << (values ? row.Value.value_or(QString()) : row.Channel);
+    return column;
+}
+
 TEST_F(ModuleReplyTest, FireInterfaceLevelsInTheFireGrid)
 {
     TFakeQueControl editor(1);
@@ -15,19 +27,39 @@ TEST_F(ModuleReplyTest, FireInterfaceLevelsInTheFireGrid)
     CurObjNo = 2;
     // Hotel module: done, the area, then channels 1..9.
     Receive(ModuleFrame(Hotel, 0xEA0B, Hex("F8 02  32 78 64 64 32 32 50 5A 03")), 0);
-    EXPECT_EQ(editor.RowCounts["strgrdFire"], 10);
-    EXPECT_EQ(editor.Column("strgrdFire", 2, 9),
-              (QStringList{"50", "100", "开", "开", "关", "关", "80", "90", "停止"}));
-    EXPECT_EQ(editor.Cell("strgrdFire", 1, 9), "9-窗帘");
+    EXPECT_EQ(FireColumn(editor, true), (QStringList{"50", "100", "开", "开", "关", "关", "80", "90", "停止"}));
+    EXPECT_EQ(FireColumn(editor, false).value(8), "9-窗帘");
 
     ExpectFrom(Dimmer12);
     Receive(ModuleFrame(Dimmer12, 0xEFF9, Hex("00 0A 14 1E 28 32 3C 46 50 5A 64 6E")), 0);
-    EXPECT_EQ(editor.RowCounts["strgrdFire"], 13);
-    EXPECT_EQ(editor.Cell("strgrdFire", 1, 12), "12");
-    EXPECT_EQ(editor.Cell("strgrdFire", 2, 12), "110");
-    // One channel short: the grid stays as it was.
+    EXPECT_EQ(FireColumn(editor, true).size(), 12);
+    EXPECT_EQ(FireColumn(editor, false).value(11), "12");
+    EXPECT_EQ(FireColumn(editor, true).value(11), "110");
+    // One channel short: the page keeps what it was shown.
     Receive(ModuleFrame(Dimmer12, 0xEFF9, Hex("FF FF FF FF FF FF FF FF FF FF FF")), 0);
-    EXPECT_EQ(editor.Cell("strgrdFire", 2, 1), "0");
+    EXPECT_EQ(FireColumn(editor, true).value(0), "0");
+}
+
+// A reply reaches only the page the context table names, and only while the window shows that page; a context
+// the table does not list for the topic shows nothing.
+TEST_F(ModuleReplyTest, AFireReplyReachesTheShownFirePageOnly)
+{
+    TFakeQueControl editor(1);
+    ExpectFrom(Dimmer12);
+    const QByteArray levels = ModuleFrame(Dimmer12, 0xEFF9, Hex("00 0A 14 1E 28 32 3C 46 50 5A 64 6E"));
+
+    editor.Hidden = {TQuePage::Fire};
+    Receive(levels, 0);
+    EXPECT_TRUE(editor.Pages.empty()) << "a hidden page is shown nothing";
+
+    editor.Hidden.clear();
+    Receive(levels, 310);
+    EXPECT_TRUE(editor.Pages.empty()) << "the backup's context is no page's";
+
+    Receive(levels, 0);
+    ASSERT_EQ(editor.Pages.size(), 1u);
+    EXPECT_EQ(FireColumn(editor, true).size(), 12);
+    EXPECT_TRUE(editor.Grids.empty()) << "no control is written by name";
 }
 
 TEST_F(ModuleReplyTest, GroupLevelsOfThePendingGroupOnly)

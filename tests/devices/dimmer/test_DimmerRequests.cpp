@@ -195,7 +195,7 @@ TEST_F(DimmerRequestTest, RefusalEndsOnlyTheRequestsThatWatchIt)
     Module(Dimmer12).Silent = true;
     CurObjNo = 2;
     ReplyAt(3, Hotel, 0xEA0B, Hex("F5"));
-    EXPECT_FALSE(ReadHotelFireInterface(1, Hotel, 2));
+    EXPECT_FALSE(ReadHotelFireInterface(1, Hotel, 2, 0));
     EXPECT_EQ(loop.Frames.size(), 1u);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
 
@@ -309,18 +309,22 @@ TEST_F(DimmerRequestTest, WritesThatWouldSendAnIncompleteTableAreRefused)
 
 TEST_F(DimmerRequestTest, CurtainDelaysAreShownInTheChannelRow)
 {
-    TFakeQueControl editor(1);
+    // The texts in the order they were handed over, "start=" or "close=" and the text.
+    QStringList shown;
+    const auto show = [&shown](TCurtainDelay delay, const QString& text) {
+        shown << (delay == TCurtainDelay::Start ? "start=" : "close=") + text;
+    };
     Module(Hotel).Memory[Hex("6375727461696E737461727401")] = Hex("007D"); // curtainstart, curtain 1: 125 s
     Module(Hotel).Memory[Hex("6375727461696E636C6F736501")] = Hex("003C"); // curtainclose, curtain 1: 60 s
-    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 3, 9, true));
-    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 4, 1, true));
-    EXPECT_EQ(editor.Writes["strgrdChnsInChns"], (QStringList{"14,3=2:5", "15,3=1:0", "14,4=N/A", "15,4=N/A"}));
+    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 9, true, show));
+    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 1, true, show));
+    EXPECT_EQ(shown, (QStringList{"start=2:5", "close=1:0", "start=N/A", "close=N/A"}));
     EXPECT_EQ(loop.Frames.size(), 2u) << "only the curtain channel is read";
 
-    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 5, 9, false));
+    EXPECT_TRUE(ReadCurtainDelays(1, Hotel, 9, false, show));
     Module(Hotel).Silent = true;
-    EXPECT_FALSE(ReadCurtainDelays(1, Hotel, 6, 9, true));
-    EXPECT_EQ(editor.Writes["strgrdChnsInChns"].size(), 4);
+    EXPECT_FALSE(ReadCurtainDelays(1, Hotel, 9, true, show));
+    EXPECT_EQ(shown.size(), 4);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
 }
 

@@ -53,15 +53,15 @@ TEST_F(SceneSeriesReplyTest, SceneLevelsOfThePendingSceneAreStoredByContext)
     EXPECT_EQ(Levels(Dimmer12), (QStringList{"3|4|100|1", "3|5|100|1"})) << "at most 100";
     EXPECT_EQ(QueReplyQueNo, 3);
 
-    // The scene page: the run time in the scene's row (editFrmQue is the first scene shown), stored with the
-    // levels; a scene outside the rows shown is refused and the read goes on waiting.
+    // The scene page: the run time in the scene's row (the first scene the page lists is in row 1), stored with
+    // the levels; a scene outside the rows shown is refused and the read goes on waiting.
     TFakeQueControl editor(1);
-    editor.Texts["editFrmQue"] = "2";
+    editor.FirstScene = 2;
     Pending(Dimmer12, 2, 3);
     Receive(scene, 93);
-    EXPECT_EQ(editor.Cell("strgrdQueInQue", 3, 2), "1:05");
+    EXPECT_EQ(editor.Pages[TQuePage::Scene].SceneRunTimes, QStringList{"2:3|1:05"});
     EXPECT_EQ(RunTimes(Dimmer12), QStringList{"2|3|1|5|0|1"});
-    editor.Texts["editFrmQue"] = "4";
+    editor.FirstScene = 4;
     Pending(Dimmer12, 2, 3);
     Receive(scene, 93);
     EXPECT_EQ(QueReplyQueNo, 0xFFFF);
@@ -110,10 +110,10 @@ TEST_F(SceneSeriesReplyTest, HotelLevelsAndShowControllerRunTimes)
 
     // The DALI module keeps the fade time index as its seconds and shows its text.
     TFakeQueControl daliEditor(23);
-    daliEditor.Texts["editFrmQue"] = "1";
+    daliEditor.FirstScene = 1;
     Pending(DALI, 1, 2);
     Receive(ModuleFrame(DALI, 0x0001, Hex("01 02 00 00")), 93);
-    EXPECT_EQ(daliEditor.Cell("strgrdQueInQue", 3, 2), "90.51");
+    EXPECT_EQ(daliEditor.Pages[TQuePage::Scene].SceneRunTimes, QStringList{"2:2|90.51"});
     EXPECT_EQ(RunTimes(DALI), QStringList{"1|2|0|15|0|1"});
 }
 
@@ -131,13 +131,13 @@ TEST_F(SceneSeriesReplyTest, SceneRemarksAreStoredWhereTheyAreShown)
     EXPECT_EQ(remarks(), QStringList{"3|Dinner|1|1"});
 
     TFakeQueControl editor(1);
-    editor.Texts["editFrmQue"] = "1";
+    editor.FirstScene = 1;
     editor.GridRow = 4;
     Pending(Dimmer12, 2, 3);
     Receive(remarkOf(3), 90);
     Receive(remarkOf(3), 91);
-    EXPECT_EQ(editor.Cell("strgrdQueInQue", 2, 3), "Dinner");
-    EXPECT_EQ(editor.Cell("strgrdStepInSeries", 2, 4), "3-Dinner");
+    EXPECT_EQ(editor.Pages[TQuePage::Scene].SceneRemarks, QStringList{"3:3-Dinner"});
+    EXPECT_EQ(editor.Pages[TQuePage::Series].SceneRemarks, QStringList{"4:3-Dinner"});
 }
 
 TEST_F(SceneSeriesReplyTest, SequenceStatusBitsAreReadLeastSignificantFirst)
@@ -222,8 +222,8 @@ TEST_F(SceneSeriesReplyTest, SequenceModesAndStepsByModuleKind)
     ShowSeriesRemark(Span(ModuleFrame(Relay4, 0xF029, Hex("01 02") + remark)), 130);
     EXPECT_EQ(Rows("select DIndex, Remark, IsHadUpdatedSeriesName from tmpSeries where Remark is not null"),
               QStringList{QStringLiteral("%1|Wave|1").arg(DIndexOf(Dimmer12))});
-    EXPECT_EQ(editor.Cell("strgrdSeriesInSeries", 2, 2), "Wave");
-    EXPECT_EQ(relayEditor.Cell("strgrdSeriesInSeries", 2, 2), "Wave");
+    EXPECT_EQ(editor.Pages[TQuePage::Series].SeriesRemarks, QStringList{"2:2|Wave"});
+    EXPECT_EQ(relayEditor.Pages[TQuePage::Series].SeriesRemarks, QStringList{"2:2|Wave"});
 }
 
 TEST_F(SceneSeriesReplyTest, TheZoneThatHoldsTheSequences)

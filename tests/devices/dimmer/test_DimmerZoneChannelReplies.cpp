@@ -72,26 +72,33 @@ TEST_F(ZoneChannelReplyTest, ZoneConfigurationIsStoredAndShownByContext)
     const QByteArray noZones = Hex("010A 0000 00") + QByteArray(12, '\0');
     const QStringList stored{"1|3|1", "2|2|1", "3|1|1"};
 
+    // The zones as a page was shown them: the count, then "zone|channels" a stored zone.
+    const auto shown = [](TFakeQueControl& editor, TQuePage page) {
+        QStringList zones;
+        const std::optional<TZoneConfigResult>& result = editor.Pages[page].Zones;
+        if (!result)
+            return zones;
+        zones << QString::number(result->Zones);
+        for (const TZoneConfigResult::TRow& row : result->Rows)
+            zones << row.Zone + '|' + row.Channels;
+        return zones;
+    };
+
     // Zone page: stored, counted and listed.
     {
         TFakeQueControl editor(1);
-        editor.SetGridCell("strgrdZoneInZone", 2, 4, "stale");
         ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, threeZones)), 11);
         EXPECT_EQ(Zones(Dimmer12), stored);
-        EXPECT_EQ(editor.Texts["lblCountZoneValueInZone"], "3");
-        EXPECT_EQ(editor.RowCounts["strgrdZoneInZone"], 4);
-        EXPECT_EQ(editor.Column("strgrdZoneInZone", 1, 3), (QStringList{"1", "2", "3"}));
-        EXPECT_EQ(editor.Column("strgrdZoneInZone", 3, 3), (QStringList{"3", "2", "1"}));
+        EXPECT_EQ(shown(editor, TQuePage::Zone), (QStringList{"3", "1|3", "2|2", "3|1"}));
 
-        // No zones on the channel page: the count and an empty grid, the stored zones stay.
+        // No zones on the channel page: the count and no zone, the stored zones stay.
         ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, noZones)), 12);
-        EXPECT_EQ(editor.Texts["lblCountZoneValueInChns"], "0");
-        EXPECT_EQ(editor.RowCounts["strgrdZoneInChns"], 2);
+        EXPECT_EQ(shown(editor, TQuePage::Channel), QStringList{"0"});
         EXPECT_EQ(Zones(Dimmer12), stored);
 
         // Read twice: one set of rows.
         ShowQueCtrlConfig(Span(ModuleFrame(Dimmer12, 0x0005, threeZones)), 16);
-        EXPECT_EQ(editor.Texts["lblCountZoneValueInQue"], "3");
+        EXPECT_EQ(shown(editor, TQuePage::Scene).value(0), "3");
         EXPECT_EQ(Zones(Dimmer12), stored);
         EXPECT_EQ(Channels(Dimmer12).size(), 6);
 
@@ -134,17 +141,23 @@ TEST_F(ZoneChannelReplyTest, ZoneRemarksGoWhereTheContextSays)
 
     TFakeQueControl editor(1);
     Receive(remarkFrame(2, " 'Hall' "), 14);
-    EXPECT_EQ(editor.Cell("strgrdZoneInZone", 2, 2), "Hall");
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
     Receive(remarkFrame(3, "Stairs"), 13);
-    Receive(remarkFrame(3, "Stairs"), 13);
-    EXPECT_EQ(editor.Combos["cboZoneInSeries"], QStringList{"3-Stairs"}) << "listed once";
+    EXPECT_EQ(editor.Pages[TQuePage::Series].ZoneRemarks, QStringList{"3-Stairs"});
+    EXPECT_EQ(editor.Pages.size(), 2u) << "each context reaches its own page only";
     Receive(remarkFrame(1, "Bar"), 0);
     Receive(remarkFrame(9, "Nowhere"), 0);
     EXPECT_EQ(storedRemarks(), (QStringList{"1|Bar|1", "2|Hall|1", "3|Stairs|1"})) << "zone 9 has no row";
 
     // A remark cut short is no remark.
     Receive(ModuleFrame(Dimmer12, 0xF00B, Hex("02") + "Cellar"), 14);
-    EXPECT_EQ(editor.Cell("strgrdZoneInZone", 2, 2), "Hall");
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
+
+    // A hidden page is shown nothing; its reply stores all the same.
+    editor.Hidden = {TQuePage::Zone};
+    Receive(remarkFrame(2, "Lobby"), 14);
+    EXPECT_EQ(editor.Pages[TQuePage::Zone].ZoneRemarks, QStringList{"2-Hall"});
+    EXPECT_EQ(storedRemarks().value(1), "2|Lobby|1");
 }
 
 TEST_F(ZoneChannelReplyTest, ChannelRemarksFillTheRowThePageAsked)
@@ -166,7 +179,7 @@ TEST_F(ZoneChannelReplyTest, ChannelRemarksFillTheRowThePageAsked)
     EXPECT_EQ(Column(Dimmer12, "Remark"), (QStringList{"", "", "", ""})) << "row 0: not stored";
     editor->ChnsRow = 2;
     show(50);
-    EXPECT_EQ(editor->Cell("strgrdChnsInChns", 3, 2), "Spot");
+    EXPECT_EQ(editor->Pages[TQuePage::Channel].ChannelRemarks, QStringList{"2:3|3|Spot"});
     EXPECT_EQ(Rows("select ChnsIndex, Remark, IsHadUpdatedChnsName from tmpChns where Remark<>''"),
               QStringList{"3|Spot|1"});
 
@@ -195,8 +208,19 @@ TEST_F(ZoneChannelReplyTest, ChannelRemarksFillTheRowThePageAsked)
     remarkOf(Hotel, Hex("03"), "Bath");
     hotelEditor.ChnsRow = 1;
     show(51);
-    EXPECT_EQ(hotelEditor.Column("strgrdChnsInQue", 1, 1), QStringList{"3-Relay"});
-    EXPECT_EQ(hotelEditor.Cell("strgrdChnsInQue", 2, 1), "Bath");
+    EXPECT_EQ(hotelEditor.Pages[TQuePage::Scene].ChannelRemarks, QStringList{"1:3|3-Relay|Bath"});
+
+    // The zone page's channel grid takes the row it asked for; a hidden page is shown nothing, the remark is
+    // stored all the same.
+    hotelEditor.GridRow = 4;
+    show(60);
+    EXPECT_EQ(hotelEditor.Pages[TQuePage::Zone].ChannelRemarks, QStringList{"4:3|3-Relay|Bath"});
+    remarkOf(Hotel, Hex("03"), "Hall");
+    hotelEditor.Hidden = {TQuePage::Zone};
+    show(60);
+    EXPECT_EQ(hotelEditor.Pages[TQuePage::Zone].ChannelRemarks, QStringList{"4:3|3-Relay|Bath"});
+    EXPECT_EQ(Rows("select Remark from tmpChns where DIndex=? and ChnsIndex=3", {DIndexOf(Hotel)}),
+              QStringList{"Hall"});
 }
 
 TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInTheirColumn)
@@ -210,27 +234,33 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
         quint16 Context;
         quint16 Op;
         QByteArray Payload;
-        int Col;
+        TChnsInfoKind Kind;
         QStringList Shown;
         const char* Stored; // column, flag
         QStringList Values;
     } cases[] = {
-        {"maximum levels, at most 100", ShowChnsMaxLevel, 50, 0xF021, Hex("C8 32 64") + rest(9), 7,
-         {"100", "50", "100"}, "QtyMaxLevel, IsHadUpdatedMaxLevel", {"100|1", "50|1", "100|1"}},
-        {"upper limits", ShowChnsLimit, 50, 0xF017, Hex("01 0A 14 96") + rest(9), 6, {"10", "20", "100"},
-         "QtyHighLimit, IsHadUpdatedHighLimit", {"10|1", "20|1", "100|1"}},
-        {"fade rates: 0 and above 15 are 15", ShowChnsLimit, 50, 0xF017, Hex("02 00 05 10") + rest(9), 11,
-         {"2.80", "89.45", "2.80"}, "QtyFadeRate, IsHadUpdatedFadeRate", {"15|1", "5|1", "15|1"}},
-        {"levels on system failure", ShowChnsLimit, 50, 0xF017, Hex("03 65 07 00") + rest(9), 12, {"100", "7", "0"},
-         "QtySysFail, IsHadUpdatedSysFail", {"100|1", "7|1", "0|1"}},
+        {"maximum levels, at most 100", ShowChnsMaxLevel, 50, 0xF021, Hex("C8 32 64") + rest(9),
+         TChnsInfoKind::MaxLevel, {"100", "50", "100"}, "QtyMaxLevel, IsHadUpdatedMaxLevel",
+         {"100|1", "50|1", "100|1"}},
+        {"upper limits", ShowChnsLimit, 50, 0xF017, Hex("01 0A 14 96") + rest(9), TChnsInfoKind::HighLimit,
+         {"10", "20", "100"}, "QtyHighLimit, IsHadUpdatedHighLimit", {"10|1", "20|1", "100|1"}},
+        {"fade rates: 0 and above 15 are 15", ShowChnsLimit, 50, 0xF017, Hex("02 00 05 10") + rest(9),
+         TChnsInfoKind::FadeRate, {"2.80", "89.45", "2.80"}, "QtyFadeRate, IsHadUpdatedFadeRate",
+         {"15|1", "5|1", "15|1"}},
+        {"levels on system failure", ShowChnsLimit, 50, 0xF017, Hex("03 65 07 00") + rest(9),
+         TChnsInfoKind::SysFail, {"100", "7", "0"}, "QtySysFail, IsHadUpdatedSysFail", {"100|1", "7|1", "0|1"}},
         {"change attributes: any other value is 1", ShowChnsChangeInfo, 66, 0xF089, Hex("0000 05 00 01") + rest(9),
-         10, {"跳变", "渐变", "跳变"}, "QtyChnsChangeAttribute, IsHadUpdatedChangeAttribute", {"1|1", "0|1", "1|1"}},
-        {"turn-on delays in seconds", ShowChnsTurnOnDelayTime, 59, 0xF04E, Hex("19 FF 00") + rest(9), 8,
-         {"2.5", "25.0", "0.0"}, "QtyTurnOnDelayTime, IsHadUpdatedTurnOnDelayTime", {"2.5|1", "25|1", "0|1"}},
-        {"power-on delays, at most 60", ShowChnsPowerOnDelayTime, 62, 0xF040, Hex("3D 05 00") + rest(9), 9,
-         {"60", "5", "0"}, "QtyPowerOnDelayTime, IsHadUpdatedPowerOnDelayTime", {"60|1", "5|1", "0|1"}},
-        {"load types without a text of their own", ShowChnsLoadType, 50, 0xF013, Hex("03 00 07") + rest(9), 4,
-         {"未定义负载", "未定义负载", "未定义负载"}, "QtyLoadType, IsHadUpdatedLoadType", {"3|1", "0|1", "7|1"}},
+         TChnsInfoKind::ChangeAttribute, {"跳变", "渐变", "跳变"}, "QtyChnsChangeAttribute, IsHadUpdatedChangeAttribute",
+         {"1|1", "0|1", "1|1"}},
+        {"turn-on delays in seconds", ShowChnsTurnOnDelayTime, 59, 0xF04E, Hex("19 FF 00") + rest(9),
+         TChnsInfoKind::TurnOnDelayTime, {"2.5", "25.0", "0.0"}, "QtyTurnOnDelayTime, IsHadUpdatedTurnOnDelayTime",
+         {"2.5|1", "25|1", "0|1"}},
+        {"power-on delays, at most 60", ShowChnsPowerOnDelayTime, 62, 0xF040, Hex("3D 05 00") + rest(9),
+         TChnsInfoKind::PowerOnDelayTime, {"60", "5", "0"}, "QtyPowerOnDelayTime, IsHadUpdatedPowerOnDelayTime",
+         {"60|1", "5|1", "0|1"}},
+        {"load types without a text of their own", ShowChnsLoadType, 50, 0xF013, Hex("03 00 07") + rest(9),
+         TChnsInfoKind::LoadType, {"未定义负载", "未定义负载", "未定义负载"}, "QtyLoadType, IsHadUpdatedLoadType",
+         {"3|1", "0|1", "7|1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -244,12 +274,12 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
             ShowZoneOnChannelPage(editor, Dimmer12);
             c.Decoder(Span(ModuleFrame(Dimmer12, c.Op, c.Payload.left(c.Payload.size() - 1))), c.Context);
             EXPECT_NE(Rows(stored, {DIndexOf(Dimmer12)}), c.Values);
-            EXPECT_TRUE(editor.Grids.empty());
+            EXPECT_TRUE(editor.Pages[TQuePage::Channel].Attributes.empty());
         }
         TFakeQueControl editor(1);
         ShowZoneOnChannelPage(editor, Dimmer12);
         c.Decoder(Span(frame), c.Context);
-        EXPECT_EQ(editor.Column("strgrdChnsInChns", c.Col, 3), c.Shown);
+        EXPECT_EQ(editor.Pages[TQuePage::Channel].Attributes[c.Kind].mid(0, 3), c.Shown);
         EXPECT_EQ(Rows(stored, {DIndexOf(Dimmer12)}), c.Values);
     }
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
@@ -265,27 +295,27 @@ TEST_F(ZoneChannelReplyTest, LevelsFollowTheModelsRange)
     ShowZoneOnChannelPage(showEditor, Show512);
     const QByteArray maxLevels = LongModuleFrame(Show512, 0x110D, Hex("C8") + QByteArray(511, '\0'));
     ShowChnsMaxLevel(Span(maxLevels), 50);
-    EXPECT_EQ(showEditor.Cell("strgrdChnsInChns", 7, 1), "78");
+    EXPECT_EQ(showEditor.Pages[TQuePage::Channel].Attributes[TChnsInfoKind::MaxLevel].value(0), "78");
     ChnsShowStyle = 1;
     ShowChnsMaxLevel(Span(maxLevels), 50);
-    EXPECT_EQ(showEditor.Cell("strgrdChnsInChns", 7, 1), "200");
+    EXPECT_EQ(showEditor.Pages[TQuePage::Channel].Attributes[TChnsInfoKind::MaxLevel].value(0), "200");
     EXPECT_EQ(Rows("select QtyMaxLevel from tmpChns where DIndex=?", {DIndexOf(Show512)}), QStringList{"200"});
 
     // Other contexts store without showing.
     ShowChnsMaxLevel(Span(LongModuleFrame(Show512, 0x110D, Hex("FF") + QByteArray(511, '\0'))), 0);
     EXPECT_EQ(Rows("select QtyMaxLevel from tmpChns where DIndex=?", {DIndexOf(Show512)}), QStringList{"255"});
-    EXPECT_EQ(showEditor.Cell("strgrdChnsInChns", 7, 1), "200");
+    EXPECT_EQ(showEditor.Pages[TQuePage::Channel].Attributes[TChnsInfoKind::MaxLevel].value(0), "200");
 
     // The hotel module has no levels on its relays and its curtain, and delays only on its relays.
     GiveZones(Hotel, 1, QByteArray(9, char(1)));
     TFakeQueControl hotelEditor(1);
     ShowZoneOnChannelPage(hotelEditor, Hotel);
     ShowChnsMaxLevel(Span(ModuleFrame(Hotel, 0xF021, Hex("64 64 64 64 64 64 64 64 64"))), 50);
-    EXPECT_EQ(hotelEditor.Column("strgrdChnsInChns", 7, 9),
+    EXPECT_EQ(hotelEditor.Pages[TQuePage::Channel].Attributes[TChnsInfoKind::MaxLevel],
               (QStringList{"100", "100", "N/A", "N/A", "N/A", "N/A", "100", "100", "N/A"}));
     // Table 3 of the hotel module: the table number, then channel c at byte c.
     ShowChnsTurnOnDelayTime(Span(ModuleFrame(Hotel, 0xE909, Hex("03 01 02 0A 14 1E 28 07 08 09"))), 59);
-    EXPECT_EQ(hotelEditor.Column("strgrdChnsInChns", 8, 9),
+    EXPECT_EQ(hotelEditor.Pages[TQuePage::Channel].Attributes[TChnsInfoKind::TurnOnDelayTime],
               (QStringList{"N/A", "N/A", "1.0", "2.0", "3.0", "4.0", "N/A", "N/A", "N/A"}));
     EXPECT_EQ(Rows("select QtyTurnOnDelayTime from tmpChns where DIndex=? order by ChnsIndex", {DIndexOf(Hotel)}),
               (QStringList{"0", "0", "1", "2", "3", "4", "0", "0", "0"}));

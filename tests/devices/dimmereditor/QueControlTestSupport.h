@@ -4,6 +4,13 @@
 
 #include "tests/devices/dimmer/DimmerDecoderSupport.h"
 #include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQueDALIFlashBox.h"
+#include "devices/dimmer/unitQueDALIStatusPage.h"
+#include "devices/dimmer/unitQueDALIWiringCopy.h"
+#include "devices/dimmer/unitQueFirePage.h"
+#include "devices/dimmer/unitQueGroupPage.h"
+#include "devices/dimmer/unitQueNetBusPage.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanWindowCaptions.h"

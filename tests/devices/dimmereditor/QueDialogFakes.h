@@ -49,8 +49,8 @@ public:
         log_.Shown << objectName();
         if (log_.Saves) {
             IsHadSaved = true;
-            if (auto* editor = qobject_cast<TfrmQueControl*>(parentWidget()))
-                editor->IsSeriesChanged = true;
+            if (auto* editor = dynamic_cast<IQueEditorDialogHost*>(parentWidget()))
+                editor->SetSeriesChanged(true);
         }
         return Accepted;
     }

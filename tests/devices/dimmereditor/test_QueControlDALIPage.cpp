@@ -25,8 +25,8 @@ protected:
     {
         TfrmQueControl* editor = Open(DALI);
         editor->pageQueControl->setCurrentWidget(editor->tabNewDALI);
-        EXPECT_EQ(editor->cboDevDaliNew->currentText(), DeviceText(DALI));
-        editor->MemoNew->clear();
+        EXPECT_EQ(editor->tabNewDALI->cboDevDaliNew->currentText(), DeviceText(DALI));
+        editor->tabNewDALI->MemoNew->clear();
         TestMessages().Clear();
         return editor;
     }
@@ -51,7 +51,7 @@ protected:
 
     static QStringList MemoLines(const TfrmQueControl* editor)
     {
-        return editor->MemoNew->toPlainText().split('\n', Qt::SkipEmptyParts);
+        return editor->tabNewDALI->MemoNew->toPlainText().split('\n', Qt::SkipEmptyParts);
     }
 
     const QByteArray AddressTable = QByteArrayLiteral("dalitable") + char(1);
@@ -83,11 +83,11 @@ TEST_F(QueControlDALIPage, ChoosingTheModuleReadsItsZonesOnceAndListsItsAddressT
     // The same module again: its zones are known, only the table is read.
     editor->pageQueControl->setCurrentWidget(editor->tabsheetDevice);
     editor->pageQueControl->setCurrentWidget(editor->tabNewDALI);
-    Choose(editor->cboDevDaliNew, DeviceText(DALI));
+    Choose(editor->tabNewDALI->cboDevDaliNew, DeviceText(DALI));
     EXPECT_EQ(Sent(0x0004), 1);
     EXPECT_EQ(MemoLines(editor).size(), 4) << "the memo starts again for the module";
-    editor->BitBtn1->click();
-    EXPECT_TRUE(editor->MemoNew->toPlainText().isEmpty());
+    editor->tabNewDALI->BitBtn1->click();
+    EXPECT_TRUE(editor->tabNewDALI->MemoNew->toPlainText().isEmpty());
 }
 
 TEST_F(QueControlDALIPage, AddressingTheWholeLineShowsEachAddressTheModuleReports)
@@ -98,10 +98,10 @@ TEST_F(QueControlDALIPage, AddressingTheWholeLineShowsEachAddressTheModuleReport
     int gaugeShown = 0;
     clock.At(clock.now + 3 * SimDALIStepMs, [&] {
         gaugeShown = editor->gauge->isVisibleTo(editor) ? editor->gauge->value() : -1;
-        EXPECT_FALSE(editor->bibtnNewDl->isEnabled());
+        EXPECT_FALSE(editor->tabNewDALI->bibtnNewDl->isEnabled());
         EXPECT_FALSE(editor->pageQueControl->isEnabled());
     });
-    editor->bibtnNewDl->click();
+    editor->tabNewDALI->bibtnNewDl->click();
 
     EXPECT_EQ(bus.PayloadsOf(0xA006), std::vector<QByteArray>{Hex("000000")});
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("DALI", "00043")});
@@ -110,19 +110,19 @@ TEST_F(QueControlDALIPage, AddressingTheWholeLineShowsEachAddressTheModuleReport
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("DALI", "00046")});
     EXPECT_GT(gaugeShown, 0) << "the gauge follows the progress";
     EXPECT_FALSE(editor->gauge->isVisible());
-    EXPECT_TRUE(editor->bibtnNewDl->isEnabled());
+    EXPECT_TRUE(editor->tabNewDALI->bibtnNewDl->isEnabled());
     EXPECT_FALSE(editor->IsTransferring);
     EXPECT_EQ(Table(), QByteArray(9, char(255)) + QByteArray(39, '\0'));
 
     // A no to the question sends nothing.
     TestMessages().Answers = {false};
-    editor->bibtnNewDl->click();
+    editor->tabNewDALI->bibtnNewDl->click();
     EXPECT_EQ(Sent(0xA006), 1);
 }
 
 TEST_F(QueControlDALIPage, AJobEndsOnItsTimeOutOnARefusalOnCancelAndWithoutADeviceNothingIsSent)
 {
-    const qint64 timeoutMs = 2 * TfrmQueControl::DALIJobTickMs;
+    const qint64 timeoutMs = 2 * TQueDALIAddressPage::DALIJobTickMs;
     const struct {
         const char* Name;
         std::function<void(TfrmQueControl*)> During;   // 1 s after the start
@@ -151,7 +151,7 @@ TEST_F(QueControlDALIPage, AJobEndsOnItsTimeOutOnARefusalOnCancelAndWithoutADevi
         TestMessages().Answers = {true};
         const qint64 start = clock.now;
         clock.At(start + 1000, [&] { c.During(editor); });
-        editor->bibtnNewDl->click();
+        editor->tabNewDALI->bibtnNewDl->click();
         const qint64 lasted = clock.now - start;
         EXPECT_EQ(TestMessages().Messages, c.Messages);
         if (c.LastsTheTimeOut) {
@@ -161,20 +161,20 @@ TEST_F(QueControlDALIPage, AJobEndsOnItsTimeOutOnARefusalOnCancelAndWithoutADevi
             EXPECT_LT(lasted, 2000);
         }
         EXPECT_FALSE(editor->IsTransferring);
-        EXPECT_TRUE(editor->bibtnNewDl->isEnabled());
+        EXPECT_TRUE(editor->tabNewDALI->bibtnNewDl->isEnabled());
         EXPECT_FALSE(editor->gauge->isVisible());
     }
 
     // The new-device job has the same limit.
     TfrmQueControl* editor = OpenAddressPage();
     const qint64 start = clock.now;
-    editor->bibtnDLNewAddr->click();
+    editor->tabNewDALI->bibtnDLNewAddr->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("DALI", "00044")});
     EXPECT_GE(clock.now - start, timeoutMs);
 
-    editor->cboDevDaliNew->setCurrentIndex(-1);
+    editor->tabNewDALI->cboDevDaliNew->setCurrentIndex(-1);
     const int jobs = Sent(0xA006);
-    editor->bibtnDLNewAddr->click();
+    editor->tabNewDALI->bibtnDLNewAddr->click();
     EXPECT_EQ(Sent(0xA006), jobs);
     EXPECT_EQ(TestMessages().Messages.last(), Text("frmQueControl", "00612"));
 }
@@ -191,7 +191,7 @@ TEST_F(QueControlDALIPage, ClosingDuringAJobIsRefusedAndTheClosedWindowReleasesT
         TestMessages().Answers = {true};
         editor->bitbtnCancel->click();
     });
-    editor->bibtnNewDl->click();
+    editor->tabNewDALI->bibtnNewDl->click();
     EXPECT_FALSE(closed);
     EXPECT_TRUE(TestMessages().Messages.contains(Text("public", "99908")));
     EXPECT_EQ(Sent(0xA016), 0);
@@ -232,16 +232,16 @@ TEST_F(QueControlDALIPage, NewDevicesAndADuplicatedAddressGetTheAddressesTheModu
     SetLine(10, table);
     TfrmQueControl* editor = OpenAddressPage();
 
-    editor->bibtnDLNewAddr->click();
+    editor->tabNewDALI->bibtnDLNewAddr->click();
     EXPECT_EQ(bus.PayloadsOf(0xA006).back(), Hex("0001"));
     EXPECT_EQ(MemoLines(editor), (QStringList{"New devices:", "08    09    10    "}));
 
-    editor->MemoNew->clear();
-    editor->edtRDLAddr->setText("3");
-    editor->bibtnRDLAddr->click();
+    editor->tabNewDALI->MemoNew->clear();
+    editor->tabNewDALI->edtRDLAddr->setText("3");
+    editor->tabNewDALI->bibtnRDLAddr->click();
     EXPECT_EQ(bus.PayloadsOf(0xA006).back(), Hex("0302"));
     EXPECT_EQ(MemoLines(editor), (QStringList{"Give new address:", "11    "}));
-    EXPECT_EQ(editor->MemoNew->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(editor->tabNewDALI->MemoNew->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(quint8(Table()[2]), 255);
     EXPECT_EQ(quint8(Table()[10]), 255);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
@@ -252,11 +252,11 @@ TEST_F(QueControlDALIPage, DeletesAndChangesOneAddressAndSendsNothingForABoxItHa
     SetLine(12, InUse(1, 12));
     TfrmQueControl* editor = OpenAddressPage();
 
-    editor->edtAddrDLNew->setText("12");
-    editor->bibtnDLDel->click();
-    editor->edtOldDLAddr->setText("3");
-    editor->edtNewAddrDL->setText("17");
-    editor->bitbtnModifyDL->click();
+    editor->tabNewDALI->edtAddrDLNew->setText("12");
+    editor->tabNewDALI->bibtnDLDel->click();
+    editor->tabNewDALI->edtOldDLAddr->setText("3");
+    editor->tabNewDALI->edtNewAddrDL->setText("17");
+    editor->tabNewDALI->bitbtnModifyDL->click();
     EXPECT_EQ(bus.PayloadsOf(0xA020), (std::vector<QByteArray>{Hex("0CFF"), Hex("0311")}));
     EXPECT_EQ(quint8(Table()[11]), 0);
     EXPECT_EQ(quint8(Table()[2]), 0);
@@ -266,9 +266,9 @@ TEST_F(QueControlDALIPage, DeletesAndChangesOneAddressAndSendsNothingForABoxItHa
     const struct {
         QLineEdit* Box;
         QPushButton* Button;
-    } boxes[] = {{editor->edtAddrDLNew, editor->bibtnDLDel},
-                 {editor->edtNewAddrDL, editor->bitbtnModifyDL},
-                 {editor->edtRDLAddr, editor->bibtnRDLAddr}};
+    } boxes[] = {{editor->tabNewDALI->edtAddrDLNew, editor->tabNewDALI->bibtnDLDel},
+                 {editor->tabNewDALI->edtNewAddrDL, editor->tabNewDALI->bitbtnModifyDL},
+                 {editor->tabNewDALI->edtRDLAddr, editor->tabNewDALI->bibtnRDLAddr}};
     for (const auto& b : boxes) {
         TestMessages().Clear();
         b.Box->setText("49");
@@ -280,10 +280,10 @@ TEST_F(QueControlDALIPage, DeletesAndChangesOneAddressAndSendsNothingForABoxItHa
     EXPECT_EQ(Sent(0xA006), 0);
 
     // The module refuses an address that is not in use.
-    editor->edtAddrDLNew->setText("40");
-    editor->bibtnDLDel->click();
+    editor->tabNewDALI->edtAddrDLNew->setText("40");
+    editor->tabNewDALI->bibtnDLDel->click();
     EXPECT_EQ(TestMessages().Messages.last(), Text("public", "99917"));
-    EXPECT_TRUE(editor->bibtnDLDel->isEnabled());
+    EXPECT_TRUE(editor->tabNewDALI->bibtnDLDel->isEnabled());
 }
 
 } // namespace

@@ -56,59 +56,59 @@ protected:
 
 TEST_F(QueControlDALITools, FlashesAllLampsAZoneOrAnAddressAfterTheStopCommand)
 {
-    editor->cboNewDLArea->clear();
-    editor->cboNewDLArea->addItems({"1-Hall", "3-Stairs"});
+    editor->tabNewDALI->gbFlashNew->cboNewDLArea->clear();
+    editor->tabNewDALI->gbFlashNew->cboNewDLArea->addItems({"1-Hall", "3-Stairs"});
     const struct {
         QRadioButton* Mode;
         std::function<void()> Choose;
         QByteArray Payload;
     } cases[] = {
-        {editor->rbtnNewDL1, [] {}, Hex("FF")},
-        {editor->rbtnNewDL2, [&] { editor->cboNewDLArea->setCurrentIndex(1); }, Hex("42")},
-        {editor->rbtnNewDL3, [&] { editor->edtNewDLAddr->setText("17"); }, Hex("11")},
+        {editor->tabNewDALI->gbFlashNew->rbtnNewDL1, [] {}, Hex("FF")},
+        {editor->tabNewDALI->gbFlashNew->rbtnNewDL2, [&] { editor->tabNewDALI->gbFlashNew->cboNewDLArea->setCurrentIndex(1); }, Hex("42")},
+        {editor->tabNewDALI->gbFlashNew->rbtnNewDL3, [&] { editor->tabNewDALI->gbFlashNew->edtNewDLAddr->setText("17"); }, Hex("11")},
     };
     for (const auto& c : cases) {
         bus.Requests.clear();
         c.Mode->click();
         c.Choose();
-        editor->bibtnFlashNew->click();
+        editor->tabNewDALI->gbFlashNew->bibtnFlashNew->click();
         EXPECT_EQ(Ops(), (std::vector<int>{0xA016, 0xA014}));
         EXPECT_EQ(bus.PayloadsOf(0xA014), std::vector<QByteArray>{c.Payload});
-        EXPECT_EQ(editor->lbFHResult->text(), Text("DALI", "00058"));
+        EXPECT_EQ(editor->tabNewDALI->gbFlashNew->lbFHResult->text(), Text("DALI", "00058"));
     }
-    EXPECT_TRUE(editor->edtNewDLAddr->isVisibleTo(editor->gbFlashNew));
-    EXPECT_FALSE(editor->cboNewDLArea->isVisibleTo(editor->gbFlashNew));
+    EXPECT_TRUE(editor->tabNewDALI->gbFlashNew->edtNewDLAddr->isVisibleTo(editor->tabNewDALI->gbFlashNew));
+    EXPECT_FALSE(editor->tabNewDALI->gbFlashNew->cboNewDLArea->isVisibleTo(editor->tabNewDALI->gbFlashNew));
 
-    editor->bibtnStopDLNew->click();
-    EXPECT_EQ(editor->lbFHResult->text(), Text("DALI", "00059"));
+    editor->tabNewDALI->gbFlashNew->bibtnStopDLNew->click();
+    EXPECT_EQ(editor->tabNewDALI->gbFlashNew->lbFHResult->text(), Text("DALI", "00059"));
 
     // A missing zone or address is said before anything goes out; so is an address beyond the line.
     bus.Requests.clear();
-    editor->edtNewDLAddr->clear();
-    editor->bibtnFlashNew->click();
-    editor->edtNewDLAddr->setText("65");
-    editor->bibtnFlashNew->click();
-    editor->rbtnNewDL2->click();
-    editor->cboNewDLArea->setCurrentIndex(-1);
-    editor->bibtnFlashNew->click();
+    editor->tabNewDALI->gbFlashNew->edtNewDLAddr->clear();
+    editor->tabNewDALI->gbFlashNew->bibtnFlashNew->click();
+    editor->tabNewDALI->gbFlashNew->edtNewDLAddr->setText("65");
+    editor->tabNewDALI->gbFlashNew->bibtnFlashNew->click();
+    editor->tabNewDALI->gbFlashNew->rbtnNewDL2->click();
+    editor->tabNewDALI->gbFlashNew->cboNewDLArea->setCurrentIndex(-1);
+    editor->tabNewDALI->gbFlashNew->bibtnFlashNew->click();
     EXPECT_TRUE(bus.Requests.empty());
     ASSERT_EQ(TestMessages().Messages.size(), 3);
     EXPECT_EQ(TestMessages().Messages[0], Text("DALI", "00057"));
     EXPECT_EQ(TestMessages().Messages[2], Text("DALI", "00056"));
-    EXPECT_TRUE(editor->lbFHResult->text().isEmpty());
+    EXPECT_TRUE(editor->tabNewDALI->gbFlashNew->lbFHResult->text().isEmpty());
 
     // A module that does not stop is not told to flash.
     module->Silent = true;
-    editor->rbtnNewDL1->click();
-    editor->bibtnFlashNew->click();
+    editor->tabNewDALI->gbFlashNew->rbtnNewDL1->click();
+    editor->tabNewDALI->gbFlashNew->bibtnFlashNew->click();
     EXPECT_EQ(Sent(0xA014), 0);
-    EXPECT_TRUE(editor->bibtnFlashNew->isEnabled());
+    EXPECT_TRUE(editor->tabNewDALI->gbFlashNew->bibtnFlashNew->isEnabled());
 }
 
 TEST_F(QueControlDALITools, CopiesOnlyWhenSomeAddressIsInUse)
 {
     TestMessages().DefaultAnswer = true;
-    editor->BitBtn10->click();
+    editor->tabNewDALI->gbCopyNew->BitBtn10->click();
     EXPECT_EQ(Ops(), (std::vector<int>{0xA016, 0xA008}));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("DALI", "00061")});
 
@@ -116,12 +116,12 @@ TEST_F(QueControlDALITools, CopiesOnlyWhenSomeAddressIsInUse)
     TestMessages().Clear();
     TestMessages().DefaultAnswer = true;
     SetTable(1, Hex("FF00FF"));
-    editor->BitBtn10->click();
+    editor->tabNewDALI->gbCopyNew->BitBtn10->click();
     EXPECT_EQ(Ops(), (std::vector<int>{0xA016, 0xA008, 0xA018}));
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("DALI", "00065")});
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("DALI", "00062")});
     EXPECT_FALSE(editor->gauge->isVisible());
-    EXPECT_TRUE(editor->BitBtn10->isEnabled());
+    EXPECT_TRUE(editor->tabNewDALI->gbCopyNew->BitBtn10->isEnabled());
 
     // Cancelled during the copy: no success is claimed.
     bus.Requests.clear();
@@ -130,7 +130,7 @@ TEST_F(QueControlDALITools, CopiesOnlyWhenSomeAddressIsInUse)
     clock.At(clock.now + 20, [&] { editor->bitbtnCancel->click(); });
     SetTable(1, QByteArray(40, char(255)));   // 40 ballasts: the copy takes 2 s
     const qint64 start = clock.now;
-    editor->BitBtn10->click();
+    editor->tabNewDALI->gbCopyNew->BitBtn10->click();
     EXPECT_LT(clock.now - start, 100);
     EXPECT_EQ(Sent(0xA018), 1);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
@@ -139,19 +139,19 @@ TEST_F(QueControlDALITools, CopiesOnlyWhenSomeAddressIsInUse)
 
 TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
 {
-    editor->bitbtnNewWire->click();
+    editor->tabNewDALI->gbWireNew->bitbtnNewWire->click();
     ASSERT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_EQ(TestMessages().Messages[0], "The window \"Wiring table\" is not available yet.");
     EXPECT_EQ(Sent(0xA008), 0);
 
     RegisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName),
                         [](QWidget*) { return new TFakeWiringDialog; });
-    editor->bitbtnNewWire->click();
+    editor->tabNewDALI->gbWireNew->bitbtnNewWire->click();
     UnregisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName));
     EXPECT_EQ(bus.PayloadsOf(0xA008), std::vector<QByteArray>{Hex("01")});
     EXPECT_EQ(TFakeWiringDialog::Entry,
               QStringLiteral("0|23|%1|1|13|%2|40|%3").arg(ModelOf(DALI)).arg(GetMaxValueFrmDeviceType(40)).arg(DIndexOf(DALI)));
-    EXPECT_TRUE(editor->bitbtnNewWire->isEnabled());
+    EXPECT_TRUE(editor->tabNewDALI->gbWireNew->bitbtnNewWire->isEnabled());
 
     // The program ending during the table read opens no dialog.
     TFakeWiringDialog::Entry.clear();
@@ -159,7 +159,7 @@ TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
     clock.At(clock.now + 100, [] { IsAppClosing = true; });
     RegisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName),
                         [](QWidget*) { return new TFakeWiringDialog; });
-    editor->bitbtnNewWire->click();
+    editor->tabNewDALI->gbWireNew->bitbtnNewWire->click();
     UnregisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName));
     IsAppClosing = false;
     EXPECT_EQ(Sent(0xA008), 2);
@@ -176,7 +176,7 @@ TEST_F(QueControlDALITools, TheStatusPageListsEachAddressInUseWithItsSixStatusTe
     editor->pageQueControl->setCurrentWidget(editor->TabSheet2);   // takes the address page's module
 
     EXPECT_EQ(bus.PayloadsOf(0xA008), (std::vector<QByteArray>{Hex("01"), Hex("00")}));
-    QTreeWidget* list = editor->lvNew;
+    QTreeWidget* list = editor->TabSheet2->lvNew;
     ASSERT_EQ(list->topLevelItemCount(), 2);
     const auto row = [list](int r) {
         QStringList texts;
@@ -188,11 +188,11 @@ TEST_F(QueControlDALITools, TheStatusPageListsEachAddressInUseWithItsSixStatusTe
     EXPECT_EQ(row(1), (QStringList{"5", "Work", "Work", "ON", "In", "Dimming", "NO"}));
     EXPECT_EQ(ItemImageIndex(list->topLevelItem(0)), 6);
     EXPECT_EQ(ItemImageIndex(list->topLevelItem(1)), -1);
-    EXPECT_TRUE(editor->cboDevInNewDL->isEnabled());
+    EXPECT_TRUE(editor->TabSheet2->cboDevInNewDL->isEnabled());
 
     // No address in use: the status table is not asked for.
     SetTable(1, {});
-    Choose(editor->cboDevInNewDL, DeviceText(DALI));
+    Choose(editor->TabSheet2->cboDevInNewDL, DeviceText(DALI));
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(Sent(0xA008), 3);
 }

@@ -4,7 +4,9 @@
 #include "tests/devices/dimmereditor/QueControlDialogFakes.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 
@@ -31,10 +33,10 @@ TEST_F(QueControlFirePage, APlainModulesTableWrittenIsReadBackChannelByChannel)
     ASSERT_TRUE(editor->pageQueControl->isTabVisible(editor->pageQueControl->indexOf(editor->tabFire)));
 
     editor->pageQueControl->setCurrentWidget(editor->tabFire);
-    EXPECT_EQ(editor->cboDeviceInFire->currentText(), DeviceText(FireDimmer));
-    EXPECT_FALSE(editor->grpKey->isVisibleTo(editor->tabFire));
+    EXPECT_EQ(editor->tabFire->cboDeviceInFire->currentText(), DeviceText(FireDimmer));
+    EXPECT_FALSE(editor->tabFire->grpKey->isVisibleTo(editor->tabFire));
     EXPECT_EQ(Sent(0xEFF8), 1);
-    const TZanStringGrid* grid = editor->strgrdFire;
+    const TZanStringGrid* grid = editor->tabFire->strgrdFire;
     EXPECT_EQ(grid->Cells(2, 0), Text("frmQueControl", "00647"));
     EXPECT_EQ(Column(grid, 1), QString("1,2,3,4,5,6,7,8,9,10,11,12").split(','));
     EXPECT_EQ(Column(grid, 2), QString("0,10,20,30,40,50,60,70,80,90,100,0").split(','));
@@ -42,18 +44,18 @@ TEST_F(QueControlFirePage, APlainModulesTableWrittenIsReadBackChannelByChannel)
 
     // The refresh reads the whole table again; a module that stays silent leaves the grid empty with its message.
     bus.FindDevice(1, FireDimmer)->Memory["fire"] = Hex("0505050505050505050505FF");
-    editor->mnuRefreshInFire->trigger();
+    editor->tabFire->mnuRefreshInFire->trigger();
     EXPECT_EQ(Sent(0xEFF8), 2);
     EXPECT_EQ(grid->Cells(2, 12), "255");
     bus.FindDevice(1, FireDimmer)->Silent = true;
     TestMessages().Clear();
-    editor->mnuRefreshInFire->trigger();
+    editor->tabFire->mnuRefreshInFire->trigger();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
     EXPECT_EQ(Column(grid, 2).join(""), "");
     bus.FindDevice(1, FireDimmer)->Silent = false;
 
     // The level dialog gets the page's module and key 0.
-    editor->bitbtnEditFireLevel->click();
+    editor->tabFire->bitbtnEditFireLevel->click();
     ASSERT_EQ(DialogCalls().size(), 1);
     EXPECT_EQ(DialogCalls().front(),
               QStringList({"frmEditFireInterface", "0", ModelOf(FireDimmer), "1", "1", "30", "23", "0"}));
@@ -72,35 +74,96 @@ TEST_F(QueControlFirePage, TheHotelModuleReadsTheTableOfTheKeyChosenInBothLangua
         editor->pageQueControl->setCurrentWidget(editor->tabFire);
         EXPECT_EQ(editor->pageQueControl->tabText(editor->pageQueControl->indexOf(editor->tabFire)),
                   Text("Hotel", "00016"));
-        EXPECT_TRUE(editor->grpKey->isVisibleTo(editor->tabFire));
-        EXPECT_EQ(editor->strgrdFire->Cells(2, 0), Text("Hotel", "00015"));
+        EXPECT_TRUE(editor->tabFire->grpKey->isVisibleTo(editor->tabFire));
+        EXPECT_EQ(editor->tabFire->strgrdFire->Cells(2, 0), Text("Hotel", "00015"));
         EXPECT_EQ(Sent(0xEA0A), 0) << "nothing is read before a key is chosen";
 
         // The level dialog needs a key.
         TestMessages().Clear();
-        editor->bitbtnEditFireLevel->click();
+        editor->tabFire->bitbtnEditFireLevel->click();
         EXPECT_EQ(TestMessages().Messages, QStringList{Text("Hotel", "00003")});
         EXPECT_TRUE(DialogCalls().isEmpty());
 
-        Choose(editor->cboKey, "3");
+        Choose(editor->tabFire->cboKey, "3");
         ASSERT_EQ(bus.PayloadsOf(0xEA0A), std::vector<QByteArray>{Hex("02")});
-        const TZanStringGrid* grid = editor->strgrdFire;
+        const TZanStringGrid* grid = editor->tabFire->strgrdFire;
         ASSERT_EQ(grid->RowCount(), 10);
         EXPECT_TRUE(grid->Cells(1, 1).startsWith("1-"));
         const QString on = Rows(QString("select %1 from defOnOff where ID=100").arg(LanguageNoteColumn())).value(0);
         const QString off = Rows(QString("select %1 from defOnOff where ID=0").arg(LanguageNoteColumn())).value(0);
         const QString open = Rows(QString("select %1 from defCurtainStatus where ID=1").arg(LanguageNoteColumn())).value(0);
         EXPECT_EQ(Column(grid, 2), QStringList({"50", "100", on, off, on, off, "30", "40", open}));
-        EXPECT_TRUE(editor->cboKey->isEnabled());
+        EXPECT_TRUE(editor->tabFire->cboKey->isEnabled());
 
         // The refresh reads the chosen key again; the dialog gets that key.
-        editor->mnuRefreshInFire->trigger();
+        editor->tabFire->mnuRefreshInFire->trigger();
         EXPECT_EQ(bus.PayloadsOf(0xEA0A), std::vector<QByteArray>({Hex("02"), Hex("02")}));
-        editor->strgrdFire->cellDoubleClicked(0, 0);
+        editor->tabFire->strgrdFire->cellDoubleClicked(0, 0);
         ASSERT_EQ(DialogCalls().size(), 1);
         EXPECT_EQ(DialogCalls().front().mid(6), QStringList({"603", "3"}));
         delete editor;
     }
+}
+
+// The fire page receives the levels only while the window shows it; the dialogs read its rows and run its refresh
+// through the editor's typed interface.
+TEST_F(QueControlFirePage, ThePageShowsLevelsOnlyWhileShownAndTheDialogsReachItThroughTheEditor)
+{
+    AddModule(FireDimmer, FireDimmerType);
+    ASSERT_TRUE(ModifyFireInterface(1, FireDimmer, Hex("00 0A 14 1E 28 32 3C 46 50 5A 64 00")));
+    TfrmQueControl* editor = Open(FireDimmer);
+    const TFireInterfaceResult levels{{{"1", QString("7")}, {"2", std::nullopt}}};
+
+    editor->SetFireTabVisible(0);
+    EXPECT_EQ(editor->ShownPageView(TQuePage::Fire), nullptr);
+    editor->SetFireTabVisible(FireDimmerType);
+    ASSERT_EQ(editor->ShownPageView(TQuePage::Fire), editor->tabFire);
+    editor->ShownPageView(TQuePage::Fire)->ShowResult(levels);
+    EXPECT_EQ(Column(editor->tabFire->strgrdFire, 2), QStringList({"7", ""}));
+
+    IQueEditorDialogHost* host = FindQueEditorDialogHost();
+    ASSERT_EQ(host, editor);
+    EXPECT_EQ(host->GridRows(TQueGrid::FireLevels), (QList<QStringList>{{"1", "7"}, {"2", ""}}));
+    editor->pageQueControl->setCurrentWidget(editor->tabFire);
+    const int reads = Sent(0xEFF8);
+    host->RefreshPage(TQuePage::Fire);
+    EXPECT_EQ(Sent(0xEFF8), reads + 1);
+    EXPECT_EQ(host->GridRows(TQueGrid::FireLevels).value(11), QStringList({"12", "0"}));
+    EXPECT_EQ(host->ChosenDeviceType(), FireDimmerType);
+    host->SetSeriesChanged(true);
+    EXPECT_TRUE(editor->IsSeriesChanged());
+}
+
+// The module's reply reaches the fire page through the context table only while the page is shown, and no
+// other page's controls; a closed window receives nothing.
+TEST_F(QueControlFirePage, AFireReplyUpdatesTheShownFirePageOnly)
+{
+    AddModule(FireDimmer, FireDimmerType);
+    ASSERT_TRUE(ModifyFireInterface(1, FireDimmer, Hex("00 0A 14 1E 28 32 3C 46 50 5A 64 00")));
+    QPointer<TfrmQueControl> editor = Open(FireDimmer);
+    editor->pageQueControl->setCurrentWidget(editor->tabFire);
+    const TZanStringGrid* grid = editor->tabFire->strgrdFire;
+    ASSERT_EQ(Column(grid, 2).value(1), "10");
+    const int zoneRows = editor->strgrdZoneInZone->RowCount();
+
+    bus.FindDevice(1, FireDimmer)->Memory["fire"] = Hex("0505050505050505050505FF");
+    editor->SetFireTabVisible(0);
+    ASSERT_TRUE(ReadFireInterface(1, FireDimmer, 0));
+    EXPECT_EQ(Column(grid, 2).value(1), "10") << "a hidden page is shown nothing";
+
+    editor->SetFireTabVisible(FireDimmerType);
+    ASSERT_TRUE(ReadFireInterface(1, FireDimmer, 0));
+    EXPECT_EQ(Column(grid, 2).value(1), "5");
+    EXPECT_EQ(Column(grid, 2).value(11), "255");
+    EXPECT_EQ(editor->strgrdZoneInZone->RowCount(), zoneRows);
+    ASSERT_TRUE(ReadFireInterface(1, FireDimmer, 310));
+    EXPECT_EQ(Column(grid, 2).value(1), "5") << "a context the table does not list shows nothing";
+
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(editor.isNull());
+    EXPECT_TRUE(ReadFireInterface(1, FireDimmer, 0));
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
 } // namespace

@@ -31,9 +31,9 @@ protected:
     {
         TfrmQueControl* editor = Open(deviceID);
         editor->pageQueControl->setCurrentWidget(editor->tabGroup);
-        EXPECT_EQ(editor->cboDeviceInGroup->currentText(), DeviceText(deviceID));
-        editor->editFrmGroup->setText(from);
-        editor->editToGroup->setText(to);
+        EXPECT_EQ(editor->tabGroup->cboDeviceInGroup->currentText(), DeviceText(deviceID));
+        editor->tabGroup->editFrmGroup->setText(from);
+        editor->tabGroup->editToGroup->setText(to);
         return editor;
     }
     static QStringList Row(const TZanStringGrid* grid, int row)
@@ -53,19 +53,19 @@ TEST_F(QueControlGroupPage, ListsTheRangeWithRemarksTimesAndLevelsAndShowsWhatWa
     ASSERT_TRUE(Modify96ChannelGroupLevel(1, Group96, GroupRecord(0, QByteArray(96, char(40)), 65, 30)));
     ASSERT_TRUE(Modify96ChannelGroupLevel(1, Group96, GroupRecord(1, QByteArray(96, char(70)), 0, 2000)));
     TfrmQueControl* editor = OpenGroupPage(Group96, "1", "2");
-    EXPECT_FALSE(editor->rbtnRelays->isVisibleTo(editor->tabGroup));
-    EXPECT_TRUE(editor->grpEditWireInGroup->isVisibleTo(editor->tabGroup));
+    EXPECT_FALSE(editor->tabGroup->rbtnRelays->isVisibleTo(editor->tabGroup));
+    EXPECT_TRUE(editor->tabGroup->grpEditWireInGroup->isVisibleTo(editor->tabGroup));
     bus.Requests.clear();
 
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Sent(0xF00E), 48) << "the channel remarks of the module, once";
     EXPECT_EQ(bus.PayloadsOf(0xF904), std::vector<QByteArray>({Hex("00"), Hex("01")}));
     EXPECT_EQ(bus.PayloadsOf(0xF900), std::vector<QByteArray>({Hex("00"), Hex("01")}));
-    const TZanStringGrid* groups = editor->strgrdGroup;
+    const TZanStringGrid* groups = editor->tabGroup->strgrdGroup;
     ASSERT_EQ(groups->RowCount(), 3);
     EXPECT_EQ(Row(groups, 1), QStringList({"1", "Stage", "1:5", "0:30"}));
     EXPECT_EQ(Row(groups, 2), QStringList({"2", "", "0:0", "30:0"}));
-    const TZanStringGrid* channels = editor->strgrdChnsInGroup;
+    const TZanStringGrid* channels = editor->tabGroup->strgrdChnsInGroup;
     ASSERT_EQ(channels->RowCount(), 49);
     EXPECT_EQ(Row(channels, 1), QStringList({"1", "Front", "40"}));
     EXPECT_EQ(Row(channels, 48), QStringList({"48", "", "40"}));
@@ -74,25 +74,25 @@ TEST_F(QueControlGroupPage, ListsTheRangeWithRemarksTimesAndLevelsAndShowsWhatWa
 
     // Everything listed is in the working tables: another group row, the same range again, no traffic.
     bus.Requests.clear();
-    editor->strgrdGroup->setCurrentCell(1, 0);
+    editor->tabGroup->strgrdGroup->setCurrentCell(1, 0);
     EXPECT_EQ(Row(channels, 1), QStringList({"1", "Front", "70"}));
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Traffic(), 0);
     EXPECT_EQ(Row(groups, 2), QStringList({"2", "", "0:0", "30:0"}));
 
     // A range that starts after its end lists nothing and sends nothing.
-    editor->editFrmGroup->setText("5");
-    editor->editToGroup->setText("3");
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->editFrmGroup->setText("5");
+    editor->tabGroup->editToGroup->setText("3");
+    editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Traffic(), 0);
     EXPECT_EQ(groups->RowCount(), 1);
     EXPECT_EQ(channels->Cells(3, 1), "");
 
     // The refresh forgets the groups (not the channel remarks) and reads them again.
     SetGroupRemark(Group96, 1, "Hall");
-    editor->editFrmGroup->setText("2");
-    editor->editToGroup->setText("2");
-    editor->pomnuitemRefreshGroup->trigger();
+    editor->tabGroup->editFrmGroup->setText("2");
+    editor->tabGroup->editToGroup->setText("2");
+    editor->tabGroup->pomnuitemRefreshGroup->trigger();
     EXPECT_EQ(Sent(0xF00E), 0);
     EXPECT_EQ(bus.PayloadsOf(0xF904), std::vector<QByteArray>{Hex("01")});
     EXPECT_EQ(Row(groups, 1), QStringList({"2", "Hall", "0:0", "30:0"}));
@@ -107,31 +107,31 @@ TEST_F(QueControlGroupPage, RelayGroupsOfTheDimmerRelayModuleUseTheSecondHalf)
     ASSERT_TRUE(Modify96ChannelGroupLevel(1, DimmerRelay96, GroupRecord(1, levels, 3, 4)));
     SetGroupRemark(DimmerRelay96, 49, "Relays B");
     TfrmQueControl* editor = OpenGroupPage(DimmerRelay96, "1", "3");
-    ASSERT_TRUE(editor->rbtnRelays->isVisibleTo(editor->tabGroup));
-    EXPECT_FALSE(editor->grpEditWireInGroup->isVisibleTo(editor->tabGroup));
+    ASSERT_TRUE(editor->tabGroup->rbtnRelays->isVisibleTo(editor->tabGroup));
+    EXPECT_FALSE(editor->tabGroup->grpEditWireInGroup->isVisibleTo(editor->tabGroup));
 
-    editor->rbtnRelays->click();
-    EXPECT_EQ(editor->editFrmGroup->text(), "49");
-    EXPECT_EQ(editor->editToGroup->text(), "96");
+    editor->tabGroup->rbtnRelays->click();
+    EXPECT_EQ(editor->tabGroup->editFrmGroup->text(), "49");
+    EXPECT_EQ(editor->tabGroup->editToGroup->text(), "96");
     // A number outside the relay groups is refused and replaced by the first of them.
-    editor->editFrmGroup->setText("12");
+    editor->tabGroup->editFrmGroup->setText("12");
     TestMessages().Clear();
-    EXPECT_FALSE(editor->editFrmGroupExit(editor->editFrmGroup));
-    EXPECT_EQ(editor->editFrmGroup->text(), "49");
+    EXPECT_FALSE(editor->tabGroup->editFrmGroupExit(editor->tabGroup->editFrmGroup));
+    EXPECT_EQ(editor->tabGroup->editFrmGroup->text(), "49");
     EXPECT_EQ(TestMessages().Messages.size(), 1);
 
-    editor->editFrmGroup->setText("50");
-    editor->editToGroup->setText("50");
+    editor->tabGroup->editFrmGroup->setText("50");
+    editor->tabGroup->editToGroup->setText("50");
     bus.Requests.clear();
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->bitbtnOkInGroup->click();
     std::vector<QByteArray> relayChannels;
     for (int channel = 49; channel <= 96; ++channel)
         relayChannels.push_back(QByteArray(1, char(channel)));
     EXPECT_EQ(bus.PayloadsOf(0xF00E), relayChannels);
     EXPECT_EQ(bus.PayloadsOf(0xF904), std::vector<QByteArray>{Hex("31")});
     EXPECT_EQ(bus.PayloadsOf(0xF900), std::vector<QByteArray>{Hex("01")});
-    EXPECT_EQ(Row(editor->strgrdGroup, 1), QStringList({"50", "Relays B", "0:3", "0:4"}));
-    const TZanStringGrid* channels = editor->strgrdChnsInGroup;
+    EXPECT_EQ(Row(editor->tabGroup->strgrdGroup, 1), QStringList({"50", "Relays B", "0:3", "0:4"}));
+    const TZanStringGrid* channels = editor->tabGroup->strgrdChnsInGroup;
     const QString on = GetUniversalSwitchStatusNoteFrmID(255);
     const QString off = GetUniversalSwitchStatusNoteFrmID(0);
     EXPECT_EQ(Row(channels, 1), QStringList({"1-51", "", on}));
@@ -139,16 +139,16 @@ TEST_F(QueControlGroupPage, RelayGroupsOfTheDimmerRelayModuleUseTheSecondHalf)
     EXPECT_EQ(Row(channels, 48), QStringList({"48-98", "", off}));
 
     // Group 50 is no dimmer group: once the kind changes it is listed no more, and no dialog gets it.
-    editor->RbtnDimmer->click();
-    EXPECT_EQ(Row(editor->strgrdGroup, 1), QStringList({"", "", "", ""}));
+    editor->tabGroup->RbtnDimmer->click();
+    EXPECT_EQ(Row(editor->tabGroup->strgrdGroup, 1), QStringList({"", "", "", ""}));
     EXPECT_EQ(channels->Cells(3, 1), "");
-    editor->btnEditGroupLevel->click();
+    editor->tabGroup->btnEditGroupLevel->click();
     EXPECT_TRUE(DialogCalls().isEmpty());
 
     // The dimmer half of the same record.
-    editor->editFrmGroup->setText("2");
-    editor->editToGroup->setText("2");
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->editFrmGroup->setText("2");
+    editor->tabGroup->editToGroup->setText("2");
+    editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Row(channels, 1), QStringList({"1", "", "20"}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(QueControlGroupPage, TheCancelButtonEndsTheReadAtTheNextRequest)
     bus.Requests.clear();
     TestMessages().Answers = {true};
     clock.At(clock.now + 1, [&] { editor->bitbtnCancel->click(); });
-    editor->bitbtnOkInGroup->click();
+    editor->tabGroup->bitbtnOkInGroup->click();
     EXPECT_EQ(Sent(0xF00E), 1);
     EXPECT_EQ(Sent(0xF904) + Sent(0xF900), 0);
     EXPECT_FALSE(editor->IsTransferring);
@@ -169,24 +169,24 @@ TEST_F(QueControlGroupPage, TheDialogsGetThePagesModuleAndGroupOnlyOnceTheGridsH
     TfrmQueControl* editor = OpenGroupPage(Group96, "4", "5");
     const QString dIndex = QString::number(DIndexOf(Group96));
     TestMessages().Clear();
-    editor->btnEditGroupRemark->click();
-    editor->btnEditGroupLevel->click();
+    editor->tabGroup->btnEditGroupRemark->click();
+    editor->tabGroup->btnEditGroupLevel->click();
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("other", "00047"), Text("other", "00048")}));
     EXPECT_TRUE(DialogCalls().isEmpty());
 
-    editor->bitbtnOkInGroup->click();
-    editor->strgrdGroup->setCurrentCell(1, 0);
-    editor->btnEditGroupRemark->click();
-    editor->btnEditGroupLevel->click();
-    editor->btnEditChnsRemarkInGroup->click();
-    editor->btnEditWiringInGroup->click();
+    editor->tabGroup->bitbtnOkInGroup->click();
+    editor->tabGroup->strgrdGroup->setCurrentCell(1, 0);
+    editor->tabGroup->btnEditGroupRemark->click();
+    editor->tabGroup->btnEditGroupLevel->click();
+    editor->tabGroup->btnEditChnsRemarkInGroup->click();
+    editor->tabGroup->btnEditWiringInGroup->click();
     const QString model = ModelOf(Group96);
     EXPECT_EQ(DialogCalls(),
               QList<QStringList>({{"frmEdit96ChannelGroupRemark", "0", "17", model, "1", "15", "2", dIndex},
                                   {"frmEditGroupLevel", "0", "17", "1", "15", model, "5", "2", "", "850", "1"},
                                   {"frmEditChnsRemark", "0", "17", model, "1", "15", "", "", "96", dIndex, "0", "1"},
                                   {"frmEditChnsDistributeTable", "0", "17", model, "", "1", "15", "96", "850", ""}}));
-    EXPECT_TRUE(editor->btnEditGroupLevel->isEnabled());
+    EXPECT_TRUE(editor->tabGroup->btnEditGroupLevel->isEnabled());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     {
         QStringList cells;
         for (int col = 1; col <= 5; ++col)
-            cells << editor->strACaddress->Cells(col, row);
+            cells << editor->tabNetBus->strACaddress->Cells(col, row);
         return cells;
     }
     static QString Valid(int id)
@@ -54,55 +54,55 @@ TEST_F(QueControlNetBusPage, ReadsTheEntriesAndWritesTheFlagsThenOnlyTheRowsEdit
     Host().Memory[QByteArray("acnetitem") + char(5)] = Hex("01 02 07");
     Host().Memory[QByteArray("acnetitem") + char(7)] = Hex("00 04 09");
     TfrmQueControl* editor = OpenBusPage();
-    EXPECT_EQ(editor->cboDeviceInBUS->currentText(), DeviceText(NetHost));
+    EXPECT_EQ(editor->tabNetBus->cboDeviceInBUS->currentText(), DeviceText(NetHost));
     EXPECT_EQ(Sent(0xE478), 1);
     std::vector<QByteArray> entries;
     for (int entry = 1; entry <= 24; ++entry)
         entries.push_back(QByteArray(1, char(entry)));
     EXPECT_EQ(bus.PayloadsOf(0xE47C), entries);
-    ASSERT_EQ(editor->strACaddress->RowCount(), 25);
+    ASSERT_EQ(editor->tabNetBus->strACaddress->RowCount(), 25);
     EXPECT_EQ(Row(editor, 5), QStringList({"5", Valid(1), Valid(1), "2", "7"}));
     EXPECT_EQ(Row(editor, 7), QStringList({"7", Valid(1), Valid(0), "4", "9"}));
     EXPECT_EQ(Row(editor, 24), QStringList({"24", Valid(0), Valid(0), "0", "0"}));
-    EXPECT_EQ(editor->cboValid->count(), 2);
+    EXPECT_EQ(editor->tabNetBus->cboValid->count(), 2);
 
     // Row 5: a new sub-net; the row editors commit into row 5 as the row changes.
-    editor->strACaddress->SetRow(5);
-    EXPECT_TRUE(editor->SubNetID->isVisibleTo(editor->strACaddress));
-    EXPECT_EQ(editor->SubNetID->text(), "2");
-    EXPECT_EQ(editor->SubNetID->geometry().top(),
-              editor->strACaddress->visualRect(editor->strACaddress->model()->index(4, 3)).top());
-    Type(editor->SubNetID, "3");
-    editor->strACaddress->SetRow(7);
+    editor->tabNetBus->strACaddress->SetRow(5);
+    EXPECT_TRUE(editor->tabNetBus->SubNetID->isVisibleTo(editor->tabNetBus->strACaddress));
+    EXPECT_EQ(editor->tabNetBus->SubNetID->text(), "2");
+    EXPECT_EQ(editor->tabNetBus->SubNetID->geometry().top(),
+              editor->tabNetBus->strACaddress->visualRect(editor->tabNetBus->strACaddress->model()->index(4, 3)).top());
+    Type(editor->tabNetBus->SubNetID, "3");
+    editor->tabNetBus->strACaddress->SetRow(7);
     EXPECT_EQ(Row(editor, 5), QStringList({"5", Valid(1), Valid(1), "3", "7"}));
-    EXPECT_EQ(editor->SubNetID->text(), "4");
+    EXPECT_EQ(editor->tabNetBus->SubNetID->text(), "4");
     // Row 7: only its first flag, which travels in the flags' write.
-    editor->cboValid->setCurrentIndex(0);
-    emit editor->cboValid->activated(0);
-    editor->strACaddress->SetRow(1);
+    editor->tabNetBus->cboValid->setCurrentIndex(0);
+    emit editor->tabNetBus->cboValid->activated(0);
+    editor->tabNetBus->strACaddress->SetRow(1);
     EXPECT_EQ(Row(editor, 7), QStringList({"7", Valid(0), Valid(0), "4", "9"}));
 
     loop.Frames.clear();
-    editor->btnSaveACNet->click();
+    editor->tabNetBus->btnSaveACNet->click();
     EXPECT_EQ(Codes(), QList<quint16>({0xE47A, 0xE47E}));
     QByteArray written(24, '\0');
     written[4] = 1;
     EXPECT_EQ(bus.PayloadsOf(0xE47A), std::vector<QByteArray>{written});
     EXPECT_EQ(bus.PayloadsOf(0xE47E), std::vector<QByteArray>{Hex("05 01 03 07")});
-    EXPECT_TRUE(editor->btnSaveACNet->isEnabled());
+    EXPECT_TRUE(editor->tabNetBus->btnSaveACNet->isEnabled());
 
     // The marks stay: a second write sends entry 5 again.
     bus.Requests.clear();
-    editor->btnSaveACNetClick();
+    editor->tabNetBus->btnSaveACNetClick();
     EXPECT_EQ(bus.PayloadsOf(0xE47E), std::vector<QByteArray>{Hex("05 01 03 07")});
 
     // Read again, the host has what was written (and the new table has no marks).
     bus.Requests.clear();
-    Choose(editor->cboDeviceInBUS, DeviceText(NetHost));
+    Choose(editor->tabNetBus->cboDeviceInBUS, DeviceText(NetHost));
     EXPECT_EQ(Row(editor, 5), QStringList({"5", Valid(1), Valid(1), "3", "7"}));
     EXPECT_EQ(Row(editor, 7), QStringList({"7", Valid(0), Valid(0), "4", "9"}));
     bus.Requests.clear();
-    editor->btnSaveACNetClick();
+    editor->tabNetBus->btnSaveACNetClick();
     EXPECT_EQ(Sent(0xE47A), 1);
     EXPECT_EQ(Sent(0xE47E), 0);
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
@@ -111,23 +111,23 @@ TEST_F(QueControlNetBusPage, ReadsTheEntriesAndWritesTheFlagsThenOnlyTheRowsEdit
 TEST_F(QueControlNetBusPage, AddressEditorsTakeWholeNumbersFrom1To254OrNA)
 {
     TfrmQueControl* editor = OpenBusPage();
-    editor->strACaddress->SetRow(2);
+    editor->tabNetBus->strACaddress->SetRow(2);
     const struct {
         const char* Typed;
         const char* Kept;
     } cases[] = {{"254", "254"}, {"255", "1"}, {"ab", "1"}, {"0", "1"}, {"12", "12"}};
-    for (QLineEdit* edit : {editor->SubNetID, editor->DeviceID})
+    for (QLineEdit* edit : {editor->tabNetBus->SubNetID, editor->tabNetBus->DeviceID})
         for (const auto& c : cases) {
             Type(edit, c.Typed);
             EXPECT_EQ(edit->text(), c.Kept) << edit->objectName().toStdString() << " " << c.Typed;
         }
     // "N/A" arrives whole (pasted) and stays, but it is no address: the row is not written.
-    editor->SubNetID->setText("N/A");
-    editor->SubNetIDChange(editor->SubNetID);
-    EXPECT_EQ(editor->SubNetID->text(), "N/A");
+    editor->tabNetBus->SubNetID->setText("N/A");
+    editor->tabNetBus->SubNetIDChange(editor->tabNetBus->SubNetID);
+    EXPECT_EQ(editor->tabNetBus->SubNetID->text(), "N/A");
     TestMessages().Clear();
-    editor->btnSaveACNetClick();
-    EXPECT_EQ(editor->strACaddress->Cells(4, 2), "N/A");
+    editor->tabNetBus->btnSaveACNetClick();
+    EXPECT_EQ(editor->tabNetBus->strACaddress->Cells(4, 2), "N/A");
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99904")});
     EXPECT_EQ(Sent(0xE47A), 1);
     EXPECT_EQ(Sent(0xE47E), 0);
@@ -154,13 +154,13 @@ TEST_F(QueControlNetBusPage, AnEntryReadWaitsForTheEntryItAskedFor)
     // table can be written.
     Host().Silent = true;
     TestMessages().Clear();
-    Choose(editor->cboDeviceInBUS, DeviceText(NetHost));
+    Choose(editor->tabNetBus->cboDeviceInBUS, DeviceText(NetHost));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "00959")});
-    EXPECT_EQ(editor->strACaddress->RowCount(), 1);
+    EXPECT_EQ(editor->tabNetBus->strACaddress->RowCount(), 1);
     Host().Silent = false;
     TestMessages().Clear();
     bus.Requests.clear();
-    editor->btnSaveACNetClick();
+    editor->tabNetBus->btnSaveACNetClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00754")});
     EXPECT_EQ(Sent(0xE47A), 0);
 }

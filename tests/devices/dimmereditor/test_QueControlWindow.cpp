@@ -166,13 +166,13 @@ TEST_F(QueControlWindow, LeavingTheDALIPageReleasesItsModuleOnce)
 {
     TfrmQueControl* editor = Open(DALI);
     editor->pageQueControl->setCurrentWidget(editor->tabNewDALI);
-    EXPECT_EQ(editor->cboDevDaliNew->currentText(), DeviceText(DALI));
+    EXPECT_EQ(editor->tabNewDALI->cboDevDaliNew->currentText(), DeviceText(DALI));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetDevice);
     ASSERT_EQ(Sent(0xA016), 1);
     EXPECT_EQ(loop.Frames.back().mid(7, 4), Hex("A016 010D"));
 
     editor->pageQueControl->setCurrentWidget(editor->tabNewDALI);
-    editor->cboDevDaliNew->setCurrentIndex(-1);
+    editor->tabNewDALI->cboDevDaliNew->setCurrentIndex(-1);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetDevice);
     EXPECT_EQ(Sent(0xA016), 1) << "no device chosen, nothing to release";
 }
@@ -198,7 +198,7 @@ TEST_F(QueControlWindow, ClosingDuringATransferIsRefusedBeforeAnythingIsClearedO
     for (const quint8 module : {Dimmer12, DALI}) {
         SCOPED_TRACE(int(module));
         QPointer<TfrmQueControl> editor = Open(module);
-        editor->cboDevDaliNew->setCurrentIndex(editor->cboDevDaliNew->findText(DeviceText(module)));
+        editor->tabNewDALI->cboDevDaliNew->setCurrentIndex(editor->tabNewDALI->cboDevDaliNew->findText(DeviceText(module)));
         FillWorkingTables();
         TestMessages().Clear();
         bus.FindDevice(1, module)->Silent = true;
@@ -309,6 +309,40 @@ TEST_F(QueControlWindow, TheCancelButtonStopsTheReadOnlyAfterYes)
     editor->ShowProgress(false);
     EXPECT_FALSE(editor->gauge->isVisibleTo(editor));
     EXPECT_TRUE(editor->stabarPanel0->text().isEmpty());
+}
+
+// The zone results reach the window's zone, channel, scene and sequence pages through the context table's
+// page kinds: each page shows its part, a zone is listed once, a hidden page gets nothing.
+TEST_F(QueControlWindow, ZoneResultsReachTheShownDataPagesOnly)
+{
+    TfrmQueControl* editor = Open(Dimmer12);
+    TZoneConfigResult zones;
+    zones.Zones = 2;
+    zones.Rows = {{"1", "8"}, {"2", "4"}};
+    editor->strgrdZoneInZone->SetRowCount(5);
+    editor->strgrdZoneInZone->SetCells(2, 4, "stale");
+    ASSERT_NE(editor->ShownPageView(TQuePage::Zone), nullptr);
+    editor->ShownPageView(TQuePage::Zone)->ShowResult(zones);
+    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
+    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 3), (QStringList{"1||8", "2||4"}));
+    editor->ShownPageView(TQuePage::Zone)->ShowResult(TZoneRemarkResult{2, "Hall"});
+    EXPECT_EQ(editor->strgrdZoneInZone->Cells(2, 2), "Hall");
+    EXPECT_EQ(editor->strgrdZoneInChns->Cells(2, 2), "") << "the channel page's grid is its own";
+
+    editor->ShownPageView(TQuePage::Scene)->ShowResult(zones);
+    EXPECT_EQ(editor->lblCountZoneValueInQue->text(), "2");
+    EXPECT_NE(editor->lblCountZoneValueInSeries->text(), "2");
+    const int shown = editor->cboZoneInSeries->currentIndex();
+    for (int i = 0; i < 2; ++i)
+        editor->ShownPageView(TQuePage::Series)->ShowResult(TZoneRemarkResult{3, "Stairs"});
+    EXPECT_EQ(editor->cboZoneInSeries->findText("3-Stairs"), editor->cboZoneInSeries->count() - 1);
+    EXPECT_EQ(editor->cboZoneInSeries->count() - editor->cboZoneInSeries->findText("3-Stairs"), 1) << "listed once";
+    EXPECT_EQ(editor->cboZoneInSeries->currentIndex(), shown);
+
+    // The network control host has no zone page.
+    editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
+    editor->SetTabsVisible(1, TfrmQueControl::NetworkControlHostType);
+    EXPECT_EQ(editor->ShownPageView(TQuePage::Zone), nullptr);
 }
 
 } // namespace

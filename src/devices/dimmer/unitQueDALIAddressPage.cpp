@@ -1,23 +1,21 @@
-// The DALI address page: which addresses of the module's DALI line are in use, the module's address jobs (all
-// ballasts anew, new ballasts only, one duplicated address) with their progress in the memo, and the deletion
-// or change of one address.
-//
-// An address job is confirmed at once and then runs in the module for up to several minutes, reporting each
-// address it hands out (0xA022, 0xA0FE) and its end (0xA003, which sets IsDALIReplied). The page waits for the
-// end with the window busy (no close, no page change, the job's button disabled) and the gauge and the cancel
-// button shown; every job's wait ends after two ticks of the time-out timer (6 minutes), on the cancel button,
-// on a refusal and when the program closes.
+#include "devices/dimmer/unitQueDALIAddressPage.h"
 
-#include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueDALIFlashBox.h"
+#include "devices/dimmer/unitQueDALITable.h"
+#include "devices/dimmer/unitQueDALIWiringCopy.h"
+#include "devices/dimmer/unitQuePageKit.h"
 
 #include "devices/dimmer/unitRecQueZone.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDeviceRequests.h"
 #include "comm/zanFrame.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -26,6 +24,8 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -61,33 +61,122 @@ private:
     QPointer<QPushButton> button_;
 };
 
+QLabel* NewHint(const char* name, QWidget* parent)
+{
+    auto* label = NewControl<QLabel>(name, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 } // namespace
 
-quint8 TfrmQueControl::DALITableByte(int index)
+TQueDALIAddressPage::TQueDALIAddressPage(IQueEditorHost& host, QTabWidget* pages) : host_(host)
 {
-    return index >= 0 && std::size_t(index) < QueReplyBytes.size() ? QueReplyBytes[std::size_t(index)] : 0;
+    AddQuePage(pages, this, "tabNewDALI");
+    lblDevDaliNew = NewControl<QLabel>("lblDevDaliNew", this);
+    cboDevDaliNew = NewControl<QComboBox>("cboDevDaliNew", this);
+    gbDALIAddrNew = NewControl<QGroupBox>("gbDALIAddrNew", this);
+    lbHintNew = NewHint("lbHintNew", gbDALIAddrNew);
+    bibtnNewDl = NewControl<QPushButton>("bibtnNewDl", gbDALIAddrNew);
+    lbDlNewAddr = NewHint("lbDlNewAddr", gbDALIAddrNew);
+    bibtnDLNewAddr = NewControl<QPushButton>("bibtnDLNewAddr", gbDALIAddrNew);
+    lbNewDl = NewHint("lbNewDl", gbDALIAddrNew);
+    lblRDLAddr = NewControl<QLabel>("lblRDLAddr", gbDALIAddrNew);
+    edtRDLAddr = NewControl<QLineEdit>("edtRDLAddr", gbDALIAddrNew);
+    bibtnRDLAddr = NewControl<QPushButton>("bibtnRDLAddr", gbDALIAddrNew);
+    lblAddrDLNew = NewControl<QLabel>("lblAddrDLNew", gbDALIAddrNew);
+    edtAddrDLNew = NewControl<QLineEdit>("edtAddrDLNew", gbDALIAddrNew);
+    bibtnDLDel = NewControl<QPushButton>("bibtnDLDel", gbDALIAddrNew);
+    lblOldDLAddr = NewControl<QLabel>("lblOldDLAddr", gbDALIAddrNew);
+    edtOldDLAddr = NewControl<QLineEdit>("edtOldDLAddr", gbDALIAddrNew);
+    lblNewAddrDL = NewControl<QLabel>("lblNewAddrDL", gbDALIAddrNew);
+    edtNewAddrDL = NewControl<QLineEdit>("edtNewAddrDL", gbDALIAddrNew);
+    bitbtnModifyDL = NewControl<QPushButton>("bitbtnModifyDL", gbDALIAddrNew);
+    bibtnDLDel->setProperty("Tag", 0);
+    bitbtnModifyDL->setProperty("Tag", 1);
+
+    bibtnViewNew = NewControl<QPushButton>("bibtnViewNew", this);
+    BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
+    MemoNew = NewControl<QPlainTextEdit>("MemoNew", this);
+    MemoNew->setReadOnly(true);
+    gbFlashNew = new TQueDALIFlashBox(host, *this, this);
+    gbWireNew = new TQueDALIWiringBox(host, *this, this);
+    gbCopyNew = new TQueDALICopyBox(host, *this, this);
+
+    connect(cboDevDaliNew, &QComboBox::activated, this, [this] { cboDevDaliNewChange(); });
+    connect(bibtnViewNew, &QPushButton::clicked, this, [this] { bibtnViewNewClick(); });
+    connect(bibtnNewDl, &QPushButton::clicked, this, [this] { bibtnNewDlClick(); });
+    connect(bibtnDLNewAddr, &QPushButton::clicked, this, [this] { bibtnDLNewAddrClick(); });
+    connect(bibtnRDLAddr, &QPushButton::clicked, this, [this] { bibtnRDLAddrClick(); });
+    for (QPushButton* button : {bibtnDLDel, bitbtnModifyDL})
+        connect(button, &QPushButton::clicked, this, [this, button] { bibtnDLDelClick(button); });
+    for (QLineEdit* edit : {edtAddrDLNew, edtOldDLAddr, edtNewAddrDL, edtRDLAddr})
+        connect(edit, &QLineEdit::textEdited, this, [edit] { CheckDALIAddressBox(edit); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TQueDALIAddressPage::Init()
+{
+    for (QLabel* label : {lbNewDl, lbDlNewAddr, lbHintNew})
+        label->setFont(font());
+    gbFlashNew->Init();
+}
+
+void TQueDALIAddressPage::ListModules()
+{
+    host_.FillModuleCombo(cboDevDaliNew, QString());
+}
+
+void TQueDALIAddressPage::Enter(const QString& deviceText)
+{
+    if (!deviceText.isEmpty())
+        ChooseModuleOnPage(cboDevDaliNew, deviceText);
+}
+
+void TQueDALIAddressPage::ReloadModule(const QString& deviceText)
+{
+    if (host_.IsPageShown(this) && cboDevDaliNew->currentText() == deviceText)
+        emit cboDevDaliNew->activated(cboDevDaliNew->currentIndex());
+}
+
+void TQueDALIAddressPage::AddMemoLine(const QString& line)
+{
+    MemoNew->appendPlainText(line);
+}
+
+QString TQueDALIAddressPage::ModuleText() const
+{
+    return cboDevDaliNew->currentText().trimmed();
+}
+
+bool TQueDALIAddressPage::IsModuleChosen()
+{
+    if (!cboDevDaliNew->currentText().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
+    return false;
 }
 
 // ---- Device, view and memo ---------------------------------------------------------------------------------------
 
-void TfrmQueControl::cboDevDaliNewChange()
+void TQueDALIAddressPage::cboDevDaliNewChange()
 {
     const QString text = cboDevDaliNew->currentText().trimmed();
-    if (text.isEmpty() || IsTransferring)
+    if (text.isEmpty() || host_.IsBusy())
         return;
     try {
         // The list holds the on-line modules: their working-table row.
-        const TChosenDevice module = TakePageDevice(text, false);
-        SelDIndex = WorkingDIndex(module);
+        module_ = host_.TakeDevice(text);
 
         const TWaitCursor hourglass;
-        const TDALIBusy busy(*this);
+        const TQueHostBusy busy(host_);
         MemoNew->clear();
-        cboNewDLArea->clear();
-        const QVariant device = SelDIndex.toInt();
+        gbFlashNew->cboNewDLArea->clear();
+        const QVariant device = module_.DIndex.toInt();
         bool read = true;
         if (!IsExsitData(QStringLiteral("select 1 from tmpZone where DIndex=? limit 1"), {device})) {
-            read = ReadDeviceConfig(SelSubNetID, SelDeviceID, StoreOnlyContext, false, CurMaxValue);
+            read = ReadDeviceConfig(module_.SubNetID, module_.DeviceID, StoreOnlyContext, false, module_.MaxValue);
             if (read)
                 ShowQueCtrlConfig(RecBuf, StoreOnlyContext);
         }
@@ -95,11 +184,12 @@ void TfrmQueControl::cboDevDaliNewChange()
                                  {device})) {
             const int zones = GetIntFrmSQL(QStringLiteral("select count(*) as RowCount from tmpZone where DIndex=?"),
                                            QStringLiteral("RowCount"), {device});
-            read = ReadAllZoneRemark(quint8(zones), SelSubNetID, SelDeviceID, StoreOnlyContext);
+            read = ReadAllZoneRemark(quint8(zones), module_.SubNetID, module_.DeviceID, StoreOnlyContext);
         }
         if (!read)
             return;
-        cboAddItem(cboNewDLArea, QStringLiteral("select ZoneIndex, Remark from tmpZone where DIndex=? order by ZoneIndex"),
+        cboAddItem(gbFlashNew->cboNewDLArea,
+                   QStringLiteral("select ZoneIndex, Remark from tmpZone where DIndex=? order by ZoneIndex"),
                    QStringLiteral("ZoneIndex"), QStringLiteral("Remark"), QString(), false, {device});
         bibtnViewNewClick();
     } catch (const std::exception& e) {
@@ -107,32 +197,30 @@ void TfrmQueControl::cboDevDaliNewChange()
     }
 }
 
-void TfrmQueControl::bibtnViewNewClick()
+void TQueDALIAddressPage::bibtnViewNewClick()
 {
     const QString text = cboDevDaliNew->currentText().trimmed();
     if (text.isEmpty())
         return;
     const TButtonDisabled disabled(bibtnViewNew);
     const TWaitCursor hourglass;
-    const TDALIBusy busy(*this);
-    const TChosenDevice module = ChosenDevice(text);
-    SelSubNetID = module.SubNetID;
-    SelDeviceID = module.DeviceID;
-    if (!SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(), windowTitle(), 0))
+    const TQueHostBusy busy(host_);
+    const TQueModule module = ParseQueModule(text);
+    if (!SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(), host_.Caption(), 0))
         return;
     ListDALIAddresses(bibtnViewNew->text());
 }
 
 // The addresses in use, eight to a line, then those used twice.
-void TfrmQueControl::ListDALIAddresses(const QString& title)
+void TQueDALIAddressPage::ListDALIAddresses(const QString& title)
 {
     MemoNew->appendPlainText(title);
     QString line;
     QString duplicates;
     int listed = 0;
-    for (int address = 1; address <= DALIAddresses; ++address) {
-        const quint8 state = DALITableByte(address - 1);
-        if (state == DALIAddressInUse) {
+    for (int address = 1; address <= QueDALIAddresses; ++address) {
+        const quint8 state = QueDALITableByte(address - 1);
+        if (state == QueDALIAddressInUse) {
             line += AddressText(address);
             if (++listed % AddressesPerLine == 0) {
                 MemoNew->appendPlainText(line);
@@ -148,38 +236,14 @@ void TfrmQueControl::ListDALIAddresses(const QString& title)
         MemoNew->appendPlainText(QStringLiteral("Duplicate address:") + duplicates);
 }
 
-void TfrmQueControl::BitBtn1Click()
+void TQueDALIAddressPage::BitBtn1Click()
 {
     MemoNew->clear();
 }
 
-bool TfrmQueControl::edtAddrDLNewChange(QLineEdit* edit)
-{
-    // An emptied box waits for the user's next key; the buttons refuse an empty box.
-    if (edit->text().isEmpty() || IsNumeric(edit->text(), true, 1, DALIAddresses, true))
-        return true;
-    edit->setText(QStringLiteral("1"));
-    edit->selectAll();
-    return false;
-}
-
 // ---- Address jobs ---------------------------------------------------------------------------------------------
 
-TfrmQueControl::TDALIBusy::TDALIBusy(TfrmQueControl& window) : window_(&window), wasBusy_(window.IsTransferring)
-{
-    window.IsTransferring = true;
-    window.pageQueControl->setEnabled(false);
-}
-
-TfrmQueControl::TDALIBusy::~TDALIBusy()
-{
-    if (window_.isNull() || IsAppClosing)
-        return;
-    window_->IsTransferring = wasBusy_;
-    window_->pageQueControl->setEnabled(!wasBusy_);
-}
-
-void TfrmQueControl::timTimeoutInFormTimer()
+void TQueDALIAddressPage::timTimeoutInFormTimer()
 {
     if (IsTimeoutArmed)
         IsTimeoutArmed = false;
@@ -187,14 +251,14 @@ void TfrmQueControl::timTimeoutInFormTimer()
         IsTimeout = true;
 }
 
-TfrmQueControl::TDALIJobEnd TfrmQueControl::WaitForDALIJob()
+TQueDALIAddressPage::TDALIJobEnd TQueDALIAddressPage::WaitForDALIJob()
 {
     IReplyWaitClock& clock = ReplyWaitClock();
     // The time-out timer: the first tick only disarms it, the second ends the job.
     IsTimeoutArmed = true;
     IsTimeout = false;
     qint64 nextTick = clock.NowMs() + DALIJobTickMs;
-    const QPointer<TfrmQueControl> window(this);
+    const QPointer<TQueDALIAddressPage> window(this);
     while (!IsDALIReplied) {
         clock.PassUntil(nextTick);
         if (IsAppClosing || window.isNull())
@@ -215,75 +279,69 @@ TfrmQueControl::TDALIJobEnd TfrmQueControl::WaitForDALIJob()
     return TDALIJobEnd::Finished;
 }
 
-void TfrmQueControl::StopDALIJobProgress()
-{
-    ShowProgress(false);
-    gauge->setRange(0, 100);
-}
-
 // A job's common course: the memo's title, the gauge with the cancel button, the request, the wait for the
 // module's end message and what its end says. The all-devices job starts through its own request and reports
 // how it ended; the other two are sent as generic requests and report only a time-out.
-void TfrmQueControl::RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices)
+void TQueDALIAddressPage::RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices)
 {
     const TButtonDisabled disabled(button);
     const TWaitCursor hourglass;
-    ShowProgress(true);
-    gauge->setRange(0, DALIAddresses);
+    host_.ShowProgress(true);
+    host_.SetGaugeMaximum(QueDALIAddresses);
     MemoNew->appendPlainText(button->text() + QStringLiteral(":"));
     DALIMemoCount = 0;
     DALIMemoLine.clear();
     // A job that ended earlier (or an end message of another module) must not end this one before it began.
     IsDALIReplied = false;
     IsStopChnsRead = false;
-    std::optional<TDALIBusy> busy(std::in_place, *this);
-    const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
+    std::optional<TQueHostBusy> busy(std::in_place, host_);
+    const TQueModule module = ParseQueModule(ModuleText());
     const bool accepted = allDevices ? ReadDALIAutoSetAddr(module.SubNetID, module.DeviceID, quint8(payload.at(0)),
                                                            quint8(payload.at(1)), quint8(payload.at(2)), {})
                                      : SendAndWaitReply(module.SubNetID, module.DeviceID, payload,
-                                                        int(payload.size()), 0xA006, false, QString(), windowTitle(), 0);
+                                                        int(payload.size()), 0xA006, false, QString(), host_.Caption(), 0);
     const TDALIJobEnd end = accepted ? WaitForDALIJob() : TDALIJobEnd::Refused;
     if (end == TDALIJobEnd::Closing)
         return;   // the program ends: nothing is shown any more
     busy.reset();
-    StopDALIJobProgress();
+    StopQueDALIJobProgress(host_);
     IsDALIReplied = false;
     if (!accepted)
         return;   // the request said why
     switch (end) {
     case TDALIJobEnd::TimedOut:
-        ShowMessageBox(GetLanguageText("DALI", "00044"), windowTitle());
+        ShowMessageBox(GetLanguageText("DALI", "00044"), host_.Caption());
         break;
     case TDALIJobEnd::Finished:
         if (allDevices)
             ShowMessageBox(IsReplyFail ? GetLanguageText("DALI", "00045") : GetLanguageText("DALI", "00046"),
-                           windowTitle());
+                           host_.Caption());
         break;
     default:
         break;   // a refusal during the job or the user's cancel ends it silently
     }
 }
 
-void TfrmQueControl::bibtnNewDlClick()
+void TQueDALIAddressPage::bibtnNewDlClick()
 {
-    if (!IsDeviceChosen(cboDevDaliNew))
+    if (!IsModuleChosen())
         return;
-    if (!AskYesNo(this, GetLanguageText("DALI", "00043"), windowTitle()))
+    if (!AskYesNo(host_.Window(), GetLanguageText("DALI", "00043"), host_.Caption()))
         return;
     RunDALIAddressJob(bibtnNewDl, BytesOf({0, 0, 0}), true);
 }
 
-void TfrmQueControl::bibtnDLNewAddrClick()
+void TQueDALIAddressPage::bibtnDLNewAddrClick()
 {
-    if (!IsDeviceChosen(cboDevDaliNew))
+    if (!IsModuleChosen())
         return;
     RunDALIAddressJob(bibtnDLNewAddr, BytesOf({0, 1}), false);
 }
 
-void TfrmQueControl::bibtnRDLAddrClick()
+void TQueDALIAddressPage::bibtnRDLAddrClick()
 {
     // A box the check had to correct is not sent: "1" was not the address the user meant.
-    if (edtRDLAddr->text().isEmpty() || !edtAddrDLNewChange(edtRDLAddr) || !IsDeviceChosen(cboDevDaliNew))
+    if (edtRDLAddr->text().isEmpty() || !CheckDALIAddressBox(edtRDLAddr) || !IsModuleChosen())
         return;
     QPalette red = MemoNew->palette();
     red.setColor(QPalette::Text, QColor(255, 0, 0));
@@ -293,26 +351,26 @@ void TfrmQueControl::bibtnRDLAddrClick()
 
 // ---- Delete or change one address ------------------------------------------------------------------------------
 
-void TfrmQueControl::bibtnDLDelClick(QPushButton* sender)
+void TQueDALIAddressPage::bibtnDLDelClick(QPushButton* sender)
 {
     QByteArray payload;
     if (sender->property("Tag").toInt() == 0) {
-        if (edtAddrDLNew->text().isEmpty() || !edtAddrDLNewChange(edtAddrDLNew))
+        if (edtAddrDLNew->text().isEmpty() || !CheckDALIAddressBox(edtAddrDLNew))
             return;
         payload = BytesOf({quint8(edtAddrDLNew->text().toInt()), DeleteAddress});
     } else {
         if (edtOldDLAddr->text().isEmpty() || edtNewAddrDL->text().isEmpty())
             return;
-        if (!edtAddrDLNewChange(edtOldDLAddr) || !edtAddrDLNewChange(edtNewAddrDL))
+        if (!CheckDALIAddressBox(edtOldDLAddr) || !CheckDALIAddressBox(edtNewAddrDL))
             return;
         payload = BytesOf({quint8(edtOldDLAddr->text().toInt()), quint8(edtNewAddrDL->text().toInt())});
     }
-    if (!IsDeviceChosen(cboDevDaliNew))
+    if (!IsModuleChosen())
         return;
     const TWaitCursor hourglass;
     const TButtonDisabled disabled(sender);
-    const TDALIBusy busy(*this);
-    const TChosenDevice module = ChosenDevice(cboDevDaliNew->currentText());
-    SendAndWaitReply(module.SubNetID, module.DeviceID, payload, int(payload.size()), 0xA020, false, QString(), windowTitle(),
+    const TQueHostBusy busy(host_);
+    const TQueModule module = ParseQueModule(ModuleText());
+    SendAndWaitReply(module.SubNetID, module.DeviceID, payload, int(payload.size()), 0xA020, false, QString(), host_.Caption(),
                      0);
 }

@@ -4,9 +4,11 @@
 // always lands in the row it was made for. A write sends the first flags of all entries and then the entries
 // whose rows were marked changed, to the host the table was read from.
 
-#include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueNetBusPage.h"
 
+#include "devices/dimmer/unitQuePageKit.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "ui/zanComboFill.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanComboHelpers.h"
@@ -14,6 +16,7 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanDeviceTables.h"
 #include "foundation/zanError.h"
+#include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -26,11 +29,14 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <functional>
 
 namespace {
 
@@ -76,10 +82,14 @@ std::optional<quint8> AddressByte(const QString& text)
 
 } // namespace
 
-void TfrmQueControl::CreateNetBusPage()
+TQueNetBusPage::TQueNetBusPage(IQueEditorHost& host, QTabWidget* pages) : host_(host)
 {
-    grpACaddress = NewControl<QGroupBox>("grpACaddress", tabNetBus);
-    strACaddress = NewStringGrid("strACaddress", grpACaddress);
+    AddQuePage(pages, this, "tabNetBus");
+    grpSelDeviceInBUS = NewControl<QGroupBox>("grpSelDeviceInBUS", this);
+    lblDeviceInBUS = NewControl<QLabel>("lblDeviceInBUS", grpSelDeviceInBUS);
+    cboDeviceInBUS = NewControl<QComboBox>("cboDeviceInBUS", grpSelDeviceInBUS);
+    grpACaddress = NewControl<QGroupBox>("grpACaddress", this);
+    strACaddress = NewQueStringGrid("strACaddress", grpACaddress);
     strACaddress->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The row editors belong to the grid's cells: they move with the current row.
     QWidget* cells = strACaddress->viewport();
@@ -89,7 +99,7 @@ void TfrmQueControl::CreateNetBusPage()
     DeviceID = NewControl<QLineEdit>("DeviceID", cells);
     for (QWidget* editor : std::initializer_list<QWidget*>{cboValid, cboValid1, SubNetID, DeviceID})
         editor->hide();
-    btnSaveACNet = NewControl<QPushButton>("btnSaveACNet", tabNetBus);
+    btnSaveACNet = NewControl<QPushButton>("btnSaveACNet", this);
 
     connect(cboDeviceInBUS, &QComboBox::activated, this, [this] { cboDeviceInBUSClick(); });
     connect(strACaddress, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
@@ -112,19 +122,25 @@ void TfrmQueControl::CreateNetBusPage()
     for (QLineEdit* edit : {SubNetID, DeviceID})
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { SubNetIDChange(edit); });
     connect(cboValid, &QComboBox::activated, this, [this] { cboValidChange(); });
-    const std::pair<QWidget*, void (TfrmQueControl::*)(int)> exits[] = {{SubNetID, &TfrmQueControl::SubNetIDExit},
-                                                                        {DeviceID, &TfrmQueControl::DeviceIDExit},
-                                                                        {cboValid, &TfrmQueControl::cboValidExit},
-                                                                        {cboValid1, &TfrmQueControl::cboValid1Exit}};
+    const std::pair<QWidget*, void (TQueNetBusPage::*)(int)> exits[] = {{SubNetID, &TQueNetBusPage::SubNetIDExit},
+                                                                        {DeviceID, &TQueNetBusPage::DeviceIDExit},
+                                                                        {cboValid, &TQueNetBusPage::cboValidExit},
+                                                                        {cboValid1, &TQueNetBusPage::cboValid1Exit}};
     for (const auto& [editor, exit] : exits)
         editor->installEventFilter(
             new TFocusOutFilter(editor, [this, exit = exit] { (this->*exit)(strACaddress->Row()); }));
     connect(btnSaveACNet, &QPushButton::clicked, this, [this] { btnSaveACNetClick(); });
 }
 
-void TfrmQueControl::InitNetBusPage()
+void TQueNetBusPage::SetCaptions()
 {
-    LayOutStringGrid(strACaddress, grpACaddress,
+    grpSelDeviceInBUS->setTitle(GetLanguageText("frmQueControl", "00535"));
+    lblDeviceInBUS->setText(GetLanguageText("frmQueControl", "00536"));
+}
+
+void TQueNetBusPage::Init()
+{
+    LayOutQueStringGrid(strACaddress, grpACaddress,
                      {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00750"),
                       GetLanguageText("frmQueControl", "00751"), GetLanguageText("frmQueControl", "00752"),
                       GetLanguageText("frmQueControl", "00753")},
@@ -133,9 +149,21 @@ void TfrmQueControl::InitNetBusPage()
     btnSaveACNet->setEnabled(CanModify());
 }
 
+void TQueNetBusPage::Enter(const QString& deviceText)
+{
+    host_.FillModuleCombo(cboDeviceInBUS,
+                          QStringLiteral(" and defDeviceType.DeviceType=%1").arg(QueNetworkControlHostType));
+    ChooseModuleOnPage(cboDeviceInBUS, deviceText);
+}
+
+QString TQueNetBusPage::DeviceText() const
+{
+    return cboDeviceInBUS->currentText().trimmed();
+}
+
 // ---- Reading --------------------------------------------------------------------------------------------------
 
-void TfrmQueControl::cboDeviceInBUSClick()
+void TQueNetBusPage::cboDeviceInBUSClick()
 {
     const TWaitCursor hourglass;
     cboDeviceInBUS->setEnabled(false);
@@ -155,10 +183,8 @@ void TfrmQueControl::cboDeviceInBUSClick()
         ACNetDevice.reset();
         const QString text = cboDeviceInBUS->currentText().trimmed();
         if (!text.isEmpty()) {
-            const TChosenDevice host = ChosenDevice(text);
-            SelDeviceType = GetDeviceTypeFrmModel(host.Model, host.SubNetID, host.DeviceID, true);
-            setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
-            const TPageBusy busy(*this, NoDataPage);
+            const TQueModule host = host_.TakeModule(text);
+            const TQueHostBusy busy(host_);
             if (ReadACNetInfo(host.SubNetID, host.DeviceID)) {
                 ACNetDevice = std::pair{host.SubNetID, host.DeviceID};
                 for (quint8 entry = 1; entry <= NetItemCount; ++entry) {
@@ -188,7 +214,7 @@ void TfrmQueControl::cboDeviceInBUSClick()
 
 // ---- Row editors ----------------------------------------------------------------------------------------------
 
-void TfrmQueControl::strACaddressSelectCell(int row)
+void TQueNetBusPage::strACaddressSelectCell(int row)
 {
     const int dataRows = std::max(strACaddress->RowCount() - 1, 0);
     RowChangedFlags.resize(std::size_t(dataRows), 0);
@@ -198,7 +224,7 @@ void TfrmQueControl::strACaddressSelectCell(int row)
     cboValid1->setCurrentIndex(GetItemIndexIncboCtrl(cboValid1, strACaddress->Cells(SecondFlagCol, row), true, 0));
 }
 
-void TfrmQueControl::strACaddressDrawCell()
+void TQueNetBusPage::strACaddressDrawCell()
 {
     const int row = strACaddress->currentRow();
     const std::pair<QWidget*, int> editors[] = {
@@ -213,7 +239,7 @@ void TfrmQueControl::strACaddressDrawCell()
     }
 }
 
-void TfrmQueControl::SubNetIDChange(QLineEdit* edit)
+void TQueNetBusPage::SubNetIDChange(QLineEdit* edit)
 {
     if (IsNumericOrNA(edit->text(), true, 1, 254, false))
         return;
@@ -243,31 +269,31 @@ void MarkRowChanged(int row)
 
 } // namespace
 
-void TfrmQueControl::SubNetIDExit(int row)
+void TQueNetBusPage::SubNetIDExit(int row)
 {
     if (WriteEditorText(strACaddress, SubNetCol, row, SubNetID->text()))
         MarkRowChanged(row);
 }
 
-void TfrmQueControl::DeviceIDExit(int row)
+void TQueNetBusPage::DeviceIDExit(int row)
 {
     if (WriteEditorText(strACaddress, DeviceCol, row, DeviceID->text()))
         MarkRowChanged(row);
 }
 
-void TfrmQueControl::cboValidExit(int row)
+void TQueNetBusPage::cboValidExit(int row)
 {
     // The first flag travels in the write of all entries' flags, not in the entry's own write.
     WriteEditorText(strACaddress, FirstFlagCol, row, cboValid->currentText());
 }
 
-void TfrmQueControl::cboValid1Exit(int row)
+void TQueNetBusPage::cboValid1Exit(int row)
 {
     if (WriteEditorText(strACaddress, SecondFlagCol, row, cboValid1->currentText()))
         MarkRowChanged(row);
 }
 
-void TfrmQueControl::cboValidChange()
+void TQueNetBusPage::cboValidChange()
 {
     const std::optional<int> entry = TextToInt(strACaddress->Cells(EntryCol, strACaddress->Row()));
     if (entry && *entry >= int(ACNetItems.Low()) && *entry <= int(ACNetItems.High()) && cboValid->currentIndex() >= 0)
@@ -276,7 +302,7 @@ void TfrmQueControl::cboValidChange()
 
 // ---- Writing --------------------------------------------------------------------------------------------------
 
-void TfrmQueControl::btnSaveACNetClick()
+void TQueNetBusPage::btnSaveACNetClick()
 {
     if (!CanModify())
         return;
@@ -291,10 +317,10 @@ void TfrmQueControl::btnSaveACNetClick()
         cboValid1Exit(row);
         // The flags of all entries are sent: they must be the host's own, read from it.
         if (!ACNetDevice) {
-            ShowMessageBox(GetLanguageText("frmQueControl", "00754"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmQueControl", "00754"), host_.Caption());
         } else {
             const auto [subNetID, deviceID] = *ACNetDevice;
-            const TPageBusy busy(*this, NoDataPage);
+            const TQueHostBusy busy(host_);
             if (ModifyACNetInfo(subNetID, deviceID)) {
                 for (int r = 1; r < strACaddress->RowCount() && std::size_t(r) <= RowChangedFlags.size(); ++r) {
                     if (RowChangedFlags[std::size_t(r - 1)] == 0)
@@ -304,7 +330,7 @@ void TfrmQueControl::btnSaveACNetClick()
                     const std::optional<quint8> itemDeviceID = AddressByte(strACaddress->Cells(DeviceCol, r));
                     // "N/A" or any other text is no address: the row is not sent, and nothing after it.
                     if (!entry || !itemSubNetID || !itemDeviceID) {
-                        ShowMessageBox(GetLanguageText("public", "99904"), windowTitle());
+                        ShowMessageBox(GetLanguageText("public", "99904"), host_.Caption());
                         break;
                     }
                     const quint8 secondFlag =

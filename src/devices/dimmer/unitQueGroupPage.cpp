@@ -4,20 +4,24 @@
 // module 851 keeps dimmer groups 1-48 (channels 1-48) and relay groups 49-96 (channels 49-96); relay group n
 // shares the level record n - 49 with dimmer group n - 48.
 
-#include "devices/dimmer/unitQueControl.h"
+#include "devices/dimmer/unitQueGroupPage.h"
 
 #include "devices/dimmer/unitQueDialogEntries.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQueGridMenu.h"
+#include "devices/dimmer/unitQuePageKit.h"
+#include "mainwindow/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueGroup.h"
+#include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridHelpers.h"
 #include "foundation/zanLanguage.h"
@@ -40,7 +44,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlRecord>
-#include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -70,14 +74,23 @@ std::optional<QSqlRecord> FlaggedGroupRow(const QString& dIndex, int groupIndex,
     return rows.front();
 }
 
+// The window's caption before its bracket, the title of the page's check messages.
+QString CaptionBeforeBracket(const IQueEditorHost& host)
+{
+    return host.Caption().section('(', 0, 0).trimmed();
+}
+
 } // namespace
 
-void TfrmQueControl::CreateGroupPage()
+TQueGroupPage::TQueGroupPage(IQueEditorHost& host, QTabWidget* pages) : host_(host)
 {
-    RbtnDimmer = NewControl<QRadioButton>("RbtnDimmer", tabGroup);
-    rbtnRelays = NewControl<QRadioButton>("rbtnRelays", tabGroup);
+    AddQuePage(pages, this, "tabGroup");
+    lblDeviceInGroup = NewControl<QLabel>("lblDeviceInGroup", this);
+    cboDeviceInGroup = NewControl<QComboBox>("cboDeviceInGroup", this);
+    RbtnDimmer = NewControl<QRadioButton>("RbtnDimmer", this);
+    rbtnRelays = NewControl<QRadioButton>("rbtnRelays", this);
     RbtnDimmer->setChecked(true);
-    grpRangeInGroup = NewControl<QGroupBox>("grpRangeInGroup", tabGroup);
+    grpRangeInGroup = NewControl<QGroupBox>("grpRangeInGroup", this);
     lblFrmGroup = NewControl<QLabel>("lblFrmGroup", grpRangeInGroup);
     editFrmGroup = NewControl<QLineEdit>("editFrmGroup", grpRangeInGroup);
     lblToGroup = NewControl<QLabel>("lblToGroup", grpRangeInGroup);
@@ -85,17 +98,17 @@ void TfrmQueControl::CreateGroupPage()
     bitbtnOkInGroup = NewControl<QPushButton>("bitbtnOkInGroup", grpRangeInGroup);
     editFrmGroup->setText(QStringLiteral("1"));
     editToGroup->setText(QStringLiteral("3"));
-    grpGroup = NewControl<QGroupBox>("grpGroup", tabGroup);
-    strgrdGroup = NewStringGrid("strgrdGroup", grpGroup);
-    grpChnsInGroup = NewControl<QGroupBox>("grpChnsInGroup", tabGroup);
-    strgrdChnsInGroup = NewStringGrid("strgrdChnsInGroup", grpChnsInGroup);
+    grpGroup = NewControl<QGroupBox>("grpGroup", this);
+    strgrdGroup = NewQueStringGrid("strgrdGroup", grpGroup);
+    grpChnsInGroup = NewControl<QGroupBox>("grpChnsInGroup", this);
+    strgrdChnsInGroup = NewQueStringGrid("strgrdChnsInGroup", grpChnsInGroup);
     for (TZanStringGrid* grid : {strgrdGroup, strgrdChnsInGroup})
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grpEditInGroup = NewControl<QGroupBox>("grpEditInGroup", tabGroup);
+    grpEditInGroup = NewControl<QGroupBox>("grpEditInGroup", this);
     btnEditGroupRemark = NewControl<QPushButton>("btnEditGroupRemark", grpEditInGroup);
     btnEditChnsRemarkInGroup = NewControl<QPushButton>("btnEditChnsRemarkInGroup", grpEditInGroup);
     btnEditGroupLevel = NewControl<QPushButton>("btnEditGroupLevel", grpEditInGroup);
-    grpEditWireInGroup = NewControl<QGroupBox>("grpEditWireInGroup", tabGroup);
+    grpEditWireInGroup = NewControl<QGroupBox>("grpEditWireInGroup", this);
     btnEditWiringInGroup = NewControl<QPushButton>("btnEditWiringInGroup", grpEditWireInGroup);
     pomnuGroup = NewGridMenu(this, strgrdGroup, "pomnuGroup");
     pomnuitemRefreshGroup = NewMenuItem(pomnuGroup, "pomnuitemRefreshGroup");
@@ -127,18 +140,18 @@ void TfrmQueControl::CreateGroupPage()
     connect(btnEditWiringInGroup, &QPushButton::clicked, this, [this] { btnEditWiringInGroupClick(); });
 }
 
-void TfrmQueControl::SetGroupPageCaptions()
+void TQueGroupPage::SetCaptions()
 {
     pomnuitemRefreshGroup->setText(GetLanguageText("public", "99830"));
 }
 
-void TfrmQueControl::InitGroupPage()
+void TQueGroupPage::Init()
 {
-    LayOutStringGrid(strgrdGroup, grpGroup,
+    LayOutQueStringGrid(strgrdGroup, grpGroup,
                      {GetLanguageText("frmQueControl", "00721"), GetLanguageText("frmQueControl", "00635"),
                       GetLanguageText("frmQueControl", "00722"), GetLanguageText("frmQueControl", "00723")},
                      {0.15, 0.41, 0.2, 0.2});
-    LayOutStringGrid(strgrdChnsInGroup, grpChnsInGroup,
+    LayOutQueStringGrid(strgrdChnsInGroup, grpChnsInGroup,
                      {GetLanguageText("frmQueControl", "00637"), GetLanguageText("frmQueControl", "00635"),
                       GetLanguageText("frmQueControl", "00647")},
                      {0.2, 0.5, 0.26});
@@ -146,34 +159,54 @@ void TfrmQueControl::InitGroupPage()
         edit->setEnabled(CanModify());
 }
 
-bool TfrmQueControl::IsRelayGroupChosen() const
+bool TQueGroupPage::IsRelayGroupChosen() const
 {
-    return rbtnRelays->isVisibleTo(tabGroup) && rbtnRelays->isChecked();
+    return rbtnRelays->isVisibleTo(this) && rbtnRelays->isChecked();
 }
 
-bool TfrmQueControl::IsDimmerGroupChosen() const
+bool TQueGroupPage::IsDimmerGroupChosen() const
 {
-    return RbtnDimmer->isVisibleTo(tabGroup) && RbtnDimmer->isChecked();
+    return RbtnDimmer->isVisibleTo(this) && RbtnDimmer->isChecked();
+}
+
+void TQueGroupPage::Enter(const QString& deviceText)
+{
+    if (cboDeviceInGroup->count() == 0)
+        host_.FillModuleCombo(cboDeviceInGroup, QString());
+    ChooseModuleOnPage(cboDeviceInGroup, deviceText);
+}
+
+QString TQueGroupPage::DeviceText() const
+{
+    return cboDeviceInGroup->currentText().trimmed();
+}
+
+bool TQueGroupPage::IsModuleChosen()
+{
+    if (!cboDeviceInGroup->currentText().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
+    return false;
 }
 
 // ---- Device and range -------------------------------------------------------------------------------------------
 
-void TfrmQueControl::cboDeviceInGroupClick()
+void TQueGroupPage::cboDeviceInGroupClick()
 {
     const QString text = cboDeviceInGroup->currentText().trimmed();
     if (text.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
+        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
         return;
     }
     try {
-        TakeSharedPageDevice(text);
-        CurMaxValue = GetMaxValueFrmDeviceType(SelDeviceType);
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(PageSubNetID), QString::number(PageDeviceID), PageModel,
-                                           CurQueDIndex);
+        module_ = host_.TakeModule(text);
+        maxValue_ = GetMaxValueFrmDeviceType(module_.DeviceType);
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(module_.SubNetID), QString::number(module_.DeviceID),
+                                           module_.Model, dIndex_);
         // The chosen module decides: a window opened for one kind of module may list the other kind too.
         for (QRadioButton* kind : {RbtnDimmer, rbtnRelays})
-            kind->setVisible(SelDeviceType == DimmerRelayModuleType);
-        grpEditWireInGroup->setVisible(SelDeviceType == WiredModuleType);
+            kind->setVisible(module_.DeviceType == DimmerRelayModuleType);
+        grpEditWireInGroup->setVisible(module_.DeviceType == WiredModuleType);
         ClearGridCells(strgrdGroup);
         ClearGridCells(strgrdChnsInGroup);
         editFrmGroup->setFocus();
@@ -182,18 +215,18 @@ void TfrmQueControl::cboDeviceInGroupClick()
     }
 }
 
-void TfrmQueControl::editFrmGroupKeyPress()
+void TQueGroupPage::editFrmGroupKeyPress()
 {
     editToGroup->setFocus();
 }
 
-void TfrmQueControl::editToGroupKeyPress()
+void TQueGroupPage::editToGroupKeyPress()
 {
     bitbtnOkInGroup->setFocus();
     bitbtnOkInGroupClick();
 }
 
-bool TfrmQueControl::editFrmGroupExit(QLineEdit* box)
+bool TQueGroupPage::editFrmGroupExit(QLineEdit* box)
 {
     const bool dimmer = IsDimmerGroupChosen();
     if (!dimmer && !IsRelayGroupChosen())
@@ -212,7 +245,7 @@ bool TfrmQueControl::editFrmGroupExit(QLineEdit* box)
     return false;
 }
 
-void TfrmQueControl::rbtnRelaysClick()
+void TQueGroupPage::rbtnRelaysClick()
 {
     const bool relay = rbtnRelays->isChecked();
     editFrmGroup->setText(QString::number(relay ? FirstRelayGroup : 1));
@@ -221,11 +254,11 @@ void TfrmQueControl::rbtnRelaysClick()
 
 // ---- Reading ------------------------------------------------------------------------------------------------------
 
-void TfrmQueControl::bitbtnOkInGroupClick()
+void TQueGroupPage::bitbtnOkInGroupClick()
 {
     IsStopChnsRead = false;
     if (cboDeviceInGroup->currentText().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
+        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
         return;
     }
     editFrmGroupExit(editFrmGroup);
@@ -237,18 +270,18 @@ void TfrmQueControl::bitbtnOkInGroupClick()
     const int from = editFrmGroup->text().trimmed().toInt();
     const int to = editToGroup->text().trimmed().toInt();
     const TWaitCursor hourglass;
-    const TPageBusy busy(*this, NoDataPage);
+    const TQueHostBusy busy(host_);
     try {
         ClearGridCells(strgrdGroup);
         ClearGridCells(strgrdChnsInGroup);
-        ShowProgress(true);
-        stabarPanel0->setText(GetLanguageText("other", "00003"));
+        host_.ShowProgress(true);
+        host_.SetStatusText(GetLanguageText("other", "00003"));
 
         // The channel remarks first, unless the module's channels are all known.
-        const int expected = SelDeviceType == DimmerRelayModuleType ? AllChannels : HalfChannels;
+        const int expected = module_.DeviceType == DimmerRelayModuleType ? AllChannels : HalfChannels;
         const std::vector<QVariantList> count = ReadQueRows(
             QStringLiteral("select count(*) as RowCount from tmpChns where DIndex=? and ZoneIndex=1"),
-            {DIndexParam(CurQueDIndex)});
+            {DIndexParam(dIndex_)});
         const bool remarksKnown = !count.empty() && count.front().value(0).toInt() == expected;
         const int total = remarksKnown ? to - from + 1 : to - from + HalfChannels;
         int done = 0;
@@ -256,10 +289,10 @@ void TfrmQueControl::bitbtnOkInGroupClick()
             const bool relay = IsRelayGroupChosen();
             for (int channel = relay ? FirstRelayChannel : 1; channel <= (relay ? AllChannels : expected); ++channel) {
                 if (IsStopChnsRead
-                    || !ReadChnsRemark(quint16(channel), PageSubNetID, PageDeviceID, RemarkReadContext, false))
+                    || !ReadChnsRemark(quint16(channel), module_.SubNetID, module_.DeviceID, RemarkReadContext, false))
                     return;
                 ShowChnsRemark({RecBuf.data(), RecBuf.size()});
-                SetProgress(quint16(++done), quint16(total));
+                host_.SetProgress(quint16(++done), quint16(total));
             }
         }
 
@@ -270,20 +303,20 @@ void TfrmQueControl::bitbtnOkInGroupClick()
             const int row = group - from + 1;
             strgrdGroup->SetCells(1, row, QString::number(group));
             const int remarkIndex = group - 1;
-            std::optional<QSqlRecord> remark = FlaggedGroupRow(CurQueDIndex, remarkIndex, "IsHadUpdatedRemark");
+            std::optional<QSqlRecord> remark = FlaggedGroupRow(dIndex_, remarkIndex, "IsHadUpdatedRemark");
             if (!remark) {
-                if (!Read96ChannelGroupRemark(PageSubNetID, PageDeviceID, quint8(remarkIndex)))
+                if (!Read96ChannelGroupRemark(module_.SubNetID, module_.DeviceID, quint8(remarkIndex)))
                     return;
-                remark = FlaggedGroupRow(CurQueDIndex, remarkIndex, "IsHadUpdatedRemark");
+                remark = FlaggedGroupRow(dIndex_, remarkIndex, "IsHadUpdatedRemark");
             }
             if (remark)
                 strgrdGroup->SetCells(2, row, remark->value(QStringLiteral("Remark")).toString());
             const int levelIndex = IsRelayGroupChosen() ? group - FirstRelayGroup : group - 1;
-            std::optional<QSqlRecord> times = FlaggedGroupRow(CurQueDIndex, levelIndex, "IsHadUpdatedRunTime");
+            std::optional<QSqlRecord> times = FlaggedGroupRow(dIndex_, levelIndex, "IsHadUpdatedRunTime");
             if (!times) {
-                if (!Read96ChannelLevel(PageSubNetID, PageDeviceID, quint8(levelIndex)))
+                if (!Read96ChannelLevel(module_.SubNetID, module_.DeviceID, quint8(levelIndex)))
                     return;
-                times = FlaggedGroupRow(CurQueDIndex, levelIndex, "IsHadUpdatedRunTime");
+                times = FlaggedGroupRow(dIndex_, levelIndex, "IsHadUpdatedRunTime");
             }
             if (times) {
                 strgrdGroup->SetCells(3, row, TimeText(times->value(QStringLiteral("UpTimeMinute")),
@@ -291,7 +324,7 @@ void TfrmQueControl::bitbtnOkInGroupClick()
                 strgrdGroup->SetCells(4, row, TimeText(times->value(QStringLiteral("DownTimeMinute")),
                                                        times->value(QStringLiteral("DownTimeSecond"))));
             }
-            SetProgress(quint16(++done), quint16(total));
+            host_.SetProgress(quint16(++done), quint16(total));
         }
         if (strgrdGroup->Row() < 1 && strgrdGroup->RowCount() > 1) {
             const QSignalBlocker quiet(strgrdGroup);
@@ -303,13 +336,13 @@ void TfrmQueControl::bitbtnOkInGroupClick()
     }
 }
 
-void TfrmQueControl::strgrdGroupSelectCell(int row)
+void TQueGroupPage::strgrdGroupSelectCell(int row)
 {
     IsStopChnsRead = false;
     ShowChnsOfGroup(row);
 }
 
-void TfrmQueControl::ShowChnsOfGroup(int row)
+void TQueGroupPage::ShowChnsOfGroup(int row)
 {
     try {
         ClearGridCells(strgrdChnsInGroup);
@@ -317,11 +350,11 @@ void TfrmQueControl::ShowChnsOfGroup(int row)
         if (!group)
             return;
         const TWaitCursor hourglass;
-        const TPageBusy busy(*this, NoDataPage);
+        const TQueHostBusy busy(host_);
         const bool relay = IsRelayGroupChosen();
         const int levelIndex = relay ? *group - FirstRelayGroup : *group - 1;
-        if (!FlaggedGroupRow(CurQueDIndex, levelIndex, "IsHadUpdatedRunTime")
-            && !Read96ChannelLevel(PageSubNetID, PageDeviceID, quint8(levelIndex)))
+        if (!FlaggedGroupRow(dIndex_, levelIndex, "IsHadUpdatedRunTime")
+            && !Read96ChannelLevel(module_.SubNetID, module_.DeviceID, quint8(levelIndex)))
             return;
         strgrdChnsInGroup->SetRowCount(HalfChannels + 1);
         // Every level of the half is listed, with its remark when the channel's remark is known.
@@ -334,12 +367,12 @@ void TfrmQueControl::ShowChnsOfGroup(int row)
                            " and tmp96ChannelDMXBright.IsHadUpdatedQtyBright=1 and tmp96ChannelDMXBright.ChnsIndex%1"
                            " order by tmp96ChannelDMXBright.ChnsIndex")
                 .arg(relay ? QStringLiteral(">48") : QStringLiteral("<=48")),
-            {DIndexParam(CurQueDIndex), levelIndex});
+            {DIndexParam(dIndex_), levelIndex});
         int gridRow = 0;
         for (const QVariantList& level : levels) {
             const int channel = level.value(0).toInt();
             ++gridRow;
-            if (SelDeviceType == DimmerRelayModuleType && channel > HalfChannels) {
+            if (module_.DeviceType == DimmerRelayModuleType && channel > HalfChannels) {
                 strgrdChnsInGroup->SetCells(1, gridRow,
                                             QStringLiteral("%1-%2").arg(channel - HalfChannels).arg(channel + 2));
                 strgrdChnsInGroup->SetCells(3, gridRow,
@@ -355,11 +388,11 @@ void TfrmQueControl::ShowChnsOfGroup(int row)
     }
 }
 
-void TfrmQueControl::pomnuitemRefreshGroupClick()
+void TQueGroupPage::pomnuitemRefreshGroupClick()
 {
-    if (!IsGroupDeviceChosen())
+    if (!IsModuleChosen())
         return;
-    const QVariant device = DIndexParam(CurQueDIndex);
+    const QVariant device = DIndexParam(dIndex_);
     const bool forgotten = RunInTransaction([&device] {
         return ExecSQL(QStringLiteral("delete from tmp96ChannelDMXBright where DIndex=?"), {device})
                && ExecSQL(QStringLiteral("delete from tmp96ChannelDMXGroup where DIndex=?"), {device});
@@ -370,85 +403,90 @@ void TfrmQueControl::pomnuitemRefreshGroupClick()
 
 // ---- Dialogs ------------------------------------------------------------------------------------------------------
 
-bool TfrmQueControl::IsGroupGridFilled()
+bool TQueGroupPage::IsGroupGridFilled()
 {
     // No group listed is no group to edit.
     bool filled = strgrdGroup->RowCount() > 1;
     for (int row = 1; filled && row < strgrdGroup->RowCount(); ++row)
         filled = !strgrdGroup->Cells(1, row).trimmed().isEmpty();
     if (!filled)
-        ShowMessageBox(GetLanguageText("other", "00047"), CaptionBeforeBracket());
+        ShowMessageBox(GetLanguageText("other", "00047"), CaptionBeforeBracket(host_));
     return filled;
 }
 
-bool TfrmQueControl::IsGroupChnsFilled()
+bool TQueGroupPage::IsGroupChnsFilled()
 {
     bool filled = strgrdChnsInGroup->RowCount() > 1;
     for (int row = 1; filled && row < strgrdChnsInGroup->RowCount(); ++row)
         filled = !strgrdChnsInGroup->Cells(3, row).trimmed().isEmpty();
     if (!filled)
-        ShowMessageBox(GetLanguageText("other", "00048"), CaptionBeforeBracket());
+        ShowMessageBox(GetLanguageText("other", "00048"), CaptionBeforeBracket(host_));
     return filled;
 }
 
-void TfrmQueControl::btnEditGroupRemarkClick()
+void TQueGroupPage::btnEditGroupRemarkClick()
 {
-    if (!CanModify() || !IsGroupDeviceChosen() || !IsGroupGridFilled())
+    if (!CanModify() || !IsModuleChosen() || !IsGroupGridFilled())
         return;
     try {
         RunFamilyDialog<IEdit96ChannelGroupRemarkEntry>(
-            Edit96ChannelGroupRemarkFormName, this, [&](IEdit96ChannelGroupRemarkEntry& remarks) {
-                return remarks.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, PageModel,
-                                               PageSubNetID, PageDeviceID, strgrdGroup->Row(), CurQueDIndex);
+            Edit96ChannelGroupRemarkFormName, host_.Window(), [&](IEdit96ChannelGroupRemarkEntry& remarks) {
+                return remarks.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(),
+                                                      module_.Model, module_.SubNetID, module_.DeviceID,
+                                                      strgrdGroup->Row(), dIndex_);
             });
     } catch (...) {
         // The dialog reports its own failures.
     }
 }
 
-void TfrmQueControl::btnEditChnsRemarkInGroupClick()
+void TQueGroupPage::btnEditChnsRemarkInGroupClick()
 {
-    if (!CanModify() || !IsGroupDeviceChosen() || !IsGroupChnsFilled())
+    if (!CanModify() || !IsModuleChosen() || !IsGroupChnsFilled())
         return;
     try {
-        RunFamilyDialog<IEditChnsRemarkEntry>(EditChnsRemarkFormName, this, [&](IEditChnsRemarkEntry& remarks) {
-            return remarks.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, PageModel,
-                                           PageSubNetID, PageDeviceID, QString(), QString(), CurMaxValue,
-                                           CurQueDIndex, 0, 1);
-        });
+        RunFamilyDialog<IEditChnsRemarkEntry>(
+            EditChnsRemarkFormName, host_.Window(), [&](IEditChnsRemarkEntry& remarks) {
+                return remarks.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(),
+                                                      module_.Model, module_.SubNetID, module_.DeviceID, QString(),
+                                                      QString(), maxValue_, dIndex_, 0, 1);
+            });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditChnsRemarkInGroupClick)"));
     }
 }
 
-void TfrmQueControl::btnEditGroupLevelClick()
+void TQueGroupPage::btnEditGroupLevelClick()
 {
-    if (!CanModify() || !IsGroupDeviceChosen() || !IsGroupChnsFilled())
+    if (!CanModify() || !IsModuleChosen() || !IsGroupChnsFilled())
         return;
     btnEditGroupLevel->setEnabled(false);
     try {
         const int row = strgrdGroup->Row();
-        RunFamilyDialog<IEditGroupLevelEntry>(EditGroupLevelFormName, this, [&](IEditGroupLevelEntry& levels) {
-            return levels.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, PageSubNetID,
-                                          PageDeviceID, PageModel, strgrdGroup->Cells(1, row).trimmed().toInt(), row,
-                                          QString(), SelDeviceType, !IsRelayGroupChosen());
-        });
+        RunFamilyDialog<IEditGroupLevelEntry>(
+            EditGroupLevelFormName, host_.Window(), [&](IEditGroupLevelEntry& levels) {
+                return levels.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(),
+                                                     module_.SubNetID, module_.DeviceID, module_.Model,
+                                                     strgrdGroup->Cells(1, row).trimmed().toInt(), row, QString(),
+                                                     module_.DeviceType, !IsRelayGroupChosen());
+            });
     } catch (...) {
         // The dialog reports its own failures.
     }
     btnEditGroupLevel->setEnabled(CanModify());
 }
 
-void TfrmQueControl::btnEditWiringInGroupClick()
+void TQueGroupPage::btnEditWiringInGroupClick()
 {
-    if (!CanModify() || !IsGroupDeviceChosen())
+    if (!CanModify() || !IsModuleChosen())
         return;
     try {
         RunFamilyDialog<IEditChnsDistributeTableEntry>(
-            EditChnsDistributeTableFormName, this, [&](IEditChnsDistributeTableEntry& wiring) {
-                return wiring.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, PageModel,
-                                              QString(), PageSubNetID, PageDeviceID,
-                                              GetMaxValueFrmDeviceType(SelDeviceType), SelDeviceType, QString());
+            EditChnsDistributeTableFormName, host_.Window(), [&](IEditChnsDistributeTableEntry& wiring) {
+                return wiring.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(),
+                                                     module_.Model, QString(), module_.SubNetID, module_.DeviceID,
+                                                     GetMaxValueFrmDeviceType(module_.DeviceType), module_.DeviceType,
+                                                     QString());
             });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditWiringInGroupClick)"));

@@ -1,0 +1,42 @@
+#pragma once
+// What the family's dialogs need of the open dimmer and relay editor, typed: the rows of a page's grid (the
+// dialogs that edit a copy of it), a page's refresh after they saved, the mark that the sequences changed and
+// the device type of the module chosen. The editor (TfrmQueControl) implements it; FindQueEditorDialogHost finds
+// the open one, so a dialog never reaches the editor's controls.
+
+#include "devices/dimmer/unitQueResults.h"
+
+#include <QList>
+#include <QStringList>
+
+// The string grids of the pages that dialogs read.
+enum class TQueGrid {
+    ZonesOfZonePage,
+    ChannelsOfZonePage,
+    ZonesOfChannelPage,
+    Channels,
+    Scenes,
+    SceneLevels,
+    Sequences,
+    Steps,
+    FireLevels,
+    Groups,
+    GroupChannels,
+};
+
+class IQueEditorDialogHost {
+public:
+    virtual ~IQueEditorDialogHost() = default;
+    // Rows 1.. of the grid, each row's cells from column 1 on; no rows while the grid shows none.
+    virtual QList<QStringList> GridRows(TQueGrid grid) const = 0;
+    // The page's refresh (as its menu's refresh item runs it); pages without one do nothing.
+    virtual void RefreshPage(TQuePage page) = 0;
+    // IsSeriesChanged: a sequence dialog saved, so the sequence page reads its rows again when the dialog closed.
+    virtual bool IsSeriesChanged() const = 0;
+    virtual void SetSeriesChanged(bool changed) = 0;
+    // The device type of the module the pages work on (SelDeviceType).
+    virtual quint16 ChosenDeviceType() const = 0;
+};
+
+// The open editor, or nullptr.
+IQueEditorDialogHost* FindQueEditorDialogHost();
