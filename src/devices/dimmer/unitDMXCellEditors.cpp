@@ -1,56 +1,5 @@
 #include "devices/dimmer/unitDMXCellEditors.h"
 
-#include "ui/zanForm.h"
-#include "ui/zanStringGrid.h"
-
-#include <QFocusEvent>
-#include <QPushButton>
-#include <algorithm>
-#include <cmath>
-
-TEditorExitFilter::TEditorExitFilter(QWidget* editor, std::function<void()> exit)
-    : QObject(editor), exit_(std::move(exit))
-{
-    editor->installEventFilter(this);
-}
-
-bool TEditorExitFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            exit_();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down, int narrower)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(grid->TableRow(row), grid->TableCol(col)));
-    editor->setGeometry(cell.x(), cell.y() + down, cell.width() - narrower, cell.height());
-}
-
-void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts)
-{
-    constexpr int fixedColWidth = 16;
-    grid->SetColWidths(0, fixedColWidth);
-    const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth();
-    int used = 0;
-    int col = 1;
-    for (const double part : parts) {
-        const int width = std::min(int(std::lround(part * rest)), rest - used);
-        grid->SetColWidths(col++, width);
-        used += width;
-    }
-}
-
-QPushButton* NewDialogButton(const char* name, QWidget* parent)
-{
-    auto* button = NewControl<QPushButton>(name, parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString WithFirstPercent(QString text, const QString& value)
 {
     const qsizetype at = text.indexOf(QLatin1Char('%'));

@@ -1,39 +1,10 @@
 #pragma once
-// Small pieces the DMX lamp library's dialogs share: editors laid over a grid cell, the exit of an editor,
-// buttons that Enter in an edit box does not press, and the first "%" of a message replaced.
+// Small pieces the DMX lamp library's dialogs share: the grid editors and buttons of every grid dialog
+// (foundation/zanCellEditors.h) and the first "%" of a message replaced.
 
-#include <QObject>
+#include "foundation/zanCellEditors.h"
+
 #include <QString>
-#include <functional>
-#include <initializer_list>
-
-class QPushButton;
-class QWidget;
-class TZanStringGrid;
-
-// Runs the action when the watched editor loses the focus to another control of its window (its exit). The
-// focus going to another window (a message box, a drop-down list) is no exit.
-class TEditorExitFilter final : public QObject {
-public:
-    TEditorExitFilter(QWidget* editor, std::function<void()> exit);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void()> exit_;
-};
-
-// Places the editor (a child of the grid's viewport) over the cell (grid numbers), `down` pixels lower than the
-// cell's top, as high as the row and `narrower` pixels narrower than the column.
-void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down = 0, int narrower = 0);
-
-// Gives the grid's fixed column a narrow width and each further column its part of the width that is left;
-// rounding never makes the columns wider than the grid.
-void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
-
-// A button that only a click presses: Enter in an edit box of the dialog leaves it alone.
-QPushButton* NewDialogButton(const char* name, QWidget* parent);
 
 // The text with its first "%" replaced by the value.
 QString WithFirstPercent(QString text, const QString& value);

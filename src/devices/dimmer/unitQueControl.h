@@ -251,6 +251,13 @@ public:
     bool IsSeriesChanged() const override { return SeriesChangedMark; }
     void SetSeriesChanged(bool changed) override { SeriesChangedMark = changed; }
     quint16 ChosenDeviceType() const override { return SelDeviceType; }
+    void SetChosenDeviceType(quint16 deviceType) override { SelDeviceType = deviceType; }
+    void SetGridColumn(TQueGrid grid, int column, const QStringList& texts) override;
+    void ChooseDeviceAgain(TQuePage page) override;
+    void ShowChannelsOfChosenZone() override;
+    void ShowSequencesOfChosenZone() override;
+    // The page grid a dialog names; nullptr for none.
+    TZanStringGrid* GridOf(TQueGrid grid) const;
 
     // ---- Device-info links --------------------------------------------------------------------------------
 

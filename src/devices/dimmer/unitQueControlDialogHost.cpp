@@ -24,31 +24,64 @@ QList<QStringList> RowsOf(const TZanStringGrid* grid)
 
 QList<QStringList> TfrmQueControl::GridRows(TQueGrid grid) const
 {
+    const TZanStringGrid* shown = GridOf(grid);
+    return shown ? RowsOf(shown) : QList<QStringList>();
+}
+
+void TfrmQueControl::SetGridColumn(TQueGrid grid, int column, const QStringList& texts)
+{
+    TZanStringGrid* shown = GridOf(grid);
+    if (!shown)
+        return;
+    for (int row = 1; row < shown->RowCount() && row <= texts.size(); ++row)
+        shown->SetCells(column, row, texts.at(row - 1));
+}
+
+void TfrmQueControl::ChooseDeviceAgain(TQuePage page)
+{
+    if (page == TQuePage::Zone)
+        cboDeviceInZoneClick();
+    else if (page == TQuePage::Channel)
+        cboDeviceInChnsClick();
+}
+
+void TfrmQueControl::ShowChannelsOfChosenZone()
+{
+    StrgrdOnSelectCellInZone(2, strgrdZoneInZone->Row());
+}
+
+void TfrmQueControl::ShowSequencesOfChosenZone()
+{
+    cboZoneInSeriesClick();
+}
+
+TZanStringGrid* TfrmQueControl::GridOf(TQueGrid grid) const
+{
     switch (grid) {
     case TQueGrid::ZonesOfZonePage:
-        return RowsOf(strgrdZoneInZone);
+        return strgrdZoneInZone;
     case TQueGrid::ChannelsOfZonePage:
-        return RowsOf(strgrdChnsInZone);
+        return strgrdChnsInZone;
     case TQueGrid::ZonesOfChannelPage:
-        return RowsOf(strgrdZoneInChns);
+        return strgrdZoneInChns;
     case TQueGrid::Channels:
-        return RowsOf(strgrdChnsInChns);
+        return strgrdChnsInChns;
     case TQueGrid::Scenes:
-        return RowsOf(strgrdQueInQue);
+        return strgrdQueInQue;
     case TQueGrid::SceneLevels:
-        return RowsOf(strgrdChnsInQue);
+        return strgrdChnsInQue;
     case TQueGrid::Sequences:
-        return RowsOf(strgrdSeriesInSeries);
+        return strgrdSeriesInSeries;
     case TQueGrid::Steps:
-        return RowsOf(strgrdStepInSeries);
+        return strgrdStepInSeries;
     case TQueGrid::FireLevels:
-        return RowsOf(tabFire->strgrdFire);
+        return tabFire->strgrdFire;
     case TQueGrid::Groups:
-        return RowsOf(tabGroup->strgrdGroup);
+        return tabGroup->strgrdGroup;
     case TQueGrid::GroupChannels:
-        return RowsOf(tabGroup->strgrdChnsInGroup);
+        return tabGroup->strgrdChnsInGroup;
     }
-    return {};
+    return nullptr;
 }
 
 void TfrmQueControl::RefreshPage(TQuePage page)

@@ -12,7 +12,9 @@
 // Until a dialog is built, the family registers a stand-in under its name (unitQueDialogStandIn.h) whose
 // entry says that the window is not available yet and answers false.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 inline constexpr char EditZoneFormName[] = "frmEditZone";
 inline constexpr char EditZoneRemarkFormName[] = "frmEditZoneRemark";
@@ -157,4 +159,15 @@ public:
     virtual ~ISeriesPlacesEntry() = default;
     virtual bool ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,
                                         quint8 deviceID, const QString& zoneText, const QString& dIndex) = 0;
+};
+
+// ---- The scene levels dialog as the channel remark dialog reaches it ---------------------------------------
+
+// frmEditQueBright's channel grid: rows 1.. with their cells from column 1 on; the remarks written back into its
+// column 2.
+class IQueBrightChannelRows {
+public:
+    virtual ~IQueBrightChannelRows() = default;
+    virtual QList<QStringList> ChannelRows() const = 0;
+    virtual void SetChannelRemarks(const QStringList& remarks) = 0;
 };

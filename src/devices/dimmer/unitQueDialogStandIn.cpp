@@ -4,11 +4,11 @@
 namespace {
 
 const char* const StandInNames[] = {
-    EditZoneFormName,         EditZoneRemarkFormName,          EditChnsRemarkFormName,
+    EditZoneFormName,
     EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
     EditQueRemarkFormName,    EditQueBrightFormName,           SetPowerOnResumeQueFormName,
-    EditSeriesModeAndTotalstepsFormName, EditSeriesRemarkFormName, EditStepFormName,
+    EditSeriesModeAndTotalstepsFormName, EditStepFormName,
     AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
     DeleteSeriesFormName,
 };

@@ -2,7 +2,8 @@
 // What the family's dialogs need of the open dimmer and relay editor, typed: the rows of a page's grid (the
 // dialogs that edit a copy of it), a page's refresh after they saved, the mark that the sequences changed and
 // the device type of the module chosen. The editor (TfrmQueControl) implements it; FindQueEditorDialogHost finds
-// the open one, so a dialog never reaches the editor's controls.
+// the open one, so a dialog never reaches the editor's controls. Dialogs that edit a copy of a page's grid write
+// their column back (SetGridColumn) and run the page's own refreshers when they close.
 
 #include "devices/dimmer/unitQueResults.h"
 
@@ -36,6 +37,16 @@ public:
     virtual void SetSeriesChanged(bool changed) = 0;
     // The device type of the module the pages work on (SelDeviceType).
     virtual quint16 ChosenDeviceType() const = 0;
+    virtual void SetChosenDeviceType(quint16 deviceType) = 0;
+    // Writes texts[i] into the grid's column `column` (counted as GridRows counts: 1 the first after the fixed
+    // one) of row i + 1, for as many rows as both the grid and the texts have.
+    virtual void SetGridColumn(TQueGrid grid, int column, const QStringList& texts) = 0;
+    // The page's device combo chosen again (its click): the zone or channel page shows its module anew.
+    virtual void ChooseDeviceAgain(TQuePage page) = 0;
+    // The zone page shows the channels of its chosen zone row again.
+    virtual void ShowChannelsOfChosenZone() = 0;
+    // The sequence page shows the sequences of its chosen zone again (its zone combo's click).
+    virtual void ShowSequencesOfChosenZone() = 0;
 };
 
 // The open editor, or nullptr.

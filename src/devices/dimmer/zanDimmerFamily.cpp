@@ -3,6 +3,7 @@
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
+#include "devices/dimmer/unitQueRemarkDialogs.h"
 #include "mainwindow/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueDecoders.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
@@ -21,6 +22,7 @@ void RegisterDimmerFamily()
     SubModuleAddressRequests() = {ReadNewAddress, ModifyNewAddress};
     RegisterFormFactory(QString::fromLatin1(QueControlFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
+    RegisterQueRemarkDialogs();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterPowerOnResumeStores();

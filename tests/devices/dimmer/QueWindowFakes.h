@@ -134,6 +134,17 @@ public:
     bool IsSeriesChanged() const override { return SeriesChanged; }
     void SetSeriesChanged(bool changed) override { SeriesChanged = changed; }
     quint16 ChosenDeviceType() const override { return DeviceType; }
+    void SetChosenDeviceType(quint16 deviceType) override { DeviceType = deviceType; }
+    void SetGridColumn(TQueGrid grid, int column, const QStringList& texts) override
+    {
+        auto& rows = Rows[int(grid)];
+        for (int row = 0; row < rows.size() && row < texts.size(); ++row)
+            if (column >= 1 && column <= rows[row].size())
+                rows[row][column - 1] = texts.at(row);
+    }
+    void ChooseDeviceAgain(TQuePage page) override { ChosenAgain << page; }
+    void ShowChannelsOfChosenZone() override { ++ChannelsOfZoneShown; }
+    void ShowSequencesOfChosenZone() override { ++SequencesShown; }
 
     int GaugeSteps = 0;
     bool GaugeFull = false;
@@ -150,6 +161,9 @@ public:
     QList<TQuePage> Refreshed;
     bool SeriesChanged = false;
     quint16 DeviceType = 0;
+    QList<TQuePage> ChosenAgain;
+    int ChannelsOfZoneShown = 0;
+    int SequencesShown = 0;
 };
 
 // A load monitor.

@@ -1,0 +1,53 @@
+#include "devices/dimmer/unitQueRemarkDialogs.h"
+
+#include "devices/dimmer/unitEditChnsRemark.h"
+#include "devices/dimmer/unitEditSeriesRemark.h"
+#include "devices/dimmer/unitEditZoneRemark.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+
+QList<QStringList> TextRowsOf(const QString& sql, const TSqlParams& params)
+{
+    QList<QStringList> rows;
+    for (const QVariantList& values : ReadQueRows(sql, params)) {
+        QStringList texts;
+        for (const QVariant& value : values)
+            texts << value.toString();
+        rows << texts;
+    }
+    return rows;
+}
+
+QList<QStringList> ColumnsOf(const QList<QStringList>& rows, std::initializer_list<int> columns)
+{
+    QList<QStringList> copied;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (const int col : columns)
+            cells << row.value(col - 1);
+        copied << cells;
+    }
+    return copied;
+}
+
+std::optional<QString> StoredDIndexOrSay(quint8 subNetID, quint8 deviceID, const QString& caption)
+{
+    QString dIndex;
+    GetDIndexFrmSubNetIDAndDeviceID(subNetID, deviceID, dIndex);
+    if (!dIndex.trimmed().isEmpty())
+        return dIndex.trimmed();
+    ShowMessageBox(GetLanguageText("public", "99911"), caption);
+    return std::nullopt;
+}
+
+void RegisterQueRemarkDialogs()
+{
+    RegisterFormFactory(QString::fromLatin1(EditZoneRemarkFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditZoneRemark(owner); });
+    RegisterFormFactory(QString::fromLatin1(EditChnsRemarkFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditChnsRemark(owner); });
+    RegisterFormFactory(QString::fromLatin1(EditSeriesRemarkFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditSeriesRemark(owner); });
+}

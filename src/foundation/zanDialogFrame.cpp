@@ -1,0 +1,355 @@
+#include "foundation/zanDialogFrame.h"
+
+#include "foundation/zanCellEditors.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceTables.h"
+#include "foundation/zanFormLayout.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanStringGrid.h"
+#include "foundation/zanWaitCursor.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int NumberCol = 1;
+
+// Runs a handler so that nothing it throws leaves the dialog: the frame's handlers end silently.
+template <typename TBody>
+void Quietly(TBody&& body)
+{
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameSpec spec)
+    : TZanFormOf<QDialog>(owner, formName), spec_(std::move(spec))
+{
+    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
+    lblCurSubNetID = NewControl<QLabel>("lblCurSubNetID", grpDeviceInfo);
+    lblCurSubNetIDValue = NewControl<QLabel>("lblCurSubNetIDValue", grpDeviceInfo);
+    lblCurDeviceID = NewControl<QLabel>("lblCurDeviceID", grpDeviceInfo);
+    lblCurDeviceIDValue = NewControl<QLabel>("lblCurDeviceIDValue", grpDeviceInfo);
+    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
+    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
+    lblWayOfGetData = NewControl<QLabel>("lblWayOfGetData", grpDeviceInfo);
+    lblWayOfGetDataValue = NewControl<QLabel>("lblWayOfGetDataValue", grpDeviceInfo);
+    lblDeviceRemark = NewControl<QLabel>("lblDeviceRemark", grpDeviceInfo);
+    lblDeviceRemarkValue = NewControl<QLabel>("lblDeviceRemarkValue", grpDeviceInfo);
+    if (spec_.HasZoneLabel) {
+        lblCurZone = NewControl<QLabel>("lblCurZone", grpDeviceInfo);
+        lblCurZoneValue = NewControl<QLabel>("lblCurZoneValue", grpDeviceInfo);
+    }
+    ValueGrid = NewControl<TZanStringGrid>(spec_.GridName, this);
+    ValueGrid->SetEditing(false);
+    ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ValueEditor = NewControl<QLineEdit>(spec_.EditorName, ValueGrid->viewport());
+    ValueEditor->setMaxLength(MaxRemarkBytes);
+    bitbtnModifyDevice = NewDialogButton("bitbtnModifyDevice", this);
+    bitbtnModifyDB = NewDialogButton("bitbtnModifyDB", this);
+    bitbtnClose = NewDialogButton("bitbtnClose", this);
+}
+
+void TZanDialogFrame::CreateFrame()
+{
+    ValueGrid->SetColCount(int(spec_.ColumnParts.size()) + 1);
+    ValueGrid->SetRowCount(2);
+    CreateForm();
+    Quietly([this] {
+        switch (spec_.ColumnParts.size()) {
+        case 1:
+            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0]});
+            break;
+        case 2:
+            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0], spec_.ColumnParts[1]});
+            break;
+        default:
+            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0], spec_.ColumnParts[1], spec_.ColumnParts[2]});
+            break;
+        }
+        LoadButtonGlyph(bitbtnModifyDevice, QStringLiteral("SAVE.bmp"));
+    });
+    bitbtnModifyDB->hide();
+    ValueEditor->hide();
+
+    connect(ValueGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row) { SelectCell(ValueGrid->GridRow(row)); });
+    connect(ValueGrid, &QTableWidget::cellClicked, this, [this](int row) { SelectCell(ValueGrid->GridRow(row)); });
+    connect(ValueEditor, &QLineEdit::textEdited, this, [this] { ValueEditorChange(); });
+    connect(ValueEditor, &QLineEdit::returnPressed, this, [this] { ValueEditorEnter(); });
+    new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
+    connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
+    connect(bitbtnModifyDB, &QPushButton::clicked, this, [this] { bitbtnModifyDBClick(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TZanDialogFrame::FillDeviceHeader(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,
+                                       quint8 deviceID, const QString& zoneText)
+{
+    WayOfGetData = way;
+    CurDeviceArea = deviceArea;
+    ApplySaveButtonRule();
+    lblDeviceTypeValue->setText(model);
+    lblCurSubNetIDValue->setText(QString::number(subNetID));
+    lblCurDeviceIDValue->setText(QString::number(deviceID));
+    lblWayOfGetDataValue->setText(IsDatabaseWay() ? GetLanguageText("public", "99813")
+                                                  : GetLanguageText("public", "99812"));
+    if (lblCurZoneValue)
+        lblCurZoneValue->setText(zoneText);
+    lblDeviceRemarkValue->setText(GetDeviceRemark(IsDatabaseWay(), subNetID, deviceID));
+}
+
+void TZanDialogFrame::FinishEntry(int rowToSelect)
+{
+    RowModified.clear();
+    if (!ValueGrid->Cells(NumberCol, 1).trimmed().isEmpty())
+        RowModified.assign(size_t(LastDataRow()), 0);
+    if (rowToSelect >= 1 && rowToSelect <= LastDataRow())
+        ValueGrid->SetRow(rowToSelect);
+    HideEditor();
+    IsLoading = false;
+}
+
+void TZanDialogFrame::ApplySaveButtonRule()
+{
+    bitbtnModifyDevice->setEnabled(!IsDatabaseWay());
+    bitbtnModifyDB->setEnabled(IsDatabaseWay());
+}
+
+void TZanDialogFrame::ShowRows(const QList<QStringList>& rows)
+{
+    ValueGrid->SetRowCount(int(rows.size()) + 1);
+    for (int row = 1; row <= rows.size(); ++row)
+        for (int col = 1; col < ValueGrid->ColCount() && col <= rows.at(row - 1).size(); ++col)
+            ValueGrid->SetCells(col, row, rows.at(row - 1).at(col - 1));
+}
+
+void TZanDialogFrame::HideEditor()
+{
+    ValueEditor->hide();
+    editorRow_ = 0;
+}
+
+int TZanDialogFrame::LastDataRow() const
+{
+    return ValueGrid->RowCount() - 1;
+}
+
+QString TZanDialogFrame::ValueOf(int row) const
+{
+    return ValueGrid->Cells(spec_.ValueCol, row);
+}
+
+QStringList TZanDialogFrame::ValueColumn() const
+{
+    QStringList values;
+    for (int row = 1; row <= LastDataRow(); ++row)
+        values << ValueOf(row);
+    return values;
+}
+
+quint8 TZanDialogFrame::HeaderSubNetID() const
+{
+    return quint8(lblCurSubNetIDValue->text().trimmed().toUInt());
+}
+
+quint8 TZanDialogFrame::HeaderDeviceID() const
+{
+    return quint8(lblCurDeviceIDValue->text().trimmed().toUInt());
+}
+
+QString TZanDialogFrame::HeaderModel() const
+{
+    return lblDeviceTypeValue->text();
+}
+
+QString TZanDialogFrame::HeaderWorkingDIndex() const
+{
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(lblCurSubNetIDValue->text().trimmed(), lblCurDeviceIDValue->text().trimmed(),
+                                       HeaderModel(), dIndex);
+    return dIndex;
+}
+
+QString TZanDialogFrame::HeaderZone() const
+{
+    return lblCurZoneValue ? GetSubString(lblCurZoneValue->text(), 1, QStringLiteral("-")).trimmed() : QString();
+}
+
+bool TZanDialogFrame::IsRowModified(int row) const
+{
+    return row >= 1 && row <= int(RowModified.size()) && RowModified[size_t(row - 1)] == 1;
+}
+
+bool TZanDialogFrame::HasUnsavedChange() const
+{
+    return IsModified || std::find(RowModified.begin(), RowModified.end(), quint8(1)) != RowModified.end();
+}
+
+void TZanDialogFrame::MarkRow(int row)
+{
+    if (row >= 1 && row <= int(RowModified.size()))
+        RowModified[size_t(row - 1)] = 1;
+}
+
+void TZanDialogFrame::MarkAllRows()
+{
+    std::fill(RowModified.begin(), RowModified.end(), quint8(1));
+}
+
+void TZanDialogFrame::ClearMarks()
+{
+    std::fill(RowModified.begin(), RowModified.end(), quint8(0));
+    IsModified = false;
+}
+
+QList<int> TZanDialogFrame::MarkedRows() const
+{
+    QList<int> rows;
+    for (int row = 1; row <= int(RowModified.size()); ++row)
+        if (IsRowModified(row))
+            rows << row;
+    return rows;
+}
+
+bool TZanDialogFrame::PlacesEditorOn(int row) const
+{
+    return row >= 1 && row <= LastDataRow();
+}
+
+void TZanDialogFrame::PlaceEditor(int row)
+{
+    editorRow_ = row;
+    PlaceOverCell(ValueEditor, ValueGrid, spec_.ValueCol, row, 0, spec_.EditorNarrower);
+    ValueEditor->setText(ValueOf(row).trimmed());
+    ValueEditor->show();
+}
+
+void TZanDialogFrame::SelectCell(int row)
+{
+    Quietly([&] {
+        const TWaitCursor hourglass;
+        if (row < 1 || row > LastDataRow()) {
+            HideEditor();
+            return;
+        }
+        if (!PlacesEditorOn(row))
+            return;
+        PlaceEditor(row);
+        if (!IsLoading) {
+            ValueEditor->setFocus();
+            if (SelectsEditorText())
+                ValueEditor->selectAll();
+        }
+    });
+}
+
+void TZanDialogFrame::ValueEditorChange()
+{
+    Quietly([this] {
+        const QString text = ValueEditor->text().trimmed();
+        if (!IsValidString(text, MaxRemarkBytes, false)) {
+            // Cut to whole characters: a two-byte character never loses its second half.
+            ValueEditor->setText(BusBytesToText(BusBytesFitting(text, MaxRemarkBytes)));
+            ValueEditor->setCursorPosition(std::min<int>(MaxRemarkBytes, int(ValueEditor->text().size())));
+            return;
+        }
+        RemarkTyped(text);
+        if (!SaveRuleOnlyOnChange() || text != ValueOf(editorRow_).trimmed())
+            ApplySaveButtonRule();
+    });
+}
+
+void TZanDialogFrame::ValueEditorExit()
+{
+    Quietly([this] {
+        const int row = editorRow_;
+        if (row < 1 || row > LastDataRow() || closing_)
+            return;
+        const QString text = ValueEditor->text().trimmed();
+        if (!IsValidString(text, MaxRemarkBytes, false) || text == ValueOf(row).trimmed())
+            return;
+        MarkRow(row);
+        ValueGrid->SetCells(spec_.ValueCol, row, text);
+        ApplySaveButtonRule();
+    });
+}
+
+void TZanDialogFrame::ValueEditorEnter()
+{
+    Quietly([this] {
+        const int row = editorRow_;
+        if (row < 1)
+            return;
+        if (row < LastDataRow()) {
+            ValueEditorExit();
+            ValueGrid->SetRow(row + 1);
+        } else {
+            QPushButton* save = IsDatabaseWay() ? bitbtnModifyDB : bitbtnModifyDevice;
+            if (save->isEnabled() && save->isVisible())
+                save->setFocus();
+        }
+    });
+}
+
+void TZanDialogFrame::bitbtnModifyDeviceClick()
+{
+    Quietly([this] {
+        const TWaitCursor hourglass;
+        HideEditor();
+        bitbtnModifyDevice->setEnabled(false);
+        if (SaveToDevice()) {
+            ClearMarks();
+            IsSaved = true;
+        } else {
+            bitbtnModifyDevice->setEnabled(true);
+        }
+    });
+}
+
+void TZanDialogFrame::bitbtnModifyDBClick()
+{
+    Quietly([this] {
+        const TWaitCursor hourglass;
+        if (SaveToDatabase()) {
+            ClearMarks();
+            IsSaved = true;
+            bitbtnModifyDB->setEnabled(false);
+        } else {
+            bitbtnModifyDB->setEnabled(true);
+        }
+    });
+}
+
+void TZanDialogFrame::done(int result)
+{
+    if (!closing_) {
+        // A value typed into the editor counts as typed when the dialog closes from it.
+        ValueEditorExit();
+        closing_ = true;
+        Quietly([this] {
+            if (HasUnsavedChange() && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle())) {
+                if (IsDatabaseWay())
+                    bitbtnModifyDBClick();
+                else
+                    bitbtnModifyDeviceClick();
+            }
+            if (IsSaved)
+                RefreshEditor();
+        });
+    }
+    QDialog::done(result);
+}
