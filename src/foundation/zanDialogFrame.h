@@ -81,6 +81,8 @@ public:
 
     bool IsRowModified(int row) const;
     bool HasUnsavedChange() const;
+    // The rows changed since the last save, in order.
+    QList<int> MarkedRows() const;
     // The row the editor is on; 0 while it is hidden.
     int EditorRow() const { return editorRow_; }
 
@@ -106,7 +108,6 @@ protected:
     void MarkRow(int row);
     void MarkAllRows();
     void ClearMarks();
-    QList<int> MarkedRows() const;
 
     int LastDataRow() const;
     QString ValueOf(int row) const;

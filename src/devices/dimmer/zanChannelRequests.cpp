@@ -114,7 +114,11 @@ bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const Q
         [&] {
             const QByteArray number = is512 ? WordBytes(channel) : BytesOf({quint8(channel)});
             TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark));
-            request.BeforeEachSend = [channel] { CurObjNo = channel; };
+            // The dimmer reply unit matches the answer's channel against CurChnsNo.
+            request.BeforeEachSend = [channel] {
+                CurObjNo = channel;
+                CurChnsNo = channel;
+            };
             return request;
         },
         {.Name = QStringLiteral("ModifyChnsRemark"),

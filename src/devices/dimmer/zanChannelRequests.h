@@ -34,7 +34,7 @@ bool ReadChnsDistributeTable(quint8 subNetID, quint8 deviceID, quint16 contextCo
 bool Modify96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group, const QString& remark);
 
 // Writes one channel's remark: 0xF010 [channel, 20-byte remark], or [channel high, channel low, remark] for the
-// 512-channel models, reply 0xF011; CurObjNo is the channel. Time-out frmMainZanVelmora/00970 without a caption;
+// 512-channel models, reply 0xF011; CurObjNo and CurChnsNo are the channel. Time-out frmMainZanVelmora/00970 without a caption;
 // an error gives false.
 bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool is512);
 

@@ -127,14 +127,12 @@ TEST_F(QueControlZonePage, DatabaseWayShowsTheStoredZonesWithTheModuleOffLine)
     EXPECT_EQ(editor->lblCurChnsValueInZone->text(), "3-Door");
 }
 
-TEST_F(QueControlZonePage, ZoneDialogsAreNotAvailableYetAndSayWhichOne)
+TEST_F(QueControlZonePage, TheLayoutDialogIsNotAvailableYetAndSaysSo)
 {
     TfrmQueControl* editor = ZonePageOf(Dimmer12);
     TestMessages().Messages.clear();
     editor->btnEditZone->click();
-    editor->btnEditZoneRemarkInZone->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Zone settings\" is not available yet.",
-                                                    "The window \"Zone remark\" is not available yet."}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Zone settings\" is not available yet."}));
     EXPECT_TRUE(editor->btnEditZone->isEnabled());
     EXPECT_FALSE(editor->IsTransferring);
 }

@@ -86,6 +86,10 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
     const QByteArray payload = PayloadOf(request).mid(rule->SkipBytes);
     const QByteArray key = payload.left(rule->KeyBytes);
     const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
+    const int nth = ++RequestCounts[request.OperationCode()];
+    for (const TSimFault& fault : Faults)
+        if (fault.Request == request.OperationCode() && nth >= fault.FromNth)
+            return fault.Refuse ? std::optional(reply(key + char(SimRefused))) : std::nullopt;
     if (rule->Build) {
         const std::optional<QByteArray> built = rule->Build(*this, request);
         return built ? std::optional(reply(*built)) : std::nullopt;
@@ -105,6 +109,11 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
         return reply(echo + (rule->Answer.isEmpty() ? QByteArray(1, char(SimDone)) : rule->Answer));
     }
     return std::nullopt;
+}
+
+void TSimDevice::FailFrom(quint16 request, int nth, bool refuse)
+{
+    Faults.push_back({.Request = request, .FromNth = nth, .Refuse = refuse});
 }
 
 void RegisterSimDeviceKind(std::initializer_list<quint16> deviceTypes, const std::vector<TSimRule>& rules)

@@ -64,6 +64,14 @@ struct TSimAnswer {
     bool IsLong = false;
 };
 
+// A fault of a device: from the n-th request of a code on (1: the first), counting every request of that code
+// the device takes, retries included, it stays silent or refuses (the key and 0xF5), and it keeps doing so.
+struct TSimFault {
+    quint16 Request = 0;
+    int FromNth = 1;
+    bool Refuse = false;
+};
+
 class TSimDevice {
 public:
     TSimDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType);
@@ -77,6 +85,8 @@ public:
     bool RefuseWrites = false; // answers every write with 0xF5 and keeps what it has
     bool InAddressMode = false; // its address button is pressed: it takes the start address sent to every device
     std::map<QByteArray, QByteArray> Memory;   // slot + key bytes -> stored bytes
+    std::vector<TSimFault> Faults;
+    std::map<quint16, int> RequestCounts;      // requests taken per code, for the faults
     // Frames a rule's Build wants sent later; the bus takes them after the answer (TSimBus::TakeLaterFrames).
     std::vector<TSimLater> Outbox;
 
@@ -85,6 +95,9 @@ public:
     QByteArray Remark() const;
     void SetMAC(const QByteArray& mac);         // 8 bytes
     QByteArray MAC() const;
+
+    // The device fails the request code from its n-th request on (silent, or refusing).
+    void FailFrom(quint16 request, int nth, bool refuse = false);
 
     // Adds or replaces the rule for its request code.
     void AddRule(const TSimRule& rule);
