@@ -14,6 +14,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
+#include "comm/zanChannelRequests.h"
 
 #include <functional>
 #include <vector>
@@ -76,10 +77,14 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
              EXPECT_EQ(payloadOf("ShowZoneRemark"), (Hex("02") + remark).toHex(' ').toStdString());
          }},
         // ---- Channels ----
+        {"ModifyChnsRemark two-byte", [] { return ModifyChnsRemark(1, Show512, 300, QStringLiteral("Hall"), true); },
+         Show512, 0xF010, Hex("012C") + remark, false, [] { EXPECT_EQ(CurObjNo, 300); }},
+        {"ModifyChnsRemark", [] { return ModifyChnsRemark(1, Dimmer12, 5, QStringLiteral(" Hall "), false); }, Dimmer12,
+         0xF010, Hex("05") + remark, false, [] { EXPECT_EQ(CurObjNo, 5); }},
         {"ReadChnsRemark two-byte", [] { return ReadChnsRemark(300, 1, Show512, 50, true); }, Show512, 0xF00E,
          Hex("012C"), false, [] { EXPECT_EQ(QueReplyChnsNo, 300); }},
         {"ReadChnsRemark", [] { return ReadChnsRemark(5, 1, Dimmer12, 50, false); }, Dimmer12, 0xF00E, Hex("05"), false,
-         [] { EXPECT_EQ(RecBufPayload(21), Hex("05") + QByteArray(20, ' ')); }},
+         [=] { EXPECT_EQ(RecBufPayload(21), Hex("05") + remark); }},
         {"ModifyChnsLoadType", [=] { return ModifyChnsLoadType(1, Dimmer12, 12, types12, false); }, Dimmer12, 0xF014,
          types12},
         {"ReadChnsLoadType",
