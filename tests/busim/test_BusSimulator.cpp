@@ -88,6 +88,35 @@ TEST_F(BusSimulatorTest, FamilyRulesAddItemsKeyedByTheirNumber)
     EXPECT_TRUE(bus.Answer(Request(0xF00E, 1, 10, "\x02")).empty()) << "other kinds do not know the code";
 }
 
+TEST_F(BusSimulatorTest, AFaultSilencesOrRefusesACodeFromItsNthRequestOnAndLeavesOtherCodesAlone)
+{
+    RegisterSimDeviceKind({0x7002}, {{.Request = 0xF010, .Reply = 0xF011, .Kind = TSimRuleKind::Write,
+                                      .Slot = "chn", .KeyBytes = 1}});
+    TSimDevice& silent = bus.AddDevice(5, 2, 0x7002);
+    TSimDevice& refusing = bus.AddDevice(5, 3, 0x7002);
+    silent.FailFrom(0xF010, 2);
+    refusing.FailFrom(0xF010, 2, true);
+    for (TSimDevice* device : {&silent, &refusing}) {
+        SCOPED_TRACE(device->DeviceID);
+        const auto write = [&](const char* payload) {
+            return bus.Answer(Request(0xF010, 5, device->DeviceID, QByteArray(payload)));
+        };
+        ASSERT_EQ(write("\x01One").size(), 1u);
+        for (const char* later : {"\x02Two", "\x02Two", "\x03Three"}) {
+            const std::vector<QByteArray> answers = write(later);
+            if (device == &silent) {
+                EXPECT_TRUE(answers.empty());
+            } else {
+                ASSERT_EQ(answers.size(), 1u);
+                EXPECT_EQ(PayloadOf(answers[0]), QByteArray(later).left(1) + char(0xF5));
+            }
+        }
+        EXPECT_EQ(device->Memory.count(QByteArray("chn\x02")), 0u) << "a failed write stores nothing";
+        EXPECT_EQ(device->Memory.at(QByteArray("chn\x01")), QByteArray("One"));
+        EXPECT_EQ(bus.Answer(Request(0x000E, 5, device->DeviceID)).size(), 1u) << "other codes are answered";
+    }
+}
+
 TEST_F(BusSimulatorTest, AddressChangeByMACAnswersFromTheNewAddress)
 {
     const QByteArray mac = QByteArray::fromHex("0102030405060708");
