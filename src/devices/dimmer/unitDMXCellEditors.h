@@ -1,8 +1,8 @@
 #pragma once
 // Small pieces the DMX lamp library's dialogs share: the grid editors and buttons of every grid dialog
-// (foundation/zanCellEditors.h) and the first "%" of a message replaced.
+// (ui/zanCellEditors.h) and the first "%" of a message replaced.
 
-#include "foundation/zanCellEditors.h"
+#include "ui/zanCellEditors.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // its opener itself when it closes.
 
 #include "devices/dimmer/unitQueDialogEntries.h"
-#include "foundation/zanDialogFrame.h"
+#include "ui/zanDialogFrame.h"
 
 class QCheckBox;
 class QGroupBox;

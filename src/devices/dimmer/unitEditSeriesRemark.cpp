@@ -6,7 +6,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"

@@ -5,7 +5,7 @@
 // characters. It refreshes the sequence page itself when it closes.
 
 #include "devices/dimmer/unitQueDialogEntries.h"
-#include "foundation/zanDialogFrame.h"
+#include "ui/zanDialogFrame.h"
 
 class TfrmEditSeriesRemark final : public TZanDialogFrame, public IEditSeriesRemarkEntry {
     Q_OBJECT

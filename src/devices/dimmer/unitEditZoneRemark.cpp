@@ -7,7 +7,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanStringGrid.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"

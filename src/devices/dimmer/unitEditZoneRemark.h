@@ -4,7 +4,7 @@
 // row, a database save the tblZone rows. It hands back through IsHadSaved.
 
 #include "devices/dimmer/unitQueDialogEntries.h"
-#include "foundation/zanDialogFrame.h"
+#include "ui/zanDialogFrame.h"
 
 class TfrmEditZoneRemark final : public TZanDialogFrame, public IEditZoneRemarkEntry {
     Q_OBJECT

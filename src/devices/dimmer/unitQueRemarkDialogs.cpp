@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitEditSeriesRemark.h"
 #include "devices/dimmer/unitEditZoneRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"
-#include "foundation/zanFormRegistry.h"
+#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 

@@ -14,7 +14,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueNet.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
-#include "comm/zanChannelRequests.h"
+#include "devices/dimmer/zanChannelRequests.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "foundation/zanCellEditors.h"
+#include "ui/zanCellEditors.h"
 
-#include "foundation/zanForm.h"
-#include "foundation/zanStringGrid.h"
+#include "ui/zanForm.h"
+#include "ui/zanStringGrid.h"
 
 #include <QFocusEvent>
 #include <QPushButton>

@@ -15,7 +15,7 @@
 // The way of data is the dialogs' coding: 0 the device (working tables and the module), 1 the project
 // database. The database save has no visible button: it runs when the user answers Yes on closing.
 
-#include "foundation/zanForm.h"
+#include "ui/zanForm.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,15 +1,15 @@
-#include "foundation/zanDialogFrame.h"
+#include "ui/zanDialogFrame.h"
 
-#include "foundation/zanCellEditors.h"
+#include "ui/zanCellEditors.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceTables.h"
-#include "foundation/zanFormLayout.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanStringGrid.h"
-#include "foundation/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
