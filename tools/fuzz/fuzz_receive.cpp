@@ -181,8 +181,14 @@ struct TFuzzQueControl final : TFuzzQueWindow<IQueControlLink> {
     void SetZoneWithSeries(quint8) override {}
     quint16 CurChnsRow() const override { return quint16(fuzzIndex); }
     quint16 CurGridRow() const override { return quint16(fuzzIndex); }
+    int SceneRowOf(int scene) const override { return scene - int(fuzzIndex % 4); }
     quint8 CurDeviceArea() const override { return quint8(Tag()); }
     void SetSeriesListed(quint8) override {}
+    // Every page shown: the typed results reach a view that takes them all.
+    IQueResultView* ShownPageView(TQuePage) override { return &shownPage; }
+
+private:
+    IQueResultView shownPage;
 };
 
 // Every other window a dimmer decoder writes into, under each of their names: the family's dialogs and
@@ -429,7 +435,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { ShowQueLight(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowQueRemark(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowCircuitWarning(Bytes(f), TFrameView(f).OperationCode()); });
-    replyUnits.push_back([](const QByteArray& f) { ShowFireInterface(Bytes(f)); });
+    replyUnits.push_back([](const QByteArray& f) { ShowFireInterface(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { Show12ChnsLoadStatus(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { ShowLoadPower(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowLoadInfo(Bytes(f), CurContextCode); });
