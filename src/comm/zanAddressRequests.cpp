@@ -15,7 +15,16 @@
 
 namespace {
 
-// The eight fields of a MAC text written in hexadecimal; throws for a text that is not one.
+// An address given as text, for binding: the number, or the text itself (which then matches no row).
+QVariant AddressParam(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? QVariant(value) : QVariant(text);
+}
+
+} // namespace
+
 TMACBytes MACBytesFromHexText(const QString& macText)
 {
     const QStringList fields = MACHexToDec(macText).split('.');
@@ -29,16 +38,6 @@ TMACBytes MACBytesFromHexText(const QString& macText)
     }
     return mac;
 }
-
-// An address given as text, for binding: the number, or the text itself (which then matches no row).
-QVariant AddressParam(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? QVariant(value) : QVariant(text);
-}
-
-} // namespace
 
 bool ModifyObjSubNetIDAndObjDeviceID(quint8 subNetID, quint8 deviceID, quint8 newSubNetID, quint8 newDeviceID,
                                      const TMACBytes& mac)

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// The eight bytes of a MAC text of "."-separated hexadecimal fields ("01.02.FF..."); throws EZanError for a
+// text that is not one.
+TMACBytes MACBytesFromHexText(const QString& macText);
+
 // Gives the device with this MAC a new address: 0xF005 to the old address with the eight MAC bytes, the new
 // sub-net and the new device; reply 0xF006 with 0xF8, expected from the new address (and from
 // CurSubNetID2/CurDeviceID2 when the caller set them to the old one). A refusal (0xF5) ends it at once with

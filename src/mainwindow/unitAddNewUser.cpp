@@ -1,4 +1,5 @@
 #include "mainwindow/unitAddNewUser.h"
+#include "ui/zanColumnWidths.h"
 
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
-#include <cmath>
 
 namespace {
 
@@ -87,8 +87,7 @@ bool TfrmAddNewUser::MayAdminister()
 void TfrmAddNewUser::ShowUsers()
 {
     lsvUser->clear();
-    lsvUser->setColumnWidth(0, int(std::lround(0.3 * lsvUser->width())));
-    lsvUser->setColumnWidth(1, int(std::lround(0.67 * lsvUser->width())));
+    FitListColumns(lsvUser, {0.3, 0.67});
     try {
         const QStringList names = AccountNames();
         for (int i = 0; i < names.size(); ++i) {

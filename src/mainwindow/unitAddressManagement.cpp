@@ -1,4 +1,5 @@
 #include "mainwindow/unitAddressManagement.h"
+#include "ui/zanColumnWidths.h"
 
 #include "mainwindow/unitModifyAddressByMAC.h"
 #include "mainwindow/zanBusToolHelpers.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
-#include <cmath>
 
 namespace {
 
@@ -93,10 +93,7 @@ void TfrmAddressManagement::SetFormCaptions()
 
 void TfrmAddressManagement::SetColumns()
 {
-    const double unit = lsvDeviceOnLine->width() / 10.0;
-    const double widths[] = {0.8, 1, 1, 1.8, 2.6, 3};
-    for (int i = 0; i < 6; ++i)
-        lsvDeviceOnLine->setColumnWidth(i, int(std::lround(widths[i] * unit)));
+    FitListColumns(lsvDeviceOnLine, {0.08, 0.1, 0.1, 0.18, 0.26, 0.3});
 }
 
 void TfrmAddressManagement::ShowCount()

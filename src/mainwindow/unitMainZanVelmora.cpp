@@ -1,4 +1,5 @@
 #include "mainwindow/unitMainZanVelmora.h"
+#include "ui/zanColumnWidths.h"
 
 #include "mainwindow/unitModifyUserPassword.h"
 #include "foundation/zanCheck.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "comm/zanFamilyRequests.h"
 #include "foundation/zanError.h"
+#include "ui/zanStatusPanel.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
@@ -49,7 +51,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -165,12 +166,15 @@ void TfrmMainZanVelmora::CreateStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("stabarMain"));
     const int widths[] = {200, 100, 50, 50, 50};
+    // Panel 1 carries messages of any length: it takes the bar's spare room and gives way when a message is
+    // longer than that room, so the address, the count and the hint after it always stay whole.
+    constexpr int messagePanel = 1;
     for (int i = 0; i < int(statusPanels_.size()); ++i) {
-        auto* panel = new QLabel(bar);
+        QLabel* panel = i == messagePanel ? new TStatusPanel(widths[i], bar) : new QLabel(bar);
         panel->setObjectName(QStringLiteral("stabarMainPanel%1").arg(i));
         panel->setMinimumWidth(widths[i]);
         panel->setAlignment(i == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        bar->addWidget(panel, i == 4 ? 1 : 0);
+        bar->addWidget(panel, i == messagePanel ? 1 : 0);
         statusPanels_[std::size_t(i)] = panel;
     }
 }
@@ -491,10 +495,7 @@ void TfrmMainZanVelmora::SetListColumns()
                                       GetLanguageText("frmMainZanVelmora", "00912"),
                                       GetLanguageText("frmMainZanVelmora", "00913"),
                                       GetLanguageText("frmMainZanVelmora", "01011")});
-    const double onLineWidths[] = {0.06, 0.08, 0.08, 0.12, 0.175, 0.36, LanguageType == 0 ? 0.0 : 0.12};
-    const int onLine = lsvDeviceOnLine->width();
-    for (int i = 0; i < 7; ++i)
-        lsvDeviceOnLine->setColumnWidth(i, int(std::lround(onLineWidths[i] * onLine)));
+    FitListColumns(lsvDeviceOnLine, {0.06, 0.08, 0.08, 0.12, 0.175, 0.36, LanguageType == 0 ? 0.0 : 0.12});
 
     lsvDeviceFrmDB->setHeaderLabels({GetLanguageText("frmMainZanVelmora", "00915"),
                                      GetLanguageText("frmMainZanVelmora", "00909"),
@@ -502,17 +503,18 @@ void TfrmMainZanVelmora::SetListColumns()
                                      GetLanguageText("frmMainZanVelmora", "00911"),
                                      GetLanguageText("frmMainZanVelmora", "00912"),
                                      GetLanguageText("frmMainZanVelmora", "00913")});
-    const double storedWidths[] = {0.04, 0.08, 0.08, 0.12, 0.175, 0.5};
-    const int stored = lsvDeviceFrmDB->width();
-    for (int i = 0; i < 6; ++i)
-        lsvDeviceFrmDB->setColumnWidth(i, int(std::lround(storedWidths[i] * stored)));
+    FitListColumns(lsvDeviceFrmDB, {0.04, 0.08, 0.08, 0.12, 0.175, 0.5});
 }
 
 // ---- Main-window link -------------------------------------------------------------------------------------
 
 void TfrmMainZanVelmora::SetStatusPanel(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < int(statusPanels_.size()))
+    if (panel < 0 || panel >= int(statusPanels_.size()))
+        return;
+    if (auto* givingWay = qobject_cast<TStatusPanel*>(statusPanels_[std::size_t(panel)]))
+        givingWay->SetText(text);
+    else
         statusPanels_[std::size_t(panel)]->setText(text);
 }
 

@@ -5,9 +5,12 @@
 #include "mainwindow/zanBusToolHelpers.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanOnlineList.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QGroupBox>
@@ -102,16 +105,22 @@ bool TfrmModifyAddressByMAC::SaveNewAddress()
     // The device confirms from its new address, or still from its old one.
     CurSubNetID2 = AddressByte(oldSubNetID);
     CurDeviceID2 = AddressByte(oldDeviceID);
-    // The write, the main window's on-line list and tmpDevice.
-    if (!ModifySubNetIDAndDeviceID(CurSubNetID2, CurDeviceID2, newSubNetID, newDeviceID, mac, model))
+    if (!ModifyObjSubNetIDAndObjDeviceID(CurSubNetID2, CurDeviceID2, newSubNetID, newDeviceID, MACBytesFromHexText(mac)))
         return false;
+    // The device has its new address now: every list shows it, whatever a list's update does, so that a second
+    // save addresses the device where it is.
     const QString newSub = QString::number(newSubNetID);
     const QString newDev = QString::number(newDeviceID);
     if (auto* manager = dynamic_cast<TfrmAddressManagement*>(FindForm(AddressManagementFormName)))
         manager->UpdateAddrInLsv(newSub, newDev, oldSubNetID, oldDeviceID, model, mac);
-    // A second save addresses the device where it is now.
     lblCurSubNetIDValue->setText(newSub);
     lblCurDeviceIDValue->setText(newDev);
+    MoveOnlineListRow(oldSubNetID, oldDeviceID, newSub, newDev);
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(oldSubNetID, oldDeviceID, model, dIndex);
+    if (!dIndex.isEmpty())
+        ExecSQL(QStringLiteral("update tmpDevice set SubNetID=?, DeviceID=? where DIndex=?"),
+                {newSubNetID, newDeviceID, DIndexParam(dIndex)});
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/unitSearchDevice.h"
+#include "ui/zanColumnWidths.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanBusToolHelpers.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cmath>
 
 namespace {
 
@@ -123,10 +123,7 @@ void TfrmSearchDevice::SetFormCaptions()
 
 void TfrmSearchDevice::SetColumns()
 {
-    const double unit = lsvOnlineDevice->width() / 10.0;
-    const double widths[] = {0.8, 1, 1, 2, 2.2, 3};
-    for (int i = 0; i < 6; ++i)
-        lsvOnlineDevice->setColumnWidth(i, int(std::lround(widths[i] * unit)));
+    FitListColumns(lsvOnlineDevice, {0.08, 0.1, 0.1, 0.2, 0.22, 0.3});
 }
 
 bool TfrmSearchDevice::IsExistedAddr(const QString& subNetID, const QString& deviceID, const QString& model,

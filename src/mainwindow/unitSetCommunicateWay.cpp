@@ -106,19 +106,43 @@ void TfrmSetCommunicateWay::FormShow()
     FillAddressList();
 }
 
-// The computer's addresses other than the loopback, after an empty first item; the stored address is selected
-// when it is among them.
+// The computer's addresses other than the loopback, after an empty first item. The address in use (the open
+// way's, else the stored one) is always offered and selected, also when it is the loopback a new project starts
+// with, and the typed address starts from it, so the dialog never hides where the program speaks now.
 void TfrmSetCommunicateWay::FillAddressList()
 {
     cboIP->clear();
     cboIP->addItem(QString());
-    QString stored;
-    GetSearchResultFrmDB(QStringLiteral("select IPAddr from tblCurCommunicateWay where CommunicateWayID=1"),
-                         QStringLiteral("IPAddr"), QString(), stored);
     for (const QString& address : RefreshLocalIPList())
         if (address != loopbackAddress)
             cboIP->addItem(address);
-    cboIP->setCurrentIndex(cboIP->findText(stored.trimmed()));
+    const QString inUse = AddressInUse();
+    if (inUse.isEmpty())
+        return;
+    if (cboIP->findText(inUse) < 0)
+        cboIP->addItem(inUse);
+    cboIP->setCurrentIndex(cboIP->findText(inUse));
+    maskeditIP->setText(MaskedAddressText(inUse));
+}
+
+QString TfrmSetCommunicateWay::AddressInUse() const
+{
+    if (IsUDPOpen && !PCIPAddr.isEmpty())
+        return PCIPAddr;
+    QString stored;
+    GetSearchResultFrmDB(QStringLiteral("select IPAddr from tblCurCommunicateWay where CommunicateWayID=1"),
+                         QStringLiteral("IPAddr"), QString(), stored);
+    return stored.trimmed();
+}
+
+QString MaskedAddressText(const QString& address)
+{
+    QStringList fields = address.split('.');
+    if (fields.size() != 4)
+        return QString();
+    for (QString& field : fields)
+        field = field.trimmed().leftJustified(3, ' ', true);
+    return fields.join('.');
 }
 
 void TfrmSetCommunicateWay::rdobtnCOMClick()

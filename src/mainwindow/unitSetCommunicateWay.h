@@ -47,6 +47,7 @@ protected:
 
 private:
     void FillAddressList();
+    QString AddressInUse() const;
     void Say(const QString& text);
     // Each returns whether the save button stays enabled (the settings were not saved and may be tried again).
     bool SaveSerialWay();
@@ -55,6 +56,10 @@ private:
     bool StoreAddress(const QString& address, bool useStoredIP);
     bool Reopen(bool useStoredIP);
 };
+
+// An address as the typed-address field holds it: each field left-aligned in its three places
+// ("127.0.0.1" -> "127.0  .0  .1  "); empty for a text that is not four fields.
+QString MaskedAddressText(const QString& address);
 
 // Reopens the way after the dialog stored it: closes and opens it again (ReopenCommunicateWay), or what a test
 // puts in place; an empty function restores the real one.

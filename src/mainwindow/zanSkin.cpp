@@ -3,7 +3,10 @@
 #include "foundation/zanProgramDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 int SkinNumberOfItem(const QString& itemName)
 {
@@ -16,6 +19,21 @@ int SkinNumberOfItem(const QString& itemName)
 QString SkinFilePath(int number)
 {
     return ShippedFilePath(QStringLiteral("Skin/%1.skn").arg(number));
+}
+
+QString ResolveSkinPictures(const QString& styleSheet, const QString& skinFolder)
+{
+    // A style sheet's relative url() would be read from the working folder, which is anyone's.
+    static const QRegularExpression relativeUrl(QStringLiteral("url\\(\\s*([\"']?)(?![:/])([^)\"']+)\\1\\s*\\)"));
+    const QDir folder(skinFolder);
+    QString resolved;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : relativeUrl.globalMatch(styleSheet)) {
+        resolved += styleSheet.mid(done, match.capturedStart() - done);
+        resolved += QStringLiteral("url(\"") + folder.absoluteFilePath(match.captured(2).trimmed()) + QStringLiteral("\")");
+        done = match.capturedEnd();
+    }
+    return resolved + styleSheet.mid(done);
 }
 
 TSkinData::TSkinData(QObject* parent) : QObject(parent)
@@ -34,7 +52,7 @@ bool TSkinData::LoadFromFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     skinFile_ = path;
-    styleSheet_ = QString::fromUtf8(file.readAll());
+    styleSheet_ = ResolveSkinPictures(QString::fromUtf8(file.readAll()), QFileInfo(path).path());
     if (active_)
         Apply();
     return true;

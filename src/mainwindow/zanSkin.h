@@ -15,6 +15,9 @@ int SkinNumberOfItem(const QString& itemName);
 // Skin/<number>.skn of the shipped files.
 QString SkinFilePath(int number);
 
+// The style sheet with each picture it names by a relative url() given as a path in the skin's folder.
+QString ResolveSkinPictures(const QString& styleSheet, const QString& skinFolder);
+
 class TSkinData : public QObject {
     Q_OBJECT
 public:

@@ -3,27 +3,37 @@
 #include "foundation/zanMessage.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
+
+// Title bars draw their text larger and bolder than the box's own font, beside an icon and up to three buttons.
+constexpr double TitleFontScale = 1.25;
+constexpr int TitleBarControls = 4 * 32;
 
 class TPlatformMessageSink final : public IMessageSink {
 public:
     void ShowMessage(const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        MakeRoomForTitle(box);
         box.exec();
     }
     bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
         box.setDefaultButton(QMessageBox::No);
+        MakeRoomForTitle(box);
         return box.exec() == QMessageBox::Yes;
     }
     void ShowError(const QString& text) override
     {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                         QApplication::activeWindow());
+        MakeRoomForTitle(box);
         box.exec();
     }
 };
@@ -34,4 +44,23 @@ IMessageSink& PlatformMessageSink()
 {
     static TPlatformMessageSink sink;
     return sink;
+}
+
+int TitleRoomWidth(const QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return int(metrics.horizontalAdvance(box.windowTitle()) * TitleFontScale) + TitleBarControls;
+}
+
+void MakeRoomForTitle(QMessageBox& box)
+{
+    // A message box sizes itself from its text in every show and ignores a minimum width set on it; a spacer
+    // across its layout's columns is what it keeps.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(TitleRoomWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }

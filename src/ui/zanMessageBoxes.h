@@ -2,6 +2,13 @@
 // The platform's message boxes behind ShowMessageBox, AskYesNo and ShowErrorBox (foundation/zanMessage.h).
 
 class IMessageSink;
+class QMessageBox;
 
 // The sink that shows modal message boxes; InstallUiLinks makes it the default sink.
 IMessageSink& PlatformMessageSink();
+
+// Makes the box at least wide enough for its title beside the title bar's buttons: a box sized for a short
+// text would otherwise have its title (the window's caption) cut short by the window manager.
+void MakeRoomForTitle(QMessageBox& box);
+// The width MakeRoomForTitle gives a box with this title at the least.
+int TitleRoomWidth(const QMessageBox& box);

@@ -219,15 +219,16 @@ void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, 
 
 namespace {
 
+// The first row of the old address (and of the model, when one is given) takes the new address.
 void RenameDeviceRow(QTreeWidget* list, const QString& newSubNetID, const QString& newDeviceID,
-                     const QString& oldSubNetID, const QString& oldDeviceID, const QString& model)
+                     const QString& oldSubNetID, const QString& oldDeviceID, const std::optional<QString>& model)
 {
     if (!list)
         return;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         if (SubItem(row, 0).trimmed() == oldSubNetID && SubItem(row, 1).trimmed() == oldDeviceID
-            && SubItem(row, 2).trimmed() == model) {
+            && (!model || SubItem(row, 2).trimmed() == *model)) {
             SetSubItem(row, 0, newSubNetID);
             SetSubItem(row, 1, newDeviceID);
             return;
@@ -267,4 +268,11 @@ void EditDeviceInfoForCtrl(bool onlineList, const QString& newSubNetID, const QS
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmPanel.EditDeviceInfoForCtrl)"));
     }
+}
+
+void MoveOnlineListRow(const QString& oldSubNetID, const QString& oldDeviceID, const QString& newSubNetID,
+                       const QString& newDeviceID)
+{
+    RenameDeviceRow(MainOnlineList(), newSubNetID, newDeviceID, oldSubNetID.trimmed(), oldDeviceID.trimmed(),
+                    std::nullopt);
 }

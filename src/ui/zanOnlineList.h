@@ -42,3 +42,7 @@ void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, 
 // becomes "new sub-net-new device-rest" and is selected. Error box "(TfrmPanel.EditDeviceInfoForCtrl)".
 void EditDeviceInfoForCtrl(bool onlineList, const QString& newSubNetID, const QString& newDeviceID,
                            const QString& oldSubNetID, const QString& oldDeviceID, const QString& model);
+// The first row of the main window's on-line list whose sub-items 0 and 1 (trimmed) are the old address takes
+// the new one, whatever its model.
+void MoveOnlineListRow(const QString& oldSubNetID, const QString& oldDeviceID, const QString& newSubNetID,
+                       const QString& newDeviceID);

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanGauge.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
@@ -11,7 +12,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -86,6 +90,45 @@ TEST_F(LayoutCheck, FindsClippedCaptionsInEitherLanguage)
     problems = CheckFormLayout(&chinese);
     EXPECT_TRUE(Mentions(problems, "lblName", "clipped")) << problems.join("\n").toStdString();
     EXPECT_TRUE(Mentions(problems, "bitbtnSave", "clipped"));
+}
+
+TEST_F(LayoutCheck, FindsColumnsNarrowerThanTheirCaptionsAndFittedColumnsPass)
+{
+    TfrmLayoutSample form;
+    auto* list = new QTreeWidget(&form);
+    list->setObjectName("lsvDevices");
+    list->setHeaderLabels({"State", "Hidden by design", "Description of the device type"});
+    list->setGeometry(8, 140, 300, 60);
+    auto* grid = new QTableWidget(2, 1, &form);
+    grid->setObjectName("strgrdLevels");
+    grid->setHorizontalHeaderLabels({"Level"});
+    grid->setVerticalHeaderLabels({"1", "Channel number twelve"});
+    grid->verticalHeader()->setFixedWidth(30);
+    grid->setGeometry(8, 210, 300, 60);
+    form.show();
+    list->setColumnWidth(0, 60);
+    list->setColumnHidden(1, true);
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(2, 60);
+    // Only the captions of columns and rows are looked at here (the two views lie where they fit).
+    const auto headerProblems = [&] {
+        QStringList found;
+        for (const QString& problem : CheckFormLayout(&form))
+            if (problem.contains("caption \""))
+                found << problem;
+        return found;
+    };
+    QStringList problems = headerProblems();
+    EXPECT_TRUE(Mentions(problems, "lsvDevices", "column caption \"Description")) << problems.join("\n").toStdString();
+    EXPECT_TRUE(Mentions(problems, "strgrdLevels", "row caption \"Channel number twelve"));
+    EXPECT_EQ(problems.size(), 2) << "a hidden column is out of sight, not cut: " << problems.join("\n").toStdString();
+
+    FitListColumns(list, {0.2, 0, 0.3});
+    grid->verticalHeader()->setFixedWidth(HeaderCaptionWidth(grid->verticalHeader(), 1));
+    problems = headerProblems();
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(list->isColumnHidden(1));
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(2), list->viewport()->width()) << "no sideways scrolling";
 }
 
 TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)

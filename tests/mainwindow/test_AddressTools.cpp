@@ -121,7 +121,7 @@ TEST_F(AddressTools, NewAddressByMACMovesTheDeviceInEveryList)
     EXPECT_FALSE(Addresses(List()).contains("1/12"));
     EXPECT_EQ(Count("select count(*) from tmpDevice where SubNetID=6 and DeviceID=60"), 1);
     EXPECT_EQ(Count("select count(*) from tmpDevice where SubNetID=1 and DeviceID=12"), 0);
-    EXPECT_EQ(Count("select count(*) from defSubNetID where SubNetID=6"), 1);
+    EXPECT_EQ(Count("select count(*) from defSubNetID where SubNetID=6"), 0) << "the sub-nets to search stay the user's";
     EXPECT_EQ(dialog->lblCurSubNetIDValue->text() + '/' + dialog->lblCurDeviceIDValue->text(), QStringLiteral("6/60"));
     EXPECT_FALSE(dialog->bitbtnSave->isEnabled()) << "saved";
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
@@ -133,6 +133,31 @@ TEST_F(AddressTools, NewAddressByMACMovesTheDeviceInEveryList)
     dialog->bitbtnSaveClick();
     EXPECT_NE(bus.FindDevice(6, 61), nullptr);
     EXPECT_EQ(TFrameView(bus.Requests.back()).TargetDeviceID(), 60);
+}
+
+TEST_F(AddressTools, ADeviceThatTookItsNewAddressIsShownThereWhenItsWorkingRowCannotFollow)
+{
+    auto manager = Build<TfrmAddressManagement>();
+    manager->cboSubNetID->setCurrentText(QStringLiteral("1"));
+    manager->bitbtnSearchClick();
+    SaveSearchedDevice(1, 12, bus.FindDevice(1, 12)->DeviceType, 0, 0, true, QStringLiteral("Room 1-12"), true);
+    ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("create temp trigger KeepAddress before update on tmpDevice "
+                                       "begin select raise(fail, 'kept'); end")));
+    const QTreeWidgetItem* row = manager->lsvDeviceOnLine->topLevelItem(2);
+
+    auto dialog = Build<TfrmModifyAddressByMAC>();
+    dialog->ReceiveValueFrmSrcForm("1", "12", SubItem(row, 2), SubItem(row, 4));
+    dialog->editNewSubNetID->setText(QStringLiteral("6"));
+    dialog->editNewDeviceID->setText(QStringLiteral("60"));
+    dialog->bitbtnSaveClick();
+    ExecSQL(QStringLiteral("drop trigger KeepAddress"));
+
+    ASSERT_NE(bus.FindDevice(6, 60), nullptr);
+    EXPECT_EQ(dialog->lblCurSubNetIDValue->text() + '/' + dialog->lblCurDeviceIDValue->text(), QStringLiteral("6/60"));
+    EXPECT_EQ(SubItem(row, 0) + '/' + SubItem(row, 1), QStringLiteral("6/60"));
+    EXPECT_TRUE(Addresses(List()).contains("6/60"));
+    EXPECT_FALSE(dialog->bitbtnSave->isEnabled()) << "the device moved: saving again would address it where it was";
 }
 
 TEST_F(AddressTools, NewAddressByMACIsCheckedFirst)

@@ -1,6 +1,8 @@
 // The search window against a simulated installation of 50 devices over five sub-nets, on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/unitSearchDevice.h"
+#include "foundation/zanWorkTable.h"
+#include "ui/zanListView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +75,25 @@ TEST_F(DeviceSearch, FastSearchFindsTheWholeBusOnceAndForgetsEarlierResults)
     Results()->clear();
     ASSERT_TRUE(main->RefreshOnLineDeviceList(true, false, 0, 0));
     EXPECT_EQ(Results()->topLevelItemCount(), Devices);
+}
+
+TEST_F(DeviceSearch, ADeviceTheSearchListsTurnsItsMainListRowOnLine)
+{
+    // The main window lists two devices off line from an earlier run of the list: one answers the search now.
+    SaveSearchedDevice(1, 10, 423, 0, 0, true, QStringLiteral("Room 1-10"), false);
+    SaveSearchedDevice(9, 99, 423, 0, 0, true, QStringLiteral("Gone"), false);
+    ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+    const auto imageOf = [this](const QString& address) {
+        const int row = int(Addresses(main->lsvDeviceOnLine).indexOf(address));
+        return row < 0 ? -1 : ItemImageIndex(main->lsvDeviceOnLine->topLevelItem(row));
+    };
+    ASSERT_EQ(imageOf("1/10"), 1);
+    ASSERT_EQ(imageOf("9/99"), 1);
+
+    search->bitbtnSearchDeviceClick();
+    EXPECT_EQ(imageOf("1/10"), 0) << "listed by the search: on line in the main list too";
+    EXPECT_EQ(imageOf("9/99"), 1) << "silent: stays off line";
+    EXPECT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 2) << "the main list gets its new rows by add-all only";
 }
 
 TEST_F(DeviceSearch, DeviceWhoseRemarkChangedBetweenTwoAnswersIsListedTwice)

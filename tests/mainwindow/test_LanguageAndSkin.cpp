@@ -52,7 +52,7 @@ TEST_F(Skins, ASkinItemStoresItsNumberAndPutsItsStyleSheetOn)
                 << "skin " << skin << ", item " << other;
         const QString sheet = FileText(ShippedFilePath(QString("Skin/%1.skn").arg(skin)));
         ASSERT_FALSE(sheet.isEmpty()) << "Skin/" << skin << ".skn ships with the program";
-        EXPECT_EQ(qApp->styleSheet(), sheet) << "skin " << skin;
+        EXPECT_EQ(qApp->styleSheet(), ResolveSkinPictures(sheet, ShippedFilePath("Skin"))) << "skin " << skin;
     }
     main->FormCloseQuery();
     EXPECT_TRUE(qApp->styleSheet().isEmpty()) << "the skin is off at shut-down";
@@ -91,13 +91,59 @@ TEST_F(Skins, EverySkinFileIsAStyleSheetQtAccepts)
     window.show();
     for (int skin = 0; skin < 5; ++skin) {
         warnings.clear();
-        qApp->setStyleSheet(FileText(SkinFilePath(skin)));
+        qApp->setStyleSheet(ResolveSkinPictures(FileText(SkinFilePath(skin)), ShippedFilePath("Skin")));
         QCoreApplication::processEvents();
         window.repaint();
         EXPECT_TRUE(warnings.isEmpty()) << "Skin/" << skin << ".skn: " << warnings.join('\n').toStdString();
     }
     qApp->setStyleSheet(QString());
     qInstallMessageHandler(previous);
+}
+
+// The largest difference of one colour channel between any pixel of the picture and its corner (the surface).
+int LargestContrastToSurface(const QImage& picture)
+{
+    const QColor surface = picture.pixelColor(0, 0);
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            largest = std::max({largest, std::abs(c.red() - surface.red()), std::abs(c.green() - surface.green()),
+                                std::abs(c.blue() - surface.blue())});
+        }
+    return largest;
+}
+
+TEST_F(Skins, EveryStateOfACheckBoxAndARadioButtonShowsInEverySkin)
+{
+    TSkinData skinData;
+    QWidget surface;
+    surface.resize(24, 24);
+    auto* checkBox = new QCheckBox(&surface);
+    auto* radioButton = new QRadioButton(&surface);
+    radioButton->setAutoExclusive(false);
+    surface.show();
+    for (int skin = 0; skin < 5; ++skin) {
+        ASSERT_TRUE(skinData.LoadFromFile(SkinFilePath(skin)));
+        skinData.SetActive(true);
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(checkBox), static_cast<QAbstractButton*>(radioButton)}) {
+            SCOPED_TRACE(QString("Skin/%1.skn, %2").arg(skin).arg(button->metaObject()->className()).toStdString());
+            checkBox->hide();
+            radioButton->hide();
+            button->show();
+            button->setGeometry(2, 2, 20, 20);
+            button->setChecked(false);
+            QCoreApplication::processEvents();
+            const QImage unticked = surface.grab().toImage();
+            button->setChecked(true);
+            QCoreApplication::processEvents();
+            const QImage ticked = surface.grab().toImage();
+            EXPECT_GE(LargestContrastToSurface(unticked), 64) << "an unticked indicator stands out from the surface";
+            EXPECT_NE(unticked, ticked);
+            EXPECT_GE(LargestContrastToSurface(ticked), 64);
+        }
+        skinData.SetActive(false);
+    }
 }
 
 // ---- Language switch --------------------------------------------------------------------------------------------

@@ -121,11 +121,42 @@ TEST_F(Settings, TheListOffersTheComputersAddressesButNotTheLoopback)
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 }
 
-TEST_F(Settings, WithOnlyTheLoopbackTheListHasNothingToSave)
+TEST_F(Settings, TheAddressInUseIsShownAndSelectedAlsoWhenItIsTheLoopback)
+{
+    // A new project speaks on the loopback: the list and the typed field show it, and saving it changes nothing.
+    StoreWay(1, "127.0.0.1");
+    PCIPAddr = "127.0.0.1";
+    IsUDPOpen = true;
+    {
+        TfrmSetCommunicateWay dialog;
+        EXPECT_EQ(Items(dialog.cboIP), QStringList({"", "127.0.0.1"}));
+        EXPECT_EQ(dialog.cboIP->currentText(), "127.0.0.1");
+        EXPECT_EQ(dialog.maskeditIP->text(), "127.0.0.1");
+        dialog.bitbtnSave->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmMainZanVelmora", "01010")});
+        EXPECT_TRUE(reopened.isEmpty());
+    }
+
+    // The open way's address is the one in use, whatever is stored; with the way closed the stored one is.
+    UseHostAddresses({"192.168.1.20", "127.0.0.1"});
+    StoreWay(1, "192.168.1.20");
+    {
+        TfrmSetCommunicateWay dialog;
+        EXPECT_EQ(Items(dialog.cboIP), QStringList({"", "192.168.1.20", "127.0.0.1"}));
+        EXPECT_EQ(dialog.cboIP->currentText(), "127.0.0.1");
+    }
+    IsUDPOpen = false;
+    TfrmSetCommunicateWay dialog;
+    EXPECT_EQ(Items(dialog.cboIP), QStringList({"", "192.168.1.20"}));
+    EXPECT_EQ(dialog.cboIP->currentText(), "192.168.1.20");
+    EXPECT_EQ(dialog.maskeditIP->text(), "192.168.1.20");
+}
+
+TEST_F(Settings, TheEmptyItemOfTheListIsNotSaved)
 {
     StoreWay(1, "127.0.0.1");
     TfrmSetCommunicateWay dialog;
-    EXPECT_EQ(Items(dialog.cboIP), QStringList{""});
+    dialog.cboIP->setCurrentIndex(0);
     dialog.bitbtnSave->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmSetCommunicateWay", "02311")});
     EXPECT_TRUE(reopened.isEmpty());

@@ -11,6 +11,8 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
+#include "mainwindow/zanMainStartUp.h"
+#include "mainwindow/zanSkin.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,6 +63,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     RegisterAllFamilies();
+    // The windows as a user first sees them: in the skin the program starts with on a new project.
+    TSkinData skin;
+    if (const int startSkin = StoredSkinNumber(); startSkin >= 0 && skin.LoadFromFile(SkinFilePath(startSkin)))
+        skin.SetActive(true);
     if (names.isEmpty())
         names = RegisteredFormNames();
 
@@ -71,6 +77,7 @@ int main(int argc, char* argv[])
         std::printf("not built yet: %s\n", qPrintable(name));
     for (const QString& problem : result.Problems)
         std::fprintf(stderr, "problem: %s\n", qPrintable(problem));
+    skin.SetActive(false);
     CloseDatabase();
     return result.Problems.isEmpty() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
+#include "ui/zanColumnWidths.h"
 #include "ui/zanControlKind.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanForm.h"
@@ -9,7 +10,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
+#include <QTreeView>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -121,6 +125,42 @@ QString CaptionProblem(const QWidget* control)
            + ", has " + QString::number(area->width()) + "x" + QString::number(area->height()) + ")";
 }
 
+// A column narrower than its caption cuts it: every shown column of a list's or grid's top header is as wide
+// as its caption, and a grid's row header as wide as its widest caption.
+QStringList HeaderProblems(const QWidget* control)
+{
+    QStringList problems;
+    QList<const QHeaderView*> headers;
+    if (auto* tree = qobject_cast<const QTreeView*>(control); tree && !tree->isHeaderHidden())
+        headers << tree->header();
+    if (auto* table = qobject_cast<const QTableView*>(control)) {
+        if (table->horizontalHeader()->isVisibleTo(table))
+            headers << table->horizontalHeader();
+        if (table->verticalHeader()->isVisibleTo(table))
+            headers << table->verticalHeader();
+    }
+    for (const QHeaderView* header : headers) {
+        const QAbstractItemModel* model = header->model();
+        if (!model)
+            continue;
+        const bool across = header->orientation() == Qt::Horizontal;
+        for (int section = 0; section < header->count(); ++section) {
+            const int room = across ? header->sectionSize(section) : header->width();
+            if (header->isSectionHidden(section) || room == 0)
+                continue;
+            const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const int needed = HeaderCaptionWidth(header, section);
+            if (needed > room)
+                problems << Describe(control) + ": " + (across ? "column" : "row") + " caption \"" + text
+                                + "\" is cut (needs " + QString::number(needed) + ", has " + QString::number(room)
+                                + ")";
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 bool HasLayoutFiles(const QString& formName)
@@ -177,6 +217,7 @@ QStringList CheckFormLayout(QWidget* window)
                             + RectText(area) + ")";
         if (const QString caption = CaptionProblem(control); !caption.isEmpty())
             problems << caption;
+        problems << HeaderProblems(control);
         siblings[parent] << control;
     }
     for (const auto& [parent, controls] : siblings)

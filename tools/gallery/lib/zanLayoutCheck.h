@@ -13,5 +13,6 @@ bool HasLayoutFiles(const QString& formName);
 // Top, Width and Height as numbers and, for captioned kinds, a Caption entry.
 QStringList CheckLayoutFiles(QWidget* window);
 // The window as it stands (lay it out and show it first): every control lies inside its parent, no caption
-// is clipped by its control, and no two sibling controls overlap unless the window declared it.
+// is clipped by its control, every shown column of a list or grid is as wide as its caption, and no two sibling
+// controls overlap unless the window declared it.
 QStringList CheckFormLayout(QWidget* window);

@@ -1,0 +1,62 @@
+#include "ui/zanColumnWidths.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+int HeaderCaptionWidth(const QHeaderView* header, int section)
+{
+    // A header not shown yet takes the application's style sheet (its padding, its font) only when polished.
+    header->ensurePolished();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.orientation = header->orientation();
+    option.fontMetrics = header->fontMetrics();
+    if (const QAbstractItemModel* model = header->model())
+        option.text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
+{
+    const QHeaderView* header = list->header();
+    const int whole = list->width();
+    const int room = whole - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    std::vector<int> widths;
+    std::vector<int> needs;
+    int column = 0;
+    for (const double part : parts) {
+        const int need = part > 0 ? HeaderCaptionWidth(header, column) : 0;
+        widths.push_back(part > 0 ? std::max(int(std::lround(part * whole)), need) : 0);
+        needs.push_back(need);
+        ++column;
+    }
+    int excess = 0;
+    for (const int width : widths)
+        excess += width;
+    excess -= room;
+    while (excess > 0) {
+        std::size_t most = 0;
+        for (std::size_t i = 1; i < widths.size(); ++i)
+            if (widths[i] - needs[i] > widths[most] - needs[most])
+                most = i;
+        const int spare = widths[most] - needs[most];
+        if (spare <= 0)
+            break;
+        const int given = std::min({spare, excess, std::max(1, spare / 2)});
+        widths[most] -= given;
+        excess -= given;
+    }
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        // A header keeps a section at its minimum size: a column out of sight is hidden.
+        list->setColumnHidden(int(i), widths[i] == 0);
+        if (widths[i] > 0)
+            list->setColumnWidth(int(i), widths[i]);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Column widths of lists and grids that always show their captions whole.
+
+#include <initializer_list>
+
+class QHeaderView;
+class QTreeView;
+
+// The width the header's style needs for the caption of the section.
+int HeaderCaptionWidth(const QHeaderView* header, int section);
+
+// Gives the list's columns their parts of its width, each at least as wide as its caption; a column whose part
+// is 0 is hidden. When the captions make the columns wider than the list can show
+// beside a vertical scroll bar, the columns with the most width to spare beyond their captions give it back.
+void FitListColumns(QTreeView* list, std::initializer_list<double> parts);
