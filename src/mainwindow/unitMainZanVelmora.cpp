@@ -173,6 +173,7 @@ void TfrmMainZanVelmora::CreateStatusBar()
         QLabel* panel = i == messagePanel ? new TStatusPanel(widths[i], bar) : new QLabel(bar);
         panel->setObjectName(QStringLiteral("stabarMainPanel%1").arg(i));
         panel->setMinimumWidth(widths[i]);
+        panel->setContentsMargins(6, 0, 6, 0);   // texts of neighbouring panels and the window's edge apart
         panel->setAlignment(i == 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         bar->addWidget(panel, i == messagePanel ? 1 : 0);
         statusPanels_[std::size_t(i)] = panel;
@@ -556,8 +557,10 @@ bool TfrmMainZanVelmora::RefreshOnLineDeviceList(bool forSearchWindow, bool oneD
             if (!results)
                 return true;
             FillSearchResultList(results, oneDevice, subNetID, deviceID, sort);
+            RefitListColumns(results);
         } else {
             FillOnLineList(lsvDeviceOnLine, oneDevice, subNetID, deviceID, sort);
+            RefitListColumns(lsvDeviceOnLine);
         }
         SetStatusPanel(3, GetLanguageText("frmSearchDevice", "00803")
                               + QString::number(lsvDeviceOnLine->topLevelItemCount()));

@@ -1,6 +1,7 @@
 // The main window's language and skin items.
 
 #include "mainwindow/unitMainZanVelmora.h"
+#include "ui/zanColumnWidths.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
@@ -59,6 +60,8 @@ void TfrmMainZanVelmora::SwitchLanguage(quint8 language)
     MenuItem(QStringLiteral("mnuitemEnglish"))->setChecked(LanguageType == 1);
     setWindowState(Qt::WindowMaximized);
     SkinData1->SetActive(true);
+    // Measured again in the skin and the window as they are shown: the list was filled while both were away.
+    RefitListColumns(lsvDeviceOnLine);
     QApplication::restoreOverrideCursor();
 }
 

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTreeView>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -23,24 +24,37 @@ int HeaderCaptionWidth(const QHeaderView* header, int section)
     return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
+namespace {
+
+const char* const columnPartsProperty = "zanColumnParts";
+
+} // namespace
+
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
 {
+    list->setProperty(columnPartsProperty, QVariant::fromValue(QList<double>(parts)));
+    RefitListColumns(list);
+}
+
+void RefitListColumns(QTreeView* list)
+{
+    const QList<double> parts = list->property(columnPartsProperty).value<QList<double>>();
     const QHeaderView* header = list->header();
     const int whole = list->width();
     const int room = whole - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const QAbstractItemView* view = list;   // the tree view hides the measure of a column's contents
     std::vector<int> widths;
     std::vector<int> needs;
-    int column = 0;
-    for (const double part : parts) {
+    for (int column = 0; column < int(parts.size()); ++column) {
+        const double part = parts[column];
         const int need = part > 0 ? HeaderCaptionWidth(header, column) : 0;
-        widths.push_back(part > 0 ? std::max(int(std::lround(part * whole)), need) : 0);
+        const int contents = part > 0 ? view->sizeHintForColumn(column) : 0;
+        widths.push_back(part > 0 ? std::max({int(std::lround(part * whole)), need, contents}) : 0);
         needs.push_back(need);
-        ++column;
     }
-    int excess = 0;
+    int excess = -room;
     for (const int width : widths)
         excess += width;
-    excess -= room;
     while (excess > 0) {
         std::size_t most = 0;
         for (std::size_t i = 1; i < widths.size(); ++i)
@@ -53,6 +67,12 @@ void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
         widths[most] -= given;
         excess -= given;
     }
+    // What is left of the room goes to the last column shown, so the columns end where the list does.
+    for (auto last = widths.rbegin(); excess < 0 && last != widths.rend(); ++last)
+        if (*last > 0) {
+            *last -= excess;
+            break;
+        }
     for (std::size_t i = 0; i < widths.size(); ++i) {
         // A header keeps a section at its minimum size: a column out of sight is hidden.
         list->setColumnHidden(int(i), widths[i] == 0);

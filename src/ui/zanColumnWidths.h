@@ -9,7 +9,10 @@ class QTreeView;
 // The width the header's style needs for the caption of the section.
 int HeaderCaptionWidth(const QHeaderView* header, int section);
 
-// Gives the list's columns their parts of its width, each at least as wide as its caption; a column whose part
-// is 0 is hidden. When the captions make the columns wider than the list can show
-// beside a vertical scroll bar, the columns with the most width to spare beyond their captions give it back.
+// Gives the list's columns their parts of its width, each at least as wide as its caption and its contents; a
+// column whose part is 0 is hidden. When that makes the columns wider than the list can show beside a vertical
+// scroll bar, the columns with the most width to spare beyond their captions give it back; room left over goes
+// to the last column shown. The parts are kept for RefitListColumns.
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts);
+// The same again after the list's rows changed, with the parts last given.
+void RefitListColumns(QTreeView* list);

@@ -129,6 +129,15 @@ TEST_F(LayoutCheck, FindsColumnsNarrowerThanTheirCaptionsAndFittedColumnsPass)
     EXPECT_EQ(problems, QStringList());
     EXPECT_TRUE(list->isColumnHidden(1));
     EXPECT_LE(list->columnWidth(0) + list->columnWidth(2), list->viewport()->width()) << "no sideways scrolling";
+
+    // Rows listed later: a column grows to its widest text, taken from a column with room to spare.
+    const QString longState = "Waiting for an answer";
+    new QTreeWidgetItem(list, {longState, "", "Dimmer"});
+    list->resize(400, list->height());
+    RefitListColumns(list);
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(longState));
+    EXPECT_GE(list->columnWidth(2), HeaderCaptionWidth(list->header(), 2));
+    EXPECT_LE(list->columnWidth(0) + list->columnWidth(2), list->viewport()->width());
 }
 
 TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)

@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 
 namespace {
 
@@ -127,6 +129,27 @@ TEST_F(MainWindowSteps, LayoutFollowsTheScreenAndPassesTheLayoutChecks)
         EXPECT_TRUE(problems.isEmpty()) << int(language) << problems.join('\n').toStdString();
     }
     SetLayoutScreenSize(QSize());
+}
+
+TEST_F(MainWindowSteps, ALongStatusMessageGivesWayAndTheHintStaysWhole)
+{
+    main->resize(1024, 700);
+    main->show();
+    main->SetStatusPanel(0, GetLanguageText("other", "00074") + GetLanguageText("other", "00076"));
+    main->SetStatusPanel(2, GetLanguageText("other", "00079") + "127.0.0.1");
+    main->SetStatusPanel(3, GetLanguageText("frmSearchDevice", "00803") + "12");
+    const QString message = GetLanguageText("frmMainZanVelmora", "01100").replace('%', QString(60, 'M'));
+    main->SetStatusPanel(1, message);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->StatusPanel(1), message) << "the whole message is kept (and shown in its tool tip)";
+    const QStatusBar* bar = main->statusBar();
+    for (const QString name : {"stabarMainPanel0", "stabarMainPanel2", "stabarMainPanel3", "stabarMainPanel4"}) {
+        const auto* panel = bar->findChild<QLabel*>(name);
+        ASSERT_NE(panel, nullptr) << name.toStdString();
+        EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text())) << name.toStdString();
+        EXPECT_LE(panel->geometry().right(), bar->contentsRect().right()) << name.toStdString() << " lies in the bar";
+    }
+    EXPECT_LT(bar->findChild<QLabel*>("stabarMainPanel1")->width(), QFontMetrics(bar->font()).horizontalAdvance(message));
 }
 
 } // namespace
