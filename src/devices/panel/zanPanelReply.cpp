@@ -129,7 +129,9 @@ void StoreAirObject(const TPanelReply& r)
         r.Release();
         return;
     }
-    if (!PanelReplyStores().SaveAirObjInfo)
+    // The object asked for, cut short of its record: asked again rather than taken as read.
+    constexpr int lastRecordByte = 9;
+    if (!r.Has(lastRecordByte) || !PanelReplyStores().SaveAirObjInfo)
         return;
     AirObjReplyNo = r.P(1);
     AirObjReplyNo2 = r.P(2);

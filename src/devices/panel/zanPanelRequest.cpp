@@ -7,10 +7,11 @@ namespace {
 
 TBusRequest BusRequestOf(const TPanelRequest& panel)
 {
+    const QByteArray payload = panel.MakePayload ? panel.MakePayload() : panel.Payload;
     TBusRequest request = panel.ContextCode
                               ? DeviceRequestWithContext(panel.SubNetID, panel.DeviceID, panel.Op, *panel.ContextCode,
-                                                         panel.Payload)
-                              : DeviceRequest(panel.SubNetID, panel.DeviceID, panel.Op, panel.Payload);
+                                                         payload)
+                              : DeviceRequest(panel.SubNetID, panel.DeviceID, panel.Op, payload);
     request.ReplyOp = panel.ReplyOp;
     request.BeforeEachSend = panel.BeforeEachSend;
     request.IsReplied = panel.IsReplied;
@@ -27,6 +28,7 @@ bool RunPanelRequest(const TPanelRequest& request)
                              .TimeoutText = request.TimeoutText.isEmpty()
                                                 ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
                                                 : request.TimeoutText,
+                             .ErrorTag = request.ErrorTag,
                              .ExceptionIsSuccess = request.ExceptionIsSuccess,
                              .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
                                                 ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))

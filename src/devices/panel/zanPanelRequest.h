@@ -31,6 +31,10 @@ struct TPanelRequest {
     QString TimeoutText{};                     // the give-up text (frmMainZanVelmora/00956 ...); empty: public/99915
     QString Name{};                            // error suffix "(TfrmMain.<Name>)"
     bool ExceptionIsSuccess = false;           // the result after an error (the key-remark read: true)
+    QString ErrorTag{};                        // when set, the error suffix in place of "(TfrmMain.<Name>)"
+    // Builds the payload inside the request (in place of Payload), so that data shorter than the request takes
+    // is an error shown with the request's suffix, and nothing is sent.
+    std::function<QByteArray()> MakePayload{};
 };
 
 bool RunPanelRequest(const TPanelRequest& request);

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimPanelSettings.h"
 
 #include <vector>
 
@@ -82,4 +83,6 @@ void RegisterSimPanelKinds()
     RegisterSimDeviceKind({249}, PanelRules(4, false));
     RegisterSimDeviceKind({604}, PanelRules(16, false));
     RegisterSimDeviceKind({WirelessReceiverType}, PanelRules(8, true));
+    // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
+    RegisterSimPanelSettingsKinds();
 }

@@ -1,0 +1,171 @@
+#include "tools/busim/sim/zanSimPanelSettings.h"
+
+#include "tools/busim/sim/zanSimDevice.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+using TLengthOf = std::function<int(quint16 deviceType)>;
+
+constexpr int LEDBlockBytes = 11;
+constexpr int RoomTextBytes = 5;
+constexpr int AirObjRecordBytes = 7;   // kind, sub-net, device, four parameters
+constexpr int AirConnStateBytes = 3;   // state, sub-net, device
+constexpr char Done = char(SimDone);
+
+bool IsLongHVACPanel(quint16 deviceType)
+{
+    return deviceType == 86 || deviceType == 87 || deviceType == 149;
+}
+
+// A length that is `extra` bytes longer on the long HVAC panels.
+TLengthOf LongerOnHVAC(int length, int extra)
+{
+    return [length, extra](quint16 type) { return IsLongHVACPanel(type) ? length + extra : length; };
+}
+
+TLengthOf Fixed(int length)
+{
+    return [length](quint16) { return length; };
+}
+
+QByteArray Stored(const TSimDevice& device, const QByteArray& slot)
+{
+    const auto found = device.Memory.find(slot);
+    return found == device.Memory.end() ? QByteArray() : found->second;
+}
+
+// A block stored by its write, answered in the length the device's type has (zero-filled, or cut), after the
+// status byte where the reply carries one.
+TSimRule BlockRead(quint16 request, const QByteArray& slot, TLengthOf lengthOf, bool withStatus = false,
+                   const QByteArray& initial = {})
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [=](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+                const auto found = device.Memory.find(slot);
+                const QByteArray block = found == device.Memory.end() ? initial : found->second;
+                const int length = lengthOf(device.DeviceType);
+                return (withStatus ? QByteArray(1, Done) : QByteArray()) + block.leftJustified(length, '\0', true);
+            }};
+}
+
+TSimRule BlockWrite(quint16 request, const QByteArray& slot, int keyBytes = 0)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Kind = TSimRuleKind::Write,
+            .Slot = slot,
+            .KeyBytes = keyBytes,
+            .EchoKey = false};
+}
+
+// An order without data: done, or refused by a device that refuses writes.
+TSimRule Confirmed(quint16 request)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+                return QByteArray(1, device.RefuseWrites ? char(SimRefused) : Done);
+            }};
+}
+
+// A read whose request names the item (`keyBytes` bytes): answered with the status, the key and the item.
+TSimRule KeyedRead(quint16 request, const QByteArray& slot, int keyBytes, int itemBytes)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [=](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray key = PayloadOf(frame).left(keyBytes).leftJustified(keyBytes, '\0');
+                return QByteArray(1, Done) + key + Stored(device, slot + key).leftJustified(itemBytes, '\0', true);
+            }};
+}
+
+QByteArray LEDBlockAtStart()
+{
+    QByteArray block(LEDBlockBytes, '\0');
+    block[0] = 50;
+    block[1] = 50;
+    return block;
+}
+
+TRules SettingsRules()
+{
+    return {
+        BlockRead(0xE010, "ledlevel", Fixed(LEDBlockBytes), false, LEDBlockAtStart()),
+        BlockWrite(0xE012, "ledlevel"),
+        BlockRead(0xE130, "stateset", Fixed(8)),
+        BlockWrite(0xE132, "stateset"),
+        BlockRead(0xE134, "adjustsave", Fixed(4)),
+        BlockWrite(0xE136, "adjustsave"),
+        BlockRead(0xE12C, "pageshow", Fixed(7)),
+        BlockWrite(0xE12E, "pageshow"),
+        BlockRead(0xE138, "lampdelay", Fixed(4)),
+        BlockWrite(0xE13A, "lampdelay"),
+        BlockRead(0x191E, "menupages", Fixed(5)),
+        BlockWrite(0x1920, "menupages"),
+        BlockRead(0xE480, "roomno", Fixed(RoomTextBytes), false, QByteArray(RoomTextBytes, ' ')),
+        BlockWrite(0xE482, "roomno"),
+        BlockRead(0xE486, "hotelcard", Fixed(1 + RoomTextBytes), false, QByteArray(1, '\0') + QByteArray(5, ' ')),
+        BlockWrite(0xE488, "hotelcard"),
+        Confirmed(0xE484),
+        BlockRead(0x190B, "music", Fixed(4)),
+        BlockWrite(0x190D, "music"),
+        BlockRead(0xE0E0, "remoteoptions", Fixed(3), true),
+        BlockWrite(0xE0E2, "remoteoptions"),
+    };
+}
+
+TRules AirRules()
+{
+    return {
+        BlockRead(0xE0E4, "airbase",
+                  [](quint16 type) { return type == 88 || IsLongHVACPanel(type) ? 6 : 4; }, true),
+        BlockWrite(0xE0E6, "airbase"),
+        KeyedRead(0xE0E8, "airconn", 1, AirConnStateBytes),
+        BlockWrite(0xE0EA, "airconn", 1),
+        BlockRead(0xE0EC, "airmode", LongerOnHVAC(8, 2)),
+        BlockWrite(0xE0EE, "airmode"),
+        BlockRead(0xE0F0, "airconnsetting", Fixed(1)),
+        BlockWrite(0xE0F2, "airroute"),
+        KeyedRead(0xE0F4, "airobj", 2, AirObjRecordBytes),
+        BlockWrite(0xE0F6, "airobj", 2),
+        BlockRead(0xE0F8, "airboard", Fixed(3)),
+        BlockWrite(0xE0FA, "airboard"),
+        BlockRead(0xE11A, "airbmp", Fixed(3)),
+        BlockWrite(0xE11C, "airbmp"),
+        BlockRead(0xE120, "airtemtype", Fixed(1)),
+        BlockWrite(0xE122, "airtemtype"),
+        BlockRead(0xE124, "aircontrol", LongerOnHVAC(10, 1)),
+        BlockWrite(0xE126, "aircontrol"),
+        BlockRead(0xE128, "airtime", Fixed(2)),
+        BlockWrite(0xE12A, "airtime"),
+        BlockRead(0x1900, "airir", LongerOnHVAC(7, 2)),
+        BlockWrite(0x1902, "airir"),
+        BlockRead(0x1906, "airirauto", Fixed(1)),
+        BlockWrite(0x1908, "airirauto"),
+        BlockRead(0x190F, "airpowersave", LongerOnHVAC(1, 1)),
+        BlockWrite(0x1911, "airpowersave"),
+        BlockRead(0x1913, "airsensors", Fixed(25)),
+        BlockWrite(0x1915, "airsensors"),
+    };
+}
+
+TRules DMXInputRules()
+{
+    QByteArray initial = QByteArray::fromHex("0001");
+    initial += QByteArray(8, char(50));
+    return {BlockRead(0xEFF4, "dmxstart", Fixed(10), false, initial), BlockWrite(0xEFF6, "dmxstart")};
+}
+
+} // namespace
+
+void RegisterSimPanelSettingsKinds()
+{
+    RegisterSimDeviceKind({172, 149, 274, 3061, 249, 604, 79, 86, 87, 88}, SettingsRules());
+    RegisterSimDeviceKind({79, 86, 87, 88, 149, 604}, AirRules());
+    RegisterSimDeviceKind({2214}, DMXInputRules());
+}
