@@ -48,7 +48,8 @@ bool SaveAirObjInfo(const QByteArray& frame)
             parm3 = 1;
         return ExecSQLOnQuery(query,
                               QStringLiteral("insert into tmpAirObjInfo (DIndex, OrderID, Type, SubNetID, DeviceID, "
-                                             "ObjType, Parm1, Parm2, Parm3, Parm4) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                             "ObjType, Parm1, Parm2, Parm3, Parm4) "
+                                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                              "on conflict (DIndex, Type, OrderID) do nothing"),
                               {dIndex.toInt(), view.Payload(2), view.Payload(1), StoredAddress(view.Payload(4)),
                                StoredAddress(view.Payload(5)), StoredKind(kind), view.Payload(6), view.Payload(7),

@@ -170,7 +170,8 @@ inline std::vector<TPanelBlockCase> PanelSettingsCases(const TRemoteAddrWindow& 
              RemoteOption1 = RemoteOption2 = RemoteOption3 = 0;
              return ReadRemoteOption(1, LedPanel);
          },
-         LedPanel, 0xE0E0, {}, [] { EXPECT_EQ(HexOf(std::array{RemoteOption1, RemoteOption2, RemoteOption3}, 0, 3), "05 07 08"); }},
+         LedPanel, 0xE0E0, {},
+         [] { EXPECT_EQ(HexOf(std::array{RemoteOption1, RemoteOption2, RemoteOption3}, 0, 3), "05 07 08"); }},
         // ---- DMX input module: start address and thresholds into the working tables ----
         {"ModifyDMXStartAddr", [=] { return ModifyDMXStartAddr(1, DMXInput, dmxBlock); }, DMXInput, 0xEFF6, dmxBlock},
         {"ReadDMXStartAddr", [] { return ReadDMXStartAddr(1, DMXInput, 450); }, DMXInput, 0xEFF4, {}, [] {
@@ -288,11 +289,15 @@ inline std::vector<TPanelBlockCase> PanelAirCases()
          HVACPanel, 0x1915, Hex("0102030405060708090A0B0C0D0E0F10111213141516171819")},
         {"ReadAirTempSensors",
          [] {
-             AirTempSensors.Fill(0);
+             AirTempSensors.Fill(0xEE);
              return ReadAirTempSensors(1, HVACPanel);
          },
          HVACPanel, 0x1913, {},
-         [] { EXPECT_EQ(HexOf(AirTempSensors, 1, 26), "01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 15 16 17 18 19 00"); }},
+         [] {
+             EXPECT_EQ(HexOf(AirTempSensors, 1, 26),
+                       "01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 15 16 17 18 19 ee")
+                 << "the 25 bytes read, the rest left alone";
+         }},
     };
 }
 

@@ -175,6 +175,7 @@ TEST_F(TPanelReplyEntry, StoresOfOtherPartsDecideTheRelease)
     Receive(LedPanel, 0xE115, Hex("01 0203"));
     EXPECT_TRUE(Released(0xE115));
 
+    PanelReplyStores().SaveDMXStartAddrAndTarryValue = {};
     ExpectFrom(LedPanel);
     Receive(LedPanel, 0xEFF5, Hex("01 02"));
     EXPECT_EQ(LastReplyCommand, -1) << "no store installed";

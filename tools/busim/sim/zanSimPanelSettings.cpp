@@ -32,10 +32,10 @@ TLengthOf Fixed(int length)
     return [length](quint16) { return length; };
 }
 
-QByteArray Stored(const TSimDevice& device, const QByteArray& slot)
+QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
 {
     const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? QByteArray() : found->second;
+    return found == device.Memory.end() ? fallback : found->second;
 }
 
 // A block stored by its write, answered in the length the device's type has (zero-filled, or cut), after the
@@ -46,8 +46,7 @@ TSimRule BlockRead(quint16 request, const QByteArray& slot, TLengthOf lengthOf, 
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [=](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-                const auto found = device.Memory.find(slot);
-                const QByteArray block = found == device.Memory.end() ? initial : found->second;
+                const QByteArray block = StoredOr(device, slot, initial);
                 const int length = lengthOf(device.DeviceType);
                 return (withStatus ? QByteArray(1, Done) : QByteArray()) + block.leftJustified(length, '\0', true);
             }};
@@ -80,7 +79,8 @@ TSimRule KeyedRead(quint16 request, const QByteArray& slot, int keyBytes, int it
             .Reply = quint16(request + 1),
             .Build = [=](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
                 const QByteArray key = PayloadOf(frame).left(keyBytes).leftJustified(keyBytes, '\0');
-                return QByteArray(1, Done) + key + Stored(device, slot + key).leftJustified(itemBytes, '\0', true);
+                const QByteArray item = StoredOr(device, slot + key, {});
+                return QByteArray(1, Done) + key + item.leftJustified(itemBytes, '\0', true);
             }};
 }
 
