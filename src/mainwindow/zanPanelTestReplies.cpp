@@ -29,65 +29,36 @@ int KeyCountOf(quint16 deviceType)
     return GetMaxValueFrmDeviceType(deviceType);
 }
 
-struct TRunTime {
-    quint8 Minutes = 0;
-    quint8 Seconds = 0;
-};
-
-// Bytes 7 and 8 of a key-target record: seconds high byte first, except the function types that carry minutes
-// and seconds apart.
-TRunTime DecodeRunTime(quint8 type, quint8 first, quint8 second)
-{
-    switch (type) {
-    case 0x5D:
-        return {quint8(first > 20 ? 1 : first), second};
-    case 0x5F:
-        return {first, 0};
-    case 0x60:
-        return {quint8(first == 0 || first > 250 ? 1 : first), second};
-    case 0x67:
-        return {first, second};
-    default: {
-        const int seconds = first * 256 + second;
-        return {quint8(seconds / 60), quint8(seconds % 60)};
-    }
-    }
-}
-
-quint8 LimitedFirstParameter(quint8 type, quint8 parameter)
-{
-    if (type == 0x5E && parameter > 2)
-        return 0;
-    if (type == 0x5F && parameter > 21)
-        return 0;
-    return parameter;
-}
-
 } // namespace
 
 void SaveTestPanelKeyModes(const QByteArray& frame, quint16 contextCode)
 {
-    if (!IsTestContext(contextCode))
-        return;
     const TFrameView view(frame);
-    TestPanelKeyModes.Fill(0);
     const int keys = std::min<int>(KeyCountOf(view.SourceDeviceType()), int(TestPanelKeyModes.size()));
+    std::vector<quint8> modes;
     for (int key = 1; key <= keys && view.HasPayload(key - 1); ++key) {
         const quint8 mode = view.Payload(key - 1);
-        TestPanelKeyModes[std::size_t(key)] = mode > MaxKeyModeID ? 0 : mode;
+        modes.push_back(mode > MaxKeyModeID ? 0 : mode);
     }
+    SetTestPanelKeyModes(modes, contextCode);
 }
 
-void SaveTestPanelKeyTarget(const QByteArray& frame, quint16 contextCode)
+void SetTestPanelKeyModes(const std::vector<quint8>& modes, quint16 contextCode)
 {
-    const TFrameView view(frame);
-    if (!IsTestContext(contextCode) || !view.HasPayload(8))
+    if (!IsTestContext(contextCode))
         return;
-    const quint8 type = view.Payload(2);
-    const TRunTime runTime = DecodeRunTime(type, view.Payload(7), view.Payload(8));
-    const quint8 record[] = {view.Payload(1), view.Payload(3), view.Payload(4), type,
-                             LimitedFirstParameter(type, view.Payload(5)), view.Payload(6), runTime.Minutes,
-                             runTime.Seconds};
+    TestPanelKeyModes.Fill(0);
+    const std::size_t count = std::min(modes.size(), std::size_t(TestPanelKeyModes.size()));
+    for (std::size_t i = 0; i < count; ++i)
+        TestPanelKeyModes[i + 1] = modes[i];
+}
+
+void SaveTestPanelKeyTarget(const TKeyTarget& target, quint16 contextCode)
+{
+    if (!IsTestContext(contextCode))
+        return;
+    const quint8 record[] = {target.FunIndex,       target.SubNetID,        target.DeviceID, target.Type,
+                             target.FirstParameter, target.SecondParameter, target.Minutes,  target.Seconds};
     for (std::size_t i = 0; i < std::size(record); ++i)
         TestPanelKeyTargets[i + 1] = record[i];
 }

@@ -45,6 +45,7 @@
 #include "devices/dimmer/unitRecQueZone.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/zanDimmerReplyLinks.h"
+#include "devices/panel/zanPanelKeyTargets.h"
 #include "devices/panel/zanPanelReply.h"
 #include "devices/panel/zanPanelState.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
@@ -417,7 +418,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
-    replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyTarget(f, CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ::SavePowerOnResumeType(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ::SavePowerOnResumeQue(f, CurContextCode); });
     // The dimmer family's list decoders.

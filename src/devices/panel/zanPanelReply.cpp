@@ -1,12 +1,10 @@
 #include "devices/panel/zanPanelReply.h"
 
-#include "mainwindow/zanPanelTestRequests.h"
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelReplyFrame.h"
 #include "devices/panel/zanPanelState.h"
 #include "ui/zanPanelDisplay.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanPanelTestReplies.h"
 
 #include <map>
 #include <span>
@@ -18,11 +16,6 @@ TPanelReplyStores& PanelReplyStores()
 }
 
 namespace {
-
-bool IsTestWindowContext(quint16 contextCode)
-{
-    return contextCode == TestPanelKeyModeContext || contextCode == TestPanelKeyFunContext;
-}
 
 // Releases when the store is installed and says it stored the reply.
 void ReleaseIfStored(const TPanelReply& r, const TPanelReplyStore& store)
@@ -42,21 +35,14 @@ void RecordKeyFunctionEcho(const TPanelReply& r)
     PanelReplyFunNo = r.P(1);
 }
 
-// A key function read: the test window keeps it in its own buffer, every other reader through SaveKeyTargets.
+// A key function read: the echo is recorded only with the stored reply, since the read ends on the echo.
 void StoreKeyFunction(const TPanelReply& r)
 {
-    if (!EchoesKeyFunction(r))
-        return;
-    if (IsTestWindowContext(r.Context)) {
-        RecordKeyFunctionEcho(r);
-        SaveTestPanelKeyTarget(r.Frame, r.Context);
-        r.Release();
-        return;
-    }
-    if (!PanelReplyStores().SaveKeyTargets)
+    const TPanelReplyStore& store = PanelReplyStores().SaveKeyTargets;
+    if (!EchoesKeyFunction(r) || !store || !store(r.Frame, r.Context))
         return;
     RecordKeyFunctionEcho(r);
-    ReleaseIfStored(r, PanelReplyStores().SaveKeyTargets);
+    r.Release();
 }
 
 void ConfirmKeyFunction(const TPanelReply& r)

@@ -16,7 +16,7 @@
 // installed is stored nowhere and not released.
 using TPanelReplyStore = std::function<bool(const QByteArray& frame, quint16 contextCode)>;
 struct TPanelReplyStores {
-    TPanelReplyStore SaveKeyTargets;                 // 0xE001 (contexts other than the test window's), 0xF035
+    TPanelReplyStore SaveKeyTargets;                 // 0xE001, 0xF035
     TPanelReplyStore SaveKeyCloseDelay;              // 0xE115
     TPanelReplyStore SaveKeyMutex;                   // 0xE321
     TPanelReplyStore SaveDMXStartAddrAndTarryValue;  // 0xEFF5

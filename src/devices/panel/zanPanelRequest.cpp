@@ -16,6 +16,7 @@ TBusRequest BusRequestOf(const TPanelRequest& panel)
     request.BeforeEachSend = panel.BeforeEachSend;
     request.IsReplied = panel.IsReplied;
     request.StopOnReplyFail = panel.Variant != TPanelRequestVariant::Plain;
+    request.StopOnCancelRead = panel.StopOnCancelRead;
     return request;
 }
 

@@ -35,6 +35,7 @@ struct TPanelRequest {
     // Builds the payload inside the request (in place of Payload), so that data shorter than the request takes
     // is an error shown with the request's suffix, and nothing is sent.
     std::function<QByteArray()> MakePayload{};
+    bool StopOnCancelRead = false;             // a set IsCancelRead ends the wait as done
 };
 
 bool RunPanelRequest(const TPanelRequest& request);

@@ -151,6 +151,7 @@ TEST_F(TPanelReplyEntry, KeyFunctionsAnswerOnlyTheKeyAndFunctionAsked)
     EXPECT_EQ(TestPanelKeyTargets[4], 0x59);
 
     // Other readers need the key-target store; without it the reply stays unreleased.
+    PanelReplyStores().SaveKeyTargets = nullptr;
     ExpectFrom(LedPanel);
     Receive(LedPanel, 0xE001, record, 175);
     EXPECT_EQ(LastReplyCommand, -1);
@@ -225,7 +226,7 @@ TEST_F(TPanelReplyEntry, AFrameOneByteShortStoresAndReleasesNothing)
         {0xE145, LedPanel, "F8014A617A7A20202020202020202020202020202020"},
         {0xE111, LedPanel, "000102"},
         {0x2005, LedPanel, "F8010203040506070809101112"},
-        {0xE001, LedPanel, "0201"},
+        {0xE001, LedPanel, "020159010A02500041"},
         {0xE003, LedPanel, "0201"},
     };
     for (const TShortCase& c : cases) {

@@ -9,6 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanPanelTestReplies.h"
 #include "devices/panel/zanPanelFamily.h"
+#include "devices/panel/zanPanelKeyTargets.h"
 #include "comm/zanReplyRegistry.h"
 #include "tools/busim/sim/zanSimBus.h"
 
@@ -252,12 +253,12 @@ TEST_F(PanelTestReplies, KeyTargetsAreDecodedByTheirFunctionType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestPanelKeyTargets.Fill(0xEE);
-        SaveTestPanelKeyTarget(DeviceFrame(1, 30, 172, 0xE001, c.record), 192);
+        EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, c.record), 192));
         EXPECT_EQ(std::vector<quint8>(TestPanelKeyTargets.begin(), TestPanelKeyTargets.end()), c.stored);
     }
     TestPanelKeyTargets.Fill(0xEE);
-    SaveTestPanelKeyTarget(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85})), 192);
-    SaveTestPanelKeyTarget(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85, 3, 4, 5, 6, 0, 1})), 175);
+    EXPECT_FALSE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85})), 192));
+    SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85, 3, 4, 5, 6, 0, 1})), 175);
     EXPECT_EQ(TestPanelKeyTargets[1], 0xEE) << "a short record and other contexts change nothing";
 }
 

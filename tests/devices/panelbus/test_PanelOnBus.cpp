@@ -4,6 +4,7 @@
 #include "comm/zanCommunicateWay.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/zanPanelKeyRemark.h"
+#include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelRequest.h"
 #include "devices/panel/zanPanelState.h"
 #include "foundation/zanDBAccess.h"
@@ -63,8 +64,10 @@ TEST_F(PanelOnBusTest, TheRemoteAddressAndTheTestWindowsReadsTravelOverUDP)
 
     // Key 1 switches a scene, key 2 sets a channel for 65 s; the other keys do nothing.
     Device(Panel).Memory["keymodes"] = QByteArray::fromHex("0102000000000000");
-    Device(Panel).Memory["keyfun" + QByteArray::fromHex("0101")] = QByteArray::fromHex("55 01 32 01 03 0000");
-    Device(Panel).Memory["keyfun" + QByteArray::fromHex("0201")] = QByteArray::fromHex("59 01 32 02 50 0041");
+    SetSimPanelKeyTarget(Device(Panel), {.Key = 1, .FunIndex = 1, .Type = 0x55, .SubNetID = 1, .DeviceID = 50,
+                                         .FirstParameter = 1, .SecondParameter = 3});
+    SetSimPanelKeyTarget(Device(Panel), {.Key = 2, .FunIndex = 1, .Type = 0x59, .SubNetID = 1, .DeviceID = 50,
+                                         .FirstParameter = 2, .SecondParameter = 80, .Minutes = 1, .Seconds = 5});
     OpenLanguageFile(1);
     ScreenScaleX = ScreenScaleY = 1.0f;
     TfrmTestPanel window;
@@ -86,17 +89,13 @@ TEST_F(PanelOnBusTest, WirelessKeyRemarksRoundTripOverThePty)
                         {simulator.PortName()}));
     ASSERT_TRUE(SetCommunicateWay(false)) << TestMessages().Errors.join('\n').toStdString();
 
-    const QByteArray key3remote2 = QByteArray::fromHex("0302");
+    // Key 3 of remote address 2: [key, remark, remote index] written, [key, remote index] read.
     EXPECT_TRUE(RunPanelRequest({.SubNetID = 1,
                                  .DeviceID = Receiver,
-                                 .Op = 0xE00A,
-                                 .Payload = key3remote2 + QByteArray("Garage door").leftJustified(20, ' '),
-                                 .Variant = TPanelRequestVariant::WriteWithRefusal}));
-    EXPECT_TRUE(RunPanelRequest({.SubNetID = 1,
-                                 .DeviceID = Receiver,
-                                 .Op = 0xE004,
-                                 .Payload = key3remote2,
-                                 .ContextCode = KeyRemarkStoredOnlyContext}));
+                                 .Op = 0xE006,
+                                 .Payload = QByteArray::fromHex("03") + QByteArray("Garage door").leftJustified(20, ' ')
+                                            + QByteArray::fromHex("02")}));
+    EXPECT_TRUE(ReadPanelKeyRemark(3, 1, Receiver, KeyRemarkStoredOnlyContext, true, 2));
     QSqlQuery remark(PublicConnection);
     ASSERT_TRUE(remark.exec(QStringLiteral("select Remark from tmpKey where KeyIndex=3 and RemodeAddrIndex=2")));
     ASSERT_TRUE(remark.next());

@@ -8,10 +8,33 @@
 namespace {
 
 using TRules = std::vector<TSimRule>;
+using TBuild = std::function<std::optional<QByteArray>(TSimDevice&, const TFrameView&)>;
 
 constexpr int RemarkBytes = 20;
-constexpr int KeyFunctionBytes = 7;   // function type, sub-net, device, two parameters, run time (2)
-constexpr quint16 WirelessReceiverType = 2201;
+constexpr int WiredMutexKeys = 16;
+constexpr int WirelessMutexBytes = 17;   // group count, a group for keys 1..16
+constexpr int PicturePacketHeader = 3;   // [3, picture, packet]
+
+struct TPanelKind {
+    int ModeKeys = 8;          // keys of a key-mode reply
+    bool Relations = false;    // related keys follow the modes
+    bool Wireless = false;     // requests name a remote index; replies repeat it
+    int MutexFlags = WiredMutexKeys;
+};
+
+const QByteArray KeyFunSlot = QByteArrayLiteral("keyfun");
+const QByteArray KeyRemarkSlot = QByteArrayLiteral("keyremark");
+const QByteArray KeyModesSlot = QByteArrayLiteral("keymodes");
+const QByteArray MutexSlot = QByteArrayLiteral("mutex");
+const QByteArray CloseDelaySlot = QByteArrayLiteral("closedelay");
+const QByteArray PanelDelaySlot = QByteArrayLiteral("paneldelay");
+const QByteArray AssembledSlot = QByteArrayLiteral("assembled");
+const QByteArray PictureSlot = QByteArrayLiteral("picture");
+
+QByteArray Byte(int value)
+{
+    return QByteArray(1, char(value));
+}
 
 QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
 {
@@ -19,50 +42,195 @@ QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByt
     return found == device.Memory.end() ? fallback : found->second;
 }
 
-// A key remark read: [key] answered with the key and its 20 bytes; the wireless receiver's request also names
-// the remote address, which its answer repeats after the remark.
-TSimRule KeyRemarkRead(bool wireless)
+QByteArray KeyFunSlotOf(quint8 key, quint8 funIndex, quint8 lastByte)
 {
-    return {.Request = 0xE004,
-            .Reply = 0xE005,
-            .Build = [wireless](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
-                const QByteArray key = PayloadOf(request).left(wireless ? 2 : 1);
-                const QByteArray remark =
-                    StoredOr(device, "keyremark" + key, QByteArray(RemarkBytes, ' ')).leftJustified(RemarkBytes, ' ');
-                return key.left(1) + remark + (wireless ? key.mid(1, 1).leftJustified(1, '\0') : QByteArray());
-            }};
+    return KeyFunSlot + Byte(key) + Byte(funIndex) + Byte(lastByte);
 }
 
-TRules PanelRules(int keys, bool wireless)
+// A rule computed from the request.
+TSimRule Rule(quint16 request, quint16 reply, TBuild build)
+{
+    return {.Request = request, .Reply = reply, .Build = std::move(build)};
+}
+
+// A write confirmed with 0xF8 after `store` took it (nothing when the payload is too short), or refused with
+// 0xF5 and not stored by a device that refuses writes.
+TSimRule Write(quint16 request, quint16 reply, int minimumBytes,
+               std::function<QByteArray(TSimDevice&, const QByteArray&)> store)
+{
+    return Rule(request, reply, [minimumBytes, store](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        const QByteArray payload = PayloadOf(frame);
+        if (payload.size() < minimumBytes)
+            return std::nullopt;
+        if (device.RefuseWrites)
+            return Byte(SimRefused);
+        return store(device, payload);
+    });
+}
+
+// Key functions: read by [key, function (, DMX side or remote index)], written as the 10-byte record.
+TRules KeyFunctionRules()
 {
     return {
-        {.Request = 0xE2F0,
-         .Reply = 0xE2F1,
-         .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return StoredOr(device, "remoteaddr", SimPanelRemoteAddr(device.SubNetID, device.DeviceID));
-         }},
-        {.Request = 0xE008,
-         .Reply = 0xE009,
-         .Build = [keys](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return StoredOr(device, "keymodes", QByteArray(keys, '\0'));
-         }},
-        {.Request = 0xE000,
-         .Reply = 0xE001,
-         .Kind = TSimRuleKind::Read,
-         .Slot = "keyfun",
-         .KeyBytes = 2,
-         .Answer = QByteArray(KeyFunctionBytes, '\0')},
-        {.Request = 0xE002, .Reply = 0xE003, .Kind = TSimRuleKind::Write, .Slot = "keyfun", .KeyBytes = 2},
-        KeyRemarkRead(wireless),
-        {.Request = 0xE00A,
-         .Reply = 0xE00B,
-         .Kind = TSimRuleKind::Write,
-         .Slot = "keyremark",
-         .KeyBytes = wireless ? 2 : 1,
-         .EchoKey = false},
+        Rule(0xE000, 0xE001, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray request = PayloadOf(frame);
+            if (request.size() < 2)
+                return std::nullopt;
+            const quint8 last = request.size() > 2 ? quint8(request[2]) : 0;
+            const QByteArray stored =
+                StoredOr(device, KeyFunSlotOf(quint8(request[0]), quint8(request[1]), last), {});
+            return request.left(2) + stored.leftJustified(7, '\0', true) + Byte(last);
+        }),
+        Write(0xE002, 0xE003, KeyTargetRecordBytes,
+              [](TSimDevice& device, const QByteArray& record) {
+                  device.Memory[KeyFunSlotOf(quint8(record[0]), quint8(record[1]), quint8(record[9]))] =
+                      record.mid(2, 7);
+                  return record.left(2) + Byte(SimDone);
+              }),
+    };
+}
+
+// Key remarks: [key (, remote index)] read, [key, 20 bytes (, remote index)] written.
+TRules KeyRemarkRules(bool wireless)
+{
+    const auto slotOf = [wireless](const QByteArray& key, const QByteArray& remote) {
+        return KeyRemarkSlot + key + (wireless ? remote.leftJustified(1, '\0') : QByteArray());
+    };
+    return {
+        Rule(0xE004, 0xE005, [wireless, slotOf](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray request = PayloadOf(frame);
+            const QByteArray key = request.left(1);
+            const QByteArray remote = request.mid(1, 1);
+            const QByteArray remark =
+                StoredOr(device, slotOf(key, remote), QByteArray(RemarkBytes, ' ')).leftJustified(RemarkBytes, ' ');
+            return key + remark + (wireless ? remote.leftJustified(1, '\0') : QByteArray());
+        }),
+        Write(0xE006, 0xE007, 1 + RemarkBytes, [slotOf](TSimDevice& device, const QByteArray& payload) {
+            device.Memory[slotOf(payload.left(1), payload.mid(1 + RemarkBytes, 1))] = payload.mid(1, RemarkBytes);
+            return Byte(SimDone);
+        }),
+    };
+}
+
+// Key modes (and related keys) of one remote address on wireless receivers.
+TRules KeyModeRules(const TPanelKind& kind)
+{
+    return {
+        Rule(0xE008, 0xE009, [kind](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray remote = kind.Wireless ? PayloadOf(frame).left(1).leftJustified(1, '\0') : QByteArray();
+            const QByteArray stored = StoredOr(device, KeyModesSlot + remote, {});
+            QByteArray reply = stored.left(kind.ModeKeys).leftJustified(kind.ModeKeys, '\0') + remote;
+            if (kind.Relations)
+                reply += stored.mid(kind.ModeKeys, kind.ModeKeys).leftJustified(kind.ModeKeys, '\0');
+            return reply;
+        }),
+        Write(0xE00A, 0xE00B, 1, [kind](TSimDevice& device, const QByteArray& payload) {
+            if (kind.Wireless)
+                device.Memory[KeyModesSlot + payload.right(1)] = payload.chopped(1);
+            else
+                device.Memory[KeyModesSlot] = payload;
+            return Byte(SimDone);
+        }),
+    };
+}
+
+// Mutex: wired panels a flag a key; wireless receivers the group count and a group a key per remote index.
+TRules MutexRules(const TPanelKind& kind)
+{
+    return {
+        Rule(0xE320, 0xE321, [kind](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            if (!kind.Wireless)
+                return StoredOr(device, MutexSlot, {}).leftJustified(kind.MutexFlags, '\0', true);
+            const QByteArray remote = PayloadOf(frame).left(1).leftJustified(1, '\0');
+            return StoredOr(device, MutexSlot + remote, {}).leftJustified(WirelessMutexBytes, '\0', true) + remote;
+        }),
+        Write(0xE322, 0xE323, kind.Wireless ? WirelessMutexBytes + 1 : kind.MutexFlags,
+              [kind](TSimDevice& device, const QByteArray& payload) {
+                  if (kind.Wireless)
+                      device.Memory[MutexSlot + payload.mid(WirelessMutexBytes, 1)] = payload.left(WirelessMutexBytes);
+                  else
+                      device.Memory[MutexSlot] = payload.left(kind.MutexFlags);
+                  return Byte(SimDone);
+              }),
+    };
+}
+
+// Close delays of a key (by key index from 0), of the panel in tenths, and assembled keys.
+TRules DelayAndAssembledRules(quint16 deviceType)
+{
+    const QByteArray noDelay(2, '\0');
+    return {
+        Rule(0xE114, 0xE115, [noDelay](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray key = PayloadOf(frame).left(1);
+            if (key.isEmpty())
+                return std::nullopt;
+            return Byte(SimDone) + key + StoredOr(device, CloseDelaySlot + key, noDelay);
+        }),
+        Write(0xE116, 0xE117, 3, [](TSimDevice& device, const QByteArray& payload) {
+            device.Memory[CloseDelaySlot + payload.left(1)] = payload.mid(1, 2);
+            return Byte(SimDone);
+        }),
+        Rule(0xDA45, 0xDA46, [noDelay](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return StoredOr(device, PanelDelaySlot, noDelay);
+        }),
+        Write(0xDA47, 0xDA48, 2, [](TSimDevice& device, const QByteArray& payload) {
+            device.Memory[PanelDelaySlot] = payload.left(2);
+            return Byte(SimDone);
+        }),
+        // The hotel card panel answers the panel delay two bytes further on.
+        Rule(0xDA73, 0xDA74, [noDelay, deviceType](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            const QByteArray delay = StoredOr(device, PanelDelaySlot, noDelay);
+            return deviceType == 3061 ? noDelay + delay : delay;
+        }),
+        Write(0xDA75, 0xDA76, 3, [](TSimDevice& device, const QByteArray& payload) {
+            // Key 1 is the panel's own delay; other keys keep theirs by index from 0.
+            if (payload[0] == 1)
+                device.Memory[PanelDelaySlot] = payload.mid(1, 2);
+            else
+                device.Memory[CloseDelaySlot + Byte(quint8(payload[0]) - 1)] = payload.mid(1, 2);
+            return Byte(SimDone);
+        }),
+        Rule(0xE110, 0xE111, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray key = PayloadOf(frame).left(1);
+            if (key.isEmpty())
+                return std::nullopt;
+            return Byte(SimDone) + key + StoredOr(device, AssembledSlot + key, Byte(0));
+        }),
+        Write(0xE112, 0xE113, 2, [](TSimDevice& device, const QByteArray& payload) {
+            device.Memory[AssembledSlot + payload.left(1)] = payload.mid(1, 1);
+            return Byte(SimDone);
+        }),
+    };
+}
+
+// Picture packets [3, picture, packet, 16 bytes], on either operation code.
+TRules PictureRules()
+{
+    const auto record = [](TSimDevice& device, const QByteArray& packet) {
+        device.Memory[PictureSlot + packet.mid(1, 2)] = packet.mid(PicturePacketHeader);
+        return Byte(SimDone);
+    };
+    return {Write(0xE118, 0xE119, PicturePacketHeader, record), Write(0xE11E, 0xE11F, PicturePacketHeader, record)};
+}
+
+TRules PanelRules(const TPanelKind& kind, quint16 deviceType)
+{
+    TRules rules = {
+        Rule(0xE2F0, 0xE2F1, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return StoredOr(device, "remoteaddr", SimPanelRemoteAddr(device.SubNetID, device.DeviceID));
+        }),
         {.Request = 0xE010, .Reply = 0xE011, .Kind = TSimRuleKind::Read, .Slot = "ledlevel", .Answer = QByteArray(2, 50)},
         {.Request = 0xE012, .Reply = 0xE013, .Kind = TSimRuleKind::Write, .Slot = "ledlevel", .EchoKey = false},
     };
+    for (const TRules& more : {KeyFunctionRules(), KeyRemarkRules(kind.Wireless), KeyModeRules(kind),
+                               MutexRules(kind), DelayAndAssembledRules(deviceType), PictureRules()})
+        rules.insert(rules.end(), more.begin(), more.end());
+    return rules;
+}
+
+void RegisterKind(quint16 deviceType, const TPanelKind& kind)
+{
+    RegisterSimDeviceKind({deviceType}, PanelRules(kind, deviceType));
 }
 
 } // namespace
@@ -72,6 +240,29 @@ QByteArray SimPanelRemoteAddr(quint8 subNetID, quint8 deviceID)
     return QByteArray(1, char(subNetID)) + char(deviceID);
 }
 
+void SetSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target)
+{
+    device.Memory[KeyFunSlotOf(target.Key, target.FunIndex, target.LastByte)] =
+        EncodeKeyTargetRecord(target).mid(2, 7);
+}
+
+TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funIndex, quint8 lastByte)
+{
+    const QByteArray stored =
+        StoredOr(device, KeyFunSlotOf(key, funIndex, lastByte), {}).leftJustified(7, '\0', true);
+    return *DecodeKeyTargetReply(Byte(key) + Byte(funIndex) + stored + Byte(lastByte), 0, false);
+}
+
+void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int delayMs)
+{
+    device.Outbox.push_back({delayMs, 0xF035, EncodeKeyTargetRecord(target)});
+}
+
+QByteArray SimPanelPicturePacket(const TSimDevice& device, quint8 pictureNo, quint8 packetNo)
+{
+    return StoredOr(device, PictureSlot + Byte(pictureNo) + Byte(packetNo), {});
+}
+
 void RegisterSimPanelKinds()
 {
     // Rules registered again would only pile up behind the first ones.
@@ -79,10 +270,14 @@ void RegisterSimPanelKinds()
     if (registered)
         return;
     registered = true;
-    RegisterSimDeviceKind({172, 149, 274, 3061, 2214}, PanelRules(8, false));
-    RegisterSimDeviceKind({249}, PanelRules(4, false));
-    RegisterSimDeviceKind({604}, PanelRules(16, false));
-    RegisterSimDeviceKind({WirelessReceiverType}, PanelRules(8, true));
+    RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
+    for (quint16 type : {172, 149})
+        RegisterKind(type, {.Relations = true});
+    for (quint16 type : {274, 3061, 2214})
+        RegisterKind(type, {});
+    for (quint16 type : {249, 604})
+        RegisterKind(type, {.ModeKeys = 16, .Relations = true});
+    RegisterKind(2201, {.Wireless = true});
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
     RegisterSimPanelSettingsKinds();
 }

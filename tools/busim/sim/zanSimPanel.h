@@ -1,15 +1,21 @@
 #pragma once
 // Simulated wall panels, wireless receivers and the DMX input module: what they answer to the requests of the
-// program's panel family, as rule tables. Key modes, key functions, key remarks, LED levels and the remote
-// address are kept in the device's memory, so that whatever the program writes it reads back.
+// program's panel family, as rule tables. Key modes and relations, key functions, key remarks, mutex flags or
+// groups, close delays, assembled keys, LED levels and the remote address are kept in the device's memory, so
+// that whatever the program writes it reads back; picture packets are recorded.
 //
-// Kinds registered (device type: keys): the LED panel 172 (8), the paged panel 249 (4 a page), the large touch
-// panel 604 (16, 99 key targets), the multi-function panel 149 (8), the voice panel 274 (8), the hotel card
-// panel 3061 (8), the wireless receiver 2201 (8 keys a remote address, area 22) and the DMX input module 2214
-// (8 channels, area 14).
+// Kinds registered (device type: keys a key-mode reply carries): the 6-key interlock panel 64 (6 mutex flags),
+// the LED panel 172 (8), the paged panel 249 (16), the large touch panel 604 (16, 99 key targets), the
+// multi-function panel 149 (8), the voice panel 274 (8), the hotel card panel 3061 (8), the wireless receiver
+// 2201 (8 keys a remote address, area 22) and the DMX input module 2214 (8 channels, area 14). Panels with the
+// key-relation capability (64, 149, 172, 249, 604) answer their related keys after the modes.
+
+#include "comm/zanKeyTargetRecord.h"
 
 #include <QByteArray>
 #include <QtGlobal>
+
+class TSimDevice;
 
 // Registers the kinds above with the simulator (RegisterSimDeviceKind), once. Devices created afterwards get
 // them.
@@ -18,3 +24,15 @@ void RegisterSimPanelKinds();
 // The remote address a simulated panel answers 0xE2F0 with until one is stored in "remoteaddr": its own bus
 // address as a word (sub-net, device).
 QByteArray SimPanelRemoteAddr(quint8 subNetID, quint8 deviceID);
+
+// Stores a key function as the panel would after a write (key, function and LastByte pick it: the DMX side or
+// the remote index), and reads one back as a panel without 99 key objects would answer it (a function never
+// written is all zero).
+void SetSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target);
+TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funIndex, quint8 lastByte = 0);
+
+// The panel sends the key function on its own (0xF035) `delayMs` after its next answer.
+void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int delayMs = 0);
+
+// The 16 data bytes of a picture packet the panel received; empty when none came.
+QByteArray SimPanelPicturePacket(const TSimDevice& device, quint8 pictureNo, quint8 packetNo);
