@@ -3,6 +3,7 @@
 // a request to one of them would have set.
 
 #include "tests/support/CommTestSupport.h"
+#include "comm/zanDispatcher.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/zanPanelReply.h"
 #include "devices/panel/zanPanelState.h"
@@ -15,6 +16,10 @@ enum TTestPanel : quint8 {
     HVACPanel = 42,      // HVAC thermostat panel, type 86
     Wireless = 43,       // wireless receiver, type 2201 (area 22)
     DMXInput = 44,       // DMX input module, type 2214 (area 14)
+    LargeTouch = 45,     // large touch panel, type 604 (99 key objects, pagination)
+    Interlock = 46,      // 6-key interlock panel, type 64
+    FiftyKey = 47,       // 50-key panel, type 285
+    LcdHVAC = 48,        // LCD HVAC panel, type 79
 };
 
 inline quint16 TypeOfTestPanel(quint8 deviceID)
@@ -24,6 +29,10 @@ inline quint16 TypeOfTestPanel(quint8 deviceID)
     case HVACPanel: return 86;
     case Wireless: return 2201;
     case DMXInput: return 2214;
+    case LargeTouch: return 604;
+    case Interlock: return 64;
+    case FiftyKey: return 285;
+    case LcdHVAC: return 79;
     default: return 172;
     }
 }
@@ -34,7 +43,7 @@ protected:
     {
         TCommTest::SetUp();
         RegisterPanelFamily();
-        for (quint8 panel : {LedPanel, HotelPanel, HVACPanel, Wireless, DMXInput})
+        for (quint8 panel : {LedPanel, HotelPanel, HVACPanel, Wireless, DMXInput, LargeTouch, Interlock, FiftyKey, LcdHVAC})
             SaveSearchedDevice(1, panel, TypeOfTestPanel(panel), 0, 0, false, QString(), true);
     }
     void TearDown() override
@@ -60,4 +69,20 @@ protected:
         ProcessPanelReply(PanelFrame(deviceID, op, payload), op, context);
     }
     static bool Released(quint16 op) { return LastReplyCommand == op; }
+    // The panel answers `op` with the payload at that time of the fake clock, through the dispatcher.
+    void AnswerAt(qint64 ms, quint8 deviceID, quint16 op, const QByteArray& payload)
+    {
+        clock.At(ms, [=] {
+            const QByteArray frame = PanelFrame(deviceID, op, payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+    }
+    // The frames sent so far, taken apart.
+    std::vector<TSent> Sent() const
+    {
+        std::vector<TSent> sent;
+        for (const QByteArray& frame : transport.Frames)
+            sent.emplace_back(frame);
+        return sent;
+    }
 };

@@ -9,13 +9,7 @@ namespace {
 class TPanelRequestTest : public TPanelTest {
 protected:
     // The LED panel answers `op` with the payload `ms` after the start.
-    void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload)
-    {
-        clock.At(ms, [=] {
-            const QByteArray frame = PanelFrame(LedPanel, op, payload);
-            DispatchFrame(frame, int(frame.size()), false);
-        });
-    }
+    void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload) { TPanelTest::AnswerAt(ms, LedPanel, op, payload); }
     static TPanelRequest LevelWrite()
     {
         return {.SubNetID = 1,
