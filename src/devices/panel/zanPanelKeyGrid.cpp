@@ -46,7 +46,8 @@ bool InsertGridRow(const IPanelKeyTargetsLink& window, int row, int dIndex, quin
     // A time sequence's fifth cell shows its name, which the table does not keep.
     const QString secondLevel = type == TimeSequenceType ? QString() : window.KeyFunCell(NumberCol, row);
     return ExecSQL(QStringLiteral("insert into tmpKeyFun (KeyFunIndex, KeyIndex, DIndex, KeyFunType, KeyFunTypeNote, "
-                                  "ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  "ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, ?)"),
                    {*funIndex, keyNo, dIndex, type, typeNote, window.KeyFunCell(DeviceCol, row),
                     window.KeyFunCell(ZoneCol, row), secondLevel});
 }
@@ -117,21 +118,24 @@ bool ShowObjRemarkInPanel()
 
 bool ShowZoneRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, int row)
 {
-    return ShowRemarkInCell(QStringLiteral("select Z.Remark as Remark from tmpZone Z join tmpDevice D on Z.DIndex=D.DIndex "
+    return ShowRemarkInCell(QStringLiteral("select Z.Remark as Remark from tmpZone Z join tmpDevice D "
+                                           "on Z.DIndex=D.DIndex "
                                            "where D.SubNetID=? and D.DeviceID=? and Z.ZoneIndex=?"),
                             {subNetID, deviceID, zone}, zone, ZoneCol, row);
 }
 
 bool ShowQueRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, int row, quint8 scene)
 {
-    return ShowRemarkInCell(QStringLiteral("select Q.Remark as Remark from tmpQue Q join tmpDevice D on Q.DIndex=D.DIndex "
+    return ShowRemarkInCell(QStringLiteral("select Q.Remark as Remark from tmpQue Q join tmpDevice D "
+                                           "on Q.DIndex=D.DIndex "
                                            "where D.SubNetID=? and D.DeviceID=? and Q.ZoneIndex=? and Q.QueIndex=?"),
                             {subNetID, deviceID, zone, scene}, scene, NumberCol, row);
 }
 
 bool ShowSeriesRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, int row, quint8 sequence)
 {
-    return ShowRemarkInCell(QStringLiteral("select S.Remark as Remark from tmpSeries S join tmpDevice D on S.DIndex=D.DIndex "
+    return ShowRemarkInCell(QStringLiteral("select S.Remark as Remark from tmpSeries S join tmpDevice D "
+                                           "on S.DIndex=D.DIndex "
                                            "where D.SubNetID=? and D.DeviceID=? and S.ZoneIndex=? and S.SeriesIndex=?"),
                             {subNetID, deviceID, zone, sequence}, sequence, NumberCol, row);
 }

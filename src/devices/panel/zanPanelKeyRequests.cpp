@@ -15,11 +15,6 @@ namespace {
 constexpr quint8 NoEcho = 255;
 constexpr int PauseAfterFunctionMs = 300;
 
-QString MainText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QString::fromLatin1(key));
-}
-
 // Sets the key and function a key-function reply must echo, and forgets the last echo.
 std::function<void()> ExpectKeyFunction(quint8 key, quint8 funIndex)
 {
@@ -50,6 +45,7 @@ bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
         payload.append(char(extra.DMXStatus));
     else if (extra.WithRemote)
         payload.append(char(extra.RemoteIndex));
+    const QString timeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00956"));
     const bool read = RunPanelRequest({.SubNetID = subNetID,
                                        .DeviceID = deviceID,
                                        .Op = 0xE000,
@@ -59,7 +55,7 @@ bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
                                        .IsReplied = [key, funIndex] {
                                            return PanelReplyKeyNo == key || PanelReplyFunNo == funIndex;
                                        },
-                                       .TimeoutText = MainText("00956"),
+                                       .TimeoutText = timeoutText,
                                        .Name = QStringLiteral("ReadPanelKeyFunConfig"),
                                        .StopOnCancelRead = IsFormOpen(KeyFunConfigDialogName)});
     return SendQueuedKeyTargetCopies() && read;
@@ -87,7 +83,8 @@ bool ModifyPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, const TKeyTarget&
                             .Payload = EncodeKeyTargetRecord(target),
                             .Variant = TPanelRequestVariant::ReadWithRefusal,
                             .BeforeEachSend = ExpectKeyFunction(target.Key, target.FunIndex),
-                            .TimeoutText = MainText("00984"),
+                            .TimeoutText =
+                                GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00984")),
                             .Name = QStringLiteral("ModifyPanelKeyFunConfig")});
 }
 
@@ -111,6 +108,7 @@ bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 co
                                 return PanelReplyKeyRemarkNo == key
                                        && (!withRemote || RecRemarkRemoteIndex == remoteIndex);
                             },
-                            .TimeoutText = MainText("00928"),
+                            .TimeoutText =
+                                GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00928")),
                             .Name = QStringLiteral("ReadPanelKeyRemark")});
 }

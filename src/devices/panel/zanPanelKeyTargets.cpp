@@ -175,15 +175,20 @@ QString GetModelFrmTmpSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID)
 
 QString KeyTargetDeviceText(quint8 subNetID, quint8 deviceID)
 {
-    return QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(GetModelFrmTmpSubNetIDAndDeviceID(subNetID, deviceID));
+    return QStringLiteral("%1-%2-%3")
+        .arg(subNetID)
+        .arg(deviceID)
+        .arg(GetModelFrmTmpSubNetIDAndDeviceID(subNetID, deviceID));
 }
 
 bool StoreKeyFunRow(const QString& dIndex, const TKeyTarget& t, quint8 remoteIndex, quint8 dmxOnOffStatus)
 {
-    return ExecSQL(QStringLiteral("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus, "
+    return ExecSQL(QStringLiteral("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, RemodeAddrIndex, "
+                                  "DMXOnOffStatus, "
                                   "KeyFunType, SubNetID, DeviceID, FirstParameter, SecondParameter, RunTimeMinute, "
                                   "RunTimeSecond, IsHadUpdated) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1) "
-                                  "on conflict (DIndex, KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus) do update "
+                                  "on conflict (DIndex, KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus) "
+                                  "do update "
                                   "set KeyFunType=excluded.KeyFunType, SubNetID=excluded.SubNetID, "
                                   "DeviceID=excluded.DeviceID, FirstParameter=excluded.FirstParameter, "
                                   "SecondParameter=excluded.SecondParameter, RunTimeMinute=excluded.RunTimeMinute, "

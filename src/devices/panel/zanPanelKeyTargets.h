@@ -18,8 +18,10 @@ constexpr quint16 CopyKeyTargetContext = 189;       // written on to the copy di
 constexpr quint16 DMXKeyTargetContext = 450;        // frmDMX's ON/OFF grids
 
 // Decodes the frame's record (comm/zanKeyTargetRecord.h, limits by the source's device type) and stores it as
-// its context says. False only when the frame is too short for the record; a source without a tmpDevice row
-// is otherwise dropped (true, so the read ends). Errors of the tables are swallowed.
+// its context says. False only when the frame is too short for the record. The test window's contexts (191,
+// 192) take the target from whatever panel the window reads; otherwise a source without a tmpDevice row is
+// dropped (true, so the read ends). A window's context with that window closed keeps the target in tmpKeyFun
+// like any other context. Errors of the tables are swallowed.
 bool SaveKeyTargets(const QByteArray& frame, quint16 contextCode);
 
 // "sub-net-device-model" of a working-table device; the model is empty when the device is not listed.

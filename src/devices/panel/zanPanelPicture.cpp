@@ -1,5 +1,6 @@
 #include "devices/panel/zanPanelPicture.h"
 
+#include "comm/zanFrame.h"
 #include "devices/panel/zanPanelRequest.h"
 
 #include <QColor>
@@ -54,9 +55,8 @@ std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, 
     const QByteArray bits = PanelPictureBits(image).leftJustified(PanelPictureBytes, '\0', true);
     std::vector<QByteArray> result;
     for (int p = 0; p < packets; ++p) {
-        QByteArray packet(1, char(PicturePacketMark));
-        packet.append(char(pictureNo)).append(char(p)).append(bits.mid(p * PanelPicturePacketBytes, PanelPicturePacketBytes));
-        result.push_back(packet);
+        const QByteArray header = BytesOf({PicturePacketMark, pictureNo, quint8(p)});
+        result.push_back(header + bits.mid(p * PanelPicturePacketBytes, PanelPicturePacketBytes));
     }
     return result;
 }

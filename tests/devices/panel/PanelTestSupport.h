@@ -43,7 +43,8 @@ protected:
     {
         TCommTest::SetUp();
         RegisterPanelFamily();
-        for (quint8 panel : {LedPanel, HotelPanel, HVACPanel, Wireless, DMXInput, LargeTouch, Interlock, FiftyKey, LcdHVAC})
+        for (quint8 panel :
+             {LedPanel, HotelPanel, HVACPanel, Wireless, DMXInput, LargeTouch, Interlock, FiftyKey, LcdHVAC})
             SaveSearchedDevice(1, panel, TypeOfTestPanel(panel), 0, 0, false, QString(), true);
     }
     void TearDown() override

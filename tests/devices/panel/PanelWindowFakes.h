@@ -80,7 +80,10 @@ public:
 
 class TCopyDialogFake final : public TZanFormOf<QWidget>, public ICopyDeviceConfigLink {
 public:
-    explicit TCopyDialogFake(const QString& device) : TZanFormOf<QWidget>(nullptr, CopyDeviceConfigFormName), Device(device) {}
+    explicit TCopyDialogFake(const QString& device)
+        : TZanFormOf<QWidget>(nullptr, CopyDeviceConfigFormName), Device(device)
+    {
+    }
     QString ObjDeviceText() const override { return Device; }
     QString Device;
 };

@@ -28,7 +28,10 @@ protected:
             QStringList values;
             for (int i = 2; i < query.record().count(); ++i)
                 values << query.value(i).toString();
-            rows << QStringLiteral("%1/%2: %3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(values.join(' '));
+            rows << QStringLiteral("%1/%2: %3")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(values.join(' '));
         }
         return rows;
     }
@@ -89,7 +92,8 @@ TEST_F(TPanelKeyModes, OlderFirmwareOfType79NumbersMode8As15AndIsAskedOncePerRep
         AnswerAt(clock.now + 5, LcdHVAC, 0xEFFE, version(date));
         SaveModes(LcdHVAC, BytesOf({8, 8, 1, 0, 0, 0, 0, 0}) + Repeat(8, 0));
         EXPECT_EQ(Keys(QStringLiteral("KeyModeID")).mid(0, 3),
-                  (QStringList{QStringLiteral("1/0: %1").arg(stored), QStringLiteral("2/0: %1").arg(stored), "3/0: 1"}));
+                  (QStringList{QStringLiteral("1/0: %1").arg(stored), QStringLiteral("2/0: %1").arg(stored),
+                               "3/0: 1"}));
         ASSERT_EQ(transport.Frames.size(), 1u) << "one version read for both keys";
         EXPECT_EQ(TSent(transport.Frames[0]).View.OperationCode(), 0xEFFD);
     }

@@ -46,7 +46,8 @@ protected:
         QSqlQuery query(PublicConnection);
         query.exec(QStringLiteral("select KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus, KeyFunType, "
                                   "SubNetID, DeviceID, FirstParameter, SecondParameter, RunTimeMinute, RunTimeSecond "
-                                  "from tmpKeyFun where IsHadUpdated=1 order by KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus"));
+                                  "from tmpKeyFun where IsHadUpdated=1 "
+                                  "order by KeyIndex, KeyFunIndex, RemodeAddrIndex, DMXOnOffStatus"));
         while (query.next())
             rows << QStringLiteral("%1/%2/%3/%4: %5 %6-%7 %8 %9 %10:%11")
                         .arg(query.value(0).toInt())
@@ -202,7 +203,8 @@ TEST_F(TPanelKeyTargets, AGridCopyThatFailsOnItsThirdRowKeepsTheKeysRows)
     editor.SetKeyFunCell(1, 3, QStringLiteral("3"));
     EXPECT_TRUE(SaveKeyFunOfDevice(1, LedPanel, 1));
     EXPECT_EQ(GetSearchResult(texts), "1-20-it's new,1-20-it's new,1-20-it's new");
-    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select sum(KeyFunType) as s from tmpKeyFun"), QStringLiteral("s")), 3 * 0x58);
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select sum(KeyFunType) as s from tmpKeyFun"), QStringLiteral("s")),
+              3 * 0x58);
 }
 
 TEST_F(TPanelKeyTargets, ScenesAndSequencesShowTheRemarksOfTheirModule)

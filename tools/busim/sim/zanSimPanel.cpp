@@ -58,7 +58,8 @@ TSimRule Rule(quint16 request, quint16 reply, TBuild build)
 TSimRule Write(quint16 request, quint16 reply, int minimumBytes,
                std::function<QByteArray(TSimDevice&, const QByteArray&)> store)
 {
-    return Rule(request, reply, [minimumBytes, store](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+    return Rule(request, reply,
+                [minimumBytes, store](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
         const QByteArray payload = PayloadOf(frame);
         if (payload.size() < minimumBytes)
             return std::nullopt;
@@ -97,7 +98,8 @@ TRules KeyRemarkRules(bool wireless)
         return KeyRemarkSlot + key + (wireless ? remote.leftJustified(1, '\0') : QByteArray());
     };
     return {
-        Rule(0xE004, 0xE005, [wireless, slotOf](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        Rule(0xE004, 0xE005,
+             [wireless, slotOf](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray request = PayloadOf(frame);
             const QByteArray key = request.left(1);
             const QByteArray remote = request.mid(1, 1);
@@ -219,7 +221,11 @@ TRules PanelRules(const TPanelKind& kind, quint16 deviceType)
         Rule(0xE2F0, 0xE2F1, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
             return StoredOr(device, "remoteaddr", SimPanelRemoteAddr(device.SubNetID, device.DeviceID));
         }),
-        {.Request = 0xE010, .Reply = 0xE011, .Kind = TSimRuleKind::Read, .Slot = "ledlevel", .Answer = QByteArray(2, 50)},
+        {.Request = 0xE010,
+         .Reply = 0xE011,
+         .Kind = TSimRuleKind::Read,
+         .Slot = "ledlevel",
+         .Answer = QByteArray(2, 50)},
         {.Request = 0xE012, .Reply = 0xE013, .Kind = TSimRuleKind::Write, .Slot = "ledlevel", .EchoKey = false},
     };
     for (const TRules& more : {KeyFunctionRules(), KeyRemarkRules(kind.Wireless), KeyModeRules(kind),
