@@ -58,6 +58,9 @@ bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
                                        .TimeoutText = timeoutText,
                                        .Name = QStringLiteral("ReadPanelKeyFunConfig"),
                                        .StopOnCancelRead = IsFormOpen(KeyFunConfigDialogName)});
+    // Inside another request's wait the copies would be refused as busy: they wait for the next read.
+    if (IsRequestPending())
+        return read;
     return SendQueuedKeyTargetCopies() && read;
 }
 

@@ -19,7 +19,8 @@ struct TKeyFunReadExtra {
 // One function of a key: 0xE000 [key, function (, DMX status or remote index)], reply 0xE001 in `contextCode`,
 // done when the reply echoes the key and function. Plain; give-up frmMainZanVelmora/00956. When the
 // key-function dialog was open as the read began, a set IsCancelRead ends it as done. Key targets the reply
-// queued for a copy target are written once the read has returned; a failed copy gives false too.
+// queued for a copy target are written once the read has returned (unless it ran inside another request's
+// wait); a failed copy gives false too.
 bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 funIndex, quint16 contextCode,
                            const TKeyFunReadExtra& extra = {});
 

@@ -97,7 +97,9 @@ int RowInRange(const QString& firstObjectText, quint8 funIndex)
 void ShowInPanelEditor(IPanelKeyTargetsLink& window, const TReceivedTarget& r)
 {
     CurKeyFunIndex = r.Target.FunIndex;
-    const int keyMode = GetKeyModeIDFrmNote(window.KeyModeText());
+    // A key not chosen yet has no mode to look up.
+    const QString modeText = window.KeyModeText().trimmed();
+    const int keyMode = modeText.isEmpty() ? 0 : GetKeyModeIDFrmNote(modeText);
     if (r.Has99KeyObject) {
         if (StoreKeyFunRow(r.DIndex, r.Target, r.RemoteIndex, 0))
             window.ShowKeyFunRow(r.DIndex, r.Target.Key, r.Target.FunIndex,
