@@ -1,6 +1,7 @@
 // The key requests of the panels on the fake clock: what each sends, its give-up and refusal texts, the echoes
 // that end the reads, the pause between the functions of a key, and the picture packets.
 #include "tests/devices/panel/PanelTestSupport.h"
+#include "tests/devices/panel/PanelWindowFakes.h"
 #include "devices/panel/zanPanelKeyModeRequests.h"
 #include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelPicture.h"
@@ -148,6 +149,19 @@ TEST_F(TPanelKeyRequests, TheFunctionsOfAKeyAreReadOneAfterTheOtherWithAPause)
     EXPECT_FALSE(ReadAllPanelKeyFunConfig(1, LedPanel, 8, 4, 0));
     EXPECT_EQ(transport.Frames.size(), 2u + 4u) << "function 3 is tried four times, then the read stops";
     EXPECT_EQ(TestMessages().Messages, QStringList{MainText("00956")});
+}
+
+TEST_F(TPanelKeyRequests, CancellingTheKeyFunctionDialogEndsItsReadAsDone)
+{
+    clock.At(10, [] { IsCancelRead = true; });
+    {
+        TKeyFunDialogFake dialog;
+        EXPECT_TRUE(ReadPanelKeyFunConfig(1, LedPanel, 1, 1, 186));
+        EXPECT_EQ(transport.Frames.size(), 1u);
+    }
+    Restart();
+    EXPECT_FALSE(ReadPanelKeyFunConfig(1, LedPanel, 1, 1, 175)) << "without the dialog the flag is not watched";
+    EXPECT_EQ(transport.Frames.size(), 4u);
 }
 
 TEST_F(TPanelKeyRequests, TheAssembledReadEchoesItsKey)
