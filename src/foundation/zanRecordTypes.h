@@ -50,7 +50,9 @@ struct THolidayModeFor1102 {
     TArray1<TarayWeekTypeFor1102, 7> WeekTypes;
 };
 
-struct TSensorLogic { quint8 Byte1 = 0; quint8 Byte2 = 0; TBytes<2> Group{}; QString Remark; TBytes<164> Settings{}; };
+// One logic block of an area-30 sensor: its valid state (an ID of defValid), its power-on state (the
+// ultrasonic sensor's), its remark and its 23-byte condition block, whose meaning depends on the device type.
+struct TSensorLogic { quint8 Valid = 0; quint8 PowerOnState = 0; QString Remark; TBytes<23> Conditions{}; };
 struct TRoomRemarkNew { TArray1<QString, 12> Remarks; TBytes<4> Tail{}; };
 struct THistoryContext { TBytes<4> Head{}; std::array<QString, 3> Texts; TBytes<4> Mid{}; QString Text4; };
 

@@ -1,5 +1,7 @@
 #include "tools/busim/sim/zanSimSensor.h"
 
+#include "tools/busim/sim/zanSimSensorH.h"
+
 namespace {
 
 using TRules = std::vector<TSimRule>;
@@ -87,6 +89,7 @@ void RegisterSimSensorKinds()
     RegisterKinds(SimSwitchSensorTypes(), SwitchSensorRules());
     RegisterKinds(SimLinearSensorTypes(), LinearSensorRules());
     // The multi-input modules answer the standard requests only.
+    RegisterSimSensorHKinds();
 }
 
 void AddSimDemoSensors(TSimBus& bus)

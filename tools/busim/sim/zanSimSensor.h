@@ -17,7 +17,8 @@ const std::vector<quint16>& SimSwitchSensorTypes();
 const std::vector<quint16>& SimLinearSensorTypes();
 const std::vector<quint16>& SimMultiInputSensorTypes();
 
-// Registers the kinds above with the simulator (RegisterSimDeviceKind), once.
+// Registers the kinds above with the simulator (RegisterSimDeviceKind), once, and the area-30 sensors
+// (zanSimSensorH.h).
 void RegisterSimSensorKinds();
 
 // The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5 and the motion

@@ -1,0 +1,290 @@
+#include "tools/busim/sim/zanSimSensorH.h"
+
+#include "tools/busim/sim/zanSimDevice.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+
+constexpr int RemarkBytes = 20;
+const QByteArray Done(1, char(SimDone));
+
+// An item the sensor keeps: read with `Read` and written with `Write` (0: no such request). The first
+// `KeyBytes` request bytes pick the item; a read answers 0xF8, the key (when `EchoKey`), then `DataBytes` bytes
+// of the item. A write keeps the bytes after the key, or the whole payload when `WholePayload` (the item then
+// starts with its own key, which its read does not repeat).
+struct TItem {
+    quint16 Read = 0;
+    quint16 Write = 0;
+    const char* Slot = "";
+    int KeyBytes = 0;
+    int DataBytes = 0;
+    bool EchoKey = false;
+    bool WholePayload = false;
+    char Fill = '\0';   // what an unwritten item (or its missing tail) holds
+};
+
+QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
+{
+    const auto found = device.Memory.find(slot);
+    return found == device.Memory.end() ? fallback : found->second;
+}
+
+// The first `count` bytes of `bytes`, filled up with `fill`.
+QByteArray Fitted(const QByteArray& bytes, int count, char fill)
+{
+    return bytes.left(count).leftJustified(count, fill);
+}
+
+TSimRule ReadRule(const TItem& item)
+{
+    return {.Request = item.Read,
+            .Reply = quint16(item.Read + 1),
+            .Build = [item](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray key = Fitted(PayloadOf(request), item.KeyBytes, '\0');
+                const QByteArray unwritten = item.WholePayload ? key : QByteArray();
+                const QByteArray data = StoredOr(device, item.Slot + key, unwritten);
+                return Done + (item.EchoKey ? key : QByteArray()) + Fitted(data, item.DataBytes, item.Fill);
+            }};
+}
+
+TSimRule WriteRule(const TItem& item)
+{
+    return {.Request = item.Write,
+            .Reply = quint16(item.Write + 1),
+            .Build = [item](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                if (device.RefuseWrites)
+                    return QByteArray(1, char(SimRefused));
+                const QByteArray payload = PayloadOf(request);
+                const QByteArray key = Fitted(payload, item.KeyBytes, '\0');
+                device.Memory[item.Slot + key] = item.WholePayload ? payload : payload.mid(item.KeyBytes);
+                return Done;
+            }};
+}
+
+void AddItems(TRules& rules, const std::vector<TItem>& items)
+{
+    for (const TItem& item : items) {
+        if (item.Read)
+            rules.push_back(ReadRule(item));
+        if (item.Write)
+            rules.push_back(WriteRule(item));
+    }
+}
+
+// A fixed answer after 0xF8 unless a test stored other bytes under the slot (and the request's first byte).
+TSimRule FixedRead(quint16 request, const char* slot, int keyBytes, const QByteArray& answer)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [slot, keyBytes, answer](TSimDevice& device, const TFrameView& view) -> std::optional<QByteArray> {
+                const QByteArray key = Fitted(PayloadOf(view), keyBytes, '\0');
+                return (keyBytes ? key : QByteArray()) + StoredOr(device, slot + key, Done + answer);
+            }};
+}
+
+// The universal switch state: [switch] answered with the switch and its state, no status byte.
+TSimRule UniversalSwitchRead()
+{
+    return {.Request = 0xE018,
+            .Reply = 0xE019,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray key = Fitted(PayloadOf(request), 1, '\0');
+                return key + StoredOr(device, "uvswitch" + key, QByteArray(1, '\0')).left(1);
+            }};
+}
+
+TRules MultiFunctionSensorRules()
+{
+    TRules rules;
+    AddItems(rules, {
+        {.Read = 0x1600, .Write = 0x1602, .Slot = "compensation", .DataBytes = 10},
+        {.Read = 0x1606, .Write = 0x1608, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x160A, .Write = 0x160C, .Slot = "switchrecord", .KeyBytes = 1, .DataBytes = 24, .Fill = ' '},
+        {.Read = 0x160E, .Write = 0x1610, .Slot = "conditions", .KeyBytes = 1, .DataBytes = 23, .EchoKey = true},
+        {.Read = 0x1612, .Write = 0x1614, .Slot = "target", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
+        {.Read = 0x1618, .Write = 0x161A, .Slot = "valid", .DataBytes = 24},
+        {.Read = 0x161C, .Write = 0x161E, .Slot = "enable", .DataBytes = 9},
+        {.Read = 0x1620, .Write = 0x1622, .Slot = "simulation", .DataBytes = 12},
+        {.Read = 0x1624, .Write = 0x1626, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x1628, .Write = 0x162A, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
+        {.Read = 0x162C, .Write = 0x162E, .Slot = "air", .DataBytes = 11},
+    });
+    // 25 C, 300 lux, 40 %, air level 1, gas 3 %, dry contact 1 closed, 2 open.
+    rules.push_back(FixedRead(0x1604, "live", 0, BytesOf({25, 0x01, 0x2C, 40, 1, 3, 1, 0})));
+    rules.push_back(UniversalSwitchRead());
+    return rules;
+}
+
+// ---- The ultrasonic sensor's IR code slots ---------------------------------------------------------------
+
+QByteArray SlotKey(int slot)
+{
+    return QByteArray(1, char(slot));
+}
+
+bool IsCodeUsed(const TSimDevice& device, int slot)
+{
+    return device.Memory.count("code" + SlotKey(slot)) > 0;
+}
+
+std::vector<int> UsedCodeSlots(const TSimDevice& device)
+{
+    std::vector<int> used;
+    for (int slot = 0; slot < SimIRCodeSlots; ++slot)
+        if (IsCodeUsed(device, slot))
+            used.push_back(slot);
+    return used;
+}
+
+int NextFreeCodeSlot(const TSimDevice& device)
+{
+    for (int slot = 0; slot < SimIRCodeSlots; ++slot)
+        if (!IsCodeUsed(device, slot))
+            return slot;
+    return 0xFF;
+}
+
+int ByteAt(const QByteArray& payload, int i)
+{
+    return i < payload.size() ? quint8(payload[i]) : 0;
+}
+
+// A confirmation that carries a code index in byte 2, as the code replies do.
+QByteArray CodeConfirmation(int index)
+{
+    return Done + char(0) + char(index);
+}
+
+TSimRule CodeRule(quint16 request, bool isWrite,
+                  std::function<QByteArray(TSimDevice& device, const QByteArray& payload)> answer)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [isWrite, answer](TSimDevice& device, const TFrameView& view) -> std::optional<QByteArray> {
+                if (isWrite && device.RefuseWrites)
+                    return QByteArray(1, char(SimRefused));
+                return answer(device, PayloadOf(view));
+            }};
+}
+
+TRules IRCodeRules()
+{
+    constexpr int ChunkReplyBytes = 18;   // status, 0, start, count, up to 11 slots, the next start, filler
+    return {
+        CodeRule(0x168A, false, [](TSimDevice& device, const QByteArray&) {
+            return Done + char(UsedCodeSlots(device).size()) + char(NextFreeCodeSlot(device));
+        }),
+        CodeRule(0x168C, false, [](TSimDevice& device, const QByteArray& payload) {
+            const int start = ByteAt(payload, 0);
+            const int count = std::min(int(ByteAt(payload, 1)), 11);
+            QByteArray listed;
+            int next = 0xFF;
+            for (int slot : UsedCodeSlots(device)) {
+                if (slot < start)
+                    continue;
+                if (listed.size() == count) {
+                    next = slot;
+                    break;
+                }
+                listed += char(slot);
+            }
+            return Fitted(Done + char(0) + char(start) + char(listed.size()) + listed + char(next), ChunkReplyBytes, '\0');
+        }),
+        CodeRule(0x168E, false, [](TSimDevice& device, const QByteArray& payload) {
+            const QByteArray key = Fitted(payload, 2, '\0');
+            const QByteArray half = StoredOr(device, "coderemark" + key, QByteArray(10, char(0xFF)));
+            return Done + char(0) + key + Fitted(half, 10, ' ');
+        }),
+        CodeRule(0x1690, true, [](TSimDevice& device, const QByteArray& payload) {
+            device.Memory["coderemark" + Fitted(payload, 2, '\0')] = payload.mid(2, 10);
+            return CodeConfirmation(ByteAt(payload, 0));
+        }),
+        CodeRule(0x1692, true, [](TSimDevice& device, const QByteArray& payload) {
+            const QByteArray slot = Fitted(payload, 1, '\0');
+            device.Memory["code" + slot] = payload.mid(1);
+            device.Memory["codeopen"] = slot;
+            return CodeConfirmation(quint8(slot[0]));
+        }),
+        CodeRule(0x1694, true, [](TSimDevice& device, const QByteArray& payload) {
+            const QByteArray open = StoredOr(device, "codeopen", SlotKey(0));
+            QByteArray& code = device.Memory["code" + open];
+            code += payload;
+            const int packets = int(code.size() - 2) / 16;   // after the two bytes of the start
+            return CodeConfirmation(packets);
+        }),
+        CodeRule(0x1696, false, [](TSimDevice& device, const QByteArray&) {
+            return WordBytes(SimIRCodeSlots) + WordBytes(quint16(UsedCodeSlots(device).size()));
+        }),
+        CodeRule(0x1698, true, [](TSimDevice& device, const QByteArray&) {
+            std::erase_if(device.Memory, [](const auto& item) {
+                return item.first.startsWith("code");
+            });
+            return Done;
+        }),
+        CodeRule(0x169A, true, [](TSimDevice& device, const QByteArray& payload) {
+            const QByteArray slot = Fitted(payload, 1, '\0');
+            device.Memory.erase("code" + slot);
+            device.Memory.erase("coderemark" + slot + char(0));
+            device.Memory.erase("coderemark" + slot + char(1));
+            return CodeConfirmation(quint8(slot[0]));
+        }),
+        CodeRule(0x169C, false, [](TSimDevice&, const QByteArray& payload) {
+            return CodeConfirmation(ByteAt(payload, 0));
+        }),
+    };
+}
+
+TRules UltrasonicSensorRules()
+{
+    TRules rules;
+    AddItems(rules, {
+        {.Read = 0x1641, .Write = 0x1643, .Slot = "compensation", .DataBytes = 2},
+        {.Read = 0x1648, .Write = 0x164A, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x164C, .Write = 0x164E, .Slot = "switchrecord", .KeyBytes = 1, .DataBytes = 24, .Fill = ' '},
+        {.Read = 0x1650, .Write = 0x1652, .Slot = "conditions", .KeyBytes = 1, .DataBytes = 23, .EchoKey = true},
+        {.Read = 0x1654, .Write = 0x1656, .Slot = "target", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
+        {.Read = 0x165A, .Write = 0x165C, .Slot = "valid", .DataBytes = 24},
+        {.Read = 0x165E, .Write = 0x1660, .Slot = "enable", .DataBytes = 8},
+        {.Read = 0x1662, .Write = 0x1664, .Slot = "simulation", .DataBytes = 10},
+        {.Read = 0x1666, .Write = 0x1668, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x166A, .Write = 0x166C, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
+        {.Read = 0x166E, .Write = 0x1670, .Slot = "settings", .DataBytes = 10},
+        {.Read = 0x1672, .Write = 0x1674, .Slot = "keymodes", .DataBytes = 40},
+        {.Read = 0x1676, .Write = 0x1678, .Slot = "keytarget", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
+        {.Read = 0x167A, .Write = 0x167C, .Slot = "keyremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x167E, .Write = 0x1680, .Slot = "relayrecord", .KeyBytes = 1, .DataBytes = 8, .WholePayload = true},
+        {.Read = 0x1682, .Write = 0x1684, .Slot = "relayremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+         .EchoKey = true, .Fill = ' '},
+        {.Read = 0x169E, .Write = 0x16A0, .Slot = "poweron", .DataBytes = 25},
+    });
+    // 25 C (sent as 45), 300 lux, someone seen by the IR sensor, no presence by ultrasound, dry contact 1
+    // closed, 2 open.
+    rules.push_back(FixedRead(0x1645, "live", 0, BytesOf({45, 0x01, 0x2C, 1, 0, 1, 0})));
+    rules.push_back(UniversalSwitchRead());
+    const TRules codes = IRCodeRules();
+    rules.insert(rules.end(), codes.begin(), codes.end());
+    return rules;
+}
+
+} // namespace
+
+void RegisterSimSensorHKinds()
+{
+    // Rules registered again would only pile up behind the first ones.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterSimDeviceKind({SimMultiFunctionSensorType}, MultiFunctionSensorRules());
+    RegisterSimDeviceKind({SimUltrasonicSensorType}, UltrasonicSensorRules());
+}
