@@ -2,10 +2,10 @@
 // tests, serial byte streams through the frame assembler, frames through the dispatcher (with and without the
 // CRC check, inside and outside a waiting request, with the windows open or closed), and one reply unit per
 // input: a family's reply entry (the dimmer family's also with the contexts of its pages and its windows open,
-// the panel family's also with the contexts and echo values of its requests), a store of read replies, one of
-// the dimmer family's decoders, or the display of remark, MAC and network replies. Built with libFuzzer,
-// AddressSanitizer and UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs
-// it.
+// the panel family's also with the contexts and echo values of its requests, the area-30 sensors' also as either
+// sensor type with its window open or closed), a store of read replies, one of the dimmer family's decoders, or
+// the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
+// UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs it.
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data; on the
 // reply-unit path the data's first byte picks the unit. The database is made once; after an input that wrote
@@ -48,6 +48,9 @@
 #include "devices/panel/zanPanelKeyTargets.h"
 #include "devices/panel/zanPanelReply.h"
 #include "devices/panel/zanPanelState.h"
+#include "devices/sensor/UnitSenHRe.h"
+#include "devices/sensor/zanSensorHLinks.h"
+#include "devices/sensor/zanSensorHState.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
@@ -392,6 +395,54 @@ void DrivePanelReply(const QByteArray& frame, quint8 flags)
     ProcessPanelReply(frame, view.OperationCode(), CurContextCode);
 }
 
+// The area-30 sensors' windows: what the reply unit shows is dropped; the ultrasonic window's echo values come
+// from the frame.
+struct TFuzzSensorsHWindow final : TFuzzForm<ISensorsHWindowLink> {
+    TFuzzSensorsHWindow() : TFuzzForm(SensorsHFormName) {}
+    void ShowItemRemark(int, const QString&) override {}
+    void ShowEnableFlags(const std::vector<bool>&) override {}
+    void ShowCompensation(const TSensorsHCompensation&) override {}
+    void ShowSimulation(const TSensorsHSimulation&) override {}
+    void ShowLiveStatus(const TSensorsHLiveStatus&) override {}
+};
+struct TFuzzUltrasonicWindow final : TFuzzForm<IUltrasonicWindowLink> {
+    TFuzzUltrasonicWindow() : TFuzzForm(UltrasonicFormName) {}
+    void ShowItemRemark(int, const QString&) override {}
+    void ShowEnableFlags(const std::vector<bool>&) override {}
+    void ShowCompensation(const TSensorsHCompensation&) override {}
+    void ShowSimulation(const TSensorsHSimulation&) override {}
+    void ShowLiveStatus(const TUltrasonicLiveStatus&) override {}
+    quint8 CurRelayNo() const override { return RelayNo; }
+    quint8 CurCodeIndex() const override { return CodeIndex; }
+    void SetCodeCount(quint8, quint8) override {}
+    void SetKeyModes(const TUltrasonicKeyModes&) override {}
+    void ShowKeyRemark(int, const QString&) override {}
+    void ShowCodeSpace(const QString&) override {}
+    void ShowPowerOnDelay(int) override {}
+    quint8 RelayNo = 0;
+    quint8 CodeIndex = 0;
+};
+
+// The area-30 entry for a multi-function (307) or ultrasonic (308) sensor, whatever type the frame names, with
+// the windows open or closed and the echo values the frame carries (or not).
+void DriveSensorsHReply(QByteArray frame, quint8 flags)
+{
+    static TFuzzSensorsHWindow sensorsH;
+    static TFuzzUltrasonicWindow ultrasonic;
+    sensorsH.SetOpen(flags & 0x08);
+    ultrasonic.SetOpen(flags & 0x08);
+    if (frame.size() > 4) {
+        frame[3] = char(0x01);
+        frame[4] = char(flags & 0x10 ? 0x34 : 0x33);   // 308 or 307
+    }
+    const TFrameView view(frame);
+    const quint8 miss = flags & 0x20 ? 0 : 1;
+    CurSensorLogicNo = view.Payload(1) ^ miss;
+    ultrasonic.RelayNo = view.Payload(1) ^ miss;
+    ultrasonic.CodeIndex = view.Payload(2) ^ miss;
+    ReceiveUDPOfSensorsH(frame, view.OperationCode(), CurContextCode);
+}
+
 // A list reply as the dimmer pages hand it on after their wait: copied into RecBuf, then to one decoder.
 template <typename TDecoder>
 auto ListDecoder(TDecoder decoder)
@@ -416,6 +467,7 @@ void AddReplyUnits()
         });
     familyUnitCount = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
+    replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });
