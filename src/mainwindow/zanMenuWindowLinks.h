@@ -39,7 +39,8 @@ class IUniversalSwitchLink {
 public:
     virtual ~IUniversalSwitchLink() = default;
     virtual QColor SwitchShapeColor(int switchNo) const = 0;
-    // Stores the state of the switch in tmpUniversalSwitch and colours its shape (green on, grey off).
+    // Colours the switch's shape (green when the state is not 0, grey when it is 0); the caller
+    // (mainwindow/zanUniversalSwitchStatus) has stored the state in tmpUniversalSwitch.
     virtual void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) = 0;
 };
 inline const QString UniversalSwitchFormName = QStringLiteral("frmUniversalSwitch");

@@ -3,6 +3,7 @@
 #include "comm/zanCommWindows.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/zanMenuWindowLinks.h"
+#include "mainwindow/zanUniversalSwitchStatus.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
@@ -87,8 +88,7 @@ void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op)
         const quint8 switchNo = view.Payload(0);
         const quint8 state = view.Payload(1) > 1 ? 1 : 0;
         AnswerUniversalSwitchBroadcast(255, 255, switchNo, state, AnswerContext);
-        if (IUniversalSwitchLink* tool = UniversalSwitchLink())
-            tool->ShowUniversalSwitchStatus(switchNo, state);
+        ShowUniversalSwitchStatus(switchNo, state);
         return;
     }
     default:
