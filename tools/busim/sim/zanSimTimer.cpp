@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimTimer.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimTimerRules.h"
 
 #include <vector>
 
@@ -9,17 +10,6 @@ namespace {
 constexpr int RemarkBytes = 20;
 constexpr int Seasons = 4;
 constexpr quint16 NoGroup = 0xFFFF;
-
-QByteArray RemarkBytesOf(const char* text)
-{
-    return QByteArray(text).left(RemarkBytes).leftJustified(RemarkBytes, ' ');
-}
-
-QByteArray ItemOr(const TSimDevice& device, const QByteArray& key, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(key);
-    return found == device.Memory.end() ? fallback : found->second;
-}
 
 void Put16(QByteArray& bytes, quint16 value)
 {
@@ -31,28 +21,27 @@ void Put16(QByteArray& bytes, quint16 value)
 // channel.
 TSimRule ChannelItemRead(quint16 request, const QByteArray& item, const QByteArray& fallback)
 {
-    return {.Request = request,
-            .Reply = quint16(request + 1),
-            .Build = [item, fallback](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-                const QByteArray payload = PayloadOf(frame);
-                if (payload.isEmpty() || quint8(payload[0]) >= SimTimerChannels)
-                    return std::nullopt;
-                const quint8 channel = quint8(payload[0]);
-                return ItemOr(device, SimTimerKey(item, {channel}), fallback) + char(channel);
-            }};
+    return SimTimerRule(request, 1, [item, fallback](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
+        const quint8 channel = SimByte(payload, 0);
+        if (channel >= SimTimerChannels)
+            return std::nullopt;
+        return SimTimerItem(device, SimTimerKey(item, {channel}), fallback) + char(channel);
+    });
 }
 
 std::vector<TSimRule> TimerRules()
 {
-    return {
-        {.Request = 0xD000,
-         .Reply = 0xD001,
-         .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return ItemOr(device, SimTimerDate, BytesOf({26, 1, 1, 0, 0, 0, 0, 0}));
-         }},
+    std::vector<TSimRule> rules{
+        SimTimerRule(0xD000, 0,
+                     [](TSimDevice& device, const QByteArray&) {
+                         return SimTimerItem(device, SimTimerDate, BytesOf({26, 1, 1, 0, 0, 0, 0, 0}));
+                     }),
         ChannelItemRead(0xD054, SimTimerChannelRemark, QByteArray(RemarkBytes, char(0xFF))),
         ChannelItemRead(0xD02C, SimTimerChannelEnable, BytesOf({1})),
     };
+    for (const auto& topic : {SimTimerCalendarRules(), SimTimerGroupRules(), SimTimerModeRules()})
+        rules.insert(rules.end(), topic.begin(), topic.end());
+    return rules;
 }
 
 void PresetMode(TSimDevice& device, quint8 channel, quint8 mode, quint16 start, quint16 group, const char* remark)
@@ -62,10 +51,43 @@ void PresetMode(TSimDevice& device, quint8 channel, quint8 mode, quint16 start, 
     for (int slot = 0; slot < SimTimerGroupSlots(device.DeviceType); ++slot)
         Put16(content, slot == 0 ? group : NoGroup);
     device.Memory[SimTimerKey(SimTimerMode, {channel, 0, 0, 0, mode})] = content;
-    device.Memory[SimTimerKey(SimTimerModeRemark, {channel, 0, 0, 0, mode})] = RemarkBytesOf(remark);
+    device.Memory[SimTimerKey(SimTimerModeRemark, {channel, 0, 0, 0, mode})] = SimTimerRemarkBytes(remark);
 }
 
 } // namespace
+
+TSimRule SimTimerRule(quint16 request, int minPayload, TSimTimerBuild build)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [minPayload, build](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(frame);
+                if (payload.size() < minPayload)
+                    return std::nullopt;
+                return build(device, payload);
+            }};
+}
+
+TSimRule SimTimerWrite(quint16 request, int minPayload, std::function<void(TSimDevice&, const QByteArray&)> store)
+{
+    return SimTimerRule(request, minPayload, [store](TSimDevice& device, const QByteArray& payload) {
+        if (device.RefuseWrites)
+            return BytesOf({SimRefused});
+        store(device, payload);
+        return BytesOf({SimDone});
+    });
+}
+
+QByteArray SimTimerItem(const TSimDevice& device, const QByteArray& key, const QByteArray& fallback)
+{
+    const auto found = device.Memory.find(key);
+    return found == device.Memory.end() ? fallback : found->second;
+}
+
+QByteArray SimTimerRemarkBytes(const QByteArray& text)
+{
+    return text.left(RemarkBytes).leftJustified(RemarkBytes, ' ');
+}
 
 QByteArray SimTimerKey(const QByteArray& item, std::initializer_list<quint8> key)
 {
@@ -97,7 +119,7 @@ void PresetSimTimer(TSimDevice& device)
     static const quint8 quarterEnds[Seasons][2] = {{3, 31}, {6, 30}, {9, 30}, {12, 31}};
     for (quint8 channel = 0; channel < SimTimerChannels; ++channel) {
         memory[SimTimerKey(SimTimerChannelRemark, {channel})] =
-            RemarkBytesOf(QByteArray("Channel ").append(QByteArray::number(channel + 1)).constData());
+            SimTimerRemarkBytes(QByteArray("Channel ").append(QByteArray::number(channel + 1)));
         memory[SimTimerKey(SimTimerChannelEnable, {channel})] = BytesOf({quint8(channel + 1 < SimTimerChannels ? 1 : 0)});
         for (quint8 season = 0; season < Seasons; ++season) {
             memory[SimTimerKey(SimTimerSeason, {channel, season})] =
@@ -107,14 +129,14 @@ void PresetSimTimer(TSimDevice& device)
         }
         memory[SimTimerKey(SimTimerHoliday, {channel, 0})] = BytesOf({1, 1, 0});
         memory[SimTimerKey(SimTimerOverDay, {channel, 1})] = BytesOf({1, 1, 0, 0});
-        memory[SimTimerKey(SimTimerDayRemark, {channel, 4, 2, 0})] = RemarkBytesOf("New Year");
+        memory[SimTimerKey(SimTimerDayRemark, {channel, 4, 2, 0})] = SimTimerRemarkBytes("New Year");
     }
-    memory[SimTimerKey(SimTimerDayRemark, {0, 0, 0, 0})] = RemarkBytesOf("Office hours");
+    memory[SimTimerKey(SimTimerDayRemark, {0, 0, 0, 0})] = SimTimerRemarkBytes("Office hours");
     PresetMode(device, 0, 0, 8 * 60, 1, "Morning");
     PresetMode(device, 0, 1, 18 * 60, NoGroup, "Evening");
-    memory[SimTimerKey(SimTimerGroupRemark, {0, 1})] = RemarkBytesOf("Hall lights");
+    memory[SimTimerKey(SimTimerGroupRemark, {0, 1})] = SimTimerRemarkBytes("Hall lights");
     // A dimmer channel: kind 1, sub-net 1, device 50, channel 1 at level 100, no run time.
-    memory[SimTimerKey(SimTimerGroupMember, {0, 1, 1})] = BytesOf({1, 1, 50, 1, 100, 0, 0});
+    memory[SimTimerKey(SimTimerGroupMember, {0, 1, 0})] = BytesOf({1, 1, 50, 1, 100, 0, 0});
     memory[SimTimerDate] = BytesOf({26, 12, 12, 0, 8, 30, 0, 0});
     memory[SimTimerLocation] = BytesOf({0, 51, 30, 1, 0, 7, 0, 0});
 }

@@ -2,8 +2,11 @@
 // Simulated timer controllers (device area 4): the older types 100 and 101 (three controlled groups a day
 // mode) and the newer type 103 (sixteen). Each keeps in its memory what the program's timer working tables
 // mirror, one item per key: slot name + key bytes -> the item's bytes (layouts below). Besides the standard
-// rules they answer the date read (0xD000 -> 0xD001) and the channel remark and enable reads
-// (0xD054 -> 0xD055, 0xD02C -> 0xD02D) from those items.
+// rules they answer, from those items, the timer requests: clock, location and sun times, the calendar of each
+// channel (seasons, rest days, holiday and over-day positions, day and channel remarks, enables, run status),
+// day modes (remarks, content in the model's layout, sensor groups, enables, the monitor's polls), groups and
+// members (pages, remarks, counts, chunks, single members, the member write with its echo) and the universal
+// switches' states (0xF12E -> 0xF12F); a device that refuses writes answers them with 0xF5.
 
 #include <QByteArray>
 #include <initializer_list>
@@ -24,10 +27,14 @@ inline const QByteArray SimTimerMode = QByteArrayLiteral("tmode");              
 inline const QByteArray SimTimerModeRemark = QByteArrayLiteral("tmoderemark");  // same key: 20 remark bytes
 inline const QByteArray SimTimerSensorGroup = QByteArrayLiteral("tsensor");     // same key + group 1-4: valid,
                                                                                  //  type, sub-type, low and high
-                                                                                 //  limit (16 bits), count, five
+                                                                                 //  limit (16 bits; minutes for
+                                                                                 //  the time kinds), count, five
                                                                                  //  sub-net/device pairs, relation
-inline const QByteArray SimTimerGroupRemark = QByteArrayLiteral("tgroup");      // +group (16 bits): 20 bytes
-inline const QByteArray SimTimerGroupMember = QByteArrayLiteral("tmember");     // +group (16 bits), member: kind,
+inline const QByteArray SimTimerGroupRemark = QByteArrayLiteral("tgroup");      // +group (16 bits): 20 bytes; the
+                                                                                 //  timer has the groups that
+                                                                                 //  have this item
+inline const QByteArray SimTimerGroupMember = QByteArrayLiteral("tmember");     // +group (16 bits), member (from
+                                                                                 //  0, no gaps): kind,
                                                                                  //  sub-net, device, two
                                                                                  //  parameters, run time in
                                                                                  //  seconds (16 bits)
@@ -42,6 +49,14 @@ inline const QByteArray SimTimerDate = QByteArrayLiteral("tdate");              
 inline const QByteArray SimTimerLocation = QByteArrayLiteral("tlocation");      // latitude sign, degrees, minutes,
                                                                                  //  longitude sign, degrees,
                                                                                  //  minutes, time zone, its minutes
+inline const QByteArray SimTimerCondition = QByteArrayLiteral("tcondition");    // mode key: the condition's token
+                                                                                 //  codes (40..48), up to 20
+inline const QByteArray SimTimerSun = QByteArrayLiteral("tsun");                // sunrise hour, minute, sunset
+                                                                                 //  hour, minute
+inline const QByteArray SimTimerRunStatus = QByteArrayLiteral("trunstatus");    // +channel: day type, season,
+                                                                                 //  holiday, weekday
+inline const QByteArray SimTimerSwitches = QByteArrayLiteral("tswitches");      // the 24 universal switches' states
+inline const QByteArray SimTimerContentWrite = QByteArrayLiteral("tcontentw");  // the last content write's payload
 
 constexpr int SimTimerChannels = 12;
 

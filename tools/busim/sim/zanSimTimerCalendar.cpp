@@ -1,0 +1,152 @@
+// The simulated timers' clock, location, sun times and the calendar of each channel: seasons, rest days,
+// holiday and over-day positions, day remarks, channel remarks and enables, and the run status.
+#include "tools/busim/sim/zanSimTimer.h"
+#include "tools/busim/sim/zanSimTimerRules.h"
+
+namespace {
+
+constexpr quint8 HolidaySeason = 4;
+constexpr int Remark = 20;
+
+bool IsChannel(quint8 channel)
+{
+    return channel < SimTimerChannels;
+}
+
+// Sign (1 negative) and magnitude as the location item keeps them, as a signed value.
+int Signed(quint8 sign, int magnitude)
+{
+    return sign ? -magnitude : magnitude;
+}
+
+QByteArray LocationReply(const QByteArray& item)
+{
+    const int latitude = Signed(SimByte(item, 0), SimByte(item, 1));
+    const int latitudeMinute = Signed(SimByte(item, 0), SimByte(item, 2));
+    const int longitude = Signed(SimByte(item, 3), SimByte(item, 4));
+    const int longitudeMinute = Signed(SimByte(item, 3), SimByte(item, 5));
+    const int zone = qint8(SimByte(item, 6));
+    return BytesOf({quint8(latitude), quint8(latitudeMinute)}) + WordBytes(quint16(qint16(longitude)))
+           + BytesOf({quint8(longitudeMinute), quint8(zone), SimByte(item, 7)});
+}
+
+QByteArray DayRemark(const TSimDevice& device, quint8 channel, quint8 season, quint8 dayType, quint8 day)
+{
+    return SimTimerItem(device, SimTimerKey(SimTimerDayRemark, {channel, season, dayType, day}),
+                        QByteArray(Remark, char(0xFF)));
+}
+
+void StoreDayRemark(TSimDevice& device, quint8 channel, quint8 season, quint8 dayType, quint8 day,
+                    const QByteArray& remark)
+{
+    device.Memory[SimTimerKey(SimTimerDayRemark, {channel, season, dayType, day})] = remark.left(Remark);
+}
+
+} // namespace
+
+std::vector<TSimRule> SimTimerCalendarRules()
+{
+    return {
+        SimTimerRule(0xD04E, 0,
+                     [](TSimDevice& d, const QByteArray&) {
+                         return LocationReply(SimTimerItem(d, SimTimerLocation, QByteArray(8, '\0')));
+                     }),
+        SimTimerRule(0xD066, 3,
+                     [](TSimDevice& d, const QByteArray&) { return SimTimerItem(d, SimTimerSun, BytesOf({6, 30, 18, 0})); }),
+        SimTimerWrite(0xD002, 8, [](TSimDevice& d, const QByteArray& p) { d.Memory[SimTimerDate] = p.left(8); }),
+        // Season: [season, channel] -> [month from, day from, month to, day to, season, channel].
+        SimTimerRule(0xD03E, 2,
+                     [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+                         const quint8 season = SimByte(p, 0);
+                         const quint8 channel = SimByte(p, 1);
+                         if (!IsChannel(channel))
+                             return std::nullopt;
+                         return SimTimerItem(d, SimTimerKey(SimTimerSeason, {channel, season}), QByteArray(4, '\0'))
+                                + BytesOf({season, channel});
+                     }),
+        SimTimerWrite(0xD022, 6,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          d.Memory[SimTimerKey(SimTimerSeason, {SimByte(p, 1), SimByte(p, 0)})] = p.mid(2, 4);
+                      }),
+        // Rest day: [channel, season, index] -> [weekday, channel, season, index].
+        SimTimerRule(0xD024, 3,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return SimTimerItem(d, SimTimerKey(SimTimerRestDay, {SimByte(p, 0), SimByte(p, 1), SimByte(p, 2)}),
+                                             BytesOf({255}))
+                                + p.left(3);
+                     }),
+        SimTimerWrite(0xD026, 4,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          d.Memory[SimTimerKey(SimTimerRestDay, {SimByte(p, 0), SimByte(p, 1), SimByte(p, 2)})] = p.mid(3, 1);
+                      }),
+        // Holiday position: [position, channel] -> [month, day, holiday, position, channel].
+        SimTimerRule(0xD028, 2,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return SimTimerItem(d, SimTimerKey(SimTimerHoliday, {SimByte(p, 1), SimByte(p, 0)}),
+                                             BytesOf({0, 0, 30}))
+                                + p.left(2);
+                     }),
+        // Its write echoes position and channel.
+        {.Request = 0xD02A,
+         .Reply = 0xD02B,
+         .Build = [](TSimDevice& d, const TFrameView& frame) -> std::optional<QByteArray> {
+             const QByteArray p = PayloadOf(frame);
+             if (p.size() < 5)
+                 return std::nullopt;
+             if (!d.RefuseWrites)
+                 d.Memory[SimTimerKey(SimTimerHoliday, {SimByte(p, 1), SimByte(p, 0)})] = p.mid(2, 3);
+             return p.left(2);
+         }},
+        // Over-day position: [channel, position] -> [channel, position, month, day, hour, minute].
+        SimTimerRule(0xD068, 2,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return p.left(2)
+                                + SimTimerItem(d, SimTimerKey(SimTimerOverDay, {SimByte(p, 0), SimByte(p, 1)}),
+                                               QByteArray(4, '\0'));
+                     }),
+        SimTimerWrite(0xD06A, 6,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          d.Memory[SimTimerKey(SimTimerOverDay, {SimByte(p, 0), SimByte(p, 1)})] = p.mid(2, 4);
+                      }),
+        // Day remarks: working day [season, channel], rest day [season, channel, index], holiday [index, channel];
+        // the reply repeats the request after the remark.
+        SimTimerRule(0xD030, 2,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return DayRemark(d, SimByte(p, 1), SimByte(p, 0), 0, 0) + p.left(2);
+                     }),
+        SimTimerRule(0xD034, 3,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return DayRemark(d, SimByte(p, 1), SimByte(p, 0), 1, SimByte(p, 2)) + p.left(3);
+                     }),
+        SimTimerRule(0xD03A, 2,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         return DayRemark(d, SimByte(p, 1), HolidaySeason, 2, SimByte(p, 0)) + p.left(2);
+                     }),
+        SimTimerWrite(0xD032, 22,
+                      [](TSimDevice& d, const QByteArray& p) { StoreDayRemark(d, SimByte(p, 1), SimByte(p, 0), 0, 0, p.mid(2)); }),
+        SimTimerWrite(0xD036, 23,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          StoreDayRemark(d, SimByte(p, 1), SimByte(p, 0), 1, SimByte(p, 2), p.mid(3));
+                      }),
+        SimTimerWrite(0xD03C, 22,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          StoreDayRemark(d, SimByte(p, 1), HolidaySeason, 2, SimByte(p, 0), p.mid(2));
+                      }),
+        // Channel remark and enable writes.
+        SimTimerWrite(0xD052, 21,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          d.Memory[SimTimerKey(SimTimerChannelRemark, {SimByte(p, 0)})] = p.mid(1, Remark);
+                      }),
+        SimTimerWrite(0xD02E, 2,
+                      [](TSimDevice& d, const QByteArray& p) {
+                          d.Memory[SimTimerKey(SimTimerChannelEnable, {SimByte(p, 0)})] = p.mid(1, 1);
+                      }),
+        // Run status of a channel: [day type, season, holiday, weekday].
+        SimTimerRule(0xD064, 1,
+                     [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+                         if (!IsChannel(SimByte(p, 0)))
+                             return std::nullopt;
+                         return SimTimerItem(d, SimTimerKey(SimTimerRunStatus, {SimByte(p, 0)}), BytesOf({0, 0, 0, 1}));
+                     }),
+    };
+}
