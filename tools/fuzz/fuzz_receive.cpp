@@ -3,7 +3,8 @@
 // CRC check, inside and outside a waiting request, with the windows open or closed), and one reply unit per
 // input: a family's reply entry (the dimmer family's also with the contexts of its pages and its windows open,
 // the panel family's also with the contexts and echo values of its requests, the area-30 sensors' also as either
-// sensor type with its window open or closed), a store of read replies, one of the dimmer family's decoders, or
+// sensor type with its window open or closed, the timer family's with every context of its requests, its echo
+// values and its windows open or closed), a store of read replies, one of the dimmer family's decoders, or
 // the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
 // UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs it.
 //
@@ -51,6 +52,9 @@
 #include "devices/sensor/UnitSenHRe.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "devices/sensor/zanSensorHState.h"
+#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/zanTimerState.h"
+#include "devices/timer/zanTimerWindowLinks.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
@@ -155,6 +159,34 @@ struct TFuzzRestoreDialog final : TFuzzForm<ISetPowerOnResumeQueLink> {
     int rows = 0;
 };
 
+// The timer editor and the sunrise view: the monitor page as the input says, what they are given dropped.
+struct TFuzzTimerEditor final : TFuzzForm<ITimerEditorLink> {
+    TFuzzTimerEditor() : TFuzzForm(TimerEditorFormName) {}
+    void ShowDeviceClock(const TTimerDeviceClock&) override {}
+    void ShowLocation(const TTimerLocationView&) override {}
+    bool IsMonitorPageCurrent() const override { return true; }
+    bool HasMonitorDeviceAndChannel() const override { return true; }
+    bool IsMonitorChannelOff() const override { return fuzzIndex == 3; }
+    int MonitorChannel() const override { return fuzzIndex; }
+    int MonitorMode() const override { return fuzzIndex; }
+    int MonitorSensorGroup() const override { return fuzzIndex - 1; }
+    bool IsMonitorModePresent(int mode) const override { return (mode + fuzzIndex) % 2 == 0; }
+    void SetMonitorChannelImage(int, int) override {}
+    void SetMonitorRootText(const QString&) override {}
+    int MonitorModeNodeImage(int node) const override { return node % 8; }
+    void SetMonitorModeNodeImage(int, int) override {}
+    QStringList MonitorModeChildTexts(int node) const override
+    {
+        return QStringList(node % 5, QStringLiteral("(%1)").arg(node % 6));
+    }
+    void SetMonitorModeChildImage(int, int, int) override {}
+    void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>&) override {}
+};
+struct TFuzzSunriseView final : TFuzzForm<ISunriseViewLink> {
+    TFuzzSunriseView() : TFuzzForm(SunriseViewFormName) {}
+    void ShowSunTimes(const QString&, const QString&) override {}
+};
+
 // What the dimmer family's windows answer when a decoder reads one of their controls: texts chosen by the input.
 QString fuzzText;
 
@@ -247,6 +279,8 @@ struct TFuzzWindows {
     TFuzzUniversalSwitch UniversalSwitch;
     TFuzzQueControl QueControl;
     TFuzzRestoreDialog RestoreDialog;
+    TFuzzTimerEditor TimerEditor;
+    TFuzzSunriseView SunriseView;
     std::vector<std::unique_ptr<TFuzzQueDialog>> QueDialogs;
 };
 TFuzzWindows* windows = nullptr;
@@ -267,6 +301,8 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     windows->ViewLoadPst.SetOpen(toolsOpen);
     windows->UniversalSwitch.SetOpen(toolsOpen);
     windows->RestoreDialog.SetOpen(toolsOpen);
+    windows->TimerEditor.SetOpen(toolsOpen);
+    windows->SunriseView.SetOpen(toolsOpen);
     for (const auto& dialog : windows->QueDialogs)
         dialog->SetOpen(toolsOpen);
     fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;
@@ -443,6 +479,23 @@ void DriveSensorsHReply(QByteArray frame, quint8 flags)
     ReceiveUDPOfSensorsH(frame, view.OperationCode(), CurContextCode);
 }
 
+// Every context of the timer requests, and the echo values of the pending member write and monitor from the
+// frame, so that both the matching and the other case are reached.
+constexpr quint16 TimerContexts[] = {0, 222, 224, 225, 226, 227, 228, 230, 234, 235, 236, 237};
+
+void DriveTimerReply(const QByteArray& frame, quint8 flags)
+{
+    const TFrameView view(frame);
+    CurContextCode = TimerContexts[(flags ^ quint8(frame.size())) % std::size(TimerContexts)];
+    TimerGroupNo = view.WordAt(9);
+    TimerReqTargetNo = view.Payload(2);
+    TimerRunStatusChannel = view.Payload(flags & 0x01 ? 0 : 1);
+    TimerMonitorDayType = view.Payload(2);
+    TimerMonitorDayDtl = flags & 0x02 ? view.Payload(4) : view.Payload(5);
+    TimerRunStatusSeason = view.Payload(1) % 6;
+    ReceiveUDPOfTimer(frame, view.OperationCode(), CurContextCode);
+}
+
 // A list reply as the dimmer pages hand it on after their wait: copied into RecBuf, then to one decoder.
 template <typename TDecoder>
 auto ListDecoder(TDecoder decoder)
@@ -468,6 +521,7 @@ void AddReplyUnits()
     familyUnitCount = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
+    replyUnits.push_back([](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });
@@ -563,6 +617,12 @@ void WriteSeeds(const QString& folderPath)
             const QString name = QStringLiteral("unit%1-%2").arg(unit).arg(op, 4, 16, QLatin1Char('0'));
             WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(unit)) + AreaFrame(area, op, payload));
         }
+    }
+    // The timer unit (right after the panel's) with its longest replies.
+    const QByteArray longPayload = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF").repeated(4);
+    for (const quint16 op : {0xD045, 0xD06F, 0xD071, 0xD00B, 0xD001, 0xF12F}) {
+        const QString name = QStringLiteral("timer-%1").arg(op, 4, 16, QLatin1Char('0'));
+        WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(familyUnitCount + 1)) + AreaFrame(4, op, longPayload));
     }
     for (int area : areas)
         for (const quint16 op : {0x000F, 0x0001, 0x0005, 0xF014}) {

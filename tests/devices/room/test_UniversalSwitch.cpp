@@ -3,6 +3,7 @@
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/zanUniversalSwitch.h"
+#include "foundation/zanDBAccess.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ protected:
 TEST_F(UniversalSwitchTest, ASwitchChangeIsPassedOnToEveryDeviceAndShown)
 {
     TFakeUniversalSwitchTool tool;
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (7, 9)")));
     struct Case {
         quint8 reported;
         quint8 state;
@@ -81,6 +83,9 @@ TEST_F(UniversalSwitchTest, ASwitchChangeIsPassedOnToEveryDeviceAndShown)
         EXPECT_EQ(sent.View.TargetDeviceID(), 255);
         EXPECT_EQ(sent.Payload, BytesOf({7, c.state}));
         EXPECT_EQ(tool.Shown, (std::vector<std::pair<quint8, quint8>>{{7, c.state}}));
+        EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select Status from tmpUniversalSwitch where SwitchID=7"),
+                               QStringLiteral("Status")),
+                  c.state) << "the state is kept in the switches' table";
     }
     EXPECT_EQ(LastReplyCommand, -1) << "reset after the broadcast";
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
