@@ -71,6 +71,49 @@ TEST_F(SimTimerTest, DayModesHaveTheGroupSlotsOfTheirType)
     EXPECT_EQ(modeOf(71).mid(3, 4), BytesOf({0, 1, 0xFF, 0xFF})) << "group 1 in the first slot, the rest empty";
 }
 
+TEST_F(SimTimerTest, MembersTravelInTheModelsRecordsAsFarAsOneFrameCarries)
+{
+    for (quint8 deviceID : {70, 71}) {
+        TSimDevice& timer = *bus.FindDevice(1, deviceID);
+        for (quint8 member = 1; member < 20; ++member)
+            timer.Memory[SimTimerKey(SimTimerGroupMember, {0, 1, member})] = BytesOf({2, 1, member, 5, 6, 0, 200});
+    }
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD012, 1, 70, WordBytes(1))).second, BytesOf({0xF8, 0, 1, 20}));
+    // The 101 packs kind and first parameter into one byte and sends no run time.
+    const QByteArray older = OnlyAnswer(bus, Request(0xD00A, 1, 70, BytesOf({0, 1, 1, 19}))).second;
+    EXPECT_EQ(older.left(10), BytesOf({0xF8, 0, 0, 1, 1, 15, 1, 1, 0x85, 6})) << "15 four-byte records fit a frame";
+    const QByteArray newer = OnlyAnswer(bus, Request(0xD00A, 1, 71, BytesOf({0, 1, 0, 19}))).second;
+    EXPECT_EQ(newer.left(13), BytesOf({0xF8, 0, 0, 1, 0, 9, 1, 50, 1, 100, 0, 0, 1})) << "9 seven-byte records fit";
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD086, 1, 71, BytesOf({0, 1, 3}))).second,
+              BytesOf({0, 1, 3, 1, 3, 5, 6, 0, 200, 2}));
+    EXPECT_TRUE(bus.Answer(Request(0xD086, 1, 71, BytesOf({0, 1, 30}))).empty()) << "no such member";
+}
+
+TEST_F(SimTimerTest, ATimerThatRefusesWritesKeepsWhatItHas)
+{
+    TSimDevice& timer = *bus.FindDevice(1, 71);
+    timer.RefuseWrites = true;
+    const auto before = timer.Memory;
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD084, 1, 71, BytesOf({0, 1, 0, 1, 9, 1, 2, 0, 0, 1}))).second,
+              BytesOf({0, 1, 0, 0xF5}));
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD080, 1, 71, WordBytes(1) + QByteArray(20, 'x'))).second, BytesOf({0xF5}));
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD02E, 1, 71, BytesOf({0, 0}))).second, BytesOf({0xF5}));
+    EXPECT_EQ(timer.Memory, before);
+}
+
+TEST_F(SimTimerTest, ModeContentTakesTheLayoutOfTheModel)
+{
+    const QByteArray older = OnlyAnswer(bus, Request(0xD044, 1, 70, BytesOf({0, 0, 0, 0, 0, 0}))).second;
+    ASSERT_EQ(older.size(), 35);
+    EXPECT_EQ(older.mid(21, 9), BytesOf({1, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0xE0})) << "enable, 3 slots, start 480";
+    const QByteArray newer = OnlyAnswer(bus, Request(0xD044, 1, 71, BytesOf({0, 0, 0, 0, 0, 0}))).second;
+    ASSERT_EQ(newer.size(), 61);
+    EXPECT_EQ(newer.mid(54, 2), BytesOf({1, 0xE0}));
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD044, 1, 71, BytesOf({0, 0, 0, 0, 0, 2}))).second.size(), 24)
+        << "a sensor group";
+    EXPECT_TRUE(bus.Answer(Request(0xD044, 1, 71, BytesOf({0, 0, 0, 0, 0, 5}))).empty()) << "there is no item 5";
+}
+
 class SimTimerLoopbackTest : public TSimLoopbackTest {
 protected:
     TSimBus bus;
