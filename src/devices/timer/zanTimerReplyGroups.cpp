@@ -88,9 +88,11 @@ void ShowGroupRemark(const TTimerReply& r)
     if (!r.Has(21))
         return;
     const auto dIndex = r.DIndex(true);
-    if (dIndex
-        && StoreTimerRow(QStringLiteral("tmpGroup"), {{"DIndex", *dIndex}, {"GroupName", r.Word(0)}},
-                         {{"Remark", r.Remark(2)}, {"IsHadUpdateRemark", 1}}))
+    if (!dIndex)
+        return;
+    const TTimerColumns key{{"DIndex", *dIndex}, {"GroupName", r.Word(0)}};
+    const TTimerColumns values{{"Remark", r.Remark(2)}, {"IsHadUpdateRemark", 1}};
+    if (StoreTimerRow(QStringLiteral("tmpGroup"), key, values))
         r.Seen();
 }
 
