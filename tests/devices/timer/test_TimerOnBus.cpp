@@ -95,6 +95,8 @@ TEST_F(TimerOnBusTest, GroupsAndMembersRoundTripOnBothModels)
         EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpGroup where DIndex=?"), {dIndex}), "Lobby");
         ASSERT_TRUE(ModifyTimerChannelEnable(Sub, deviceID, 3, 0));
         EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerChannelEnable, {3})), BytesOf({0}));
+        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 6, 0, 1, 2, 0, BytesOf({7, 8})));
+        EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerContentWrite, {})), BytesOf({1, 6, 0, 1, 2, 0, 7, 8}));
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
 }
