@@ -59,6 +59,7 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
+#include "tools/fuzz/FuzzSensorReply.h"
 
 #include <QApplication>
 #include <QDir>
@@ -522,6 +523,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
+    replyUnits.push_back([](const QByteArray& f) { fuzz_sensor::DriveSensorReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });

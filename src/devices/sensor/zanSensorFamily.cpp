@@ -2,10 +2,14 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
+#include "devices/sensor/zanSensorReply.h"
 
 void RegisterSensorFamily()
 {
-    // The family's values join the program-wide reset on their own (zanSensorState.cpp); the reply entry and
-    // the windows register here as they are built.
+    // The family's values join the program-wide reset on their own (zanSensorState.cpp); the windows register
+    // here as they are built.
+    // The reply unit of areas 8, 15 and 16; the default step still runs after it, so that the universal switch
+    // tool and the on-line list see these devices as they see every other.
+    RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
 }

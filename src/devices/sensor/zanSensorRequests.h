@@ -7,8 +7,8 @@
 
 // 0xD201 without payload, reply 0xD202; the time-out text only when asked.
 bool ReadMultiSensorPowerOnResume(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage);
-// 0xD812 [block], reply 0xD813; CurSensorBlockNo is the block (the reply unit takes only that block); the
-// time-out text only when asked.
+// 0xD812 [block], reply 0xD813 (the block record, stored by the sensor reply unit); CurSensorBlockNo is the
+// block; the time-out text only when asked.
 bool ReadSensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 block, quint16 contextCode, bool showMessage);
 // 0xD81A without payload, reply 0xD81B.
 bool ReadSensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode);

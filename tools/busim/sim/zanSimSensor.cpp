@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimSensor.h"
 
 #include "tools/busim/sim/zanSimSensorH.h"
+#include "tools/busim/sim/zanSimSensorRequests.h"
 
 namespace {
 
@@ -88,7 +89,10 @@ void RegisterSimSensorKinds()
     registered = true;
     RegisterKinds(SimSwitchSensorTypes(), SwitchSensorRules());
     RegisterKinds(SimLinearSensorTypes(), LinearSensorRules());
-    // The multi-input modules answer the standard requests only.
+    // Every sensor kind also answers the main window's sensor requests (zanSimSensorRequests).
+    for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes(), &SimMultiInputSensorTypes()})
+        RegisterKinds(*types, SensorRequestSimRules());
+    // The area-30 sensors, 307 and 308.
     RegisterSimSensorHKinds();
 }
 

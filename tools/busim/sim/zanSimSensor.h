@@ -7,6 +7,8 @@
 // - linear sensors: action delay, maximum level (0xD816 / 0xD81A, two bytes, 20000 until written), change value
 //   (0xD81E / 0xD820) and jumpiness (0xD832 / 0xD830).
 // Writes are confirmed with F8; a read of a setting never written answers zero (the maximum level 20000).
+// Every kind also answers the main window's sensor requests (block, maximum level, power-on state, 12-channel
+// target write, universal switch status; zanSimSensorRequests.h).
 
 #include "tools/busim/sim/zanSimBus.h"
 
