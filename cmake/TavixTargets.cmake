@@ -1,14 +1,25 @@
-# tavix_precompiled_headers(<target> [<more headers>...])
-# The core's libraries and their tests (src/foundation, src/comm, tests/foundation, tests/comm) build without
-# Qt GUI and Qt Widgets, so their precompiled header holds only the core's set; every other target also gets the
-# widget headers. Tests link the UI library through the test support, so the include path alone cannot tell.
+# tavix_precompiled_headers(<target>)
+# Two sets of headers are precompiled, each once: the core's (cmake/TavixPch.h), for the targets without Qt GUI
+# and Qt Widgets (src/foundation, src/comm, their tests, the simulator), and the widgets' (TavixPchWidgets.h)
+# for every other target. The first library of a set compiles it and every later target of the set reuses it:
+# one per target took 190 MB and a compile each. A reusing target must define every macro the first one
+# defined (GCC drops a precompiled header otherwise, silently but slower), which is why the set follows Qt GUI:
+# tests define more (their test library's) and that is allowed.
 function(tavix_precompiled_headers name)
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(src|tests)/(foundation|comm)(/|$)")
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/((src|tests)/(foundation|comm)|tools/busim/sim)(/|$)")
     set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h)
+    set(set core)
   else()
     set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPchWidgets.h)
+    set(set widgets)
   endif()
-  target_precompile_headers(${name} PRIVATE ${header} ${ARGN})
+  get_property(donor GLOBAL PROPERTY TAVIX_PCH_${set})
+  if(donor)
+    target_precompile_headers(${name} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${name} PRIVATE ${header})
+    set_property(GLOBAL PROPERTY TAVIX_PCH_${set} ${name})
+  endif()
 endfunction()
 
 # tavix_library(<name> DEPENDS <targets...>)
@@ -41,7 +52,7 @@ function(tavix_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
   add_dependencies(${name} tavix_data)
-  tavix_precompiled_headers(${name} <gtest/gtest.h>)
+  tavix_precompiled_headers(${name})
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   if(ARG_SERIAL AND TAVIX_TEST_NETNS)
     # Each test in a network namespace of its own: its bus port is its own.
