@@ -18,6 +18,7 @@
 #include "comm/zanBusTransport.h"
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
+#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
 #include "app/families/zanFamilies.h"
@@ -191,21 +192,9 @@ struct TFuzzSunriseView final : TFuzzForm<ISunriseViewLink> {
 // What the dimmer family's windows answer when a decoder reads one of their controls: texts chosen by the input.
 QString fuzzText;
 
-// The named controls of a dimmer-family window: reads give the fuzz text, writes are dropped.
-template <typename TLink>
-struct TFuzzQueWindow : TFuzzForm<TLink> {
-    using TFuzzForm<TLink>::TFuzzForm;
-    void SetGridCell(const QString&, int, int, const QString&) override {}
-    void SetGridRowCount(const QString&, int) override {}
-    QString ControlText(const QString&) const override { return fuzzText; }
-    void SetControlText(const QString&, const QString&) override {}
-    QStringList ComboItems(const QString&) const override { return {fuzzText}; }
-    void AddComboItem(const QString&, const QString&) override {}
-};
-
 // The dimmer editor, found by its Hint and the replying device's area.
-struct TFuzzQueControl final : TFuzzQueWindow<IQueControlLink> {
-    TFuzzQueControl() : TFuzzQueWindow(QString::fromLatin1(QueControlFormName)) {}
+struct TFuzzQueControl final : TFuzzForm<IQueControlLink> {
+    TFuzzQueControl() : TFuzzForm(QString::fromLatin1(QueControlFormName)) {}
     void Place(bool open, int deviceArea)
     {
         SetOpen(open);
@@ -221,6 +210,8 @@ struct TFuzzQueControl final : TFuzzQueWindow<IQueControlLink> {
     int SceneRowOf(int scene) const override { return scene - int(fuzzIndex % 4); }
     quint8 CurDeviceArea() const override { return quint8(Tag()); }
     void SetSeriesListed(quint8) override {}
+    std::optional<int> ShownZone(TQuePage) const override { return TextToInt(fuzzText); }
+    QString ShownDevice(TQuePage) const override { return fuzzText; }
     // Every page shown: the typed results reach a view that takes them all.
     IQueResultView* ShownPageView(TQuePage) override { return &shownPage; }
 
@@ -230,11 +221,28 @@ private:
 
 // Every other window a dimmer decoder writes into, under each of their names: the family's dialogs and
 // monitors, and the windows of other families that its contexts name.
-struct TFuzzQueDialog final : TFuzzQueWindow<ILoadCheckLink>, IDeleteSeriesLink, IFreeRoomSeriesLink, ICopyQueLink,
+struct TFuzzQueDialog final : TFuzzForm<ILoadCheckLink>, IDeleteSeriesLink, IFreeRoomSeriesLink, ICopyQueLink,
                               IEditSeriesRemarkLink, IEditStepLink, IPanelKeyFunObjectLink, IKeyFunConfigZoneLink,
                               ICurtainSwitchGridLink, IDBToNetSeriesLink, IPanelKeyRemarkGridLink,
-                              IRemoteSenderKeyRemarkLink {
-    using TFuzzQueWindow::TFuzzQueWindow;
+                              IRemoteSenderKeyRemarkLink, IAddNewSeriesLink, IResumeSeriesLink,
+                              IChannelDialogView, IWiringTableView, ICircuitMonitorView {
+    using TFuzzForm::TFuzzForm;
+    void SetChannelValue(TLoadValue, int, const QString&) override {}
+    QString ChannelValue(TLoadValue, int) const override { return fuzzText; }
+    void SetPhaseVolts(int, const QString&) override {}
+    QString PhaseVolts(int) const override { return fuzzText; }
+    QString MonitoredDevice() const override { return fuzzText; }
+    void SetTestStatus(const QString&) override {}
+    void SetSeriesCounts(int, int) override {}
+    void SetFreePlaces(int) override {}
+    void ShowChannelRemark(int, const QString&) override {}
+    void ShowLoadTypes(const std::vector<QString>&) override {}
+    std::pair<std::optional<int>, std::optional<int>> ShownPositions() const override
+    {
+        return {TextToInt(fuzzText), int(fuzzIndex)};
+    }
+    void ShowWiring(int, const std::vector<int>&) override {}
+    void ShowCircuitWarnings(int, const std::vector<TCircuitWarningRow>&) override {}
     void SetStateImage(int, const QString&) override {}
     void SetStatusColor() override {}
     void EnableStartLoadTest() override {}

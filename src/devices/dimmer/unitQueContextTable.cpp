@@ -31,8 +31,11 @@ constexpr TQueContextRoute Routes[] = {
     {93, TQueTopic::SceneRunTime, TQuePage::Scene},
     {90, TQueTopic::SceneRemark, TQuePage::Scene},
     {91, TQueTopic::SceneRemark, TQuePage::Series},
-    // Sequence remarks: the sequence page's sequence grid.
+    // Sequences: remarks, places in use and modes in the sequence page's sequence grid, steps in its step grid.
     {130, TQueTopic::SeriesRemark, TQuePage::Series},
+    {139, TQueTopic::SeriesStatus, TQuePage::Series},
+    {133, TQueTopic::SeriesMode, TQuePage::Series},
+    {134, TQueTopic::SeriesSteps, TQuePage::Series},
 };
 
 } // namespace

@@ -522,64 +522,22 @@ IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
     return nullptr;
 }
 
-// ---- The controls by name (IQueWindowLink) --------------------------------------------------------------------
+// ---- What the decoders ask of the pages -------------------------------------------------------------------------
 
-QWidget* TfrmQueControl::NamedControl(const QString& name) const
+std::optional<int> TfrmQueControl::ShownZone(TQuePage page) const
 {
-    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+    // "zone-remark" as the channel page's zone label and the sequence page's zone list show it.
+    const QString zoneText = page == TQuePage::Channel  ? lblZoneValueInChns->text()
+                           : page == TQuePage::Series ? cboZoneInSeries->currentText()
+                                                      : QString();
+    return TextToInt(GetSubString(zoneText, 1, QStringLiteral("-")));
 }
 
-void TfrmQueControl::SetGridCell(const QString& grid, int col, int row, const QString& text)
+QString TfrmQueControl::ShownDevice(TQuePage page) const
 {
-    if (auto* cells = qobject_cast<TZanStringGrid*>(NamedControl(grid)))
-        cells->SetCells(col, row, text);
-}
-
-void TfrmQueControl::SetGridRowCount(const QString& grid, int rows)
-{
-    if (auto* cells = qobject_cast<TZanStringGrid*>(NamedControl(grid)))
-        cells->SetRowCount(rows);
-}
-
-QString TfrmQueControl::ControlText(const QString& control) const
-{
-    QWidget* widget = NamedControl(control);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(widget))
-        return combo->currentText();
-    return QString();
-}
-
-void TfrmQueControl::SetControlText(const QString& control, const QString& text)
-{
-    QWidget* widget = NamedControl(control);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget))
-        combo->setCurrentIndex(combo->findText(text));
-}
-
-QStringList TfrmQueControl::ComboItems(const QString& combo) const
-{
-    QStringList items;
-    if (auto* box = qobject_cast<QComboBox*>(NamedControl(combo)))
-        for (int i = 0; i < box->count(); ++i)
-            items << box->itemText(i);
-    return items;
-}
-
-void TfrmQueControl::AddComboItem(const QString& combo, const QString& item)
-{
-    auto* box = qobject_cast<QComboBox*>(NamedControl(combo));
-    if (!box)
-        return;
-    // An item added does not choose it.
-    AddComboItemKeepingChoice(box, item);
+    return page == TQuePage::Channel ? cboDeviceInChns->currentText()
+         : page == TQuePage::Series  ? cboDeviceInSeries->currentText()
+                                     : QString();
 }
 
 void TfrmQueControl::AddMemoLine(const QString& line)

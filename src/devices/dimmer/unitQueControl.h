@@ -210,12 +210,8 @@ public:
 
     // ---- IQueControlLink ----------------------------------------------------------------------------------
 
-    void SetGridCell(const QString& grid, int col, int row, const QString& text) override;
-    void SetGridRowCount(const QString& grid, int rows) override;
-    QString ControlText(const QString& control) const override;
-    void SetControlText(const QString& control, const QString& text) override;
-    QStringList ComboItems(const QString& combo) const override;
-    void AddComboItem(const QString& combo, const QString& item) override;
+    std::optional<int> ShownZone(TQuePage page) const override;
+    QString ShownDevice(TQuePage page) const override;
     void AdvanceGauge() override;
     void SetGaugeFull() override;
     void AddMemoLine(const QString& line) override;
@@ -665,7 +661,6 @@ private:
     void EmitFirstRowClick(QTableView* grid);
     TDBGrid DBGridOfKind(int kind) const;
     QString CaptionBeforeBracket() const;
-    QWidget* NamedControl(const QString& name) const;
     void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
 
     // Shortcuts (unitQueControlShortcuts.cpp).

@@ -5,6 +5,7 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQuePageKit.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanConvert.h"
@@ -246,7 +247,7 @@ bool TfrmQueControl::ShowQueFrmTmp(int code, const QString& dIndex, const QStrin
                 return false;
             cboZoneInQue->clear();
             for (const QSqlRecord& row : zones)
-                AddComboItem(QStringLiteral("cboZoneInQue"), ZoneItem(row));
+                AddComboItemKeepingChoice(cboZoneInQue, ZoneItem(row));
             lblCountZoneValueInQue->setText(QString::number(zones.size()));
             return true;
         }
@@ -387,7 +388,7 @@ bool TfrmQueControl::ShowSeriesFrmTmp(int code, const QString& dIndex, const QSt
             const auto zones = ModuleZones(dIndex);
             lblCountZoneValueInSeries->setText(QString::number(zones.size()));
             for (const QSqlRecord& row : zones)
-                AddComboItem(QStringLiteral("cboZoneInSeries"), ZoneItem(row));
+                AddComboItemKeepingChoice(cboZoneInSeries, ZoneItem(row));
             return !zones.empty();
         }
         case 17: {

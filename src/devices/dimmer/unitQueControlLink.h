@@ -4,18 +4,18 @@
 // IQueControlLink; replies find it by Hint and the replying device's area, the request unit by its name. While
 // no editor is open these answer nullptr and the callers leave the window alone.
 //
-// The decoders that hand typed results (unitQueResults.h: fire levels, zone configuration, zone and channel
-// remarks, channel attributes, scene run times and remarks, sequence remarks) reach a page only through
-// ShownPageView, by the context table (unitQueContextTable.h). The sequence status, mode and step decoders still
-// write the sequence page's controls by name (IQueWindowLink): strgrdSeriesInSeries, strgrdStepInSeries and,
-// read, cboZoneInSeries; the load-type dialog's display reads the channel page's cboDeviceInChns and
-// lblZoneValueInChns.
+// The decoders hand typed results (unitQueResults.h) and reach a page only through ShownPageView, by the
+// context table (unitQueContextTable.h); what they need to know of a page (the zone and device it shows) they
+// ask here, never by a control's name.
 
 #include "devices/dimmer/unitQueResults.h"
-#include "devices/dimmer/unitQueWindowLink.h"
 
-class IQueControlLink : public IQueWindowLink {
+#include <QString>
+#include <optional>
+
+class IQueControlLink {
 public:
+    virtual ~IQueControlLink() = default;
     // DALI operations: the status-bar gauge one step on, or full.
     virtual void AdvanceGauge() = 0;
     virtual void SetGaugeFull() = 0;
@@ -34,6 +34,10 @@ public:
     virtual quint8 CurDeviceArea() const = 0;
     // IsSeriesListed := the number of sequence places of the zone that the sequence status reported.
     virtual void SetSeriesListed(quint8 places) = 0;
+    // The zone a page shows (the channel page: the zone of its channel grid; the sequence page: its zone list's
+    // choice) and the device its device list shows ("SubNetID-DeviceID-Model"); nothing / empty without one.
+    virtual std::optional<int> ShownZone(TQuePage page) const = 0;
+    virtual QString ShownDevice(TQuePage page) const = 0;
     // The page as the results reach it while the window shows it (its tab is not hidden); nullptr otherwise.
     virtual IQueResultView* ShownPageView(TQuePage page) = 0;
 };

@@ -167,3 +167,39 @@ void TQueDataPageResults::ShowResult(const TSeriesRemarkResult& remark)
     window_.strgrdSeriesInSeries->SetCells(1, remark.Row, QString::number(remark.Sequence));
     window_.strgrdSeriesInSeries->SetCells(RemarkColumn, remark.Row, remark.Remark);
 }
+
+void TQueDataPageResults::ShowResult(const TSeriesStatusResult& status)
+{
+    if (page_ != TQuePage::Series)
+        return;
+    TZanStringGrid* grid = window_.strgrdSeriesInSeries;
+    ResetRows(grid, int(std::max<std::size_t>(status.InUse.size(), 1)) + 1);
+    int row = 0;
+    for (int sequence : status.InUse) {
+        grid->SetCells(1, ++row, QString::number(sequence));
+        grid->SetCells(6, row, status.InUseText);
+    }
+}
+
+void TQueDataPageResults::ShowResult(const TSeriesModeResult& mode)
+{
+    if (page_ != TQuePage::Series)
+        return;
+    TZanStringGrid* grid = window_.strgrdSeriesInSeries;
+    if (mode.RelayModule)
+        grid->SetRowCount(3);
+    if (mode.Row <= 0)
+        return;
+    grid->SetCells(3, mode.Row, mode.Mode);
+    grid->SetCells(4, mode.Row, mode.Repeat);
+    grid->SetCells(5, mode.Row, mode.Steps);
+    grid->SetCells(6, mode.Row, mode.Status);
+}
+
+void TQueDataPageResults::ShowResult(const TSeriesStepResult& step)
+{
+    if (page_ != TQuePage::Series)
+        return;
+    window_.strgrdStepInSeries->SetCells(2, step.Step, QString::number(step.Scene));
+    window_.strgrdStepInSeries->SetCells(3, step.Step, step.Interval);
+}

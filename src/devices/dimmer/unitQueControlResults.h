@@ -26,6 +26,11 @@ public:
     void ShowResult(const TSceneRemarkResult& remark) override;
     // The sequence page's sequence grid: the sequence and its remark.
     void ShowResult(const TSeriesRemarkResult& remark) override;
+    // The sequence page's sequence grid: the places in use (one empty row without any), a sequence's mode.
+    void ShowResult(const TSeriesStatusResult& status) override;
+    void ShowResult(const TSeriesModeResult& mode) override;
+    // The sequence page's step grid: the step's scene and interval.
+    void ShowResult(const TSeriesStepResult& step) override;
 
 private:
     TfrmQueControl& window_;

@@ -3,20 +3,15 @@
 // its window name in the form registry; while it is closed the finders answer nullptr and the decoder leaves it
 // alone (what it stores then is each decoder's business).
 //
-// Windows whose named controls the decoders write (IQueWindowLink, FindQueWindow):
-// - frmEditChnsLoadType (strgrdChnsLoadType), frmEditChnsMaxLevel (strgrdChnsMaxLevel), frmEditChnsLimit
-//   (strgrdChnsLimit), frmEditQueBright (strgrdQueBright): the row of a channel whose remark arrived;
-// - frmEditChnsDistributeTable: editFrmDimmer and editToDimmer (the positions shown, read), strgrdChns;
-// - frmAddNewSeries: lblCountUsedSeriesValue, lblCountFreeRoomValue, lblLeftCountRoomValue;
-//   frmResumeSeries: lblLeftRoomValue;
-// - frmModifilyHuilu (the circuit monitor): strgrdMaxMin;
-// - the load monitors frm6ChnsLoadCheck, frm12ChnsLoadCheck and frm24ChnsLoadCheck (ILoadCheckLink): lblW1..,
-//   lblCarrent1.., lblVValue1..lblVValue3, lblMCB1.., lblRelay1.., lblRealTimeW1.. as many as the monitor
-//   has channels; the 12-channel one also cboDevice (read) and lblTestStatus.
+// Each window implements a small typed view of what its decoders show; it places the values in its own controls.
+// The decoders never name a control.
 
-#include "devices/dimmer/unitQueWindowLink.h"
+#include "devices/dimmer/unitQueDialogEntries.h"
 
 #include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // frmDeleteSeries
 class IDeleteSeriesLink {
@@ -60,9 +55,75 @@ public:
     virtual void SetModeAndTotalSteps(quint8 mode, quint8 totalSteps) = 0;
 };
 
-// The load monitors.
-class ILoadCheckLink : public IQueWindowLink {
+// frmAddNewSeries: the zone's sequence places in use and free, and the module's free places.
+class IAddNewSeriesLink {
 public:
+    virtual ~IAddNewSeriesLink() = default;
+    virtual void SetSeriesCounts(int used, int free) = 0;
+    virtual void SetFreePlaces(int count) = 0;
+};
+
+// frmResumeSeries: the module's free sequence places.
+class IResumeSeriesLink {
+public:
+    virtual ~IResumeSeriesLink() = default;
+    virtual void SetFreePlaces(int count) = 0;
+};
+
+// The channel dialogs that list the zone's channels with their remarks: frmEditChnsLoadType,
+// frmEditChnsMaxLevel, frmEditChnsLimit, frmEditQueBright (ChannelDialogOfContext names the one of a remark
+// read's context).
+class IChannelDialogView {
+public:
+    virtual ~IChannelDialogView() = default;
+    // The remark of the channel, in the dialog's row of that channel.
+    virtual void ShowChannelRemark(int channel, const QString& remark) = 0;
+    // frmEditChnsLoadType: the load type texts of the zone's channels, in row order.
+    virtual void ShowLoadTypes(const std::vector<QString>& /*texts*/) { }
+};
+
+// frmEditChnsDistributeTable, the wiring editor of the 512-channel modules: the range of positions it shows, and
+// the channel wired to each of them (from the first position on).
+class IWiringTableView {
+public:
+    virtual ~IWiringTableView() = default;
+    // The first and last position the dialog shows; nothing where its boxes hold no number.
+    virtual std::pair<std::optional<int>, std::optional<int>> ShownPositions() const = 0;
+    virtual void ShowWiring(int firstPosition, const std::vector<int>& channels) = 0;
+};
+
+// frmModifilyHuilu, the circuit monitor: the warning table of the circuits (mode 1 states only; 2 also the
+// maximum; 3 maximum and minimum).
+struct TCircuitWarningRow {
+    QString State;
+    std::optional<QString> Maximum;
+    std::optional<QString> Minimum;
+};
+class ICircuitMonitorView {
+public:
+    virtual ~ICircuitMonitorView() = default;
+    virtual void ShowCircuitWarnings(int mode, const std::vector<TCircuitWarningRow>& circuits) = 0;
+};
+
+// The load monitors: values by channel (1..) or phase (1..3), kept by the monitor in its own labels.
+enum class TLoadValue {
+    Power,          // the output power read
+    Current,        // the current, in amperes
+    Breaker,        // the breaker's on/off text
+    Relay,          // the relay's on/off text
+    RealTimePower,  // volts x amperes, computed
+};
+class ILoadCheckLink {
+public:
+    virtual ~ILoadCheckLink() = default;
+    virtual void SetChannelValue(TLoadValue value, int channel, const QString& text) = 0;
+    virtual QString ChannelValue(TLoadValue value, int channel) const = 0;
+    virtual void SetPhaseVolts(int phase, const QString& text) = 0;
+    virtual QString PhaseVolts(int phase) const = 0;
+    // The module the monitor watches ("SubNetID-DeviceID-Model"; the 12-channel monitor only).
+    virtual QString MonitoredDevice() const = 0;
+    // The load test's status text (the 12-channel monitor only).
+    virtual void SetTestStatus(const QString& text) = 0;
     // The fault-state picture img<channel> (GetStateIconPath).
     virtual void SetStateImage(int channel, const QString& iconPath) = 0;
     // Colours the breaker and fault labels by their texts (after a load status).
@@ -70,10 +131,6 @@ public:
     // bitbtnStartLoadTest enabled again (the module ended its load test).
     virtual void EnableStartLoadTest() = 0;
 };
-
-// The open window of that name as the decoders write it, or nullptr. The other links are found with
-// FindFormAs<link>(window name).
-IQueWindowLink* FindQueWindow(const QString& formName);
 
 // The dialogs the editor's device page opens for the chosen module, by their entry methods. Each is created
 // from its registered factory (CreateRegisteredForm) and reached through its link; while a dialog is not built

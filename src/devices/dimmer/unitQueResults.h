@@ -19,6 +19,7 @@ enum class TQueTopic {
     SceneRunTime,
     SceneRemark,
     SeriesStatus,
+    SeriesMode,
     SeriesRemark,
     SeriesSteps,
     FireInterface,
@@ -122,6 +123,36 @@ struct TSeriesRemarkResult {
     QString Remark;
 };
 
+// The sequence places of a zone that are in use, as the sequence page lists them: the numbers of those places
+// and the status text of a place in use.
+struct TSeriesStatusResult {
+    static constexpr TQueTopic Topic = TQueTopic::SeriesStatus;
+    int Zone = 0;
+    int Places = 0;
+    std::vector<int> InUse;
+    QString InUseText;
+};
+
+// A sequence's mode, repeat count, step count and status in the row of the sequence grid that asked for it
+// (counted from 1; 0: no row). A relay module's page lists two sequence rows.
+struct TSeriesModeResult {
+    static constexpr TQueTopic Topic = TQueTopic::SeriesMode;
+    int Row = 0;
+    bool RelayModule = false;
+    QString Mode;
+    QString Repeat;
+    QString Steps;
+    QString Status;
+};
+
+// A step of the sequence the page shows: its scene and interval, in the step grid's row of the step.
+struct TSeriesStepResult {
+    static constexpr TQueTopic Topic = TQueTopic::SeriesSteps;
+    int Step = 0;
+    int Scene = 0;
+    QString Interval;
+};
+
 // A page that receives results: each page overrides what it shows.
 class IQueResultView {
 public:
@@ -134,4 +165,7 @@ public:
     virtual void ShowResult(const TSceneRunTimeResult&) { }
     virtual void ShowResult(const TSceneRemarkResult&) { }
     virtual void ShowResult(const TSeriesRemarkResult&) { }
+    virtual void ShowResult(const TSeriesStatusResult&) { }
+    virtual void ShowResult(const TSeriesModeResult&) { }
+    virtual void ShowResult(const TSeriesStepResult&) { }
 };

@@ -12,6 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -133,11 +134,10 @@ std::optional<TChnsPage> ChannelPageOf(const IQueControlLink* editor)
 {
     if (!editor)
         return std::nullopt;
-    const QString device = editor->ControlText(QStringLiteral("cboDeviceInChns"));
+    const QString device = editor->ShownDevice(TQuePage::Channel);
     const QString subNetID = GetSubString(device, 1, QStringLiteral("-"));
     const QString deviceID = GetSubString(device, 2, QStringLiteral("-"));
-    const std::optional<int> zone =
-        TextToInt(GetSubString(editor->ControlText(QStringLiteral("lblZoneValueInChns")), 1, QStringLiteral("-")));
+    const std::optional<int> zone = editor->ShownZone(TQuePage::Channel);
     if (subNetID.isEmpty() || deviceID.isEmpty() || !zone)
         return std::nullopt;
     TChnsPage page;
@@ -160,12 +160,12 @@ std::vector<QString> StoredNotes(const TChnsPage& page, const char* codeColumn, 
     return notes;
 }
 
-void ShowNotes(IQueWindowLink& window, const QString& grid, int col, const std::vector<QString>& notes,
-               const QString& fallback)
+std::vector<QString> WithFallback(std::vector<QString> notes, const QString& fallback)
 {
-    int row = 0;
-    for (const QString& note : notes)
-        window.SetGridCell(grid, col, ++row, note.isEmpty() ? fallback : note);
+    for (QString& note : notes)
+        if (note.isEmpty())
+            note = fallback;
+    return notes;
 }
 
 // The text of each of the module's channels: Texts[n - 1] channel n's.
@@ -272,9 +272,9 @@ void ShowChnsLoadType(std::span<const quint8> frame, quint16 context)
         const std::optional<TChnsPage> page = ChannelPageOf(editor);
         if (!SaveChnsInfo(TChnsInfoKind::LoadType, frame) || !page)
             return;
-        if (IQueWindowLink* window = FindQueWindow(QStringLiteral("frmEditChnsLoadType")))
-            ShowNotes(*window, QStringLiteral("strgrdChnsLoadType"), 3,
-                      StoredNotes(*page, "QtyLoadType", "defChnsLoadType", "LoadType"), untyped);
+        if (auto* window = FindFormAs<IChannelDialogView>(EditChnsLoadTypeFormName))
+            window->ShowLoadTypes(
+                WithFallback(StoredNotes(*page, "QtyLoadType", "defChnsLoadType", "LoadType"), untyped));
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsLoadType)"));
     }

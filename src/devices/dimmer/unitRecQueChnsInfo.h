@@ -29,8 +29,8 @@ enum class TChnsInfoKind : quint8 {
 bool SaveChnsInfo(TChnsInfoKind kind, std::span<const quint8> frame, const QString& remark = QString(),
                   quint16 channel = 0);
 
-// Load types 0xF013 / 0x1105: contexts 50 (the channel page) and 54 (the load-type dialog's strgrdChnsLoadType
-// column 3, for the zone the channel page shows) show the load type's text; 310 stores only; any other context
+// Load types 0xF013 / 0x1105: contexts 50 (the channel page) and 54 (the load-type dialog, the texts of the
+// zone the channel page shows, IChannelDialogView::ShowLoadTypes) show the load type's text; 310 stores only; any other context
 // does nothing.
 void ShowChnsLoadType(std::span<const quint8> frame, quint16 context);
 // Limits and DALI channel settings 0xF017 / 0x1109: the selector (byte 0, byte 2 in a long frame) picks lower

@@ -15,31 +15,29 @@
 
 namespace {
 
-struct TChnsDialogGrid {
+// The channel dialogs that read the remarks of the zone's channels, by the context of their reads.
+struct TChnsDialog {
     quint16 Context;
     const char* FormName;
-    const char* Grid;
 };
-constexpr TChnsDialogGrid ChnsDialogGrids[] = {
-    {52, "frmEditChnsLoadType", "strgrdChnsLoadType"},
-    {56, "frmEditChnsMaxLevel", "strgrdChnsMaxLevel"},
-    {57, "frmEditChnsLimit", "strgrdChnsLimit"},
-    {95, "frmEditQueBright", "strgrdQueBright"},
+constexpr TChnsDialog ChnsDialogs[] = {
+    {52, EditChnsLoadTypeFormName},
+    {56, "frmEditChnsMaxLevel"},
+    {57, "frmEditChnsLimit"},
+    {95, "frmEditQueBright"},
 };
 
 // Shows the remark where the context says; false when its window is closed or its row is 0, which leaves the
 // remark unstored.
 bool ShowInWindow(const TQueFrame& f, quint16 channel, const QString& remark, quint16 context)
 {
-    for (const TChnsDialogGrid& dialog : ChnsDialogGrids) {
+    for (const TChnsDialog& dialog : ChnsDialogs) {
         if (dialog.Context != context)
             continue;
-        IQueWindowLink* window = FindQueWindow(QString::fromLatin1(dialog.FormName));
+        auto* window = FindFormAs<IChannelDialogView>(QString::fromLatin1(dialog.FormName));
         if (!window)
             return false;
-        const int row = channel + 1;
-        window->SetGridCell(QString::fromLatin1(dialog.Grid), 1, row, QString::number(row));
-        window->SetGridCell(QString::fromLatin1(dialog.Grid), 2, row, remark);
+        window->ShowChannelRemark(channel, remark);
         return true;
     }
     if (const std::optional<TQuePage> page = QueReceivingPage(context, TQueTopic::ChannelRemark)) {

@@ -8,6 +8,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QWidget>
 #include <QString>
@@ -84,7 +85,7 @@ void ShowChnsDistributeTable(std::span<const quint8> frame, quint16 context)
         if (context != 67)
             return;
         const TQueFrame f(frame);
-        IQueWindowLink* dialog = FindQueWindow(QStringLiteral("frmEditChnsDistributeTable"));
+        auto* dialog = FindFormAs<IWiringTableView>(EditChnsDistributeTableFormName);
         if (!FindQueControlByArea(f.Area()) || !dialog)
             return;
         if (f.Area() != 7) {
@@ -92,16 +93,13 @@ void ShowChnsDistributeTable(std::span<const quint8> frame, quint16 context)
             return;
         }
         const TWiringLayout layout = LayoutOf(7, f.MaxValue());
-        const std::optional<int> from = TextToInt(dialog->ControlText(QStringLiteral("editFrmDimmer")));
-        const std::optional<int> to = TextToInt(dialog->ControlText(QStringLiteral("editToDimmer")));
+        const auto [from, to] = dialog->ShownPositions();
         if (!from || !to || *from < 1 || *to < *from || *to > layout.Positions || !f.Has(layout.LastByte()))
             return;
-        const QString grid = QStringLiteral("strgrdChns");
-        ResetGridRows(*dialog, grid, *to - *from + 2);
-        for (int p = *from; p <= *to; ++p) {
-            dialog->SetGridCell(grid, 1, p - *from + 1, QString::number(p));
-            dialog->SetGridCell(grid, 2, p - *from + 1, QString::number(layout.RawChannelAt(f, p)));
-        }
+        std::vector<int> channels;
+        for (int p = *from; p <= *to; ++p)
+            channels.push_back(layout.RawChannelAt(f, p));
+        dialog->ShowWiring(*from, channels);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmMain.ShowChnsDistributeTable)"));
     }

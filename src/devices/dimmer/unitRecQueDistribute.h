@@ -5,8 +5,8 @@
 #include <QtGlobal>
 
 // 0xF05A / 0x1115 / 0xA013 from RecBuf, context 67, only while the editor and the wiring dialog
-// frmEditChnsDistributeTable are open: area-7 models fill the dialog's strgrdChns with the positions from its
-// editFrmDimmer to its editToDimmer (column 1 the position, column 2 the channel) and store nothing; the other
+// frmEditChnsDistributeTable are open: area-7 models show the dialog the channels of the positions it shows
+// (IWiringTableView) and store nothing; the other
 // areas store the table (SaveChnsDistributeTable). Any other context does nothing.
 void ShowChnsDistributeTable(std::span<const quint8> frame, quint16 context);
 

@@ -44,11 +44,6 @@ ILoadCheckLink* OpenMonitor(const TLoadMonitor& monitor)
     return FindFormAs<ILoadCheckLink>(QString::fromLatin1(monitor.FormName));
 }
 
-QString Numbered(const char* name, int n)
-{
-    return QString::fromLatin1(name) + QString::number(n);
-}
-
 bool BitOf(const TQueFrame& f, int firstByte, int channel)
 {
     return f.B(firstByte + (channel - 1) / 8) >> ((channel - 1) % 8) & 1;
@@ -78,14 +73,14 @@ void Show12ChnsLoadStatus(std::span<const quint8> frame)
         ILoadCheckLink* monitor = OpenMonitor(Monitor12);
         if (!monitor || !f.Has(3))
             return;
-        const QString device = monitor->ControlText(QStringLiteral("cboDevice"));
+        const QString device = monitor->MonitoredDevice();
         const std::optional<int> subNetID = WholeNumber(GetSubString(device, 1, QStringLiteral("-")));
         const std::optional<int> deviceID = WholeNumber(GetSubString(device, 2, QStringLiteral("-")));
         if (subNetID != f.SubNetID() || deviceID != f.DeviceID())
             return;
         if (f.MaxValue() == Monitor12.Channels)
             for (int c = 1; c <= Monitor12.Channels; ++c)
-                monitor->SetControlText(Numbered("lblMCB", c), OnOffText(BitOf(f, 0, c)));
+                monitor->SetChannelValue(TLoadValue::Breaker, c, OnOffText(BitOf(f, 0, c)));
         for (int c = 1; c <= Monitor12.Channels; ++c)
             monitor->SetStateImage(c, GetStateIconPath(BitOf(f, 2, c)));
         monitor->SetStatusColor();
@@ -104,7 +99,7 @@ void ShowLoadPower(std::span<const quint8> frame, quint16 context)
         if (!window || !f.Has(monitor->Channels - 1))
             return;
         for (int c = 1; c <= monitor->Channels; ++c)
-            window->SetControlText(Numbered("lblW", c), OneDecimalText(f.B(c - 1) / 10.0));
+            window->SetChannelValue(TLoadValue::Power, c, OneDecimalText(f.B(c - 1) / 10.0));
     } catch (...) {
     }
 }
@@ -119,13 +114,13 @@ void ShowLoadInfo(std::span<const quint8> frame, quint16 context)
         if (!window || f.MaxValue() != n || !f.Has(monitor->RelayByte + (n - 1) / 8))
             return;
         for (int c = 1; c <= n; ++c)
-            window->SetControlText(Numbered("lblCarrent", c), TenthsText(f.B(c - 1)));
+            window->SetChannelValue(TLoadValue::Current, c, TenthsText(f.B(c - 1)));
         for (int phase = 1; phase <= 3; ++phase)
-            window->SetControlText(Numbered("lblVValue", phase), QString::number(f.B(n + phase - 1)));
+            window->SetPhaseVolts(phase, QString::number(f.B(n + phase - 1)));
         for (int c = 1; c <= n; ++c) {
-            window->SetControlText(Numbered("lblMCB", c), OnOffText(BitOf(f, monitor->BreakerByte, c)));
+            window->SetChannelValue(TLoadValue::Breaker, c, OnOffText(BitOf(f, monitor->BreakerByte, c)));
             window->SetStateImage(c, GetStateIconPath(BitOf(f, monitor->FaultByte, c)));
-            window->SetControlText(Numbered("lblRelay", c), OnOffText(BitOf(f, monitor->RelayByte, c)));
+            window->SetChannelValue(TLoadValue::Relay, c, OnOffText(BitOf(f, monitor->RelayByte, c)));
         }
         ShowLoadRealTimePower(context);
     } catch (...) {
@@ -142,13 +137,12 @@ void ShowLoadRealTimePower(quint16 context)
         if (!window)
             return;
         for (int c = 1; c <= monitor->Channels; ++c) {
-            const std::optional<int> volts =
-                WholeNumber(window->ControlText(Numbered("lblVValue", PhaseOf(*monitor, c))));
-            const QString current = window->ControlText(Numbered("lblCarrent", c)).trimmed();
+            const std::optional<int> volts = WholeNumber(window->PhaseVolts(PhaseOf(*monitor, c)));
+            const QString current = window->ChannelValue(TLoadValue::Current, c).trimmed();
             const std::optional<double> amperes = TextToFloat(current);
-            window->SetControlText(Numbered("lblRealTimeW", c),
-                                   volts && amperes ? OneDecimalText(*volts * *amperes / 1000.0)
-                                                    : QStringLiteral("ERROR"));
+            window->SetChannelValue(TLoadValue::RealTimePower, c,
+                                    volts && amperes ? OneDecimalText(*volts * *amperes / 1000.0)
+                                                     : QStringLiteral("ERROR"));
         }
     } catch (...) {
     }
@@ -161,7 +155,7 @@ void ShowLoadTestEnd()
         if (!monitor)
             return;
         monitor->EnableStartLoadTest();
-        monitor->SetControlText(QStringLiteral("lblTestStatus"), GetLanguageText("other", "00056"));
+        monitor->SetTestStatus(GetLanguageText("other", "00056"));
     } catch (...) {
     }
 }

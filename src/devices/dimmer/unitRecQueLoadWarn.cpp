@@ -6,6 +6,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/zanDimmerState.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QWidget>
 #include <QString>
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int FirstMaskByte = 3;
-const QString MaxMinGrid = QStringLiteral("strgrdMaxMin");
 
 void KeepCircuitValues(const TQueFrame& f)
 {
@@ -55,7 +55,7 @@ bool WarningBit(const TQueFrame& f, int maskBytes, int circuit)
 
 void ShowWarnings(const TQueFrame& f)
 {
-    IQueWindowLink* monitor = FindQueWindow(QStringLiteral("frmModifilyHuilu"));
+    auto* monitor = FindFormAs<ICircuitMonitorView>(ModifilyHuiluFormName);
     const int mode = f.B(1);
     const int circuits = f.B(2);
     const int maskBytes = MaskBytes(circuits);
@@ -69,19 +69,22 @@ void ShowWarnings(const TQueFrame& f)
     LoadWarnBytes.assign(std::size_t(maskBytes), 0);
     for (int i = 0; i < maskBytes; ++i)
         LoadWarnBytes[std::size_t(i)] = f.B(FirstMaskByte + i);
+    std::vector<TCircuitWarningRow> rows;
     for (int c = 1; c <= circuits; ++c) {
-        QString state;
-        GetNoteFrmIDInTable(QStringLiteral("tmpWarnState"), WarningBit(f, maskBytes, c) ? 1 : 0, state);
-        monitor->SetGridCell(MaxMinGrid, mode + 1, c, state.trimmed());
+        TCircuitWarningRow row;
+        GetNoteFrmIDInTable(QStringLiteral("tmpWarnState"), WarningBit(f, maskBytes, c) ? 1 : 0, row.State);
+        row.State = row.State.trimmed();
         if (mode >= 2) {
             LoadWarnByte3 = f.B(thresholds + c - 1);
-            monitor->SetGridCell(MaxMinGrid, 2, c, TenthsText(LoadWarnByte3));
+            row.Maximum = TenthsText(LoadWarnByte3);
         }
         if (mode == 3) {
             LoadWarnByte2 = f.B(thresholds + circuits + c - 1);
-            monitor->SetGridCell(MaxMinGrid, 3, c, TenthsText(LoadWarnByte2));
+            row.Minimum = TenthsText(LoadWarnByte2);
         }
+        rows.push_back(row);
     }
+    monitor->ShowCircuitWarnings(mode, rows);
 }
 
 } // namespace

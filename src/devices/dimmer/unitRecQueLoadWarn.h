@@ -10,6 +10,6 @@
 // 0xE0D8, while the monitor is open: LoadWarnByte := byte 1 (display mode 1..3), LoadWarnMode := byte 2 (n
 // circuits), the warning bits from byte 3 (LoadWarnBytes: one byte up to eight circuits, else n / 8 rounded,
 // most significant byte first) and the thresholds after them, one byte a circuit in tenths (maxima, then for
-// mode 3 minima). Row c of strgrdMaxMin shows the state text of circuit c in column 2, 3 or 4 by the mode and
-// its thresholds in columns 2 and 3.
+// mode 3 minima). The monitor is shown the mode and each circuit's state text and thresholds
+// (ICircuitMonitorView).
 void ShowCircuitWarning(std::span<const quint8> frame, quint16 op);

@@ -29,18 +29,12 @@ constexpr int MaxOldLayoutScene = 99;
 constexpr int MaxStepsOneZoneModule = 12;
 constexpr quint16 OneZoneSequenceModule = 15;
 constexpr int MaxTenths = 36000;
-const QString SeriesGrid = QStringLiteral("strgrdSeriesInSeries");
-const QString StepGrid = QStringLiteral("strgrdStepInSeries");
 
 // The editor when its sequence page shows the zone.
 IQueControlLink* SeriesPageOf(const TQueFrame& f, int zone)
 {
     IQueControlLink* editor = FindQueControlByArea(f.Area());
-    if (!editor)
-        return nullptr;
-    const std::optional<int> shown =
-        TextToInt(GetSubString(editor->ControlText(QStringLiteral("cboZoneInSeries")), 1, QStringLiteral("-")));
-    return shown == zone ? editor : nullptr;
+    return editor && editor->ShownZone(TQuePage::Series) == zone ? editor : nullptr;
 }
 
 bool KeepsSequences(quint16 deviceType)
@@ -101,22 +95,17 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context)
             if (!editor)
                 return;
             editor->SetSeriesListed(quint8(places));
-            ResetGridRows(*editor, SeriesGrid, std::max(used, 1) + 1);
-            int row = 0;
-            for (int i = 0; i < places; ++i) {
-                if (bits[std::size_t(i)] != InUse)
-                    continue;
-                editor->SetGridCell(SeriesGrid, 1, ++row, QString::number(i + 1));
-                editor->SetGridCell(SeriesGrid, 6, row, GetSeriesNoteFrmStatus(InUse));
-            }
+            TSeriesStatusResult status{zone, places, {}, GetSeriesNoteFrmStatus(InUse)};
+            for (int i = 0; i < places; ++i)
+                if (bits[std::size_t(i)] == InUse)
+                    status.InUse.push_back(i + 1);
+            DeliverQueResult(f.Area(), context, status);
             store();
             return;
         }
         case 140:
-            if (IQueWindowLink* dialog = FindQueWindow(QStringLiteral("frmAddNewSeries")); dialog && editorOpen) {
-                dialog->SetControlText(QStringLiteral("lblCountUsedSeriesValue"), QString::number(used));
-                dialog->SetControlText(QStringLiteral("lblCountFreeRoomValue"), QString::number(places - used));
-            }
+            if (auto* dialog = FindFormAs<IAddNewSeriesLink>(AddNewSeriesFormName); dialog && editorOpen)
+                dialog->SetSeriesCounts(used, places - used);
             return;
         case 142:
         case 144:
@@ -168,13 +157,13 @@ void ShowSeriesLeftCountRoom(std::span<const quint8> frame, quint16 context)
         const TQueFrame f(frame);
         if (!f.Has(0))
             return;
-        const QString count = QString::number(f.B(0));
+        const int count = f.B(0);
         if (context == 138) {
-            if (IQueWindowLink* dialog = FindQueWindow(QStringLiteral("frmAddNewSeries")))
-                dialog->SetControlText(QStringLiteral("lblLeftCountRoomValue"), count);
+            if (auto* dialog = FindFormAs<IAddNewSeriesLink>(AddNewSeriesFormName))
+                dialog->SetFreePlaces(count);
         } else if (context == 141) {
-            if (IQueWindowLink* dialog = FindQueWindow(QStringLiteral("frmResumeSeries")))
-                dialog->SetControlText(QStringLiteral("lblLeftRoomValue"), count);
+            if (auto* dialog = FindFormAs<IResumeSeriesLink>(ResumeSeriesFormName))
+                dialog->SetFreePlaces(count);
         }
     } catch (...) {
     }
@@ -232,14 +221,9 @@ void ShowSeries(std::span<const quint8> frame, quint16 context)
             IQueControlLink* editor = SeriesPageOf(f, zone);
             if (!editor)
                 return;
-            if (IsRelaySeriesType(f.DeviceType()))
-                editor->SetGridRowCount(SeriesGrid, 3);
-            if (const int row = editor->CurGridRow(); row > 0) {
-                editor->SetGridCell(SeriesGrid, 3, row, modeText);
-                editor->SetGridCell(SeriesGrid, 4, row, repeatText);
-                editor->SetGridCell(SeriesGrid, 5, row, QString::number(steps));
-                editor->SetGridCell(SeriesGrid, 6, row, statusText);
-            }
+            DeliverQueResult(f.Area(), context,
+                             TSeriesModeResult{editor->CurGridRow(), IsRelaySeriesType(f.DeviceType()), modeText,
+                                               repeatText, QString::number(steps), statusText});
             store();
             return;
         }
@@ -289,10 +273,7 @@ void ShowStep(std::span<const quint8> frame, quint16 context)
         if (IsRelaySeriesType(f.DeviceType()) && tenths <= MaxTenths && interval.Second == 0)
             interval.Second = 1;
         if (context == 134) {
-            if (IQueControlLink* editor = FindQueControlByArea(f.Area())) {
-                editor->SetGridCell(StepGrid, 2, step, QString::number(scene));
-                editor->SetGridCell(StepGrid, 3, step, QueTimeText(interval, true));
-            }
+            DeliverQueResult(f.Area(), context, TSeriesStepResult{step, scene, QueTimeText(interval, true)});
             return;
         }
         SaveStepOfSeries(f.SubNetID(), f.DeviceID(), zone, sequence, step, scene, interval.Minute, interval.Second,

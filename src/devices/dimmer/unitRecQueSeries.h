@@ -8,8 +8,8 @@
 #include <vector>
 
 // Sequence status 0xF068: zone byte 0, b = byte 1 places, their status bits from byte 2, least significant bit
-// first (1 in use). By context: 139 (sequence page, for the zone of cboZoneInSeries) IsSeriesListed := b and
-// the sequences in use listed in strgrdSeriesInSeries, stored; 140 the add dialog's used and free counts; 142
+// first (1 in use). By context: 139 (sequence page, for the zone it shows) IsSeriesListed := b and the
+// sequences in use handed to the page (TSeriesStatusResult), stored; 140 the add dialog's used and free counts; 142
 // and 144 the delete dialog's status of its sequence and whether it is the last place; 143 the free-room
 // dialog's answer; 145 the download dialog's places and bits; 148 the scene copy dialog's places; 146 nothing;
 // any other context SeqStatusBytes / SeqStatusByte and the store. Shows no error.
@@ -17,14 +17,13 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context);
 // Status, its text and IsQueCtrl of the zone's sequences 1..bits.size() in tmpSeries, in one transaction.
 bool SaveSeriesStatus(quint8 subNetID, quint8 deviceID, quint8 zone, const std::vector<quint8>& bits);
 
-// Free sequence places 0xF071, byte 0: context 138 the add dialog's lblLeftCountRoomValue, 141 the resume
-// dialog's lblLeftRoomValue.
+// Free sequence places 0xF071, byte 0: context 138 to the add dialog, 141 to the resume dialog.
 void ShowSeriesLeftCountRoom(std::span<const quint8> frame, quint16 context);
 
 // Sequence mode 0x0013: zone, sequence, mode, step count, repeat count in bytes 0..4 (CurFrameDeviceType := the
 // sender's type). Outside area 7 the step count is at most 12 on type 15, MaxValue on types 423..437 and 99 on
-// the others; a repeat count of 0 reads as public/99829. Context 133 (sequence page, zone of
-// cboZoneInSeries) fills columns 3..6 of row CurGridRow of strgrdSeriesInSeries and stores; 137 gives mode and
+// the others; a repeat count of 0 reads as public/99829. Context 133 (sequence page, for the zone
+// it shows) hands the page a TSeriesModeResult for row CurGridRow and stores; 137 gives mode and
 // steps to the step dialog; any other context stores.
 void ShowSeries(std::span<const quint8> frame, quint16 context);
 // Stores the sequence's mode and steps in tmpSeries, only for the device types that keep sequences
@@ -35,8 +34,8 @@ void SaveSeriesModeAndSteps(quint8 subNetID, quint8 deviceID, quint8 zone, quint
 
 // Step 0x0015: zone, sequence, step in bytes 0..2; area 7 scene bytes 3-4 (0 above the module's highest
 // scene) and interval bytes 5-6, else scene byte 3 (0 above 99) and interval bytes 4-5, in tenths (at most
-// 60:00.0; types 423..437 never show 0 seconds). Context 134 fills the step's row of strgrdStepInSeries
-// (column 2 the scene, 3 the interval); any other context stores.
+// 60:00.0; types 423..437 never show 0 seconds). Context 134 hands the sequence page a TSeriesStepResult
+// (the scene and the interval of the step's row); any other context stores.
 void ShowStep(std::span<const quint8> frame, quint16 context);
 void SaveStepOfSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 sequence, quint8 step, int scene,
                       int minutes, int seconds, int tenths);

@@ -59,7 +59,6 @@ TEST_F(ModuleReplyTest, AFireReplyReachesTheShownFirePageOnly)
     Receive(levels, 0);
     ASSERT_EQ(editor.Pages.size(), 1u);
     EXPECT_EQ(FireColumn(editor, true).size(), 12);
-    EXPECT_TRUE(editor.Grids.empty()) << "no control is written by name";
 }
 
 TEST_F(ModuleReplyTest, GroupLevelsOfThePendingGroupOnly)
@@ -111,25 +110,25 @@ TEST_F(ModuleReplyTest, GroupLevelsOfThePendingGroupOnly)
 TEST_F(ModuleReplyTest, LoadStatusOfTheChosenModule)
 {
     TFakeLoadCheck monitor("frm12ChnsLoadCheck");
-    monitor.Texts["cboDevice"] = DeviceText(Dimmer12);
+    monitor.Device = DeviceText(Dimmer12);
     // Breakers of channels 1, 3 and 12 on; faults of channels 1..8.
     const QByteArray status = Hex("05 08 FF 00");
     ExpectFrom(Relay4);
     Receive(DeviceFrame(1, Relay4, 7, 0xE024, status), 0);
-    EXPECT_TRUE(monitor.Texts.value("lblMCB1").isEmpty()) << "another module than the chosen one";
+    EXPECT_TRUE(monitor.ChannelValue(TLoadValue::Breaker, 1).isEmpty()) << "another module than the chosen one";
 
     Receive(ModuleFrame(Dimmer12, 0xE024, status), 0);
-    EXPECT_EQ(monitor.Texts["lblMCB1"], "ON");
-    EXPECT_EQ(monitor.Texts["lblMCB2"], "OFF");
-    EXPECT_EQ(monitor.Texts["lblMCB3"], "ON");
-    EXPECT_EQ(monitor.Texts["lblMCB12"], "ON");
+    EXPECT_EQ(monitor.ChannelValue(TLoadValue::Breaker, 1), "ON");
+    EXPECT_EQ(monitor.ChannelValue(TLoadValue::Breaker, 2), "OFF");
+    EXPECT_EQ(monitor.ChannelValue(TLoadValue::Breaker, 3), "ON");
+    EXPECT_EQ(monitor.ChannelValue(TLoadValue::Breaker, 12), "ON");
     EXPECT_EQ(monitor.Images[8], GetStateIconPath(true));
     EXPECT_EQ(monitor.Images[9], GetStateIconPath(false));
     EXPECT_EQ(monitor.StatusColorings, 1);
 
     Receive(ModuleFrame(Dimmer12, 0xE031, {}), 0);
     EXPECT_TRUE(monitor.StartLoadTestEnabled);
-    EXPECT_EQ(monitor.Texts["lblTestStatus"], GetLanguageText("other", "00056"));
+    EXPECT_EQ(monitor.TestStatus, GetLanguageText("other", "00056"));
 }
 
 TEST_F(ModuleReplyTest, LoadInformationAndComputedPower)
@@ -142,32 +141,32 @@ TEST_F(ModuleReplyTest, LoadInformationAndComputedPower)
     const QByteArray info = DeviceFrame(1, Relay6, 424, 0xE028,
                                         Hex("0C 06 0C 0C 32 32  FA C8 00  03 00 30 00 21"));
     ShowLoadInfo(Span(info), 104);
-    EXPECT_TRUE(twentyFour.Texts.isEmpty()) << "a 6-channel module does not fit the 24-channel monitor";
+    EXPECT_TRUE(twentyFour.Values.empty()) << "a 6-channel module does not fit the 24-channel monitor";
     ShowLoadInfo(Span(info), 106);
-    EXPECT_EQ(six.Texts["lblCarrent1"], "1.2");
-    EXPECT_EQ(six.Texts["lblCarrent5"], "5");
-    EXPECT_EQ(six.Texts["lblVValue2"], "200");
-    EXPECT_EQ(six.Texts["lblMCB2"], "ON");
-    EXPECT_EQ(six.Texts["lblMCB3"], "OFF");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Current, 1), "1.2");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Current, 5), "5");
+    EXPECT_EQ(six.Volts[2], "200");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Breaker, 2), "ON");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Breaker, 3), "OFF");
     EXPECT_EQ(six.Images[5], GetStateIconPath(true));
-    EXPECT_EQ(six.Texts["lblRelay6"], "ON");
-    EXPECT_EQ(six.Texts["lblRelay5"], "OFF");
-    EXPECT_EQ(six.Texts["lblRealTimeW1"], "0.3");
-    EXPECT_EQ(six.Texts["lblRealTimeW2"], "0.2") << "0.15 W: the half rounds up";
-    EXPECT_EQ(six.Texts["lblRealTimeW5"], "1.0") << "channels 5 and 6 are on phase 2";
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Relay, 6), "ON");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Relay, 5), "OFF");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 1), "0.3");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 2), "0.2") << "0.15 W: the half rounds up";
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 5), "1.0") << "channels 5 and 6 are on phase 2";
 
-    six.Texts["lblVValue2"] = "200.5";
-    six.Texts["lblCarrent1"] = "";
+    six.Volts[2] = "200.5";
+    six.SetChannelValue(TLoadValue::Current, 1, "");
     ShowLoadRealTimePower(106);
-    EXPECT_EQ(six.Texts["lblRealTimeW1"], "ERROR");
-    EXPECT_EQ(six.Texts["lblRealTimeW3"], "0.3");
-    EXPECT_EQ(six.Texts["lblRealTimeW5"], "ERROR");
-    EXPECT_EQ(six.Texts["lblRealTimeW6"], "ERROR");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 1), "ERROR");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 3), "0.3");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 5), "ERROR");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::RealTimePower, 6), "ERROR");
 
     ShowLoadPower(Span(DeviceFrame(1, Relay6, 424, 0xE026, Hex("0C FF 00 00 00 00"))), 105);
-    EXPECT_EQ(six.Texts["lblW1"], "1.2");
-    EXPECT_EQ(six.Texts["lblW2"], "25.5");
-    EXPECT_EQ(six.Texts["lblW3"], "0.0");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Power, 1), "1.2");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Power, 2), "25.5");
+    EXPECT_EQ(six.ChannelValue(TLoadValue::Power, 3), "0.0");
 }
 
 TEST_F(ModuleReplyTest, CircuitWarnings)
@@ -184,16 +183,19 @@ TEST_F(ModuleReplyTest, CircuitWarnings)
     const QByteArray mode3 = ModuleFrame(Relay4, 0xE0D8, Hex("F8 03 04 05  64 32 0A 01  0A 05 01 00"));
     Receive(mode3, 0);
     EXPECT_EQ(LoadWarnByte, 0) << "only while the circuit monitor is open";
-    TFakeQueDialog monitor("frmModifilyHuilu");
+    TFakeCircuitMonitor monitor;
     Receive(mode3, 0);
     EXPECT_EQ(LoadWarnByte, 3);
-    EXPECT_EQ(monitor.Column("strgrdMaxMin", 4, 4), (QStringList{"报警", "正常", "报警", "正常"}));
-    EXPECT_EQ(monitor.Column("strgrdMaxMin", 2, 4), (QStringList{"10", "5", "1", "0.1"}));
-    EXPECT_EQ(monitor.Column("strgrdMaxMin", 3, 4), (QStringList{"1", "0.5", "0.1", "0"}));
+    EXPECT_EQ(monitor.Mode, 3);
+    EXPECT_EQ(monitor.States(), (QStringList{"报警", "正常", "报警", "正常"}));
+    EXPECT_EQ(monitor.Maxima(), (QStringList{"10", "5", "1", "0.1"}));
+    EXPECT_EQ(monitor.Minima(), (QStringList{"1", "0.5", "0.1", "0"}));
 
     // Twelve circuits: two warning bytes, the higher circuits first.
     Receive(ModuleFrame(Relay4, 0xE0D8, Hex("F8 01 0C 08 01")), 0);
-    const QStringList states = monitor.Column("strgrdMaxMin", 2, 12);
+    EXPECT_EQ(monitor.Mode, 1);
+    EXPECT_EQ(monitor.Maxima(), QStringList(12, "-")) << "mode 1 has no thresholds";
+    const QStringList states = monitor.States();
     EXPECT_EQ(states.count("报警"), 2);
     EXPECT_EQ(states[0], "报警");
     EXPECT_EQ(states[11], "报警");

@@ -4,6 +4,7 @@
 #include "tests/devices/dimmer/DimmerDecoderSupport.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(SceneSeriesReplyTest, SceneLevelsOfThePendingSceneAreStoredByContext)
     EXPECT_EQ(QueReplyQueNo, 1);
 
     // The scene-level dialog gets its editing copy.
-    TFakeQueDialog levelDialog("frmEditQueBright");
+    TFakeChannelDialog levelDialog("frmEditQueBright");
     Pending(Dimmer12, 2, 3);
     Receive(scene, 99);
     EXPECT_EQ(Levels(Dimmer12, "tmpEditQueBright"), (QStringList{"3|4|100|1", "3|5|100|1"}));
@@ -162,22 +163,20 @@ TEST_F(SceneSeriesReplyTest, SequenceStatusBitsAreReadLeastSignificantFirst)
 
     // The sequence page of that zone lists the sequences in use.
     TFakeQueControl editor(1);
-    editor.Texts["cboZoneInSeries"] = "1-Hall";
+    editor.Zones[TQuePage::Series] = 1;
     ShowSeriesStatus(Span(SequenceStatus(Hex("02 0A 05 02"))), 139);
     EXPECT_EQ(editor.SeriesListed, -1) << "another zone";
     ShowSeriesStatus(Span(SequenceStatus(Hex("01 0A 05 02"))), 139);
     EXPECT_EQ(editor.SeriesListed, 10);
-    EXPECT_EQ(editor.RowCounts["strgrdSeriesInSeries"], 4);
-    EXPECT_EQ(editor.Column("strgrdSeriesInSeries", 1, 3), (QStringList{"1", "3", "10"}));
+    EXPECT_EQ(editor.Pages[TQuePage::Series].SeriesInUse, (std::vector<int>{1, 3, 10}));
     ShowSeriesStatus(Span(SequenceStatus(Hex("01 0A 00 00"))), 139);
-    EXPECT_EQ(editor.RowCounts["strgrdSeriesInSeries"], 2);
-    EXPECT_EQ(editor.Cell("strgrdSeriesInSeries", 1, 1), "") << "one empty row";
+    EXPECT_EQ(editor.Pages[TQuePage::Series].SeriesInUse, std::vector<int>{});
 
     // The add dialog counts them.
-    TFakeQueDialog addDialog("frmAddNewSeries");
+    TFakeSeriesCountDialog addDialog("frmAddNewSeries");
     ShowSeriesStatus(Span(SequenceStatus(Hex("01 0A 05 02"))), 140);
-    EXPECT_EQ(addDialog.Texts["lblCountUsedSeriesValue"], "3");
-    EXPECT_EQ(addDialog.Texts["lblCountFreeRoomValue"], "7");
+    EXPECT_EQ(addDialog.Used, 3);
+    EXPECT_EQ(addDialog.Free, 7);
 }
 
 TEST_F(SceneSeriesReplyTest, SequenceModesAndStepsByModuleKind)
@@ -196,12 +195,12 @@ TEST_F(SceneSeriesReplyTest, SequenceModesAndStepsByModuleKind)
 
     // A module without sequences of its own stores nothing but still fills the sequence page.
     TFakeQueControl editor(1);
-    editor.Texts["cboZoneInSeries"] = "1-Hall";
+    editor.Zones[TQuePage::Series] = 1;
     editor.GridRow = 2;
     ShowSeries(Span(ModuleFrame(Hotel, 0x0013, Hex("01 02 01 05 01"))), 133);
     EXPECT_EQ(modes().size(), 2);
-    EXPECT_EQ(editor.Cell("strgrdSeriesInSeries", 3, 2), "顺序");
-    EXPECT_EQ(editor.Cell("strgrdSeriesInSeries", 5, 2), "5");
+    EXPECT_EQ(editor.Pages[TQuePage::Series].SeriesModes,
+              QStringList{QStringLiteral("2:顺序|1|5|%1").arg(GetSeriesNoteFrmStatus(1))});
 
     // Steps: scene and interval; relay modules never show 0 seconds; intervals at most 60:00.0.
     TFakeQueControl relayEditor(6);
@@ -212,8 +211,7 @@ TEST_F(SceneSeriesReplyTest, SequenceModesAndStepsByModuleKind)
                    "from tmpStep order by DIndex"),
               (QStringList{QStringLiteral("%1|3|0|59|59|9").arg(DIndexOf(Dimmer12)),
                            QStringLiteral("%1|1|0|60|0|0").arg(DIndexOf(Show512))}));
-    EXPECT_EQ(relayEditor.Cell("strgrdStepInSeries", 2, 3), "5");
-    EXPECT_EQ(relayEditor.Cell("strgrdStepInSeries", 3, 3), "2:01.0");
+    EXPECT_EQ(relayEditor.Pages[TQuePage::Series].SeriesSteps, QStringList{"3:5|2:01.0"});
 
     // Remarks: the relay modules keep theirs in the sequence grid only.
     const QByteArray remark = QByteArray("Wave").leftJustified(20, ' ');

@@ -25,8 +25,8 @@ protected:
     // The channel page showing zone 1 of the module.
     void ShowZoneOnChannelPage(TFakeQueControl& editor, quint8 deviceID)
     {
-        editor.Texts["cboDeviceInChns"] = DeviceText(deviceID);
-        editor.Texts["lblZoneValueInChns"] = QStringLiteral("1-Hall");
+        editor.Devices[TQuePage::Channel] = DeviceText(deviceID);
+        editor.Zones[TQuePage::Channel] = 1;
     }
 };
 
@@ -189,10 +189,10 @@ TEST_F(ZoneChannelReplyTest, ChannelRemarksFillTheRowThePageAsked)
     EXPECT_EQ(Rows("select ZoneIndex, Remark from tmpChns where ChnsIndex=11"), QStringList{"1|Fan"});
 
     // The dialogs' grids: row channel + 1, with that row number.
-    TFakeQueDialog maxLevels("frmEditChnsMaxLevel");
+    TFakeChannelDialog maxLevels("frmEditChnsMaxLevel");
     remarkOf(Dimmer12, Hex("04"), "Wall");
     show(56);
-    EXPECT_EQ(maxLevels.Writes["strgrdChnsMaxLevel"], (QStringList{"1,5=5", "2,5=Wall"}));
+    EXPECT_EQ(maxLevels.Remarks, QStringList{"4|Wall"});
 
     // Two-byte channel numbers of the 512-channel models.
     remarkOf(Show512, Hex("012C"), "Truss");
@@ -324,7 +324,7 @@ TEST_F(ZoneChannelReplyTest, LevelsFollowTheModelsRange)
 TEST_F(ZoneChannelReplyTest, WiringTablesByLayout)
 {
     TFakeQueControl editor(1);
-    TFakeQueDialog wiring("frmEditChnsDistributeTable");
+    TFakeWiringDialog wiring;
     const auto wired = [](quint8 deviceID) {
         return Rows("select DimmerIndex, ChnsIndex from tmpChnsDistributeTable where DIndex=? order by DimmerIndex",
                     {DIndexOf(deviceID)});
@@ -357,12 +357,12 @@ TEST_F(ZoneChannelReplyTest, WiringTablesByLayout)
     QByteArray table;
     for (int p = 1; p <= 512; ++p)
         table += QueWordBytes(quint16(p == 4 ? 600 : p + 1));
-    wiring.Texts["editFrmDimmer"] = "3";
-    wiring.Texts["editToDimmer"] = "5";
+    wiring.From = 3;
+    wiring.To = 5;
     const QByteArray reply = LongModuleFrame(Show512, 0x1115, table);
     ShowChnsDistributeTable(Span(reply), 67);
-    EXPECT_EQ(wiring.RowCounts["strgrdChns"], 4);
-    EXPECT_EQ(wiring.Writes["strgrdChns"], (QStringList{"1,1=3", "2,1=4", "1,2=4", "2,2=600", "1,3=5", "2,3=6"}));
+    EXPECT_EQ(wiring.First, 3);
+    EXPECT_EQ(wiring.Channels, (std::vector<int>{4, 600, 6}));
     EXPECT_TRUE(wired(Show512).isEmpty());
     EXPECT_TRUE(SaveChnsDistributeTable(1, Show512, Span(reply), 7, 512));
     EXPECT_EQ(wired(Show512).size(), 512);

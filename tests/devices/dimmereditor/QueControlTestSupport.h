@@ -119,6 +119,14 @@ protected:
         return rows;
     }
 
+    static QStringList ComboItemsOf(const QComboBox* combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
     static void Choose(QComboBox* combo, const QString& item)
     {
         combo->setCurrentIndex(combo->findText(item));

@@ -72,7 +72,7 @@ TEST_F(QueControlDALIPage, ChoosingTheModuleReadsItsZonesOnceAndListsItsAddressT
 
     EXPECT_EQ(Sent(0x0004), 1) << "the zone configuration is read when the working table has none";
     EXPECT_EQ(Sent(0xF00A), 2) << "and the zones' remarks";
-    EXPECT_EQ(editor->ComboItems("cboNewDLArea"), (QStringList{"1-", "2-Hall"}));
+    EXPECT_EQ(ComboItemsOf(editor->tabNewDALI->gbFlashNew->cboNewDLArea), (QStringList{"1-", "2-Hall"}));
     EXPECT_EQ(Sent(0xA008), 1);
     EXPECT_EQ(bus.PayloadsOf(0xA008).back(), Hex("01"));
     EXPECT_EQ(MemoLines(editor), (QStringList{"View", "01    02    03    04    06    07    08    09    ", "10    ",
