@@ -459,19 +459,28 @@ void TfrmQueControl::bitbtnCancelClick()
     IsStopChnsRead = true;
 }
 
-void TfrmQueControl::EnterBusy()
+void TfrmQueControl::EnterBusy(QWidget* page)
 {
-    if (hostBusyDepth_++ > 0)
+    if (busyDepth_++ > 0)
         return;
+    // A data page's rules disable its own controls with the page control and mark the transfer.
+    if (const int dataPage = DataPageOf(page); dataPage != 0) {
+        SetCtrlsEnable(dataPage, false);
+        return;
+    }
     hostWasBusy_ = IsTransferring;
     IsTransferring = true;
     pageQueControl->setEnabled(false);
 }
 
-void TfrmQueControl::LeaveBusy()
+void TfrmQueControl::LeaveBusy(QWidget* page)
 {
-    if (--hostBusyDepth_ > 0 || IsAppClosing)
+    if (--busyDepth_ > 0 || IsAppClosing)
         return;
+    if (const int dataPage = DataPageOf(page); dataPage != 0) {
+        SetCtrlsEnable(dataPage, true);
+        return;
+    }
     IsTransferring = hostWasBusy_;
     pageQueControl->setEnabled(!hostWasBusy_);
 }

@@ -36,7 +36,6 @@
 #include "mainwindow/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
-#include "ui/zanPageBusy.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QPointer>
@@ -74,7 +73,6 @@ class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IDeviceMACLink,
                        public IDeviceNetInfoLink,
                        public IStoredDevicesLink,
-                       public TBusyPages,
                        public IQueEditorHost,
                        public IQueEditorDialogHost {
     Q_OBJECT
@@ -131,8 +129,6 @@ public:
     void SetFireTabVisible(quint16 deviceType);
     void SetCtrlsVisible(int page, bool showStringGrids);
     void SetCtrlsEnable(int page, bool enable);
-    // A page handler's TPageBusy: SetCtrlsEnable.
-    void SetPageEnabled(int page, bool enabled) override { SetCtrlsEnable(page, enabled); }
     void InitCtrlsEnable();
     void SetUserRight();
     void SetDevolveOnZoneVisible(quint16 deviceType);
@@ -228,8 +224,8 @@ public:
     TQueModule TakeModule(const QString& comboText) override;
     quint8 DeviceArea() const override { return CurDeviceAreaValue; }
     void FillModuleCombo(QComboBox* combo, const QString& extraClause) override;
-    void EnterBusy() override;
-    void LeaveBusy() override;
+    void EnterBusy(QWidget* page) override;
+    void LeaveBusy(QWidget* page) override;
     bool IsBusy() const override { return IsTransferring; }
     bool IsPageShown(const QWidget* page) const override;
     TQueModule TakeDevice(const QString& comboText) override;
@@ -700,7 +696,7 @@ private:
     void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
     // The show-style combo's item of the style (def512ChnsShowStyle).
     static void SelectShowStyle(QComboBox* combo, quint8 style);
-    int hostBusyDepth_ = 0;
+    int busyDepth_ = 0;
     bool hostWasBusy_ = false;
 
     // ---- Zone page (unitQueControlZonePage.cpp) ------------------------------------------------------------

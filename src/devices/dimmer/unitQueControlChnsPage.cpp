@@ -87,7 +87,7 @@ void TfrmQueControl::cboDeviceInChnsClick()
 {
     const TWaitCursor hourglass;
     IsStopChnsRead = false;
-    const TPageBusy busy(*this, ChannelPage);
+    const TQueHostBusy busy(*this, tabsheetChns);
     ClearCtrls(ClearZonesOfChannelPage, false, false);
     ClearCtrls(ClearChannelsOfChannelPage, false, false);
     try {
@@ -158,7 +158,7 @@ bool TfrmQueControl::ReadZonesOfChnsPage(const TChosenDevice& device, const QStr
 
 void TfrmQueControl::strgrdZoneInChnsSelectCell(int row)
 {
-    const TPageBusy busy(*this, ChannelPage);
+    const TQueHostBusy busy(*this, tabsheetChns);
     StrgrdOnSelectCellInChns(3, row);
     StrgrdOnSelectCellInChns(4, 1);
 }
@@ -177,7 +177,7 @@ void TfrmQueControl::StrgrdOnSelectCellInChns(int kind, int row)
     }
     if (kind != 3)
         return;
-    const TPageBusy busy(*this, ChannelPage);
+    const TQueHostBusy busy(*this, tabsheetChns);
     try {
         ClearGridCells(strgrdChnsInChns);
         const QString zoneCell = strgrdZoneInChns->Cells(1, row);
@@ -327,7 +327,7 @@ void TfrmQueControl::grdZoneInChnsCellClick()
         const QString text = cboDeviceInChns->currentText().trimmed();
         if (text.isEmpty() || !HasRecords(grdZoneInChns))
             return;
-        const TPageBusy busy(*this, ChannelPage);
+        const TQueHostBusy busy(*this, tabsheetChns);
         const QString zone = RecordText(grdZoneInChns, 0).trimmed();
         lblZoneValueInChns->setText(zone.isEmpty() ? QString() : zone + "-" + RecordText(grdZoneInChns, 1));
         const QString dIndex = StoredDIndex(ChosenDevice(text));
@@ -481,7 +481,7 @@ void TfrmQueControl::pomnuitemRefleshChnsClick()
         ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
         return;
     }
-    const TPageBusy busy(*this, ChannelPage);
+    const TQueHostBusy busy(*this, tabsheetChns);
     try {
         ClearCtrls(ClearZonesOfChannelPage, false, false);
         ClearCtrls(ClearChannelsOfChannelPage, false, false);

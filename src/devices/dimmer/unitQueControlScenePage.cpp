@@ -112,7 +112,7 @@ void TfrmQueControl::cboDeviceInQueClick()
     const QString text = cboDeviceInQue->currentText().trimmed();
     if (text.isEmpty())
         return;
-    const TPageBusy busy(*this, ScenePage);
+    const TQueHostBusy busy(*this, tabsheetQue);
     try {
         const TChosenDevice device = TakePageDevice(text, true);
         strgrdQueInQue->SetCells(3, 0, CurDeviceAreaValue == 23 ? GetLanguageText("2006-10-26", "00013")
@@ -152,7 +152,7 @@ void TfrmQueControl::cboDeviceInQueClick()
 void TfrmQueControl::cboZoneInQueClick()
 {
     {
-        const TPageBusy busy(*this, ScenePage);
+        const TQueHostBusy busy(*this, tabsheetQue);
         ClearCtrls(ClearScenes, false, false);
         ClearCtrls(ClearChannelsOfScene, false, false);
         if (!cboDeviceInQue->currentText().trimmed().isEmpty() && !cboZoneInQue->currentText().trimmed().isEmpty()) {
@@ -226,7 +226,7 @@ void TfrmQueControl::bitbtnEnterClick()
 {
     const TWaitCursor hourglass;
     IsStopChnsRead = false;
-    const TPageBusy busy(*this, ScenePage);
+    const TQueHostBusy busy(*this, tabsheetQue);
     bool withProgress = false;
     try {
         if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
@@ -336,7 +336,7 @@ void TfrmQueControl::strgrdQueInQueSelectCell(int row)
         ClearGridCells(strgrdChnsInQue);
         return;
     }
-    const TPageBusy busy(*this, ScenePage);
+    const TQueHostBusy busy(*this, tabsheetQue);
     // A stop pressed during an earlier read must not cut this scene's reads short.
     IsStopChnsRead = false;
     ShowChnsOfQue(5, row);
@@ -365,7 +365,7 @@ void TfrmQueControl::ShowChnsOfQue(int kind, int row)
         const QString zone = GetSubString(cboZoneInQue->currentText(), 1, "-");
         if (text.isEmpty() || zone.isEmpty())
             return;
-        const TPageBusy busy(*this, ScenePage);
+        const TQueHostBusy busy(*this, tabsheetQue);
         const TChosenDevice device = ChosenDevice(text);
         const QString dIndex = WorkingDIndex(device);
         const auto channels = ReadQueRecords(QStringLiteral("select ChnsIndex, Remark, IsHadUpdatedChnsName from tmpChns"
@@ -410,7 +410,7 @@ void TfrmQueControl::grdQueInQueCellClick()
         const QString zone = GetSubString(cboZoneInQue->currentText(), 1, "-");
         if (text.isEmpty() || zone.isEmpty() || !HasRecords(grdQueInQue))
             return;
-        const TPageBusy busy(*this, ScenePage);
+        const TQueHostBusy busy(*this, tabsheetQue);
         const QString scene = RecordText(grdQueInQue, 0);
         lblCurQueValueInQue->setText(scene);
         const QString dIndex = StoredDIndex(ChosenDevice(text));
@@ -502,7 +502,7 @@ void TfrmQueControl::pomnuitemRefleshQueClick()
 {
     if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
         return;
-    const TPageBusy busy(*this, ScenePage);
+    const TQueHostBusy busy(*this, tabsheetQue);
     try {
         ClearCtrls(ClearChannelsOfScene, false, false);
         if (WayOfGetData == TWayOfData::Device && !WorkingDIndex(ChosenDevice(cboDeviceInQue->currentText())).isEmpty()

@@ -123,7 +123,7 @@ void TfrmQueControl::cboDeviceInSeriesClick()
         ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
         return;
     }
-    const TPageBusy busy(*this, SeriesPage);
+    const TQueHostBusy busy(*this, tabsheetSeries);
     try {
         const TChosenDevice device = TakePageDevice(text, false);
         SetFireTabVisible(SelDeviceType);
@@ -183,7 +183,7 @@ void TfrmQueControl::cboZoneInSeriesClick()
         // module on line.
         if (WayOfGetData == TWayOfData::Device && !IsExsitedChnsOfZone(dIndex, zone))
             return;
-        const TPageBusy busy(*this, SeriesPage);
+        const TQueHostBusy busy(*this, tabsheetSeries);
         ClearCtrls(ClearSequences, false, false);
         ClearCtrls(ClearSteps, false, false);
         if (WayOfGetData == TWayOfData::Database) {
@@ -308,7 +308,7 @@ void TfrmQueControl::bitbtnOKInSeriesClick()
     const TWaitCursor hourglass;
     bool withProgress = false;
     {
-        const TPageBusy busy(*this, SeriesPage);
+        const TQueHostBusy busy(*this, tabsheetSeries);
         try {
             ClearCtrls(ClearSequences, false, false);
             ClearCtrls(ClearSteps, false, false);
@@ -375,7 +375,7 @@ void TfrmQueControl::strgrdSeriesInSeriesSelectCell(int row)
 {
     const TWaitCursor hourglass;
     IsStopChnsRead = false;
-    const TPageBusy busy(*this, SeriesPage);
+    const TQueHostBusy busy(*this, tabsheetSeries);
     lbSeriesValue->setText(QString::number(row));
     StrgrdOnSelectCell(7, row);
     StrgrdOnSelectCell(8, std::max(strgrdStepInSeries->Row(), 1));
@@ -415,7 +415,7 @@ void TfrmQueControl::StrgrdOnSelectCell(int kind, int row)
     lblCountStepValue->setText(strgrdSeriesInSeries->Cells(5, row));
     if (!TextToInt(lblCountStepValue->text()))
         return;
-    const TPageBusy busy(*this, SeriesPage);
+    const TQueHostBusy busy(*this, tabsheetSeries);
     ReadStepsOfSequence(row);
 }
 
@@ -492,7 +492,7 @@ void TfrmQueControl::grdSeriesInSeriesCellClick()
     try {
         if (!HasRecords(grdSeriesInSeries))
             return;
-        const TPageBusy busy(*this, SeriesPage);
+        const TQueHostBusy busy(*this, tabsheetSeries);
         lblSeriesValueInSeries->setText(RecordText(grdSeriesInSeries, 0) + "-" + RecordText(grdSeriesInSeries, 1));
         lblModeValueInSeries->setText(RecordText(grdSeriesInSeries, 2));
         lblCountStepValue->setText(RecordText(grdSeriesInSeries, 4));
@@ -583,7 +583,7 @@ void TfrmQueControl::btnEditStepClick()
         }
         bool shown = false;
         {
-            const TPageBusy busy(*this, SeriesPage);
+            const TQueHostBusy busy(*this, tabsheetSeries);
             if (lblCountStepValue->text() == "0") {
                 ShowMessageBox(GetLanguageText("frmQueControl", "00628"), windowTitle());
             } else if (IsSeriesReady(true, true)) {
@@ -669,7 +669,7 @@ void TfrmQueControl::pomnuitemDevolveOnZoneClick()
         const TChosenDevice device = ChosenDevice(cboDeviceInSeries->currentText());
         const quint8 zone = quint8(GetSubString(cboZoneInSeries->currentText(), 1, "-").toUInt());
         // The window must outlive the wait for the module and the refresh after it.
-        const TPageBusy busy(*this, SeriesPage);
+        const TQueHostBusy busy(*this, tabsheetSeries);
         if (!ModifyWhichZoneHasSeries(device.SubNetID, device.DeviceID, zone))
             return;
         SetZoneHasSeriesForKorvex(WorkingDIndex(device), zone);
@@ -686,7 +686,7 @@ void TfrmQueControl::pomnuitemRefleshSeriesClick()
         return;
     const TWaitCursor hourglass;
     {
-        const TPageBusy busy(*this, SeriesPage);
+        const TQueHostBusy busy(*this, tabsheetSeries);
         try {
             const QString dIndex = WorkingDIndex(ChosenDevice(cboDeviceInSeries->currentText()));
             if (WayOfGetData == TWayOfData::Device && !dIndex.isEmpty()

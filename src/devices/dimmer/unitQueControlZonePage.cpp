@@ -75,7 +75,7 @@ void TfrmQueControl::ConnectZonePage()
 void TfrmQueControl::cboDeviceInZoneClick()
 {
     const TWaitCursor hourglass;
-    const TPageBusy busy(*this, ZonePage);
+    const TQueHostBusy busy(*this, tabsheetZone);
     ClearCtrls(ClearZonesOfZonePage, false, false);
     ClearCtrls(ClearChannelsOfZonePage, false, false);
     try {
@@ -119,7 +119,7 @@ void TfrmQueControl::cboDeviceInZoneClick()
 
 void TfrmQueControl::strgrdZoneInZoneSelectCell(int row)
 {
-    const TPageBusy busy(*this, ZonePage);
+    const TQueHostBusy busy(*this, tabsheetZone);
     StrgrdOnSelectCellInZone(2, row);
     StrgrdOnSelectCellInZone(10, 1);
 }
@@ -147,7 +147,7 @@ void TfrmQueControl::StrgrdOnSelectCellInZone(int kind, int row)
         const QString dIndex = WorkingDIndex(device);
         if (dIndex.isEmpty())
             return;
-        const TPageBusy busy(*this, ZonePage);
+        const TQueHostBusy busy(*this, tabsheetZone);
         ClearGridCells(strgrdChnsInZone);
         const QString zone = strgrdZoneInZone->Cells(1, row);
         if (zone.isEmpty()) {
@@ -186,7 +186,7 @@ void TfrmQueControl::grdZoneInZoneCellClick()
         const QString text = cboDeviceInZone->currentText().trimmed();
         if (text.isEmpty() || !grdZoneInZone->model())
             return;
-        const TPageBusy busy(*this, ZonePage);
+        const TQueHostBusy busy(*this, tabsheetZone);
         const QString dIndex = StoredDIndex(ChosenDevice(text));
         const QString zone = RecordText(grdZoneInZone, 0).trimmed();
         lblZoneValueInZone->setText(zone.isEmpty() ? QString() : JoinedText(zone, RecordText(grdZoneInZone, 1)));
@@ -235,7 +235,7 @@ bool TfrmQueControl::ReadChnsRemarksBeforeZoneDialog(const QString& dIndex, cons
 void TfrmQueControl::btnEditZoneClick()
 {
     const TWaitCursor hourglass;
-    const TPageBusy busy(*this, ZonePage);
+    const TQueHostBusy busy(*this, tabsheetZone);
     IsStopChnsRead = false;
     btnEditZone->setEnabled(false);
     try {
@@ -313,7 +313,7 @@ void TfrmQueControl::pomnuitemRefleshZoneClick()
         ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
         return;
     }
-    const TPageBusy busy(*this, ZonePage);
+    const TQueHostBusy busy(*this, tabsheetZone);
     try {
         // The page's own way decides: in the device way the module's working rows go, so that everything is
         // read again.

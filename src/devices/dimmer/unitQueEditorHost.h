@@ -37,10 +37,11 @@ public:
     // them; no item chosen.
     virtual void FillModuleCombo(QComboBox* combo, const QString& extraClause) = 0;
 
-    // The busy state: while it is held the window refuses to close, to change page and to take a new entry.
-    // Nested holds keep the outermost state. Use TQueHostBusy.
-    virtual void EnterBusy() = 0;
-    virtual void LeaveBusy() = 0;
+    // The busy state, one for every page of the window: while it is held the window refuses to close, to change
+    // page and to take a new entry. Nested holds keep the outermost state; the outermost hold's page (nullptr:
+    // none) has its own controls disabled and enabled again by the window's rules of that page. Use TQueHostBusy.
+    virtual void EnterBusy(QWidget* page) = 0;
+    virtual void LeaveBusy(QWidget* page) = 0;
     // Whether the window is busy (a page waits for the bus).
     virtual bool IsBusy() const = 0;
 
@@ -64,15 +65,20 @@ public:
     virtual QWidget* Window() = 0;
 };
 
-// The window busy for the guard's life. The window may be freed meanwhile only when the program ends; then
-// nothing is restored.
+// The window busy for the guard's life: every wait of every page holds one, so a close or a page change during
+// a wait is refused in one place. The window may be freed meanwhile only when the program ends; then nothing is
+// restored.
 class TQueHostBusy {
 public:
-    explicit TQueHostBusy(IQueEditorHost& host) : host_(host), window_(host.Window()) { host_.EnterBusy(); }
+    explicit TQueHostBusy(IQueEditorHost& host, QWidget* page = nullptr)
+        : host_(host), window_(host.Window()), page_(page)
+    {
+        host_.EnterBusy(page_);
+    }
     ~TQueHostBusy()
     {
         if (!window_.isNull())
-            host_.LeaveBusy();
+            host_.LeaveBusy(page_);
     }
     TQueHostBusy(const TQueHostBusy&) = delete;
     TQueHostBusy& operator=(const TQueHostBusy&) = delete;
@@ -80,4 +86,5 @@ public:
 private:
     IQueEditorHost& host_;
     QPointer<QWidget> window_;
+    QWidget* page_;
 };
