@@ -9,17 +9,17 @@
 // the database way binds the page's data grids to selects on the project tables (tbl...) and sends nothing.
 // Each data page carries a string grid and a data grid on one rectangle; only the current way's grid shows.
 //
-// While a page reads or writes, SetCtrlsEnable(page, false) disables the page control and sets the busy flag:
-// the window then refuses to close (before anything is cleared) and refuses a new entry. The cancel button in
+// While a page reads or writes it holds the window's one busy guard (TQueHostBusy; a data page's outermost hold
+// runs SetCtrlsEnable(page, false) and, at its end, true): the window then refuses to close (before anything is
+// cleared), to change page and to take a new entry. The cancel button in
 // the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
 //
 // The fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and copy boxes) and
 // DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their tabs' names
 // (tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and they reach it only through IQueEditorHost. Replies
-// reach those pages, and the zone, channel and scene pages through TQueDataPageResults, as typed results through
-// the context table (unitQueContextTable.h); the sequence decoders still write the sequence page's controls by
-// name (IQueControlLink), and the remark, MAC and network replies of the device page arrive through the
-// device-info links.
+// reach those pages, and the zone, channel, scene and sequence pages through TQueDataPageResults, as typed
+// results through the context table (unitQueContextTable.h); the remark, MAC and network replies of the device
+// page arrive through the device-info links.
 //
 // Choices that the page change or an entry passes on to a page (its device combo, its first data-grid row) run
 // the page's own handler by emitting the control's user signal: QComboBox::activated for a device combo,
