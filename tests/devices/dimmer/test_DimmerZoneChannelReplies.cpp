@@ -2,6 +2,7 @@
 // channel attributes and the wiring table, stored in tmpZone / tmpChns / tmpChnsDistributeTable and shown
 // where the context says.
 #include "tests/devices/dimmer/DimmerDecoderSupport.h"
+#include "devices/dimmer/unitRecQueTexts.h"
 
 namespace {
 
@@ -283,6 +284,25 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
         EXPECT_EQ(Rows(stored, {DIndexOf(Dimmer12)}), c.Values);
     }
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+TEST_F(ZoneChannelReplyTest, LoadTypeDialogShowsTheZoneTheChannelPageShows)
+{
+    GiveZones(Dimmer12, 1, Hex("010101") + QByteArray(9, '\0'));
+    const QByteArray loadTypes = ModuleFrame(Dimmer12, 0xF013, Hex("03 00 07") + QByteArray(9, '\0'));
+    const QString untyped = GetLoadTypeNoteFrmLoadType(0);
+    TFakeQueControl editor(1);
+    TFakeChannelDialog dialog("frmEditChnsLoadType");
+
+    // Without a zone on the channel page the dialog is shown nothing; the load types are stored all the same.
+    ShowChnsLoadType(Span(loadTypes), 54);
+    EXPECT_TRUE(dialog.LoadTypes.isEmpty());
+    EXPECT_EQ(Column(Dimmer12, "QtyLoadType").mid(0, 3), (QStringList{"3", "0", "7"}));
+
+    ShowZoneOnChannelPage(editor, Dimmer12);
+    ShowChnsLoadType(Span(loadTypes), 54);
+    EXPECT_EQ(dialog.LoadTypes.mid(0, 3), (QStringList{untyped, untyped, untyped}));
+    EXPECT_TRUE(editor.Pages[TQuePage::Channel].Attributes.empty()) << "the dialog's context is not the page's";
 }
 
 TEST_F(ZoneChannelReplyTest, LevelsFollowTheModelsRange)
