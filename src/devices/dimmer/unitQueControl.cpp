@@ -61,7 +61,6 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreatePages();
     CreateStatusBar();
     CreateDevicePage();
-    CreateZonePage();
     CreateChannelPage();
     CreateScenePage();
     CreateSeriesPage();
@@ -69,8 +68,8 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreateMenus();
     dataPages_ = {
         {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
-        {tabsheetZone, rdobtnReadFrmDeviceInZone, rdobtnReadFrmDBInZone, cboDeviceInZone,
-         {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
+        {tabsheetZone, tabsheetZone->rdobtnReadFrmDeviceInZone, tabsheetZone->rdobtnReadFrmDBInZone,
+         tabsheetZone->cboDeviceInZone, {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
         {tabsheetChns, rdobtnReadFrmDeviceInChns, rdobtnReadFrmDBInChns, cboDeviceInChns,
          {ClearZonesOfChannelPage, ClearChannelsOfChannelPage}, {ClearZonesOfChannelPage, ClearChannelsOfChannelPage},
          false},
@@ -81,7 +80,7 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    for (TQuePage page : {TQuePage::Zone, TQuePage::Channel, TQuePage::Scene, TQuePage::Series})
+    for (TQuePage page : {TQuePage::Channel, TQuePage::Scene, TQuePage::Series})
         dataPageViews_[page] = std::make_shared<TQueDataPageResults>(*this, page);
 
     SetTag(0);
@@ -158,11 +157,10 @@ void TfrmQueControl::ConnectHandlers()
     connect(btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
     connect(btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    for (QPushButton* close : {bitbtnCloseInDevice, bitbtnCloseInZone, bitbtnCloseInChns, bitbtnCloseInQue,
-                               bitbtnCloseInSeries})
+    for (QPushButton* close : {bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, bitbtnCloseInChns,
+                               bitbtnCloseInQue, bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
     // The zone, channel, scene and sequence pages.
-    ConnectZonePage();
     ConnectChnsPage();
     ConnectScenePage();
     ConnectSeriesPage();
@@ -196,7 +194,7 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
         gbModfily->setVisible(monitorsCircuits);
         btnModfilyHui->setVisible(monitorsCircuits);
         IsShowController = deviceArea == 7;
-        gbSetAddress->setVisible(SelDeviceType == 30 || SelDeviceType == 31);
+        tabsheetZone->gbSetAddress->setVisible(SelDeviceType == 30 || SelDeviceType == 31);
         SetFormIcon(this, deviceArea);
         InitCtrl();
         SetFireTabVisible(typeOfEntry);
@@ -292,8 +290,9 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
 {
     try {
         const std::pair<QWidget*, QComboBox*> combos[] = {
-            {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, cboDeviceInZone}, {tabsheetChns, cboDeviceInChns},
-            {tabsheetQue, cboDeviceInQue},       {tabsheetSeries, cboDeviceInSeries}};
+            {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, tabsheetZone->cboDeviceInZone},
+            {tabsheetChns, cboDeviceInChns},     {tabsheetQue, cboDeviceInQue},
+            {tabsheetSeries, cboDeviceInSeries}};
         for (const auto& [page, combo] : combos)
             if (page == leftPage)
                 CurDeviceText = combo->currentText().trimmed();
@@ -521,8 +520,9 @@ IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
 {
     if (page == TQuePage::Fire)
         return IsPageShown(tabFire) ? tabFire : nullptr;
-    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Zone, tabsheetZone},
-                                                       {TQuePage::Channel, tabsheetChns},
+    if (page == TQuePage::Zone)
+        return IsPageShown(tabsheetZone) ? tabsheetZone : nullptr;
+    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Channel, tabsheetChns},
                                                        {TQuePage::Scene, tabsheetQue},
                                                        {TQuePage::Series, tabsheetSeries}};
     for (const auto& [kind, tab] : dataPages)

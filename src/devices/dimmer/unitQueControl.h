@@ -32,6 +32,8 @@
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitQueEditorHost.h"
 #include "devices/dimmer/unitQueNetBusPage.h"
+#include "devices/dimmer/unitQuePageKit.h"
+#include "devices/dimmer/unitQueZonePage.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "mainwindow/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
@@ -73,7 +75,7 @@ class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IDeviceMACLink,
                        public IDeviceNetInfoLink,
                        public IStoredDevicesLink,
-                       public IQueEditorHost,
+                       public IQueDataPageHost,
                        public IQueEditorDialogHost {
     Q_OBJECT
 public:
@@ -83,31 +85,9 @@ public:
     // Page numbers of SetCtrlsVisible and SetCtrlsEnable.
     enum TDataPage : int { DevicePage = 1, ZonePage = 2, ChannelPage = 3, ScenePage = 4, SeriesPage = 5 };
 
-    // What ClearCtrls empties: the device page, or one grid with its labels.
-    enum TClearKind : int {
-        ClearDevicePage = 0,
-        ClearZonesOfZonePage = 2,
-        ClearZonesOfChannelPage = 3,
-        ClearChannelsOfChannelPage = 4,
-        ClearScenes = 5,
-        ClearChannelsOfScene = 6,
-        ClearSequences = 7,
-        ClearSteps = 8,
-        ClearChannelsOfZonePage = 10,
-    };
-
-    // The selects of ReadDataFrmDB, each with its data grid.
-    enum TDBKind : int {
-        DBDevice = 20,          // the device page's fields from tblDevice
-        DBZonesOfZonePage = 25, // grdZoneInZone
-        DBChannelsOfZone = 26,  // grdChnsInZone
-        DBZonesOfChannelPage = 30,
-        DBChannels = 31,        // grdChnsInChns
-        DBScenes = 35,          // grdQueInQue
-        DBSceneLevels = 36,     // grdChnsInQue
-        DBSequences = 37,       // grdSeriesInSeries (status 1 only)
-        DBSteps = 38,           // grdStepInSeries
-    };
+    // What ClearCtrls empties and the selects of ReadDataFrmDB (unitQueDataPageHost.h).
+    using enum TQueClearKind;
+    using enum TQueDBKind;
 
     explicit TfrmQueControl(QWidget* owner = nullptr);
     ~TfrmQueControl() override;
@@ -150,7 +130,6 @@ public:
 
     // ---- Working-table display (true when rows were found and shown) ----------------------------------------
 
-    bool ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone);
     bool ShowChnsFrmTmp(int code, const QString& dIndex, const QString& zone);
     bool ShowQueFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& scene,
                        const QString& unused);
@@ -236,6 +215,26 @@ public:
     void DeclarePageOverlap(const QWidget* first, const QWidget* second) override { DeclareOverlap(first, second); }
     QWidget* Window() override { return this; }
 
+    // ---- IQueDataPageHost: what the data pages ask of the window ---------------------------------------------------
+
+    TWayOfData WayOfData() const override { return WayOfGetData; }
+    TPageDevice ChoosePageDevice(const QString& comboText) override;
+    quint16 CurrentDeviceType() const override { return SelDeviceType; }
+    quint16 CurrentMaxValue() const override { return CurMaxValue; }
+    bool IsCurrent512() const override { return Is512Device; }
+    bool IsCurrentShowController() const override { return IsShowController; }
+    QString WorkingDIndex(const TPageDevice& device) const override;
+    QString StoredDIndex(const TPageDevice& device) const override;
+    QString DialogDIndex(const TPageDevice& device) const override;
+    void SetCurGridRow(quint16 row) override { CurGridRowValue = row; }
+    QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps) override;
+    bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone) override
+    {
+        return ReadDataFrmDB(kind, dIndex, zone, QString(), QString(), 0, 0);
+    }
+    void ClearCtrls(int kind) override { ClearCtrls(kind, false, false); }
+    void ForgetDeviceOnOtherPages(const QString& deviceText) override;
+
     // ---- IQueEditorDialogHost: what the family's dialogs ask of the open editor ---------------------------------
 
     QList<QStringList> GridRows(TQueGrid grid) const override;
@@ -289,7 +288,7 @@ public:
 
     QTabWidget* pageQueControl;
     QWidget* tabsheetDevice;
-    QWidget* tabsheetZone;
+    TQueZonePage* tabsheetZone;   // the zone page (unitQueZonePage.h)
     QWidget* tabsheetChns;
     QWidget* tabsheetQue;
     QWidget* tabsheetSeries;
@@ -358,36 +357,6 @@ public:
     QPushButton* bitbtnCloseInDevice;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
-
-    // Zone page.
-    QGroupBox* grpSelWayGetDataInZone;
-    QRadioButton* rdobtnReadFrmDeviceInZone;
-    QRadioButton* rdobtnReadFrmDBInZone;
-    QGroupBox* grpSelDeviceInZone;
-    QComboBox* cboDeviceInZone;
-    QGroupBox* grpZoneInfo;
-    QLabel* lblCountZoneInZone;
-    QLabel* lblCountZoneValueInZone;
-    QLabel* lblZoneInZone;
-    QLabel* lblZoneValueInZone;
-    QLabel* lblCurChnsInZone;
-    QLabel* lblCurChnsValueInZone;
-    QGroupBox* grpZoneInZone;
-    TZanStringGrid* strgrdZoneInZone;
-    QTableView* grdZoneInZone;
-    QGroupBox* grpChnsInZone;
-    TZanStringGrid* strgrdChnsInZone;
-    QTableView* grdChnsInZone;
-    QGroupBox* grpEditInZone;
-    QPushButton* btnEditZone;
-    QPushButton* btnEditZoneRemarkInZone;
-    QGroupBox* gbSetAddress;
-    QPushButton* btnSetAddress;
-    QPushButton* bitbtnCloseInZone;
-    QMenu* pomnuZone;
-    QAction* pomnuitemRefleshZone;
-    QAction* pomnuitemModifyAreaRemark;
-    QAction* pomnuitemSubzone;
 
     // Channel page.
     QGroupBox* grpSelWayGetDataInChns;
@@ -598,7 +567,6 @@ private:
     void CreatePages();
     void CreateStatusBar();
     void CreateDevicePage();
-    void CreateZonePage();
     void CreateChannelPage();
     void CreateScenePage();
     void CreateSeriesPage();
@@ -606,7 +574,6 @@ private:
     void CreateMenus();
     void ConnectHandlers();
     TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
-    QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps);
 
     // Creation steps and layout of the grids.
     void InitStatusBar();
@@ -645,11 +612,7 @@ private:
 
     // Helpers.
     // A device combo's item "SubNetID-DeviceID-Model".
-    struct TChosenDevice {
-        quint8 SubNetID = 0;
-        quint8 DeviceID = 0;
-        QString Model;
-    };
+    using TChosenDevice = TPageDevice;
     static TChosenDevice ChosenDevice(const QString& comboText);
     std::array<QLineEdit*, 6> IPMACEdits() const;
     // The stored network fields (IP, RouteIP, IPMAC1..IPMAC6) of a device row, by column name.
@@ -678,15 +641,11 @@ private:
     // the page's way of data; 0 when it has no row), CurMaxValue and Is512Device of that type; CurDeviceArea
     // and IsShowController too when `takeArea`.
     TChosenDevice TakePageDevice(const QString& comboText, bool takeArea);
-    QString WorkingDIndex(const TChosenDevice& device) const;
-    QString StoredDIndex(const TChosenDevice& device) const;
-    // The DIndex the dialogs get: the stored device's key in the database way, empty in the device way.
-    QString DialogDIndex(const TChosenDevice& device) const;
-    // The user's choice of a row of a string grid (a click, or the keyboard while the grid has the focus) runs
-    // `choose` with the grid's row number; choices made while the page is busy are ignored.
-    void ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose);
-    // A data grid's current record, column `col` (from 0); empty without a record.
-    static QString RecordText(const QTableView* grid, int col);
+    void ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose)
+    {
+        ConnectQueRowChoice(this, *this, grid, choose);
+    }
+    static QString RecordText(const QTableView* grid, int col) { return QueRecordText(grid, col); }
     static bool HasRecords(const QTableView* grid);
     // Runs a handler's body; an exception is shown with the handler's tag ("(TfrmQueControl.xClick)").
     static void RunGuarded(const char* tag, const std::function<void()>& body);
@@ -698,24 +657,6 @@ private:
     static void SelectShowStyle(QComboBox* combo, quint8 style);
     int busyDepth_ = 0;
     bool hostWasBusy_ = false;
-
-    // ---- Zone page (unitQueControlZonePage.cpp) ------------------------------------------------------------
-public:
-    void cboDeviceInZoneClick();
-    void strgrdZoneInZoneSelectCell(int row);
-    void strgrdChnsInZoneSelectCell(int row);
-    void grdZoneInZoneCellClick();
-    void grdChnsInZoneCellClick();
-    void btnEditZoneClick();
-    void btnEditZoneRemarkInZoneClick();
-    void pomnuitemRefleshZoneClick();
-    // Kind 2: the channels of zone row `row`; kind 10: the channel of channel row `row` in its label.
-    void StrgrdOnSelectCellInZone(int kind, int row);
-
-private:
-    void ConnectZonePage();
-    bool ReadChnsRemarksBeforeZoneDialog(const QString& dIndex, const TChosenDevice& device);
-    void ReloadZonePageAfterDialog();
 
     // ---- Channel page (unitQueControlChnsPage.cpp) ---------------------------------------------------------
 public:

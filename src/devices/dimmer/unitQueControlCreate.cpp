@@ -97,7 +97,7 @@ void TfrmQueControl::CreatePages()
 {
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = NewPage(pageQueControl, "tabsheetDevice");
-    tabsheetZone = NewPage(pageQueControl, "tabsheetZone");
+    tabsheetZone = new TQueZonePage(*this, pageQueControl);
     tabsheetChns = NewPage(pageQueControl, "tabsheetChns");
     tabsheetQue = NewPage(pageQueControl, "tabsheetQue");
     tabsheetSeries = NewPage(pageQueControl, "tabsheetSeries");
@@ -188,36 +188,6 @@ void TfrmQueControl::CreateDevicePage()
     bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
     bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
     bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", page);
-}
-
-void TfrmQueControl::CreateZonePage()
-{
-    QWidget* page = tabsheetZone;
-    grpSelWayGetDataInZone = NewControl<QGroupBox>("grpSelWayGetDataInZone", page);
-    rdobtnReadFrmDeviceInZone = NewControl<QRadioButton>("rdobtnReadFrmDeviceInZone", grpSelWayGetDataInZone);
-    rdobtnReadFrmDBInZone = NewControl<QRadioButton>("rdobtnReadFrmDBInZone", grpSelWayGetDataInZone);
-    rdobtnReadFrmDeviceInZone->setChecked(true);
-    grpSelDeviceInZone = NewControl<QGroupBox>("grpSelDeviceInZone", page);
-    cboDeviceInZone = NewControl<QComboBox>("cboDeviceInZone", grpSelDeviceInZone);
-    grpZoneInfo = NewControl<QGroupBox>("grpZoneInfo", page);
-    lblCountZoneInZone = NewControl<QLabel>("lblCountZoneInZone", grpZoneInfo);
-    lblCountZoneValueInZone = NewControl<QLabel>("lblCountZoneValueInZone", grpZoneInfo);
-    lblZoneInZone = NewControl<QLabel>("lblZoneInZone", grpZoneInfo);
-    lblZoneValueInZone = NewControl<QLabel>("lblZoneValueInZone", grpZoneInfo);
-    lblCurChnsInZone = NewControl<QLabel>("lblCurChnsInZone", grpZoneInfo);
-    lblCurChnsValueInZone = NewControl<QLabel>("lblCurChnsValueInZone", grpZoneInfo);
-    grpZoneInZone = NewControl<QGroupBox>("grpZoneInZone", page);
-    strgrdZoneInZone = NewStringGrid("strgrdZoneInZone", grpZoneInZone);
-    grdZoneInZone = NewDataGrid("grdZoneInZone", grpZoneInZone, strgrdZoneInZone);
-    grpChnsInZone = NewControl<QGroupBox>("grpChnsInZone", page);
-    strgrdChnsInZone = NewStringGrid("strgrdChnsInZone", grpChnsInZone);
-    grdChnsInZone = NewDataGrid("grdChnsInZone", grpChnsInZone, strgrdChnsInZone);
-    grpEditInZone = NewControl<QGroupBox>("grpEditInZone", page);
-    btnEditZone = NewControl<QPushButton>("btnEditZone", grpEditInZone);
-    btnEditZoneRemarkInZone = NewControl<QPushButton>("btnEditZoneRemarkInZone", grpEditInZone);
-    gbSetAddress = NewControl<QGroupBox>("gbSetAddress", page);
-    btnSetAddress = NewControl<QPushButton>("btnSetAddress", gbSetAddress);
-    bitbtnCloseInZone = NewControl<QPushButton>("bitbtnCloseInZone", page);
 }
 
 void TfrmQueControl::CreateChannelPage()
@@ -385,10 +355,6 @@ void TfrmQueControl::CreateMenus()
     pomnuDevice = NewMenu(this, "pomnuDevice");
     pomnuitemRefleshDevice = NewAction(pomnuDevice, "pomnuitemRefleshDevice");
 
-    pomnuZone = NewMenu(this, "pomnuZone");
-    pomnuitemModifyAreaRemark = NewAction(pomnuZone, "pomnuitemModifyAreaRemark");
-    pomnuitemSubzone = NewAction(pomnuZone, "pomnuitemSubzone");
-    pomnuitemRefleshZone = NewAction(pomnuZone, "pomnuitemRefleshZone");
 
     pomnuChns = NewMenu(this, "pomnuChns");
     pomnuitemRefleshChns = NewAction(pomnuChns, "pomnuitemRefleshChns");

@@ -120,8 +120,8 @@ TfrmQueControl::TDBGrid TfrmQueControl::DBGridOfKind(int kind) const
 {
     QTableView* view = nullptr;
     switch (kind) {
-    case DBZonesOfZonePage: view = grdZoneInZone; break;
-    case DBChannelsOfZone: view = grdChnsInZone; break;
+    case DBZonesOfZonePage: view = tabsheetZone->grdZoneInZone; break;
+    case DBChannelsOfZone: view = tabsheetZone->grdChnsInZone; break;
     case DBZonesOfChannelPage: view = grdZoneInChns; break;
     case DBChannels: view = grdChnsInChns; break;
     case DBScenes: view = grdQueInQue; break;
@@ -161,7 +161,7 @@ bool TfrmQueControl::ReadDataFrmDB(int kind, const QString& dIndex, const QStrin
         const QString rows = QString::number(grid.Model->rowCount());
         switch (kind) {
         case DBZonesOfZonePage:
-            lblCountZoneValueInZone->setText(rows);
+            tabsheetZone->lblCountZoneValueInZone->setText(rows);
             SetDBGridColWidth(2);
             EmitFirstRowClick(grid.View);
             SetDBGridTitle(2);
@@ -238,7 +238,7 @@ void TfrmQueControl::SetDBGridTitle(int kind)
         switch (kind) {
         case 2:
         case 3:
-            view = kind == 2 ? grdZoneInZone : grdZoneInChns;
+            view = kind == 2 ? tabsheetZone->grdZoneInZone : grdZoneInChns;
             titles = {GetLanguageText("frmQueControl", "00634"), remark, GetLanguageText("frmQueControl", "00636")};
             break;
         case 4:
@@ -271,7 +271,7 @@ void TfrmQueControl::SetDBGridTitle(int kind)
                       GetLanguageText("frmQueControl", "00656")};
             break;
         case 9:
-            view = grdChnsInZone;
+            view = tabsheetZone->grdChnsInZone;
             titles = {GetLanguageText("frmQueControl", "00637"), remark};
             break;
         default:
@@ -291,7 +291,7 @@ void TfrmQueControl::SetDBGridColWidth(int kind)
         QTableView* view = nullptr;
         std::vector<double> factors;
         switch (kind) {
-        case 2: view = grdZoneInZone; factors = {2, 4, 3.55}; break;
+        case 2: view = tabsheetZone->grdZoneInZone; factors = {2, 4, 3.55}; break;
         case 3: view = grdZoneInChns; factors = {1.6, 5, 2.1}; break;
         case 4:
             view = grdChnsInChns;
@@ -305,7 +305,7 @@ void TfrmQueControl::SetDBGridColWidth(int kind)
         case 6: view = grdChnsInQue; factors = {2, 5, SameAsMarked}; break;
         case 7: view = grdSeriesInSeries; factors = {1.7, 2.55, 2, 1, 1.5, SameAsMarked}; break;
         case 8: view = grdStepInSeries; factors = {2, 4.55, 3}; break;
-        case 9: view = grdChnsInZone; factors = {2, 7.55}; break;
+        case 9: view = tabsheetZone->grdChnsInZone; factors = {2, 7.55}; break;
         default: return;
         }
         // The marked column: the first of kinds 4 (relays) and 6, the second of kind 4, the fourth of kind 7.

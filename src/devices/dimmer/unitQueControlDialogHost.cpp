@@ -40,14 +40,14 @@ void TfrmQueControl::SetGridColumn(TQueGrid grid, int column, const QStringList&
 void TfrmQueControl::ChooseDeviceAgain(TQuePage page)
 {
     if (page == TQuePage::Zone)
-        cboDeviceInZoneClick();
+        tabsheetZone->cboDeviceInZoneClick();
     else if (page == TQuePage::Channel)
         cboDeviceInChnsClick();
 }
 
 void TfrmQueControl::ShowChannelsOfChosenZone()
 {
-    StrgrdOnSelectCellInZone(2, strgrdZoneInZone->Row());
+    tabsheetZone->StrgrdOnSelectCellInZone(2, tabsheetZone->strgrdZoneInZone->Row());
 }
 
 void TfrmQueControl::ShowSequencesOfChosenZone()
@@ -59,9 +59,9 @@ TZanStringGrid* TfrmQueControl::GridOf(TQueGrid grid) const
 {
     switch (grid) {
     case TQueGrid::ZonesOfZonePage:
-        return strgrdZoneInZone;
+        return tabsheetZone->strgrdZoneInZone;
     case TQueGrid::ChannelsOfZonePage:
-        return strgrdChnsInZone;
+        return tabsheetZone->strgrdChnsInZone;
     case TQueGrid::ZonesOfChannelPage:
         return strgrdZoneInChns;
     case TQueGrid::Channels:
@@ -91,7 +91,7 @@ void TfrmQueControl::RefreshPage(TQuePage page)
         pomnuitemRefleshDeviceClick();
         break;
     case TQuePage::Zone:
-        pomnuitemRefleshZoneClick();
+        tabsheetZone->pomnuitemRefleshZoneClick();
         break;
     case TQuePage::Channel:
         pomnuitemRefleshChnsClick();

@@ -6,6 +6,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQuePageKit.h"
+#include "devices/dimmer/unitQueWorkingRows.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanConvert.h"
@@ -54,32 +55,6 @@ int Number(const QSqlRecord& row, const char* column)
     return row.value(QLatin1String(column)).toInt();
 }
 
-// The zones the module reported, in their order.
-std::vector<QSqlRecord> ModuleZones(const QString& dIndex)
-{
-    return ReadQueRecords(QStringLiteral("select * from tmpZone where DIndex=? and IsQueCtrl=1 order by ZoneIndex"),
-                          {DIndexParam(dIndex)});
-}
-
-// The stored remark of one zone; nothing when it has not been read.
-std::optional<QSqlRecord> ZoneRemark(const QString& dIndex, const QString& zone)
-{
-    return FirstRecord(QStringLiteral("select Remark from tmpZone where DIndex=? and ZoneIndex=? and IsQueCtrl=1"
-                                      " and IsUpdatedRemark=1"),
-                       {DIndexParam(dIndex), DIndexParam(zone)});
-}
-
-// A zone list of the zone or channel page: the count, then one row per zone (number, channels).
-void ListZones(TZanStringGrid* grid, QLabel* count, const std::vector<QSqlRecord>& zones)
-{
-    count->setText(QString::number(zones.size()));
-    grid->SetRowCount(int(zones.size()) + 1);
-    for (int r = 1; r <= int(zones.size()); ++r) {
-        grid->SetCells(1, r, Text(zones[std::size_t(r - 1)], "ZoneIndex"));
-        grid->SetCells(3, r, Text(zones[std::size_t(r - 1)], "QtyChns"));
-    }
-}
-
 QString ZoneItem(const QSqlRecord& zone)
 {
     return Text(zone, "ZoneIndex") + "-" + Text(zone, "Remark");
@@ -104,24 +79,6 @@ QString RelayStatusNote(int status)
 } // namespace
 
 // ---- Zones -------------------------------------------------------------------------------------------------------
-
-bool TfrmQueControl::ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone)
-{
-    try {
-        if (oneZone) {
-            const auto remark = ZoneRemark(dIndex, zone);
-            if (remark)
-                strgrdZoneInZone->SetCells(2, zone.toInt(), Text(*remark, "Remark"));
-            return remark.has_value();
-        }
-        const auto zones = ModuleZones(dIndex);
-        if (!zones.empty())
-            ListZones(strgrdZoneInZone, lblCountZoneValueInZone, zones);
-        return !zones.empty();
-    } catch (...) {
-        return false;
-    }
-}
 
 // ---- Channels ----------------------------------------------------------------------------------------------------
 

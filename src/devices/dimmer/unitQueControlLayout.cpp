@@ -57,7 +57,7 @@ QString WithEllipsis(const QString& text)
 void TfrmQueControl::HideOptionalCtrls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{lblShowStyleInChns, cboShowStyleInChns, lblShowStyleInScene,
-                                                            cboShowStyleInScene, gbSetAddress})
+                                                            cboShowStyleInScene, tabsheetZone->gbSetAddress})
         control->hide();
 }
 
@@ -92,8 +92,9 @@ void TfrmQueControl::LoadSaveGlyph()
 void TfrmQueControl::SetCtrlsCaption()
 {
     const QString refresh = GetLanguageText("public", "99830");
-    for (QAction* item : {pomnuitemRefleshDevice, pomnuitemRefleshZone, pomnuitemRefleshChns, pomnuitemRefleshQue,
-                          pomnuitemRefleshSeries, pomnuitemRefreshInChnsOfChns, pomnuitemRefreshQueInQue})
+    for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, pomnuitemRefleshChns,
+                          pomnuitemRefleshQue, pomnuitemRefleshSeries, pomnuitemRefreshInChnsOfChns,
+                          pomnuitemRefreshQueInQue})
         SetCaption(item, refresh);
     const auto tab = [this](QWidget* page, const QString& text) {
         pageQueControl->setTabText(pageQueControl->indexOf(page), text);
@@ -108,8 +109,8 @@ void TfrmQueControl::SetCtrlsCaption()
     tab(tabGroup, GetLanguageText("frmQueControl", "00720"));
     tab(tabNewDALI, GetLanguageText("DALI", "00012"));
     tab(TabSheet2, GetLanguageText("DALI", "00079"));
-    SetCaption(pomnuitemModifyAreaRemark, WithEllipsis(GetLanguageText("frmEditZoneRemark", "01201")));
-    SetCaption(pomnuitemSubzone, GetLanguageText("frmQueControl", "00569"));
+    SetCaption(tabsheetZone->pomnuitemModifyAreaRemark, WithEllipsis(GetLanguageText("frmEditZoneRemark", "01201")));
+    SetCaption(tabsheetZone->pomnuitemSubzone, GetLanguageText("frmQueControl", "00569"));
     SetCaption(pomnuitemDevolveOnZone, GetLanguageText("frmQueControl", "00676"));
     SetCaption(pomnuitemSetScene, GetLanguageText("frmQueControl", "00591"));
     SetCaption(pomnuitemModifyChnsRemark, WithEllipsis(GetLanguageText("frmEditChnsRemark", "01402")));
@@ -135,8 +136,8 @@ void TfrmQueControl::SetCtrlsCaption()
     gbModfily->setTitle(circuitMonitor);
     btnModfilyHui->setText(circuitMonitor);
     const QString addressTool = GetLanguageText("frmSetAddressNew", "00000");
-    gbSetAddress->setTitle(addressTool);
-    btnSetAddress->setText(addressTool);
+    tabsheetZone->gbSetAddress->setTitle(addressTool);
+    tabsheetZone->btnSetAddress->setText(addressTool);
 }
 
 void TfrmQueControl::LoadHotelChns()
@@ -194,11 +195,12 @@ void TfrmQueControl::InitCtrl()
     const QString remark = GetLanguageText("frmQueControl", "00635");
     const QString channels = GetLanguageText("frmQueControl", "00636");
     const QString channel = GetLanguageText("frmQueControl", "00637");
-    LayOutStringGrid(strgrdZoneInZone, grpZoneInZone, {zone, remark, channels}, {0.2, 0.55, 0.25});
+    LayOutStringGrid(tabsheetZone->strgrdZoneInZone, tabsheetZone->grpZoneInZone, {zone, remark, channels},
+                     {0.2, 0.55, 0.25});
     if (area == 7)
-        LayOutStringGrid(strgrdChnsInZone, grpChnsInZone, {channel}, {0.97});
+        LayOutStringGrid(tabsheetZone->strgrdChnsInZone, tabsheetZone->grpChnsInZone, {channel}, {0.97});
     else
-        LayOutStringGrid(strgrdChnsInZone, grpChnsInZone, {channel, remark}, {0.22, 0.78});
+        LayOutStringGrid(tabsheetZone->strgrdChnsInZone, tabsheetZone->grpChnsInZone, {channel, remark}, {0.22, 0.78});
     LayOutStringGrid(strgrdZoneInChns, grpZoneInChns, {zone, remark, channels},
                      area == 7 ? std::vector<double>{0.32, 0.68, Hidden} : std::vector<double>{0.22, 0.48, 0.3});
     LayOutStringGrid(strgrdQueInQue, grpQueInQue,

@@ -4,6 +4,7 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQueDALIAddressPage.h"
 #include "foundation/zanConvert.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanDBAccess.h"
@@ -49,6 +50,25 @@ TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comb
     return device;
 }
 
+TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comboText)
+{
+    const TChosenDevice device = TakePageDevice(comboText, true);
+    SetPowerOnResumeQueVisible();
+    SetTabsVisible(CurDeviceAreaValue, SelDeviceType);
+    SetFireTabVisible(SelDeviceType);
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+    return device;
+}
+
+void TfrmQueControl::ForgetDeviceOnOtherPages(const QString& deviceText)
+{
+    for (QComboBox* combo : {cboDeviceInChns, cboDeviceInQue, cboDeviceInSeries}) {
+        combo->clear();
+        combo->setCurrentIndex(-1);
+    }
+    tabNewDALI->ReloadModule(deviceText);
+}
+
 QString TfrmQueControl::WorkingDIndex(const TChosenDevice& device) const
 {
     QString dIndex;
@@ -67,30 +87,6 @@ QString TfrmQueControl::StoredDIndex(const TChosenDevice& device) const
 QString TfrmQueControl::DialogDIndex(const TChosenDevice& device) const
 {
     return WayOfGetData == TWayOfData::Database ? StoredDIndex(device) : QString();
-}
-
-void TfrmQueControl::ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose)
-{
-    // A click chooses on release; the keyboard moves the current cell while no mouse button is down. Rows that
-    // the page itself sets while it loads are not the user's choice.
-    connect(grid, &QTableWidget::cellClicked, this, [this, grid, choose](int row, int) {
-        if (!IsTransferring)
-            choose(grid->GridRow(row));
-    });
-    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid, choose](int row, int, int previousRow, int) {
-        if (!IsTransferring && row >= 0 && row != previousRow && grid->hasFocus()
-            && QApplication::mouseButtons() == Qt::NoButton)
-            choose(grid->GridRow(row));
-    });
-}
-
-QString TfrmQueControl::RecordText(const QTableView* grid, int col)
-{
-    const QAbstractItemModel* model = grid->model();
-    if (!model || model->rowCount() == 0)
-        return QString();
-    const int row = std::max(grid->currentIndex().row(), 0);
-    return model->index(row, col).data().toString();
 }
 
 bool TfrmQueControl::HasRecords(const QTableView* grid)

@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQuePageKit.h"
+#include "devices/dimmer/unitQueWorkingRows.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitRecQueZone.h"
 #include "foundation/zanConvert.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-constexpr int ZoneColumn = 1;
 constexpr int RemarkColumn = 2;
-constexpr int ChannelCountColumn = 3;
 
 // The grid's rows 1..rows - 1 emptied: its row count is first cut to the title row, then set.
 void ResetRows(TZanStringGrid* grid, int rows)
@@ -51,16 +50,10 @@ constexpr TAttributeColumn AttributeColumns[] = {
 void TQueDataPageResults::ShowResult(const TZoneConfigResult& zones)
 {
     const QString count = QString::number(zones.Zones);
-    TZanStringGrid* grid = nullptr;
     switch (page_) {
-    case TQuePage::Zone:
-        window_.lblCountZoneValueInZone->setText(count);
-        grid = window_.strgrdZoneInZone;
-        break;
     case TQuePage::Channel:
-        window_.lblCountZoneValueInChns->setText(count);
-        grid = window_.strgrdZoneInChns;
-        break;
+        ShowZoneConfigInGrid(zones, window_.strgrdZoneInChns, window_.lblCountZoneValueInChns);
+        return;
     case TQuePage::Scene:
         window_.lblCountZoneValueInQue->setText(count);
         return;
@@ -70,23 +63,12 @@ void TQueDataPageResults::ShowResult(const TZoneConfigResult& zones)
     default:
         return;
     }
-    // Without zones the grid keeps one empty row.
-    ResetRows(grid, zones.Zones == 0 ? 2 : zones.Zones + 1);
-    int row = 0;
-    for (const TZoneConfigResult::TRow& zone : zones.Rows) {
-        ++row;
-        grid->SetCells(ZoneColumn, row, zone.Zone);
-        grid->SetCells(ChannelCountColumn, row, zone.Channels);
-    }
 }
 
 void TQueDataPageResults::ShowResult(const TZoneRemarkResult& remark)
 {
     QComboBox* zones = nullptr;
     switch (page_) {
-    case TQuePage::Zone:
-        window_.strgrdZoneInZone->SetCells(RemarkColumn, remark.Zone, remark.Remark);
-        return;
     case TQuePage::Channel:
         window_.strgrdZoneInChns->SetCells(RemarkColumn, remark.Zone, remark.Remark);
         return;
@@ -112,9 +94,6 @@ void TQueDataPageResults::ShowResult(const TChannelRemarkResult& remark)
     case TQuePage::Scene:
         window_.strgrdChnsInQue->SetCells(1, remark.Row, remark.Label);
         window_.strgrdChnsInQue->SetCells(2, remark.Row, remark.Remark);
-        return;
-    case TQuePage::Zone:
-        window_.strgrdChnsInZone->SetCells(2, remark.Row, remark.Remark);
         return;
     default:
         return;

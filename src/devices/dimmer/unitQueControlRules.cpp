@@ -52,7 +52,7 @@ void TfrmQueControl::SetTabsVisible(quint8 deviceArea, quint16 deviceType)
     // and the sequence controller; they are shown again when the window is reused for such a module.
     const bool hasZones = deviceArea != 17
                           && !(deviceArea == 1 && (SelDeviceType == NetworkControlHostType || SelDeviceType == 34));
-    for (QWidget* page : {tabsheetZone, tabsheetChns, tabsheetQue})
+    for (QWidget* page : std::initializer_list<QWidget*>{tabsheetZone, tabsheetChns, tabsheetQue})
         show(page, hasZones);
     show(tabNetBus, SelDeviceType == NetworkControlHostType);
     show(tabGroup, false);
@@ -124,7 +124,8 @@ void TfrmQueControl::SetCtrlsVisible(int page, bool showStringGrids)
         };
         switch (page) {
         case ZonePage:
-            pair({strgrdZoneInZone, strgrdChnsInZone}, {grdZoneInZone, grdChnsInZone});
+            pair({tabsheetZone->strgrdZoneInZone, tabsheetZone->strgrdChnsInZone},
+                 {tabsheetZone->grdZoneInZone, tabsheetZone->grdChnsInZone});
             break;
         case ChannelPage:
             pair({strgrdZoneInChns, strgrdChnsInChns}, {grdZoneInChns, grdChnsInChns});
@@ -173,8 +174,12 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
             editDMXPort->setEnabled(editDMXChannels->isEnabled());
             break;
         case ZonePage:
-            SetEnabled({grpSelWayGetDataInZone, grpEditInZone, strgrdZoneInZone}, enable);
-            SetEnabled({btnEditZone, btnEditZoneRemarkInZone, btnSetPowerOnResumeQue, bitbtnCloseInZone}, m);
+            SetEnabled({tabsheetZone->grpSelWayGetDataInZone, tabsheetZone->grpEditInZone,
+                        tabsheetZone->strgrdZoneInZone},
+                       enable);
+            SetEnabled({tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, btnSetPowerOnResumeQue,
+                        tabsheetZone->bitbtnCloseInZone},
+                       m);
             break;
         case ChannelPage: {
             SetEnabled({grpSelDeviceInChns, grpSelWayGetDataInChns, grpZoneInChns, grpChnsInChns, strgrdZoneInChns,
@@ -254,10 +259,11 @@ void TfrmQueControl::InitCtrlsEnable()
         const bool c = CanModify();
         SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, c);
         bitbtnDeletePic->setEnabled(c && !lblPicTitle->text().isEmpty());
-        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID, btnEditZone,
-                    btnEditZoneRemarkInZone, btnEditChnsRemark, btnEditChnsLoadType, btnEditChnsLowLimit,
-                    btnEditChnsHighLimit, btnEditChnsMaxLevel, btnEditChnsTurnOnDelayTime, btnLoadTest, btnEditQueRemark,
-                    btnEditQueBright, btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
+        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID,
+                    tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, btnEditChnsRemark,
+                    btnEditChnsLoadType, btnEditChnsLowLimit, btnEditChnsHighLimit, btnEditChnsMaxLevel,
+                    btnEditChnsTurnOnDelayTime, btnLoadTest, btnEditQueRemark, btnEditQueBright, btnEditSeriesRemark,
+                    btnEditSeriesModeAndStep, btnEditStep},
                    false);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.InitCtrlsEnable)"));
@@ -268,8 +274,8 @@ void TfrmQueControl::SetUserRight()
 {
     try {
         SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic,
-                    btnEditZoneRemarkInZone, btnEditZone, btnEditChnsRemark, btnEditChnsLoadType, btnEditChnsMaxLevel,
-                    btnEditChnsLowLimit, btnEditChnsHighLimit, btnLoadTest, btnEditQueRemark, btnEditQueBright,
+                    tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, btnEditChnsRemark,
+                    btnEditChnsLoadType, btnEditChnsMaxLevel, btnEditChnsLowLimit, btnEditChnsHighLimit, btnLoadTest, btnEditQueRemark, btnEditQueBright,
                     btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
                    CanModify());
         bitbtnModifyMAC->setEnabled(false);
@@ -288,7 +294,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
         switch (kind) {
         case ClearDevicePage: devices = cboDeviceInDevice; break;
         case ClearZonesOfZonePage:
-        case ClearChannelsOfZonePage: devices = cboDeviceInZone; break;
+        case ClearChannelsOfZonePage: devices = tabsheetZone->cboDeviceInZone; break;
         case ClearZonesOfChannelPage:
         case ClearChannelsOfChannelPage: devices = cboDeviceInChns; break;
         case ClearScenes:
@@ -322,8 +328,9 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
                 edit->clear();
             break;
         case ClearZonesOfZonePage:
-            lblZoneValueInZone->clear();
-            clearGrid(rdobtnReadFrmDBInZone->isChecked(), DBZonesOfZonePage, strgrdZoneInZone);
+            tabsheetZone->lblZoneValueInZone->clear();
+            clearGrid(tabsheetZone->rdobtnReadFrmDBInZone->isChecked(), DBZonesOfZonePage,
+                      tabsheetZone->strgrdZoneInZone);
             break;
         case ClearZonesOfChannelPage:
             lblZoneValueInChns->clear();
@@ -355,8 +362,9 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
             clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSteps, strgrdStepInSeries);
             break;
         case ClearChannelsOfZonePage:
-            lblCurChnsValueInZone->clear();
-            clearGrid(rdobtnReadFrmDBInZone->isChecked(), DBChannelsOfZone, strgrdChnsInZone);
+            tabsheetZone->lblCurChnsValueInZone->clear();
+            clearGrid(tabsheetZone->rdobtnReadFrmDBInZone->isChecked(), DBChannelsOfZone,
+                      tabsheetZone->strgrdChnsInZone);
             break;
         default:
             break;

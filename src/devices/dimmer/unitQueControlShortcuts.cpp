@@ -70,10 +70,10 @@ void TfrmQueControl::ConnectShortcuts()
     const auto doubleClick = [](QAbstractItemView* grid, QPushButton* button) {
         connect(grid, &QAbstractItemView::doubleClicked, button, &QPushButton::click);
     };
-    clicks(pomnuitemModifyAreaRemark, btnEditZoneRemarkInZone);
-    doubleClick(strgrdZoneInZone, btnEditZoneRemarkInZone);
-    clicks(pomnuitemSubzone, btnEditZone);
-    doubleClick(strgrdChnsInZone, btnEditZone);
+    clicks(tabsheetZone->pomnuitemModifyAreaRemark, tabsheetZone->btnEditZoneRemarkInZone);
+    doubleClick(tabsheetZone->strgrdZoneInZone, tabsheetZone->btnEditZoneRemarkInZone);
+    clicks(tabsheetZone->pomnuitemSubzone, tabsheetZone->btnEditZone);
+    doubleClick(tabsheetZone->strgrdChnsInZone, tabsheetZone->btnEditZone);
     clicks(pomnuitemModifyChnsRemark, btnEditChnsRemark);
     doubleClick(strgrdChnsInChns, btnEditChnsRemark);
     clicks(pomnuitemModifyChnsLoad, btnEditChnsLoadType);
@@ -115,7 +115,7 @@ void TfrmQueControl::ConnectShortcuts()
     connect(btnEditChnsSysFail, &QPushButton::clicked, this, [this] { btnEditChnsSysFailClick(); });
     connect(btnEditChnsDLPowerOn, &QPushButton::clicked, this, [this] { btnEditChnsDLPowerOnClick(); });
     connect(btnModfilyHui, &QPushButton::clicked, this, [this] { btnModfilyHuiClick(); });
-    connect(btnSetAddress, &QPushButton::clicked, this, [this] { btnSetAddressClick(); });
+    connect(tabsheetZone->btnSetAddress, &QPushButton::clicked, this, [this] { btnSetAddressClick(); });
     connect(btnCurtainDelay, &QPushButton::clicked, this, [this] { btnCurtainDelayClick(); });
     connect(btnCurtainStatus, &QPushButton::clicked, this, [this] { btnCurtainStatusClick(); });
     connect(btnLoadTest, &QPushButton::clicked, this, [this] { btnLoadTestClick(); });
@@ -187,7 +187,7 @@ void TfrmQueControl::btnModfilyHuiClick()
 void TfrmQueControl::btnSetAddressClick()
 {
     try {
-        const TChosenDevice module = ChosenDevice(cboDeviceInZone->currentText());
+        const TChosenDevice module = ChosenDevice(tabsheetZone->cboDeviceInZone->currentText());
         RunFamilyDialog<TfrmSetAddressNew>("frmSetAddressNew", this, [&](TfrmSetAddressNew& entry) {
             entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID, module.Model);
             return true;

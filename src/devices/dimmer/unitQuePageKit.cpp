@@ -5,9 +5,12 @@
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
 #include <cmath>
 
 void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, double>>& widths)
@@ -75,4 +78,35 @@ void LayOutQueStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList
     for (double fraction : widths)
         byColumn.emplace_back(++col, fraction);
     SetGridColumnWidths(grid, byColumn);
+}
+
+IQueDataPageHost::TPageDevice ParsePageDevice(const QString& comboText)
+{
+    const TQueModule module = ParseQueModule(comboText);
+    return {module.SubNetID, module.DeviceID, module.Model};
+}
+
+void ConnectQueRowChoice(QObject* context, const IQueEditorHost& host, TZanStringGrid* grid,
+                         const std::function<void(int row)>& choose)
+{
+    // A click chooses on release; the keyboard moves the current cell while no mouse button is down.
+    QObject::connect(grid, &QTableWidget::cellClicked, context, [&host, grid, choose](int row, int) {
+        if (!host.IsBusy())
+            choose(grid->GridRow(row));
+    });
+    QObject::connect(grid, &QTableWidget::currentCellChanged, context,
+                     [&host, grid, choose](int row, int, int previousRow, int) {
+                         if (!host.IsBusy() && row >= 0 && row != previousRow && grid->hasFocus()
+                             && QApplication::mouseButtons() == Qt::NoButton)
+                             choose(grid->GridRow(row));
+                     });
+}
+
+QString QueRecordText(const QTableView* grid, int col)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->rowCount() == 0)
+        return QString();
+    const int row = std::max(grid->currentIndex().row(), 0);
+    return model->index(row, col).data().toString();
 }

@@ -2,13 +2,16 @@
 // What every page of the dimmer and relay editor builds its controls with: a tab of the window's page control,
 // a string grid choosing whole rows, and a grid laid out in its group box with its titles and column widths.
 
-#include "devices/dimmer/unitQueEditorHost.h"
+#include "devices/dimmer/unitQueDataPageHost.h"
 
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
 class QComboBox;
+class QObject;
+class QTableView;
 class QGroupBox;
 class QTabWidget;
 class QWidget;
@@ -19,6 +22,15 @@ inline constexpr double QueHiddenColumn = -1;
 
 // The module of a device combo's item "SubNetID-DeviceID-Model" (its type not looked up).
 TQueModule ParseQueModule(const QString& comboText);
+// The device of a data page's combo item "SubNetID-DeviceID-Model".
+IQueDataPageHost::TPageDevice ParsePageDevice(const QString& comboText);
+// The user's choice of a row of a string grid (a click, or the keyboard while the grid has the focus) runs
+// `choose` with the grid's row number; choices made while the window is busy are ignored (rows that a page
+// sets while it loads are not the user's choice). `context` ends the connections.
+void ConnectQueRowChoice(QObject* context, const IQueEditorHost& host, TZanStringGrid* grid,
+                         const std::function<void(int row)>& choose);
+// A data grid's current record, column `col` (from 0); empty without a record.
+QString QueRecordText(const QTableView* grid, int col);
 // The item of the module (its "SubNetID-DeviceID" part) chosen in a page's device combo, and the page's choice
 // handler run as a user's choice runs it (QComboBox::activated).
 void ChooseModuleOnPage(QComboBox* combo, const QString& deviceText);

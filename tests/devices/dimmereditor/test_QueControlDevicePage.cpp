@@ -114,8 +114,8 @@ TEST_F(QueControlDevicePage, TheRecordDialogsRefreshTheStoredDevicesOfTheOpenEdi
 {
     TfrmQueControl* editor = Open(Dimmer12);
     ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) values (1, 1, 10, 7, 'Hall')");
-    editor->rdobtnReadFrmDBInZone->click();
-    ASSERT_EQ(editor->cboDeviceInZone->count(), 1);
+    editor->tabsheetZone->rdobtnReadFrmDBInZone->click();
+    ASSERT_EQ(editor->tabsheetZone->cboDeviceInZone->count(), 1);
     ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) values (2, 1, 31, 7, 'Stair')");
     const QString added = QStringLiteral("1-31-") + Rows("select Model from defDeviceType where DeviceType=7").value(0);
     bus.Requests.clear();
@@ -125,7 +125,7 @@ TEST_F(QueControlDevicePage, TheRecordDialogsRefreshTheStoredDevicesOfTheOpenEdi
     EXPECT_EQ(link.SelectedStoredDevice(), added);
     EXPECT_EQ(editor->editDeviceRemark->text(), "Stair");
     EXPECT_EQ(editor->cboDeviceInDevice->count(), 2);
-    EXPECT_EQ(editor->cboDeviceInZone->count(), 2) << "the zone page's database way is read again";
+    EXPECT_EQ(editor->tabsheetZone->cboDeviceInZone->count(), 2) << "the zone page's database way is read again";
     EXPECT_TRUE(bus.Requests.empty());
 
     ExecSQL("delete from tblDevice where DIndex=2");

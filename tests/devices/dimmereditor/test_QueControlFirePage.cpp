@@ -144,7 +144,7 @@ TEST_F(QueControlFirePage, AFireReplyUpdatesTheShownFirePageOnly)
     editor->pageQueControl->setCurrentWidget(editor->tabFire);
     const TZanStringGrid* grid = editor->tabFire->strgrdFire;
     ASSERT_EQ(Column(grid, 2).value(1), "10");
-    const int zoneRows = editor->strgrdZoneInZone->RowCount();
+    const int zoneRows = editor->tabsheetZone->strgrdZoneInZone->RowCount();
 
     bus.FindDevice(1, FireDimmer)->Memory["fire"] = Hex("0505050505050505050505FF");
     editor->SetFireTabVisible(0);
@@ -155,7 +155,7 @@ TEST_F(QueControlFirePage, AFireReplyUpdatesTheShownFirePageOnly)
     ASSERT_TRUE(ReadFireInterface(1, FireDimmer, 0));
     EXPECT_EQ(Column(grid, 2).value(1), "5");
     EXPECT_EQ(Column(grid, 2).value(11), "255");
-    EXPECT_EQ(editor->strgrdZoneInZone->RowCount(), zoneRows);
+    EXPECT_EQ(editor->tabsheetZone->strgrdZoneInZone->RowCount(), zoneRows);
     ASSERT_TRUE(ReadFireInterface(1, FireDimmer, 310));
     EXPECT_EQ(Column(grid, 2).value(1), "5") << "a context the table does not list shows nothing";
 

@@ -51,8 +51,8 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     ASSERT_NE(editor, nullptr);
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
-    EXPECT_EQ(Column(editor->strgrdZoneInZone, 2), (QStringList{"", "Lounge"}));
-    EXPECT_EQ(Column(editor->strgrdZoneInZone, 3), (QStringList{"6", "6"}));
+    EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 2), (QStringList{"", "Lounge"}));
+    EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"6", "6"}));
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
     EXPECT_EQ(Column(editor->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));
@@ -72,9 +72,10 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
 
     // Every page again, its device chosen again (and the scene range read again): nothing is asked.
     const std::size_t traffic = bus.Requests.size();
-    for (QWidget* page : {editor->tabsheetZone, editor->tabsheetChns, editor->tabsheetQue, editor->tabsheetSeries})
+    for (QWidget* page : std::initializer_list<QWidget*>{editor->tabsheetZone, editor->tabsheetChns, editor->tabsheetQue,
+                                                         editor->tabsheetSeries})
         editor->pageQueControl->setCurrentWidget(page);
-    editor->cboDeviceInZoneClick();
+    editor->tabsheetZone->cboDeviceInZoneClick();
     editor->cboDeviceInChnsClick();
     editor->cboDeviceInQueClick();
     ReadScenes(editor);

@@ -107,10 +107,10 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
         std::function<void()> Trigger;
         QPushButton* Button;
     } cases[] = {
-        {[e] { e->pomnuitemModifyAreaRemark->trigger(); }, e->btnEditZoneRemarkInZone},
-        {[e] { emit e->strgrdZoneInZone->doubleClicked({}); }, e->btnEditZoneRemarkInZone},
-        {[e] { e->pomnuitemSubzone->trigger(); }, e->btnEditZone},
-        {[e] { emit e->strgrdChnsInZone->doubleClicked({}); }, e->btnEditZone},
+        {[e] { e->tabsheetZone->pomnuitemModifyAreaRemark->trigger(); }, e->tabsheetZone->btnEditZoneRemarkInZone},
+        {[e] { emit e->tabsheetZone->strgrdZoneInZone->doubleClicked({}); }, e->tabsheetZone->btnEditZoneRemarkInZone},
+        {[e] { e->tabsheetZone->pomnuitemSubzone->trigger(); }, e->tabsheetZone->btnEditZone},
+        {[e] { emit e->tabsheetZone->strgrdChnsInZone->doubleClicked({}); }, e->tabsheetZone->btnEditZone},
         {[e] { e->pomnuitemModifyChnsRemark->trigger(); }, e->btnEditChnsRemark},
         {[e] { emit e->strgrdChnsInChns->doubleClicked({}); }, e->btnEditChnsRemark},
         {[e] { e->pomnuitemModifyChnsLoad->trigger(); }, e->btnEditChnsLoadType},
@@ -152,9 +152,9 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
     }
 
     // A disabled button is not run by its shortcut (the user may not edit).
-    e->btnEditZone->setEnabled(false);
-    e->pomnuitemSubzone->trigger();
-    EXPECT_EQ(clicks[e->btnEditZone], 2);
+    e->tabsheetZone->btnEditZone->setEnabled(false);
+    e->tabsheetZone->pomnuitemSubzone->trigger();
+    EXPECT_EQ(clicks[e->tabsheetZone->btnEditZone], 2);
 
     int refreshes = 0;
     QObject::connect(e->pomnuitemRefleshChns, &QAction::triggered, [&] { ++refreshes; });

@@ -136,8 +136,8 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
 
     // A page hidden while it is shown (its device is a network host) moves the page control without a page change.
     int deviceLoads = 0;
-    for (QComboBox* devices : {editor->cboDeviceInDevice, editor->cboDeviceInZone, editor->cboDeviceInChns,
-                               editor->cboDeviceInQue, editor->cboDeviceInSeries})
+    for (QComboBox* devices : {editor->cboDeviceInDevice, editor->tabsheetZone->cboDeviceInZone,
+                               editor->cboDeviceInChns, editor->cboDeviceInQue, editor->cboDeviceInSeries})
         QObject::connect(devices, &QComboBox::activated, [&] { ++deviceLoads; });
     editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
     bus.Requests.clear();
@@ -246,10 +246,12 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
         editor->SetCtrlsEnable(TfrmQueControl::ZonePage, true);
         editor->SetCtrlsEnable(TfrmQueControl::ScenePage, true);
-        for (QWidget* write : std::initializer_list<QWidget*>{editor->btnEditZone, editor->btnEditZoneRemarkInZone,
+        for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetZone->btnEditZone,
+                                                             editor->tabsheetZone->btnEditZoneRemarkInZone,
                                                              editor->btnEditQueRemark, editor->btnEditQueBright})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
-        for (QWidget* read : std::initializer_list<QWidget*>{editor->grpSelWayGetDataInZone, editor->strgrdZoneInZone,
+        for (QWidget* read : std::initializer_list<QWidget*>{editor->tabsheetZone->grpSelWayGetDataInZone,
+                                                            editor->tabsheetZone->strgrdZoneInZone,
                                                             editor->rdobtnReadFrmDBInDevice, editor->cboDeviceInDevice})
             EXPECT_TRUE(read->isEnabled()) << read->objectName().toStdString();
         // The write itself asks again.
@@ -271,8 +273,8 @@ TEST_F(QueControlWindow, TheZoneListTheModuleReportsFillsTheZonePageAndComesBack
     ASSERT_TRUE(ReadDeviceConfig(1, Dimmer12, 11, false, 12));
     ShowQueCtrlConfig(RecBuf, 11);
     ASSERT_TRUE(ReadZoneRemark(2, 1, Dimmer12, 14, true));
-    TZanStringGrid* zones = editor->strgrdZoneInZone;
-    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
+    TZanStringGrid* zones = editor->tabsheetZone->strgrdZoneInZone;
+    EXPECT_EQ(editor->tabsheetZone->lblCountZoneValueInZone->text(), "2");
     ASSERT_EQ(zones->RowCount(), 3);
     EXPECT_EQ(QStringList({zones->Cells(1, 1), zones->Cells(3, 1), zones->Cells(1, 2), zones->Cells(2, 2), zones->Cells(3, 2)}),
               QStringList({"1", "4", "2", "Hall", "8"}));
@@ -280,12 +282,12 @@ TEST_F(QueControlWindow, TheZoneListTheModuleReportsFillsTheZonePageAndComesBack
     // What was read is shown again without the module.
     const QString dIndex = QString::number(DIndexOf(Dimmer12));
     zones->SetRowCount(1);
-    editor->lblCountZoneValueInZone->clear();
+    editor->tabsheetZone->lblCountZoneValueInZone->clear();
     bus.Requests.clear();
-    EXPECT_TRUE(editor->ShowZoneFrmTmp(dIndex, false, QString()));
-    EXPECT_TRUE(editor->ShowZoneFrmTmp(dIndex, true, "2"));
-    EXPECT_FALSE(editor->ShowZoneFrmTmp(dIndex, true, "1")) << "zone 1 has no remark yet";
-    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
+    EXPECT_TRUE(editor->tabsheetZone->ShowZoneFrmTmp(dIndex, false, QString()));
+    EXPECT_TRUE(editor->tabsheetZone->ShowZoneFrmTmp(dIndex, true, "2"));
+    EXPECT_FALSE(editor->tabsheetZone->ShowZoneFrmTmp(dIndex, true, "1")) << "zone 1 has no remark yet";
+    EXPECT_EQ(editor->tabsheetZone->lblCountZoneValueInZone->text(), "2");
     EXPECT_EQ(QStringList({zones->Cells(1, 2), zones->Cells(2, 2), zones->Cells(3, 2)}), QStringList({"2", "Hall", "8"}));
     EXPECT_TRUE(bus.Requests.empty());
 }
@@ -319,14 +321,14 @@ TEST_F(QueControlWindow, ZoneResultsReachTheShownDataPagesOnly)
     TZoneConfigResult zones;
     zones.Zones = 2;
     zones.Rows = {{"1", "8"}, {"2", "4"}};
-    editor->strgrdZoneInZone->SetRowCount(5);
-    editor->strgrdZoneInZone->SetCells(2, 4, "stale");
+    editor->tabsheetZone->strgrdZoneInZone->SetRowCount(5);
+    editor->tabsheetZone->strgrdZoneInZone->SetCells(2, 4, "stale");
     ASSERT_NE(editor->ShownPageView(TQuePage::Zone), nullptr);
     editor->ShownPageView(TQuePage::Zone)->ShowResult(zones);
-    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
-    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 3), (QStringList{"1||8", "2||4"}));
+    EXPECT_EQ(editor->tabsheetZone->lblCountZoneValueInZone->text(), "2");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"1||8", "2||4"}));
     editor->ShownPageView(TQuePage::Zone)->ShowResult(TZoneRemarkResult{2, "Hall"});
-    EXPECT_EQ(editor->strgrdZoneInZone->Cells(2, 2), "Hall");
+    EXPECT_EQ(editor->tabsheetZone->strgrdZoneInZone->Cells(2, 2), "Hall");
     EXPECT_EQ(editor->strgrdZoneInChns->Cells(2, 2), "") << "the channel page's grid is its own";
 
     editor->ShownPageView(TQuePage::Scene)->ShowResult(zones);

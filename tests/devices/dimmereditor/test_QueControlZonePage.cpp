@@ -44,11 +44,11 @@ protected:
 TEST_F(QueControlZonePage, ReadsZonesAndChannelsOnceShowsThemAgainQuietlyAndReadsAgainAfterTheRefresh)
 {
     TfrmQueControl* editor = ZonePageOf(Dimmer12);
-    EXPECT_EQ(editor->cboDeviceInZone->currentText(), DeviceText(Dimmer12));
-    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
-    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 3), (QStringList{"1|Hall|6", "2|Kitchen|6"}));
-    EXPECT_EQ(editor->lblZoneValueInZone->text().trimmed(), "1-Hall");
-    EXPECT_EQ(GridRows(editor->strgrdChnsInZone, 2),
+    EXPECT_EQ(editor->tabsheetZone->cboDeviceInZone->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(editor->tabsheetZone->lblCountZoneValueInZone->text(), "2");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"1|Hall|6", "2|Kitchen|6"}));
+    EXPECT_EQ(editor->tabsheetZone->lblZoneValueInZone->text().trimmed(), "1-Hall");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdChnsInZone, 2),
               (QStringList{"1|Lamp 1", "2|Lamp 2", "3|Lamp 3", "4|Lamp 4", "5|Lamp 5", "6|Lamp 6"}));
     EXPECT_EQ(Sent(0x0004), 1);
     EXPECT_EQ(Sent(0xF00A), 2);
@@ -56,27 +56,27 @@ TEST_F(QueControlZonePage, ReadsZonesAndChannelsOnceShowsThemAgainQuietlyAndRead
     EXPECT_FALSE(editor->IsTransferring);
     EXPECT_TRUE(editor->pageQueControl->isEnabled());
 
-    editor->strgrdZoneInZoneSelectCell(2);
-    EXPECT_EQ(editor->lblZoneValueInZone->text().trimmed(), "2-Kitchen");
-    EXPECT_EQ(GridRows(editor->strgrdChnsInZone, 2).first(), "7|Lamp 7");
-    EXPECT_EQ(editor->lblCurChnsValueInZone->text().trimmed(), "7-Lamp 7");
+    editor->tabsheetZone->strgrdZoneInZoneSelectCell(2);
+    EXPECT_EQ(editor->tabsheetZone->lblZoneValueInZone->text().trimmed(), "2-Kitchen");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdChnsInZone, 2).first(), "7|Lamp 7");
+    EXPECT_EQ(editor->tabsheetZone->lblCurChnsValueInZone->text().trimmed(), "7-Lamp 7");
     EXPECT_EQ(Sent(0xF00E), 12);
 
     // Choosing the device again, or zone 2 again, shows what the working tables hold.
     const int traffic = Traffic();
-    editor->cboDeviceInZoneClick();
-    editor->strgrdZoneInZoneSelectCell(2);
+    editor->tabsheetZone->cboDeviceInZoneClick();
+    editor->tabsheetZone->strgrdZoneInZoneSelectCell(2);
     EXPECT_EQ(Traffic(), traffic);
-    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 3), (QStringList{"1|Hall|6", "2|Kitchen|6"}));
-    EXPECT_EQ(GridRows(editor->strgrdChnsInZone, 2).last(), "12|Lamp 12");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"1|Hall|6", "2|Kitchen|6"}));
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdChnsInZone, 2).last(), "12|Lamp 12");
 
     // A remark changed on the module shows only after the refresh, which reads everything again.
     bus.FindDevice(1, Dimmer12)->Memory[Slot("zoneremark", 1)] = Remark("Lobby");
-    editor->pomnuitemRefleshZoneClick();
+    editor->tabsheetZone->pomnuitemRefleshZoneClick();
     EXPECT_EQ(Sent(0x0004), 2);
     EXPECT_EQ(Sent(0xF00A), 4);
     EXPECT_EQ(Sent(0xF00E), 18);
-    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 3).first(), "1|Lobby|6");
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 3).first(), "1|Lobby|6");
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
 
@@ -84,15 +84,15 @@ TEST_F(QueControlZonePage, HotelModuleNamesItsChannelsAndAnAreaSevenModuleAsksNo
 {
     ASSERT_TRUE(ModifyDeviceConfig(1, Hotel, QByteArray(9, char(1)), 1, 9, false));
     TfrmQueControl* editor = ZonePageOf(Hotel);
-    EXPECT_EQ(editor->strgrdChnsInZone->Cells(1, 1), "1-Dimmer");
-    EXPECT_EQ(editor->strgrdChnsInZone->Cells(1, 9), "9-Curtain");
+    EXPECT_EQ(editor->tabsheetZone->strgrdChnsInZone->Cells(1, 1), "1-Dimmer");
+    EXPECT_EQ(editor->tabsheetZone->strgrdChnsInZone->Cells(1, 9), "9-Curtain");
 
     ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));
     const int remarks = Sent(0xF00E);
     editor = ZonePageOf(Show512);
-    EXPECT_EQ(editor->strgrdChnsInZone->RowCount(), 513);
-    EXPECT_EQ(editor->strgrdChnsInZone->Cells(1, 512), "512");
-    EXPECT_EQ(editor->strgrdChnsInZone->Cells(2, 1), "");
+    EXPECT_EQ(editor->tabsheetZone->strgrdChnsInZone->RowCount(), 513);
+    EXPECT_EQ(editor->tabsheetZone->strgrdChnsInZone->Cells(1, 512), "512");
+    EXPECT_EQ(editor->tabsheetZone->strgrdChnsInZone->Cells(2, 1), "");
     EXPECT_EQ(Sent(0xF00E), remarks);
 }
 
@@ -110,30 +110,30 @@ TEST_F(QueControlZonePage, DatabaseWayShowsTheStoredZonesWithTheModuleOffLine)
     bus.FindDevice(1, Dimmer12)->Silent = true;
 
     TfrmQueControl* editor = Open(Hotel);
-    editor->rdobtnReadFrmDBInZone->click();
-    Choose(editor->cboDeviceInZone, QStringLiteral("1-%1-%2").arg(Dimmer12).arg(model));
-    ASSERT_FALSE(editor->cboDeviceInZone->currentText().isEmpty());
+    editor->tabsheetZone->rdobtnReadFrmDBInZone->click();
+    Choose(editor->tabsheetZone->cboDeviceInZone, QStringLiteral("1-%1-%2").arg(Dimmer12).arg(model));
+    ASSERT_FALSE(editor->tabsheetZone->cboDeviceInZone->currentText().isEmpty());
     EXPECT_EQ(editor->SelDeviceType, 7);
-    EXPECT_EQ(editor->lblCountZoneValueInZone->text(), "2");
-    EXPECT_EQ(editor->lblZoneValueInZone->text(), "1-Stored hall");
-    EXPECT_EQ(editor->grdChnsInZone->model()->rowCount(), 2);
-    EXPECT_EQ(editor->lblCurChnsValueInZone->text(), "1-Spot");
+    EXPECT_EQ(editor->tabsheetZone->lblCountZoneValueInZone->text(), "2");
+    EXPECT_EQ(editor->tabsheetZone->lblZoneValueInZone->text(), "1-Stored hall");
+    EXPECT_EQ(editor->tabsheetZone->grdChnsInZone->model()->rowCount(), 2);
+    EXPECT_EQ(editor->tabsheetZone->lblCurChnsValueInZone->text(), "1-Spot");
     EXPECT_EQ(Sent(0x0004), 0);
 
-    const QModelIndex porch = editor->grdZoneInZone->model()->index(1, 0);
-    editor->grdZoneInZone->setCurrentIndex(porch);
-    emit editor->grdZoneInZone->clicked(porch);
-    EXPECT_EQ(editor->lblZoneValueInZone->text(), "2-Stored porch");
-    EXPECT_EQ(editor->lblCurChnsValueInZone->text(), "3-Door");
+    const QModelIndex porch = editor->tabsheetZone->grdZoneInZone->model()->index(1, 0);
+    editor->tabsheetZone->grdZoneInZone->setCurrentIndex(porch);
+    emit editor->tabsheetZone->grdZoneInZone->clicked(porch);
+    EXPECT_EQ(editor->tabsheetZone->lblZoneValueInZone->text(), "2-Stored porch");
+    EXPECT_EQ(editor->tabsheetZone->lblCurChnsValueInZone->text(), "3-Door");
 }
 
 TEST_F(QueControlZonePage, TheLayoutDialogIsNotAvailableYetAndSaysSo)
 {
     TfrmQueControl* editor = ZonePageOf(Dimmer12);
     TestMessages().Messages.clear();
-    editor->btnEditZone->click();
+    editor->tabsheetZone->btnEditZone->click();
     EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Zone settings\" is not available yet."}));
-    EXPECT_TRUE(editor->btnEditZone->isEnabled());
+    EXPECT_TRUE(editor->tabsheetZone->btnEditZone->isEnabled());
     EXPECT_FALSE(editor->IsTransferring);
 }
 
@@ -149,7 +149,7 @@ TEST_F(QueControlZonePage, LayoutDialogGetsEveryRemarkReadFirstWithTheGaugeFromT
         ASSERT_TRUE(ExecSQL("update tmpChns set IsHadUpdatedChnsName=(ChnsIndex>?) where DIndex=?", {unread, dIndex}));
         const int before = Sent(0xF00E);
         log = {};
-        editor->btnEditZoneClick();
+        editor->tabsheetZone->btnEditZoneClick();
         EXPECT_EQ(Sent(0xF00E) - before, unread);
         ASSERT_EQ(log.Calls.size(), 1);
         EXPECT_EQ(log.Calls[0], QStringLiteral("frmEditZone: 0|%1|1|12|512|7|21|").arg(ModelOf(Show512)));
@@ -168,7 +168,7 @@ TEST_F(QueControlZonePage, LayoutDialogGetsEveryRemarkReadFirstWithTheGaugeFromT
         if (Sent(0xF00E) - before == 10)
             IsStopChnsRead = true;
     };
-    editor->btnEditZoneClick();
+    editor->tabsheetZone->btnEditZoneClick();
     clock.OnPass = nullptr;
     EXPECT_TRUE(log.Calls.isEmpty());
     EXPECT_FALSE(editor->IsTransferring);
@@ -189,11 +189,11 @@ TEST_F(QueControlZonePage, ASavedZoneDialogReloadsThePageAndTheOtherPagesLoadThe
     bus.FindDevice(1, Dimmer12)->Memory[Slot("zoneremark", 2)] = Remark("Patio");
     // What the dialog wrote to the module it keeps in the working table too.
     ASSERT_TRUE(ExecSQL("update tmpZone set Remark='Patio' where DIndex=? and ZoneIndex=2", {DIndexOf(Dimmer12)}));
-    editor->strgrdZoneInZoneSelectCell(2);
-    editor->btnEditZoneRemarkInZoneClick();
+    editor->tabsheetZone->strgrdZoneInZoneSelectCell(2);
+    editor->tabsheetZone->btnEditZoneRemarkInZoneClick();
     EXPECT_EQ(log.Calls, QStringList{QStringLiteral("frmEditZoneRemark: 0|1|%1|1|10||2-Kitchen").arg(ModelOf(Dimmer12))});
     EXPECT_EQ(log.Shown, QStringList{"frmEditZoneRemark"});
-    EXPECT_EQ(editor->strgrdZoneInZone->Cells(2, 2), "Patio");
+    EXPECT_EQ(editor->tabsheetZone->strgrdZoneInZone->Cells(2, 2), "Patio");
     EXPECT_EQ(editor->cboDeviceInChns->count(), 0);
     EXPECT_EQ(editor->cboDeviceInQue->count(), 0);
 

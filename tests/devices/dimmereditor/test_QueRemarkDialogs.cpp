@@ -85,7 +85,7 @@ TEST_F(QueRemarkDialogs, ZoneRemarksWriteTheMarkedZonesInOrderAndKeepTheMarksWhe
 {
     TfrmQueControl* editor = Open(Dimmer12);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
-    ASSERT_EQ(Column(editor->strgrdZoneInZone, 2).size(), 6);
+    ASSERT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 2).size(), 6);
     const int dIndex = DIndexOf(Dimmer12);
 
     std::unique_ptr<TfrmEditZoneRemark> dialog(new TfrmEditZoneRemark(nullptr));
@@ -126,12 +126,12 @@ TEST_F(QueRemarkDialogs, ZoneRemarksWriteTheMarkedZonesInOrderAndKeepTheMarksWhe
     // Closing asks (No), and the editor's zone grid shows what the dialog saved.
     CloseByButton(*dialog);
     EXPECT_TRUE(TestMessages().Questions.contains(GetLanguageText("public", "99910")));
-    EXPECT_EQ(Column(editor->strgrdZoneInZone, 2).mid(0, 5),
+    EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 2).mid(0, 5),
               (QStringList{"Porch", "Stairs", "Cellar", "Zone 4", "Garden"}));
 
     // A second visit reads what the module holds.
-    editor->pomnuitemRefleshZoneClick();
-    EXPECT_EQ(Column(editor->strgrdZoneInZone, 2),
+    editor->tabsheetZone->pomnuitemRefleshZoneClick();
+    EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 2),
               (QStringList{"Porch", "Stairs", "Zone 3", "Zone 4", "Garden", "Zone 6"}));
 }
 

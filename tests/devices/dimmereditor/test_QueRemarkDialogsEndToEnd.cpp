@@ -59,9 +59,10 @@ TEST_P(QueRemarkDialogsEndToEnd, EachRemarkDialogWritesTheModuleAndTheNextVisitR
     TfrmQueControl* editor = Open(Dimmer12);
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
-    ASSERT_TRUE(EditThroughDialog<TfrmEditZoneRemark>(EditZoneRemarkFormName, editor->btnEditZoneRemarkInZone, 2));
-    editor->pomnuitemRefleshZoneClick();
-    EXPECT_EQ(GridRows(editor->strgrdZoneInZone, 2).value(1), "2|" + Text());
+    ASSERT_TRUE(
+        EditThroughDialog<TfrmEditZoneRemark>(EditZoneRemarkFormName, editor->tabsheetZone->btnEditZoneRemarkInZone, 2));
+    editor->tabsheetZone->pomnuitemRefleshZoneClick();
+    EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 2).value(1), "2|" + Text());
 
     // The channel and sequence pages list nothing of the simulated module while the program runs in Chinese, so
     // their dialogs are driven from them in English only; their Chinese texts and layouts are checked by the
