@@ -14,11 +14,12 @@
 // cleared), to change page and to take a new entry. The cancel button in
 // the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
 //
-// The fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and copy boxes) and
+// The zone, fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and copy boxes) and
 // DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their tabs' names
-// (tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and they reach it only through IQueEditorHost. Replies
-// reach those pages, and the zone, channel, scene and sequence pages through TQueDataPageResults, as typed
-// results through the context table (unitQueContextTable.h); the remark, MAC and network replies of the device
+// (tabsheetZone, tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and they reach it only through
+// IQueEditorHost (the zone page through IQueDataPageHost). Replies reach those pages, and the channel, scene and
+// sequence pages through TQueDataPageResults, as typed results through the context table
+// (unitQueContextTable.h); the remark, MAC and network replies of the device
 // page arrive through the device-info links.
 //
 // Choices that the page change or an entry passes on to a page (its device combo, its first data-grid row) run
