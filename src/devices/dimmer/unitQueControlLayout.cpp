@@ -195,12 +195,7 @@ void TfrmQueControl::InitCtrl()
     const QString remark = GetLanguageText("frmQueControl", "00635");
     const QString channels = GetLanguageText("frmQueControl", "00636");
     const QString channel = GetLanguageText("frmQueControl", "00637");
-    LayOutStringGrid(tabsheetZone->strgrdZoneInZone, tabsheetZone->grpZoneInZone, {zone, remark, channels},
-                     {0.2, 0.55, 0.25});
-    if (area == 7)
-        LayOutStringGrid(tabsheetZone->strgrdChnsInZone, tabsheetZone->grpChnsInZone, {channel}, {0.97});
-    else
-        LayOutStringGrid(tabsheetZone->strgrdChnsInZone, tabsheetZone->grpChnsInZone, {channel, remark}, {0.22, 0.78});
+    tabsheetZone->Init(area);
     LayOutStringGrid(strgrdZoneInChns, grpZoneInChns, {zone, remark, channels},
                      area == 7 ? std::vector<double>{0.32, 0.68, Hidden} : std::vector<double>{0.22, 0.48, 0.3});
     LayOutStringGrid(strgrdQueInQue, grpQueInQue,

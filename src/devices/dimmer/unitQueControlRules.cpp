@@ -174,12 +174,8 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
             editDMXPort->setEnabled(editDMXChannels->isEnabled());
             break;
         case ZonePage:
-            SetEnabled({tabsheetZone->grpSelWayGetDataInZone, tabsheetZone->grpEditInZone,
-                        tabsheetZone->strgrdZoneInZone},
-                       enable);
-            SetEnabled({tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, btnSetPowerOnResumeQue,
-                        tabsheetZone->bitbtnCloseInZone},
-                       m);
+            tabsheetZone->SetControlsEnabled(enable, m);
+            btnSetPowerOnResumeQue->setEnabled(m);
             break;
         case ChannelPage: {
             SetEnabled({grpSelDeviceInChns, grpSelWayGetDataInChns, grpZoneInChns, grpChnsInChns, strgrdZoneInChns,

@@ -70,10 +70,6 @@ void TfrmQueControl::ConnectShortcuts()
     const auto doubleClick = [](QAbstractItemView* grid, QPushButton* button) {
         connect(grid, &QAbstractItemView::doubleClicked, button, &QPushButton::click);
     };
-    clicks(tabsheetZone->pomnuitemModifyAreaRemark, tabsheetZone->btnEditZoneRemarkInZone);
-    doubleClick(tabsheetZone->strgrdZoneInZone, tabsheetZone->btnEditZoneRemarkInZone);
-    clicks(tabsheetZone->pomnuitemSubzone, tabsheetZone->btnEditZone);
-    doubleClick(tabsheetZone->strgrdChnsInZone, tabsheetZone->btnEditZone);
     clicks(pomnuitemModifyChnsRemark, btnEditChnsRemark);
     doubleClick(strgrdChnsInChns, btnEditChnsRemark);
     clicks(pomnuitemModifyChnsLoad, btnEditChnsLoadType);

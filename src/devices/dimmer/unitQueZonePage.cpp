@@ -102,6 +102,35 @@ TQueZonePage::TQueZonePage(IQueDataPageHost& host, QTabWidget* pages) : host_(ho
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pomnuZone->popup(mapToGlobal(at)); });
+    // The popup items and the grids' double clicks press the page's buttons (a disabled button ignores them).
+    connect(pomnuitemModifyAreaRemark, &QAction::triggered, btnEditZoneRemarkInZone, &QPushButton::click);
+    connect(strgrdZoneInZone, &QAbstractItemView::doubleClicked, btnEditZoneRemarkInZone, &QPushButton::click);
+    connect(pomnuitemSubzone, &QAction::triggered, btnEditZone, &QPushButton::click);
+    connect(strgrdChnsInZone, &QAbstractItemView::doubleClicked, btnEditZone, &QPushButton::click);
+}
+
+void TQueZonePage::Init(quint8 deviceArea)
+{
+    const QString zone = GetLanguageText("frmQueControl", "00634");
+    const QString remark = GetLanguageText("frmQueControl", "00635");
+    const QString channels = GetLanguageText("frmQueControl", "00636");
+    const QString channel = GetLanguageText("frmQueControl", "00637");
+    LayOutQueStringGrid(strgrdZoneInZone, grpZoneInZone, {zone, remark, channels}, {0.2, 0.55, 0.25});
+    if (deviceArea == 7)
+        LayOutQueStringGrid(strgrdChnsInZone, grpChnsInZone, {channel}, {0.97});
+    else
+        LayOutQueStringGrid(strgrdChnsInZone, grpChnsInZone, {channel, remark}, {0.22, 0.78});
+    // Each data grid lies over its string grid.
+    grdZoneInZone->setGeometry(strgrdZoneInZone->geometry());
+    grdChnsInZone->setGeometry(strgrdChnsInZone->geometry());
+}
+
+void TQueZonePage::SetControlsEnabled(bool enabled, bool modify)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{grpSelWayGetDataInZone, grpEditInZone, strgrdZoneInZone})
+        control->setEnabled(enabled);
+    for (QPushButton* button : {btnEditZone, btnEditZoneRemarkInZone, bitbtnCloseInZone})
+        button->setEnabled(modify);
 }
 
 // ---- What the working tables hold ---------------------------------------------------------------------------------

@@ -25,6 +25,11 @@ class TQueZonePage final : public QWidget, public IQueResultView {
 public:
     TQueZonePage(IQueDataPageHost& host, QTabWidget* pages);
 
+    // The grids laid out with their titles, at each entry (a show controller's channels have no remark column).
+    void Init(quint8 deviceArea);
+    // The page's controls while the window is busy (`enabled` false) and after it; `modify`: the user may write.
+    void SetControlsEnabled(bool enabled, bool modify);
+
     // What the working tables hold: all zones (false: none listed), or one zone's remark.
     bool ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone);
     // Kind 2: the channels of zone row `row`; kind 10: the channel of channel row `row` in its label.
