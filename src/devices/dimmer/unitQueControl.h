@@ -70,6 +70,19 @@ class TQueDALIStatusPage;
 class TQueGroupPage;
 class TZanStringGrid;
 
+// What ClearCtrls empties: the device page, or one grid with its labels.
+enum TQueClearKind : int {
+    ClearDevicePage = 0,
+    ClearZonesOfZonePage = 2,
+    ClearZonesOfChannelPage = 3,
+    ClearChannelsOfChannelPage = 4,
+    ClearScenes = 5,
+    ClearChannelsOfScene = 6,
+    ClearSequences = 7,
+    ClearSteps = 8,
+    ClearChannelsOfZonePage = 10,
+};
+
 class TfrmQueControl : public TZanFormOf<QWidget>,
                        public IQueControlLink,
                        public IDeviceRemarkLink,
@@ -86,7 +99,7 @@ public:
     // Page numbers of SetCtrlsVisible and SetCtrlsEnable.
     enum TDataPage : int { DevicePage = 1, ZonePage = 2, ChannelPage = 3, ScenePage = 4, SeriesPage = 5 };
 
-    // What ClearCtrls empties and the selects of ReadDataFrmDB (unitQueDataPageHost.h).
+    // What ClearCtrls empties, and the selects of ReadDataFrmDB (unitQueDataPageHost.h).
     using enum TQueClearKind;
     using enum TQueDBKind;
 
@@ -233,7 +246,6 @@ public:
     {
         return ReadDataFrmDB(kind, dIndex, zone, QString(), QString(), 0, 0);
     }
-    void ClearCtrls(int kind) override { ClearCtrls(kind, false, false); }
     void ForgetDeviceOnOtherPages(const QString& deviceText) override;
 
     // ---- IQueEditorDialogHost: what the family's dialogs ask of the open editor ---------------------------------

@@ -324,9 +324,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
                 edit->clear();
             break;
         case ClearZonesOfZonePage:
-            tabsheetZone->lblZoneValueInZone->clear();
-            clearGrid(tabsheetZone->rdobtnReadFrmDBInZone->isChecked(), DBZonesOfZonePage,
-                      tabsheetZone->strgrdZoneInZone);
+            tabsheetZone->ClearZones();
             break;
         case ClearZonesOfChannelPage:
             lblZoneValueInChns->clear();
@@ -358,9 +356,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
             clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSteps, strgrdStepInSeries);
             break;
         case ClearChannelsOfZonePage:
-            tabsheetZone->lblCurChnsValueInZone->clear();
-            clearGrid(tabsheetZone->rdobtnReadFrmDBInZone->isChecked(), DBChannelsOfZone,
-                      tabsheetZone->strgrdChnsInZone);
+            tabsheetZone->ClearChannels();
             break;
         default:
             break;

@@ -1,8 +1,8 @@
 #pragma once
 // What a data page of the editor (a page with a way of data: the module's working tables or the project's
 // tables) asks of the window beyond the host interface: the way of data, the device a page chooses as the
-// window's current device, the module's keys, the window's data grids on the project tables and the steps the
-// window's rules run for a page. A data page reaches the window only through this interface.
+// window's current device, the module's keys and the window's data grids on the project tables. A data page
+// reaches the window only through this interface.
 
 #include "devices/dimmer/unitQueEditorHost.h"
 #include "mainwindow/zanWayOfData.h"
@@ -12,19 +12,6 @@
 class QGroupBox;
 class QTableView;
 class TZanStringGrid;
-
-// What the window's clearing step empties: the device page, or one grid with its labels.
-enum TQueClearKind : int {
-    ClearDevicePage = 0,
-    ClearZonesOfZonePage = 2,
-    ClearZonesOfChannelPage = 3,
-    ClearChannelsOfChannelPage = 4,
-    ClearScenes = 5,
-    ClearChannelsOfScene = 6,
-    ClearSequences = 7,
-    ClearSteps = 8,
-    ClearChannelsOfZonePage = 10,
-};
 
 // The window's selects on the project tables, each with its data grid.
 enum TQueDBKind : int {
@@ -71,8 +58,6 @@ public:
     virtual QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps) = 0;
     // The window's select of the kind into its data grid (TQueDBKind).
     virtual bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone) = 0;
-    // The window's clearing of one of the page's grids with its labels (TQueClearKind).
-    virtual void ClearCtrls(int kind) = 0;
     // After a page's dialog changed the module's zones: the other pages load the module again when it is chosen
     // on them.
     virtual void ForgetDeviceOnOtherPages(const QString& deviceText) = 0;

@@ -133,6 +133,26 @@ void TQueZonePage::SetControlsEnabled(bool enabled, bool modify)
         button->setEnabled(modify);
 }
 
+void TQueZonePage::ClearZones()
+{
+    lblZoneValueInZone->clear();
+    ClearGrid(DBZonesOfZonePage, strgrdZoneInZone);
+}
+
+void TQueZonePage::ClearChannels()
+{
+    lblCurChnsValueInZone->clear();
+    ClearGrid(DBChannelsOfZone, strgrdChnsInZone);
+}
+
+void TQueZonePage::ClearGrid(int dbKind, TZanStringGrid* grid)
+{
+    if (rdobtnReadFrmDBInZone->isChecked())
+        host_.ReadPageFrmDB(dbKind, QStringLiteral("0"), QStringLiteral("0"));
+    else
+        ClearGridCells(grid);
+}
+
 // ---- What the working tables hold ---------------------------------------------------------------------------------
 
 bool TQueZonePage::ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone)
@@ -177,8 +197,8 @@ void TQueZonePage::cboDeviceInZoneClick()
 {
     const TWaitCursor hourglass;
     const TQueHostBusy busy(host_, this);
-    host_.ClearCtrls(ClearZonesOfZonePage);
-    host_.ClearCtrls(ClearChannelsOfZonePage);
+    ClearZones();
+    ClearChannels();
     try {
         const QString text = cboDeviceInZone->currentText().trimmed();
         if (text.isEmpty())

@@ -30,6 +30,11 @@ public:
     // The page's controls while the window is busy (`enabled` false) and after it; `modify`: the user may write.
     void SetControlsEnabled(bool enabled, bool modify);
 
+    // The zone list with the zone label, or the channel list with the channel label, emptied (in the database way
+    // by the data grid's select of no device).
+    void ClearZones();
+    void ClearChannels();
+
     // What the working tables hold: all zones (false: none listed), or one zone's remark.
     bool ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QString& zone);
     // Kind 2: the channels of zone row `row`; kind 10: the channel of channel row `row` in its label.
@@ -80,6 +85,7 @@ public:
     QAction* pomnuitemRefleshZone;
 
 private:
+    void ClearGrid(int dbKind, TZanStringGrid* grid);
     bool ReadChnsRemarksBeforeZoneDialog(const QString& dIndex, const IQueDataPageHost::TPageDevice& device);
     void ReloadZonePageAfterDialog();
 
