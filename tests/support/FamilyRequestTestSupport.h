@@ -10,6 +10,7 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
+#include "foundation/zanError.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
@@ -63,6 +64,14 @@ struct TContextCase {
     std::function<void()> check;
 };
 
+// A request whose wait meets an error at 10 ms: what it returns, and the error box it shows (empty: none).
+struct TErrorCase {
+    const char* name;
+    std::function<bool()> run;
+    bool expected;
+    QString error;
+};
+
 class FamilyRequestsTest : public TScriptedDeviceTest {
 protected:
     void AnswerAt(qint64 ms, quint16 op, const QByteArray& payload = {})
@@ -110,6 +119,18 @@ protected:
             EXPECT_TRUE(c.run());
             EXPECT_EQ(transport.Frames.size(), 1u);
             EXPECT_EQ(LastReplyCommand, -1) << "the reply state is reset after the reply";
+        }
+    }
+
+    // An error during the wait ends each request with its own result and its own error box.
+    void ExpectErrorCases(const std::vector<TErrorCase>& cases)
+    {
+        for (const TErrorCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Restart();
+            clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
+            EXPECT_EQ(c.run(), c.expected);
+            EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
         }
     }
 

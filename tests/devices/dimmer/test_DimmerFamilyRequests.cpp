@@ -96,27 +96,14 @@ TEST_F(DimmerFamilyRequestsTest, APreviewLeavesAWaitingRequestAlone)
 
 TEST_F(DimmerFamilyRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 {
-    struct Case {
-        const char* name;
-        std::function<bool()> run;
-        bool expected;
-        QString error;   // empty: nothing shown
-    };
     const QByteArray levels = BytesOf({1, 2});
-    const std::vector<Case> cases = {
+    ExpectErrorCases({
         {"a read still reports success", [] { return ReadSeriesLeftCountRoom(Sub, Dev, 138); }, true,
          "lost(TfrmMain.ReadSeriesLeftCountRoom)"},
         {"a write reports failure", [&] { return ModifyQueOfZone(Sub, Dev, 2, 1, 1, 0, 0, levels, false, 0); }, false,
          "lost(TfrmMain.ModifyQueOfZone)"},
         {"single channel says nothing", [] { return SetSingleChannel(Sub, Dev, 1, 1, true, true); }, true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
-        EXPECT_EQ(c.run(), c.expected);
-        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
-    }
+    });
 
     // Data shorter than the request needs is an error before anything is sent.
     Restart();

@@ -23,23 +23,9 @@ TEST_F(PanelRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
 
 TEST_F(PanelRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 {
-    struct Case {
-        const char* name;
-        std::function<bool()> run;
-        bool expected;
-        QString error;   // empty: nothing shown
-    };
-    const QByteArray levels = BytesOf({1, 2});
-    const std::vector<Case> cases = {
+    ExpectErrorCases({
         {"picture block", [] { return DownloadPic(Sub, Dev, BytesOf({1})); }, false, "lost(TfrmMain.DownloadPic)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
-        EXPECT_EQ(c.run(), c.expected);
-        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
-    }
+    });
 }
 
 TEST_F(PanelRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)

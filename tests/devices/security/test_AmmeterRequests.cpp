@@ -30,25 +30,11 @@ TEST_F(AmmeterRequestsTest, ReadsSetTheirContextAndEchoNumbersBeforeTheyWait)
 
 TEST_F(AmmeterRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 {
-    struct Case {
-        const char* name;
-        std::function<bool()> run;
-        bool expected;
-        QString error;   // empty: nothing shown
-    };
-    const QByteArray levels = BytesOf({1, 2});
-    const std::vector<Case> cases = {
+    ExpectErrorCases({
         {"meter: the message alone", [] { return ReadAmmeterFrequency(Sub, Dev, 1); }, true, "lost"},
         {"meter reset names itself", [] { return ClearAmmeterDegree(Sub, Dev, 1); }, true,
          "lost(TfrmMain.ClearAmmeterDegree)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
-        EXPECT_EQ(c.run(), c.expected);
-        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
-    }
+    });
 }
 
 TEST_F(AmmeterRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)

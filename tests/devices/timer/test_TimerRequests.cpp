@@ -139,24 +139,10 @@ TEST_F(TimerRequestsTest, TheStatusBroadcastTakesTheReplyStateAloneAndLeavesAWai
 
 TEST_F(TimerRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 {
-    struct Case {
-        const char* name;
-        std::function<bool()> run;
-        bool expected;
-        QString error;   // empty: nothing shown
-    };
-    const QByteArray levels = BytesOf({1, 2});
-    const std::vector<Case> cases = {
+    ExpectErrorCases({
         {"monitor logic", [] { return ReadTimerSensorLogicOfMonitor(Sub, Dev, 1, 2, 3, true); }, false,
          "lost(TfrmMain.ReadTimerSensorLogicOfMonitor)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        clock.At(clock.now + 10, [] { throw EZanError(QStringLiteral("lost")); });
-        EXPECT_EQ(c.run(), c.expected);
-        EXPECT_EQ(TestMessages().Errors, c.error.isEmpty() ? QStringList{} : QStringList{c.error});
-    }
+    });
 }
 
 TEST_F(TimerRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)
