@@ -65,7 +65,7 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules, a wall panel, a wireless receiver, a DMX input module, two sensors, a
+// A small installation: lighting modules, a wall panel, a wireless receiver, a DMX input module, three sensors, a
 // curtain controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the
 // PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)

@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
+#include "devices/sensor/UnitsensorsH.h"
 #include "devices/sensor/zanSensorReply.h"
 
 void RegisterSensorFamily()
@@ -12,4 +13,6 @@ void RegisterSensorFamily()
     // tool and the on-line list see these devices as they see every other.
     RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
+    // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.
+    RegisterSensorsHEditor();
 }
