@@ -28,6 +28,7 @@
 #include "comm/zanRemarkRequests.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "comm/zanReplyWait.h"
+#include "ui/zanRemarkEdit.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
@@ -262,11 +263,7 @@ void TfrmQueControl::editDeviceRemarkChange()
 {
     if (!CanModify())
         return;
-    if (BusByteLength(editDeviceRemark->text().trimmed()) > RemarkBytes) {
-        // At most 20 bytes: what does not fit is cut while typing, never half a character.
-        editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkBytes));
-        editDeviceRemark->setCursorPosition(RemarkBytes);
-    }
+    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
     bitbtnModifyDeviceRemark->setEnabled(true);
 }
 

@@ -95,8 +95,11 @@ TfrmairParams::TfrmairParams(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     CreateForm();
     setWindowTitle(GetLanguageText("frmairParams", "00001"));
     SetFormIcon(this, SensorsHDeviceArea);
+    // The value labels show the track bars' positions (the layout file gives them no caption).
     trbarPowerOnChange();
     trbarswitchChange();
+    for (int tag = 1; tag <= AirThresholds; ++tag)
+        trbar1Change(tag);
     rbtnAutoClick();
     FillSensorsHDeviceList(cboDeviceInfo, QString(), QString());
     btnSaveInfo->setEnabled(CanModify());

@@ -59,6 +59,9 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TZanFormOf<QWidget>(owner, SensorsH
         button->setAutoDefault(false);
 
     CreateForm();
+    // The value labels show the track bars' positions (the layout file gives them no caption).
+    for (int tag = 0; tag < TSensorsHSettingsPage::TrackBars; ++tag)
+        tabdetail->Trb11Change(tag);
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists();
     ApplyRights();

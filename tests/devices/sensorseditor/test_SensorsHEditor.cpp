@@ -41,7 +41,10 @@ TEST_F(SensorsHEditor, OpensFromTheOnLineListAndReadsTheBasicPage)
 
 TEST_F(SensorsHEditor, TheStoredListOpensNoEditorOfArea30)
 {
-    ASSERT_TRUE(AddNewDeviceToDB(30, ModelOf(First), Sub, First));
+    QString model;
+    GetSearchResultFrmDB(QStringLiteral("select Model from defDeviceType where DeviceType=307"), QStringLiteral("Model"),
+                         QString(), model);
+    ASSERT_TRUE(AddNewDeviceToDB(30, model, Sub, First));
     RegisterMainWindowForms();
     auto* main = new TfrmMainZanVelmora;   // freed with the other open windows
     main->ShowDeviceListFrmDB();
