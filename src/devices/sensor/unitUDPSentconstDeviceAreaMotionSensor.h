@@ -32,8 +32,7 @@ bool ReadSensorShortTimeStatus(quint8 subNetID, quint8 deviceID);
 
 // 0xD94C [on 1 / off 0, time (one byte)].
 bool ModifyMotionSensorMode(quint8 subNetID, quint8 deviceID, bool on, quint8 time);
-// 0xD94C [on 1 / off 0, time (16 bits)]: types 122, 125-129 and 131-133 (HasWordReadyModeTime,
-// zanSensorReplyFrame.h).
+// 0xD94C [on 1 / off 0, time (16 bits)]: types 122, 125-129 and 131-133.
 bool ModifyMotionSensorModeLongTime(quint8 subNetID, quint8 deviceID, bool on, quint16 time);
 // 0xD94E -> 0xD94F into ReadyModeActive and ReadyModeTime; refusal.
 bool ReadReadyModeFlag(quint8 subNetID, quint8 deviceID);

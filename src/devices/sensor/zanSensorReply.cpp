@@ -60,11 +60,6 @@ bool HasShortSensorTarget(quint16 deviceType)
     return deviceType == 80 || deviceType == 81;
 }
 
-bool HasWordReadyModeTime(quint16 deviceType)
-{
-    return deviceType == 122 || (deviceType >= 125 && deviceType <= 129) || (deviceType >= 131 && deviceType <= 133);
-}
-
 namespace {
 
 // The stores whose failures the editors must hear of: an exception in them is shown with the store's name.

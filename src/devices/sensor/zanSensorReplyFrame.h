@@ -54,5 +54,3 @@ TSensorReplyHandler Sensor12ChannelHandler(quint16 op);  // the 12-channel senso
 
 // Device types whose target records are the short ones (kind packed into the first parameter, no run time).
 bool HasShortSensorTarget(quint16 deviceType);
-// The motion sensors whose ready-mode time is a 16-bit number (122, 125-129, 131-133).
-bool HasWordReadyModeTime(quint16 deviceType);

@@ -97,6 +97,12 @@ void StoreTimeStatus(const TSensorReply& r)
     r.Seen();
 }
 
+// The motion sensors whose ready-mode time is a 16-bit number.
+bool HasWordReadyModeTime(quint16 deviceType)
+{
+    return deviceType == 122 || (deviceType >= 125 && deviceType <= 129) || (deviceType >= 131 && deviceType <= 133);
+}
+
 void StoreReadyMode(const TSensorReply& r)
 {
     const bool word = HasWordReadyModeTime(r.SourceType());
