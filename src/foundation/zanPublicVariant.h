@@ -53,7 +53,7 @@ using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303:
 #define ZAN_PUBLIC_VARIANTS(X)                                                                                \
     /* Sensor values that other families read too */                                                          \
     X(TSwitchBits200, SensorTargetValidBits) X(TByteArray1<20>, MainObjValidFlags) X(bool, IsObjectNewLayout)  \
-    X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten)                                                     \
+    X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten) X(quint8, SensorObjReplyFlag)                       \
     /* Reply state of the pending request */                                                                  \
     X(quint8, CurSubNetID) X(quint8, CurDeviceID) X(quint8, CurSubNetID2) X(quint8, CurDeviceID2)             \
     X(quint16, CurDeviceType) X(quint16, CurContextCode) X(quint16, CurObjNo) X(quint16, CurSubObjNo)         \
@@ -105,6 +105,10 @@ using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303:
 #define ZAN_RESET_PUBLIC_VARIANT(type, name) name = type{};
 
 ZAN_PUBLIC_VARIANTS(ZAN_DECLARE_PUBLIC_VARIANT)
+
+// Set by the IR family's target read, read by the sensor reply unit: a target read fills CopiedSensorTarget
+// (the sensors' copy buffer) instead of the working table.
+inline quint8& IsCopySensorTarget = SensorObjReplyFlag;
 
 // The project database connection and its six shared queries. Each helper of zanDBAccess uses its fixed one,
 // so a one-field read never disturbs a row walk running on another query.

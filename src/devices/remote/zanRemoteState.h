@@ -6,6 +6,10 @@
 
 #include "foundation/zanPublicVariant.h"
 
+// CurLogicNo: the remote sensor's logic function being edited (from 1 where the IR editor sets it).
+// LogicRemarkBuf: the remark record of one logic function; writers put its 20 text bytes at [3..22].
+using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
+
 #define ZAN_REMOTE_STATE(X)                                                                                  \
     X(quint8, IRReceiverNo) X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount)                           \
     X(quint8, IRSenderKeyCount2) X(quint8, IRSenderKeyCount3) X(quint8, IRLogicDeviceNo)                     \
@@ -18,6 +22,6 @@
     X(TBytes8From0, Remote305Limits) X(TByteArray1<252>, RemoteGroupFlags) X(quint8, ControlObjNo)           \
     X(quint8, ControlObjSubNo) X(quint8, ControlObjState) X(qint32, ControlObjTimeValue)                     \
     X(qint32, ControlObjEleValue) X(qint32, ControlObjNewEleValue) X(bool, IsNewRemoteReplied)               \
-    X(bool, IRLearnerFlag)
+    X(bool, IRLearnerFlag) X(quint8, CurLogicNo) X(TLogicRemarkBuf, LogicRemarkBuf)
 
 ZAN_REMOTE_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

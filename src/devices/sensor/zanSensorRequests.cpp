@@ -17,8 +17,7 @@ bool ReadMultiSensorPowerOnResume(quint8 subNetID, quint8 deviceID, quint16 cont
     return RunDeviceRequest(
         [&] { return DeviceRequestWithContext(subNetID, deviceID, 0xD201, contextCode); },
         {.Name = QStringLiteral("ReadMultiSensorPowerOnResume"),
-         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString(),
-         .ExceptionIsSuccess = true});
+         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString()});
 }
 
 bool ReadSensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 block, quint16 contextCode, bool showMessage)
@@ -30,8 +29,7 @@ bool ReadSensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 block, quint16
             return request;
         },
         {.Name = QStringLiteral("ReadSensorBlockInfo"),
-         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString(),
-         .ExceptionIsSuccess = true});
+         .TimeoutText = showMessage ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")) : QString()});
 }
 
 bool ReadSensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode)
@@ -39,8 +37,7 @@ bool ReadSensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 contextCode)
     return RunDeviceRequest(
         [&] { return DeviceRequestWithContext(subNetID, deviceID, 0xD81A, contextCode); },
         {.Name = QStringLiteral("ReadSensorMaxLevel"),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-         .ExceptionIsSuccess = true});
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
 }
 
 bool Modify12SensorObjectInfo(quint8 subNetID, quint8 deviceID, quint8 first, quint8 second, quint8 targetIndex,

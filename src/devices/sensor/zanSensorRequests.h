@@ -1,7 +1,8 @@
 #pragma once
 // Sensor requests that the main window holds for the sensor editors: the multi-function sensor's power-on
 // state, a sensor block, the maximum level and a target of a 12-channel sensor. Same request form as the scene
-// requests (zanQueRequests.h); time-out texts public/99915 unless said otherwise.
+// requests (zanQueRequests.h); time-out texts public/99915 unless said otherwise. An error ends any of them
+// with false: a read that met one has brought nothing back.
 
 #include <QtGlobal>
 

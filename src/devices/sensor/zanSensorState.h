@@ -4,8 +4,9 @@
 // program-wide one. The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 //
 // Several sensor reply fields already have a value under an older name; the references below give that one
-// storage the names the sensor protocol uses. The values that other families read too (SensorTargetValidBits,
-// MainObjValidFlags, IsObjectNewLayout, IsWriteConfirmed, RemoteScrLighten) are in foundation/zanPublicVariant.h.
+// storage the names the sensor protocol uses. The values that other families read or set too
+// (SensorTargetValidBits, MainObjValidFlags, IsObjectNewLayout, IsWriteConfirmed, RemoteScrLighten,
+// SensorObjReplyFlag and its name IsCopySensorTarget) are in foundation/zanPublicVariant.h.
 
 #include "foundation/zanPublicVariant.h"
 
@@ -29,7 +30,7 @@ using TSensorKeyStatus = std::array<quint8, 8>;
     X(quint8, SwitchSensorTime1) X(quint8, SwitchSensorTime2) X(TByteArray1<99>, SensorTargetBuf)         \
     X(quint8, ReadyModeEnable) X(quint16, ReadyModeSeconds) X(TByteDynArray, TwelveSensorKeyFlags)        \
     X(TSensorLogicArray, SensorLogics) X(quint8, SensorLogicNo) X(bool, IsSensorLogicEdit)                \
-    X(TByteArray1<8>, KeyModes8) X(quint8, SensorObjReplyFlag) X(quint8, MotionSensorMode)                \
+    X(TByteArray1<8>, KeyModes8) X(quint8, MotionSensorMode)                                             \
     X(TByteArray1<9>, SensorSecurityLink) X(TSensorSettingBuf, MultiSensorSettingBuf)                     \
     X(TSensorKeyStatus, MultiSensorKeyStatus) X(QString, Reply12SensorRemark)
 
@@ -37,7 +38,6 @@ ZAN_SENSOR_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
 
 // Shared storage under the sensor protocol's names.
 inline TByteArray1<7>& CopiedSensorTarget = SwitchSensorCopyBuf; // kind, address, parameters, run time hi/lo
-inline quint8& IsCopySensorTarget = SensorObjReplyFlag;          // a target read fills CopiedSensorTarget
 inline quint8& SensorTimeStatus = SwitchSensorTime1;             // bit 7: the light-on hold time is on
 inline quint8& SensorShortTime = SwitchSensorTime2;              // the light-on hold time, seconds
 inline quint8& ReadyModeActive = ReadyModeEnable;                // ready mode on (1) or off (0)

@@ -84,7 +84,7 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
         {7, 0xD82A, 0xD82C, BytesOf({0}), BytesOf({1})},              // re-trigger
         {8, 0xD816, 0xD81A, BytesOf({0x4E, 0x20}), BytesOf({0x27, 0x10})}, // maximum level, 20000 until written
         {8, 0xD81E, 0xD820, BytesOf({0}), BytesOf({5})},              // change value
-        {8, 0xD832, 0xD830, BytesOf({0}), BytesOf({50})},             // jumpiness
+        {8, 0xD832, 0xD830, BytesOf({0}), BytesOf({50})},             // jumpiness (up to 50)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Write);
@@ -92,6 +92,8 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
         EXPECT_EQ(AnswerPayload(bus, 2, c.DeviceID, c.Write, c.Value), QByteArray(1, char(0xF8)));
         EXPECT_EQ(AnswerPayload(bus, 2, c.DeviceID, c.Read), c.Value);
     }
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xD832, BytesOf({60})), QByteArray(1, char(0xF8)));
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xD830), BytesOf({50})) << "kept at 50 at most";
     // A motion sensor has no linear settings.
     EXPECT_EQ(AnswerPayload(bus, 2, 7, 0xD830), QByteArray("no answer"));
 }

@@ -2,6 +2,9 @@
 
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
+#include "tools/busim/sim/zanSimSensorSettings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,24 @@ TRules SwitchSensorRules()
     return rules;
 }
 
+constexpr quint8 MaxJumpiness = 50;
+
+// The device keeps jumpiness values of 0 to 50: a larger one is kept as 50.
+TSimRule JumpinessWrite()
+{
+    return {.Request = 0xD832,
+            .Reply = 0xD833,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(request);
+                if (payload.isEmpty())
+                    return std::nullopt;
+                if (device.RefuseWrites)
+                    return BytesOf({SimRefused});
+                device.Memory["jumpiness"] = BytesOf({std::min(quint8(payload[0]), MaxJumpiness)});
+                return BytesOf({SimDone});
+            }};
+}
+
 TRules LinearSensorRules()
 {
     constexpr int UnreadMaxLevel = 20000;
@@ -50,7 +71,7 @@ TRules LinearSensorRules()
                    .Slot = "maxlevel",
                    .Answer = BytesOf({quint8(UnreadMaxLevel >> 8), quint8(UnreadMaxLevel & 0xFF)})},
                   WriteSetting(0xD81E, "changevalue"), ReadSetting(0xD820, "changevalue", OneZero),
-                  WriteSetting(0xD832, "jumpiness"), ReadSetting(0xD830, "jumpiness", OneZero)});
+                  JumpinessWrite(), ReadSetting(0xD830, "jumpiness", OneZero)});
     return rules;
 }
 
@@ -89,6 +110,9 @@ void RegisterSimSensorKinds()
     registered = true;
     RegisterKinds(SimSwitchSensorTypes(), SwitchSensorRules());
     RegisterKinds(SimLinearSensorTypes(), LinearSensorRules());
+    // Blocks, targets, the current level and the motion sensors' modes and tables (zanSimSensorSettings).
+    for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes()})
+        RegisterKinds(*types, SensorSettingSimRules());
     // Every sensor kind also answers the main window's sensor requests (zanSimSensorRequests).
     for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes(), &SimMultiInputSensorTypes()})
         RegisterKinds(*types, SensorRequestSimRules());

@@ -5,10 +5,12 @@
 // - dry contact and motion sensors: action delay (0xD80C / 0xD818, two bytes), report delay (0xD822 / 0xD824,
 //   two bytes), sensitivity (0xD826 / 0xD828) and re-trigger switch (0xD82A / 0xD82C);
 // - linear sensors: action delay, maximum level (0xD816 / 0xD81A, two bytes, 20000 until written), change value
-//   (0xD81E / 0xD820) and jumpiness (0xD832 / 0xD830).
+//   (0xD81E / 0xD820) and jumpiness (0xD832 / 0xD830, kept from 0 to 50).
 // Writes are confirmed with F8; a read of a setting never written answers zero (the maximum level 20000).
 // Every kind also answers the main window's sensor requests (block, maximum level, power-on state, 12-channel
-// target write, universal switch status; zanSimSensorRequests.h).
+// target write, universal switches, blocks and the valid bits; zanSimSensorRequests.h), and the switch, motion and
+// linear sensors keep their targets, current level, motion mode, master/slave table, short time and ready mode
+// (zanSimSensorSettings.h).
 
 #include "tools/busim/sim/zanSimBus.h"
 

@@ -1,0 +1,88 @@
+#include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "devices/remote/zanRemoteState.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+
+namespace {
+
+constexpr int SettingsRecordBytes = 9;
+constexpr int RemarkHalfBytes = 10;
+constexpr int FirstRemarkByte = 3; // LogicRemarkBuf[3..22] holds the text
+
+bool HasShortTargetRead(quint16 deviceType)
+{
+    return deviceType == 80 || deviceType == 81;
+}
+
+bool HasWholeRemark(quint16 deviceType)
+{
+    return deviceType == 305 || deviceType == 309;
+}
+
+// [0, logic function from 0, half, the half's 10 text bytes]
+QByteArray LogicRemarkHalf(quint8 half)
+{
+    if (half > 1)
+        throw EZanError(QStringLiteral("A logic remark has no half %1").arg(half));
+    QByteArray payload = BytesOf({0, quint8(CurLogicNo - 1), half});
+    const std::size_t first = FirstRemarkByte + std::size_t(half) * RemarkHalfBytes;
+    for (std::size_t i = first; i < first + RemarkHalfBytes; ++i)
+        payload += char(LogicRemarkBuf[i]);
+    return payload;
+}
+
+} // namespace
+
+bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType,
+                                   quint8 block, quint8 target, quint16 contextCode, quint8 copyFlag)
+{
+    return RunDeviceRequest(
+        [&] {
+            const QByteArray payload =
+                HasShortTargetRead(deviceType) ? BytesOf({block, target}) : BytesOf({sensorType, block, target});
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD814, contextCode, payload);
+            request.BeforeEachSend = [=] {
+                IsCopySensorTarget = copyFlag;
+                CurObjNo = block;
+                CurSubObjNo = target;
+            };
+            return request;
+        },
+        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .ClosingIsSuccess = false,
+         .ErrorTag = QStringLiteral("(TfrmMain.ReadSensorBlockObjectInfo)")});
+}
+
+bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint16 deviceType)
+{
+    return RunDeviceRequest(
+        [&] {
+            if (HasWholeRemark(deviceType))
+                return DeviceRequest(subNetID, deviceID, 0xDB08, RemarkField(remark) + char(item));
+            return DeviceRequest(subNetID, deviceID, 0xD988, LogicRemarkHalf(item));
+        },
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+         .ResetAfter = false,
+         .ErrorTag = QStringLiteral("(TfrmMain.ModifyDeviceRemark)")});
+}
+
+bool Remote305InTotalDB04(quint8 subNetID, quint8 deviceID, const QByteArray& bytes)
+{
+    return RunDeviceRequest(
+        [&] {
+            if (bytes.size() < SettingsRecordBytes)
+                throw EZanError(QStringLiteral("The settings record has %1 bytes where %2 are due")
+                                    .arg(bytes.size())
+                                    .arg(SettingsRecordBytes));
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDB04, bytes.left(SettingsRecordBytes));
+            request.StopOnReplyFail = true;
+            return request;
+        },
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
+         .ErrorTag = QStringLiteral("(TfrmsetRemote305InTotal)")});
+}

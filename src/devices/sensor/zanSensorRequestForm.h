@@ -1,0 +1,31 @@
+#pragma once
+// The form the switch, motion and linear sensor requests share: one RunDeviceRequest each, the time-out text a
+// language key, a refusal watched only where the request says so, and an error always a failure (reads too: a
+// read that met an error has brought nothing back).
+
+#include "comm/zanDeviceRequestForm.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+struct TSensorRequestForm {
+    const char* Name;          // shown after an error as "(TfrmMain.<Name>)"
+    QString TimeoutText;       // shown after the last unanswered try; empty: nothing
+    bool WatchRefusal = false; // a refusal ends the wait at once with public/99917
+};
+
+// The time-out texts: public/99915 (no answer) and public/99903 (a write not confirmed).
+QString SensorNoAnswerText();
+QString SensorNotConfirmedText();
+
+bool RunSensorRequest(const std::function<TBusRequest()>& build, const TSensorRequestForm& form);
+// The payload to the device, waiting for op + 1; `beforeEachSend` sets the echo value the reply must match.
+bool SendSensorRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload,
+                       const TSensorRequestForm& form, const std::function<void()>& beforeEachSend = {});
+// A read without payload that puts its context code into CurContextCode.
+bool ReadSensorWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
+                           const TSensorRequestForm& form);
+
+// A built record whose length is not the one its layout claims is never sent: throws.
+QByteArray CheckedRecord(const QByteArray& record, int length);
