@@ -21,7 +21,7 @@ class QWidget;
 // Everything a caller hands the editor. Fields a caller kind does not use stay as they are (zero, empty).
 struct TTargetEditorEntry {
     TWayOfData WayOfData = TWayOfData::Device; // the device's working rows, or the project database
-    QString ModelText;                          // model shown in the device box
+    QString ModelText{};                          // model shown in the device box
     quint8 SubNetID = 0;                        // the source device
     quint8 DeviceID = 0;
     quint16 GroupNo = 0;                        // timer group (4), logic group (51)
@@ -33,9 +33,9 @@ struct TTargetEditorEntry {
     quint8 BlockNo = 0;                         // block or object list (8, 9, 13, 15, 27, 30)
     quint8 KeyNo = 0;                           // key, command or object shown first; grid selector (30)
     quint8 KeyMode = 0;                         // key mode (2, 14, 16, 22, 24); number shown second (9, 27)
-    QString KeyModeText;                        // key mode text (2, 14, 22, 24, 30)
+    QString KeyModeText{};                        // key mode text (2, 14, 22, 24, 30)
     quint8 FunNo = 0;                           // selected function (2, 14, 22): kept only
-    QString ReservedText;                       // passed by room division, not used
+    QString ReservedText{};                       // passed by room division, not used
     quint32 RoomOrListNo = 0;                   // touch-screen room (18); 0 objects, 1 test objects (16)
     quint16 SceneNo = 0;                        // touch-screen scene (18)
     quint16 RowToSelect = 0;                    // grid row chosen after loading, 0 none
@@ -47,10 +47,10 @@ struct TTargetEditorEntry {
     quint8 DivisionKeyNo = 0;                   // room division key and group (20)
     quint8 DivisionGroupNo = 0;
     quint8 RemoteAddrIndex = 0;                 // wireless panel remote address (22)
-    QString Remark;                             // touch-screen scene remark (18)
+    QString Remark{};                             // touch-screen scene remark (18)
     quint8 IsTsGroup = 0;                       // nonzero: touch-screen group caller (50)
     quint32 TsGroupID = 0;
-    QString TsGroupName;
+    QString TsGroupName{};
 };
 
 // What the newer room-division writer uses (device type 200), set after the entry and before the editor shows.

@@ -10,14 +10,32 @@ namespace {
 
 using enum TTargetText;
 
-constexpr TParamRule Zone48{TParamCell::Number, 1, 48, "1", Zone};
-constexpr TParamRule Number48{TParamCell::Number, 1, 48, "1", Number};
-constexpr TParamRule Channel48{TParamCell::Number, 1, 48, "1", Channel};
-constexpr TParamRule SceneNumber{TParamCell::Number, 0, -1, "0", Scene};
-constexpr TParamRule SequenceNumber{TParamCell::Number, 0, -1, "0", Sequence};
-constexpr TParamRule LevelValue{TParamCell::Number, 0, 100, "0", Level};
-constexpr TParamRule OnOffState{TParamCell::OnOff, 0, -1, "", Status};
-constexpr TParamRule CurtainState{TParamCell::Curtain, 0, -1, "", Status};
+constexpr TParamRule Param(TParamCell cell, int min, int max, const char* reset, TTargetText unit = None)
+{
+    return {cell, min, max, reset, unit};
+}
+
+// A kind whose cells the normalising step rewrites.
+constexpr TTargetKindRule Normalised(quint8 code, quint32 editors, TParamRule first, TParamRule second,
+                                     bool timed = false)
+{
+    return {code, editors, true, first, second, timed};
+}
+
+// A kind with editors of its own and no normalising rule.
+constexpr TTargetKindRule Own(quint8 code, quint32 editors)
+{
+    return {code, editors, false, TParamRule{}, TParamRule{}, false};
+}
+
+constexpr TParamRule Zone48 = Param(TParamCell::Number, 1, 48, "1", Zone);
+constexpr TParamRule Number48 = Param(TParamCell::Number, 1, 48, "1", Number);
+constexpr TParamRule Channel48 = Param(TParamCell::Number, 1, 48, "1", Channel);
+constexpr TParamRule SceneNumber = Param(TParamCell::Number, 0, -1, "0", Scene);
+constexpr TParamRule SequenceNumber = Param(TParamCell::Number, 0, -1, "0", Sequence);
+constexpr TParamRule LevelValue = Param(TParamCell::Number, 0, 100, "0", Level);
+constexpr TParamRule OnOffState = Param(TParamCell::OnOff, 0, -1, "", Status);
+constexpr TParamRule CurtainState = Param(TParamCell::Curtain, 0, -1, "", Status);
 
 constexpr quint32 FirstSecond = EditFirst | EditSecond;
 constexpr quint32 FirstOnOff = EditFirst | EditOnOff;
@@ -25,42 +43,41 @@ constexpr quint32 FirstBrightTime = EditFirst | EditBright | EditRunTime;
 
 // Key-function types (defKeyFunType codes).
 const std::array keyFunctionRules{
-    TTargetKindRule{0, FirstSecond, true, {TParamCell::Number, 1, 48, "1"}, {TParamCell::Number, 0, -1, "0"}},
-    TTargetKindRule{85, FirstSecond, true, Zone48, SceneNumber},
-    TTargetKindRule{86, FirstSecond, true, Zone48, SequenceNumber},
-    TTargetKindRule{87, FirstOnOff, true, {TParamCell::Number, 1, 12, "1", TimeSequence},
-                    {TParamCell::OnOffOrNA, 0, -1, "", TimeStatus}},
-    TTargetKindRule{88, FirstOnOff, true, Number48, OnOffState},
-    TTargetKindRule{89, FirstBrightTime, true, Channel48, LevelValue, true},
-    TTargetKindRule{92, EditFirst | EditCurtain, true, {TParamCell::Number, 1, 99, "1", CurtainNo}, CurtainState},
-    TTargetKindRule{93, FirstSecond | EditThird},
-    TTargetKindRule{94, EditGPRS | EditSecond},
-    TTargetKindRule{95, EditPanelControl},
-    TTargetKindRule{96, FirstSecond | EditGroupPos},
-    TTargetKindRule{100, EditSecond, true, {TParamCell::Fixed, 0, -1, "", AllZones}, SceneNumber},
-    TTargetKindRule{101, EditBright | EditRunTime, true, {TParamCell::Fixed, 0, -1, "", AllChannels}, LevelValue,
-                    true},
-    TTargetKindRule{102, EditFirst | EditSecurityMode},
-    TTargetKindRule{103, EditAudio},
+    Normalised(0, FirstSecond, Param(TParamCell::Number, 1, 48, "1"), Param(TParamCell::Number, 0, -1, "0")),
+    Normalised(85, FirstSecond, Zone48, SceneNumber),
+    Normalised(86, FirstSecond, Zone48, SequenceNumber),
+    Normalised(87, FirstOnOff, Param(TParamCell::Number, 1, 12, "1", TimeSequence),
+               Param(TParamCell::OnOffOrNA, 0, -1, "", TimeStatus)),
+    Normalised(88, FirstOnOff, Number48, OnOffState),
+    Normalised(89, FirstBrightTime, Channel48, LevelValue, true),
+    Normalised(92, EditFirst | EditCurtain, Param(TParamCell::Number, 1, 99, "1", CurtainNo), CurtainState),
+    Own(93, FirstSecond | EditThird),
+    Own(94, EditGPRS | EditSecond),
+    Own(95, EditPanelControl),
+    Own(96, FirstSecond | EditGroupPos),
+    Normalised(100, EditSecond, Param(TParamCell::Fixed, 0, -1, "", AllZones), SceneNumber),
+    Normalised(101, EditBright | EditRunTime, Param(TParamCell::Fixed, 0, -1, "", AllChannels), LevelValue,
+               true),
+    Own(102, EditFirst | EditSecurityMode),
+    Own(103, EditAudio),
 };
 
 // Group-member types (defGroupMemberType IDs).
 const std::array groupMemberRules{
-    TTargetKindRule{0, FirstSecond, true, Zone48, SceneNumber},
-    TTargetKindRule{1, FirstSecond, true, Zone48, SequenceNumber},
-    TTargetKindRule{2, FirstOnOff, true, Number48, OnOffState},
-    TTargetKindRule{3, FirstSecond, true, {TParamCell::Number, 1, 48, "1"}, {TParamCell::Number, 0, -1, "0"}},
-    TTargetKindRule{4, FirstBrightTime, true, Channel48, LevelValue, true},
-    TTargetKindRule{5, EditSecond, true, {TParamCell::Fixed, 0, -1, "", AllZones}, SceneNumber},
-    TTargetKindRule{6, EditBright | EditRunTime, true, {TParamCell::Fixed, 0, -1, "", AllChannels}, LevelValue,
-                    true},
-    TTargetKindRule{7, EditFirst | EditCurtain, true, {TParamCell::Number, 1, 2, "1", Number}, CurtainState},
-    TTargetKindRule{10, FirstOnOff},
-    TTargetKindRule{12, FirstSecond | EditThird},
-    TTargetKindRule{13, EditGPRS | EditSecond},
-    TTargetKindRule{14, EditPanelControl},
-    TTargetKindRule{17, EditFirst | EditSecurityMode},
-    TTargetKindRule{18, EditAudio},
+    Normalised(0, FirstSecond, Zone48, SceneNumber),
+    Normalised(1, FirstSecond, Zone48, SequenceNumber),
+    Normalised(2, FirstOnOff, Number48, OnOffState),
+    Normalised(3, FirstSecond, Param(TParamCell::Number, 1, 48, "1"), Param(TParamCell::Number, 0, -1, "0")),
+    Normalised(4, FirstBrightTime, Channel48, LevelValue, true),
+    Normalised(5, EditSecond, Param(TParamCell::Fixed, 0, -1, "", AllZones), SceneNumber),
+    Normalised(6, EditBright | EditRunTime, Param(TParamCell::Fixed, 0, -1, "", AllChannels), LevelValue, true),
+    Normalised(7, EditFirst | EditCurtain, Param(TParamCell::Number, 1, 2, "1", Number), CurtainState),
+    Own(10, FirstOnOff),
+    Own(12, FirstSecond | EditThird),
+    Own(13, EditGPRS | EditSecond),
+    Own(14, EditPanelControl),
+    Own(17, EditFirst | EditSecurityMode),
+    Own(18, EditAudio),
 };
 
 bool IsIn(quint16 value, std::initializer_list<quint16> values)

@@ -6,7 +6,9 @@
 #include "devices/targets/zanTargetsState.h"
 #include "ui/zanFormRegistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -133,8 +135,10 @@ TEST_F(TargetEditorTest, EveryCallerKindOpensInBothLanguages)
             EXPECT_EQ(e.State().CallerKind, c.Area) << name.toStdString();
             EXPECT_FALSE(e.windowTitle().isEmpty()) << name.toStdString();
             EXPECT_EQ(e.strgrdMember->RowCount(), c.Rows + 1) << name.toStdString();
-            if (c.Area != 51 && c.Area != 27)
-                EXPECT_EQ(Cell(2, 3), "3") << name.toStdString();
+            if (c.Area != 51) {
+                EXPECT_EQ(Cell(1, 3), "3") << name.toStdString();
+                EXPECT_EQ(Cell(3, 3), c.Area == 27 ? "1(Zone)" : "13") << name.toStdString();
+            }
             EXPECT_EQ(e.State().RowModified.size(), size_t(c.Rows)) << name.toStdString();
             EXPECT_GT(e.cboKind->count(), 0) << name.toStdString();
         }

@@ -5,6 +5,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <vector>
 
