@@ -61,6 +61,8 @@ void RegisterNotBuiltWindowCaptions()
         {"frmAmmeter", [] { return GetLanguageText("WindowCaptions", "00053"); }},
         {"frmRS232To485", [] { return GetLanguageText("WindowCaptions", "00054"); }},
         {"frmLogIn", [] { return GetLanguageText("WindowCaptions", "00055"); }},
+        {"frmCurModifilyMode", [] { return GetLanguageText("WindowCaptions", "00056"); }},
+        {"frmEditGroupMember", [] { return GetLanguageText("WindowCaptions", "00057"); }},
     };
     for (const auto& [formName, caption] : captions)
         RegisterFormCaption(QLatin1String(formName), caption);

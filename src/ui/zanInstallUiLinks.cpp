@@ -8,6 +8,7 @@
 void InstallUiLinks()
 {
     SetDefaultMessageSink(&PlatformMessageSink());
+    SetYesNoCancelAsker(AskPlatformYesNoCancel);
     TUiLinks& links = UiLinks();
     links.IsDeviceInOnlineList = IsDeviceInOnlineList;
     links.UpdateDeviceInOnlineList = UpdateDeviceInOnlineList;

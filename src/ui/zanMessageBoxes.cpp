@@ -40,6 +40,16 @@ public:
 
 } // namespace
 
+TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    owner);
+    box.setDefaultButton(QMessageBox::No);
+    MakeRoomForTitle(box);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes ? TAnswer::Yes : answer == QMessageBox::No ? TAnswer::No : TAnswer::Cancel;
+}
+
 IMessageSink& PlatformMessageSink()
 {
     static TPlatformMessageSink sink;

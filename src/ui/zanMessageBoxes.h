@@ -1,11 +1,15 @@
 #pragma once
 // The platform's message boxes behind ShowMessageBox, AskYesNo and ShowErrorBox (foundation/zanMessage.h).
 
+#include "foundation/zanQuestion.h"
+
 class IMessageSink;
 class QMessageBox;
 
 // The sink that shows modal message boxes; InstallUiLinks makes it the default sink.
 IMessageSink& PlatformMessageSink();
+// The Yes/No/Cancel box (No the default); InstallUiLinks makes it the asker of AskYesNoCancel.
+TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QString& caption);
 
 // Makes the box at least wide enough for its title beside the title bar's buttons: a box sized for a short
 // text would otherwise have its title (the window's caption) cut short by the window manager.

@@ -3,6 +3,7 @@
 // modal box.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanQuestion.h"
 #include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     SetUserDir(userDir.path());
     InstallUiLinks();
     SetMessageSink(&TestMessages());
+    // Three-way questions fall back to the recording sink's Yes/No; a test that needs Cancel installs an asker.
+    SetYesNoCancelAsker({});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,11 +18,11 @@ protected:
         grid.SetColCount(8);
         grid.SetRowCount(8);
         // HVAC controls of panels: type 4 and 7 are temperatures, 5 a fan speed, 16 a valid mark, 2 on/off.
-        ASSERT_TRUE(ExecSQL("insert into tmpAirControlTypeForPanelControl values (2, '开关', 'Power'), "
+        ASSERT_TRUE(ExecSQL("insert or replace into tmpAirControlTypeForPanelControl values (2, '开关', 'Power'), "
                             "(4, '设定温度', 'Set temperature'), (5, '风速', 'Fan'), (7, '地暖温度', 'Floor temperature'), "
                             "(16, '新风', 'Fresh air')"));
-        ASSERT_TRUE(ExecSQL("insert into tmpAirControlMode2 values (1, '高', 'High')"));
-        ASSERT_TRUE(ExecSQL("insert into tmpAirControlGPRS values (3, '短信', 'SMS')"));
+        ASSERT_TRUE(ExecSQL("insert or replace into tmpAirControlMode2 values (1, '高', 'High')"));
+        ASSERT_TRUE(ExecSQL("insert or replace into tmpAirControlGPRS values (3, '短信', 'SMS')"));
     }
 
     QStringList RowCells(int row) const

@@ -5,6 +5,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
+#include "devices/targets/zanTargetsFamily.h"
 #include "devices/timer/zanTimerFamily.h"
 #include "mainwindow/zanMainWindowForms.h"
 
@@ -13,6 +14,7 @@ void RegisterAllFamilies()
     RegisterMainWindowForms();
     RegisterBusSwitchAnswer();
     RegisterDimmerFamily();
+    RegisterTargetsFamily();
     RegisterSensorFamily();
     RegisterPanelFamily();
     RegisterTimerFamily();

@@ -36,7 +36,7 @@
 #include "devices/dimmer/unitQuePageKit.h"
 #include "devices/dimmer/unitQueZonePage.h"
 #include "devices/dimmer/zanDimmerState.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
 #include "mainwindow/zanMenuWindowLinks.h"

@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQuePageKit.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "comm/zanFrame.h"

@@ -5,7 +5,7 @@
 // reaches the window only through this interface.
 
 #include "devices/dimmer/unitQueEditorHost.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQueGridMenu.h"
 #include "devices/dimmer/unitQuePageKit.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"

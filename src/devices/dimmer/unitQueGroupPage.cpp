@@ -11,7 +11,7 @@
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/unitQueGridMenu.h"
 #include "devices/dimmer/unitQuePageKit.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueChnsRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"

@@ -4,7 +4,7 @@
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
-#include "mainwindow/zanWayOfData.h"
+#include "foundation/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueDecoders.h"
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/zanPowerOnResumeStore.h"

@@ -25,3 +25,7 @@ constexpr quint8 DialogWayOf(TWayOfData way)
 {
     return way == TWayOfData::Device ? 0 : 1;
 }
+constexpr TWayOfData WayOfDialogFlag(quint8 flag)
+{
+    return flag == 0 ? TWayOfData::Device : TWayOfData::Database;
+}

@@ -1,0 +1,60 @@
+#include "devices/targets/unitEditGroupMember.h"
+
+#include "devices/targets/zanTargetGridLayout.h"
+#include "foundation/zanLanguage.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+TfrmEditGroupMember::TfrmEditGroupMember(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName)
+{
+    CreateControls();
+    CreateForm();
+    state_.IsKeyTargetCaller = false;
+    state_.IsWirelessCaller = false;
+    ClearRowFlags();
+    FillParamLists();
+    Initstrgrd();
+    // Nothing is edited yet: Save waits for the first change.
+    bitbtnModifyDevice->setEnabled(false);
+    HideParamWidgets();
+
+    connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(PopMenuCurModifilyInfo, &QAction::triggered, this,
+            [] { ShowFormNotAvailable(QStringLiteral("frmCurModifilyMode")); });
+    strgrdMember->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(strgrdMember, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (state_.CallerKind == 2)
+            popMenuCur->popup(strgrdMember->viewport()->mapToGlobal(at));
+    });
+}
+
+void TfrmEditGroupMember::SetFormCaptions()
+{
+    lblWayOfGetData->setText(GetLanguageText("public", "99801"));
+    grpDeviceInfo->setTitle(GetLanguageText("public", "99800"));
+    PopMenuCurModifilyInfo->setText(GetLanguageText("frmCurModifilyMode", "00018"));
+}
+
+void TfrmEditGroupMember::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizeTargetColumns(strgrdMember, state_.SourceDeviceType);
+}
+
+void TfrmEditGroupMember::SetDivisionTargetContext(const TDivisionTargetContext& context)
+{
+    state_.Division = context;
+}
+
+ITargetCallerLink* TfrmEditGroupMember::CallerLink() const
+{
+    const QString name = CallerWindowName(state_.CallerKind, state_.Entry);
+    return name.isEmpty() ? nullptr : FindFormAs<ITargetCallerLink>(name);
+}

@@ -1,0 +1,111 @@
+// The Save action: the visible cell editors committed, the caller kind's writer run, the Save button's rule.
+
+#include "devices/targets/unitEditGroupMember.h"
+
+#include "devices/targets/zanTargetCells.h"
+#include "devices/targets/zanTargetSave.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanQuestion.h"
+#include "mainwindow/zanUserRights.h"
+#include "ui/zanSelection.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+bool TfrmEditGroupMember::MayWrite() const
+{
+    // A caller opened from the project database never writes to its device.
+    return state_.WayOfData == 0 && CanModify();
+}
+
+void TfrmEditGroupMember::UpdateSaveButton()
+{
+    bitbtnModifyDevice->setEnabled(MayWrite());
+}
+
+void TfrmEditGroupMember::MarkRow(int row)
+{
+    if (row >= 1 && size_t(row - 1) < state_.RowModified.size())
+        state_.RowModified[size_t(row - 1)] = 1;
+}
+
+void TfrmEditGroupMember::WriteCellIfChanged(int col, const QString& text)
+{
+    const int row = strgrdMember->Row();
+    if (row < 1 || state_.RowModified.empty() || strgrdMember->Cells(col, row).trimmed() == text)
+        return;
+    strgrdMember->SetCells(col, row, text);
+    MarkRow(row);
+    UpdateSaveButton();
+}
+
+void TfrmEditGroupMember::CommitCellEditors()
+{
+    // What the visible editors hold goes into the selected row before anything is written: the common
+    // editors write their text (an empty address as "0"), the list editors their item.
+    const auto orZero = [](const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed(); };
+    if (editSubNetID->isVisibleTo(this))
+        WriteCellIfChanged(TargetCol::SubNet, orZero(editSubNetID->text()));
+    if (editDeviceID->isVisibleTo(this))
+        WriteCellIfChanged(TargetCol::Device, orZero(editDeviceID->text()));
+    if (cboKind->isVisibleTo(this) && !cboKind->currentText().trimmed().isEmpty())
+        WriteCellIfChanged(TargetCol::Kind, cboKind->currentText().trimmed());
+    const TTargetKindRule& rule = KindRule(Catalogue(), KindCodeOfText(strgrdMember->Cells(TargetCol::Kind,
+                                                                                            strgrdMember->Row())));
+    if (editFirst->isVisibleTo(this))
+        WriteCellIfChanged(TargetCol::First, WithUnit(editFirst->text().trimmed(), rule.First.Unit));
+    if (editSecond->isVisibleTo(this))
+        WriteCellIfChanged(TargetCol::Second, WithUnit(orZero(editSecond->text()), rule.Second.Unit));
+    if (panRunTime->isVisibleTo(this))
+        WriteCellIfChanged(TargetCol::Third, RunTimeText({quint8(spineditMinute->value()),
+                                                          quint8(spineditSecond->value())}));
+    for (QComboBox* combo : {cboSwitchStatus, cboCurtainStatus})
+        if (combo->isVisibleTo(this))
+            WriteCellIfChanged(TargetCol::Second, WithUnit(combo->currentText(), TTargetText::Status));
+}
+
+void TfrmEditGroupMember::bitbtnModifyDeviceClick()
+{
+    bool result = false;
+    try {
+        CommitCellEditors();
+        HideParamWidgets();
+        if (state_.CallerKind == 51 && state_.CurGroupNo == 0) {
+            ShowMessageBox(GetLanguageText("frmModifyLogicMode", "00033"), QString());
+            return;
+        }
+        if (!MayWrite())
+            return;
+        TWaitCursor wait;
+        bitbtnModifyDevice->setEnabled(false);
+        TTargetSaveContext context{state_, *strgrdMember, lists_, CallerLink(), windowTitle()};
+        result = RunTargetSave(context);
+    } catch (...) {
+        result = false;
+    }
+    if (state_.CallerKind == 51) {
+        ShowMessageBox(GetLanguageText("frmModifyLogicDrawing", "00032") + "("
+                           + GetLanguageText("frmSetLogicPart", "00035") + QString::number(state_.CurGroupNo) + ")",
+                       windowTitle());
+        UpdateSaveButton();
+        return;
+    }
+    // After a successful save Save waits for the next edit; after a failure the marked rows can be saved again.
+    bitbtnModifyDevice->setEnabled(!result && MayWrite());
+}
+
+std::optional<TAnswer> TfrmEditGroupMember::AskSaveChangedRows()
+{
+    if (!HasByteOne(state_.RowModified))
+        return std::nullopt;
+    return AskYesNoCancel(this,
+                          GetLanguageText("frmModifyLogicMode", "00001") + "(" + GetLanguageText("frmSetLogicPart", "00035")
+                              + QString::number(state_.CurGroupNo) + ")",
+                          windowTitle());
+}

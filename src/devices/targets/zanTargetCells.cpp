@@ -1,0 +1,39 @@
+#include "devices/targets/zanTargetCells.h"
+
+#include "foundation/zanConvert.h"
+
+QString CellValue(const QString& cell)
+{
+    return GetSubString(cell, 1, QStringLiteral("("));
+}
+
+std::optional<int> CellNumber(const QString& cell)
+{
+    bool ok = false;
+    const int value = CellValue(cell).toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<quint8> CellByte(const QString& cell)
+{
+    const std::optional<int> value = CellNumber(cell);
+    if (!value || *value < 0 || *value > 255)
+        return std::nullopt;
+    return quint8(*value);
+}
+
+TRunTime ParseRunTime(const QString& cell)
+{
+    const QString value = CellValue(cell);
+    const auto part = [&value](int n, int maximum) -> quint8 {
+        bool ok = false;
+        const int number = GetSubString(value, n, QStringLiteral(":")).toInt(&ok, 10);
+        return ok && number >= 0 && number <= maximum ? quint8(number) : quint8(0);
+    };
+    return {part(1, 60), part(2, 59)};
+}
+
+QString RunTimeText(const TRunTime& time)
+{
+    return QString::number(time.Minutes) + ":" + QString::number(time.Seconds);
+}

@@ -1,0 +1,10 @@
+#include "devices/targets/zanTargetsFamily.h"
+
+#include "devices/targets/unitEditGroupMember.h"
+#include "ui/zanFormRegistry.h"
+
+void RegisterTargetsFamily()
+{
+    RegisterFormFactory(QString::fromLatin1(TargetEditorFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditGroupMember(owner); });
+}
