@@ -99,7 +99,7 @@ int ZoneOfItem(const QString& text)
 
 TfrmEditZone::TfrmEditZone(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditZoneFormName),
-                      {.HasValueGrid = false, .PlainAddressLabels = true})
+                      {.ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true})
 {
     lblMaxChns = NewControl<QLabel>("lblMaxChns", grpDeviceInfo);
     lblMaxChnsValue = NewControl<QLabel>("lblMaxChnsValue", grpDeviceInfo);

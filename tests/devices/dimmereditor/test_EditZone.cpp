@@ -57,9 +57,10 @@ protected:
         for (std::size_t i = 0; i < zones.size(); ++i) {
             EXPECT_TRUE(ExecSQL("insert into tblChns(ChnsIndex,ZoneIndex,DIndex,ChnsNO,Remark) values(?,?,?,?,?)",
                                 {int(i + 1), zones[i], dIndex, int(i + 1), QStringLiteral("Spot %1").arg(i + 1)}));
-            if (zones[i] > 0 && listed.insert(zones[i]).second)
+            if (zones[i] > 0 && listed.insert(zones[i]).second) {
                 EXPECT_TRUE(ExecSQL("insert into tblZone(ZoneIndex,DIndex,Remark,QtyChns) values(?,?,?,0)",
                                     {zones[i], dIndex, QStringLiteral("Area %1").arg(zones[i])}));
+            }
         }
         return dIndex;
     }

@@ -124,7 +124,7 @@ TEST_P(EditZoneEndToEnd, TheDatabaseWayRebuildsTheProjectRowsOnTheCloseQuestion)
         dialog.bitbtnNotSelUnUsedClick();
         Tick(dialog.lsvUnUsedChns, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         dialog.bitbtnMoveRight->click();
-    }));
+    })) << TestMessages().Messages.join('/').toStdString() << TestMessages().Errors.join('/').toStdString();
     EXPECT_EQ(TestMessages().Questions.size(), 2);
     EXPECT_EQ(Rows("select count(*) from tblQueBright where DIndex=40"), QStringList{"1000"});
     EXPECT_EQ(editor->tabsheetZone->grdZoneInZone->model()->rowCount(), 1);
