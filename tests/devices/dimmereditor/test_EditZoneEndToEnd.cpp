@@ -108,13 +108,14 @@ TEST_P(EditZoneEndToEnd, TheDivisionWrittenToEachModuleIsWhatTheZonePageReadsBac
 
 TEST_P(EditZoneEndToEnd, TheDatabaseWayRebuildsTheProjectRowsOnTheCloseQuestion)
 {
-    const QString model = ModelOf(Dimmer12);
+    const QString model = Rows("select Model from defDeviceType where DeviceType=7").value(0);
     ASSERT_TRUE(ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Model) values (40, 1, ?, 7, ?)",
                         {int(Dimmer12), model}));
-    TfrmQueControl* editor = Open(Dimmer12);
+    TfrmQueControl* editor = Open(Hotel);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
     editor->tabsheetZone->rdobtnReadFrmDBInZone->click();
     Choose(editor->tabsheetZone->cboDeviceInZone, QStringLiteral("1-%1-%2").arg(Dimmer12).arg(model));
+    ASSERT_EQ(editor->tabsheetZone->cboDeviceInZone->currentText(), QStringLiteral("1-%1-%2").arg(Dimmer12).arg(model));
     ASSERT_EQ(editor->tabsheetZone->grdZoneInZone->model()->rowCount(), 0);
 
     TestMessages().DefaultAnswer = true;
