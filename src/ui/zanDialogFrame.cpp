@@ -38,10 +38,11 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
     : TZanFormOf<QDialog>(owner, formName), spec_(std::move(spec))
 {
     grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblCurSubNetID = NewControl<QLabel>("lblCurSubNetID", grpDeviceInfo);
-    lblCurSubNetIDValue = NewControl<QLabel>("lblCurSubNetIDValue", grpDeviceInfo);
-    lblCurDeviceID = NewControl<QLabel>("lblCurDeviceID", grpDeviceInfo);
-    lblCurDeviceIDValue = NewControl<QLabel>("lblCurDeviceIDValue", grpDeviceInfo);
+    const bool plain = spec_.PlainAddressLabels;
+    lblCurSubNetID = NewControl<QLabel>(plain ? "lblSubNetID" : "lblCurSubNetID", grpDeviceInfo);
+    lblCurSubNetIDValue = NewControl<QLabel>(plain ? "lblSubNetIDValue" : "lblCurSubNetIDValue", grpDeviceInfo);
+    lblCurDeviceID = NewControl<QLabel>(plain ? "lblDeviceID" : "lblCurDeviceID", grpDeviceInfo);
+    lblCurDeviceIDValue = NewControl<QLabel>(plain ? "lblDeviceIDValue" : "lblCurDeviceIDValue", grpDeviceInfo);
     lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
     lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
     lblWayOfGetData = NewControl<QLabel>("lblWayOfGetData", grpDeviceInfo);
@@ -52,12 +53,14 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
         lblCurZone = NewControl<QLabel>("lblCurZone", grpDeviceInfo);
         lblCurZoneValue = NewControl<QLabel>("lblCurZoneValue", grpDeviceInfo);
     }
-    ValueGrid = NewControl<TZanStringGrid>(spec_.GridName, this);
-    ValueGrid->SetEditing(false);
-    ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ValueEditor = NewControl<QLineEdit>(spec_.EditorName, ValueGrid->viewport());
-    ValueEditor->setMaxLength(MaxRemarkBytes);
+    if (spec_.HasValueGrid) {
+        ValueGrid = NewControl<TZanStringGrid>(spec_.GridName, this);
+        ValueGrid->SetEditing(false);
+        ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        ValueEditor = NewControl<QLineEdit>(spec_.EditorName, ValueGrid->viewport());
+        ValueEditor->setMaxLength(MaxRemarkBytes);
+    }
     bitbtnModifyDevice = NewDialogButton("bitbtnModifyDevice", this);
     bitbtnModifyDB = NewDialogButton("bitbtnModifyDB", this);
     bitbtnClose = NewDialogButton("bitbtnClose", this);
@@ -65,6 +68,13 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
 
 void TZanDialogFrame::CreateFrame()
 {
+    if (!ValueGrid) {
+        CreateForm();
+        Quietly([this] { LoadButtonGlyph(bitbtnModifyDevice, QStringLiteral("SAVE.bmp")); });
+        bitbtnModifyDB->hide();
+        ConnectButtons();
+        return;
+    }
     ValueGrid->SetColCount(int(spec_.ColumnParts.size()) + 1);
     ValueGrid->SetRowCount(2);
     CreateForm();
@@ -91,6 +101,11 @@ void TZanDialogFrame::CreateFrame()
     connect(ValueEditor, &QLineEdit::textEdited, this, [this] { ValueEditorChange(); });
     connect(ValueEditor, &QLineEdit::returnPressed, this, [this] { ValueEditorEnter(); });
     new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
+    ConnectButtons();
+}
+
+void TZanDialogFrame::ConnectButtons()
+{
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
     connect(bitbtnModifyDB, &QPushButton::clicked, this, [this] { bitbtnModifyDBClick(); });
     connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
@@ -115,6 +130,10 @@ void TZanDialogFrame::FillDeviceHeader(quint8 way, quint8 deviceArea, const QStr
 void TZanDialogFrame::FinishEntry(int rowToSelect)
 {
     RowModified.clear();
+    if (!ValueGrid) {
+        IsLoading = false;
+        return;
+    }
     if (!ValueGrid->Cells(NumberCol, 1).trimmed().isEmpty())
         RowModified.assign(size_t(LastDataRow()), 0);
     if (rowToSelect >= 1 && rowToSelect <= LastDataRow())
@@ -131,6 +150,8 @@ void TZanDialogFrame::ApplySaveButtonRule()
 
 void TZanDialogFrame::ShowRows(const QList<QStringList>& rows)
 {
+    if (!ValueGrid)
+        return;
     ValueGrid->SetRowCount(int(rows.size()) + 1);
     for (int row = 1; row <= rows.size(); ++row)
         for (int col = 1; col < ValueGrid->ColCount() && col <= rows.at(row - 1).size(); ++col)
@@ -139,17 +160,20 @@ void TZanDialogFrame::ShowRows(const QList<QStringList>& rows)
 
 void TZanDialogFrame::HideEditor()
 {
-    ValueEditor->hide();
+    if (ValueEditor)
+        ValueEditor->hide();
     editorRow_ = 0;
 }
 
 int TZanDialogFrame::LastDataRow() const
 {
-    return ValueGrid->RowCount() - 1;
+    return ValueGrid ? ValueGrid->RowCount() - 1 : 0;
 }
 
 QString TZanDialogFrame::ValueOf(int row) const
 {
+    if (!ValueGrid)
+        return QString();
     return ValueGrid->Cells(spec_.ValueCol, row);
 }
 
@@ -240,6 +264,8 @@ void TZanDialogFrame::PlaceEditor(int row)
 
 void TZanDialogFrame::SelectCell(int row)
 {
+    if (!ValueGrid)
+        return;
     Quietly([&] {
         const TWaitCursor hourglass;
         if (row < 1 || row > LastDataRow()) {
@@ -259,6 +285,8 @@ void TZanDialogFrame::SelectCell(int row)
 
 void TZanDialogFrame::ValueEditorChange()
 {
+    if (!ValueEditor)
+        return;
     Quietly([this] {
         const QString text = ValueEditor->text().trimmed();
         if (!IsValidString(text, MaxRemarkBytes, false)) {
@@ -275,6 +303,8 @@ void TZanDialogFrame::ValueEditorChange()
 
 void TZanDialogFrame::ValueEditorExit()
 {
+    if (!ValueEditor)
+        return;
     Quietly([this] {
         const int row = editorRow_;
         if (row < 1 || row > LastDataRow() || closing_)
@@ -290,6 +320,8 @@ void TZanDialogFrame::ValueEditorExit()
 
 void TZanDialogFrame::ValueEditorEnter()
 {
+    if (!ValueEditor)
+        return;
     Quietly([this] {
         const int row = editorRow_;
         if (row < 1)

@@ -6,7 +6,8 @@
 // offers to save and hands the result back to the opener.
 //
 // A dialog derives from it, builds its own extra controls, then calls CreateFrame(); its entry calls
-// FillDeviceHeader(), fills ValueGrid and calls FinishEntry(). It supplies what is its own: SaveToDevice(),
+// FillDeviceHeader(), fills ValueGrid and calls FinishEntry(). A dialog of other controls (HasValueGrid false:
+// the zone editor's channel lists) keeps only the header, the buttons, the save steps and the close step. It supplies what is its own: SaveToDevice(),
 // SaveToDatabase() and RefreshEditor() (what the opener shows again after a save). The frame names no table and
 // no control of any family.
 //
@@ -35,6 +36,11 @@ struct TDialogFrameSpec {
     int EditorNarrower = 0;            // pixels the editor is narrower than the value column
     bool HasZoneLabel = false;         // lblCurZone / lblCurZoneValue in the header
     int ValueCol = 2;                  // the column the editor edits
+    // false: a dialog of other controls (lists of its own) without the value grid and its editor; ValueGrid and
+    // ValueEditor are then null and the grid steps do nothing.
+    bool HasValueGrid = true;
+    // The header's address labels named lblSubNetID.../lblDeviceID... instead of lblCurSubNetID...
+    bool PlainAddressLabels = false;
 };
 
 class TZanDialogFrame : public TZanFormOf<QDialog> {
@@ -57,8 +63,8 @@ public:
     QLabel* lblDeviceRemarkValue;
     QLabel* lblCurZone = nullptr;
     QLabel* lblCurZoneValue = nullptr;
-    TZanStringGrid* ValueGrid;
-    QLineEdit* ValueEditor;
+    TZanStringGrid* ValueGrid = nullptr;
+    QLineEdit* ValueEditor = nullptr;
     QPushButton* bitbtnModifyDevice;
     QPushButton* bitbtnModifyDB;       // never shown: the close step runs its save
     QPushButton* bitbtnClose;
@@ -138,6 +144,7 @@ protected:
 
 private:
     void PlaceEditor(int row);
+    void ConnectButtons();
 
     TDialogFrameSpec spec_;
     int editorRow_ = 0;

@@ -65,9 +65,10 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules, a wall panel, a wireless receiver, a DMX input module, three sensors, a
-// curtain controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the
-// PC its sub-net. The DALI gateway has 12 ballasts on its line, none addressed yet.
+// A small installation: lighting modules (the 512- and 240-channel show controllers among them), a wall panel, a
+// wireless receiver, a DMX input module, three sensors, a curtain controller and two timers (an older and a newer
+// type) on two sub-nets, and the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its
+// line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
@@ -86,6 +87,7 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000003201")),
                    {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 60, 21, RemarkBytes(QStringLiteral("Stage controller")), QByteArray::fromHex("5A56000000003C01"));
+    bus.AddDevice(1, 61, 20, RemarkBytes(QStringLiteral("Studio controller")), QByteArray::fromHex("5A56000000003D01"));
     PresetSimTimer(bus.AddDevice(1, 70, 101, RemarkBytes(QStringLiteral("Garden timer")),
                                  QByteArray::fromHex("5A56000000004601")));
     PresetSimTimer(bus.AddDevice(1, 71, 103, RemarkBytes(QStringLiteral("Building timer")),

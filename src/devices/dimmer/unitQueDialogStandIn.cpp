@@ -4,7 +4,6 @@
 namespace {
 
 const char* const StandInNames[] = {
-    EditZoneFormName,
     EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
     EditQueRemarkFormName,    EditQueBrightFormName,           SetPowerOnResumeQueFormName,

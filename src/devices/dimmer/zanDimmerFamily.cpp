@@ -1,6 +1,7 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
 #include "devices/dimmer/unitDMXNameLists.h"
+#include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
@@ -23,6 +24,7 @@ void RegisterDimmerFamily()
     RegisterFormFactory(QString::fromLatin1(QueControlFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueRemarkDialogs();
+    RegisterEditZoneDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterPowerOnResumeStores();

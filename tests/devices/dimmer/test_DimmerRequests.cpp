@@ -40,27 +40,9 @@ TEST_F(DimmerRequestTest, EveryRequestRoundTripsWithItsModule)
     }
 }
 
-// A show controller with 240 channels: the 0x10xx codes, answered with the replies of the older codes.
+// The simulated 240-channel show controller: the 0x10xx codes, answered with the replies of the older codes.
 TEST_F(DimmerRequestTest, NewLayoutCodesOfOtherChannelCountsGetTheOldReplyCodes)
 {
-    const QByteArray done(1, char(0xF8));
-    RegisterSimDeviceKind({20},
-                          {{.Request = 0x1002, .Reply = 0xF013, .Answer = QByteArray(240, char(0)), .LongReply = true},
-                           {.Request = 0x1003, .Reply = 0xF015, .Answer = done},
-                           {.Request = 0x1004, .Reply = 0xF017, .Answer = QByteArray(241, char(0)), .LongReply = true},
-                           {.Request = 0x1005, .Reply = 0xF019, .Answer = done},
-                           {.Request = 0x1006, .Reply = 0xF021, .Answer = QByteArray(240, char(0)), .LongReply = true},
-                           {.Request = 0x1008, .Reply = 0xF089, .Answer = QByteArray(240, char(0)), .LongReply = true},
-                           {.Request = 0x1009, .Reply = 0xF08B, .Answer = done},
-                           {.Request = 0x100B, .Reply = 0xF08B, .Answer = done},
-                           {.Request = 0x1000,
-                            .Reply = 0x0001,
-                            .Kind = TSimRuleKind::Read,
-                            .Slot = "scene",
-                            .KeyBytes = 3,
-                            .Answer = QByteArray(2, char(0)),
-                            .LongReply = true,
-                            .SkipBytes = 2}});
     bus.AddDevice(1, 20, 20);
     SaveSearchedDevice(1, 20, 20, 0, 0, false, QString(), true);
     const QByteArray types = Hex("0102030405060708090A0B0C");

@@ -1,14 +1,19 @@
 // The zone page against the simulated 12-channel dimmer with two zones: zones, remarks and channels read once
 // and shown again without traffic, the refresh, the database way without a module, the zone dialogs (the
-// stand-in, the remark read before the layout dialog with its gauge and cancel, the reload after a save).
+// zone editor opened, the remark read before the layout dialog with its gauge and cancel, the reload after a save).
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "tests/devices/dimmereditor/QueDialogFakes.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
+#include "devices/dimmer/unitEditZone.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -127,12 +132,21 @@ TEST_F(QueControlZonePage, DatabaseWayShowsTheStoredZonesWithTheModuleOffLine)
     EXPECT_EQ(editor->tabsheetZone->lblCurChnsValueInZone->text(), "3-Door");
 }
 
-TEST_F(QueControlZonePage, TheLayoutDialogIsNotAvailableYetAndSaysSo)
+TEST_F(QueControlZonePage, TheLayoutDialogOpensForTheChosenModuleAndTheButtonComesBack)
 {
     TfrmQueControl* editor = ZonePageOf(Dimmer12);
     TestMessages().Messages.clear();
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = FindFormAs<TfrmEditZone>(QString::fromLatin1(EditZoneFormName))) {
+            seen << dialog->lblCurDeviceIDValue->text() << dialog->lblMaxChnsValue->text()
+                 << QString::number(dialog->lsvChnsOfZone->count()) << QString::number(dialog->isVisible());
+            dialog->bitbtnClose->click();
+        }
+    });
     editor->tabsheetZone->btnEditZone->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Zone settings\" is not available yet."}));
+    EXPECT_EQ(seen, (QStringList{QString::number(Dimmer12), "12", "6", "1"}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
     EXPECT_TRUE(editor->tabsheetZone->btnEditZone->isEnabled());
     EXPECT_FALSE(editor->IsTransferring);
 }

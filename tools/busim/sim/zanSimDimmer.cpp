@@ -229,6 +229,33 @@ TRules ShowControllerRules(int channels)
     return Join({RemarkRules(2), SequenceRules(2), own});
 }
 
+// The 240-channel show controller: the 0x10xx codes answered with the old layout's reply codes, counts in front
+// of requests, long list replies, two-byte scene numbers, one-byte channel numbers; its wiring table has 512
+// output positions. Its zone configuration is the standard rules' (0x100E / 0x100F).
+TRules ShowController240Rules(int channels)
+{
+    constexpr int WiredOutputs = 512;
+    const TRules own = {
+        LongReply(AfterCount(Read(0x1002, 0xF013, "loadtype", 0, Zeros(channels)))),
+        AfterCount(Write(0x1003, 0xF015, "loadtype")),
+        LongReply(AfterCount(Read(0x1004, 0xF017, "limit", 1, Zeros(channels)))),
+        AfterCount(Write(0x1005, 0xF019, "limit", 1)),
+        LongReply(AfterCount(Read(0x1006, 0xF021, "maxlevel", 0, Filled(channels, 100)))),
+        AfterCount(Write(0x1007, 0xF023, "maxlevel")),
+        LongReply(AfterCount(Read(0x1008, 0xF089, "change", 0, Zeros(channels)))),
+        AfterCount(Write(0x1009, 0xF08B, "change")),
+        LongReply(AfterCount(Read(0x100A, 0xF05A, "distribute", 0, Zeros(WiredOutputs)))),
+        AfterCount(Write(0x100B, 0xF08B, "distribute")),
+        // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
+        LongReply(AfterCount(Read(0x1000, 0x0001, "scene", 3, Zeros(2 + channels)))),
+        WithoutKey(AfterCount(Write(0x1001, 0x0009, "scene", 3))),
+        Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
+        Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
+        Write(0xF026, 0xF027, "sceneremark", 3),
+    };
+    return Join({RemarkRules(1), SequenceRules(2), own});
+}
+
 // ---- Further kinds -------------------------------------------------------------------------------------------
 
 // The hotel room module: delay tables 3 (turn-on) and 4 (power-on), numbered fire items, the curtain channel.
@@ -336,6 +363,7 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
     RegisterSimDeviceKind({603}, HotelRules(9));
     RegisterSimDeviceKind({21}, ShowControllerRules(512));
+    RegisterSimDeviceKind({20}, ShowController240Rules(240));
     RegisterSimDeviceKind({40}, DALIRules(64));
     RegisterSimDeviceKind({850, 851}, GroupModuleRules());
     RegisterSimDeviceKind({40}, SimDALILineRules());

@@ -50,10 +50,17 @@ std::optional<QByteArray> ConfigWrite(TSimDevice& device, const TFrameView& requ
     return StoreOrRefuse(device, ConfigSlot, PayloadOf(request).mid(2));
 }
 
-// The 240-channel model takes its table as it comes.
+// The 240-channel model's block: length (2 bytes), sub-net, device, then the zone count, the zones' first and
+// last positions and the channel list. It keeps what follows the address, which its read (0x100E) answers
+// after the address and two reserved bytes: the count at payload byte 6 of the long reply, as the other new
+// models answer theirs.
 std::optional<QByteArray> Config240Write(TSimDevice& device, const TFrameView& request)
 {
-    return StoreOrRefuse(device, ConfigSlot, PayloadOf(request));
+    constexpr int BlockHead = 4;
+    const QByteArray payload = PayloadOf(request);
+    if (payload.size() <= BlockHead)
+        return QByteArray(1, char(SimRefused));
+    return StoreOrRefuse(device, ConfigSlot, payload.mid(BlockHead));
 }
 
 // A new address for the device whose MAC the request names; the answer goes out from the new address.
