@@ -131,6 +131,14 @@ IReplyWaitClock& ReplyWaitClock()
     return installedClock ? *installedClock : realClock;
 }
 
+void PauseOnWaitClock(int ms)
+{
+    IReplyWaitClock& clock = ReplyWaitClock();
+    const qint64 until = clock.NowMs() + ms;
+    while (!IsAppClosing && clock.NowMs() < until)
+        clock.PassUntil(until);
+}
+
 bool IsRequestPending()
 {
     return pending.Active;

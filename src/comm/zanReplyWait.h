@@ -39,6 +39,9 @@ public:
 };
 void SetReplyWaitClock(IReplyWaitClock* clock);   // nullptr: the real clock
 IReplyWaitClock& ReplyWaitClock();
+// Lets the program run for `ms` milliseconds of the wait clock (a device's pause between two writes); a closing
+// program ends it at once.
+void PauseOnWaitClock(int ms);
 
 enum class TWaitOutcome {
     Replied,    // the reply (or the echoed item number) was recorded

@@ -26,15 +26,6 @@ std::function<void()> ExpectKeyFunction(quint8 key, quint8 funIndex)
     };
 }
 
-// Lets the program run for the pause, on the wait clock; a closing program ends it.
-void PauseOnWaitClock(int ms)
-{
-    IReplyWaitClock& clock = ReplyWaitClock();
-    const qint64 until = clock.NowMs() + ms;
-    while (!IsAppClosing && clock.NowMs() < until)
-        clock.PassUntil(until);
-}
-
 } // namespace
 
 bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 funIndex, quint16 contextCode,

@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
+#include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
 
 void RegisterSensorFamily()
@@ -12,4 +13,6 @@ void RegisterSensorFamily()
     // tool and the on-line list see these devices as they see every other.
     RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
+    // The ultrasonic sensor's editor: every area-30 type without an editor of its own.
+    RegisterUltrasonicEditor();
 }

@@ -96,13 +96,14 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
     EXPECT_EQ(AnswerPayload(bus, 2, 7, 0xD830), QByteArray("no answer"));
 }
 
-TEST_F(SimSensorsTest, TheDemoHasADryContactAndAMotionSensor)
+TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAndAnUltrasonicSensor)
 {
     TSimBus bus;
     AddSimDemoSensors(bus);
-    ASSERT_EQ(bus.Devices().size(), 2u);
+    ASSERT_EQ(bus.Devices().size(), 3u);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
     EXPECT_EQ(bus.FindDevice(2, 7)->DeviceType, 125);
+    EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 308);
 }
 
 } // namespace

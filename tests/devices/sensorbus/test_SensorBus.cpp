@@ -20,7 +20,7 @@ public:
 
 using SensorBusTest = TSimLoopbackTest;
 
-TEST_F(SensorBusTest, TheDemoListsItsTwoSensorsFoundOverLoopback)
+TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
 {
     RegisterSimSensorKinds();
     TSimBus bus;
@@ -32,10 +32,10 @@ TEST_F(SensorBusTest, TheDemoListsItsTwoSensorsFoundOverLoopback)
     LanguageType = 1;
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 2; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 3; })),
               TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].DeviceType, 80);
     EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
@@ -43,6 +43,9 @@ TEST_F(SensorBusTest, TheDemoListsItsTwoSensorsFoundOverLoopback)
     EXPECT_EQ(found[1].DeviceType, 125);
     EXPECT_EQ(found[1].Model, QStringLiteral("Motion sensor 4 zones"));
     EXPECT_EQ(found[1].Remark, QStringLiteral("Hall motion"));
+    EXPECT_EQ(found[2].DeviceType, 308);
+    EXPECT_EQ(found[2].Model, QStringLiteral("Ultrasonic sensor"));
+    EXPECT_EQ(found[2].Remark, QStringLiteral("Office ultrasonic"));
 }
 
 } // namespace

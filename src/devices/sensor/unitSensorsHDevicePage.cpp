@@ -1,0 +1,281 @@
+#include "devices/sensor/unitSensorsHDevicePage.h"
+
+#include "comm/zanAddressRequests.h"
+#include "comm/zanMACRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "devices/sensor/unitSensorsHPageKit.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/zanReplyDisplay.h"
+#include "mainwindow/zanUserRights.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+// The addresses a device may be given.
+constexpr int FirstAddress = 1;
+constexpr int LastAddress = 254;
+
+std::span<const quint8> ReceivedFrame()
+{
+    return {RecBuf.data(), RecBuf.size()};
+}
+
+} // namespace
+
+TSensorsHDevicePage::TSensorsHDevicePage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
+{
+    AddSensorsHPage(pages, this, "tabsheetDevice");
+    grpSelDevice = NewControl<QGroupBox>("grpSelDevice", this);
+    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDevice);
+    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
+    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
+    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
+    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
+    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
+    lblModel = NewControl<QLabel>("lblModel", grpDeviceInfo);
+    lblModelValue = NewControl<QLabel>("lblModelValue", grpDeviceInfo);
+    grpRemark = NewControl<QGroupBox>("grpRemark", this);
+    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpRemark);
+    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpRemark);
+    grpAddress = NewControl<QGroupBox>("grpAddress", this);
+    lblMAC = NewControl<QLabel>("lblMAC", grpAddress);
+    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpAddress);
+    maskeditMAC->setReadOnly(true);
+    lblModifySubNetID = NewControl<QLabel>("lblModifySubNetID", grpAddress);
+    editModifySubNetID = NewControl<QLineEdit>("editModifySubNetID", grpAddress);
+    lblModifyDeviceID = NewControl<QLabel>("lblModifyDeviceID", grpAddress);
+    editModifyDeviceID = NewControl<QLineEdit>("editModifyDeviceID", grpAddress);
+    for (QLineEdit* address : {editModifySubNetID, editModifyDeviceID})
+        address->setMaxLength(3);
+    bitbtnModifyObjSubNetIDAndObjDeviceID = NewControl<QPushButton>("bitbtnModifyObjSubNetIDAndObjDeviceID", grpAddress);
+    grpPic = NewControl<QGroupBox>("grpPic", this);
+    imgDevice = NewControl<QLabel>("imgDevice", grpPic);
+    imgDevice->setAlignment(Qt::AlignCenter);
+    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
+    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
+    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    bitbtnModifyDeviceRemark->setEnabled(false);
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(false);
+    bitbtnDeletePic->setEnabled(false);
+
+    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
+    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
+    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
+    connect(editModifySubNetID, &QLineEdit::textEdited, this, [this] { editModifySubNetIDChange(); });
+    connect(editModifyDeviceID, &QLineEdit::textEdited, this, [this] { editModifyDeviceIDChange(); });
+    connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
+            [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
+    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
+    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+}
+
+void TSensorsHDevicePage::ClearPage()
+{
+    editDeviceRemark->clear();
+    maskeditMAC->clear();
+}
+
+void TSensorsHDevicePage::ShowDevice(const TSensorsHDevice& device)
+{
+    lblSubNetIDValue->setText(QString::number(device.SubNetID));
+    lblDeviceIDValue->setText(QString::number(device.DeviceID));
+    lblModelValue->setText(device.Model);
+}
+
+void TSensorsHDevicePage::ShowDeviceRemark(const QString& remark)
+{
+    editDeviceRemark->setText(remark);
+}
+
+void TSensorsHDevicePage::ShowDeviceMAC(const QString& mac)
+{
+    maskeditMAC->setText(mac);
+}
+
+void TSensorsHDevicePage::ApplyRights()
+{
+    const bool mayModify = CanModify();
+    if (!mayModify) {
+        bitbtnModifyDeviceRemark->setEnabled(false);
+        bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(false);
+        bitbtnDeletePic->setEnabled(false);
+    }
+    bitbtnUpLoadPic->setEnabled(mayModify);
+    editDeviceRemark->setReadOnly(!mayModify);
+    editModifySubNetID->setReadOnly(!mayModify);
+    editModifyDeviceID->setReadOnly(!mayModify);
+}
+
+QString TSensorsHDevicePage::ErrorTag(const char* handler) const
+{
+    return QStringLiteral("(T%1.%2)").arg(host_.Window()->objectName(), QLatin1String(handler));
+}
+
+bool TSensorsHDevicePage::IsDeviceChosen() const
+{
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    return !text.isEmpty() && text.compare(host_.DevText(), Qt::CaseInsensitive) == 0;
+}
+
+// ---- Choosing the device ----------------------------------------------------------------------------------------
+
+void TSensorsHDevicePage::cboDeviceInDeviceClick()
+{
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    const TWaitCursor hourglass;
+    try {
+        if (!host_.TakeDevice(text))
+            return;
+        host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(host_.DevType()));
+        const TSensorsHBusy busy(host_, cboDeviceInDevice);
+        // The picture is shown only for a device that gave its remark and its MAC.
+        if (!ReadDeviceRemark(host_.DevSubNetID(), host_.DevDeviceID(), SensorsHContext, true))
+            return;
+        ::ShowDeviceRemark(ReceivedFrame(), SensorsHContext);
+        if (!ReadDeviceMAC(host_.DevSubNetID(), host_.DevDeviceID(), SensorsHContext))
+            return;
+        ::ShowDeviceMAC(ReceivedFrame(), SensorsHContext);
+        ShowPicture(ParseSensorsHDevice(text).Model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
+    }
+}
+
+void TSensorsHDevicePage::ShowPicture(const QString& model)
+{
+    if (!PublicConnection.isOpen())
+        return;
+    QSqlQuery pictures(PublicConnection);
+    zanShowPic(pictures, imgDevice, lblPicTitle, model);
+    bitbtnDeletePic->setEnabled(CanModify() && !lblPicTitle->text().isEmpty());
+}
+
+// ---- Remark -----------------------------------------------------------------------------------------------------
+
+void TSensorsHDevicePage::editDeviceRemarkChange()
+{
+    if (!CanModify())
+        return;
+    if (BusByteLength(editDeviceRemark->text().trimmed()) > RemarkBytes) {
+        // At most 20 bytes: what does not fit is cut while typing, never half a character.
+        editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkBytes));
+        editDeviceRemark->setCursorPosition(RemarkBytes);
+    }
+    bitbtnModifyDeviceRemark->setEnabled(true);
+}
+
+void TSensorsHDevicePage::bitbtnModifyDeviceRemarkClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        const TWaitCursor hourglass;
+        bool saved = false;
+        {
+            const TSensorsHBusy busy(host_, bitbtnModifyDeviceRemark);
+            saved = SaveDeviceRemark(host_.DevSubNetID(), host_.DevDeviceID(),
+                                     StripQuoteChars(editDeviceRemark->text().trimmed()));
+        }
+        bitbtnModifyDeviceRemark->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
+    }
+}
+
+// ---- Address ----------------------------------------------------------------------------------------------------
+
+void TSensorsHDevicePage::editModifySubNetIDChange()
+{
+    CheckTypedAddress(editModifySubNetID, FirstAddress, LastAddress, QStringLiteral("1"));
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(CanModify());
+}
+
+void TSensorsHDevicePage::editModifyDeviceIDChange()
+{
+    CheckTypedAddress(editModifyDeviceID, FirstAddress, LastAddress, QStringLiteral("1"));
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(CanModify());
+}
+
+void TSensorsHDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
+{
+    bool changed = false;
+    try {
+        if (!CanModify() || !IsDeviceChosen()
+            || !IsAddressText(editModifySubNetID->text(), FirstAddress, LastAddress, true)
+            || !IsAddressText(editModifyDeviceID->text(), FirstAddress, LastAddress, true)
+            || !IsValidMacAddr(maskeditMAC->text(), true, true))
+            return;
+        const TWaitCursor hourglass;
+        const quint8 newSubNetID = AddressByte(editModifySubNetID->text());
+        const quint8 newDeviceID = AddressByte(editModifyDeviceID->text());
+        const QString model = ParseSensorsHDevice(host_.DevText()).Model;
+        {
+            const TSensorsHBusy busy(host_, bitbtnModifyObjSubNetIDAndObjDeviceID);
+            changed = ModifySubNetIDAndDeviceID(host_.DevSubNetID(), host_.DevDeviceID(), newSubNetID, newDeviceID,
+                                                maskeditMAC->text(), model);
+        }
+        // Only a device that confirmed the change answers at its new address.
+        if (changed)
+            host_.DeviceMoved(SensorsHDeviceEntry(newSubNetID, newDeviceID, model));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyObjSubNetIDAndObjDeviceIDClick"));
+    }
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(!changed && CanModify());
+}
+
+// ---- Picture ----------------------------------------------------------------------------------------------------
+
+void TSensorsHDevicePage::bitbtnUpLoadPicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        const QString model = ParseSensorsHDevice(host_.DevText()).Model;
+        QSqlQuery pictures(PublicConnection);
+        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
+            ShowPicture(model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
+    }
+}
+
+void TSensorsHDevicePage::bitbtnDeletePicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        if (!AskYesNo(host_.Window(), GetLanguageText("frmQueControl", "00631"), host_.Window()->windowTitle()))
+            return;
+        const QString model = ParseSensorsHDevice(host_.DevText()).Model;
+        QSqlQuery pictures(PublicConnection);
+        if (zanDeletePic(pictures, model, lblPicTitle->text())) {
+            imgDevice->clear();
+            lblPicTitle->clear();
+            bitbtnDeletePic->setEnabled(false);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
+    }
+}
