@@ -3,6 +3,7 @@
 #include "comm/zanReplyWait.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 

@@ -103,7 +103,7 @@ TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAndAnUltrasonicSensor)
     ASSERT_EQ(bus.Devices().size(), 3u);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
     EXPECT_EQ(bus.FindDevice(2, 7)->DeviceType, 125);
-    EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 308);
+    EXPECT_EQ(bus.FindDevice(2, 11)->DeviceType, 308);
 }
 
 } // namespace

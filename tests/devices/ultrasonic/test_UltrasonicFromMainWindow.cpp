@@ -33,7 +33,7 @@
 namespace {
 
 constexpr quint8 DemoSubNetID = 2;
-constexpr quint8 DemoUltrasonicID = 9;
+constexpr quint8 DemoUltrasonicID = 11;
 constexpr quint16 UltrasonicSensor = 308;
 
 class UltrasonicFromMainWindow : public TSimLoopbackTest {
@@ -88,13 +88,14 @@ protected:
 
 TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
 {
-    for (const quint8 language : {quint8(0), quint8(1)}) {
+    QString shownRemark = QStringLiteral("Office ultrasonic");
+    for (const int language : {0, 1}) {
         SCOPED_TRACE(language);
-        ShowMainWindow(language);
+        ShowMainWindow(quint8(language));
         TfrmUltrasonic* window = DoubleClickTheSensor();
         ASSERT_NE(window, nullptr);
         TSensorsHDevicePage* device = window->tabsheetDevice;
-        EXPECT_EQ(device->editDeviceRemark->text(), "Office ultrasonic");
+        EXPECT_EQ(device->editDeviceRemark->text(), shownRemark);
         EXPECT_FALSE(device->maskeditMAC->text().isEmpty());
 
         const QString remark = language == 0 ? QStringLiteral("办公室") : QStringLiteral("Office");
@@ -138,6 +139,7 @@ TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
         device->editDeviceRemark->clear();
         window->N1->trigger();
         EXPECT_EQ(device->editDeviceRemark->text(), remark);
+        shownRemark = remark;
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
         delete window;
@@ -149,7 +151,7 @@ TEST_F(UltrasonicFromMainWindow, TheStoredListOpensNoAreaThirtyWindow)
 {
     ShowMainWindow(1);
     ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) "
-                                       "values (1, 2, 9, 308, 'Office')")));
+                                       "values (1, 2, 11, 308, 'Office')")));
     main->ShowDeviceListFrmDB();
     ASSERT_EQ(main->lsvDeviceFrmDB->topLevelItemCount(), 1);
     main->lsvDeviceFrmDB->topLevelItem(0)->setSelected(true);

@@ -149,6 +149,7 @@ TEST_F(UltrasonicSettings, ASaveStopsAtTheFirstWriteTheSensorRefuses)
     TfrmUltrasonic* window = Open(UltraID);
     TUltrasonicSettingsPage* page = ShowSettings(window);
     page->edtU1->setText("300");
+    page->edtU4->setText("3");
     ultra->RefuseWrites = true;
     page->btnSaveIndetail->click();
     EXPECT_EQ(Sent(0x1668), 1);

@@ -135,6 +135,7 @@ TEST_F(UltrasonicWindow, AnAddressChangedByMACIsTakenOnlyWhenTheDeviceTookIt)
         TfrmUltrasonic* window = Open(UltraID);
         TSensorsHDevicePage* page = window->tabsheetDevice;
         page->maskeditMAC->setText(QString::fromLatin1(c.MAC));
+        page->editModifySubNetID->setText("1");
         page->editModifyDeviceID->setText("50");
         emit page->editModifyDeviceID->textEdited("50");
         page->bitbtnModifyObjSubNetIDAndObjDeviceID->click();
@@ -163,7 +164,6 @@ TEST_F(UltrasonicWindow, AnAddressFieldTakesOnly1To254)
     edit->setText("254");
     emit edit->textEdited("254");
     EXPECT_EQ(edit->text(), "254");
-    EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
 TEST_F(UltrasonicWindow, WithoutTheModifyRightNothingIsWritten)

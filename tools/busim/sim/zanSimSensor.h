@@ -24,5 +24,5 @@ const std::vector<quint16>& SimMultiInputSensorTypes();
 void RegisterSimSensorKinds();
 
 // The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5, the motion
-// sensor "Hall motion" (type 125) at 2/7 and the ultrasonic sensor "Office ultrasonic" (type 308) at 2/9.
+// sensor "Hall motion" (type 125) at 2/7 and the ultrasonic sensor "Office ultrasonic" (type 308) at 2/11.
 void AddSimDemoSensors(TSimBus& bus);
