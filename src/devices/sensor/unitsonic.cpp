@@ -73,6 +73,7 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TZanFormOf<QWidget>(owner, Ultr
         button->setAutoDefault(false);
 
     CreateForm();
+    tabdetail->ShowBarValues();
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists(QString());
     ApplyRights();

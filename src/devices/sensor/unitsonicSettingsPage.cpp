@@ -116,8 +116,6 @@ TUltrasonicSettingsPage::TUltrasonicSettingsPage(ISensorsHEditorHost& host, QTab
 
     btnSaveIndetail = NewControl<QPushButton>("btnSaveIndetail", this);
     BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
-    for (QSlider* bar : {Trb11, Trb21, Trb31})
-        TrbChange(bar);
 
     connect(cboDevIndetail, &QComboBox::activated, this, [this] { cboDevIndetailClick(); });
     connect(btnSaveIndetail, &QPushButton::clicked, this, [this] { btnSaveIndetailClick(); });
@@ -144,6 +142,12 @@ void TUltrasonicSettingsPage::ClearPage()
     edtU1->clear();
     edtU3->setCurrentIndex(-1);
     edtU4->setText(QStringLiteral("1"));
+}
+
+void TUltrasonicSettingsPage::ShowBarValues()
+{
+    for (QSlider* bar : {Trb11, Trb21, Trb31})
+        TrbChange(bar);
 }
 
 void TUltrasonicSettingsPage::TrbChange(QSlider* bar)

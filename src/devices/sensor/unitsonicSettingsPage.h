@@ -40,6 +40,8 @@ public:
     void DeviceChosen() override { cboDevIndetailClick(); }
     // The save button follows the user's modify right.
     void ApplyRights();
+    // The value labels show their bars' positions (again after the layout file set their captions).
+    void ShowBarValues();
 
     // What the reply unit decoded.
     void ShowDryContactRemark(int item, const QString& remark);

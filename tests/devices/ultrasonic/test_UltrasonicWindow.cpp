@@ -32,6 +32,8 @@ TEST_F(UltrasonicWindow, OpensFromTheOnLineListWithTheDeviceOfItsEntryRead)
     EXPECT_EQ(page->editDeviceRemark->text(), "Hall ceiling");
     EXPECT_EQ(page->maskeditMAC->text(), "5A.56.00.00.00.01.1F.01");
     EXPECT_FALSE(page->bitbtnModifyDeviceRemark->isEnabled()) << "a remark shown is no edit";
+    // The settings page's value labels show their bars' positions from the start.
+    EXPECT_EQ(QStringList({window->tabdetail->stxt1->text(), window->tabdetail->stxt5->text()}), QStringList({"0", "1"}));
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
