@@ -16,6 +16,7 @@
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
+#include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -178,11 +179,7 @@ void TSensorsHDevicePage::editDeviceRemarkChange()
 {
     if (!CanModify())
         return;
-    if (BusByteLength(editDeviceRemark->text().trimmed()) > RemarkBytes) {
-        // At most 20 bytes: what does not fit is cut while typing, never half a character.
-        editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkBytes));
-        editDeviceRemark->setCursorPosition(RemarkBytes);
-    }
+    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
     bitbtnModifyDeviceRemark->setEnabled(true);
 }
 
