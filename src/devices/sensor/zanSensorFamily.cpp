@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
 #include "devices/sensor/UnitsensorsH.h"
+#include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
 
 void RegisterSensorFamily()
@@ -15,4 +16,6 @@ void RegisterSensorFamily()
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
     // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.
     RegisterSensorsHEditor();
+    // The ultrasonic sensor's editor: every area-30 type without an editor of its own.
+    RegisterUltrasonicEditor();
 }

@@ -151,7 +151,7 @@ TEST_F(SensorsHBusTest, TheUltrasonicSensorKeepsWhatItIsSentAndReadsItBack)
         {"fire settings", UltraID, 0x166C, BytesOf({4, 2, 1, 9, 1, 0, 0, 0, 0}), 0x166A, BytesOf({4}),
          [] { EXPECT_EQ(FireSettings[0], 4); }},
         {"sensor settings", UltraID, 0x1670, BytesOf({5, 1, 0x01, 0x2C, 2, 3, 0, 0}), 0x166E, {},
-         [] { EXPECT_EQ(RecBufBytes(10), BytesOf({5, 1, 0x01, 0x2C, 2, 3, 0, 0, 0, 0})); }},
+         [] { EXPECT_EQ(RecBufBytes(10), BytesOf({5, 1, 0x01, 0x2C, 2, 3, 0x00, 0xFA, 0, 0})); }},
         {"key modes", UltraID, 0x1674, QByteArray(40, char(2)), 0x1672, {},
          [&] { EXPECT_EQ(window.KeyModes.value().at(39), 2); }},
         {"key target", UltraID, 0x1678, BytesOf({12, 2, 85, 1, 9, 4, 5, 6, 7}), 0x1676, BytesOf({12, 2}),

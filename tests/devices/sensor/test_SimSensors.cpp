@@ -98,14 +98,15 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
     EXPECT_EQ(AnswerPayload(bus, 2, 7, 0xD830), QByteArray("no answer"));
 }
 
-TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAndAMultiFunctionSensor)
+TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAMultiFunctionAndAnUltrasonicSensor)
 {
     TSimBus bus;
     AddSimDemoSensors(bus);
-    ASSERT_EQ(bus.Devices().size(), 3u);
+    ASSERT_EQ(bus.Devices().size(), 4u);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
     EXPECT_EQ(bus.FindDevice(2, 7)->DeviceType, 125);
     EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 307);
+    EXPECT_EQ(bus.FindDevice(2, 11)->DeviceType, 308);
 }
 
 } // namespace

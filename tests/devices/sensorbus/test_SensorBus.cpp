@@ -32,10 +32,10 @@ TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
     LanguageType = 1;
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 3; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 4; })),
               TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
-    ASSERT_EQ(found.size(), 3u);
+    ASSERT_EQ(found.size(), 4u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].DeviceType, 80);
     EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
@@ -45,6 +45,9 @@ TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
     EXPECT_EQ(found[1].Remark, QStringLiteral("Hall motion"));
     EXPECT_EQ(found[2].DeviceType, 307);
     EXPECT_EQ(found[2].Remark, QStringLiteral("Lobby sensor"));
+    EXPECT_EQ(found[3].DeviceType, 308);
+    EXPECT_EQ(found[3].Model, QStringLiteral("Ultrasonic sensor"));
+    EXPECT_EQ(found[3].Remark, QStringLiteral("Office ultrasonic"));
 }
 
 } // namespace

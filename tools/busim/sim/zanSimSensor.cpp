@@ -125,4 +125,5 @@ void AddSimDemoSensors(TSimBus& bus)
     bus.AddDevice(2, 5, 80, QByteArrayLiteral("Garden contacts"), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 7, 125, QByteArrayLiteral("Hall motion"), QByteArray::fromHex("5A56000000020701"));
     bus.AddDevice(2, 9, SimMultiFunctionSensorType, QByteArrayLiteral("Lobby sensor"), QByteArray::fromHex("5A56000000020901"));
+    bus.AddDevice(2, 11, 308, QByteArrayLiteral("Office ultrasonic"), QByteArray::fromHex("5A56000000020B01"));
 }

@@ -25,6 +25,7 @@ const std::vector<quint16>& SimMultiInputSensorTypes();
 // (zanSimSensorH.h).
 void RegisterSimSensorKinds();
 
-// The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5 and the motion
-// sensor "Hall motion" (type 125) at 2/7, and the multi-function sensor "Lobby sensor" (type 307) at 2/9.
+// The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5, the motion
+// sensor "Hall motion" (type 125) at 2/7, the multi-function sensor "Lobby sensor" (type 307) at 2/9 and the
+// ultrasonic sensor "Office ultrasonic" (type 308) at 2/11.
 void AddSimDemoSensors(TSimBus& bus);

@@ -98,6 +98,21 @@ TSimRule UniversalSwitchRead()
             }};
 }
 
+// The IR and ultrasonic parameters as written (sensitivity, mode, distance, detection time and count), then the
+// height detected now: 250 cm unless a test stored another word under "height".
+TSimRule UltrasonicSettingsRead()
+{
+    constexpr int WrittenBytes = 6;
+    constexpr quint16 DetectedHeightCm = 250;
+    return {.Request = 0x166E,
+            .Reply = 0x166F,
+            .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+                const QByteArray written = Fitted(StoredOr(device, "settings", {}), WrittenBytes, '\0');
+                const QByteArray height = Fitted(StoredOr(device, "height", WordBytes(DetectedHeightCm)), 2, '\0');
+                return Done + written + height + QByteArray(2, '\0');
+            }};
+}
+
 TRules MultiFunctionSensorRules()
 {
     TRules rules;
@@ -257,7 +272,7 @@ TRules UltrasonicSensorRules()
         {.Read = 0x1666, .Write = 0x1668, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x166A, .Write = 0x166C, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
-        {.Read = 0x166E, .Write = 0x1670, .Slot = "settings", .DataBytes = 10},
+        {.Write = 0x1670, .Slot = "settings"},
         {.Read = 0x1672, .Write = 0x1674, .Slot = "keymodes", .DataBytes = 40},
         {.Read = 0x1676, .Write = 0x1678, .Slot = "keytarget", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
         {.Read = 0x167A, .Write = 0x167C, .Slot = "keyremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
@@ -270,6 +285,7 @@ TRules UltrasonicSensorRules()
     // 25 C (sent as 45), 300 lux, someone seen by the IR sensor, no presence by ultrasound, dry contact 1
     // closed, 2 open.
     rules.push_back(FixedRead(0x1645, "live", 0, BytesOf({45, 0x01, 0x2C, 1, 0, 1, 0})));
+    rules.push_back(UltrasonicSettingsRead());
     rules.push_back(UniversalSwitchRead());
     const TRules codes = IRCodeRules();
     rules.insert(rules.end(), codes.begin(), codes.end());

@@ -1,0 +1,163 @@
+// The ultrasonic sensor's editor as an installer meets it: opened from the main window's on-line list against the
+// demo's simulated sensor over UDP on loopback, in both languages; its settings written and read back with the
+// refresh item. The stored list opens no area-30 window.
+#include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanCommunicateWay.h"
+#include "devices/sensor/unitSensorsHDevicePage.h"
+#include "devices/sensor/unitsonic.h"
+#include "devices/sensor/unitsonicSettingsPage.h"
+#include "devices/sensor/zanSensorFamily.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimSensor.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+constexpr quint8 DemoSubNetID = 2;
+constexpr quint8 DemoUltrasonicID = 11;
+constexpr quint16 UltrasonicSensor = 308;
+
+class UltrasonicFromMainWindow : public TSimLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        TSimLoopbackTest::SetUp();
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsAdmin = true;
+        IsLogIn = true;
+        RegisterSensorFamily();
+        RegisterSimSensorKinds();
+        RegisterMainWindowForms();
+        AddSimDemoSensors(bus);
+        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
+        ASSERT_TRUE(udp->Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenForms())
+            if (window != main.get())
+                delete window;
+        main.reset();
+        ClearDeviceEditors();
+        ClearReplyEntries();
+        TSimLoopbackTest::TearDown();
+    }
+
+    // The main window in the language, with the demo's ultrasonic sensor as the one row of its on-line list.
+    void ShowMainWindow(quint8 language)
+    {
+        OpenLanguageFile(language);
+        main = std::make_unique<TfrmMainZanVelmora>();
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        SaveSearchedDevice(DemoSubNetID, DemoUltrasonicID, UltrasonicSensor, 0, 0, false, QString(), true);
+        ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+        ASSERT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 1);
+    }
+    TfrmUltrasonic* DoubleClickTheSensor()
+    {
+        main->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
+        main->lsvDeviceOnLineDblClick();
+        return FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
+    }
+
+    TSimBus bus;
+    std::unique_ptr<TSimUdpLink> udp;
+    std::unique_ptr<TfrmMainZanVelmora> main;
+};
+
+TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
+{
+    QString shownRemark = QStringLiteral("Office ultrasonic");
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ShowMainWindow(quint8(language));
+        TfrmUltrasonic* window = DoubleClickTheSensor();
+        ASSERT_NE(window, nullptr);
+        TSensorsHDevicePage* device = window->tabsheetDevice;
+        EXPECT_EQ(device->editDeviceRemark->text(), shownRemark);
+        EXPECT_FALSE(device->maskeditMAC->text().isEmpty());
+
+        const QString remark = language == 0 ? QStringLiteral("办公室") : QStringLiteral("Office");
+        device->editDeviceRemark->setText(remark);
+        emit device->editDeviceRemark->textEdited(remark);
+        device->bitbtnModifyDeviceRemark->click();
+
+        window->pageCurtain->setCurrentIndex(3);
+        TUltrasonicSettingsPage* page = window->tabdetail;
+        page->edtDryOne->setText(QStringLiteral("Door %1").arg(language));
+        page->edtDryTwo->setText(QStringLiteral("Window %1").arg(language));
+        for (std::size_t i = 0; i < page->chbsensor.size(); ++i)
+            page->chbsensor[i]->setChecked((i + language) % 2 == 0);
+        page->Trb11->setValue(-3 + language);
+        page->Trb21->setValue(100 - language);
+        page->Trb31->setValue(60 + language);
+        page->rbtnMove->setChecked(language == 1);
+        page->rbtnExist->setChecked(language == 0);
+        page->edtU1->setText(QString::number(550 + language));
+        page->edtU3->setCurrentIndex(20 + language);
+        page->edtU4->setText(QString::number(4 + language));
+        page->btnSaveIndetail->click();
+
+        page->ClearPage();
+        window->N1->trigger();
+        EXPECT_EQ(page->edtDryOne->text(), QStringLiteral("Door %1").arg(language));
+        EXPECT_EQ(page->edtDryTwo->text(), QStringLiteral("Window %1").arg(language));
+        for (std::size_t i = 0; i < page->chbsensor.size(); ++i)
+            EXPECT_EQ(page->chbsensor[i]->isChecked(), (i + language) % 2 == 0) << i;
+        EXPECT_EQ(page->Trb11->value(), -3 + language);
+        EXPECT_EQ(page->Trb21->value(), 100 - language);
+        EXPECT_EQ(page->Trb31->value(), 60 + language);
+        EXPECT_EQ(page->rbtnMove->isChecked(), language == 1);
+        EXPECT_EQ(page->edtU1->text(), QString::number(550 + language));
+        EXPECT_EQ(page->edtU3->currentIndex(), 20 + language);
+        EXPECT_EQ(page->edtU4->text(), QString::number(4 + language));
+        EXPECT_EQ(page->lbHeightValue->text(), "250");
+        EXPECT_FALSE(page->lbSce1->text().isEmpty());
+
+        window->pageCurtain->setCurrentIndex(0);
+        device->editDeviceRemark->clear();
+        window->N1->trigger();
+        EXPECT_EQ(device->editDeviceRemark->text(), remark);
+        shownRemark = remark;
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
+        delete window;
+        main.reset();
+    }
+}
+
+TEST_F(UltrasonicFromMainWindow, TheStoredListOpensNoAreaThirtyWindow)
+{
+    ShowMainWindow(1);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Remark) "
+                                       "values (1, 2, 11, 308, 'Office')")));
+    main->ShowDeviceListFrmDB();
+    ASSERT_EQ(main->lsvDeviceFrmDB->topLevelItemCount(), 1);
+    main->lsvDeviceFrmDB->topLevelItem(0)->setSelected(true);
+    main->lsvDeviceFrmDBDblClick();
+    EXPECT_EQ(FindForm(UltrasonicFormName), nullptr);
+    EXPECT_TRUE(bus.Requests.empty());
+}
+
+} // namespace
