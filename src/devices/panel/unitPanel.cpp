@@ -90,6 +90,7 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     state_ = {};
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
+    tabBasicSetting->FitSheets();
     SetCtrlsVisible(PanelKeyPage, true);
     connect(pagePanel, &QTabWidget::currentChanged, this, [this] {
         if (!pageChangeQuiet_)

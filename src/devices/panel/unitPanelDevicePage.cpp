@@ -24,6 +24,7 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanOnlineList.h"
 #include "ui/zanWaitCursor.h"
@@ -170,6 +171,10 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
+
+    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyLEDLevel,
+                              bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnSaveRemote})
+        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
 
     // The MAC is only shown here; it changes with the MAC tools of the main window.
     maskeditMAC->setEnabled(false);

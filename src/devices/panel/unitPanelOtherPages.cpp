@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -134,6 +135,13 @@ void TPanelBasicPage::ApplyDeviceType(quint16 deviceType)
 void TPanelBasicPage::SetSheetVisible(QWidget* sheet, bool visible)
 {
     pageOption->setTabVisible(pageOption->indexOf(sheet), visible);
+}
+
+void TPanelBasicPage::FitSheets()
+{
+    const QRect room = pageOption->contentsRect().adjusted(0, pageOption->tabBar()->sizeHint().height(), 0, 0);
+    for (int i = 0; i < pageOption->count(); ++i)
+        pageOption->widget(i)->resize(room.size());
 }
 
 bool TPanelBasicPage::IsSheetShown(const QWidget* sheet) const

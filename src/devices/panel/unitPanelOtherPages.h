@@ -53,6 +53,8 @@ public:
     void ApplyDeviceType(quint16 deviceType) override;
     void SetSheetVisible(QWidget* sheet, bool visible);
     bool IsSheetShown(const QWidget* sheet) const;
+    // The sheets take the room of the inner page control before it is first shown (its controls lie inside).
+    void FitSheets();
 
     QTabWidget* pageOption;
     QWidget* tabShowPage;

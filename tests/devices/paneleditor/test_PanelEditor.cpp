@@ -384,3 +384,24 @@ TEST_F(TPanelEditorTest, PicturesThatDoNotFitThePanelAreNotSent)
     EXPECT_EQ(Sent(op), 20);
     EXPECT_FALSE(editor->IsBusy());
 }
+
+// ---- Page change ----------------------------------------------------------------------------------------------------
+
+TEST_F(TPanelEditorTest, PagesOpenOnThePanelLastChosen)
+{
+    TfrmPanel* editor = Open(LedPanel);
+    const std::size_t frames = loop.Frames.size();
+    editor->pagePanel->setCurrentWidget(editor->tabsheetKeyFun);
+    EXPECT_EQ(editor->tabsheetKeyFun->cboDeviceInKey->currentText(), DeviceText(LedPanel));
+    editor->pagePanel->setCurrentWidget(editor->tabsheetPanel);
+    EXPECT_EQ(loop.Frames.size(), frames) << "the device page still shows the panel";
+    EXPECT_TRUE(editor->pagePanel->isEnabled());
+
+    // The key page chose another panel: the device page loads it when entered.
+    editor->pagePanel->setCurrentWidget(editor->tabsheetKeyFun);
+    editor->State().PanelDeviceText = DeviceText(PagedPanel);
+    editor->pagePanel->setCurrentWidget(editor->tabsheetPanel);
+    EXPECT_EQ(editor->tabsheetPanel->cboDeviceInDevice->currentText(), DeviceText(PagedPanel));
+    EXPECT_EQ(editor->tabsheetPanel->lblDeviceIDValue->text(), QString::number(PagedPanel));
+    EXPECT_EQ(bus.PayloadsOf(0x000E).size(), 2u);
+}
