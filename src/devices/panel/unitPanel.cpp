@@ -19,6 +19,7 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanGauge.h"
+#include "ui/zanOwnerDrawPanel.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -44,24 +45,6 @@ constexpr int FirstPanelWidth = 100;
 constexpr int GaugePanelWidth = 200;
 constexpr quint8 WirelessArea = 22;
 constexpr quint8 PictureGaugeStep = 5;
-
-// The status bar's second panel is drawn by the window: it lays the gauge on itself whenever it gets its size.
-class TOwnerDrawPanel final : public QWidget {
-public:
-    TOwnerDrawPanel(QWidget* parent, std::function<void(const QRect&)> draw) : QWidget(parent), draw_(std::move(draw))
-    {
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        draw_(rect());
-    }
-
-private:
-    std::function<void(const QRect&)> draw_;
-};
 
 } // namespace
 

@@ -275,8 +275,8 @@ void TPanelDevicePage::ApplyDeviceType(quint16 deviceType)
     const TPanelWindowState& state = host_.State();
     const quint8 keys = state.PanelKeysPerPage;
     const bool fourKeys = keys == 4;
-    grpLEDLevel->setTitle(GetLanguageText("frmPanel", fourKeys ? "03319" : "00242"));
-    lblRedLevel->setText(GetLanguageText("frmPanel", fourKeys ? "03320" : "00243"));
+    grpLEDLevel->setTitle(fourKeys ? GetLanguageText("frmPanel", "03319") : GetLanguageText("frmPanel", "00242"));
+    lblRedLevel->setText(fourKeys ? GetLanguageText("frmPanel", "03320") : GetLanguageText("frmPanel", "00243"));
     lblGreenLevel->setText(GetLanguageText("frmPanel", "00244"));
     if (deviceType == 249 || (deviceType >= 260 && deviceType <= 284)) {
         lblRedLevel->setText(GetLanguageText("frmPanel", "03365"));
@@ -682,39 +682,40 @@ void TPanelDevicePage::ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, co
 
 void TPanelDevicePage::bitbtnAddNewDeviceClick()
 {
-    try {
-        if (!MayModifyDevices(host_.Caption()))
-            return;
-        std::unique_ptr<QWidget> window(CreateRegisteredForm(QStringLiteral("frmAddNewDevice"), host_.Window()));
-        auto* dialog = dynamic_cast<TfrmAddNewDevice*>(window.get());
-        if (!dialog) {
-            ShowFormNotAvailable(QStringLiteral("frmAddNewDevice"));
-            return;
-        }
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->ReceiveValueFrmSrcForm(StoredPanelArea, false);
-        dialog->exec();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnAddNewDeviceClick)"));
-    }
+    if (MayModifyDevices(host_.Caption()))
+        RunStoredDeviceDialog<TfrmAddNewDevice>("frmAddNewDevice", "(TfrmPanel.bitbtnAddNewDeviceClick)",
+                                                [](TfrmAddNewDevice& dialog) {
+                                                    dialog.ReceiveValueFrmSrcForm(StoredPanelArea, false);
+                                                });
 }
 
 void TPanelDevicePage::bitbtnEditDeviceClick()
 {
+    if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+        return;
+    const QString device = cboDeviceInDevice->currentText().trimmed();
+    RunStoredDeviceDialog<TfrmEditDevice>("frmEditDevice", "(TfrmPanel.bitbtnEditDeviceClick)",
+                                          [&device](TfrmEditDevice& dialog) {
+                                              dialog.ReceiveValueFrmSrcForm(StoredPanelArea, device);
+                                          });
+}
+
+template <typename TDialog>
+void TPanelDevicePage::RunStoredDeviceDialog(const char* formName, const char* errorTag,
+                                             const std::function<void(TDialog&)>& receive)
+{
     try {
-        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
-            return;
-        std::unique_ptr<QWidget> window(CreateRegisteredForm(QStringLiteral("frmEditDevice"), host_.Window()));
-        auto* dialog = dynamic_cast<TfrmEditDevice*>(window.get());
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QLatin1String(formName), host_.Window()));
+        auto* dialog = dynamic_cast<TDialog*>(window.get());
         if (!dialog) {
-            ShowFormNotAvailable(QStringLiteral("frmEditDevice"));
+            ShowFormNotAvailable(QLatin1String(formName));
             return;
         }
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->ReceiveValueFrmSrcForm(StoredPanelArea, cboDeviceInDevice->currentText().trimmed());
+        receive(*dialog);
         dialog->exec();
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnEditDeviceClick)"));
+        ShowErrorBox(e, QLatin1String(errorTag));
     }
 }
 
@@ -740,15 +741,9 @@ void TPanelDevicePage::bitbtnDeletePicClick()
     try {
         if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
             return;
-        if (!AskYesNo(host_.Window(), GetLanguageText("frmQueControl", "00631"), host_.Caption()))
-            return;
         const QString model = ParsePanelDeviceText(cboDeviceInDevice->currentText()).value_or(TPanelDeviceText{}).Model;
-        QSqlQuery pictures(PublicConnection);
-        if (zanDeletePic(pictures, model, lblPicTitle->text())) {
-            imgDevice->clear();
-            lblPicTitle->clear();
+        if (AskAndDeleteModelPic(host_.Window(), host_.Caption(), model, imgDevice, lblPicTitle))
             bitbtnDeletePic->setEnabled(false);
-        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnDeletePicClick)"));
     }

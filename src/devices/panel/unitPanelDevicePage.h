@@ -11,6 +11,7 @@
 #include "devices/panel/unitPanelPage.h"
 
 #include <QString>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -128,4 +129,8 @@ private:
     void SetLevels(int red, int green);
     bool ChangeAddressInDatabase(const TPanelDeviceText& old, quint8 newSubNetID, quint8 newDeviceID);
     void ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, const QString& model);
+    // The main window's stored-device dialog of that name, handed its context and shown modally.
+    template <typename TDialog>
+    void RunStoredDeviceDialog(const char* formName, const char* errorTag,
+                               const std::function<void(TDialog&)>& receive);
 };

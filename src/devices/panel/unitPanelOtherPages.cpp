@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -139,7 +140,11 @@ void TPanelBasicPage::SetSheetVisible(QWidget* sheet, bool visible)
 
 void TPanelBasicPage::FitSheets()
 {
+    // A page control that was never shown keeps its stack of sheets at the default size until its first resize
+    // event; the stack and its sheets take their room now.
     const QRect room = pageOption->contentsRect().adjusted(0, pageOption->tabBar()->sizeHint().height(), 0, 0);
+    if (auto* stack = pageOption->findChild<QStackedWidget*>())
+        stack->setGeometry(room);
     for (int i = 0; i < pageOption->count(); ++i)
         pageOption->widget(i)->resize(room.size());
 }
