@@ -86,9 +86,13 @@ TfrmPanel::~TfrmPanel() = default;
 void TfrmPanel::SetFormCaptions()
 {
     InitCtrl();
-    for (TPanelPage* page : std::initializer_list<TPanelPage*>{tabsheetPanel, tabsheetKeyFun, tabAirFun, tabTh, TabMusic,
-                                                               tabBasicSetting, tabRadio})
+    for (TPanelPage* page : Pages())
         page->SetCaptions();
+}
+
+std::array<TPanelPage*, 7> TfrmPanel::Pages() const
+{
+    return {tabsheetPanel, tabsheetKeyFun, tabAirFun, tabTh, TabMusic, tabBasicSetting, tabRadio};
 }
 
 void TfrmPanel::InitCtrl()

@@ -16,6 +16,7 @@
 #include "ui/zanForm.h"
 
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QStatusBar;
@@ -26,6 +27,7 @@ class TPanelBasicPage;
 class TPanelDevicePage;
 class TPanelKeyPage;
 class TPanelMusicPage;
+class TPanelPage;
 class TPanelRadioPage;
 class TPanelThermostatPage;
 
@@ -104,6 +106,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Every page of the window, in tab order.
+    std::array<TPanelPage*, 7> Pages() const;
     void CreateStatusBar();
     void InitCtrl();
     void SetPageVisible(QWidget* page, bool visible);

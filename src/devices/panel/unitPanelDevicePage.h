@@ -26,6 +26,10 @@ class TPanelNetInfoBox;
 
 class TPanelDevicePage final : public TPanelPage {
 public:
+    // The stored list lists the project's wall panels (area 2); a remark holds 20 bus bytes.
+    static constexpr quint8 StoredPanelArea = 2;
+    static constexpr int RemarkChars = 20;
+
     TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages);
 
     void SetCaptions() override;

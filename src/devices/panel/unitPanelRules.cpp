@@ -98,8 +98,7 @@ void TfrmPanel::ApplyTypeRules(quint16 deviceType)
     SetPageVisible(tabBasicSetting, pages.Basic);
     SetPageVisible(tabTh, pages.Thermostat);
     SetPageVisible(tabRadio, pages.Radio);
-    for (TPanelPage* page : std::initializer_list<TPanelPage*>{tabsheetPanel, tabsheetKeyFun, tabAirFun, tabTh, TabMusic,
-                                                               tabBasicSetting, tabRadio})
+    for (TPanelPage* page : Pages())
         page->ApplyDeviceType(deviceType);
     if (deviceType != 0)
         setWindowTitle(GetDescribeFrmDeviceType(deviceType));

@@ -326,7 +326,8 @@ TEST_F(TPanelEditorTest, NetworkSaveSendsTheSettingsAndKeepsThem)
     ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedNetInfo=0")));
     box->bitbtnModifyNetInfo->click();
     ASSERT_EQ(Sent(0xF039), 1);
-    EXPECT_EQ(bus.PayloadsOf(0xF039)[0], QByteArray::fromHex("c0a80afac0a80a01414243000102") + QByteArray::fromHex("1770"));
+    // The 14 bytes, then the port high byte first.
+    EXPECT_EQ(bus.PayloadsOf(0xF039)[0], QByteArray::fromHex("c0a80afac0a80a01414243000102" "1770"));
     EXPECT_EQ(Rows(QStringLiteral("select IsHadUpdatedNetInfo || '|' || Port || '|' || IPMAC1 from tmpDevice"
                                   " where DeviceID=?"),
                    {int(NetPanel)}),
@@ -404,4 +405,22 @@ TEST_F(TPanelEditorTest, PagesOpenOnThePanelLastChosen)
     EXPECT_EQ(editor->tabsheetPanel->cboDeviceInDevice->currentText(), DeviceText(PagedPanel));
     EXPECT_EQ(editor->tabsheetPanel->lblDeviceIDValue->text(), QString::number(PagedPanel));
     EXPECT_EQ(bus.PayloadsOf(0x000E).size(), 2u);
+}
+
+TEST_F(TPanelEditorTest, PanelsOpenFromTheOnlineListInBothLanguages)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        OpenLanguageFile(language);
+        ASSERT_TRUE(RenameFoundDevicesToLanguage());
+        for (quint8 panel : {LedPanel, PagedPanel, Receiver}) {
+            SCOPED_TRACE(int(panel));
+            TfrmPanel* editor = Open(panel);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->State().PanelDeviceText, DeviceText(panel));
+            EXPECT_EQ(editor->tabsheetPanel->lblDeviceIDValue->text(), QString::number(panel));
+            EXPECT_EQ(editor->tabsheetPanel->editDeviceRemark->text().trimmed(), QStringLiteral("panel"));
+            EXPECT_EQ(editor->windowTitle(), GetDescribeFrmDeviceType(bus.FindDevice(1, panel)->DeviceType));
+        }
+    }
 }
