@@ -57,6 +57,15 @@ public:
     virtual void ShowKeyFunTargetDevice(int row, const QString& text) = 0;
 };
 
+// frmPanel: the key-function grid strgrdKeyFunInKey, in the row of the key whose target the panel is reading:
+// column 4 the target's zone ("zone-remark"), column 5 its scene or sequence ("number-remark"). The dimmer
+// family's decoders write it when a key's target is one of their modules.
+class IPanelKeyFunObjectLink {
+public:
+    virtual ~IPanelKeyFunObjectLink() = default;
+    virtual void ShowKeyFunObjectText(int col, const QString& text) = 0;
+};
+
 // frmEditPanelKeyFunConfig: the text of its target device combo cboObjDevice.
 class IKeyFunConfigDeviceLink {
 public:

@@ -6,6 +6,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QSqlQuery>
 #include <QWidget>
 
 namespace {
@@ -138,6 +140,18 @@ bool zanDeletePic(QSqlQuery& query, const QString& model, const QString& picName
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(zanDeletePic)"));
         return false;
     }
+}
+
+bool AskAndDeleteModelPic(QWidget* owner, const QString& caption, const QString& model, QLabel* image, QLabel* title)
+{
+    if (!AskYesNo(owner, GetLanguageText("frmQueControl", "00631"), caption))
+        return false;
+    QSqlQuery pictures(PublicConnection);
+    if (!zanDeletePic(pictures, model, title->text()))
+        return false;
+    image->clear();
+    title->clear();
+    return true;
 }
 
 void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& model)

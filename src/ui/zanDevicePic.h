@@ -36,6 +36,9 @@ bool ConfirmSharedPicName(QWidget* owner, const QString& caption, const QString&
 // Deletes the model's picture file (unless another model still uses it) and empties its PicName on the given
 // query. False for a name that is not a plain file name. Error box "(zanDeletePic)".
 bool zanDeletePic(QSqlQuery& query, const QString& model, const QString& picName);
+// The editors' delete button: asks frmQueControl/00631 (yes/no, with the caption) and deletes the model's picture
+// on PublicConnection; the image and its title are emptied when it went. True when the picture was deleted.
+bool AskAndDeleteModelPic(QWidget* owner, const QString& caption, const QString& model, QLabel* image, QLabel* title);
 // Shows the model's picture in `image` and its file name in `label`; clears both when there is none.
 // Error box "(zanShowPic)".
 void zanShowPic(QSqlQuery& query, QLabel* image, QLabel* label, const QString& model);

@@ -10,6 +10,7 @@
 #include "devices/dimmer/unitQueGroupPage.h"
 #include "devices/dimmer/unitQuePageKit.h"
 #include "ui/zanGauge.h"
+#include "ui/zanOwnerDrawPanel.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
@@ -29,25 +30,6 @@
 #include <functional>
 
 namespace {
-
-// Panel 1 of the status bar is drawn by the window: it places the gauge and the cancel button whenever the
-// panel gets its size.
-class TOwnerDrawPanel final : public QWidget {
-public:
-    TOwnerDrawPanel(QWidget* parent, std::function<void(const QRect&)> draw) : QWidget(parent), draw_(std::move(draw))
-    {
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        draw_(rect());
-    }
-
-private:
-    std::function<void(const QRect&)> draw_;
-};
 
 QWidget* NewPage(QTabWidget* pages, const char* name)
 {

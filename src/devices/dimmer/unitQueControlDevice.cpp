@@ -501,15 +501,9 @@ void TfrmQueControl::bitbtnDeletePicClick()
     try {
         if (!CanModify() || !IsDeviceChosen(cboDeviceInDevice))
             return;
-        if (!AskYesNo(this, GetLanguageText("frmQueControl", "00631"), CaptionBeforeBracket()))
-            return;
         const QString model = ChosenDevice(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
-        if (zanDeletePic(pictures, model, lblPicTitle->text())) {
-            imgDevice->clear();
-            lblPicTitle->clear();
+        if (AskAndDeleteModelPic(this, CaptionBeforeBracket(), model, imgDevice, lblPicTitle))
             bitbtnDeletePic->setEnabled(false);
-        }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnDeletePicClick)"));
     }

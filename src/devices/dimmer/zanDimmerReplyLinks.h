@@ -3,16 +3,10 @@
 // them. Each window implements its link; the decoders find the open window by its form name in the form
 // registry (FindFormAs) and leave it alone while it is closed.
 
+#include "mainwindow/zanDeviceInfoLinks.h"
+
 #include <QString>
 #include <vector>
-
-// frmPanel: the key-function grid strgrdKeyFunInKey, in the row of the key whose target the panel is reading:
-// column 4 the target's zone ("zone-remark"), column 5 its scene or sequence ("number-remark").
-class IPanelKeyFunObjectLink {
-public:
-    virtual ~IPanelKeyFunObjectLink() = default;
-    virtual void ShowKeyFunObjectText(int col, const QString& text) = 0;
-};
 
 // frmEditPanelKeyFunConfig: the module's zones and scene remarks as the key function dialog lists them.
 class IKeyFunConfigZoneLink {

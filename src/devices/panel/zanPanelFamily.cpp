@@ -1,11 +1,15 @@
 #include "devices/panel/zanPanelFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/panel/unitPanel.h"
 #include "devices/panel/zanPanelAirObjStore.h"
 #include "devices/panel/zanPanelDMXStore.h"
 #include "devices/panel/zanPanelKeyModes.h"
 #include "devices/panel/zanPanelKeyTargets.h"
 #include "devices/panel/zanPanelReply.h"
+#include "devices/panel/zanPanelWindowLinks.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanFormRegistry.h"
 
 void RegisterPanelFamily()
 {
@@ -16,4 +20,15 @@ void RegisterPanelFamily()
     stores.SaveKeyCloseDelay = SaveKeyCloseDelay;
     stores.SaveDMXStartAddrAndTarryValue = SaveDMXStartAddrAndTarryValue;
     stores.SaveAirObjInfo = [](const QByteArray& frame, quint16) { return SaveAirObjInfo(frame); };
+    RegisterFormFactory(PanelEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmPanel(owner); });
+    // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
+    RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,
+                                   .Entry = [](QWidget* window, const TDeviceToOpen& device) {
+                                       if (auto* editor = dynamic_cast<TfrmPanel*>(window))
+                                           editor->ReceiveValueFrmSrcForm(
+                                               EditorFlagOf(device.FromDevice ? TWayOfData::Device
+                                                                              : TWayOfData::Database),
+                                               device.DeviceArea, device.Model, device.Remark, device.SubNetID,
+                                               device.DeviceID, device.DeviceType, QString());
+                                   }});
 }

@@ -165,7 +165,7 @@ TRules DMXInputRules()
 
 void RegisterSimPanelSettingsKinds()
 {
-    RegisterSimDeviceKind({172, 149, 274, 3061, 249, 604, 79, 86, 87, 88}, SettingsRules());
+    RegisterSimDeviceKind({172, 149, 274, 3061, 249, 604, 79, 86, 87, 88, 2201}, SettingsRules());
     RegisterSimDeviceKind({79, 86, 87, 88, 149, 604}, AirRules());
     RegisterSimDeviceKind({2214}, DMXInputRules());
 }

@@ -1,0 +1,297 @@
+// The device page's writes: remark, LED levels, the address change by MAC (device way) or in the project
+// (database way), the stored-device dialogs and the model's picture. Each asks the modify right first and keeps
+// the window busy while it waits for the panel.
+
+#include "devices/panel/unitPanelDevicePage.h"
+
+#include "comm/zanAddressRequests.h"
+#include "comm/zanMACRequests.h"
+#include "comm/zanNetInfoRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "devices/panel/unitPanelNetInfoBox.h"
+#include "devices/panel/zanPanelSettingsRequests.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/unitAddNewDevice.h"
+#include "mainwindow/unitEditDevice.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/zanReplyDisplay.h"
+#include "mainwindow/zanUserRights.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanOnlineList.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <memory>
+
+// ---- Remark ---------------------------------------------------------------------------------------------------
+
+void TPanelDevicePage::editDeviceRemarkChange()
+{
+    if (BusByteLength(editDeviceRemark->text()) > RemarkChars) {
+        editDeviceRemark->setText(FitRemark(editDeviceRemark->text(), RemarkChars));
+        editDeviceRemark->setCursorPosition(editDeviceRemark->text().size());
+    }
+    bitbtnModifyDeviceRemark->setEnabled(CanModify());
+}
+
+void TPanelDevicePage::bitbtnModifyDeviceRemarkClick()
+{
+    try {
+        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+            return;
+        const TWaitCursor hourglass;
+        const TPanelHostBusy busy(host_);
+        const TPanelWindowState& state = host_.State();
+        const bool saved = SaveDeviceRemark(state.PanelSubNetID, state.PanelDeviceID,
+                                            StripQuoteChars(editDeviceRemark->text().trimmed()));
+        bitbtnModifyDeviceRemark->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnModifyDeviceRemarkClick)"));
+    }
+    host_.SetCtrlsEnable(PanelKeyPage, true);
+}
+
+// ---- LED levels -------------------------------------------------------------------------------------------------
+
+void TPanelDevicePage::scrbarLevelChange()
+{
+    panRedLevel->setText(QString::number(scrbarRedLevel->value()));
+    panGreenLevel->setText(QString::number(scrbarGreenLevel->value()));
+    if (CanModify())
+        bitbtnModifyLEDLevel->setEnabled(true);
+}
+
+void TPanelDevicePage::bitbtnModifyLEDLevelClick()
+{
+    try {
+        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+            return;
+        const TWaitCursor hourglass;
+        const TPanelHostBusy busy(host_);
+        const TPanelWindowState& state = host_.State();
+        const quint8 red = quint8(scrbarRedLevel->value());
+        const quint8 green = quint8(scrbarGreenLevel->value());
+        if (state.PanelWayOfData == TWayOfData::Device) {
+            QString dIndex;
+            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                                 QStringLiteral("DIndex"), QString(), dIndex,
+                                 {state.PanelSubNetID, state.PanelDeviceID});
+            quint8 keyLock = 0;
+            if (DeviceTypeIsHasKeyLock(state.DeviceType) && !dIndex.isEmpty())
+                keyLock = GetByteFrmSQL(QStringLiteral("select KeyLock from tmpDevice where DIndex=?"),
+                                        QStringLiteral("KeyLock"), {dIndex.toInt()});
+            if (!ModifyPanelLEDLevel(state.PanelSubNetID, state.PanelDeviceID, red, green, keyLock, {1, 1, 1, 1}))
+                return;
+            if (!dIndex.isEmpty())
+                ExecSQL(QStringLiteral("update tmpDevice set QtyRedLevel=?, QtyGreenLevel=?, IsHadUpdatedLevel=1"
+                                       " where DIndex=?"),
+                        {red, green, dIndex.toInt()});
+            bitbtnModifyLEDLevel->setEnabled(false);
+            return;
+        }
+        QString dIndex;
+        GetDIndexFrmSubNetIDAndDeviceID(state.PanelSubNetID, state.PanelDeviceID, dIndex);
+        if (!dIndex.isEmpty()
+            && ExecSQL(QStringLiteral("update tblDevice set QtyRedLevel=?, QtyGreenLevel=? where DIndex=?"),
+                       {red, green, dIndex.toInt()}))
+            bitbtnModifyLEDLevel->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnModifyLEDLevelClick)"));
+    }
+}
+
+// ---- MAC and address ------------------------------------------------------------------------------------------
+
+void TPanelDevicePage::maskeditMACChange()
+{
+    bitbtnModifyMAC->setEnabled(false);
+}
+
+void TPanelDevicePage::editModifyAddressChange()
+{
+    auto* edit = qobject_cast<QLineEdit*>(sender());
+    const int minimum = edit == editModifySubNetID ? 1 : 0;
+    const QString text = edit ? edit->text() : QString();
+    const bool valid = !text.isEmpty() && IsNumeric(text, true, minimum, 254, true);
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(valid && CanModify());
+}
+
+void TPanelDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
+{
+    bool changed = false;
+    try {
+        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+            return;
+        if (!IsNumeric(editModifySubNetID->text(), true, 0, 254, true)
+            || !IsNumeric(editModifyDeviceID->text(), true, 0, 254, true)
+            || !IsValidMacAddr(maskeditMAC->text(), true, true))
+            return;
+        const std::optional<TPanelDeviceText> old = ParsePanelDeviceText(
+            PanelDeviceItem(quint8(lblSubNetIDValue->text().toUInt()), quint8(lblDeviceIDValue->text().toUInt()),
+                            lbModleValue->text()));
+        if (!old)
+            return;
+        const TWaitCursor hourglass;
+        const TPanelHostBusy busy(host_);
+        host_.SetCtrlsEnable(PanelDevicePage, false);
+        const quint8 newSubNetID = quint8(editModifySubNetID->text().trimmed().toUInt());
+        const quint8 newDeviceID = quint8(editModifyDeviceID->text().trimmed().toUInt());
+        const QString model = host_.State().PanelModel;
+        if (host_.State().PanelWayOfData == TWayOfData::Device)
+            changed = ModifySubNetIDAndDeviceID(old->SubNetID, old->DeviceID, newSubNetID, newDeviceID,
+                                                maskeditMAC->text(), model);
+        else
+            changed = ChangeAddressInDatabase(*old, newSubNetID, newDeviceID);
+        if (changed)
+            ShowNewAddress(newSubNetID, newDeviceID, model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnModifySubNetIDAndDeviceIDClick)"));
+    }
+    host_.SetCtrlsEnable(PanelDevicePage, true);
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(!changed && CanModify());
+}
+
+bool TPanelDevicePage::ChangeAddressInDatabase(const TPanelDeviceText& old, quint8 newSubNetID, quint8 newDeviceID)
+{
+    QString dIndex;
+    GetDIndexFrmSubNetIDAndDeviceID(old.SubNetID, old.DeviceID, dIndex);
+    if (dIndex.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmPanel", "00293"), host_.Caption());
+        return false;
+    }
+    if (HasRows(QStringLiteral("select DIndex from tblDevice where SubNetID=? and DeviceID=? and DIndex<>?"),
+                {newSubNetID, newDeviceID, dIndex.toInt()})) {
+        ShowMessageBox(GetLanguageText("frmPanel", "00298"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmPanel", "00310"), host_.Caption());
+        return false;
+    }
+    const QString newSub = QString::number(newSubNetID);
+    const QString newDev = QString::number(newDeviceID);
+    const QString oldSub = QString::number(old.SubNetID);
+    const QString oldDev = QString::number(old.DeviceID);
+    // The row and its pictures move together, or neither does.
+    const bool moved = RunInTransaction([&] {
+        return ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where DIndex=?"),
+                       {newSubNetID, newDeviceID, dIndex.toInt()})
+               && ModifySubNetIDAndDeviceIDForPic(newSub, newDev, oldSub, oldDev, lblPicTitle->text());
+    });
+    if (moved)
+        EditDeviceInfoForCtrl(false, newSub, newDev, oldSub, oldDev, host_.State().PanelModel);
+    return moved;
+}
+
+void TPanelDevicePage::ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, const QString& model)
+{
+    const QString item = PanelDeviceItem(newSubNetID, newDeviceID, model);
+    int index = GetItemIndexIncboCtrl(cboDeviceInDevice, item, true, 0);
+    if (index < 0) {
+        // The list still names the old address.
+        index = cboDeviceInDevice->currentIndex();
+        if (index >= 0)
+            cboDeviceInDevice->setItemText(index, item);
+    }
+    cboDeviceInDevice->setCurrentIndex(index);
+    lblSubNetIDValue->setText(QString::number(newSubNetID));
+    lblDeviceIDValue->setText(QString::number(newDeviceID));
+    TPanelWindowState& state = host_.State();
+    state.PanelSubNetID = newSubNetID;
+    state.PanelDeviceID = newDeviceID;
+    state.PanelDeviceText = item;
+}
+
+// ---- Stored devices and pictures --------------------------------------------------------------------------------
+
+void TPanelDevicePage::bitbtnAddNewDeviceClick()
+{
+    if (MayModifyDevices(host_.Caption()))
+        RunStoredDeviceDialog<TfrmAddNewDevice>("frmAddNewDevice", "(TfrmPanel.bitbtnAddNewDeviceClick)",
+                                                [](TfrmAddNewDevice& dialog) {
+                                                    dialog.ReceiveValueFrmSrcForm(StoredPanelArea, false);
+                                                });
+}
+
+void TPanelDevicePage::bitbtnEditDeviceClick()
+{
+    if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+        return;
+    const QString device = cboDeviceInDevice->currentText().trimmed();
+    RunStoredDeviceDialog<TfrmEditDevice>("frmEditDevice", "(TfrmPanel.bitbtnEditDeviceClick)",
+                                          [&device](TfrmEditDevice& dialog) {
+                                              dialog.ReceiveValueFrmSrcForm(StoredPanelArea, device);
+                                          });
+}
+
+template <typename TDialog>
+void TPanelDevicePage::RunStoredDeviceDialog(const char* formName, const char* errorTag,
+                                             const std::function<void(TDialog&)>& receive)
+{
+    try {
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QLatin1String(formName), host_.Window()));
+        auto* dialog = dynamic_cast<TDialog*>(window.get());
+        if (!dialog) {
+            ShowFormNotAvailable(QLatin1String(formName));
+            return;
+        }
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        receive(*dialog);
+        dialog->exec();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QLatin1String(errorTag));
+    }
+}
+
+void TPanelDevicePage::bitbtnUpLoadPicClick()
+{
+    bool failed = false;
+    try {
+        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+            return;
+        const QString model = ParsePanelDeviceText(cboDeviceInDevice->currentText()).value_or(TPanelDeviceText{}).Model;
+        QSqlQuery pictures(PublicConnection);
+        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
+            zanShowPic(pictures, imgDevice, lblPicTitle, model);
+    } catch (const std::exception& e) {
+        failed = true;
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnUpLoadPicClick)"));
+    }
+    bitbtnDeletePic->setEnabled(!failed && CanModify() && !lblPicTitle->text().isEmpty());
+}
+
+void TPanelDevicePage::bitbtnDeletePicClick()
+{
+    try {
+        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+            return;
+        const QString model = ParsePanelDeviceText(cboDeviceInDevice->currentText()).value_or(TPanelDeviceText{}).Model;
+        if (AskAndDeleteModelPic(host_.Window(), host_.Caption(), model, imgDevice, lblPicTitle))
+            bitbtnDeletePic->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.bitbtnDeletePicClick)"));
+    }
+}
+

@@ -1,0 +1,26 @@
+#include "devices/panel/unitPanelPage.h"
+
+#include "foundation/zanConvert.h"
+
+#include <QTabWidget>
+
+TPanelPage::TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name) : host_(host)
+{
+    setObjectName(QLatin1String(name));
+    pages->addTab(this, QString());
+}
+
+std::optional<TPanelDeviceText> ParsePanelDeviceText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const std::optional<int> subNetID = TextToInt(GetSubString(trimmed, 1, QStringLiteral("-")).trimmed());
+    const std::optional<int> deviceID = TextToInt(GetSubString(trimmed, 2, QStringLiteral("-")).trimmed());
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TPanelDeviceText{quint8(*subNetID), quint8(*deviceID), GetSubString(trimmed, 3, QStringLiteral("-"), true)};
+}
+
+QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    return QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+}
