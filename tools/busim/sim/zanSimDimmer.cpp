@@ -336,6 +336,7 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
     RegisterSimDeviceKind({603}, HotelRules(9));
     RegisterSimDeviceKind({21}, ShowControllerRules(512));
+    RegisterSimDeviceKind({20}, ShowControllerRules(240));
     RegisterSimDeviceKind({40}, DALIRules(64));
     RegisterSimDeviceKind({850, 851}, GroupModuleRules());
     RegisterSimDeviceKind({40}, SimDALILineRules());
