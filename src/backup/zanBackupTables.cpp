@@ -92,7 +92,9 @@ const TBackupTable& Zone()
     static const TBackupTable table{
         "tmpZone",
         Plus(Values({"ZoneIndex", "DIndex", "QtyChns", "Remark", "PowerOnResumeTypeFlag", "PowerOnResumeQue"}),
-             {{"IsHadSeriesForKorvex", TKind::Flag}})};
+             {{"IsHadSeriesForKorvex", TKind::Flag}}),
+        {},
+        {}};
     return table;
 }
 
@@ -176,7 +178,9 @@ const TBackupTable& Keys()
         "tmpKey",
         {{"KeyIndex"}, {"DIndex"}, {"Remark"}, {"KeyMode"}, {"KeyModeID"},
          {"IsHadUpdatedMode", TKind::Constant, 1}, {"IsHadUpdatedRemark", TKind::Constant, 1}, {"LightingInfo"},
-         {"IsSaveStatus"}, {"RemodeAddrIndex"}}};
+         {"IsSaveStatus"}, {"RemodeAddrIndex"}},
+        {},
+        {}};
     return table;
 }
 

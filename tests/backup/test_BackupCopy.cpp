@@ -123,7 +123,7 @@ TEST_F(TBackupCopyTest, FailedInsertsStopOrAreSkippedByTable)
         EXPECT_TRUE(CopyChnsToBackup("3", backup->Database()));
         EXPECT_EQ(Rows(backup->Database(), "select KeyIndex from tmpKeyFun"), QStringList{"2"});
         EXPECT_TRUE(CopyChnsToBackup("1", backup->Database()));
-        EXPECT_EQ(Rows(backup->Database(), "select DimmerIndex from tmpChnsDistributeTable"), (QStringList{"3", "1"}));
+        EXPECT_EQ(Rows(backup->Database(), "select DimmerIndex from tmpChnsDistributeTable order by rowid"), (QStringList{"3", "1"}));
     }
     {
         // Scenes stop at the first refused one.

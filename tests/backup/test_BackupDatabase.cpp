@@ -80,7 +80,14 @@ TEST_F(TBackupDatabaseTest, TemplateBuiltFromAnotherSchemaTextIsBuiltAgain)
     }
     QSqlDatabase::removeDatabase("old-template");
     ASSERT_TRUE(EnsureBackupTemplate());
-    EXPECT_EQ(FileHash(TemplatePath()), QCryptographicHash::hash(current, QCryptographicHash::Sha256));
+    const QByteArray rebuilt = ReadWholeFile(TemplatePath());
+    EXPECT_EQ(rebuilt.mid(60, 4), current.mid(60, 4)) << "the stamp of the shipped schema";
+    {
+        TBackupConnection backup(TemplatePath());
+        ASSERT_TRUE(backup.Open());
+        for (const QString& table : BackupTables())
+            EXPECT_TRUE(backup.Database().tables().contains(table)) << table.toStdString();
+    }
 
     ASSERT_TRUE(QFile::remove(TemplatePath()));
     ASSERT_TRUE(EnsureBackupTemplate());

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -24,12 +25,14 @@ protected:
         TQueControlTest::SetUp();
         RegisterBackupForms();
         AddModule(Show240, 20);
-        // Three zones: channels 1-80, 81-160, 161-240; zone 2 is named.
-        QByteArray table;
-        for (int channel = 0; channel < 240; ++channel)
-            table += char(1 + channel / 80);
-        bus.FindDevice(1, Show240)->Memory[QByteArrayLiteral("config")] = char(3) + table;
-        ASSERT_TRUE(ModifyZoneRemark(1, Show240, 2, QStringLiteral("Bob's room")));
+        // Three zones: positions 1-40, 41-80, 81-120, position p holding channel p; zone 2 is named.
+        QByteArray config = Hex("03 0128 2950 5178");
+        for (int position = 0; position <= 120; ++position)
+            config += char(position);
+        bus.FindDevice(1, Show240)->Memory[QByteArrayLiteral("config")] = config;
+        // Put into the module's memory as a remark dialog would have written it.
+        bus.FindDevice(1, Show240)->Memory[QByteArrayLiteral("zoneremark") + char(2)] =
+            QByteArrayLiteral("Hall").leftJustified(20, ' ');
         // The dimmer: channels 1-4 in zone 1, 5-12 in zone 2.
         bus.FindDevice(1, Dimmer12)->Memory[QByteArrayLiteral("config")] = Hex("02 010101010202020202020202");
         TestMessages().Clear();
@@ -116,6 +119,10 @@ TEST_F(TBackupSelectionTest, ShowControllerScenesAreTickedAndKeptInBothLanguages
     for (const quint8 language : {quint8(0), quint8(1)}) {
         SCOPED_TRACE(language == 0 ? "Chinese" : "English");
         OpenLanguageFile(language);
+        // A search lists the models in the language of the run.
+        ASSERT_TRUE(ExecSQL("update tmpDevice set Model=(select case when ?=0 then Model else ModelEng end from "
+                            "defDeviceType where defDeviceType.DeviceType=tmpDevice.DeviceType)",
+                            {language}));
         ASSERT_TRUE(ExecSQL("delete from tmpNeedBKQue"));
         ASSERT_TRUE(ExecSQL("delete from tmpZone"));
         const int configReads = Sent(0x100E);
@@ -128,7 +135,7 @@ TEST_F(TBackupSelectionTest, ShowControllerScenesAreTickedAndKeptInBothLanguages
         EXPECT_EQ(root->text(0), GetLanguageText("frmSelectBackupCondition", "00002"));
         ASSERT_EQ(root->childCount(), 3);
         EXPECT_EQ(root->child(1)->text(0),
-                  QStringLiteral("2-Bob's room (%1)").arg(GetLanguageText("frmQueControl", "00531")));
+                  QStringLiteral("2-Hall (%1)").arg(GetLanguageText("frmQueControl", "00531")));
         EXPECT_EQ(SceneCount(dialog.get(), 2), 501);
         EXPECT_EQ(dialog->SceneNode(2, 500)->text(0), GetLanguageText("frmSelectBackupCondition", "00003") + "500");
         EXPECT_TRUE(TickedScenes(dialog.get(), 2).isEmpty());
