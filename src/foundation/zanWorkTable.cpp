@@ -227,13 +227,26 @@ bool ClearSensorTmpTables(bool allDevices, bool deleteDevice, const QString& dIn
     }
 }
 
+namespace {
+
+// Tables named like working tables that keep their rows between runs: the scenes chosen for backups.
+const QStringList& KeptTmpTables()
+{
+    static const QStringList tables{QStringLiteral("tmpNeedBKDevice"), QStringLiteral("tmpNeedBKQue")};
+    return tables;
+}
+
+} // namespace
+
 QStringList WorkingTables()
 {
     QStringList tables;
     for (const QString& table : PublicConnection.tables(QSql::Tables)) {
-        // Code-to-text tables named like working tables hold shipped definition rows.
+        // Code-to-text tables named like working tables hold shipped definition rows; the backup's scene
+        // choices are kept from run to run.
         if (table.startsWith(QLatin1String("tmp"), Qt::CaseInsensitive)
-            && PublicConnection.record(table).indexOf(QStringLiteral("NoteInChn")) < 0)
+            && PublicConnection.record(table).indexOf(QStringLiteral("NoteInChn")) < 0
+            && !KeptTmpTables().contains(table, Qt::CaseInsensitive))
             tables << table;
     }
     return tables;

@@ -1,5 +1,6 @@
 #include "app/families/zanFamilies.h"
 
+#include "backup/zanBackupForms.h"
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
@@ -19,4 +20,5 @@ void RegisterAllFamilies()
     RegisterPanelFamily();
     RegisterTimerFamily();
     RegisterRoomFamily();
+    RegisterBackupForms();
 }

@@ -1,0 +1,203 @@
+#include "backup/zanBackupDatabase.h"
+
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramDir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtEndian>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype SqliteHeaderSize = 100;
+constexpr qsizetype UserVersionOffset = 60;
+const QByteArray SqliteMagic("SQLite format 3\0", 16);
+
+// The stamp a template built from `schema` carries: a positive number taken from the schema text's hash.
+qint32 SchemaStamp(const QByteArray& schema)
+{
+    const QByteArray hash = QCryptographicHash::hash(schema, QCryptographicHash::Sha1);
+    const quint32 value = qFromBigEndian<quint32>(hash.constData()) & 0x7FFFFFFF;
+    return qint32(value == 0 ? 1 : value);
+}
+
+// The user_version of an SQLite file read from its header, without opening it; nullopt for another kind.
+std::optional<qint32> StampOfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.read(SqliteHeaderSize);
+    if (header.size() < SqliteHeaderSize || !header.startsWith(SqliteMagic))
+        return std::nullopt;
+    return qFromBigEndian<qint32>(header.constData() + UserVersionOffset);
+}
+
+// A connection of its own on `path` for one job, removed when the job is done.
+class TScopedConnection {
+public:
+    TScopedConnection(const QString& name, const QString& path, bool readOnly) : name_(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    ~TScopedConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+};
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Runs the schema's statements on a new file at `path` in one transaction and stamps it.
+bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error)
+{
+    TScopedConnection connection(QStringLiteral("backup-template-build:") + path, path, false);
+    QSqlDatabase db = connection.Database();
+    if (!db.open())
+        return Fail(error, db.lastError().text());
+    QSqlQuery query(db);
+    if (!db.transaction())
+        return Fail(error, db.lastError().text());
+    for (const QString& statement : SplitSqlScript(QString::fromUtf8(schema))) {
+        if (!query.exec(statement)) {
+            const QString reason = query.lastError().text() + QStringLiteral(": ") + statement.simplified();
+            query.finish();
+            db.rollback();
+            return Fail(error, reason);
+        }
+    }
+    query.finish();
+    if (!db.commit())
+        return Fail(error, db.lastError().text());
+    if (!query.exec(QStringLiteral("pragma user_version = %1").arg(SchemaStamp(schema))))
+        return Fail(error, query.lastError().text());
+    query.finish();
+    return true;
+}
+
+} // namespace
+
+QString BackupTemplatePath()
+{
+    return UserFilePath(BackupTemplateFile);
+}
+
+bool EnsureBackupTemplate(QString* error)
+{
+    QFile schemaFile(ShippedFilePath(BackupTemplateSchema));
+    if (!schemaFile.open(QIODevice::ReadOnly))
+        return Fail(error, QStringLiteral("%1: %2").arg(schemaFile.fileName(), schemaFile.errorString()));
+    const QByteArray schema = schemaFile.readAll();
+    const QString templatePath = BackupTemplatePath();
+    if (StampOfFile(templatePath) == SchemaStamp(schema))
+        return true;
+
+    if (!QDir().mkpath(QFileInfo(templatePath).absolutePath()))
+        return Fail(error, QStringLiteral("cannot make the folder of %1").arg(templatePath));
+    const QString building = templatePath + QStringLiteral(".new");
+    QFile::remove(building);
+    if (!BuildTemplate(building, schema, error)) {
+        QFile::remove(building);
+        return false;
+    }
+    std::error_code failed;
+    std::filesystem::rename(building.toStdString(), templatePath.toStdString(), failed);
+    if (failed) {
+        QFile::remove(building);
+        return Fail(error, QStringLiteral("%1: %2").arg(templatePath, QString::fromStdString(failed.message())));
+    }
+    return true;
+}
+
+bool CopyBackupTemplate(const QString& target, QString* error)
+{
+    if (QFileInfo::exists(target))
+        return Fail(error, QStringLiteral("%1 already exists").arg(target));
+    if (!EnsureBackupTemplate(error))
+        return false;
+    QFile source(BackupTemplatePath());
+    if (!source.copy(target))
+        return Fail(error, QStringLiteral("%1: %2").arg(target, source.errorString()));
+    return true;
+}
+
+bool IsDeviceBackupDatabase(const QString& path, QString* error)
+{
+    if (!StampOfFile(path))
+        return Fail(error, QStringLiteral("%1 is not a backup database").arg(path));
+    TScopedConnection connection(QStringLiteral("backup-check:") + path, path, true);
+    QSqlDatabase db = connection.Database();
+    if (!db.open())
+        return Fail(error, db.lastError().text());
+    // A project database holds the working tables too, and its definition tables besides.
+    const QStringList tables = db.tables(QSql::Tables);
+    if (!tables.contains(QStringLiteral("tmpDevice"), Qt::CaseInsensitive)
+        || tables.contains(QStringLiteral("defDeviceType"), Qt::CaseInsensitive))
+        return Fail(error, QStringLiteral("%1 is not a device backup").arg(path));
+    return true;
+}
+
+TBackupConnection::TBackupConnection(const QString& path) : path_(path) { }
+
+TBackupConnection::~TBackupConnection()
+{
+    Close();
+}
+
+bool TBackupConnection::Open(QString* error)
+{
+    if (IsOpen())
+        return true;
+    // The driver would create a missing file: a backup is only ever opened on a file that exists.
+    if (!QFileInfo(path_).isFile())
+        return Fail(error, QStringLiteral("%1 does not exist").arg(path_));
+    QSqlDatabase db = QSqlDatabase::contains(path_) ? QSqlDatabase::database(path_, false)
+                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path_);
+    db.setDatabaseName(path_);
+    if (!db.open())
+        return Fail(error, db.lastError().text());
+    return true;
+}
+
+void TBackupConnection::Close()
+{
+    if (!QSqlDatabase::contains(path_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(path_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(path_);
+}
+
+bool TBackupConnection::IsOpen() const
+{
+    return QSqlDatabase::contains(path_) && QSqlDatabase::database(path_, false).isOpen();
+}
+
+QSqlDatabase TBackupConnection::Database() const
+{
+    return QSqlDatabase::database(path_, false);
+}

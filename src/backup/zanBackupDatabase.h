@@ -1,0 +1,46 @@
+#pragma once
+// Backup databases: the template Database/Backup.db in the user's folder, built from the shipped schema file
+// Database/Backup.sql, and the files made from it. A backup is a byte copy of the template that never replaces
+// an existing file; the template itself is never written by a backup. A backup file is opened by its path on a
+// connection of its own.
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The shipped schema of the template, relative to the shipped folder.
+inline const QString BackupTemplateSchema = QStringLiteral("Database/Backup.sql");
+// The template: a user file (UserFilePath), beside the project database.
+inline const QString BackupTemplateFile = QStringLiteral("Database/Backup.db");
+QString BackupTemplatePath();
+
+// Builds the template from the shipped schema when it is missing or was built from another text of the schema
+// (the template records which, in its user_version). The new file is built beside it and then takes its place,
+// so a failed build leaves the old template (or none). False with the reason in *error.
+bool EnsureBackupTemplate(QString* error = nullptr);
+
+// Copies the template (built first when needed) to `target`. An existing target is refused and left untouched.
+// False with the reason in *error.
+bool CopyBackupTemplate(const QString& target, QString* error = nullptr);
+
+// True when the file is an SQLite database holding a device backup's tables. A file of another kind (an older
+// Windows backup, an INI file, a project database) is refused with the reason in *error. Only reads.
+bool IsDeviceBackupDatabase(const QString& path, QString* error = nullptr);
+
+// A backup database opened by its path; the connection is named by the path. Closed and removed when the
+// object goes away. Open() never creates a file: a missing file is an error.
+class TBackupConnection {
+public:
+    explicit TBackupConnection(const QString& path);
+    ~TBackupConnection();
+    TBackupConnection(const TBackupConnection&) = delete;
+    TBackupConnection& operator=(const TBackupConnection&) = delete;
+
+    bool Open(QString* error = nullptr);
+    void Close();
+    bool IsOpen() const;
+    QSqlDatabase Database() const;
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+};

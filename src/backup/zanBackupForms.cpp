@@ -1,0 +1,12 @@
+#include "backup/zanBackupForms.h"
+
+#include "backup/unitInputQue.h"
+#include "backup/unitSelectBackupCondition.h"
+#include "ui/zanFormRegistry.h"
+
+void RegisterBackupForms()
+{
+    RegisterFormFactory(QStringLiteral("frmSelectBackupCondition"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmSelectBackupCondition(owner); });
+    RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Backups in tests: the fixture's working rows, a backup of one device made as the backup window makes it, and a
+// backup database dumped as text, value by value with its kind, for the golden files of this folder.
+
+#include "backup/zanBackupCopy.h"
+#include "backup/zanBackupDatabase.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicVariant.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+inline QString BackupTestFile(const QString& relative)
+{
+    return QStringLiteral(TAVIX_BACKUP_TEST_DIR "/") + relative;
+}
+
+inline QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray FileHash(const QString& path)
+{
+    return QCryptographicHash::hash(ReadWholeFile(path), QCryptographicHash::Sha256);
+}
+
+// Runs the statements of a script of this folder on the project database.
+inline void RunProjectScript(const QString& relative)
+{
+    for (const QString& statement : SplitSqlScript(QString::fromUtf8(ReadWholeFile(BackupTestFile(relative))))) {
+        QSqlQuery query(PublicConnection);
+        ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString() << "\n" << statement.toStdString();
+    }
+}
+
+// The copies of a backup of a device of that area, in the backup window's order.
+inline std::vector<std::function<bool(const QString&, QSqlDatabase)>> BackupCopiesOf(int area)
+{
+    if (area == 2 || area == 22)
+        return {CopyDeviceToBackup, CopyPanelTablesToBackup};
+    return {CopyDeviceToBackup, CopyZoneToBackup,    CopyChnsToBackup, CopyQueToBackup,
+            CopyQueBrightToBackup, CopySeriesToBackup, CopyStepToBackup};
+}
+
+// A device backup as the backup window makes it: the template copied to `path`, its own connection, every copy
+// in one transaction, committed when all went well. True when committed.
+inline bool BackUpDevice(const QString& dIndex, int area, const QString& path, QString* error = nullptr)
+{
+    if (!CopyBackupTemplate(path, error))
+        return false;
+    TBackupConnection backup(path);
+    if (!backup.Open(error))
+        return false;
+    QSqlDatabase db = backup.Database();
+    db.transaction();
+    for (const auto& copy : BackupCopiesOf(area))
+        if (!copy(dIndex, db)) {
+            db.rollback();
+            return false;
+        }
+    return db.commit();
+}
+
+// A value with its kind: null, a number as it is, a real marked "r", a text in quotes.
+inline QString DumpValue(const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("null");
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble()) + QLatin1Char('r');
+    case QMetaType::QString:
+        return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+    default:
+        return value.toString();
+    }
+}
+
+// The tables of a database with their rows in the order they were written, one "column=value" list a row.
+inline QString DumpTables(QSqlDatabase db, const QStringList& tables)
+{
+    QString dump;
+    for (const QString& table : tables) {
+        dump += QStringLiteral("[%1]\n").arg(table);
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("select * from %1 order by rowid").arg(table))) {
+            dump += QStringLiteral("error: ") + query.lastError().text() + QLatin1Char('\n');
+            continue;
+        }
+        while (query.next()) {
+            QStringList values;
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < record.count(); ++i)
+                values << record.fieldName(i) + QLatin1Char('=') + DumpValue(query.value(i));
+            dump += values.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        }
+    }
+    return dump;
+}
+
+inline const QStringList& BackupTables()
+{
+    static const QStringList tables{"tmpDevice", "tmpZone",   "tmpChns",   "tmpChnsDistributeTable", "tmpKeyFun", "tmpQue",
+                                    "tmpQueBright", "tmpSeries", "tmpStep", "tmpKey", "tmpAirObjInfo"};
+    return tables;
+}
+
+// The dump of a backup file's tables.
+inline QString DumpBackupFile(const QString& path)
+{
+    TBackupConnection backup(path);
+    if (!backup.Open())
+        return QStringLiteral("cannot open ") + path;
+    return DumpTables(backup.Database(), BackupTables());
+}
