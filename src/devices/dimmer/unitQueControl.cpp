@@ -61,8 +61,6 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreatePages();
     CreateStatusBar();
     CreateDevicePage();
-    CreateChannelPage();
-    CreateScenePage();
     CreateSeriesPage();
     CreateLaterPages();
     CreateMenus();
@@ -70,17 +68,17 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
         {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
         {tabsheetZone, tabsheetZone->rdobtnReadFrmDeviceInZone, tabsheetZone->rdobtnReadFrmDBInZone,
          tabsheetZone->cboDeviceInZone, {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
-        {tabsheetChns, rdobtnReadFrmDeviceInChns, rdobtnReadFrmDBInChns, cboDeviceInChns,
+        {tabsheetChns, tabsheetChns->rdobtnReadFrmDeviceInChns, tabsheetChns->rdobtnReadFrmDBInChns, tabsheetChns->cboDeviceInChns,
          {ClearZonesOfChannelPage, ClearChannelsOfChannelPage}, {ClearZonesOfChannelPage, ClearChannelsOfChannelPage},
          false},
-        {tabsheetQue, rdobtnReadFrmDeviceInQue, rdobtnReadFrmDBInQue, cboDeviceInQue, {ClearScenes, ClearChannelsOfScene},
+        {tabsheetQue, tabsheetQue->rdobtnReadFrmDeviceInQue, tabsheetQue->rdobtnReadFrmDBInQue, tabsheetQue->cboDeviceInQue, {ClearScenes, ClearChannelsOfScene},
          {ClearScenes, ClearChannelsOfScene}, false},
         {tabsheetSeries, rdobtnReadFrmDeviceInSeries, rdobtnReadFrmDBInSeries, cboDeviceInSeries,
          {ClearSequences, ClearSteps}, {ClearSequences, ClearSteps}, false},
     };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    for (TQuePage page : {TQuePage::Channel, TQuePage::Scene, TQuePage::Series})
+    for (TQuePage page : {TQuePage::Series})
         dataPageViews_[page] = std::make_shared<TQueDataPageResults>(*this, page);
 
     SetTag(0);
@@ -91,7 +89,7 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     InitCtrlsEnable();
     IsTransferring = false;
     IsInitializing = true;
-    InitStrgrdChnsInChns();
+    tabsheetChns->InitStrgrdChnsInChns();
     InitShowStyle();
     LoadSaveGlyph();
     SetUserRight();
@@ -154,15 +152,13 @@ void TfrmQueControl::ConnectHandlers()
     connect(bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
     connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
     connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
-    connect(btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
+    connect(tabsheetChns->btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
+    connect(tabsheetQue->btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    for (QPushButton* close : {bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, bitbtnCloseInChns,
-                               bitbtnCloseInQue, bitbtnCloseInSeries})
+    for (QPushButton* close : {bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
+                               tabsheetQue->bitbtnCloseInQue, bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
     // The zone, channel, scene and sequence pages.
-    ConnectChnsPage();
-    ConnectScenePage();
     ConnectSeriesPage();
     ConnectShortcuts();
 }
@@ -191,8 +187,8 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             typeOfEntry = SelDeviceType;
         }
         const bool monitorsCircuits = MonitorsCircuits(SelDeviceType);
-        gbModfily->setVisible(monitorsCircuits);
-        btnModfilyHui->setVisible(monitorsCircuits);
+        tabsheetChns->gbModfily->setVisible(monitorsCircuits);
+        tabsheetChns->btnModfilyHui->setVisible(monitorsCircuits);
         IsShowController = deviceArea == 7;
         tabsheetZone->gbSetAddress->setVisible(SelDeviceType == 30 || SelDeviceType == 31);
         SetFormIcon(this, deviceArea);
@@ -242,13 +238,7 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
 void TfrmQueControl::RefreshZoneChnsGrid()
 {
     try {
-        auto* model = qobject_cast<QSqlQueryModel*>(grdZoneInChns->model());
-        if (model && model->rowCount() > 0) {
-            const int row = std::max(grdZoneInChns->currentIndex().row(), 0);
-            const QModelIndex first = model->index(row, 0);
-            grdZoneInChns->setCurrentIndex(first);
-            emit grdZoneInChns->clicked(first);
-        }
+        tabsheetChns->RefreshZoneChnsGrid();
     } catch (...) {
         // The refresh is a convenience of the dialogs; the grid stays as it was.
     }
@@ -291,7 +281,7 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
     try {
         const std::pair<QWidget*, QComboBox*> combos[] = {
             {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, tabsheetZone->cboDeviceInZone},
-            {tabsheetChns, cboDeviceInChns},     {tabsheetQue, cboDeviceInQue},
+            {tabsheetChns, tabsheetChns->cboDeviceInChns},     {tabsheetQue, tabsheetQue->cboDeviceInQue},
             {tabsheetSeries, cboDeviceInSeries}};
         for (const auto& [page, combo] : combos)
             if (page == leftPage)
@@ -522,9 +512,11 @@ IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
         return IsPageShown(tabFire) ? tabFire : nullptr;
     if (page == TQuePage::Zone)
         return IsPageShown(tabsheetZone) ? tabsheetZone : nullptr;
-    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Channel, tabsheetChns},
-                                                       {TQuePage::Scene, tabsheetQue},
-                                                       {TQuePage::Series, tabsheetSeries}};
+    if (page == TQuePage::Channel)
+        return IsPageShown(tabsheetChns) ? tabsheetChns : nullptr;
+    if (page == TQuePage::Scene)
+        return IsPageShown(tabsheetQue) ? tabsheetQue : nullptr;
+    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Series, tabsheetSeries}};
     for (const auto& [kind, tab] : dataPages)
         if (kind == page && IsPageShown(tab))
             return dataPageViews_.at(page).get();
@@ -536,15 +528,20 @@ IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
 std::optional<int> TfrmQueControl::ShownZone(TQuePage page) const
 {
     // "zone-remark" as the channel page's zone label and the sequence page's zone list show it.
-    const QString zoneText = page == TQuePage::Channel  ? lblZoneValueInChns->text()
+    const QString zoneText = page == TQuePage::Channel  ? tabsheetChns->ShownZoneText()
                            : page == TQuePage::Series ? cboZoneInSeries->currentText()
                                                       : QString();
     return TextToInt(GetSubString(zoneText, 1, QStringLiteral("-")));
 }
 
+int TfrmQueControl::SceneRowOf(int scene) const
+{
+    return tabsheetQue->SceneRowOf(scene);
+}
+
 QString TfrmQueControl::ShownDevice(TQuePage page) const
 {
-    return page == TQuePage::Channel ? cboDeviceInChns->currentText()
+    return page == TQuePage::Channel ? tabsheetChns->ShownDeviceText()
          : page == TQuePage::Series  ? cboDeviceInSeries->currentText()
                                      : QString();
 }

@@ -14,11 +14,11 @@
 // cleared), to change page and to take a new entry. The cancel button in
 // the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
 //
-// The zone, fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and copy boxes) and
-// DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their tabs' names
-// (tabsheetZone, tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and they reach it only through
-// IQueEditorHost (the zone page through IQueDataPageHost). Replies reach those pages, and the channel, scene and
-// sequence pages through TQueDataPageResults, as typed results through the context table
+// The zone, channel, scene, fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and
+// copy boxes) and DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their
+// tabs' names (tabsheetZone, tabsheetChns, tabsheetQue, tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and
+// they reach it only through IQueEditorHost (the data pages through IQueDataPageHost). Replies reach those pages,
+// and the sequence page through TQueDataPageResults, as typed results through the context table
 // (unitQueContextTable.h); the remark, MAC and network replies of the device
 // page arrive through the device-info links.
 //
@@ -29,7 +29,9 @@
 // The window's state is held per instance (the design kept it per unit); replies find the window by Hint
 // "frmQueControl" and Tag = its device area.
 
+#include "devices/dimmer/unitQueChnsPage.h"
 #include "devices/dimmer/unitQueControlLink.h"
+#include "devices/dimmer/unitQueScenePage.h"
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitQueEditorHost.h"
 #include "devices/dimmer/unitQueNetBusPage.h"
@@ -126,7 +128,6 @@ public:
     void InitCtrlsEnable();
     void SetUserRight();
     void SetDevolveOnZoneVisible(quint16 deviceType);
-    void SetDALIChnsCtrlsVisible(quint8 deviceArea);
     void SetPowerOnResumeQueVisible();
     void ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneCombo);
     // Binds the data grid of the kind to its select on the project tables (every value bound); the kind 20
@@ -138,16 +139,9 @@ public:
 
     // ---- Layout and texts ----------------------------------------------------------------------------------
 
-    void InitStrgrdChnsInChns();
-    void SetChnsLevelTitle(int style);
-    void SetQueLevelTitle(int style);
 
     // ---- Working-table display (true when rows were found and shown) ----------------------------------------
 
-    bool ShowChnsFrmTmp(int code, const QString& dIndex, const QString& zone);
-    bool ShowQueFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& scene,
-                       const QString& unused);
-    bool ShowQueRunTimeFrmTmp(const QString& dIndex, const QString& zone, const QString& scene);
     bool ShowSeriesRemarkFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
     bool ShowSeriesModeFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
     bool ShowSeriesFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& sequence,
@@ -158,15 +152,11 @@ public:
 
     // ---- Grid saving and input checks --------------------------------------------------------------------
 
-    // Kind 5: the scene's remark; 16: its channel levels (tmpQue / tmpQueBright), in one transaction.
-    bool SaveQueGridToTmp(int kind, const QString& scene);
     // Kind 17: the sequence rows; 18: the steps of the sequence (tmpSeries / tmpStep), in one transaction.
     bool SaveSeriesGridToTmp(int kind, const QString& sequence);
     bool IsDeviceChosen(const QComboBox* combo);
     bool IsZoneChosen(const QComboBox* combo);
-    bool IsQueReady(bool checkScenes, bool checkChannels);
     bool IsSeriesReady(bool checkSequences, bool checkSteps);
-    bool IsChnsReady();
     bool IsExsitedChnsOfZone(const QString& dIndex, const QString& zone);
 
     // ---- Handlers -------------------------------------------------------------------------------------------
@@ -233,6 +223,7 @@ public:
 
     TWayOfData WayOfData() const override { return WayOfGetData; }
     TPageDevice ChoosePageDevice(const QString& comboText) override;
+    TPageDevice TakeCurrentDevice(const QString& comboText) override { return TakePageDevice(comboText, true); }
     quint16 CurrentDeviceType() const override { return SelDeviceType; }
     quint16 CurrentMaxValue() const override { return CurMaxValue; }
     bool IsCurrent512() const override { return Is512Device; }
@@ -241,10 +232,13 @@ public:
     QString StoredDIndex(const TPageDevice& device) const override;
     QString DialogDIndex(const TPageDevice& device) const override;
     void SetCurGridRow(quint16 row) override { CurGridRowValue = row; }
+    void SetCurChnsRow(quint16 row) override { CurChnsRowValue = row; }
+    void SetCurrentDIndex(const QString& dIndex) override { SelDIndex = dIndex; }
     QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps) override;
-    bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone) override
+    bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone, const QString& item = QString(),
+                       quint16 first = 0, quint16 last = 0) override
     {
-        return ReadDataFrmDB(kind, dIndex, zone, QString(), QString(), 0, 0);
+        return ReadDataFrmDB(kind, dIndex, zone, item, item, first, last);
     }
     void ForgetDeviceOnOtherPages(const QString& deviceText) override;
 
@@ -302,8 +296,8 @@ public:
     QTabWidget* pageQueControl;
     QWidget* tabsheetDevice;
     TQueZonePage* tabsheetZone;   // the zone page (unitQueZonePage.h)
-    QWidget* tabsheetChns;
-    QWidget* tabsheetQue;
+    TQueChnsPage* tabsheetChns;   // the channel page (unitQueChnsPage.h)
+    TQueScenePage* tabsheetQue;   // the scene page (unitQueScenePage.h)
     QWidget* tabsheetSeries;
     TQueFirePage* tabFire;
     TQueGroupPage* tabGroup;
@@ -370,114 +364,6 @@ public:
     QPushButton* bitbtnCloseInDevice;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
-
-    // Channel page.
-    QGroupBox* grpSelWayGetDataInChns;
-    QRadioButton* rdobtnReadFrmDeviceInChns;
-    QRadioButton* rdobtnReadFrmDBInChns;
-    QGroupBox* grpSelDeviceInChns;
-    QComboBox* cboDeviceInChns;
-    QLabel* lblShowStyleInChns;
-    QComboBox* cboShowStyleInChns;
-    QGroupBox* grpCurtainStatus;
-    QLabel* lblCurStatus;
-    QLabel* lblCurStatusValue;
-    QGroupBox* gbModfily;
-    QPushButton* btnModfilyHui;
-    QGroupBox* grpZoneInChns;
-    TZanStringGrid* strgrdZoneInChns;
-    QTableView* grdZoneInChns;
-    QGroupBox* grpChnsInfo;
-    QLabel* lblCountZoneInChns;
-    QLabel* lblCountZoneValueInChns;
-    QLabel* lblZoneInChns;
-    QLabel* lblZoneValueInChns;
-    QLabel* lblChnsInChns;
-    QLabel* lblChnsValueInChns;
-    QGroupBox* grpChnsInChns;
-    TZanStringGrid* strgrdChnsInChns;
-    QTableView* grdChnsInChns;
-    QGroupBox* grpEditInChns;
-    QPushButton* btnEditChnsRemark;
-    QPushButton* btnEditChnsLoadType;
-    QPushButton* btnEditChnsLowLimit;
-    QPushButton* btnEditChnsHighLimit;
-    QPushButton* btnEditChnsMaxLevel;
-    QPushButton* btnEditChnsTurnOnDelayTime;
-    QPushButton* btnEditChnsPowerOnDelayTime;
-    QPushButton* btnEditChnsChange;
-    QPushButton* btnEditChnsFateRate;
-    QPushButton* btnEditChnsSysFail;
-    QPushButton* btnEditChnsDLPowerOn;
-    QPushButton* btnCurtainDelay;
-    QPushButton* btnCurtainStatus;
-    QPushButton* btnLoadTest;
-    QGroupBox* grpEditWiring;
-    QPushButton* btnEditWiring;
-    QPushButton* bitbtnCloseInChns;
-    QMenu* pomnuChns;
-    QAction* pomnuitemRefleshChns;
-    QMenu* pomnuEditChnsInChns;
-    QAction* pomnuitemModifyChnsRemark;
-    QAction* pomnuitemModifyChnsLoad;
-    QAction* pomnuitemModifyLowerLimit;
-    QAction* pomnuitemModifyHighLimit;
-    QAction* pomnuitemModifyChnsMaxLevel;
-    QAction* pomnuitemModifyChnsTurnOnDelay;
-    QAction* pomnuitemModifyChnsPoweronDelay;
-    QAction* pomnuitemModifyChnsChangeProperty;
-    QAction* pomnuitemModifyChnsFateRate;
-    QAction* pomnuitemModifytChnsSysFail;
-    QAction* pomnuitemModifyChnsPoweronForDL;
-    QAction* pomnuitemRefreshInChnsOfChns;
-
-    // Scene page.
-    QGroupBox* grpSelWayGetDataInQue;
-    QRadioButton* rdobtnReadFrmDeviceInQue;
-    QRadioButton* rdobtnReadFrmDBInQue;
-    QGroupBox* grpSelDeviceInQue;
-    QLabel* lblDeviceInQue;
-    QComboBox* cboDeviceInQue;
-    QLabel* lblZoneInQue;
-    QComboBox* cboZoneInQue;
-    QLabel* lblCountZoneInQue;
-    QLabel* lblCountZoneValueInQue;
-    QGroupBox* grpSelQueInQue;
-    QLabel* lblInputFrmQueInQue;
-    QLineEdit* editFrmQue;
-    QLabel* lblInputToQueInQue;
-    QLineEdit* editToQue;
-    QPushButton* bitbtnEnter;
-    QCheckBox* chkIsReadQueRemark;
-    QLabel* lblShowStyleInScene;
-    QComboBox* cboShowStyleInScene;
-    QGroupBox* grpQueInQue;
-    TZanStringGrid* strgrdQueInQue;
-    QTableView* grdQueInQue;
-    QGroupBox* grpChnsInQue;
-    TZanStringGrid* strgrdChnsInQue;
-    QTableView* grdChnsInQue;
-    QGroupBox* grpQueInfo;
-    QLabel* lblFrmQueInQue;
-    QLabel* lblFrmQueValueInQue;
-    QLabel* lblToQueInQue;
-    QLabel* lblToQueValueInQue;
-    QLabel* lblCurQueInQue;
-    QLabel* lblCurQueValueInQue;
-    QLabel* lblChnsInQue;
-    QLabel* lblChnsValueInQue;
-    QGroupBox* grpEditInQue;
-    QPushButton* btnEditQueRemark;
-    QPushButton* btnEditQueBright;
-    QPushButton* btnEditDMX;
-    QGroupBox* grpSetPowerOnResumeQue;
-    QPushButton* btnSetPowerOnResumeQue;
-    QPushButton* bitbtnCloseInQue;
-    QMenu* pomnuQue;
-    QAction* pomnuitemRefleshQue;
-    QAction* pomnuitemModifySceneRemark;
-    QAction* pomnuitemSetScene;
-    QAction* pomnuitemRefreshQueInQue;
 
     // Sequence page.
     QGroupBox* grpSelWayGetDataInSeries;
@@ -580,8 +466,6 @@ private:
     void CreatePages();
     void CreateStatusBar();
     void CreateDevicePage();
-    void CreateChannelPage();
-    void CreateScenePage();
     void CreateSeriesPage();
     void CreateLaterPages();
     void CreateMenus();
@@ -641,7 +525,7 @@ private:
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4
-    // The zone, channel, scene and sequence pages as the typed results reach them (unitQueControlResults.h).
+    // The sequence page as the typed results reach it (unitQueControlResults.h).
     std::map<TQuePage, std::shared_ptr<IQueResultView>> dataPageViews_;
     std::vector<TDBGrid> dbGrids_;
     QPointer<QWidget> currentPage_;
@@ -670,62 +554,6 @@ private:
     static void SelectShowStyle(QComboBox* combo, quint8 style);
     int busyDepth_ = 0;
     bool hostWasBusy_ = false;
-
-    // ---- Channel page (unitQueControlChnsPage.cpp) ---------------------------------------------------------
-public:
-    void cboDeviceInChnsClick();
-    void strgrdZoneInChnsSelectCell(int row);
-    void strgrdChnsInChnsSelectCell(int row);
-    void grdZoneInChnsCellClick();
-    void grdChnsInChnsCellClick();
-    void btnEditChnsRemarkClick();
-    void btnEditChnsLoadTypeClick();
-    void btnEditChnsLowLimitClick();
-    void btnEditChnsHighLimitClick();
-    void btnEditChnsMaxLevelClick();
-    void btnEditChnsTurnOnDelayTimeClick();
-    void btnEditChnsPowerOnDelayTimeClick();
-    void btnEditChnsChangeClick();
-    void pomnuitemRefleshChnsClick();
-    // Kind 3: the channels and settings of zone row `row`; kind 4: the channel of channel row `row` in its label.
-    void StrgrdOnSelectCellInChns(int kind, int row);
-
-private:
-    void ConnectChnsPage();
-    void LoadChannelsOfZone(const QString& dIndex, const QString& zone);
-    bool ReadZonesOfChnsPage(const TChosenDevice& device, const QString& dIndex);
-    // The checks before a channel dialog: device, zone, channels (the change button has its own message), and
-    // in the device way the setting's column read (`column`; 0: none).
-    bool IsChnsSettingReady(bool changeAttribute, int column);
-    int ChannelCountOfPage() const;
-    void RunChnsLimitDialog(quint8 lower, int column);
-    // The maximum-level, delay and change dialogs (one setting each, the same arguments).
-    void RunChnsSettingDialog(const char* formName, int column, bool changeAttribute);
-
-    // ---- Scene page (unitQueControlScenePage.cpp) ----------------------------------------------------------
-public:
-    void cboDeviceInQueClick();
-    void cboZoneInQueClick();
-    void editFrmQueChange();
-    void editToQueChange();
-    void editFrmQueKeyPress();
-    void editToQueKeyPress();
-    void bitbtnEnterClick();
-    void strgrdQueInQueSelectCell(int row);
-    void strgrdChnsInQueSelectCell(int row);
-    void grdQueInQueCellClick();
-    void grdChnsInQueCellClick();
-    void btnEditQueRemarkClick();
-    void btnEditQueBrightClick();
-    void btnSetPowerOnResumeQueClick();
-    void pomnuitemRefleshQueClick();
-    // Kind 5: the channels and levels of scene row `row`; kind 6: the channel of channel row `row`.
-    void ShowChnsOfQue(int kind, int row);
-
-private:
-    void ConnectScenePage();
-    quint16 HighestSceneOfRangeEnd() const;
-    bool ReadSceneRange(const TChosenDevice& device, const QString& dIndex, const QString& zone, int first, int last);
 
     // ---- Sequence page (unitQueControlSeriesPage.cpp) ------------------------------------------------------
 public:

@@ -80,8 +80,8 @@ void TfrmQueControl::CreatePages()
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = NewPage(pageQueControl, "tabsheetDevice");
     tabsheetZone = new TQueZonePage(*this, pageQueControl);
-    tabsheetChns = NewPage(pageQueControl, "tabsheetChns");
-    tabsheetQue = NewPage(pageQueControl, "tabsheetQue");
+    tabsheetChns = new TQueChnsPage(*this, pageQueControl);
+    tabsheetQue = new TQueScenePage(*this, pageQueControl);
     tabsheetSeries = NewPage(pageQueControl, "tabsheetSeries");
     tabFire = new TQueFirePage(*this, pageQueControl);
     tabGroup = new TQueGroupPage(*this, pageQueControl);
@@ -172,107 +172,6 @@ void TfrmQueControl::CreateDevicePage()
     bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", page);
 }
 
-void TfrmQueControl::CreateChannelPage()
-{
-    QWidget* page = tabsheetChns;
-    grpSelWayGetDataInChns = NewControl<QGroupBox>("grpSelWayGetDataInChns", page);
-    rdobtnReadFrmDeviceInChns = NewControl<QRadioButton>("rdobtnReadFrmDeviceInChns", grpSelWayGetDataInChns);
-    rdobtnReadFrmDBInChns = NewControl<QRadioButton>("rdobtnReadFrmDBInChns", grpSelWayGetDataInChns);
-    rdobtnReadFrmDeviceInChns->setChecked(true);
-    grpSelDeviceInChns = NewControl<QGroupBox>("grpSelDeviceInChns", page);
-    cboDeviceInChns = NewControl<QComboBox>("cboDeviceInChns", grpSelDeviceInChns);
-    lblShowStyleInChns = NewControl<QLabel>("lblShowStyleInChns", grpSelDeviceInChns);
-    cboShowStyleInChns = NewControl<QComboBox>("cboShowStyleInChns", grpSelDeviceInChns);
-    grpCurtainStatus = NewControl<QGroupBox>("grpCurtainStatus", page);
-    lblCurStatus = NewControl<QLabel>("lblCurStatus", grpCurtainStatus);
-    lblCurStatusValue = NewControl<QLabel>("lblCurStatusValue", grpCurtainStatus);
-    gbModfily = NewControl<QGroupBox>("gbModfily", page);
-    btnModfilyHui = NewControl<QPushButton>("btnModfilyHui", gbModfily);
-
-    grpZoneInChns = NewControl<QGroupBox>("grpZoneInChns", page);
-    strgrdZoneInChns = NewStringGrid("strgrdZoneInChns", grpZoneInChns);
-    grdZoneInChns = NewDataGrid("grdZoneInChns", grpZoneInChns, strgrdZoneInChns);
-    grpChnsInfo = NewControl<QGroupBox>("grpChnsInfo", page);
-    lblCountZoneInChns = NewControl<QLabel>("lblCountZoneInChns", grpChnsInfo);
-    lblCountZoneValueInChns = NewControl<QLabel>("lblCountZoneValueInChns", grpChnsInfo);
-    lblZoneInChns = NewControl<QLabel>("lblZoneInChns", grpChnsInfo);
-    lblZoneValueInChns = NewControl<QLabel>("lblZoneValueInChns", grpChnsInfo);
-    lblChnsInChns = NewControl<QLabel>("lblChnsInChns", grpChnsInfo);
-    lblChnsValueInChns = NewControl<QLabel>("lblChnsValueInChns", grpChnsInfo);
-    grpChnsInChns = NewControl<QGroupBox>("grpChnsInChns", page);
-    strgrdChnsInChns = NewStringGrid("strgrdChnsInChns", grpChnsInChns);
-    grdChnsInChns = NewDataGrid("grdChnsInChns", grpChnsInChns, strgrdChnsInChns);
-
-    grpEditInChns = NewControl<QGroupBox>("grpEditInChns", page);
-    btnEditChnsRemark = NewControl<QPushButton>("btnEditChnsRemark", grpEditInChns);
-    btnEditChnsLoadType = NewControl<QPushButton>("btnEditChnsLoadType", grpEditInChns);
-    btnEditChnsLowLimit = NewControl<QPushButton>("btnEditChnsLowLimit", grpEditInChns);
-    btnEditChnsHighLimit = NewControl<QPushButton>("btnEditChnsHighLimit", grpEditInChns);
-    btnEditChnsMaxLevel = NewControl<QPushButton>("btnEditChnsMaxLevel", grpEditInChns);
-    btnEditChnsTurnOnDelayTime = NewControl<QPushButton>("btnEditChnsTurnOnDelayTime", grpEditInChns);
-    btnEditChnsPowerOnDelayTime = NewControl<QPushButton>("btnEditChnsPowerOnDelayTime", grpEditInChns);
-    btnEditChnsChange = NewControl<QPushButton>("btnEditChnsChange", grpEditInChns);
-    btnEditChnsFateRate = NewControl<QPushButton>("btnEditChnsFateRate", grpEditInChns);
-    btnEditChnsSysFail = NewControl<QPushButton>("btnEditChnsSysFail", grpEditInChns);
-    btnEditChnsDLPowerOn = NewControl<QPushButton>("btnEditChnsDLPowerOn", grpEditInChns);
-    btnCurtainDelay = NewControl<QPushButton>("btnCurtainDelay", grpEditInChns);
-    btnCurtainStatus = NewControl<QPushButton>("btnCurtainStatus", grpEditInChns);
-    btnLoadTest = NewControl<QPushButton>("btnLoadTest", grpEditInChns);
-    grpEditWiring = NewControl<QGroupBox>("grpEditWiring", page);
-    btnEditWiring = NewControl<QPushButton>("btnEditWiring", grpEditWiring);
-    bitbtnCloseInChns = NewControl<QPushButton>("bitbtnCloseInChns", page);
-}
-
-void TfrmQueControl::CreateScenePage()
-{
-    QWidget* page = tabsheetQue;
-    grpSelWayGetDataInQue = NewControl<QGroupBox>("grpSelWayGetDataInQue", page);
-    rdobtnReadFrmDeviceInQue = NewControl<QRadioButton>("rdobtnReadFrmDeviceInQue", grpSelWayGetDataInQue);
-    rdobtnReadFrmDBInQue = NewControl<QRadioButton>("rdobtnReadFrmDBInQue", grpSelWayGetDataInQue);
-    rdobtnReadFrmDeviceInQue->setChecked(true);
-    grpSelDeviceInQue = NewControl<QGroupBox>("grpSelDeviceInQue", page);
-    lblDeviceInQue = NewControl<QLabel>("lblDeviceInQue", grpSelDeviceInQue);
-    cboDeviceInQue = NewControl<QComboBox>("cboDeviceInQue", grpSelDeviceInQue);
-    lblZoneInQue = NewControl<QLabel>("lblZoneInQue", grpSelDeviceInQue);
-    cboZoneInQue = NewControl<QComboBox>("cboZoneInQue", grpSelDeviceInQue);
-    lblCountZoneInQue = NewControl<QLabel>("lblCountZoneInQue", grpSelDeviceInQue);
-    lblCountZoneValueInQue = NewControl<QLabel>("lblCountZoneValueInQue", grpSelDeviceInQue);
-    grpSelQueInQue = NewControl<QGroupBox>("grpSelQueInQue", page);
-    lblInputFrmQueInQue = NewControl<QLabel>("lblInputFrmQueInQue", grpSelQueInQue);
-    editFrmQue = NewControl<QLineEdit>("editFrmQue", grpSelQueInQue);
-    lblInputToQueInQue = NewControl<QLabel>("lblInputToQueInQue", grpSelQueInQue);
-    editToQue = NewControl<QLineEdit>("editToQue", grpSelQueInQue);
-    bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpSelQueInQue);
-    chkIsReadQueRemark = NewControl<QCheckBox>("chkIsReadQueRemark", grpSelQueInQue);
-    lblShowStyleInScene = NewControl<QLabel>("lblShowStyleInScene", grpSelQueInQue);
-    cboShowStyleInScene = NewControl<QComboBox>("cboShowStyleInScene", grpSelQueInQue);
-    editFrmQue->setText(QStringLiteral("0"));
-    editToQue->setText(QStringLiteral("3"));
-
-    grpQueInQue = NewControl<QGroupBox>("grpQueInQue", page);
-    strgrdQueInQue = NewStringGrid("strgrdQueInQue", grpQueInQue);
-    grdQueInQue = NewDataGrid("grdQueInQue", grpQueInQue, strgrdQueInQue);
-    grpChnsInQue = NewControl<QGroupBox>("grpChnsInQue", page);
-    strgrdChnsInQue = NewStringGrid("strgrdChnsInQue", grpChnsInQue);
-    grdChnsInQue = NewDataGrid("grdChnsInQue", grpChnsInQue, strgrdChnsInQue);
-    grpQueInfo = NewControl<QGroupBox>("grpQueInfo", page);
-    lblFrmQueInQue = NewControl<QLabel>("lblFrmQueInQue", grpQueInfo);
-    lblFrmQueValueInQue = NewControl<QLabel>("lblFrmQueValueInQue", grpQueInfo);
-    lblToQueInQue = NewControl<QLabel>("lblToQueInQue", grpQueInfo);
-    lblToQueValueInQue = NewControl<QLabel>("lblToQueValueInQue", grpQueInfo);
-    lblCurQueInQue = NewControl<QLabel>("lblCurQueInQue", grpQueInfo);
-    lblCurQueValueInQue = NewControl<QLabel>("lblCurQueValueInQue", grpQueInfo);
-    lblChnsInQue = NewControl<QLabel>("lblChnsInQue", grpQueInfo);
-    lblChnsValueInQue = NewControl<QLabel>("lblChnsValueInQue", grpQueInfo);
-    grpEditInQue = NewControl<QGroupBox>("grpEditInQue", page);
-    btnEditQueRemark = NewControl<QPushButton>("btnEditQueRemark", grpEditInQue);
-    btnEditQueBright = NewControl<QPushButton>("btnEditQueBright", grpEditInQue);
-    btnEditDMX = NewControl<QPushButton>("btnEditDMX", grpEditInQue);
-    grpSetPowerOnResumeQue = NewControl<QGroupBox>("grpSetPowerOnResumeQue", page);
-    btnSetPowerOnResumeQue = NewControl<QPushButton>("btnSetPowerOnResumeQue", grpSetPowerOnResumeQue);
-    bitbtnCloseInQue = NewControl<QPushButton>("bitbtnCloseInQue", page);
-}
-
 void TfrmQueControl::CreateSeriesPage()
 {
     QWidget* page = tabsheetSeries;
@@ -337,28 +236,6 @@ void TfrmQueControl::CreateMenus()
     pomnuDevice = NewMenu(this, "pomnuDevice");
     pomnuitemRefleshDevice = NewAction(pomnuDevice, "pomnuitemRefleshDevice");
 
-
-    pomnuChns = NewMenu(this, "pomnuChns");
-    pomnuitemRefleshChns = NewAction(pomnuChns, "pomnuitemRefleshChns");
-    pomnuEditChnsInChns = NewMenu(this, "pomnuEditChnsInChns");
-    pomnuitemModifyChnsRemark = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsRemark");
-    pomnuitemModifyChnsLoad = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsLoad");
-    pomnuitemModifyLowerLimit = NewAction(pomnuEditChnsInChns, "pomnuitemModifyLowerLimit");
-    pomnuitemModifyHighLimit = NewAction(pomnuEditChnsInChns, "pomnuitemModifyHighLimit");
-    pomnuitemModifyChnsMaxLevel = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsMaxLevel");
-    pomnuitemModifyChnsTurnOnDelay = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsTurnOnDelay");
-    pomnuitemModifyChnsPoweronDelay = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsPoweronDelay");
-    pomnuitemModifyChnsChangeProperty = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsChangeProperty");
-    pomnuitemModifyChnsFateRate = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsFateRate");
-    pomnuitemModifytChnsSysFail = NewAction(pomnuEditChnsInChns, "pomnuitemModifytChnsSysFail");
-    pomnuitemModifyChnsPoweronForDL = NewAction(pomnuEditChnsInChns, "pomnuitemModifyChnsPoweronForDL");
-    pomnuitemRefreshInChnsOfChns = NewAction(pomnuEditChnsInChns, "pomnuitemRefreshInChnsOfChns");
-
-    pomnuQue = NewMenu(this, "pomnuQue");
-    pomnuitemModifySceneRemark = NewAction(pomnuQue, "pomnuitemModifySceneRemark");
-    pomnuitemSetScene = NewAction(pomnuQue, "pomnuitemSetScene");
-    pomnuitemRefleshQue = NewAction(pomnuQue, "pomnuitemRefleshQue");
-    pomnuitemRefreshQueInQue = NewAction(pomnuQue, "pomnuitemRefreshQueInQue");
 
     pomnuSeries = NewMenu(this, "pomnuSeries");
     pomnuitemAddSequence = NewAction(pomnuSeries, "pomnuitemAddSequence");

@@ -122,10 +122,10 @@ TfrmQueControl::TDBGrid TfrmQueControl::DBGridOfKind(int kind) const
     switch (kind) {
     case DBZonesOfZonePage: view = tabsheetZone->grdZoneInZone; break;
     case DBChannelsOfZone: view = tabsheetZone->grdChnsInZone; break;
-    case DBZonesOfChannelPage: view = grdZoneInChns; break;
-    case DBChannels: view = grdChnsInChns; break;
-    case DBScenes: view = grdQueInQue; break;
-    case DBSceneLevels: view = grdChnsInQue; break;
+    case DBZonesOfChannelPage: view = tabsheetChns->grdZoneInChns; break;
+    case DBChannels: view = tabsheetChns->grdChnsInChns; break;
+    case DBScenes: view = tabsheetQue->grdQueInQue; break;
+    case DBSceneLevels: view = tabsheetQue->grdChnsInQue; break;
     case DBSequences: view = grdSeriesInSeries; break;
     case DBSteps: view = grdStepInSeries; break;
     default: break;
@@ -238,12 +238,12 @@ void TfrmQueControl::SetDBGridTitle(int kind)
         switch (kind) {
         case 2:
         case 3:
-            view = kind == 2 ? tabsheetZone->grdZoneInZone : grdZoneInChns;
+            view = kind == 2 ? tabsheetZone->grdZoneInZone : tabsheetChns->grdZoneInChns;
             titles = {GetLanguageText("frmQueControl", "00634"), remark, GetLanguageText("frmQueControl", "00636")};
             break;
         case 4:
             // The titles follow the columns of the select: the relay modules' select has no limits.
-            view = grdChnsInChns;
+            view = tabsheetChns->grdChnsInChns;
             titles = {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00637"), remark,
                       GetLanguageText("frmQueControl", "00639")};
             if (CurDeviceAreaValue != 6)
@@ -252,11 +252,11 @@ void TfrmQueControl::SetDBGridTitle(int kind)
             titles << GetLanguageText("frmQueControl", "00643") << GetLanguageText("frmQueControl", "00644");
             break;
         case 5:
-            view = grdQueInQue;
+            view = tabsheetQue->grdQueInQue;
             titles = {GetLanguageText("frmQueControl", "00645"), remark, GetLanguageText("frmQueControl", "00646")};
             break;
         case 6:
-            view = grdChnsInQue;
+            view = tabsheetQue->grdChnsInQue;
             titles = {GetLanguageText("frmQueControl", "00637"), remark, GetLanguageText("frmQueControl", "00647")};
             break;
         case 7:
@@ -292,17 +292,17 @@ void TfrmQueControl::SetDBGridColWidth(int kind)
         std::vector<double> factors;
         switch (kind) {
         case 2: view = tabsheetZone->grdZoneInZone; factors = {2, 4, 3.55}; break;
-        case 3: view = grdZoneInChns; factors = {1.6, 5, 2.1}; break;
+        case 3: view = tabsheetChns->grdZoneInChns; factors = {1.6, 5, 2.1}; break;
         case 4:
-            view = grdChnsInChns;
+            view = tabsheetChns->grdChnsInChns;
             if (CurDeviceAreaValue == 7)
                 return;
             factors = CurDeviceAreaValue == 6
                           ? std::vector<double>{1, 1.5, 4.3, SameAsMarked, SameAsMarked, SameAsMarked}
                           : std::vector<double>{0.8, 1.2, 1.5, 2, SameAsMarked, SameAsMarked, SameAsMarked, 1.8, 1.7};
             break;
-        case 5: view = grdQueInQue; factors = {1.5, 5.6, 2.1}; break;
-        case 6: view = grdChnsInQue; factors = {2, 5, SameAsMarked}; break;
+        case 5: view = tabsheetQue->grdQueInQue; factors = {1.5, 5.6, 2.1}; break;
+        case 6: view = tabsheetQue->grdChnsInQue; factors = {2, 5, SameAsMarked}; break;
         case 7: view = grdSeriesInSeries; factors = {1.7, 2.55, 2, 1, 1.5, SameAsMarked}; break;
         case 8: view = grdStepInSeries; factors = {2, 4.55, 3}; break;
         case 9: view = tabsheetZone->grdChnsInZone; factors = {2, 7.55}; break;

@@ -515,7 +515,7 @@ void TfrmQueControl::btnEditWiringClick()
 {
     try {
         const TWaitCursor hourglass;
-        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
         const auto [dialog, wiring] = OpenFamilyDialog<IEditChnsDistributeTableEntry>(EditChnsDistributeTableFormName, this);
         if (!wiring)
             return;
@@ -529,23 +529,23 @@ void TfrmQueControl::btnEditWiringClick()
 
 void TfrmQueControl::btnEditDMXClick()
 {
-    btnEditDMX->setEnabled(false);
+    tabsheetQue->btnEditDMX->setEnabled(false);
     try {
-        if (IsQueReady(true, true)) {
-            const TChosenDevice module = ChosenDevice(cboDeviceInQue->currentText());
-            const int channels = rdobtnReadFrmDeviceInQue->isChecked() ? strgrdChnsInQue->RowCount() - 1 : 1;
+        if (tabsheetQue->IsQueReady(true, true)) {
+            const TChosenDevice module = ChosenDevice(tabsheetQue->cboDeviceInQue->currentText());
+            const int channels = tabsheetQue->rdobtnReadFrmDeviceInQue->isChecked() ? tabsheetQue->strgrdChnsInQue->RowCount() - 1 : 1;
             const auto [dialog, levels] = OpenFamilyDialog<IEditDMXChnsLevelEntry>(EditDMXChnsLevelFormName, this);
             if (levels) {
                 levels->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model,
-                                               module.SubNetID, module.DeviceID, cboZoneInQue->currentText(),
-                                               quint16(lblCurQueValueInQue->text().toUInt()),
-                                               quint16(lblFrmQueValueInQue->text().toUInt()),
-                                               quint16(lblToQueValueInQue->text().toUInt()), channels);
+                                               module.SubNetID, module.DeviceID, tabsheetQue->cboZoneInQue->currentText(),
+                                               quint16(tabsheetQue->lblCurQueValueInQue->text().toUInt()),
+                                               quint16(tabsheetQue->lblFrmQueValueInQue->text().toUInt()),
+                                               quint16(tabsheetQue->lblToQueValueInQue->text().toUInt()), channels);
                 dialog->exec();
             }
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditDMXClick)"));
     }
-    btnEditDMX->setEnabled(CanModify() && CurDeviceAreaValue == 7);
+    tabsheetQue->btnEditDMX->setEnabled(CanModify() && CurDeviceAreaValue == 7);
 }

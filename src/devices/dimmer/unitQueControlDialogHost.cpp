@@ -42,7 +42,7 @@ void TfrmQueControl::ChooseDeviceAgain(TQuePage page)
     if (page == TQuePage::Zone)
         tabsheetZone->cboDeviceInZoneClick();
     else if (page == TQuePage::Channel)
-        cboDeviceInChnsClick();
+        tabsheetChns->cboDeviceInChnsClick();
 }
 
 void TfrmQueControl::ShowChannelsOfChosenZone()
@@ -63,13 +63,13 @@ TZanStringGrid* TfrmQueControl::GridOf(TQueGrid grid) const
     case TQueGrid::ChannelsOfZonePage:
         return tabsheetZone->strgrdChnsInZone;
     case TQueGrid::ZonesOfChannelPage:
-        return strgrdZoneInChns;
+        return tabsheetChns->strgrdZoneInChns;
     case TQueGrid::Channels:
-        return strgrdChnsInChns;
+        return tabsheetChns->strgrdChnsInChns;
     case TQueGrid::Scenes:
-        return strgrdQueInQue;
+        return tabsheetQue->strgrdQueInQue;
     case TQueGrid::SceneLevels:
-        return strgrdChnsInQue;
+        return tabsheetQue->strgrdChnsInQue;
     case TQueGrid::Sequences:
         return strgrdSeriesInSeries;
     case TQueGrid::Steps:
@@ -94,10 +94,10 @@ void TfrmQueControl::RefreshPage(TQuePage page)
         tabsheetZone->pomnuitemRefleshZoneClick();
         break;
     case TQuePage::Channel:
-        pomnuitemRefleshChnsClick();
+        tabsheetChns->pomnuitemRefleshChnsClick();
         break;
     case TQuePage::Scene:
-        pomnuitemRefleshQueClick();
+        tabsheetQue->pomnuitemRefleshQueClick();
         break;
     case TQuePage::Series:
         pomnuitemRefleshSeriesClick();

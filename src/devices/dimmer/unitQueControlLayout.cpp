@@ -56,8 +56,8 @@ QString WithEllipsis(const QString& text)
 
 void TfrmQueControl::HideOptionalCtrls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{lblShowStyleInChns, cboShowStyleInChns, lblShowStyleInScene,
-                                                            cboShowStyleInScene, tabsheetZone->gbSetAddress})
+    for (QWidget* control : std::initializer_list<QWidget*>{tabsheetChns->lblShowStyleInChns, tabsheetChns->cboShowStyleInChns, tabsheetQue->lblShowStyleInScene,
+                                                            tabsheetQue->cboShowStyleInScene, tabsheetZone->gbSetAddress})
         control->hide();
 }
 
@@ -71,7 +71,7 @@ void TfrmQueControl::InitShowStyle()
                 QStringLiteral("select %1 as Remark from def512ChnsShowStyle order by ID").arg(LanguageNoteColumn()), {});
     } catch (...) {
     }
-    for (QComboBox* combo : {cboShowStyleInChns, cboShowStyleInScene}) {
+    for (QComboBox* combo : {tabsheetChns->cboShowStyleInChns, tabsheetQue->cboShowStyleInScene}) {
         const QSignalBlocker quiet(combo);
         combo->clear();
         for (const QVariantList& style : styles)
@@ -92,9 +92,9 @@ void TfrmQueControl::LoadSaveGlyph()
 void TfrmQueControl::SetCtrlsCaption()
 {
     const QString refresh = GetLanguageText("public", "99830");
-    for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, pomnuitemRefleshChns,
-                          pomnuitemRefleshQue, pomnuitemRefleshSeries, pomnuitemRefreshInChnsOfChns,
-                          pomnuitemRefreshQueInQue})
+    for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
+                          tabsheetQue->pomnuitemRefleshQue, pomnuitemRefleshSeries, tabsheetChns->pomnuitemRefreshInChnsOfChns,
+                          tabsheetQue->pomnuitemRefreshQueInQue})
         SetCaption(item, refresh);
     const auto tab = [this](QWidget* page, const QString& text) {
         pageQueControl->setTabText(pageQueControl->indexOf(page), text);
@@ -112,19 +112,19 @@ void TfrmQueControl::SetCtrlsCaption()
     SetCaption(tabsheetZone->pomnuitemModifyAreaRemark, WithEllipsis(GetLanguageText("frmEditZoneRemark", "01201")));
     SetCaption(tabsheetZone->pomnuitemSubzone, GetLanguageText("frmQueControl", "00569"));
     SetCaption(pomnuitemDevolveOnZone, GetLanguageText("frmQueControl", "00676"));
-    SetCaption(pomnuitemSetScene, GetLanguageText("frmQueControl", "00591"));
-    SetCaption(pomnuitemModifyChnsRemark, WithEllipsis(GetLanguageText("frmEditChnsRemark", "01402")));
-    SetCaption(pomnuitemModifyChnsLoad, WithEllipsis(GetLanguageText("frmEditChnsLoadType", "01503")));
-    SetCaption(pomnuitemModifyLowerLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01550")));
-    SetCaption(pomnuitemModifyHighLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01551")));
-    SetCaption(pomnuitemModifyChnsMaxLevel, WithEllipsis(GetLanguageText("frmEditChnsMaxLevel", "01603")));
-    SetCaption(pomnuitemModifyChnsTurnOnDelay, WithEllipsis(GetLanguageText("frmEditChnsTurnOnDelayTime", "01704")));
-    SetCaption(pomnuitemModifyChnsPoweronDelay, WithEllipsis(GetLanguageText("frmEditChnsPowerOnDelayTime", "01654")));
-    SetCaption(pomnuitemModifyChnsChangeProperty, WithEllipsis(GetLanguageText("frmEditChnsChange", "03251")));
-    SetCaption(pomnuitemModifyChnsFateRate, WithEllipsis(GetLanguageText("DALI", "00006")));
-    SetCaption(pomnuitemModifytChnsSysFail, WithEllipsis(GetLanguageText("DALI", "00007")));
-    SetCaption(pomnuitemModifyChnsPoweronForDL, WithEllipsis(GetLanguageText("DALI", "00008")));
-    SetCaption(pomnuitemModifySceneRemark, WithEllipsis(GetLanguageText("frmEditQueRemark", "01752")));
+    SetCaption(tabsheetQue->pomnuitemSetScene, GetLanguageText("frmQueControl", "00591"));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsRemark, WithEllipsis(GetLanguageText("frmEditChnsRemark", "01402")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsLoad, WithEllipsis(GetLanguageText("frmEditChnsLoadType", "01503")));
+    SetCaption(tabsheetChns->pomnuitemModifyLowerLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01550")));
+    SetCaption(tabsheetChns->pomnuitemModifyHighLimit, WithEllipsis(GetLanguageText("frmEditChnsLimit", "01551")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsMaxLevel, WithEllipsis(GetLanguageText("frmEditChnsMaxLevel", "01603")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsTurnOnDelay, WithEllipsis(GetLanguageText("frmEditChnsTurnOnDelayTime", "01704")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsPoweronDelay, WithEllipsis(GetLanguageText("frmEditChnsPowerOnDelayTime", "01654")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsChangeProperty, WithEllipsis(GetLanguageText("frmEditChnsChange", "03251")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsFateRate, WithEllipsis(GetLanguageText("DALI", "00006")));
+    SetCaption(tabsheetChns->pomnuitemModifytChnsSysFail, WithEllipsis(GetLanguageText("DALI", "00007")));
+    SetCaption(tabsheetChns->pomnuitemModifyChnsPoweronForDL, WithEllipsis(GetLanguageText("DALI", "00008")));
+    SetCaption(tabsheetQue->pomnuitemModifySceneRemark, WithEllipsis(GetLanguageText("frmEditQueRemark", "01752")));
     SetCaption(pomnuitemAddSequence, WithEllipsis(GetLanguageText("frmAddNewSeries", "01850")));
     SetCaption(pomnuitemFreeSequence, WithEllipsis(GetLanguageText("frmFreeRoomSeries", "01900")));
     SetCaption(pomnuitemResumeSequence, WithEllipsis(GetLanguageText("frmResumeSeries", "01950")));
@@ -133,8 +133,8 @@ void TfrmQueControl::SetCtrlsCaption()
     SetCaption(pomnuitemModifySequenceConfig, WithEllipsis(GetLanguageText("frmEditSeriesModeAndTotalsteps", "02100")));
     SetCaption(pomnuitemModifyStep, WithEllipsis(GetLanguageText("frmEditStep", "02150")));
     const QString circuitMonitor = GetLanguageText("frmModifilyHuilu", "00003");
-    gbModfily->setTitle(circuitMonitor);
-    btnModfilyHui->setText(circuitMonitor);
+    tabsheetChns->gbModfily->setTitle(circuitMonitor);
+    tabsheetChns->btnModfilyHui->setText(circuitMonitor);
     const QString addressTool = GetLanguageText("frmSetAddressNew", "00000");
     tabsheetZone->gbSetAddress->setTitle(addressTool);
     tabsheetZone->btnSetAddress->setText(addressTool);
@@ -163,7 +163,7 @@ void TfrmQueControl::LoadHotelChns()
 
 quint8 TfrmQueControl::GetHotelChnsType(int channel)
 {
-    return channel >= 1 && channel <= MaxHotelChannels ? HotelChns[channel].Byte2 : 0;
+    return QueHotelChannelType(channel);
 }
 
 // ---- Every entry -------------------------------------------------------------------------------------------------
@@ -186,8 +186,8 @@ void TfrmQueControl::InitCtrl()
 {
     SetCurrentPageQuietly(tabsheetDevice);
     editDeviceRemark->setMaxLength(20);
-    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, lblInputFrmQueInQue, lblInputSeriesFrm,
-                          lblInputSeriesTo, lblInputToQueInQue})
+    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, tabsheetQue->lblInputFrmQueInQue, lblInputSeriesFrm,
+                          lblInputSeriesTo, tabsheetQue->lblInputToQueInQue})
         label->setFont(font());
 
     const quint8 area = CurDeviceAreaValue;
@@ -196,15 +196,8 @@ void TfrmQueControl::InitCtrl()
     const QString channels = GetLanguageText("frmQueControl", "00636");
     const QString channel = GetLanguageText("frmQueControl", "00637");
     tabsheetZone->Init(area);
-    LayOutStringGrid(strgrdZoneInChns, grpZoneInChns, {zone, remark, channels},
-                     area == 7 ? std::vector<double>{0.32, 0.68, Hidden} : std::vector<double>{0.22, 0.48, 0.3});
-    LayOutStringGrid(strgrdQueInQue, grpQueInQue,
-                     {GetLanguageText("frmQueControl", "00645"), remark, GetLanguageText("frmQueControl", "00646")},
-                     {0.15, 0.6, 0.25});
-    LayOutStringGrid(strgrdChnsInQue, grpChnsInQue,
-                     {channel, remark,
-                      area == 6 ? GetLanguageText("frmQueControl", "00648") : GetLanguageText("frmQueControl", "00647")},
-                     {0.2, 0.5, 0.3});
+    tabsheetChns->Init(area);
+    tabsheetQue->Init(area);
     LayOutStringGrid(strgrdSeriesInSeries, grpSeries,
                      {GetLanguageText("frmQueControl", "00649"), remark, GetLanguageText("frmQueControl", "00650"),
                       GetLanguageText("frmQueControl", "00651"), GetLanguageText("frmQueControl", "00652"),
@@ -222,61 +215,3 @@ void TfrmQueControl::InitCtrl()
     TabSheet2->Init();
 }
 
-void TfrmQueControl::InitStrgrdChnsInChns()
-{
-    LayOutStringGrid(strgrdChnsInChns, grpChnsInChns,
-                     {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00637"),
-                      GetLanguageText("frmQueControl", "00635"), GetLanguageText("frmQueControl", "00639"),
-                      GetLanguageText("frmQueControl", "00640"), GetLanguageText("frmQueControl", "00641"),
-                      GetLanguageText("frmQueControl", "00642"), GetLanguageText("frmQueControl", "00643"),
-                      GetLanguageText("frmQueControl", "00644"), GetLanguageText("frmQueControl", "00660"),
-                      GetLanguageText("DALI", "00000"), GetLanguageText("DALI", "00001"),
-                      GetLanguageText("DALI", "00002"), GetLanguageText("Hotel", "00000"),
-                      GetLanguageText("Hotel", "00001"), GetLanguageText("Hotel", "00017")},
-                     {});
-    std::vector<std::pair<int, double>> widths;
-    for (int col = 11; col <= 16; ++col)
-        widths.emplace_back(col, Hidden);
-    const auto set = [&widths](std::initializer_list<int> cols, double fraction) {
-        for (int col : cols)
-            widths.emplace_back(col, fraction);
-    };
-    const quint8 area = CurDeviceAreaValue;
-    const quint16 type = SelDeviceType;
-    if (area == 1 && DeviceTypeIsHotel(type)) {
-        set({1}, 0.08); set({2}, 0.12); set({3, 4}, 0.1); set({5, 6}, 0.08); set({7, 8, 9}, 0.13);
-        set({10, 11, 12, 13}, Hidden); set({14, 15, 16}, 0.2);
-        if (LanguageType == 1) {   // the English titles are longer
-            set({5, 6}, 0.13); set({8}, 0.17); set({9}, 0.19); set({14, 15}, 0.23);
-        }
-    } else if (area == 1 && DeviceTypeIsHasTurnonDelayPoweronDelay(type)) {
-        set({1, 2}, 0.08); set({3}, 0.12); set({4}, 0.1); set({5, 6}, 0.09); set({7, 8, 9}, 0.15); set({10}, Hidden);
-    } else if (area == 1) {
-        set({1, 2}, 0.08); set({3}, 0.28); set({4}, 0.2); set({5, 6}, 0.09); set({7}, 0.15); set({8, 9, 10}, Hidden);
-    } else if (area == 6) {
-        set({1, 2}, 0.1); set({3}, 0.38); set({4}, 0.1); set({5, 6, 7}, Hidden); set({8, 9}, 0.15); set({10}, Hidden);
-    } else if (area == 7) {
-        set({1}, Hidden); set({2}, 0.1); set({3}, 0.2); set({4, 5, 6, 7}, 0.12); set({8, 9}, Hidden); set({10}, 0.2);
-    } else if (area == 23) {
-        set({1, 2}, 0.08); set({3, 4}, 0.1); set({5, 6}, 0.09); set({7, 8, 9, 10}, Hidden); set({11, 12}, 0.2);
-        set({13}, 0.4);
-    }
-    SetGridColumnWidths(strgrdChnsInChns, widths);
-}
-
-void TfrmQueControl::SetChnsLevelTitle(int style)
-{
-    const QString titles[] = {GetLanguageText("frmQueControl", "00640"), GetLanguageText("frmQueControl", "00641"),
-                              GetLanguageText("frmQueControl", "00642")};
-    if (style != 0 && style != 1)
-        return;
-    for (int i = 0; i < 3; ++i)
-        strgrdChnsInChns->SetCells(5 + i, 0, style == 0 ? titles[i] : BeforeBracket(titles[i]));
-}
-
-void TfrmQueControl::SetQueLevelTitle(int style)
-{
-    const QString title = GetLanguageText("frmQueControl", "00647");
-    if (style == 0 || style == 1)
-        strgrdChnsInQue->SetCells(3, 0, style == 0 ? title : BeforeBracket(title));
-}

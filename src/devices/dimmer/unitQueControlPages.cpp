@@ -62,7 +62,7 @@ TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comb
 
 void TfrmQueControl::ForgetDeviceOnOtherPages(const QString& deviceText)
 {
-    for (QComboBox* combo : {cboDeviceInChns, cboDeviceInQue, cboDeviceInSeries}) {
+    for (QComboBox* combo : {tabsheetChns->cboDeviceInChns, tabsheetQue->cboDeviceInQue, cboDeviceInSeries}) {
         combo->clear();
         combo->setCurrentIndex(-1);
     }
@@ -91,27 +91,17 @@ QString TfrmQueControl::DialogDIndex(const TChosenDevice& device) const
 
 bool TfrmQueControl::HasRecords(const QTableView* grid)
 {
-    return grid->model() && grid->model()->rowCount() > 0;
+    return HasQueRecords(grid);
 }
 
 void TfrmQueControl::SelectShowStyle(QComboBox* combo, quint8 style)
 {
-    QString note;
-    GetNoteFrmIDInTable(QStringLiteral("def512ChnsShowStyle"), style, note);
-    for (int i = 0; i < combo->count(); ++i)
-        if (GetSubString(combo->itemText(i), 1, "-").trimmed() == GetSubString(note, 1, "-").trimmed()) {
-            combo->setCurrentIndex(i);
-            return;
-        }
+    SelectQueShowStyle(combo, style);
 }
 
 void TfrmQueControl::RunGuarded(const char* tag, const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QString::fromLatin1(tag));
-    }
+    RunQueGuarded(tag, body);
 }
 
 void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body)
@@ -123,12 +113,5 @@ void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, cons
 
 void TfrmQueControl::FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device)
 {
-    const std::vector<QVariantList> rows =
-        ReadQueRows(QStringLiteral("select ZoneIndex, Remark from tblZone where DIndex=? order by ZoneIndex"),
-                    {DIndexParam(StoredDIndex(device))});
-    const QSignalBlocker quiet(zones);
-    for (const QVariantList& zone : rows)
-        zones->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
-    zones->setCurrentIndex(-1);
-    count->setText(QString::number(zones->count()));
+    ::FillStoredZones(zones, count, StoredDIndex(device));
 }

@@ -95,19 +95,9 @@ void TfrmQueControl::SetDevolveOnZoneVisible(quint16 deviceType)
                                            || KeepsSequencesInOneZoneOfSix(SelDeviceType)));
 }
 
-void TfrmQueControl::SetDALIChnsCtrlsVisible(quint8 deviceArea)
-{
-    const bool dali = deviceArea == 23;
-    for (QPushButton* button : {btnEditChnsFateRate, btnEditChnsSysFail, btnEditChnsDLPowerOn})
-        button->setVisible(dali);
-    if (dali)
-        for (QPushButton* button : {btnEditChnsMaxLevel, btnEditChnsTurnOnDelayTime, btnEditChnsPowerOnDelayTime})
-            button->hide();
-}
-
 void TfrmQueControl::SetPowerOnResumeQueVisible()
 {
-    grpSetPowerOnResumeQue->show();
+    tabsheetQue->grpSetPowerOnResumeQue->show();
 }
 
 // ---- String grids or data grids ---------------------------------------------------------------------------------
@@ -128,12 +118,10 @@ void TfrmQueControl::SetCtrlsVisible(int page, bool showStringGrids)
                  {tabsheetZone->grdZoneInZone, tabsheetZone->grdChnsInZone});
             break;
         case ChannelPage:
-            pair({strgrdZoneInChns, strgrdChnsInChns}, {grdZoneInChns, grdChnsInChns});
-            grpEditWiring->setVisible(DeviceTypeIsHasWiring(SelDeviceType) && rdobtnReadFrmDeviceInChns->isChecked());
-            grpCurtainStatus->hide();
+            tabsheetChns->SetGridsVisible(showStringGrids);
             break;
         case ScenePage:
-            pair({strgrdQueInQue, strgrdChnsInQue}, {grdQueInQue, grdChnsInQue});
+            tabsheetQue->SetGridsVisible(showStringGrids);
             break;
         case SeriesPage:
             pair({strgrdSeriesInSeries, strgrdStepInSeries}, {grdSeriesInSeries, grdStepInSeries});
@@ -175,51 +163,13 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
             break;
         case ZonePage:
             tabsheetZone->SetControlsEnabled(enable, m);
-            btnSetPowerOnResumeQue->setEnabled(m);
+            tabsheetQue->btnSetPowerOnResumeQue->setEnabled(m);
             break;
-        case ChannelPage: {
-            SetEnabled({grpSelDeviceInChns, grpSelWayGetDataInChns, grpZoneInChns, grpChnsInChns, strgrdZoneInChns,
-                        strgrdChnsInChns, bitbtnCloseInChns, btnEditWiring, btnEditChnsFateRate, btnEditChnsSysFail,
-                        btnEditChnsDLPowerOn},
-                       enable);
-            SetEnabled({btnEditChnsRemark, btnEditChnsLoadType, btnLoadTest, btnCurtainDelay}, m);
-            const quint8 area = CurDeviceAreaValue;
-            // Which buttons a module's channels have; a reused window shows again what the previous module hid.
-            btnEditChnsLoadType->setVisible(area != 6 && area != 23);
-            for (QPushButton* limit : {btnEditChnsLowLimit, btnEditChnsHighLimit})
-                limit->setVisible(area != 6);
-            btnEditChnsMaxLevel->setVisible(area != 6 && area != 23);
-            for (QPushButton* dali : {btnEditChnsFateRate, btnEditChnsSysFail, btnEditChnsDLPowerOn})
-                dali->setVisible(area == 23);
-            SetEnabled({btnEditChnsLowLimit, btnEditChnsHighLimit, btnEditChnsMaxLevel}, m);
-            const bool delays = DeviceTypeIsHasTurnonDelayPoweronDelay(SelDeviceType);
-            btnEditChnsTurnOnDelayTime->setVisible(delays);
-            btnEditChnsPowerOnDelayTime->setVisible(delays);
-            btnEditChnsTurnOnDelayTime->setEnabled(m);
-            btnEditChnsPowerOnDelayTime->setEnabled(btnEditChnsTurnOnDelayTime->isEnabled());
-            btnEditChnsChange->setVisible(area == 7);
-            btnEditChnsChange->setEnabled(m);
-            btnCurtainDelay->setVisible(DeviceTypeIsHotel(SelDeviceType));
-            const std::pair<QAction*, QPushButton*> items[] = {
-                {pomnuitemModifyLowerLimit, btnEditChnsLowLimit},
-                {pomnuitemModifyHighLimit, btnEditChnsHighLimit},
-                {pomnuitemModifyChnsMaxLevel, btnEditChnsMaxLevel},
-                {pomnuitemModifyChnsTurnOnDelay, btnEditChnsTurnOnDelayTime},
-                {pomnuitemModifyChnsPoweronDelay, btnEditChnsPowerOnDelayTime},
-                {pomnuitemModifyChnsChangeProperty, btnEditChnsChange},
-                {pomnuitemModifyChnsFateRate, btnEditChnsFateRate},
-                {pomnuitemModifytChnsSysFail, btnEditChnsSysFail},
-                {pomnuitemModifyChnsPoweronForDL, btnEditChnsDLPowerOn}};
-            for (const auto& [item, button] : items)
-                item->setVisible(button->isVisibleTo(grpEditInChns));
+        case ChannelPage:
+            tabsheetChns->SetControlsEnabled(enable, m);
             break;
-        }
         case ScenePage:
-            SetEnabled({cboZoneInQue, grpSelWayGetDataInQue, grpEditInQue, grpQueInQue, grpChnsInQue, strgrdQueInQue,
-                        strgrdChnsInQue, bitbtnEnter, bitbtnCloseInQue},
-                       enable);
-            SetEnabled({btnEditQueRemark, btnEditQueBright}, m);
-            btnEditDMX->setEnabled(m && CurDeviceAreaValue == 7);
+            tabsheetQue->SetControlsEnabled(enable, m);
             break;
         case SeriesPage: {
             SetEnabled({grpSelDeviceInSeries, grpSelZoneInSeries, grpSelWayGetDataInSeries, grpSeries, grpStep,
@@ -256,9 +206,9 @@ void TfrmQueControl::InitCtrlsEnable()
         SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, c);
         bitbtnDeletePic->setEnabled(c && !lblPicTitle->text().isEmpty());
         SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID,
-                    tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, btnEditChnsRemark,
-                    btnEditChnsLoadType, btnEditChnsLowLimit, btnEditChnsHighLimit, btnEditChnsMaxLevel,
-                    btnEditChnsTurnOnDelayTime, btnLoadTest, btnEditQueRemark, btnEditQueBright, btnEditSeriesRemark,
+                    tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, tabsheetChns->btnEditChnsRemark,
+                    tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnEditChnsMaxLevel,
+                    tabsheetChns->btnEditChnsTurnOnDelayTime, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright, btnEditSeriesRemark,
                     btnEditSeriesModeAndStep, btnEditStep},
                    false);
     } catch (const std::exception& e) {
@@ -270,8 +220,8 @@ void TfrmQueControl::SetUserRight()
 {
     try {
         SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic,
-                    tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, btnEditChnsRemark,
-                    btnEditChnsLoadType, btnEditChnsMaxLevel, btnEditChnsLowLimit, btnEditChnsHighLimit, btnLoadTest, btnEditQueRemark, btnEditQueBright,
+                    tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, tabsheetChns->btnEditChnsRemark,
+                    tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsMaxLevel, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright,
                     btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
                    CanModify());
         bitbtnModifyMAC->setEnabled(false);
@@ -292,9 +242,9 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
         case ClearZonesOfZonePage:
         case ClearChannelsOfZonePage: devices = tabsheetZone->cboDeviceInZone; break;
         case ClearZonesOfChannelPage:
-        case ClearChannelsOfChannelPage: devices = cboDeviceInChns; break;
+        case ClearChannelsOfChannelPage: devices = tabsheetChns->cboDeviceInChns; break;
         case ClearScenes:
-        case ClearChannelsOfScene: devices = cboDeviceInQue; zones = cboZoneInQue; break;
+        case ClearChannelsOfScene: devices = tabsheetQue->cboDeviceInQue; zones = tabsheetQue->cboZoneInQue; break;
         case ClearSequences:
         case ClearSteps: devices = cboDeviceInSeries; zones = cboZoneInSeries; break;
         default: return;
@@ -327,22 +277,16 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
             tabsheetZone->ClearZones();
             break;
         case ClearZonesOfChannelPage:
-            lblZoneValueInChns->clear();
-            lblCountZoneValueInChns->setText(QStringLiteral("0"));
-            clearGrid(rdobtnReadFrmDBInChns->isChecked(), DBZonesOfChannelPage, strgrdZoneInChns);
+            tabsheetChns->ClearZones();
             break;
         case ClearChannelsOfChannelPage:
-            lblChnsValueInChns->clear();
-            lblZoneValueInChns->clear();
-            clearGrid(rdobtnReadFrmDBInChns->isChecked(), DBChannels, strgrdChnsInChns);
+            tabsheetChns->ClearChannels();
             break;
         case ClearScenes:
-            lblCurQueValueInQue->clear();
-            clearGrid(!rdobtnReadFrmDeviceInQue->isChecked(), DBScenes, strgrdQueInQue);
+            tabsheetQue->ClearScenes();
             break;
         case ClearChannelsOfScene:
-            lblChnsValueInQue->clear();
-            clearGrid(!rdobtnReadFrmDeviceInQue->isChecked(), DBSceneLevels, strgrdChnsInQue);
+            tabsheetQue->ClearChannels();
             break;
         case ClearSequences:
             for (QLabel* label : {lblSeriesValueInSeries, lblModeValueInSeries, lblCountStepValue, lblCanUseedSeriesValue})

@@ -3,6 +3,8 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
+#include "devices/dimmer/unitQuePageKit.h"
+#include "devices/dimmer/unitQueWorkingRows.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
@@ -24,41 +26,6 @@
 #include <optional>
 
 namespace {
-
-// The device and zone a saver writes for; nothing when either is not chosen or the device has no working row.
-struct TSaverTarget {
-    QVariant Device;
-    QVariant Zone;
-};
-
-std::optional<TSaverTarget> SaverTarget(const QComboBox* devices, const QComboBox* zones)
-{
-    const QString device = devices->currentText().trimmed();
-    if (device.isEmpty())
-        return std::nullopt;
-    QString dIndex;
-    GetTmpDIndexFrmSubNetIDAndDeviceID(GetSubString(device, 1, "-"), GetSubString(device, 2, "-"),
-                                       GetSubString(device, 3, "-"), dIndex);
-    const QString zone = GetSubString(zones->currentText(), 1, "-");
-    if (dIndex.trimmed().isEmpty() || zone.isEmpty())
-        return std::nullopt;
-    return TSaverTarget{DIndexParam(dIndex), DIndexParam(zone)};
-}
-
-// A whole number of a grid cell (its first "-" field, so that "3-Relay" or "3-Living room" gives 3).
-std::optional<int> CellNumber(const QString& cell)
-{
-    return TextToInt(GetSubString(cell, 1, "-"));
-}
-
-bool HasRow(const QString& sql, const TSqlParams& params)
-{
-    QSqlQuery query(PublicConnection);
-    QString error;
-    if (!RunStatement(query, sql, params, &error))
-        throw EZanError(error);
-    return query.next();
-}
 
 // A step time "minutes:seconds" where the seconds may carry tenths ("1:05.3", "0:0.5").
 struct TStepTime {
@@ -82,68 +49,12 @@ std::optional<TStepTime> StepTimeOf(const QString& cell)
 
 // ---- Savers ------------------------------------------------------------------------------------------------------
 
-bool TfrmQueControl::SaveQueGridToTmp(int kind, const QString& scene)
-{
-    if (kind != 5 && kind != 16)
-        return true;
-    try {
-        const std::optional<TSaverTarget> target = SaverTarget(cboDeviceInQue, cboZoneInQue);
-        const std::optional<int> sceneNo = TextToInt(scene);
-        if (!target || !sceneNo)
-            return false;
-        const TSqlParams key{target->Device, target->Zone, *sceneNo};
-        if (kind == 5) {
-            const std::optional<int> first = TextToInt(editFrmQue->text());
-            if (!first)
-                return false;
-            const QString remark = strgrdQueInQue->Cells(2, *sceneNo - *first + 1).trimmed();
-            return RunInTransaction([&] {
-                if (!HasRow(QStringLiteral("select QueIndex from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"),
-                            key)
-                    && !ExecSQL(QStringLiteral("insert into tmpQue (DIndex, ZoneIndex, QueIndex) values (?, ?, ?)"), key))
-                    return false;
-                return ExecSQL(QStringLiteral("update tmpQue set Remark=?, IsQueCtrl=1, IsHadUpdatedQueName=1"
-                                              " where DIndex=? and ZoneIndex=? and QueIndex=?"),
-                               TSqlParams{remark} + key);
-            });
-        }
-        return RunInTransaction([&] {
-            const int rows = strgrdChnsInQue->RowCount();
-            if (!HasRow(QStringLiteral("select ChnsIndex from tmpQueBright where DIndex=? and ZoneIndex=? and QueIndex=?"),
-                        key)) {
-                for (int r = 1; r < rows; ++r) {
-                    const std::optional<int> channel = CellNumber(strgrdChnsInQue->Cells(1, r));
-                    if (!channel || !ExecSQL(QStringLiteral("insert into tmpQueBright (DIndex, ZoneIndex, QueIndex,"
-                                                            " ChnsIndex) values (?, ?, ?, ?)"),
-                                             key + TSqlParams{*channel}))
-                        return false;
-                }
-            }
-            for (int r = 1; r < rows; ++r) {
-                const QString levelText = strgrdChnsInQue->Cells(3, r).trimmed();
-                if (levelText.isEmpty())
-                    continue;
-                const std::optional<int> channel = CellNumber(strgrdChnsInQue->Cells(1, r));
-                const std::optional<int> level = TextToInt(levelText);
-                if (!channel || !level
-                    || !ExecSQL(QStringLiteral("update tmpQueBright set QtyBright=?, IsHadUpdatedQtyBright=1"
-                                               " where DIndex=? and ZoneIndex=? and QueIndex=? and ChnsIndex=?"),
-                                TSqlParams{*level} + key + TSqlParams{*channel}))
-                    return false;
-            }
-            return true;
-        });
-    } catch (...) {
-        return false;
-    }
-}
-
 bool TfrmQueControl::SaveSeriesGridToTmp(int kind, const QString& sequence)
 {
     if (kind != 17 && kind != 18)
         return true;
     try {
-        const std::optional<TSaverTarget> target = SaverTarget(cboDeviceInSeries, cboZoneInSeries);
+        const std::optional<TQueSaverTarget> target = QueSaverTarget(cboDeviceInSeries, cboZoneInSeries);
         if (!target)
             return false;
         const TSqlParams place{target->Device, target->Zone};
@@ -157,7 +68,7 @@ bool TfrmQueControl::SaveSeriesGridToTmp(int kind, const QString& sequence)
                     const TSqlParams values{strgrdSeriesInSeries->Cells(3, r), *steps, strgrdSeriesInSeries->Cells(4, r),
                                             strgrdSeriesInSeries->Cells(6, r), strgrdSeriesInSeries->Cells(2, r)};
                     const TSqlParams key = place + TSqlParams{*number};
-                    const bool known = HasRow(QStringLiteral("select SeriesIndex from tmpSeries where DIndex=? and"
+                    const bool known = HasQueRow(QStringLiteral("select SeriesIndex from tmpSeries where DIndex=? and"
                                                              " ZoneIndex=? and SeriesIndex=?"),
                                               key);
                     const bool written =
@@ -186,7 +97,7 @@ bool TfrmQueControl::SaveSeriesGridToTmp(int kind, const QString& sequence)
             if (!ExecSQL(QStringLiteral("delete from tmpStep where DIndex=? and ZoneIndex=? and SeriesIndex=?"), key))
                 return false;
             for (int r = 1; r < strgrdStepInSeries->RowCount(); ++r) {
-                const std::optional<int> scene = CellNumber(strgrdStepInSeries->Cells(2, r));
+                const std::optional<int> scene = QueCellNumber(strgrdStepInSeries->Cells(2, r));
                 const std::optional<TStepTime> time = StepTimeOf(strgrdStepInSeries->Cells(3, r));
                 if (!scene || !time
                     || !ExecSQL(QStringLiteral("insert into tmpStep (DIndex, ZoneIndex, SeriesIndex, StepIndex, QueIndex,"
@@ -206,31 +117,12 @@ bool TfrmQueControl::SaveSeriesGridToTmp(int kind, const QString& sequence)
 
 bool TfrmQueControl::IsDeviceChosen(const QComboBox* combo)
 {
-    if (!combo->currentText().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
-    return false;
+    return IsQueDeviceChosen(combo, windowTitle());
 }
 
 bool TfrmQueControl::IsZoneChosen(const QComboBox* combo)
 {
-    if (!combo->currentText().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frmQueControl", "00613"), windowTitle());
-    return false;
-}
-
-bool TfrmQueControl::IsChnsReady()
-{
-    if (cboDeviceInChns->currentText().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), windowTitle());
-        return false;
-    }
-    if (lblZoneValueInChns->text().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00613"), windowTitle());
-        return false;
-    }
-    return true;
+    return IsQueZoneChosen(combo, windowTitle());
 }
 
 bool TfrmQueControl::IsExsitedChnsOfZone(const QString& dIndex, const QString& zone)
@@ -240,35 +132,6 @@ bool TfrmQueControl::IsExsitedChnsOfZone(const QString& dIndex, const QString& z
         return true;
     ShowMessageBox(GetLanguageText("other", "00085"), QString());
     return false;
-}
-
-bool TfrmQueControl::IsQueReady(bool checkScenes, bool checkChannels)
-{
-    const auto say = [this](const QString& text) {
-        ShowMessageBox(text, windowTitle());
-        return false;
-    };
-    if (cboDeviceInQue->currentText().trimmed().isEmpty())
-        return say(GetLanguageText("frmQueControl", "00612"));
-    if (cboZoneInQue->currentText().trimmed().isEmpty())
-        return say(GetLanguageText("frmQueControl", "00613"));
-    if (lblCurQueValueInQue->text().trimmed().isEmpty())
-        return say(GetLanguageText("frmQueControl", "00614"));
-    if (rdobtnReadFrmDeviceInQue->isChecked()) {
-        const auto complete = [](const TZanStringGrid* grid) {
-            for (int r = 1; r < grid->RowCount(); ++r)
-                if (grid->Cells(1, r).trimmed().isEmpty() || grid->Cells(3, r).trimmed().isEmpty())
-                    return false;
-            return true;
-        };
-        if ((checkScenes && !complete(strgrdQueInQue)) || (checkChannels && !complete(strgrdChnsInQue)))
-            return say(GetLanguageText("frmQueControl", "00624"));
-        return true;
-    }
-    const auto* levels = qobject_cast<const QSqlQueryModel*>(grdChnsInQue->model());
-    if (!levels || levels->rowCount() == 0)
-        return say(GetLanguageText("frmQueControl", "00615"));
-    return true;
 }
 
 bool TfrmQueControl::IsSeriesReady(bool checkSequences, bool checkSteps)

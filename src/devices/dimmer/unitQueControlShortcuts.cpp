@@ -70,25 +70,6 @@ void TfrmQueControl::ConnectShortcuts()
     const auto doubleClick = [](QAbstractItemView* grid, QPushButton* button) {
         connect(grid, &QAbstractItemView::doubleClicked, button, &QPushButton::click);
     };
-    clicks(pomnuitemModifyChnsRemark, btnEditChnsRemark);
-    doubleClick(strgrdChnsInChns, btnEditChnsRemark);
-    clicks(pomnuitemModifyChnsLoad, btnEditChnsLoadType);
-    clicks(pomnuitemModifyLowerLimit, btnEditChnsLowLimit);
-    clicks(pomnuitemModifyHighLimit, btnEditChnsHighLimit);
-    clicks(pomnuitemModifyChnsMaxLevel, btnEditChnsMaxLevel);
-    clicks(pomnuitemModifyChnsTurnOnDelay, btnEditChnsTurnOnDelayTime);
-    clicks(pomnuitemModifyChnsPoweronDelay, btnEditChnsPowerOnDelayTime);
-    clicks(pomnuitemModifyChnsChangeProperty, btnEditChnsChange);
-    clicks(pomnuitemModifyChnsFateRate, btnEditChnsFateRate);
-    clicks(pomnuitemModifytChnsSysFail, btnEditChnsSysFail);
-    clicks(pomnuitemModifyChnsPoweronForDL, btnEditChnsDLPowerOn);
-    connect(pomnuitemRefreshInChnsOfChns, &QAction::triggered, pomnuitemRefleshChns, &QAction::trigger);
-    clicks(pomnuitemModifySceneRemark, btnEditQueRemark);
-    doubleClick(strgrdQueInQue, btnEditQueRemark);
-    doubleClick(grdQueInQue, btnEditQueRemark);
-    clicks(pomnuitemSetScene, btnEditQueBright);
-    doubleClick(strgrdChnsInQue, btnEditQueBright);
-    connect(pomnuitemRefreshQueInQue, &QAction::triggered, pomnuitemRefleshQue, &QAction::trigger);
     clicks(pomnuitemAddSequence, btnAddSeries);
     clicks(pomnuitemFreeSequence, btnFreeRoom);
     clicks(pomnuitemResumeSequence, btnResumeRoom);
@@ -99,25 +80,17 @@ void TfrmQueControl::ConnectShortcuts()
     clicks(pomnuitemModifyStep, btnEditStep);
     doubleClick(strgrdStepInSeries, btnEditStep);
 
-    // The channel grids' popup: its items show as their buttons do (SetCtrlsEnable) and do what those may.
-    for (QAbstractItemView* grid : std::initializer_list<QAbstractItemView*>{strgrdChnsInChns, grdChnsInChns}) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            pomnuEditChnsInChns->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
-
-    connect(btnEditChnsFateRate, &QPushButton::clicked, this, [this] { btnEditChnsFateRateClick(); });
-    connect(btnEditChnsSysFail, &QPushButton::clicked, this, [this] { btnEditChnsSysFailClick(); });
-    connect(btnEditChnsDLPowerOn, &QPushButton::clicked, this, [this] { btnEditChnsDLPowerOnClick(); });
-    connect(btnModfilyHui, &QPushButton::clicked, this, [this] { btnModfilyHuiClick(); });
+    connect(tabsheetChns->btnEditChnsFateRate, &QPushButton::clicked, this, [this] { btnEditChnsFateRateClick(); });
+    connect(tabsheetChns->btnEditChnsSysFail, &QPushButton::clicked, this, [this] { btnEditChnsSysFailClick(); });
+    connect(tabsheetChns->btnEditChnsDLPowerOn, &QPushButton::clicked, this, [this] { btnEditChnsDLPowerOnClick(); });
+    connect(tabsheetChns->btnModfilyHui, &QPushButton::clicked, this, [this] { btnModfilyHuiClick(); });
     connect(tabsheetZone->btnSetAddress, &QPushButton::clicked, this, [this] { btnSetAddressClick(); });
-    connect(btnCurtainDelay, &QPushButton::clicked, this, [this] { btnCurtainDelayClick(); });
-    connect(btnCurtainStatus, &QPushButton::clicked, this, [this] { btnCurtainStatusClick(); });
-    connect(btnLoadTest, &QPushButton::clicked, this, [this] { btnLoadTestClick(); });
+    connect(tabsheetChns->btnCurtainDelay, &QPushButton::clicked, this, [this] { btnCurtainDelayClick(); });
+    connect(tabsheetChns->btnCurtainStatus, &QPushButton::clicked, this, [this] { btnCurtainStatusClick(); });
+    connect(tabsheetChns->btnLoadTest, &QPushButton::clicked, this, [this] { btnLoadTestClick(); });
     connect(btnTestSeries, &QPushButton::clicked, this, [this] { btnTestSeriesClick(); });
-    connect(cboShowStyleInChns, &QComboBox::activated, this, [this] { cboShowStyleInChnsClick(); });
-    connect(cboShowStyleInScene, &QComboBox::activated, this, [this] { cboShowStyleInSceneClick(); });
+    connect(tabsheetChns->cboShowStyleInChns, &QComboBox::activated, this, [this] { cboShowStyleInChnsClick(); });
+    connect(tabsheetQue->cboShowStyleInScene, &QComboBox::activated, this, [this] { cboShowStyleInSceneClick(); });
 }
 
 // ---- DALI parameters of the channel page ---------------------------------------------------------------------
@@ -125,21 +98,21 @@ void TfrmQueControl::ConnectShortcuts()
 void TfrmQueControl::OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag)
 {
     try {
-        if (!IsChnsReady())
+        if (!tabsheetChns->IsChnsReady())
             return;
-        if (strgrdChnsInChns->RowCount() <= 1 || strgrdChnsInChns->Cells(1, 1).isEmpty()) {
+        if (tabsheetChns->strgrdChnsInChns->RowCount() <= 1 || tabsheetChns->strgrdChnsInChns->Cells(1, 1).isEmpty()) {
             ShowMessageBox(GetLanguageText("frmQueControl", "00615"), windowTitle());
             return;
         }
-        const bool fromDevice = rdobtnReadFrmDeviceInChns->isChecked();
-        if (fromDevice && strgrdChnsInChns->Cells(DALIParameterColumn, 1).isEmpty()) {
+        const bool fromDevice = tabsheetChns->rdobtnReadFrmDeviceInChns->isChecked();
+        if (fromDevice && tabsheetChns->strgrdChnsInChns->Cells(DALIParameterColumn, 1).isEmpty()) {
             ShowMessageBox(GetLanguageText("frmQueControl", "00624"), windowTitle());
             return;
         }
         RunFamilyDialog<IEditDLChnsParaEntry>(EditDLChnsParaFormName, this, [&](IEditDLChnsParaEntry& entry) {
             return entry.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), parameterKind,
-                                                lblZoneValueInChns->text(), SelDIndex,
-                                                fromDevice ? strgrdChnsInChns->RowCount() - 1 : 0, SelModel,
+                                                tabsheetChns->lblZoneValueInChns->text(), SelDIndex,
+                                                fromDevice ? tabsheetChns->strgrdChnsInChns->RowCount() - 1 : 0, SelModel,
                                                 SelDeviceType, SelDeviceID, SelSubNetID, CurDeviceAreaValue);
         });
     } catch (const std::exception& e) {
@@ -166,9 +139,9 @@ void TfrmQueControl::btnEditChnsDLPowerOnClick()
 
 void TfrmQueControl::btnModfilyHuiClick()
 {
-    btnModfilyHui->setEnabled(false);
+    tabsheetChns->btnModfilyHui->setEnabled(false);
     try {
-        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
         RunFamilyDialog<IModifilyHuiluEntry>(ModifilyHuiluFormName, this, [&](IModifilyHuiluEntry& entry) {
             return entry.ReceiveValueFrmSrcForm(
                 module.SubNetID, module.DeviceID, module.Model,
@@ -177,7 +150,7 @@ void TfrmQueControl::btnModfilyHuiClick()
     } catch (...) {
         // The launcher stays usable whatever the dialog did.
     }
-    btnModfilyHui->setEnabled(true);
+    tabsheetChns->btnModfilyHui->setEnabled(true);
 }
 
 void TfrmQueControl::btnSetAddressClick()
@@ -195,28 +168,28 @@ void TfrmQueControl::btnSetAddressClick()
 void TfrmQueControl::btnCurtainDelayClick()
 {
     try {
-        if (!IsChnsReady())
+        if (!tabsheetChns->IsChnsReady())
             return;
-        const int rows = strgrdChnsInChns->RowCount();
-        if (rows <= 1 || strgrdChnsInChns->Cells(1, 1).isEmpty()) {
+        const int rows = tabsheetChns->strgrdChnsInChns->RowCount();
+        if (rows <= 1 || tabsheetChns->strgrdChnsInChns->Cells(1, 1).isEmpty()) {
             ShowMessageBox(GetLanguageText("frmQueControl", "00615"), windowTitle());
             return;
         }
-        if (rdobtnReadFrmDeviceInChns->isChecked()
-            && (strgrdChnsInChns->Cells(CurtainStartColumn, 1).isEmpty()
-                || strgrdChnsInChns->Cells(CurtainCloseColumn, 1).isEmpty()
-                || strgrdChnsInChns->Cells(CurtainRunColumn, 1).isEmpty())) {
+        if (tabsheetChns->rdobtnReadFrmDeviceInChns->isChecked()
+            && (tabsheetChns->strgrdChnsInChns->Cells(CurtainStartColumn, 1).isEmpty()
+                || tabsheetChns->strgrdChnsInChns->Cells(CurtainCloseColumn, 1).isEmpty()
+                || tabsheetChns->strgrdChnsInChns->Cells(CurtainRunColumn, 1).isEmpty())) {
             ShowMessageBox(GetLanguageText("frmQueControl", "00624"), windowTitle());
             return;
         }
         bool hasCurtain = false;
         for (int row = 1; row < rows; ++row)
-            hasCurtain = hasCurtain || strgrdChnsInChns->Cells(CurtainStartColumn, row) != NotAvailableText;
+            hasCurtain = hasCurtain || tabsheetChns->strgrdChnsInChns->Cells(CurtainStartColumn, row) != NotAvailableText;
         if (!hasCurtain) {
             ShowMessageBox(GetLanguageText("Hotel", "00002"), windowTitle());
             return;
         }
-        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
         const TMinutesSeconds start = MinutesSecondsOf(CurtainStartDelay);
         const TMinutesSeconds close = MinutesSecondsOf(CurtainCloseDelay);
         const TMinutesSeconds run = MinutesSecondsOf(CurtainRunTime);
@@ -236,9 +209,9 @@ void TfrmQueControl::btnCurtainDelayClick()
 void TfrmQueControl::btnCurtainStatusClick()
 {
     try {
-        if (!IsDeviceChosen(cboDeviceInChns))
+        if (!IsDeviceChosen(tabsheetChns->cboDeviceInChns))
             return;
-        const TChosenDevice module = ChosenDevice(cboDeviceInChns->currentText());
+        const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
         RunFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this, [&](IEditCurtainStatusEntry& entry) {
             return entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
         });
@@ -288,46 +261,46 @@ void TfrmQueControl::btnTestSeriesClick()
 
 void TfrmQueControl::cboShowStyleInChnsClick()
 {
-    if (!IsDeviceChosen(cboDeviceInChns))
+    if (!IsDeviceChosen(tabsheetChns->cboDeviceInChns))
         return;
-    const quint8 style = ShowStyleOf(cboShowStyleInChns);
+    const quint8 style = ShowStyleOf(tabsheetChns->cboShowStyleInChns);
     if (style == ChnsShowStyle)
         return;
     ChnsShowStyle = style;
-    emit cboDeviceInChns->activated(cboDeviceInChns->currentIndex());
+    emit tabsheetChns->cboDeviceInChns->activated(tabsheetChns->cboDeviceInChns->currentIndex());
 }
 
 void TfrmQueControl::cboShowStyleInSceneClick()
 {
-    if (!IsDeviceChosen(cboDeviceInQue) || !IsZoneChosen(cboZoneInQue))
+    if (!IsDeviceChosen(tabsheetQue->cboDeviceInQue) || !IsZoneChosen(tabsheetQue->cboZoneInQue))
         return;
     const int highest = GetMaxQueNum(CurDeviceAreaValue, SelDeviceType, CurMaxValue);
-    if (!IsNumericOrNA(editFrmQue->text(), true, 0, highest, true)) {
-        editFrmQue->setFocus();
+    if (!IsNumericOrNA(tabsheetQue->editFrmQue->text(), true, 0, highest, true)) {
+        tabsheetQue->editFrmQue->setFocus();
         return;
     }
-    if (!IsNumericOrNA(editToQue->text(), true, 0, highest, false))
+    if (!IsNumericOrNA(tabsheetQue->editToQue->text(), true, 0, highest, false))
         return;
-    const quint8 style = ShowStyleOf(cboShowStyleInScene);
+    const quint8 style = ShowStyleOf(tabsheetQue->cboShowStyleInScene);
     if (style == QueShowStyle)
         return;
     QueShowStyle = style;
-    bitbtnEnter->click();
+    tabsheetQue->bitbtnEnter->click();
 }
 
 // The zone grid's row of the zone the channel page shows (its label: "number-remark").
 int TfrmQueControl::ZoneRowOfChnsPage() const
 {
-    const QString zone = GetSubString(lblZoneValueInChns->text().trimmed(), 1, "-");
-    for (int row = 1; row < strgrdZoneInChns->RowCount(); ++row)
-        if (!zone.isEmpty() && strgrdZoneInChns->Cells(1, row).trimmed() == zone)
+    const QString zone = GetSubString(tabsheetChns->lblZoneValueInChns->text().trimmed(), 1, "-");
+    for (int row = 1; row < tabsheetChns->strgrdZoneInChns->RowCount(); ++row)
+        if (!zone.isEmpty() && tabsheetChns->strgrdZoneInChns->Cells(1, row).trimmed() == zone)
             return row;
-    return strgrdZoneInChns->Row();
+    return tabsheetChns->strgrdZoneInChns->Row();
 }
 
 // Page code 3: the channels of the zone in that row of the channel page's zone grid are shown again.
 void TfrmQueControl::ShowRowDetail(int pageCode, int row)
 {
     if (pageCode == 3)
-        StrgrdOnSelectCellInChns(3, row);
+        tabsheetChns->StrgrdOnSelectCellInChns(3, row);
 }

@@ -40,6 +40,11 @@ public:
     // The device of the combo text (its type from the table of the way of data, its area) becomes the window's
     // current device; the pages shown, the power-on scene box and the caption follow its type.
     virtual TPageDevice ChoosePageDevice(const QString& comboText) = 0;
+    // The device of the combo text becomes the window's current device (its type from the table of the way of
+    // data, its channel maximum and its area); the pages shown and the caption stay.
+    virtual TPageDevice TakeCurrentDevice(const QString& comboText) = 0;
+    // The status-bar gauge at its end (the percent gauge full).
+    virtual void SetGaugeFull() = 0;
     // The current device's facts: type, channel maximum, whether it has 512 channels, whether it is a show
     // controller (area 7).
     virtual quint16 CurrentDeviceType() const = 0;
@@ -51,13 +56,19 @@ public:
     virtual QString WorkingDIndex(const TPageDevice& device) const = 0;
     virtual QString StoredDIndex(const TPageDevice& device) const = 0;
     virtual QString DialogDIndex(const TPageDevice& device) const = 0;
-    // The row of a page's grid whose reply the page waits for (CurGridRow of the decoders).
+    // The row of a page's grid whose reply the page waits for (CurGridRow of the decoders), and the channel
+    // grid's row (CurChnsRow).
     virtual void SetCurGridRow(quint16 row) = 0;
+    virtual void SetCurChnsRow(quint16 row) = 0;
+    // The current device's working-table row (what the window's dialogs of the device get).
+    virtual void SetCurrentDIndex(const QString& dIndex) = 0;
     // A data grid of the page on the project tables (hidden until the database way shows it), lying over the
     // page's string grid.
     virtual QTableView* NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps) = 0;
-    // The window's select of the kind into its data grid (TQueDBKind).
-    virtual bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone) = 0;
+    // The window's select of the kind into its data grid (TQueDBKind); `item` is the scene of the scene levels
+    // and the sequence of the steps, `first`..`last` the range of the scenes.
+    virtual bool ReadPageFrmDB(int kind, const QString& dIndex, const QString& zone, const QString& item = QString(),
+                               quint16 first = 0, quint16 last = 0) = 0;
     // After a page's dialog changed the module's zones: the other pages load the module again when it is chosen
     // on them.
     virtual void ForgetDeviceOnOtherPages(const QString& deviceText) = 0;

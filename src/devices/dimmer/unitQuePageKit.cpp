@@ -1,12 +1,20 @@
 #include "devices/dimmer/unitQuePageKit.h"
 
+#include "devices/dimmer/zanDimmerState.h"
 #include "ui/zanComboHelpers.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanWorkTable.h"
+#include "devices/dimmer/unitRecQueStore.h"
+#include "foundation/zanMessage.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -109,4 +117,63 @@ QString QueRecordText(const QTableView* grid, int col)
         return QString();
     const int row = std::max(grid->currentIndex().row(), 0);
     return model->index(row, col).data().toString();
+}
+
+bool HasQueRecords(const QTableView* grid)
+{
+    return grid->model() && grid->model()->rowCount() > 0;
+}
+
+void RunQueGuarded(const char* tag, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QString::fromLatin1(tag));
+    }
+}
+
+void SelectQueShowStyle(QComboBox* combo, quint8 style)
+{
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("def512ChnsShowStyle"), style, note);
+    for (int i = 0; i < combo->count(); ++i)
+        if (GetSubString(combo->itemText(i), 1, "-").trimmed() == GetSubString(note, 1, "-").trimmed()) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
+quint8 QueHotelChannelType(int channel)
+{
+    constexpr int MaxHotelChannels = 9;
+    return channel >= 1 && channel <= MaxHotelChannels ? HotelChns[channel].Byte2 : 0;
+}
+
+bool IsQueDeviceChosen(const QComboBox* combo, const QString& caption)
+{
+    if (!combo->currentText().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frmQueControl", "00612"), caption);
+    return false;
+}
+
+bool IsQueZoneChosen(const QComboBox* combo, const QString& caption)
+{
+    if (!combo->currentText().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frmQueControl", "00613"), caption);
+    return false;
+}
+
+void FillStoredZones(QComboBox* zones, QLabel* count, const QString& storedDIndex)
+{
+    const std::vector<QVariantList> rows =
+        ReadQueRows(QStringLiteral("select ZoneIndex, Remark from tblZone where DIndex=? order by ZoneIndex"),
+                    {DIndexParam(storedDIndex)});
+    const QSignalBlocker quiet(zones);
+    for (const QVariantList& zone : rows)
+        zones->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
+    zones->setCurrentIndex(-1);
+    count->setText(QString::number(zones->count()));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QObject;
 class QTableView;
 class QGroupBox;
@@ -31,6 +32,19 @@ void ConnectQueRowChoice(QObject* context, const IQueEditorHost& host, TZanStrin
                          const std::function<void(int row)>& choose);
 // A data grid's current record, column `col` (from 0); empty without a record.
 QString QueRecordText(const QTableView* grid, int col);
+// A device (a zone) chosen in a page's combo; otherwise the user is told, under the window's caption.
+bool IsQueDeviceChosen(const QComboBox* combo, const QString& caption);
+bool IsQueZoneChosen(const QComboBox* combo, const QString& caption);
+// The zone combo filled with the stored device's zones (tblZone), none chosen; their count in `count`.
+void FillStoredZones(QComboBox* zones, QLabel* count, const QString& storedDIndex);
+// Whether a data grid lists any record.
+bool HasQueRecords(const QTableView* grid);
+// Runs a handler's body; an exception is shown with the handler's tag ("(TfrmQueControl.xClick)").
+void RunQueGuarded(const char* tag, const std::function<void()>& body);
+// The show-style combo's item of the style (def512ChnsShowStyle).
+void SelectQueShowStyle(QComboBox* combo, quint8 style);
+// The hotel channel type of channel 1..9 (HotelChns); 0 for other channels.
+quint8 QueHotelChannelType(int channel);
 // The item of the module (its "SubNetID-DeviceID" part) chosen in a page's device combo, and the page's choice
 // handler run as a user's choice runs it (QComboBox::activated).
 void ChooseModuleOnPage(QComboBox* combo, const QString& deviceText);

@@ -2,9 +2,16 @@
 
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanWorkTable.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QSqlQuery>
+#include <cmath>
 
 namespace {
 
@@ -53,4 +60,60 @@ void ShowZoneConfigInGrid(const TZoneConfigResult& zones, TZanStringGrid* grid, 
         grid->SetCells(ZoneColumn, row, zone.Zone);
         grid->SetCells(ChannelCountColumn, row, zone.Channels);
     }
+}
+
+QString QueFieldText(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+int QueFieldNumber(const QSqlRecord& row, const char* column)
+{
+    return row.value(QLatin1String(column)).toInt();
+}
+
+QString QueLevel512Text(int level, quint8 showStyle)
+{
+    return QString::number(showStyle == 1 ? level : int(std::nearbyint(level * 100.0 / 255.0)));
+}
+
+std::optional<TQueSaverTarget> QueSaverTarget(const QComboBox* devices, const QComboBox* zones)
+{
+    const QString device = devices->currentText().trimmed();
+    if (device.isEmpty())
+        return std::nullopt;
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(GetSubString(device, 1, "-"), GetSubString(device, 2, "-"),
+                                       GetSubString(device, 3, "-"), dIndex);
+    const QString zone = GetSubString(zones->currentText(), 1, "-");
+    if (dIndex.trimmed().isEmpty() || zone.isEmpty())
+        return std::nullopt;
+    return TQueSaverTarget{DIndexParam(dIndex), DIndexParam(zone)};
+}
+
+std::optional<int> QueCellNumber(const QString& cell)
+{
+    return TextToInt(GetSubString(cell, 1, "-"));
+}
+
+bool HasQueRow(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(PublicConnection);
+    QString error;
+    if (!RunStatement(query, sql, params, &error))
+        throw EZanError(error);
+    return query.next();
+}
+
+std::optional<QSqlRecord> FirstQueRecord(const QString& sql, const QVariantList& params)
+{
+    std::vector<QSqlRecord> rows = ReadQueRecords(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+QString QueZoneItem(const QSqlRecord& zone)
+{
+    return QueFieldText(zone, "ZoneIndex") + "-" + QueFieldText(zone, "Remark");
 }

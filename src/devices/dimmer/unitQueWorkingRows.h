@@ -5,10 +5,12 @@
 #include "devices/dimmer/unitQueResults.h"
 
 #include <QSqlRecord>
+#include <QVariant>
 #include <QString>
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class TZanStringGrid;
 
@@ -20,3 +22,24 @@ std::optional<QSqlRecord> ZoneRemark(const QString& dIndex, const QString& zone)
 void ListZones(TZanStringGrid* grid, QLabel* count, const std::vector<QSqlRecord>& zones);
 // The same from a zone configuration reply; without zones the grid keeps one empty row.
 void ShowZoneConfigInGrid(const TZoneConfigResult& zones, TZanStringGrid* grid, QLabel* count);
+// A field of a working-table row as text or number.
+QString QueFieldText(const QSqlRecord& row, const char* column);
+int QueFieldNumber(const QSqlRecord& row, const char* column);
+// A stored level of a 512-channel module: as stored in show style 1, otherwise as a rounded percentage.
+QString QueLevel512Text(int level, quint8 showStyle);
+
+// The device and zone a grid saver writes for (the page's device and zone combos); nothing when either is not
+// chosen or the device has no working row.
+struct TQueSaverTarget {
+    QVariant Device;
+    QVariant Zone;
+};
+std::optional<TQueSaverTarget> QueSaverTarget(const QComboBox* devices, const QComboBox* zones);
+// A whole number of a grid cell (its first "-" field, so that "3-Relay" or "3-Living room" gives 3).
+std::optional<int> QueCellNumber(const QString& cell);
+// Whether the select finds a row (a failed statement throws).
+bool HasQueRow(const QString& sql, const QVariantList& params);
+// The first row of a select; nothing when it has none.
+std::optional<QSqlRecord> FirstQueRecord(const QString& sql, const QVariantList& params);
+// A tmpZone row as a zone list's item "zone-remark".
+QString QueZoneItem(const QSqlRecord& zone);

@@ -28,8 +28,8 @@ protected:
     QStringList Column(const TfrmQueControl* editor, int col) const
     {
         QStringList cells;
-        for (int r = 1; r < editor->strgrdChnsInChns->RowCount(); ++r)
-            cells << editor->strgrdChnsInChns->Cells(col, r).trimmed();
+        for (int r = 1; r < editor->tabsheetChns->strgrdChnsInChns->RowCount(); ++r)
+            cells << editor->tabsheetChns->strgrdChnsInChns->Cells(col, r).trimmed();
         return cells;
     }
 };
@@ -53,8 +53,8 @@ TEST_F(QueControlChnsPage, EachKindOfModuleReadsItsOwnSettingsOnceForAZone)
         PresetSimZones(*bus.FindDevice(1, c.Module), std::vector<quint8>(std::size_t(c.Channels), 1));
         bus.Requests.clear();
         TfrmQueControl* editor = ChannelPageOf(c.Module);
-        EXPECT_EQ(editor->lblCountZoneValueInChns->text(), "1");
-        EXPECT_EQ(editor->strgrdChnsInChns->RowCount(), c.Channels + 1);
+        EXPECT_EQ(editor->tabsheetChns->lblCountZoneValueInChns->text(), "1");
+        EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->RowCount(), c.Channels + 1);
         EXPECT_EQ(Sent(0xF00E), c.Channels);
         EXPECT_EQ(SentSince({}, {0xF012, 0xF016, 0xF020, 0xE908}), c.Reads);
         QByteArray items;
@@ -67,9 +67,9 @@ TEST_F(QueControlChnsPage, EachKindOfModuleReadsItsOwnSettingsOnceForAZone)
 
         // The zone shown again: every setting comes from tmpChns.
         const std::size_t traffic = bus.Requests.size();
-        editor->strgrdZoneInChnsSelectCell(1);
+        editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
         EXPECT_EQ(bus.Requests.size(), traffic + std::size_t(c.CurtainReadsPerVisit));
-        EXPECT_EQ(editor->strgrdChnsInChns->RowCount(), c.Channels + 1);
+        EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->RowCount(), c.Channels + 1);
         EXPECT_FALSE(Column(editor, 4).last().isEmpty());
         EXPECT_FALSE(editor->IsTransferring);
     }
@@ -84,17 +84,17 @@ TEST_F(QueControlChnsPage, ShowsTheReadValuesAndReadsEverythingAgainAfterTheRefr
     dimmer.Memory["maxlevel"] = QByteArray(12, char(80));
     dimmer.Memory[QByteArray("limit") + char(0)] = QByteArray(12, char(5));
     TfrmQueControl* editor = ChannelPageOf(Dimmer12);
-    EXPECT_EQ(editor->lblZoneValueInChns->text().trimmed(), "1-");
+    EXPECT_EQ(editor->tabsheetChns->lblZoneValueInChns->text().trimmed(), "1-");
     EXPECT_EQ(Column(editor, 3).value(1), "Spot");
     EXPECT_EQ(Column(editor, 5), QStringList(6, "5"));
     EXPECT_EQ(Column(editor, 7), QStringList(6, "80"));
-    EXPECT_EQ(editor->lblChnsValueInChns->text().trimmed(), "1-");
-    editor->strgrdChnsInChnsSelectCell(2);
-    EXPECT_EQ(editor->lblChnsValueInChns->text(), "2-Spot");
+    EXPECT_EQ(editor->tabsheetChns->lblChnsValueInChns->text().trimmed(), "1-");
+    editor->tabsheetChns->strgrdChnsInChnsSelectCell(2);
+    EXPECT_EQ(editor->tabsheetChns->lblChnsValueInChns->text(), "2-Spot");
 
     dimmer.Memory["maxlevel"] = QByteArray(12, char(60));
     const int remarks = Sent(0xF00E);
-    editor->pomnuitemRefleshChnsClick();
+    editor->tabsheetChns->pomnuitemRefleshChnsClick();
     EXPECT_EQ(Sent(0xF00E), remarks + 6);
     EXPECT_EQ(Sent(0xF020), 2);
     EXPECT_EQ(Column(editor, 7), QStringList(6, "60"));
@@ -129,7 +129,7 @@ TEST_F(QueControlChnsPage, ShowsTheGaugeFromElevenChannelsAndStopsWhenCancelled)
         if (Sent(0xF00E) - remarks == 3)
             IsStopChnsRead = true;
     };
-    editor->strgrdZoneInChnsSelectCell(1);
+    editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
     clock.OnPass = nullptr;
     EXPECT_EQ(Sent(0xF00E) - remarks, 3);
     EXPECT_EQ(Sent(0xF012), loadTypes);
@@ -138,7 +138,7 @@ TEST_F(QueControlChnsPage, ShowsTheGaugeFromElevenChannelsAndStopsWhenCancelled)
 
     // A setting not read yet opens no dialog.
     TestMessages().Messages.clear();
-    editor->btnEditChnsLoadTypeClick();
+    editor->tabsheetChns->btnEditChnsLoadTypeClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{"The data has not been read completely yet!"});
 }
 
@@ -155,7 +155,7 @@ TEST_F(QueControlChnsPage, StoredDelaysAreNotAskedAgainWhenOnlyTheOtherTableIsMi
         SCOPED_TRACE(missing);
         ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpChns set %1=0").arg(missing)));
         bus.Requests.clear();
-        editor->strgrdZoneInChnsSelectCell(1);
+        editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
         ASSERT_EQ(Sent(0xE908), 1);
         EXPECT_EQ(bus.PayloadsOf(0xE908).front(),
                   QByteArray(1, char(QString(missing).contains("TurnOn") ? 3 : 4)));
@@ -167,15 +167,15 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
     PresetSimZones(*bus.FindDevice(1, Dimmer12), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
     TfrmQueControl* editor = ChannelPageOf(Dimmer12);
     TestMessages().Messages.clear();
-    editor->btnEditChnsMaxLevel->click();
+    editor->tabsheetChns->btnEditChnsMaxLevel->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"Channel maximum level\" is not available yet."});
 
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration limits(EditChnsLimitFormName, log);
     const TFakeQueDialogRegistration remarks(EditChnsRemarkFormName, log);
-    editor->btnEditChnsLowLimitClick();
-    editor->btnEditChnsHighLimitClick();
-    editor->btnEditChnsRemarkClick();
+    editor->tabsheetChns->btnEditChnsLowLimitClick();
+    editor->tabsheetChns->btnEditChnsHighLimitClick();
+    editor->tabsheetChns->btnEditChnsRemarkClick();
     const QString model = ModelOf(Dimmer12);
     EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditChnsLimit: 0|1|%1|1-|1|10|12|11|1||1").arg(model),
                                       QStringLiteral("frmEditChnsLimit: 0|1|%1|1-|1|10|12|11|0||1").arg(model),
@@ -183,12 +183,12 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
 
     // Without a zone, and with a zone without channels.
     TestMessages().Messages.clear();
-    editor->lblZoneValueInChns->clear();
-    editor->btnEditChnsLoadTypeClick();
+    editor->tabsheetChns->lblZoneValueInChns->clear();
+    editor->tabsheetChns->btnEditChnsLoadTypeClick();
     ASSERT_TRUE(ExecSQL("delete from tmpChns"));
-    editor->strgrdZoneInChnsSelectCell(1);
-    editor->btnEditChnsChangeClick();
-    editor->btnEditChnsRemarkClick();
+    editor->tabsheetChns->strgrdZoneInChnsSelectCell(1);
+    editor->tabsheetChns->btnEditChnsChangeClick();
+    editor->tabsheetChns->btnEditChnsRemarkClick();
     EXPECT_EQ(TestMessages().Messages, (QStringList{"Please choose a zone first!", "There are no channels to edit!",
                                                     "There are no channels to edit!"}));
     EXPECT_EQ(log.Calls.size(), 3);

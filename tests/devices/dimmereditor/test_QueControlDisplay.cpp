@@ -58,18 +58,18 @@ TEST_F(QueControlDisplay, ChannelSettingsAreShownByTheModulesRules)
         editor->Is512Device = DeviceTypeIs512(editor->SelDeviceType);
         ChnsShowStyle = c.ShowStyle;
         StoreChannels(c.Module, c.Column, c.Flag, c.Stored);
-        editor->strgrdChnsInChns->SetRowCount(int(c.Stored.size()) + 1);
-        EXPECT_TRUE(editor->ShowChnsFrmTmp(c.Code, QString::number(DIndexOf(c.Module)), "1"));
-        EXPECT_EQ(Column(editor->strgrdChnsInChns, c.GridColumn), c.Shown);
-        EXPECT_EQ(Column(editor->strgrdChnsInChns, 1).first(), "1");
+        editor->tabsheetChns->strgrdChnsInChns->SetRowCount(int(c.Stored.size()) + 1);
+        EXPECT_TRUE(editor->tabsheetChns->ShowChnsFrmTmp(c.Code, QString::number(DIndexOf(c.Module)), "1"));
+        EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, c.GridColumn), c.Shown);
+        EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 1).first(), "1");
     }
-    EXPECT_EQ(Column(Editor()->strgrdChnsInChns, 2), QStringList({"1"})) << "a plain module shows channel numbers";
+    EXPECT_EQ(Column(Editor()->tabsheetChns->strgrdChnsInChns, 2), QStringList({"1"})) << "a plain module shows channel numbers";
     Clear();
     TfrmQueControl* hotel = Open(Hotel);
     StoreChannels(Hotel, "QtyLowLimit", "IsHadUpdatedLowLimit", {{3, 1}});
-    hotel->strgrdChnsInChns->SetRowCount(2);
-    hotel->ShowChnsFrmTmp(11, QString::number(DIndexOf(Hotel)), "1");
-    EXPECT_EQ(hotel->strgrdChnsInChns->Cells(2, 1), "3-Relay");
+    hotel->tabsheetChns->strgrdChnsInChns->SetRowCount(2);
+    hotel->tabsheetChns->ShowChnsFrmTmp(11, QString::number(DIndexOf(Hotel)), "1");
+    EXPECT_EQ(hotel->tabsheetChns->strgrdChnsInChns->Cells(2, 1), "3-Relay");
 }
 
 TEST_F(QueControlDisplay, WhatIsMissingIsReportedSoThatThePageAsksTheModule)
@@ -79,21 +79,21 @@ TEST_F(QueControlDisplay, WhatIsMissingIsReportedSoThatThePageAsksTheModule)
     StoreChannels(Dimmer12, "Remark", "IsHadUpdatedChnsName", {{1, "Desk"}, {2, "Wall"}});
     ExecSQL("insert into tmpZone (ZoneIndex, DIndex, QtyChns, IsQueCtrl) values (1, ?, 3, 1)", {DIndexOf(Dimmer12)});
 
-    editor->strgrdChnsInChns->SetRowCount(4);   // three channels in the grid, two named
-    EXPECT_FALSE(editor->ShowChnsFrmTmp(9, device, "1"));
-    EXPECT_TRUE(editor->strgrdChnsInChns->Cells(3, 1).isEmpty());
-    editor->strgrdChnsInChns->SetRowCount(3);
-    EXPECT_TRUE(editor->ShowChnsFrmTmp(9, device, "1"));
-    EXPECT_EQ(Column(editor->strgrdChnsInChns, 3), QStringList({"Desk", "Wall"}));
-    EXPECT_FALSE(editor->ShowQueFrmTmp(15, device, "1", "1", QString())) << "the zone has three channels";
+    editor->tabsheetChns->strgrdChnsInChns->SetRowCount(4);   // three channels in the grid, two named
+    EXPECT_FALSE(editor->tabsheetChns->ShowChnsFrmTmp(9, device, "1"));
+    EXPECT_TRUE(editor->tabsheetChns->strgrdChnsInChns->Cells(3, 1).isEmpty());
+    editor->tabsheetChns->strgrdChnsInChns->SetRowCount(3);
+    EXPECT_TRUE(editor->tabsheetChns->ShowChnsFrmTmp(9, device, "1"));
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 3), QStringList({"Desk", "Wall"}));
+    EXPECT_FALSE(editor->tabsheetQue->ShowQueFrmTmp(15, device, "1", "1", QString())) << "the zone has three channels";
     ExecSQL("update tmpZone set QtyChns=2");
-    EXPECT_TRUE(editor->ShowQueFrmTmp(15, device, "1", "1", QString()));
-    EXPECT_EQ(Column(editor->strgrdChnsInQue, 2), QStringList({"Desk", "Wall"}));
+    EXPECT_TRUE(editor->tabsheetQue->ShowQueFrmTmp(15, device, "1", "1", QString()));
+    EXPECT_EQ(Column(editor->tabsheetQue->strgrdChnsInQue, 2), QStringList({"Desk", "Wall"}));
 
     ExecSQL("update tmpChns set QtyChnsDistribute=1, IsHadUpdatedChnsDistribute=1");
-    EXPECT_FALSE(editor->ShowChnsFrmTmp(40, device, "1")) << "the wiring is always read from the module";
-    EXPECT_FALSE(editor->ShowChnsFrmTmp(12, device, "1")) << "no upper limit stored";
-    EXPECT_TRUE(editor->ShowChnsFrmTmp(77, device, "1")) << "a topic without a table";
+    EXPECT_FALSE(editor->tabsheetChns->ShowChnsFrmTmp(40, device, "1")) << "the wiring is always read from the module";
+    EXPECT_FALSE(editor->tabsheetChns->ShowChnsFrmTmp(12, device, "1")) << "no upper limit stored";
+    EXPECT_TRUE(editor->tabsheetChns->ShowChnsFrmTmp(77, device, "1")) << "a topic without a table";
 }
 
 TEST_F(QueControlDisplay, SceneLevelsAreShownByTheModulesRules)
@@ -119,9 +119,9 @@ TEST_F(QueControlDisplay, SceneLevelsAreShownByTheModulesRules)
             ExecSQL("insert into tmpQueBright (ChnsIndex, QueIndex, ZoneIndex, DIndex, QtyBright, IsHadUpdatedQtyBright)"
                     " values (?, 4, 1, ?, ?, 1)",
                     {channel, DIndexOf(c.Module), level});
-        editor->strgrdChnsInQue->SetRowCount(int(c.Levels.size()) + 1);
-        EXPECT_TRUE(editor->ShowQueFrmTmp(16, QString::number(DIndexOf(c.Module)), "1", "4", QString()));
-        EXPECT_EQ(Column(editor->strgrdChnsInQue, 3), c.Shown);
+        editor->tabsheetQue->strgrdChnsInQue->SetRowCount(int(c.Levels.size()) + 1);
+        EXPECT_TRUE(editor->tabsheetQue->ShowQueFrmTmp(16, QString::number(DIndexOf(c.Module)), "1", "4", QString()));
+        EXPECT_EQ(Column(editor->tabsheetQue->strgrdChnsInQue, 3), c.Shown);
     }
     // The hotel module's relays and curtain show their states.
     Clear();
@@ -130,9 +130,9 @@ TEST_F(QueControlDisplay, SceneLevelsAreShownByTheModulesRules)
         ExecSQL("insert into tmpQueBright (ChnsIndex, QueIndex, ZoneIndex, DIndex, QtyBright, IsHadUpdatedQtyBright)"
                 " values (?, 4, 1, ?, ?, 1)",
                 {channel, DIndexOf(Hotel), level});
-    hotel->strgrdChnsInQue->SetRowCount(5);
-    hotel->ShowQueFrmTmp(16, QString::number(DIndexOf(Hotel)), "1", "4", QString());
-    EXPECT_EQ(Column(hotel->strgrdChnsInQue, 3), QStringList({"60", "On", "Off", "Stop"}));
+    hotel->tabsheetQue->strgrdChnsInQue->SetRowCount(5);
+    hotel->tabsheetQue->ShowQueFrmTmp(16, QString::number(DIndexOf(Hotel)), "1", "4", QString());
+    EXPECT_EQ(Column(hotel->tabsheetQue->strgrdChnsInQue, 3), QStringList({"60", "On", "Off", "Stop"}));
 }
 
 TEST_F(QueControlDisplay, ScenesSequencesAndStepsComeBackFromTheWorkingTables)
@@ -143,14 +143,14 @@ TEST_F(QueControlDisplay, ScenesSequencesAndStepsComeBackFromTheWorkingTables)
     ExecSQL("insert into tmpQue (QueIndex, ZoneIndex, DIndex, Remark, IsHadUpdatedQueName, QtyRunTimeMinute,"
             " QtyRunTimeSecond, QtyRunTimeTenthSecond, IsHadUpdatedRunTime, IsQueCtrl) values (5, 1, ?, 'Dawn', 1, 1, 5, 3, 1, 1)",
             {device});
-    editor->editFrmQue->setText("4");
-    editor->strgrdQueInQue->SetRowCount(3);
-    EXPECT_TRUE(editor->ShowQueFrmTmp(5, dIndex, "1", "5", QString()));
-    EXPECT_TRUE(editor->ShowQueRunTimeFrmTmp(dIndex, "1", "5"));
-    EXPECT_EQ(QStringList({editor->strgrdQueInQue->Cells(1, 2), editor->strgrdQueInQue->Cells(2, 2),
-                           editor->strgrdQueInQue->Cells(3, 2)}),
+    editor->tabsheetQue->editFrmQue->setText("4");
+    editor->tabsheetQue->strgrdQueInQue->SetRowCount(3);
+    EXPECT_TRUE(editor->tabsheetQue->ShowQueFrmTmp(5, dIndex, "1", "5", QString()));
+    EXPECT_TRUE(editor->tabsheetQue->ShowQueRunTimeFrmTmp(dIndex, "1", "5"));
+    EXPECT_EQ(QStringList({editor->tabsheetQue->strgrdQueInQue->Cells(1, 2), editor->tabsheetQue->strgrdQueInQue->Cells(2, 2),
+                           editor->tabsheetQue->strgrdQueInQue->Cells(3, 2)}),
               QStringList({"5", "Dawn", "1:5.3"}));
-    EXPECT_FALSE(editor->ShowQueRunTimeFrmTmp(dIndex, "1", "6"));
+    EXPECT_FALSE(editor->tabsheetQue->ShowQueRunTimeFrmTmp(dIndex, "1", "6"));
 
     ExecSQL("insert into tmpSeries (SeriesIndex, ZoneIndex, DIndex, Remark, ModeNote, QtyRunTimes, QtyTotalStep,"
             " SeriesStatusNote, IsHadUpdatedSeriesName, IsHadUpdatedModeAndTotalStep, IsQueCtrl)"
@@ -198,7 +198,7 @@ TEST_F(QueControlDisplay, TheDatabaseWayBindsTheDataGridsToTheStoredRows)
     EXPECT_EQ(firstRowClicks, 1);
 
     ASSERT_TRUE(editor->ReadDataFrmDB(TfrmQueControl::DBSceneLevels, "9", "1", "2", QString(), 0, 0));
-    const QAbstractItemModel* levels = editor->grdChnsInQue->model();
+    const QAbstractItemModel* levels = editor->tabsheetQue->grdChnsInQue->model();
     ASSERT_EQ(levels->rowCount(), 1);
     EXPECT_EQ(levels->data(levels->index(0, 2)).toString(), "On") << "the relay state in the window's language";
 

@@ -33,10 +33,10 @@ protected:
     // The scene page reads scenes 1..2 of zone 2 and shows scene 1's levels.
     static void ReadScenes(TfrmQueControl* editor)
     {
-        editor->editFrmQue->setText("1");
-        editor->editToQue->setText("2");
-        editor->cboZoneInQue->setCurrentIndex(editor->cboZoneInQue->findText("2-Lounge"));
-        editor->cboZoneInQueClick();
+        editor->tabsheetQue->editFrmQue->setText("1");
+        editor->tabsheetQue->editToQue->setText("2");
+        editor->tabsheetQue->cboZoneInQue->setCurrentIndex(editor->tabsheetQue->cboZoneInQue->findText("2-Lounge"));
+        editor->tabsheetQue->cboZoneInQueClick();
     }
     static void ReadSequences(TfrmQueControl* editor)
     {
@@ -55,15 +55,15 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"6", "6"}));
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    EXPECT_EQ(Column(editor->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(Column(editor->strgrdChnsInChns, 7), QStringList(6, "100"));
-    editor->strgrdZoneInChnsSelectCell(2);
-    EXPECT_EQ(Column(editor->strgrdChnsInChns, 2).first(), "7");
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 7), QStringList(6, "100"));
+    editor->tabsheetChns->strgrdZoneInChnsSelectCell(2);
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 2).first(), "7");
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
     ReadScenes(editor);
-    EXPECT_EQ(Column(editor->strgrdQueInQue, 1), (QStringList{"1", "2"}));
-    EXPECT_EQ(Column(editor->strgrdChnsInQue, 3), QStringList(6, "0"));
+    EXPECT_EQ(Column(editor->tabsheetQue->strgrdQueInQue, 1), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(editor->tabsheetQue->strgrdChnsInQue, 3), QStringList(6, "0"));
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
     ReadSequences(editor);
@@ -76,13 +76,13 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
                                                          editor->tabsheetSeries})
         editor->pageQueControl->setCurrentWidget(page);
     editor->tabsheetZone->cboDeviceInZoneClick();
-    editor->cboDeviceInChnsClick();
-    editor->cboDeviceInQueClick();
+    editor->tabsheetChns->cboDeviceInChnsClick();
+    editor->tabsheetQue->cboDeviceInQueClick();
     ReadScenes(editor);
     editor->cboDeviceInSeriesClick();
     EXPECT_EQ(bus.Requests.size(), traffic);
-    EXPECT_EQ(Column(editor->strgrdChnsInChns, 7), QStringList(6, "100"));
-    EXPECT_EQ(Column(editor->strgrdQueInQue, 1), (QStringList{"1", "2"}));
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 7), QStringList(6, "100"));
+    EXPECT_EQ(Column(editor->tabsheetQue->strgrdQueInQue, 1), (QStringList{"1", "2"}));
 
     // Scene 1 of zone 2 gets new levels and a run time on the module; the refreshed page reads them back.
     QByteArray levels;
@@ -90,9 +90,9 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
         levels += char(channel * 8);
     ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, levels, false, 0));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-    editor->pomnuitemRefleshQueClick();
-    EXPECT_EQ(editor->strgrdQueInQue->Cells(3, 1), "1:5");
-    EXPECT_EQ(Column(editor->strgrdChnsInQue, 3), (QStringList{"56", "64", "72", "80", "88", "96"}));
+    editor->tabsheetQue->pomnuitemRefleshQueClick();
+    EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(3, 1), "1:5");
+    EXPECT_EQ(Column(editor->tabsheetQue->strgrdChnsInQue, 3), (QStringList{"56", "64", "72", "80", "88", "96"}));
 
     // Sequence 3 of zone 1 comes into use with two steps; the refreshed page lists it with its steps.
     ASSERT_TRUE(AddNewSeries(1, 3, 1, Dimmer12, false));
@@ -152,21 +152,21 @@ TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
         Choose(devices, devices->itemText(0));
     };
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    chooseStored(editor->cboDeviceInChns);
-    EXPECT_EQ(editor->lblZoneValueInChns->text(), "1-Hall");
-    EXPECT_EQ(editor->grdChnsInChns->model()->rowCount(), 2);
-    EXPECT_EQ(editor->lblChnsValueInChns->text(), "1-Spot");
+    chooseStored(editor->tabsheetChns->cboDeviceInChns);
+    EXPECT_EQ(editor->tabsheetChns->lblZoneValueInChns->text(), "1-Hall");
+    EXPECT_EQ(editor->tabsheetChns->grdChnsInChns->model()->rowCount(), 2);
+    EXPECT_EQ(editor->tabsheetChns->lblChnsValueInChns->text(), "1-Spot");
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-    chooseStored(editor->cboDeviceInQue);
-    ASSERT_EQ(editor->cboZoneInQue->count(), 1);
-    editor->editFrmQue->setText("0");
-    editor->editToQue->setText("3");
-    editor->cboZoneInQue->setCurrentIndex(0);
-    editor->cboZoneInQueClick();
-    EXPECT_EQ(editor->grdQueInQue->model()->rowCount(), 1);
-    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "1");
-    EXPECT_EQ(editor->grdChnsInQue->model()->index(1, 2).data().toString(), "60");
+    chooseStored(editor->tabsheetQue->cboDeviceInQue);
+    ASSERT_EQ(editor->tabsheetQue->cboZoneInQue->count(), 1);
+    editor->tabsheetQue->editFrmQue->setText("0");
+    editor->tabsheetQue->editToQue->setText("3");
+    editor->tabsheetQue->cboZoneInQue->setCurrentIndex(0);
+    editor->tabsheetQue->cboZoneInQueClick();
+    EXPECT_EQ(editor->tabsheetQue->grdQueInQue->model()->rowCount(), 1);
+    EXPECT_EQ(editor->tabsheetQue->lblCurQueValueInQue->text(), "1");
+    EXPECT_EQ(editor->tabsheetQue->grdChnsInQue->model()->index(1, 2).data().toString(), "60");
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
     chooseStored(editor->cboDeviceInSeries);

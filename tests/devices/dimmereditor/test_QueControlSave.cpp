@@ -11,11 +11,11 @@ protected:
         TQueControlTest::SetUp();
         editor = Open(Dimmer12);
         device = DIndexOf(Dimmer12);
-        for (QComboBox* combo : {editor->cboDeviceInQue, editor->cboDeviceInSeries}) {
+        for (QComboBox* combo : {editor->tabsheetQue->cboDeviceInQue, editor->cboDeviceInSeries}) {
             combo->addItem(DeviceText(Dimmer12));
             combo->setCurrentIndex(0);
         }
-        for (QComboBox* combo : {editor->cboZoneInQue, editor->cboZoneInSeries}) {
+        for (QComboBox* combo : {editor->tabsheetQue->cboZoneInQue, editor->cboZoneInSeries}) {
             combo->addItem("2-Hall");
             combo->setCurrentIndex(0);
         }
@@ -35,28 +35,28 @@ protected:
 
 TEST_F(QueControlSave, SceneRemarkAndLevelsGoToTheWorkingTables)
 {
-    editor->editFrmQue->setText("3");
-    SetRow(editor->strgrdQueInQue, 2, {"4", " Bob's room ", "0:05"});
-    ASSERT_TRUE(editor->SaveQueGridToTmp(5, "4"));
+    editor->tabsheetQue->editFrmQue->setText("3");
+    SetRow(editor->tabsheetQue->strgrdQueInQue, 2, {"4", " Bob's room ", "0:05"});
+    ASSERT_TRUE(editor->tabsheetQue->SaveQueGridToTmp(5, "4"));
     EXPECT_EQ(Rows("select Remark, IsQueCtrl, IsHadUpdatedQueName from tmpQue where DIndex=? and ZoneIndex=2"
                    " and QueIndex=4",
                    {device}),
               QStringList{"Bob's room|1|1"});
 
-    editor->strgrdChnsInQue->SetRowCount(4);
-    SetRow(editor->strgrdChnsInQue, 1, {"5", "Desk", "80"});
-    SetRow(editor->strgrdChnsInQue, 2, {"6", "Wall", ""});
-    SetRow(editor->strgrdChnsInQue, 3, {"7", "Door", "100"});
-    ASSERT_TRUE(editor->SaveQueGridToTmp(16, "4"));
+    editor->tabsheetQue->strgrdChnsInQue->SetRowCount(4);
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 1, {"5", "Desk", "80"});
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 2, {"6", "Wall", ""});
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 3, {"7", "Door", "100"});
+    ASSERT_TRUE(editor->tabsheetQue->SaveQueGridToTmp(16, "4"));
     EXPECT_EQ(Rows("select ChnsIndex, QtyBright, IsHadUpdatedQtyBright from tmpQueBright where DIndex=?"
                    " order by ChnsIndex",
                    {device}),
               QStringList({"5|80|1", "6||0", "7|100|1"}));
 
     // A level that is no number leaves the scene as it was.
-    SetRow(editor->strgrdChnsInQue, 1, {"5", "Desk", "20"});
-    SetRow(editor->strgrdChnsInQue, 3, {"7", "Door", "On"});
-    EXPECT_FALSE(editor->SaveQueGridToTmp(16, "4"));
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 1, {"5", "Desk", "20"});
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 3, {"7", "Door", "On"});
+    EXPECT_FALSE(editor->tabsheetQue->SaveQueGridToTmp(16, "4"));
     EXPECT_EQ(Rows("select QtyBright from tmpQueBright where DIndex=? and ChnsIndex=5", {device}), QStringList{"80"});
 }
 
@@ -94,14 +94,14 @@ TEST_F(QueControlSave, SequenceRowsAreInsertedOrUpdated)
 
 TEST_F(QueControlSave, WithoutDeviceOrZoneNothingIsWritten)
 {
-    SetRow(editor->strgrdChnsInQue, 1, {"5", "Desk", "80"});
+    SetRow(editor->tabsheetQue->strgrdChnsInQue, 1, {"5", "Desk", "80"});
     SetRow(editor->strgrdStepInSeries, 1, {"1", "4", "0:1"});
-    editor->cboZoneInQue->setCurrentIndex(-1);
+    editor->tabsheetQue->cboZoneInQue->setCurrentIndex(-1);
     editor->cboDeviceInSeries->setCurrentIndex(-1);
-    EXPECT_FALSE(editor->SaveQueGridToTmp(16, "4"));
+    EXPECT_FALSE(editor->tabsheetQue->SaveQueGridToTmp(16, "4"));
     EXPECT_FALSE(editor->SaveSeriesGridToTmp(18, "1"));
     EXPECT_EQ(Rows("select (select count(*) from tmpQueBright) + (select count(*) from tmpStep)"), QStringList{"0"});
-    EXPECT_TRUE(editor->SaveQueGridToTmp(99, "4")) << "a kind without a table";
+    EXPECT_TRUE(editor->tabsheetQue->SaveQueGridToTmp(99, "4")) << "a kind without a table";
 }
 
 TEST_F(QueControlSave, TheChecksNameWhatIsMissing)
@@ -117,15 +117,15 @@ TEST_F(QueControlSave, TheChecksNameWhatIsMissing)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00618")});
 
     TestMessages().Clear();
-    EXPECT_FALSE(editor->IsQueReady(true, false));
-    editor->lblCurQueValueInQue->setText("4");
-    editor->strgrdQueInQue->SetRowCount(2);
-    SetRow(editor->strgrdQueInQue, 1, {"4", "Dawn", ""});
-    EXPECT_FALSE(editor->IsQueReady(true, false));
-    SetRow(editor->strgrdQueInQue, 1, {"4", "Dawn", "0:05"});
-    editor->strgrdChnsInQue->SetRowCount(2);
-    EXPECT_TRUE(editor->IsQueReady(true, false));
-    EXPECT_FALSE(editor->IsQueReady(true, true)) << "the levels are not read";
+    EXPECT_FALSE(editor->tabsheetQue->IsQueReady(true, false));
+    editor->tabsheetQue->lblCurQueValueInQue->setText("4");
+    editor->tabsheetQue->strgrdQueInQue->SetRowCount(2);
+    SetRow(editor->tabsheetQue->strgrdQueInQue, 1, {"4", "Dawn", ""});
+    EXPECT_FALSE(editor->tabsheetQue->IsQueReady(true, false));
+    SetRow(editor->tabsheetQue->strgrdQueInQue, 1, {"4", "Dawn", "0:05"});
+    editor->tabsheetQue->strgrdChnsInQue->SetRowCount(2);
+    EXPECT_TRUE(editor->tabsheetQue->IsQueReady(true, false));
+    EXPECT_FALSE(editor->tabsheetQue->IsQueReady(true, true)) << "the levels are not read";
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("frmQueControl", "00614"), Text("frmQueControl", "00624"),
                                                     Text("frmQueControl", "00624")}));
 

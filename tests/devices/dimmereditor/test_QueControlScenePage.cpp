@@ -25,25 +25,25 @@ protected:
     {
         TfrmQueControl* editor = Open(module);
         editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-        editor->editFrmQue->setText(from);
-        editor->editToQue->setText(to);
-        editor->cboZoneInQue->setCurrentIndex(zoneItem);
-        editor->cboZoneInQueClick();
+        editor->tabsheetQue->editFrmQue->setText(from);
+        editor->tabsheetQue->editToQue->setText(to);
+        editor->tabsheetQue->cboZoneInQue->setCurrentIndex(zoneItem);
+        editor->tabsheetQue->cboZoneInQueClick();
         return editor;
     }
     static QStringList SceneRows(const TfrmQueControl* editor)
     {
         QStringList rows;
-        for (int r = 1; r < editor->strgrdQueInQue->RowCount(); ++r)
-            rows << editor->strgrdQueInQue->Cells(1, r) + "|" + editor->strgrdQueInQue->Cells(2, r).trimmed() + "|"
-                        + editor->strgrdQueInQue->Cells(3, r);
+        for (int r = 1; r < editor->tabsheetQue->strgrdQueInQue->RowCount(); ++r)
+            rows << editor->tabsheetQue->strgrdQueInQue->Cells(1, r) + "|" + editor->tabsheetQue->strgrdQueInQue->Cells(2, r).trimmed() + "|"
+                        + editor->tabsheetQue->strgrdQueInQue->Cells(3, r);
         return rows;
     }
     static QStringList Levels(const TfrmQueControl* editor)
     {
         QStringList levels;
-        for (int r = 1; r < editor->strgrdChnsInQue->RowCount(); ++r)
-            levels << editor->strgrdChnsInQue->Cells(3, r);
+        for (int r = 1; r < editor->tabsheetQue->strgrdChnsInQue->RowCount(); ++r)
+            levels << editor->tabsheetQue->strgrdChnsInQue->Cells(3, r);
         return levels;
     }
 };
@@ -56,32 +56,32 @@ TEST_F(QueControlScenePage, ReadsTheRangeOnceAndShowsTheChosenScenesLevels)
                                 false, 0));
     bus.Requests.clear();
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "0", "3", 1);
-    EXPECT_EQ(editor->lblCountZoneValueInQue->text(), "2");
-    EXPECT_EQ(editor->cboZoneInQue->currentText(), "2-");
+    EXPECT_EQ(editor->tabsheetQue->lblCountZoneValueInQue->text(), "2");
+    EXPECT_EQ(editor->tabsheetQue->cboZoneInQue->currentText(), "2-");
     EXPECT_EQ(SceneRows(editor), (QStringList{"0||0:0", "1||1:5", "2|Dinner|0:0", "3||0:0"}));
-    EXPECT_EQ(editor->lblFrmQueValueInQue->text(), "0");
-    EXPECT_EQ(editor->lblToQueValueInQue->text(), "3");
+    EXPECT_EQ(editor->tabsheetQue->lblFrmQueValueInQue->text(), "0");
+    EXPECT_EQ(editor->tabsheetQue->lblToQueValueInQue->text(), "3");
     EXPECT_EQ(Sent(0xF024), 4);
     EXPECT_EQ(Sent(0x0000), 4);   // each scene once: its run time and its levels come in one reply
-    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "0");
+    EXPECT_EQ(editor->tabsheetQue->lblCurQueValueInQue->text(), "0");
     EXPECT_EQ(Levels(editor), QStringList(6, "0"));
 
-    editor->strgrdQueInQueSelectCell(2);
-    EXPECT_EQ(editor->lblCurQueValueInQue->text(), "1");
-    EXPECT_EQ(editor->strgrdChnsInQue->Cells(1, 1), "7");
+    editor->tabsheetQue->strgrdQueInQueSelectCell(2);
+    EXPECT_EQ(editor->tabsheetQue->lblCurQueValueInQue->text(), "1");
+    EXPECT_EQ(editor->tabsheetQue->strgrdChnsInQue->Cells(1, 1), "7");
     EXPECT_EQ(Levels(editor), (QStringList{"70", "80", "90", "100", "100", "100"}));
-    editor->strgrdChnsInQueSelectCell(2);
-    EXPECT_EQ(editor->lblChnsValueInQue->text().trimmed(), "8-");
+    editor->tabsheetQue->strgrdChnsInQueSelectCell(2);
+    EXPECT_EQ(editor->tabsheetQue->lblChnsValueInQue->text().trimmed(), "8-");
 
     // The same range again, and the scene again: nothing is asked.
     const std::size_t traffic = bus.Requests.size();
-    editor->bitbtnEnterClick();
-    editor->strgrdQueInQueSelectCell(2);
+    editor->tabsheetQue->bitbtnEnterClick();
+    editor->tabsheetQue->strgrdQueInQueSelectCell(2);
     EXPECT_EQ(bus.Requests.size(), traffic);
     EXPECT_EQ(SceneRows(editor).value(2), "2|Dinner|0:0");
 
     // After the refresh every scene of the range is asked again.
-    editor->pomnuitemRefleshQueClick();
+    editor->tabsheetQue->pomnuitemRefleshQueClick();
     EXPECT_EQ(Sent(0xF024), 8);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
@@ -93,22 +93,22 @@ TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
     EXPECT_EQ(Sent(0xF024) + Sent(0x0000), 0);
 
     TestMessages().Messages.clear();
-    editor->editFrmQue->setText("x");
-    editor->editFrmQueChange();
-    EXPECT_EQ(editor->editFrmQue->text(), "0");
+    editor->tabsheetQue->editFrmQue->setText("x");
+    editor->tabsheetQue->editFrmQueChange();
+    EXPECT_EQ(editor->tabsheetQue->editFrmQue->text(), "0");
     EXPECT_EQ(TestMessages().Messages.size(), 1);
 
     for (const int last : {8, 9}) {
         SCOPED_TRACE(last);
         ASSERT_TRUE(ExecSQL("delete from tmpQue"));
-        editor->editFrmQue->setText("0");
-        editor->editToQue->setText(QString::number(last));
+        editor->tabsheetQue->editFrmQue->setText("0");
+        editor->tabsheetQue->editToQue->setText(QString::number(last));
         bool gaugeShown = false;
         clock.OnPass = [&] { gaugeShown |= editor->gauge->isVisibleTo(editor); };
-        editor->bitbtnEnterClick();
+        editor->tabsheetQue->bitbtnEnterClick();
         clock.OnPass = nullptr;
         EXPECT_EQ(gaugeShown, last + 1 >= 10);
-        EXPECT_EQ(editor->strgrdQueInQue->RowCount(), last + 2);
+        EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->RowCount(), last + 2);
         EXPECT_EQ(editor->stabarPanel0->text(), last + 1 >= 10 ? "Finished." : "");
     }
 
@@ -119,11 +119,11 @@ TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
         if (Sent(0xF024) - before == 4)
             IsStopChnsRead = true;
     };
-    editor->bitbtnEnterClick();
+    editor->tabsheetQue->bitbtnEnterClick();
     clock.OnPass = nullptr;
     EXPECT_EQ(Sent(0xF024) - before, 4);
-    EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 4), "3");
-    EXPECT_EQ(editor->strgrdQueInQue->Cells(1, 6), "");
+    EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(1, 4), "3");
+    EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(1, 6), "");
     EXPECT_FALSE(editor->IsTransferring);
 
     // Stopped while the chosen scene's channel remarks are read after the range: no further remark is asked;
@@ -134,11 +134,11 @@ TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
         if (Sent(0xF00E) > remarks)
             IsStopChnsRead = true;
     };
-    editor->bitbtnEnterClick();
+    editor->tabsheetQue->bitbtnEnterClick();
     clock.OnPass = nullptr;
     EXPECT_EQ(Sent(0xF00E) - remarks, 1);
     EXPECT_FALSE(editor->IsTransferring);
-    editor->strgrdQueInQueSelectCell(1);
+    editor->tabsheetQue->strgrdQueInQueSelectCell(1);
     EXPECT_EQ(Sent(0xF00E) - remarks, 6);
 }
 
@@ -146,14 +146,14 @@ TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
 {
     ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));
     TfrmQueControl* editor = ScenePageOf(Show512, "1", "2");
-    EXPECT_TRUE(editor->chkIsReadQueRemark->isVisibleTo(editor->tabsheetQue));
+    EXPECT_TRUE(editor->tabsheetQue->chkIsReadQueRemark->isVisibleTo(editor->tabsheetQue));
     EXPECT_EQ(Sent(0xF024), 0);
     EXPECT_EQ(Sent(0x10FE), 2);
-    EXPECT_EQ(editor->strgrdChnsInQue->RowCount(), 513);
+    EXPECT_EQ(editor->tabsheetQue->strgrdChnsInQue->RowCount(), 513);
 
-    editor->chkIsReadQueRemark->setChecked(true);
-    editor->editToQue->setText("3");
-    editor->bitbtnEnterClick();
+    editor->tabsheetQue->chkIsReadQueRemark->setChecked(true);
+    editor->tabsheetQue->editToQue->setText("3");
+    editor->tabsheetQue->bitbtnEnterClick();
     EXPECT_EQ(Sent(0xF024), 3);
     EXPECT_EQ(Sent(0x10FE), 3);
 }
@@ -162,24 +162,24 @@ TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
 {
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "2");
     TestMessages().Messages.clear();
-    editor->btnEditQueBright->click();
-    editor->btnSetPowerOnResumeQue->click();
+    editor->tabsheetQue->btnEditQueBright->click();
+    editor->tabsheetQue->btnSetPowerOnResumeQue->click();
     EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Scene levels\" is not available yet.",
                                                     "The window \"Scene at power-on\" is not available yet."}));
 
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration remarks(EditQueRemarkFormName, log);
     const TFakeQueDialogRegistration levels(EditQueBrightFormName, log);
-    editor->btnEditQueRemarkClick();
-    editor->btnEditQueBrightClick();
+    editor->tabsheetQue->btnEditQueRemarkClick();
+    editor->tabsheetQue->btnEditQueBrightClick();
     const QString model = ModelOf(Dimmer12);
     EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditQueRemark: 0|1|1|10|%1|1-|1|2|2|12|").arg(model),
                                       QStringLiteral("frmEditQueBright: 0|1|%1|1|10|1-|1|1|2|").arg(model)}));
 
     // A scene whose levels are not read opens nothing.
-    editor->strgrdChnsInQue->SetCells(3, 2, "");
+    editor->tabsheetQue->strgrdChnsInQue->SetCells(3, 2, "");
     TestMessages().Messages.clear();
-    editor->btnEditQueBrightClick();
+    editor->tabsheetQue->btnEditQueBrightClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{"The data has not been read completely yet!"});
     EXPECT_EQ(log.Calls.size(), 2);
 }

@@ -74,15 +74,15 @@ protected:
     // from `column` on hold `texts`.
     void FillChannelPage(TfrmQueControl* editor, quint8 deviceID, int column, const QStringList& rowTexts)
     {
-        editor->cboDeviceInChns->clear();
-        editor->cboDeviceInChns->addItem(DeviceText(deviceID));
-        editor->lblZoneValueInChns->setText("1");
-        editor->rdobtnReadFrmDeviceInChns->setChecked(true);
-        editor->strgrdChnsInChns->SetRowCount(int(rowTexts.size()) + 1);
+        editor->tabsheetChns->cboDeviceInChns->clear();
+        editor->tabsheetChns->cboDeviceInChns->addItem(DeviceText(deviceID));
+        editor->tabsheetChns->lblZoneValueInChns->setText("1");
+        editor->tabsheetChns->rdobtnReadFrmDeviceInChns->setChecked(true);
+        editor->tabsheetChns->strgrdChnsInChns->SetRowCount(int(rowTexts.size()) + 1);
         for (int row = 1; row <= rowTexts.size(); ++row) {
-            editor->strgrdChnsInChns->SetCells(1, row, QString::number(row));
+            editor->tabsheetChns->strgrdChnsInChns->SetCells(1, row, QString::number(row));
             for (int col = column; col <= 16; ++col)
-                editor->strgrdChnsInChns->SetCells(col, row, rowTexts[row - 1]);
+                editor->tabsheetChns->strgrdChnsInChns->SetCells(col, row, rowTexts[row - 1]);
         }
     }
     template <typename TDialog>
@@ -111,23 +111,23 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
         {[e] { emit e->tabsheetZone->strgrdZoneInZone->doubleClicked({}); }, e->tabsheetZone->btnEditZoneRemarkInZone},
         {[e] { e->tabsheetZone->pomnuitemSubzone->trigger(); }, e->tabsheetZone->btnEditZone},
         {[e] { emit e->tabsheetZone->strgrdChnsInZone->doubleClicked({}); }, e->tabsheetZone->btnEditZone},
-        {[e] { e->pomnuitemModifyChnsRemark->trigger(); }, e->btnEditChnsRemark},
-        {[e] { emit e->strgrdChnsInChns->doubleClicked({}); }, e->btnEditChnsRemark},
-        {[e] { e->pomnuitemModifyChnsLoad->trigger(); }, e->btnEditChnsLoadType},
-        {[e] { e->pomnuitemModifyLowerLimit->trigger(); }, e->btnEditChnsLowLimit},
-        {[e] { e->pomnuitemModifyHighLimit->trigger(); }, e->btnEditChnsHighLimit},
-        {[e] { e->pomnuitemModifyChnsMaxLevel->trigger(); }, e->btnEditChnsMaxLevel},
-        {[e] { e->pomnuitemModifyChnsTurnOnDelay->trigger(); }, e->btnEditChnsTurnOnDelayTime},
-        {[e] { e->pomnuitemModifyChnsPoweronDelay->trigger(); }, e->btnEditChnsPowerOnDelayTime},
-        {[e] { e->pomnuitemModifyChnsChangeProperty->trigger(); }, e->btnEditChnsChange},
-        {[e] { e->pomnuitemModifyChnsFateRate->trigger(); }, e->btnEditChnsFateRate},
-        {[e] { e->pomnuitemModifytChnsSysFail->trigger(); }, e->btnEditChnsSysFail},
-        {[e] { e->pomnuitemModifyChnsPoweronForDL->trigger(); }, e->btnEditChnsDLPowerOn},
-        {[e] { e->pomnuitemModifySceneRemark->trigger(); }, e->btnEditQueRemark},
-        {[e] { emit e->strgrdQueInQue->doubleClicked({}); }, e->btnEditQueRemark},
-        {[e] { emit e->grdQueInQue->doubleClicked({}); }, e->btnEditQueRemark},
-        {[e] { e->pomnuitemSetScene->trigger(); }, e->btnEditQueBright},
-        {[e] { emit e->strgrdChnsInQue->doubleClicked({}); }, e->btnEditQueBright},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsRemark->trigger(); }, e->tabsheetChns->btnEditChnsRemark},
+        {[e] { emit e->tabsheetChns->strgrdChnsInChns->doubleClicked({}); }, e->tabsheetChns->btnEditChnsRemark},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsLoad->trigger(); }, e->tabsheetChns->btnEditChnsLoadType},
+        {[e] { e->tabsheetChns->pomnuitemModifyLowerLimit->trigger(); }, e->tabsheetChns->btnEditChnsLowLimit},
+        {[e] { e->tabsheetChns->pomnuitemModifyHighLimit->trigger(); }, e->tabsheetChns->btnEditChnsHighLimit},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsMaxLevel->trigger(); }, e->tabsheetChns->btnEditChnsMaxLevel},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsTurnOnDelay->trigger(); }, e->tabsheetChns->btnEditChnsTurnOnDelayTime},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsPoweronDelay->trigger(); }, e->tabsheetChns->btnEditChnsPowerOnDelayTime},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsChangeProperty->trigger(); }, e->tabsheetChns->btnEditChnsChange},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsFateRate->trigger(); }, e->tabsheetChns->btnEditChnsFateRate},
+        {[e] { e->tabsheetChns->pomnuitemModifytChnsSysFail->trigger(); }, e->tabsheetChns->btnEditChnsSysFail},
+        {[e] { e->tabsheetChns->pomnuitemModifyChnsPoweronForDL->trigger(); }, e->tabsheetChns->btnEditChnsDLPowerOn},
+        {[e] { e->tabsheetQue->pomnuitemModifySceneRemark->trigger(); }, e->tabsheetQue->btnEditQueRemark},
+        {[e] { emit e->tabsheetQue->strgrdQueInQue->doubleClicked({}); }, e->tabsheetQue->btnEditQueRemark},
+        {[e] { emit e->tabsheetQue->grdQueInQue->doubleClicked({}); }, e->tabsheetQue->btnEditQueRemark},
+        {[e] { e->tabsheetQue->pomnuitemSetScene->trigger(); }, e->tabsheetQue->btnEditQueBright},
+        {[e] { emit e->tabsheetQue->strgrdChnsInQue->doubleClicked({}); }, e->tabsheetQue->btnEditQueBright},
         {[e] { e->pomnuitemAddSequence->trigger(); }, e->btnAddSeries},
         {[e] { e->pomnuitemFreeSequence->trigger(); }, e->btnFreeRoom},
         {[e] { e->pomnuitemResumeSequence->trigger(); }, e->btnResumeRoom},
@@ -157,10 +157,10 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
     EXPECT_EQ(clicks[e->tabsheetZone->btnEditZone], 2);
 
     int refreshes = 0;
-    QObject::connect(e->pomnuitemRefleshChns, &QAction::triggered, [&] { ++refreshes; });
-    QObject::connect(e->pomnuitemRefleshQue, &QAction::triggered, [&] { ++refreshes; });
-    e->pomnuitemRefreshInChnsOfChns->trigger();
-    e->pomnuitemRefreshQueInQue->trigger();
+    QObject::connect(e->tabsheetChns->pomnuitemRefleshChns, &QAction::triggered, [&] { ++refreshes; });
+    QObject::connect(e->tabsheetQue->pomnuitemRefleshQue, &QAction::triggered, [&] { ++refreshes; });
+    e->tabsheetChns->pomnuitemRefreshInChnsOfChns->trigger();
+    e->tabsheetQue->pomnuitemRefreshQueInQue->trigger();
     EXPECT_EQ(refreshes, 2);
 }
 
@@ -169,13 +169,13 @@ TEST_F(QueControlShortcuts, TheChannelPopupOffersTheItemsOfTheButtonsTheModuleHa
     for (const quint8 module : {Dimmer12, DALI}) {
         TfrmQueControl* editor = Open(module);
         editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-        emit editor->strgrdChnsInChns->customContextMenuRequested({});
-        ASSERT_TRUE(editor->pomnuEditChnsInChns->isVisible());
-        editor->pomnuEditChnsInChns->close();
+        emit editor->tabsheetChns->strgrdChnsInChns->customContextMenuRequested({});
+        ASSERT_TRUE(editor->tabsheetChns->pomnuEditChnsInChns->isVisible());
+        editor->tabsheetChns->pomnuEditChnsInChns->close();
         const bool dali = module == DALI;
-        EXPECT_EQ(editor->pomnuitemModifyChnsFateRate->isVisible(), dali);
-        EXPECT_EQ(editor->pomnuitemModifyChnsPoweronForDL->isVisible(), dali);
-        EXPECT_EQ(editor->pomnuitemModifyChnsMaxLevel->isVisible(), !dali);
+        EXPECT_EQ(editor->tabsheetChns->pomnuitemModifyChnsFateRate->isVisible(), dali);
+        EXPECT_EQ(editor->tabsheetChns->pomnuitemModifyChnsPoweronForDL->isVisible(), dali);
+        EXPECT_EQ(editor->tabsheetChns->pomnuitemModifyChnsMaxLevel->isVisible(), !dali);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSecond
     PresetSimZones(*bus.FindDevice(1, Hotel), std::vector<quint8>(9, 1));
     TfrmQueControl* editor = Open(Hotel);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    ASSERT_EQ(editor->strgrdChnsInChns->Cells(14, 9), "0:0");
+    ASSERT_EQ(editor->tabsheetChns->strgrdChnsInChns->Cells(14, 9), "0:0");
     Register<TFakeCurtainDelay>(EditCurtainDelayFormName);
     CurtainStartDelay = 3600;
     CurtainCloseDelay = 125;
@@ -194,15 +194,15 @@ TEST_F(QueControlShortcuts, TheCurtainDelayDialogGetsTheDelaysAsMinutesAndSecond
     TFakeCurtainDelay::OnExec = [&] { IsHadSaved = saves; };
 
     bus.Requests.clear();
-    editor->btnCurtainDelay->setEnabled(true);
-    editor->btnCurtainDelay->click();
+    editor->tabsheetChns->btnCurtainDelay->setEnabled(true);
+    editor->tabsheetChns->btnCurtainDelay->click();
     EXPECT_EQ(TFakeCurtainDelay::Entry, QStringLiteral("1/%1 60:0 2:5 0:59").arg(Hotel));
     EXPECT_TRUE(bus.Requests.empty()) << "nothing saved, nothing shown again";
 
     saves = true;
-    editor->btnCurtainDelay->click();
+    editor->tabsheetChns->btnCurtainDelay->click();
     EXPECT_FALSE(bus.Requests.empty()) << "the zone's channels with their curtain delays are read again";
-    EXPECT_EQ(editor->strgrdChnsInChns->Cells(14, 9), "0:0");
+    EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->Cells(14, 9), "0:0");
     TFakeCurtainDelay::OnExec = nullptr;
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
@@ -215,9 +215,9 @@ TEST_F(QueControlShortcuts, TheCurtainDelayDialogNeedsACurtainChannelAndItsDelay
     FillChannelPage(editor, Hotel, 14, {"N/A", "N/A"});
     editor->btnCurtainDelayClick();
     FillChannelPage(editor, Hotel, 14, {"1:0"});
-    editor->strgrdChnsInChns->SetCells(16, 1, QString());
+    editor->tabsheetChns->strgrdChnsInChns->SetCells(16, 1, QString());
     editor->btnCurtainDelayClick();
-    editor->lblZoneValueInChns->clear();
+    editor->tabsheetChns->lblZoneValueInChns->clear();
     editor->btnCurtainDelayClick();
     EXPECT_EQ(TestMessages().Messages, (QStringList{Text("Hotel", "00002"), Text("frmQueControl", "00624"),
                                                     Text("frmQueControl", "00613")}));
@@ -235,7 +235,7 @@ TEST_F(QueControlShortcuts, TheDALIParameterButtonsOpenTheirDialogWithTheirKind)
     const struct {
         QPushButton* Button;
         int Kind;
-    } cases[] = {{editor->btnEditChnsFateRate, 2}, {editor->btnEditChnsSysFail, 3}, {editor->btnEditChnsDLPowerOn, 4}};
+    } cases[] = {{editor->tabsheetChns->btnEditChnsFateRate, 2}, {editor->tabsheetChns->btnEditChnsSysFail, 3}, {editor->tabsheetChns->btnEditChnsDLPowerOn, 4}};
     for (const auto& c : cases) {
         c.Button->setEnabled(true);
         c.Button->click();
@@ -244,8 +244,8 @@ TEST_F(QueControlShortcuts, TheDALIParameterButtonsOpenTheirDialogWithTheirKind)
     }
     // Channels not read yet: nothing opens.
     TFakeDLChnsPara::Entry.clear();
-    editor->strgrdChnsInChns->SetCells(11, 1, QString());
-    editor->btnEditChnsFateRate->click();
+    editor->tabsheetChns->strgrdChnsInChns->SetCells(11, 1, QString());
+    editor->tabsheetChns->btnEditChnsFateRate->click();
     EXPECT_TRUE(TFakeDLChnsPara::Entry.isEmpty());
     EXPECT_EQ(TestMessages().Messages.last(), Text("frmQueControl", "00624"));
 }
@@ -255,15 +255,15 @@ TEST_F(QueControlShortcuts, TheLoadTestWindowIsOpenedOnceAndTakesTheModule)
     TfrmQueControl* editor = Open(Relay4);
     RegisterFormFactory(ViewLoadPstFormName, [](QWidget*) { return new TFakeViewLoadPst; });
     registered.push_back(ViewLoadPstFormName);
-    editor->btnLoadTest->setEnabled(true);
-    editor->btnLoadTest->click();
+    editor->tabsheetChns->btnLoadTest->setEnabled(true);
+    editor->tabsheetChns->btnLoadTest->click();
     auto* test = FindFormAs<TFakeViewLoadPst>(ViewLoadPstFormName);
     ASSERT_NE(test, nullptr);
     EXPECT_TRUE(test->isVisible());
     EXPECT_EQ(test->Device, QStringLiteral("1/%1").arg(Relay4));
 
     editor->SelDeviceID = Dimmer12;
-    editor->btnLoadTest->click();
+    editor->tabsheetChns->btnLoadTest->click();
     EXPECT_EQ(FindFormAs<TFakeViewLoadPst>(ViewLoadPstFormName), test) << "the open window is reused";
     EXPECT_EQ(test->Device, QStringLiteral("1/%1").arg(Dimmer12));
     int open = 0;
@@ -296,31 +296,31 @@ TEST_F(QueControlShortcuts, ChoosingTheShownDisplayStyleAgainRedisplaysNothing)
     TfrmQueControl* editor = Open(Show512);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
     int redisplays = 0;
-    QObject::connect(editor->cboDeviceInChns, &QComboBox::activated, [&] { ++redisplays; });
+    QObject::connect(editor->tabsheetChns->cboDeviceInChns, &QComboBox::activated, [&] { ++redisplays; });
     ChnsShowStyle = 1;
-    Choose(editor->cboShowStyleInChns, "Raw value");
+    Choose(editor->tabsheetChns->cboShowStyleInChns, "Raw value");
     EXPECT_EQ(redisplays, 0);
-    Choose(editor->cboShowStyleInChns, "Percent");
+    Choose(editor->tabsheetChns->cboShowStyleInChns, "Percent");
     EXPECT_EQ(redisplays, 1);
     EXPECT_EQ(ChnsShowStyle, 0);
 
     // The scene page's style reads the scenes again only for a valid range and a new style.
     int reads = 0;
-    QObject::connect(editor->bitbtnEnter, &QPushButton::clicked, [&] { ++reads; });
-    editor->cboDeviceInQue->addItem(DeviceText(Show512));
-    editor->cboDeviceInQue->setCurrentIndex(0);
-    editor->cboZoneInQue->addItem("1-Stage");
-    editor->cboZoneInQue->setCurrentIndex(0);
-    editor->bitbtnEnter->setEnabled(true);
+    QObject::connect(editor->tabsheetQue->bitbtnEnter, &QPushButton::clicked, [&] { ++reads; });
+    editor->tabsheetQue->cboDeviceInQue->addItem(DeviceText(Show512));
+    editor->tabsheetQue->cboDeviceInQue->setCurrentIndex(0);
+    editor->tabsheetQue->cboZoneInQue->addItem("1-Stage");
+    editor->tabsheetQue->cboZoneInQue->setCurrentIndex(0);
+    editor->tabsheetQue->bitbtnEnter->setEnabled(true);
     QueShowStyle = 1;
-    editor->editFrmQue->setText("1");
-    editor->editToQue->setText("100000");
-    Choose(editor->cboShowStyleInScene, "Percent");
+    editor->tabsheetQue->editFrmQue->setText("1");
+    editor->tabsheetQue->editToQue->setText("100000");
+    Choose(editor->tabsheetQue->cboShowStyleInScene, "Percent");
     EXPECT_EQ(reads, 0);
-    editor->editToQue->setText("20");
-    Choose(editor->cboShowStyleInScene, "Raw value");
+    editor->tabsheetQue->editToQue->setText("20");
+    Choose(editor->tabsheetQue->cboShowStyleInScene, "Raw value");
     EXPECT_EQ(reads, 0);
-    Choose(editor->cboShowStyleInScene, "Percent");
+    Choose(editor->tabsheetQue->cboShowStyleInScene, "Percent");
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(QueShowStyle, 0);
 }

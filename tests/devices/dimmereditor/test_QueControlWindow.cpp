@@ -115,29 +115,29 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
     TfrmQueControl* editor = Open(Dimmer12);
     int channelLoads = 0;
     int sceneLoads = 0;
-    QObject::connect(editor->cboDeviceInChns, &QComboBox::activated, [&] { ++channelLoads; });
-    QObject::connect(editor->cboDeviceInQue, &QComboBox::activated, [&] { ++sceneLoads; });
+    QObject::connect(editor->tabsheetChns->cboDeviceInChns, &QComboBox::activated, [&] { ++channelLoads; });
+    QObject::connect(editor->tabsheetQue->cboDeviceInQue, &QComboBox::activated, [&] { ++sceneLoads; });
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    EXPECT_EQ(editor->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
     EXPECT_EQ(channelLoads, 1);
     EXPECT_TRUE(editor->pageQueControl->isEnabled());
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-    EXPECT_EQ(editor->cboDeviceInQue->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(editor->tabsheetQue->cboDeviceInQue->currentText(), DeviceText(Dimmer12));
     EXPECT_EQ(sceneLoads, 1);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
     EXPECT_EQ(channelLoads, 1) << "the same device is not loaded again";
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-    Choose(editor->cboDeviceInQue, DeviceText(Hotel));
+    Choose(editor->tabsheetQue->cboDeviceInQue, DeviceText(Hotel));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    EXPECT_EQ(editor->cboDeviceInChns->currentText(), DeviceText(Hotel));
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Hotel));
     EXPECT_EQ(channelLoads, 2);
 
     // A page hidden while it is shown (its device is a network host) moves the page control without a page change.
     int deviceLoads = 0;
     for (QComboBox* devices : {editor->cboDeviceInDevice, editor->tabsheetZone->cboDeviceInZone,
-                               editor->cboDeviceInChns, editor->cboDeviceInQue, editor->cboDeviceInSeries})
+                               editor->tabsheetChns->cboDeviceInChns, editor->tabsheetQue->cboDeviceInQue, editor->cboDeviceInSeries})
         QObject::connect(devices, &QComboBox::activated, [&] { ++deviceLoads; });
     editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
     bus.Requests.clear();
@@ -152,14 +152,14 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
 
     // The database way lists the stored devices and shows the data grids.
     ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, 1, 10, 7)");
-    editor->rdobtnReadFrmDBInChns->click();
+    editor->tabsheetChns->rdobtnReadFrmDBInChns->click();
     EXPECT_EQ(editor->WayOfGetData, TWayOfData::Database);
-    EXPECT_EQ(editor->cboDeviceInChns->count(), 1);
-    EXPECT_TRUE(editor->grdChnsInChns->isVisibleTo(editor->tabsheetChns));
-    EXPECT_FALSE(editor->strgrdChnsInChns->isVisibleTo(editor->tabsheetChns));
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->count(), 1);
+    EXPECT_TRUE(editor->tabsheetChns->grdChnsInChns->isVisibleTo(editor->tabsheetChns));
+    EXPECT_FALSE(editor->tabsheetChns->strgrdChnsInChns->isVisibleTo(editor->tabsheetChns));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
-    EXPECT_TRUE(editor->rdobtnReadFrmDBInQue->isChecked()) << "the page follows the window's way";
-    EXPECT_TRUE(editor->grdQueInQue->isVisibleTo(editor->tabsheetQue));
+    EXPECT_TRUE(editor->tabsheetQue->rdobtnReadFrmDBInQue->isChecked()) << "the page follows the window's way";
+    EXPECT_TRUE(editor->tabsheetQue->grdQueInQue->isVisibleTo(editor->tabsheetQue));
 }
 
 TEST_F(QueControlWindow, LeavingTheDALIPageReleasesItsModuleOnce)
@@ -248,7 +248,7 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
         editor->SetCtrlsEnable(TfrmQueControl::ScenePage, true);
         for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetZone->btnEditZone,
                                                              editor->tabsheetZone->btnEditZoneRemarkInZone,
-                                                             editor->btnEditQueRemark, editor->btnEditQueBright})
+                                                             editor->tabsheetQue->btnEditQueRemark, editor->tabsheetQue->btnEditQueBright})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
         for (QWidget* read : std::initializer_list<QWidget*>{editor->tabsheetZone->grpSelWayGetDataInZone,
                                                             editor->tabsheetZone->strgrdZoneInZone,
@@ -329,10 +329,10 @@ TEST_F(QueControlWindow, ZoneResultsReachTheShownDataPagesOnly)
     EXPECT_EQ(GridRows(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"1||8", "2||4"}));
     editor->ShownPageView(TQuePage::Zone)->ShowResult(TZoneRemarkResult{2, "Hall"});
     EXPECT_EQ(editor->tabsheetZone->strgrdZoneInZone->Cells(2, 2), "Hall");
-    EXPECT_EQ(editor->strgrdZoneInChns->Cells(2, 2), "") << "the channel page's grid is its own";
+    EXPECT_EQ(editor->tabsheetChns->strgrdZoneInChns->Cells(2, 2), "") << "the channel page's grid is its own";
 
     editor->ShownPageView(TQuePage::Scene)->ShowResult(zones);
-    EXPECT_EQ(editor->lblCountZoneValueInQue->text(), "2");
+    EXPECT_EQ(editor->tabsheetQue->lblCountZoneValueInQue->text(), "2");
     EXPECT_NE(editor->lblCountZoneValueInSeries->text(), "2");
     const int shown = editor->cboZoneInSeries->currentIndex();
     for (int i = 0; i < 2; ++i)

@@ -198,7 +198,7 @@ TEST_F(QueControlZonePage, ASavedZoneDialogReloadsThePageAndTheOtherPagesLoadThe
     TfrmQueControl* editor = Open(Dimmer12);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
-    ASSERT_EQ(editor->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
+    ASSERT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
 
     bus.FindDevice(1, Dimmer12)->Memory[Slot("zoneremark", 2)] = Remark("Patio");
     // What the dialog wrote to the module it keeps in the working table too.
@@ -208,13 +208,13 @@ TEST_F(QueControlZonePage, ASavedZoneDialogReloadsThePageAndTheOtherPagesLoadThe
     EXPECT_EQ(log.Calls, QStringList{QStringLiteral("frmEditZoneRemark: 0|1|%1|1|10||2-Kitchen").arg(ModelOf(Dimmer12))});
     EXPECT_EQ(log.Shown, QStringList{"frmEditZoneRemark"});
     EXPECT_EQ(editor->tabsheetZone->strgrdZoneInZone->Cells(2, 2), "Patio");
-    EXPECT_EQ(editor->cboDeviceInChns->count(), 0);
-    EXPECT_EQ(editor->cboDeviceInQue->count(), 0);
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->count(), 0);
+    EXPECT_EQ(editor->tabsheetQue->cboDeviceInQue->count(), 0);
 
     // The channel page lists the devices again when it is entered and loads the device of the zone page.
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    EXPECT_EQ(editor->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
-    EXPECT_EQ(editor->strgrdZoneInChns->Cells(2, 2), "Patio");
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(editor->tabsheetChns->strgrdZoneInChns->Cells(2, 2), "Patio");
 }
 
 } // namespace

@@ -72,11 +72,11 @@ TEST_P(QueRemarkDialogsEndToEnd, EachRemarkDialogWritesTheModuleAndTheNextVisitR
         return;
     }
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
-    ASSERT_TRUE(EditThroughDialog<TfrmEditChnsRemark>(EditChnsRemarkFormName, editor->btnEditChnsRemark, 3))
+    ASSERT_TRUE(EditThroughDialog<TfrmEditChnsRemark>(EditChnsRemarkFormName, editor->tabsheetChns->btnEditChnsRemark, 3))
         << TestMessages().Messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(editor->strgrdChnsInChns->Cells(3, 3).trimmed(), Text());
-    editor->pomnuitemRefleshChnsClick();
-    EXPECT_EQ(editor->strgrdChnsInChns->Cells(3, 3).trimmed(), Text());
+    EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->Cells(3, 3).trimmed(), Text());
+    editor->tabsheetChns->pomnuitemRefleshChnsClick();
+    EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->Cells(3, 3).trimmed(), Text());
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
     editor->cboZoneInSeries->setCurrentIndex(0);
