@@ -56,7 +56,7 @@ TEST_F(DefinitionDataTest, EveryDeviceAreaOfTheBusHasItsFamilyName)
 {
     const QStringList areas = Column("select DeviceArea from defDeviceArea order by DeviceArea");
     EXPECT_EQ(areas.join(","),
-              "1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17,19,20,21,22,23,24,25,26,27,28,30,33,34,35,51");
+              "1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,30,33,34,35,51");
 }
 
 TEST_F(DefinitionDataTest, DeviceTypesBelongToKnownAreasAndTheirModelsSplitCleanly)
