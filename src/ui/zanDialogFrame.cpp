@@ -34,11 +34,11 @@ void Quietly(TBody&& body)
 
 } // namespace
 
-TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameSpec spec)
-    : TZanFormOf<QDialog>(owner, formName), spec_(std::move(spec))
+TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameOptions options)
+    : TZanFormOf<QDialog>(owner, formName), options_(std::move(options))
 {
     grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    const bool plain = spec_.PlainAddressLabels;
+    const bool plain = options_.PlainAddressLabels;
     lblCurSubNetID = NewControl<QLabel>(plain ? "lblSubNetID" : "lblCurSubNetID", grpDeviceInfo);
     lblCurSubNetIDValue = NewControl<QLabel>(plain ? "lblSubNetIDValue" : "lblCurSubNetIDValue", grpDeviceInfo);
     lblCurDeviceID = NewControl<QLabel>(plain ? "lblDeviceID" : "lblCurDeviceID", grpDeviceInfo);
@@ -49,16 +49,16 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
     lblWayOfGetDataValue = NewControl<QLabel>("lblWayOfGetDataValue", grpDeviceInfo);
     lblDeviceRemark = NewControl<QLabel>("lblDeviceRemark", grpDeviceInfo);
     lblDeviceRemarkValue = NewControl<QLabel>("lblDeviceRemarkValue", grpDeviceInfo);
-    if (spec_.HasZoneLabel) {
+    if (options_.HasZoneLabel) {
         lblCurZone = NewControl<QLabel>("lblCurZone", grpDeviceInfo);
         lblCurZoneValue = NewControl<QLabel>("lblCurZoneValue", grpDeviceInfo);
     }
-    if (spec_.HasValueGrid) {
-        ValueGrid = NewControl<TZanStringGrid>(spec_.GridName, this);
+    if (options_.HasValueGrid) {
+        ValueGrid = NewControl<TZanStringGrid>(options_.GridName, this);
         ValueGrid->SetEditing(false);
         ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
         ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-        ValueEditor = NewControl<QLineEdit>(spec_.EditorName, ValueGrid->viewport());
+        ValueEditor = NewControl<QLineEdit>(options_.EditorName, ValueGrid->viewport());
         ValueEditor->setMaxLength(MaxRemarkBytes);
     }
     bitbtnModifyDevice = NewDialogButton("bitbtnModifyDevice", this);
@@ -75,19 +75,19 @@ void TZanDialogFrame::CreateFrame()
         ConnectButtons();
         return;
     }
-    ValueGrid->SetColCount(int(spec_.ColumnParts.size()) + 1);
+    ValueGrid->SetColCount(int(options_.ColumnParts.size()) + 1);
     ValueGrid->SetRowCount(2);
     CreateForm();
     Quietly([this] {
-        switch (spec_.ColumnParts.size()) {
+        switch (options_.ColumnParts.size()) {
         case 1:
-            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0]});
+            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0]});
             break;
         case 2:
-            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0], spec_.ColumnParts[1]});
+            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0], options_.ColumnParts[1]});
             break;
         default:
-            LayOutGridColumns(ValueGrid, {spec_.ColumnParts[0], spec_.ColumnParts[1], spec_.ColumnParts[2]});
+            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0], options_.ColumnParts[1], options_.ColumnParts[2]});
             break;
         }
         LoadButtonGlyph(bitbtnModifyDevice, QStringLiteral("SAVE.bmp"));
@@ -174,7 +174,7 @@ QString TZanDialogFrame::ValueOf(int row) const
 {
     if (!ValueGrid)
         return QString();
-    return ValueGrid->Cells(spec_.ValueCol, row);
+    return ValueGrid->Cells(options_.ValueCol, row);
 }
 
 QStringList TZanDialogFrame::ValueColumn() const
@@ -257,7 +257,7 @@ bool TZanDialogFrame::PlacesEditorOn(int row) const
 void TZanDialogFrame::PlaceEditor(int row)
 {
     editorRow_ = row;
-    PlaceOverCell(ValueEditor, ValueGrid, spec_.ValueCol, row, 0, spec_.EditorNarrower);
+    PlaceOverCell(ValueEditor, ValueGrid, options_.ValueCol, row, 0, options_.EditorNarrower);
     ValueEditor->setText(ValueOf(row).trimmed());
     ValueEditor->show();
 }
@@ -313,7 +313,7 @@ void TZanDialogFrame::ValueEditorExit()
         if (!IsValidString(text, MaxRemarkBytes, false) || text == ValueOf(row).trimmed())
             return;
         MarkRow(row);
-        ValueGrid->SetCells(spec_.ValueCol, row, text);
+        ValueGrid->SetCells(options_.ValueCol, row, text);
         ApplySaveButtonRule();
     });
 }

@@ -29,7 +29,7 @@ class QLineEdit;
 class QPushButton;
 class TZanStringGrid;
 
-struct TDialogFrameSpec {
+struct TDialogFrameOptions {
     const char* GridName = "strgrdRemark";
     const char* EditorName = "editRemark";
     std::vector<double> ColumnParts;   // parts of the grid width less the fixed column, columns 1..
@@ -95,7 +95,7 @@ public:
     void done(int result) override;
 
 protected:
-    TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameSpec spec);
+    TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameOptions options);
 
     // The creation steps after the dialog's own controls exist: captions and layout (CreateForm), column widths,
     // the editor over the value column, the save glyph, the handlers.
@@ -146,7 +146,7 @@ private:
     void PlaceEditor(int row);
     void ConnectButtons();
 
-    TDialogFrameSpec spec_;
+    TDialogFrameOptions options_;
     int editorRow_ = 0;
     bool closing_ = false;
 };
