@@ -5,12 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-// The dimmer editor's channel grid is laid out anew with its page; until then its columns are narrower than
-// their English captions on the design's screen.
-inline bool IsKnownLayoutProblem(const QString& problem)
+// None is known at present.
+inline bool IsKnownLayoutProblem(const QString& /*problem*/)
 {
-    return problem.startsWith(QLatin1String("frmQueControl.strgrdChnsInChns ("))
-           && problem.contains(QLatin1String("): column caption "));
+    return false;
 }
 
 inline QStringList WithoutKnownLayoutProblems(const QStringList& problems)

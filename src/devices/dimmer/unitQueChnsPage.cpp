@@ -639,14 +639,14 @@ void TQueChnsPage::StrgrdOnSelectCellInChns(int kind, int row)
     try {
         ClearGridCells(strgrdChnsInChns);
         const QString zoneCell = strgrdZoneInChns->Cells(1, row);
-        lblZoneValueInChns->setText(zoneCell.isEmpty() ? QString() : zoneCell + "-" + strgrdZoneInChns->Cells(2, row));
+        lblZoneValueInChns->setText(QueZoneLabel(zoneCell, strgrdZoneInChns->Cells(2, row)));
         const QString text = cboDeviceInChns->currentText().trimmed();
         if (text.isEmpty() || lblZoneValueInChns->text().isEmpty())
             return;
         QString zone = GetSubString(lblZoneValueInChns->text(), 1, "-");
         if (!TextToInt(zone)) {
             zone = QString::number(row);
-            lblZoneValueInChns->setText(zone + "-" + strgrdZoneInChns->Cells(2, row));
+            lblZoneValueInChns->setText(QueZoneLabel(zone, strgrdZoneInChns->Cells(2, row)));
         }
         const QString dIndex = host_.WorkingDIndex(ParsePageDevice(text));
         if (!dIndex.isEmpty() && !IsStopChnsRead)
@@ -787,7 +787,7 @@ void TQueChnsPage::grdZoneInChnsCellClick()
             return;
         const TQueHostBusy busy(host_, this);
         const QString zone = QueRecordText(grdZoneInChns, 0).trimmed();
-        lblZoneValueInChns->setText(zone.isEmpty() ? QString() : zone + "-" + QueRecordText(grdZoneInChns, 1));
+        lblZoneValueInChns->setText(QueZoneLabel(zone, QueRecordText(grdZoneInChns, 1)));
         const QString dIndex = host_.StoredDIndex(ParsePageDevice(text));
         // Without a zone the channel grid shows nothing.
         const bool shown = !zone.isEmpty() && !dIndex.isEmpty();

@@ -3,7 +3,6 @@
 
 #include "devices/dimmer/unitQueControl.h"
 
-#include "devices/dimmer/unitQueControlResults.h"
 #include "devices/dimmer/unitQueDALIAddressPage.h"
 #include "devices/dimmer/unitQueDALIStatusPage.h"
 #include "devices/dimmer/unitQueFirePage.h"
@@ -61,8 +60,6 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     CreatePages();
     CreateStatusBar();
     CreateDevicePage();
-    CreateSeriesPage();
-    CreateLaterPages();
     CreateMenus();
     dataPages_ = {
         {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
@@ -73,13 +70,12 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
          false},
         {tabsheetQue, tabsheetQue->rdobtnReadFrmDeviceInQue, tabsheetQue->rdobtnReadFrmDBInQue, tabsheetQue->cboDeviceInQue, {ClearScenes, ClearChannelsOfScene},
          {ClearScenes, ClearChannelsOfScene}, false},
-        {tabsheetSeries, rdobtnReadFrmDeviceInSeries, rdobtnReadFrmDBInSeries, cboDeviceInSeries,
+        {tabsheetSeries, tabsheetSeries->rdobtnReadFrmDeviceInSeries, tabsheetSeries->rdobtnReadFrmDBInSeries,
+         tabsheetSeries->cboDeviceInSeries,
          {ClearSequences, ClearSteps}, {ClearSequences, ClearSteps}, false},
     };
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    for (TQuePage page : {TQuePage::Series})
-        dataPageViews_[page] = std::make_shared<TQueDataPageResults>(*this, page);
 
     SetTag(0);
     SetHint(QString::fromLatin1(QueControlFormName));
@@ -156,10 +152,8 @@ void TfrmQueControl::ConnectHandlers()
     connect(tabsheetQue->btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
     for (QPushButton* close : {bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
-                               tabsheetQue->bitbtnCloseInQue, bitbtnCloseInSeries})
+                               tabsheetQue->bitbtnCloseInQue, tabsheetSeries->bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
-    // The zone, channel, scene and sequence pages.
-    ConnectSeriesPage();
     ConnectShortcuts();
 }
 
@@ -282,7 +276,7 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
         const std::pair<QWidget*, QComboBox*> combos[] = {
             {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, tabsheetZone->cboDeviceInZone},
             {tabsheetChns, tabsheetChns->cboDeviceInChns},     {tabsheetQue, tabsheetQue->cboDeviceInQue},
-            {tabsheetSeries, cboDeviceInSeries}};
+            {tabsheetSeries, tabsheetSeries->cboDeviceInSeries}};
         for (const auto& [page, combo] : combos)
             if (page == leftPage)
                 CurDeviceText = combo->currentText().trimmed();
@@ -330,7 +324,7 @@ void TfrmQueControl::EnterDataPage(int page)
         for (int kind : controls.PageChangeClears)
             ClearCtrls(kind, false, false);
     if (page == SeriesPage)
-        SetDevolveOnZoneVisible(0);
+        tabsheetSeries->SetDevolveOnZoneVisible(0);
     SelectDeviceOnPage(controls.Devices);
 }
 
@@ -516,10 +510,8 @@ IQueResultView* TfrmQueControl::ShownPageView(TQuePage page)
         return IsPageShown(tabsheetChns) ? tabsheetChns : nullptr;
     if (page == TQuePage::Scene)
         return IsPageShown(tabsheetQue) ? tabsheetQue : nullptr;
-    const std::pair<TQuePage, QWidget*> dataPages[] = {{TQuePage::Series, tabsheetSeries}};
-    for (const auto& [kind, tab] : dataPages)
-        if (kind == page && IsPageShown(tab))
-            return dataPageViews_.at(page).get();
+    if (page == TQuePage::Series)
+        return IsPageShown(tabsheetSeries) ? tabsheetSeries : nullptr;
     return nullptr;
 }
 
@@ -529,7 +521,7 @@ std::optional<int> TfrmQueControl::ShownZone(TQuePage page) const
 {
     // "zone-remark" as the channel page's zone label and the sequence page's zone list show it.
     const QString zoneText = page == TQuePage::Channel  ? tabsheetChns->ShownZoneText()
-                           : page == TQuePage::Series ? cboZoneInSeries->currentText()
+                           : page == TQuePage::Series ? tabsheetSeries->ShownZoneText()
                                                       : QString();
     return TextToInt(GetSubString(zoneText, 1, QStringLiteral("-")));
 }
@@ -542,8 +534,28 @@ int TfrmQueControl::SceneRowOf(int scene) const
 QString TfrmQueControl::ShownDevice(TQuePage page) const
 {
     return page == TQuePage::Channel ? tabsheetChns->ShownDeviceText()
-         : page == TQuePage::Series  ? cboDeviceInSeries->currentText()
+         : page == TQuePage::Series  ? tabsheetSeries->ShownDeviceText()
                                      : QString();
+}
+
+void TfrmQueControl::SetZoneWithSeries(quint8 zone)
+{
+    tabsheetSeries->ZoneWithSeries = zone;
+}
+
+void TfrmQueControl::SetSeriesListed(quint8 places)
+{
+    tabsheetSeries->IsSeriesListed = places;
+}
+
+bool TfrmQueControl::IsSeriesChanged() const
+{
+    return tabsheetSeries->IsSeriesChanged;
+}
+
+void TfrmQueControl::SetSeriesChanged(bool changed)
+{
+    tabsheetSeries->IsSeriesChanged = changed;
 }
 
 void TfrmQueControl::AddMemoLine(const QString& line)

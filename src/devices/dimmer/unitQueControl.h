@@ -14,13 +14,12 @@
 // cleared), to change page and to take a new entry. The cancel button in
 // the status bar stays usable and only sets IsStopChnsRead, which the read loops test before each request.
 //
-// The zone, channel, scene, fire-interface, channel-group, network-bus, DALI-address (with its flash, wiring and
-// copy boxes) and DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them by their
-// tabs' names (tabsheetZone, tabsheetChns, tabsheetQue, tabFire, tabGroup, tabNetBus, tabNewDALI, TabSheet2) and
-// they reach it only through IQueEditorHost (the data pages through IQueDataPageHost). Replies reach those pages,
-// and the sequence page through TQueDataPageResults, as typed results through the context table
-// (unitQueContextTable.h); the remark, MAC and network replies of the device
-// page arrive through the device-info links.
+// The zone, channel, scene, sequence, fire-interface, channel-group, network-bus, DALI-address (with its flash,
+// wiring and copy boxes) and DALI-status pages are classes of their own (unitQue<Page>Page): the window holds them
+// by their tabs' names (tabsheetZone, tabsheetChns, tabsheetQue, tabsheetSeries, tabFire, tabGroup, tabNetBus,
+// tabNewDALI, TabSheet2) and they reach it only through IQueEditorHost (the data pages through IQueDataPageHost).
+// Replies reach those pages as typed results through the context table (unitQueContextTable.h); the remark, MAC
+// and network replies of the device page arrive through the device-info links.
 //
 // Choices that the page change or an entry passes on to a page (its device combo, its first data-grid row) run
 // the page's own handler by emitting the control's user signal: QComboBox::activated for a device combo,
@@ -32,6 +31,7 @@
 #include "devices/dimmer/unitQueChnsPage.h"
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueScenePage.h"
+#include "devices/dimmer/unitQueSeriesPage.h"
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitQueEditorHost.h"
 #include "devices/dimmer/unitQueNetBusPage.h"
@@ -127,7 +127,6 @@ public:
     void SetCtrlsEnable(int page, bool enable);
     void InitCtrlsEnable();
     void SetUserRight();
-    void SetDevolveOnZoneVisible(quint16 deviceType);
     void SetPowerOnResumeQueVisible();
     void ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneCombo);
     // Binds the data grid of the kind to its select on the project tables (every value bound); the kind 20
@@ -142,22 +141,13 @@ public:
 
     // ---- Working-table display (true when rows were found and shown) ----------------------------------------
 
-    bool ShowSeriesRemarkFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
-    bool ShowSeriesModeFrmTmp(const QString& dIndex, const QString& zone, const QString& sequence, int row);
-    bool ShowSeriesFrmTmp(int code, const QString& dIndex, const QString& zone, const QString& sequence,
-                          const QString& scene, int row);
     // The hotel channel type of channel 1..9 (HotelChns); 0 for other channels.
     static quint8 GetHotelChnsType(int channel);
-    void SetStrgrdStepNum(int steps);
 
     // ---- Grid saving and input checks --------------------------------------------------------------------
 
-    // Kind 17: the sequence rows; 18: the steps of the sequence (tmpSeries / tmpStep), in one transaction.
-    bool SaveSeriesGridToTmp(int kind, const QString& sequence);
     bool IsDeviceChosen(const QComboBox* combo);
     bool IsZoneChosen(const QComboBox* combo);
-    bool IsSeriesReady(bool checkSequences, bool checkSteps);
-    bool IsExsitedChnsOfZone(const QString& dIndex, const QString& zone);
 
     // ---- Handlers -------------------------------------------------------------------------------------------
 
@@ -194,12 +184,12 @@ public:
     void AdvanceGauge() override;
     void SetGaugeFull() override;
     void AddMemoLine(const QString& line) override;
-    void SetZoneWithSeries(quint8 zone) override { ZoneWithSeries = zone; }
+    void SetZoneWithSeries(quint8 zone) override;
     quint16 CurChnsRow() const override { return CurChnsRowValue; }
     quint16 CurGridRow() const override { return CurGridRowValue; }
     int SceneRowOf(int scene) const override;
     quint8 CurDeviceArea() const override { return CurDeviceAreaValue; }
-    void SetSeriesListed(quint8 places) override { IsSeriesListed = places; }
+    void SetSeriesListed(quint8 places) override;
     IQueResultView* ShownPageView(TQuePage page) override;
 
     // ---- IQueEditorHost: what the pages ask of the window ------------------------------------------------------
@@ -224,6 +214,8 @@ public:
     TWayOfData WayOfData() const override { return WayOfGetData; }
     TPageDevice ChoosePageDevice(const QString& comboText) override;
     TPageDevice TakeCurrentDevice(const QString& comboText) override { return TakePageDevice(comboText, true); }
+    TPageDevice TakeDeviceKeepingArea(const QString& comboText) override;
+    void SetCurrentDeviceType(quint16 deviceType) override { SelDeviceType = deviceType; }
     quint16 CurrentDeviceType() const override { return SelDeviceType; }
     quint16 CurrentMaxValue() const override { return CurMaxValue; }
     bool IsCurrent512() const override { return Is512Device; }
@@ -246,8 +238,8 @@ public:
 
     QList<QStringList> GridRows(TQueGrid grid) const override;
     void RefreshPage(TQuePage page) override;
-    bool IsSeriesChanged() const override { return SeriesChangedMark; }
-    void SetSeriesChanged(bool changed) override { SeriesChangedMark = changed; }
+    bool IsSeriesChanged() const override;
+    void SetSeriesChanged(bool changed) override;
     quint16 ChosenDeviceType() const override { return SelDeviceType; }
     void SetChosenDeviceType(quint16 deviceType) override { SelDeviceType = deviceType; }
     void SetGridColumn(TQueGrid grid, int column, const QStringList& texts) override;
@@ -287,9 +279,6 @@ public:
     quint8 CurDeviceAreaValue = 0;   // CurDeviceArea, also the window's Tag
     quint16 CurChnsRowValue = 0;     // CurChnsRow
     quint16 CurGridRowValue = 0;     // CurGridRow
-    quint8 IsSeriesListed = 0;
-    bool SeriesChangedMark = false;   // IsSeriesChanged
-    quint8 ZoneWithSeries = 0;
 
     // ---- Controls -----------------------------------------------------------------------------------------
 
@@ -298,7 +287,7 @@ public:
     TQueZonePage* tabsheetZone;   // the zone page (unitQueZonePage.h)
     TQueChnsPage* tabsheetChns;   // the channel page (unitQueChnsPage.h)
     TQueScenePage* tabsheetQue;   // the scene page (unitQueScenePage.h)
-    QWidget* tabsheetSeries;
+    TQueSeriesPage* tabsheetSeries;   // the sequence page (unitQueSeriesPage.h)
     TQueFirePage* tabFire;
     TQueGroupPage* tabGroup;
     TQueNetBusPage* tabNetBus;
@@ -365,62 +354,6 @@ public:
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
 
-    // Sequence page.
-    QGroupBox* grpSelWayGetDataInSeries;
-    QRadioButton* rdobtnReadFrmDeviceInSeries;
-    QRadioButton* rdobtnReadFrmDBInSeries;
-    QGroupBox* grpSelDeviceInSeries;
-    QComboBox* cboDeviceInSeries;
-    QGroupBox* grpSelZoneInSeries;
-    QComboBox* cboZoneInSeries;
-    QLabel* lblCountZoneInSeries;
-    QLabel* lblCountZoneValueInSeries;
-    QGroupBox* grpRangeInSeries;
-    QLabel* lblInputSeriesFrm;
-    QLineEdit* editFrmSeries;
-    QLabel* lblInputSeriesTo;
-    QLineEdit* editToSeries;
-    QPushButton* bitbtnOKInSeries;
-    QGroupBox* grpSeries;
-    TZanStringGrid* strgrdSeriesInSeries;
-    QTableView* grdSeriesInSeries;
-    QGroupBox* grpStep;
-    TZanStringGrid* strgrdStepInSeries;
-    QTableView* grdStepInSeries;
-    QGroupBox* grpSeriesInfo;
-    QLabel* lblSeriesInSeries;
-    QLabel* lblSeriesValueInSeries;
-    QLabel* lblModeInSeries;
-    QLabel* lblModeValueInSeries;
-    QLabel* lblCountStep;
-    QLabel* lblCountStepValue;
-    QLabel* lblStepInSeries;
-    QLabel* lblStepValueInSeries;
-    QLabel* lblCanUseedSeries;
-    QLabel* lblCanUseedSeriesValue;
-    QLabel* lbSeriesValue;
-    QGroupBox* grpEditInSeries;
-    QPushButton* btnEditSeriesModeAndStep;
-    QPushButton* btnEditSeriesRemark;
-    QGroupBox* grpEditStep;
-    QPushButton* btnEditStep;
-    QGroupBox* grpAddSeries;
-    QPushButton* btnAddSeries;
-    QPushButton* btnFreeRoom;
-    QPushButton* btnResumeRoom;
-    QPushButton* btnDeleteSeries;
-    QGroupBox* grpExitInSeries;
-    QPushButton* bitbtnCloseInSeries;
-    QMenu* pomnuSeries;
-    QAction* pomnuitemRefleshSeries;
-    QAction* pomnuitemAddSequence;
-    QAction* pomnuitemFreeSequence;
-    QAction* pomnuitemResumeSequence;
-    QAction* pomnuitemDelSequence;
-    QAction* pomnuitemModifySequenceRemark;
-    QAction* pomnuitemModifySequenceConfig;
-    QAction* pomnuitemModifyStep;
-    QAction* pomnuitemDevolveOnZone;
 
     // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
 
@@ -432,12 +365,9 @@ public:
     void btnCurtainDelayClick();
     void btnCurtainStatusClick();
     void btnLoadTestClick();
-    void btnTestSeriesClick();
     void cboShowStyleInChnsClick();
     void cboShowStyleInSceneClick();
     void ShowRowDetail(int pageCode, int row);
-
-    QPushButton* btnTestSeries;
 
 protected:
     void SetFormCaptions() override;
@@ -466,8 +396,6 @@ private:
     void CreatePages();
     void CreateStatusBar();
     void CreateDevicePage();
-    void CreateSeriesPage();
-    void CreateLaterPages();
     void CreateMenus();
     void ConnectHandlers();
     TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
@@ -525,8 +453,6 @@ private:
     void OpenDALIChannelDialog(quint8 parameterKind, const QString& errorTag);
 
     std::vector<TDataPageControls> dataPages_;   // pages 1..5 at 0..4
-    // The sequence page as the typed results reach it (unitQueControlResults.h).
-    std::map<TQuePage, std::shared_ptr<IQueResultView>> dataPageViews_;
     std::vector<TDBGrid> dbGrids_;
     QPointer<QWidget> currentPage_;
     bool pageChangeQuiet_ = false;
@@ -555,38 +481,4 @@ private:
     int busyDepth_ = 0;
     bool hostWasBusy_ = false;
 
-    // ---- Sequence page (unitQueControlSeriesPage.cpp) ------------------------------------------------------
-public:
-    void cboDeviceInSeriesClick();
-    void cboZoneInSeriesClick();
-    void cboZoneInSeriesDropDown();
-    void editFrmSeriesChange();
-    void editToSeriesChange();
-    void bitbtnOKInSeriesClick();
-    void strgrdSeriesInSeriesSelectCell(int row);
-    void strgrdStepInSeriesSelectCell(int row);
-    void grdSeriesInSeriesCellClick();
-    void grdStepInSeriesCellClick();
-    void btnEditSeriesModeAndStepClick();
-    void btnEditSeriesRemarkClick();
-    void btnEditStepClick();
-    void btnAddSeriesClick();
-    void btnFreeRoomClick();
-    void btnResumeRoomClick();
-    void btnDeleteSeriesClick();
-    void pomnuitemDevolveOnZoneClick();
-    void pomnuitemRefleshSeriesClick();
-    // After the step dialog changed the sequence: its steps shown again.
-    void RefreshSeriesAfterStepEdit();
-    // Kind 7: the sequence of row `row` and its steps; kind 8: the step of step row `row`.
-    void StrgrdOnSelectCell(int kind, int row);
-
-private:
-    void ConnectSeriesPage();
-    bool ReadSequencesOfZone(const TChosenDevice& device, const QString& zone);
-    bool ReadSequenceRows(const TChosenDevice& device, const QString& zone, int rows, bool withGauge);
-    void ReadStepsOfSequence(int row);
-    bool RunSeriesPlacesDialog(const char* formName);
-    // The checks of the mode and remark dialogs: complete sequence rows and a usable sequence.
-    bool IsSequenceEditable();
 };

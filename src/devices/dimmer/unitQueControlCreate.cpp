@@ -82,7 +82,7 @@ void TfrmQueControl::CreatePages()
     tabsheetZone = new TQueZonePage(*this, pageQueControl);
     tabsheetChns = new TQueChnsPage(*this, pageQueControl);
     tabsheetQue = new TQueScenePage(*this, pageQueControl);
-    tabsheetSeries = NewPage(pageQueControl, "tabsheetSeries");
+    tabsheetSeries = new TQueSeriesPage(*this, pageQueControl);
     tabFire = new TQueFirePage(*this, pageQueControl);
     tabGroup = new TQueGroupPage(*this, pageQueControl);
     tabNetBus = new TQueNetBusPage(*this, pageQueControl);
@@ -172,81 +172,10 @@ void TfrmQueControl::CreateDevicePage()
     bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", page);
 }
 
-void TfrmQueControl::CreateSeriesPage()
-{
-    QWidget* page = tabsheetSeries;
-    grpSelWayGetDataInSeries = NewControl<QGroupBox>("grpSelWayGetDataInSeries", page);
-    rdobtnReadFrmDeviceInSeries = NewControl<QRadioButton>("rdobtnReadFrmDeviceInSeries", grpSelWayGetDataInSeries);
-    rdobtnReadFrmDBInSeries = NewControl<QRadioButton>("rdobtnReadFrmDBInSeries", grpSelWayGetDataInSeries);
-    rdobtnReadFrmDeviceInSeries->setChecked(true);
-    grpSelDeviceInSeries = NewControl<QGroupBox>("grpSelDeviceInSeries", page);
-    cboDeviceInSeries = NewControl<QComboBox>("cboDeviceInSeries", grpSelDeviceInSeries);
-    grpSelZoneInSeries = NewControl<QGroupBox>("grpSelZoneInSeries", page);
-    cboZoneInSeries = NewControl<QComboBox>("cboZoneInSeries", grpSelZoneInSeries);
-    lblCountZoneInSeries = NewControl<QLabel>("lblCountZoneInSeries", grpSelZoneInSeries);
-    lblCountZoneValueInSeries = NewControl<QLabel>("lblCountZoneValueInSeries", grpSelZoneInSeries);
-    grpRangeInSeries = NewControl<QGroupBox>("grpRangeInSeries", page);
-    lblInputSeriesFrm = NewControl<QLabel>("lblInputSeriesFrm", grpRangeInSeries);
-    editFrmSeries = NewControl<QLineEdit>("editFrmSeries", grpRangeInSeries);
-    lblInputSeriesTo = NewControl<QLabel>("lblInputSeriesTo", grpRangeInSeries);
-    editToSeries = NewControl<QLineEdit>("editToSeries", grpRangeInSeries);
-    bitbtnOKInSeries = NewControl<QPushButton>("bitbtnOKInSeries", grpRangeInSeries);
-    editFrmSeries->setText(QStringLiteral("1"));
-    editToSeries->setText(QStringLiteral("3"));
-
-    grpSeries = NewControl<QGroupBox>("grpSeries", page);
-    strgrdSeriesInSeries = NewStringGrid("strgrdSeriesInSeries", grpSeries);
-    grdSeriesInSeries = NewDataGrid("grdSeriesInSeries", grpSeries, strgrdSeriesInSeries);
-    grpStep = NewControl<QGroupBox>("grpStep", page);
-    strgrdStepInSeries = NewStringGrid("strgrdStepInSeries", grpStep);
-    grdStepInSeries = NewDataGrid("grdStepInSeries", grpStep, strgrdStepInSeries);
-    grpSeriesInfo = NewControl<QGroupBox>("grpSeriesInfo", page);
-    lblSeriesInSeries = NewControl<QLabel>("lblSeriesInSeries", grpSeriesInfo);
-    lblSeriesValueInSeries = NewControl<QLabel>("lblSeriesValueInSeries", grpSeriesInfo);
-    lblModeInSeries = NewControl<QLabel>("lblModeInSeries", grpSeriesInfo);
-    lblModeValueInSeries = NewControl<QLabel>("lblModeValueInSeries", grpSeriesInfo);
-    lblCountStep = NewControl<QLabel>("lblCountStep", grpSeriesInfo);
-    lblCountStepValue = NewControl<QLabel>("lblCountStepValue", grpSeriesInfo);
-    lblStepInSeries = NewControl<QLabel>("lblStepInSeries", grpSeriesInfo);
-    lblStepValueInSeries = NewControl<QLabel>("lblStepValueInSeries", grpSeriesInfo);
-    lblCanUseedSeries = NewControl<QLabel>("lblCanUseedSeries", grpSeriesInfo);
-    lblCanUseedSeriesValue = NewControl<QLabel>("lblCanUseedSeriesValue", grpSeriesInfo);
-    lbSeriesValue = NewControl<QLabel>("lbSeriesValue", grpSeriesInfo);
-    grpEditInSeries = NewControl<QGroupBox>("grpEditInSeries", page);
-    btnEditSeriesModeAndStep = NewControl<QPushButton>("btnEditSeriesModeAndStep", grpEditInSeries);
-    btnEditSeriesRemark = NewControl<QPushButton>("btnEditSeriesRemark", grpEditInSeries);
-    grpEditStep = NewControl<QGroupBox>("grpEditStep", page);
-    btnEditStep = NewControl<QPushButton>("btnEditStep", grpEditStep);
-    grpAddSeries = NewControl<QGroupBox>("grpAddSeries", page);
-    btnAddSeries = NewControl<QPushButton>("btnAddSeries", grpAddSeries);
-    btnFreeRoom = NewControl<QPushButton>("btnFreeRoom", grpAddSeries);
-    btnResumeRoom = NewControl<QPushButton>("btnResumeRoom", grpAddSeries);
-    btnDeleteSeries = NewControl<QPushButton>("btnDeleteSeries", grpAddSeries);
-    grpExitInSeries = NewControl<QGroupBox>("grpExitInSeries", page);
-    bitbtnCloseInSeries = NewControl<QPushButton>("bitbtnCloseInSeries", grpExitInSeries);
-}
-
-void TfrmQueControl::CreateLaterPages()
-{
-    btnTestSeries = NewControl<QPushButton>("btnTestSeries", tabsheetSeries);
-}
-
 void TfrmQueControl::CreateMenus()
 {
     pomnuDevice = NewMenu(this, "pomnuDevice");
     pomnuitemRefleshDevice = NewAction(pomnuDevice, "pomnuitemRefleshDevice");
-
-
-    pomnuSeries = NewMenu(this, "pomnuSeries");
-    pomnuitemAddSequence = NewAction(pomnuSeries, "pomnuitemAddSequence");
-    pomnuitemFreeSequence = NewAction(pomnuSeries, "pomnuitemFreeSequence");
-    pomnuitemResumeSequence = NewAction(pomnuSeries, "pomnuitemResumeSequence");
-    pomnuitemDelSequence = NewAction(pomnuSeries, "pomnuitemDelSequence");
-    pomnuitemModifySequenceRemark = NewAction(pomnuSeries, "pomnuitemModifySequenceRemark");
-    pomnuitemModifySequenceConfig = NewAction(pomnuSeries, "pomnuitemModifySequenceConfig");
-    pomnuitemModifyStep = NewAction(pomnuSeries, "pomnuitemModifyStep");
-    pomnuitemDevolveOnZone = NewAction(pomnuSeries, "pomnuitemDevolveOnZone");
-    pomnuitemRefleshSeries = NewAction(pomnuSeries, "pomnuitemRefleshSeries");
 
     // The device page's own menu; the other pages attach theirs with their handlers.
     tabsheetDevice->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -52,7 +52,7 @@ QString Statement(int kind, quint8 deviceArea)
                  turnOnDelay);
     case TfrmQueControl::DBScenes:
         return QStringLiteral("select QueIndex, Remark,"
-                              " ifnull(QtyRunTimeMinute, '') || ':' || ifnull(QtyRunTimeSecond, '') as RunTime"
+                              " printf('%d:%02d', ifnull(QtyRunTimeMinute, 0), ifnull(QtyRunTimeSecond, 0)) as RunTime"
                               " from tblQue where DIndex=? and ZoneIndex=? and QueIndex>=? and QueIndex<=?"
                               " order by QueIndex");
     case TfrmQueControl::DBSceneLevels:
@@ -79,8 +79,8 @@ QString Statement(int kind, quint8 deviceArea)
             .arg(note);
     case TfrmQueControl::DBSteps:
         return QStringLiteral("select StepIndex, tblStep.QueIndex || '-' || ifnull(tblQue.Remark, '') as Que,"
-                              " ifnull(QtyIntervalMinute, '') || ':' || ifnull(QtyIntervalSecond, '') || '.'"
-                              " || ifnull(QtyIntervalTenthSecond, '') as StepRunTime"
+                              " printf('%d:%02d.%d', ifnull(QtyIntervalMinute, 0), ifnull(QtyIntervalSecond, 0),"
+                              " ifnull(QtyIntervalTenthSecond, 0)) as StepRunTime"
                               " from tblStep left join tblQue on tblQue.QueIndex=tblStep.QueIndex"
                               " and tblQue.DIndex=tblStep.DIndex and tblQue.ZoneIndex=tblStep.ZoneIndex"
                               " where tblStep.DIndex=? and tblStep.ZoneIndex=? and tblStep.SeriesIndex=?"
@@ -126,8 +126,8 @@ TfrmQueControl::TDBGrid TfrmQueControl::DBGridOfKind(int kind) const
     case DBChannels: view = tabsheetChns->grdChnsInChns; break;
     case DBScenes: view = tabsheetQue->grdQueInQue; break;
     case DBSceneLevels: view = tabsheetQue->grdChnsInQue; break;
-    case DBSequences: view = grdSeriesInSeries; break;
-    case DBSteps: view = grdStepInSeries; break;
+    case DBSequences: view = tabsheetSeries->grdSeriesInSeries; break;
+    case DBSteps: view = tabsheetSeries->grdStepInSeries; break;
     default: break;
     }
     for (const TDBGrid& grid : dbGrids_)
@@ -189,7 +189,7 @@ bool TfrmQueControl::ReadDataFrmDB(int kind, const QString& dIndex, const QStrin
             SetDBGridTitle(6);
             break;
         case DBSequences:
-            lblCanUseedSeriesValue->setText(rows);
+            tabsheetSeries->lblCanUseedSeriesValue->setText(rows);
             SetDBGridColWidth(7);
             SetDBGridTitle(7);
             EmitFirstRowClick(grid.View);
@@ -260,13 +260,13 @@ void TfrmQueControl::SetDBGridTitle(int kind)
             titles = {GetLanguageText("frmQueControl", "00637"), remark, GetLanguageText("frmQueControl", "00647")};
             break;
         case 7:
-            view = grdSeriesInSeries;
+            view = tabsheetSeries->grdSeriesInSeries;
             titles = {GetLanguageText("frmQueControl", "00649"), remark, GetLanguageText("frmQueControl", "00650"),
                       GetLanguageText("frmQueControl", "00651"), GetLanguageText("frmQueControl", "00652"),
                       GetLanguageText("frmQueControl", "00653")};
             break;
         case 8:
-            view = grdStepInSeries;
+            view = tabsheetSeries->grdStepInSeries;
             titles = {GetLanguageText("frmQueControl", "00654"), GetLanguageText("frmQueControl", "00655"),
                       GetLanguageText("frmQueControl", "00656")};
             break;
@@ -303,8 +303,8 @@ void TfrmQueControl::SetDBGridColWidth(int kind)
             break;
         case 5: view = tabsheetQue->grdQueInQue; factors = {1.5, 5.6, 2.1}; break;
         case 6: view = tabsheetQue->grdChnsInQue; factors = {2, 5, SameAsMarked}; break;
-        case 7: view = grdSeriesInSeries; factors = {1.7, 2.55, 2, 1, 1.5, SameAsMarked}; break;
-        case 8: view = grdStepInSeries; factors = {2, 4.55, 3}; break;
+        case 7: view = tabsheetSeries->grdSeriesInSeries; factors = {1.7, 2.55, 2, 1, 1.5, SameAsMarked}; break;
+        case 8: view = tabsheetSeries->grdStepInSeries; factors = {2, 4.55, 3}; break;
         case 9: view = tabsheetZone->grdChnsInZone; factors = {2, 7.55}; break;
         default: return;
         }

@@ -52,7 +52,7 @@ void TfrmQueControl::ShowChannelsOfChosenZone()
 
 void TfrmQueControl::ShowSequencesOfChosenZone()
 {
-    cboZoneInSeriesClick();
+    tabsheetSeries->cboZoneInSeriesClick();
 }
 
 TZanStringGrid* TfrmQueControl::GridOf(TQueGrid grid) const
@@ -71,9 +71,9 @@ TZanStringGrid* TfrmQueControl::GridOf(TQueGrid grid) const
     case TQueGrid::SceneLevels:
         return tabsheetQue->strgrdChnsInQue;
     case TQueGrid::Sequences:
-        return strgrdSeriesInSeries;
+        return tabsheetSeries->strgrdSeriesInSeries;
     case TQueGrid::Steps:
-        return strgrdStepInSeries;
+        return tabsheetSeries->strgrdStepInSeries;
     case TQueGrid::FireLevels:
         return tabFire->strgrdFire;
     case TQueGrid::Groups:
@@ -100,7 +100,7 @@ void TfrmQueControl::RefreshPage(TQuePage page)
         tabsheetQue->pomnuitemRefleshQueClick();
         break;
     case TQuePage::Series:
-        pomnuitemRefleshSeriesClick();
+        tabsheetSeries->pomnuitemRefleshSeriesClick();
         break;
     case TQuePage::Fire:
         tabFire->mnuRefreshInFireClick();

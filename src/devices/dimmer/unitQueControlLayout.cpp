@@ -93,7 +93,7 @@ void TfrmQueControl::SetCtrlsCaption()
 {
     const QString refresh = GetLanguageText("public", "99830");
     for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
-                          tabsheetQue->pomnuitemRefleshQue, pomnuitemRefleshSeries, tabsheetChns->pomnuitemRefreshInChnsOfChns,
+                          tabsheetQue->pomnuitemRefleshQue, tabsheetChns->pomnuitemRefreshInChnsOfChns,
                           tabsheetQue->pomnuitemRefreshQueInQue})
         SetCaption(item, refresh);
     const auto tab = [this](QWidget* page, const QString& text) {
@@ -111,7 +111,6 @@ void TfrmQueControl::SetCtrlsCaption()
     tab(TabSheet2, GetLanguageText("DALI", "00079"));
     SetCaption(tabsheetZone->pomnuitemModifyAreaRemark, WithEllipsis(GetLanguageText("frmEditZoneRemark", "01201")));
     SetCaption(tabsheetZone->pomnuitemSubzone, GetLanguageText("frmQueControl", "00569"));
-    SetCaption(pomnuitemDevolveOnZone, GetLanguageText("frmQueControl", "00676"));
     SetCaption(tabsheetQue->pomnuitemSetScene, GetLanguageText("frmQueControl", "00591"));
     SetCaption(tabsheetChns->pomnuitemModifyChnsRemark, WithEllipsis(GetLanguageText("frmEditChnsRemark", "01402")));
     SetCaption(tabsheetChns->pomnuitemModifyChnsLoad, WithEllipsis(GetLanguageText("frmEditChnsLoadType", "01503")));
@@ -125,13 +124,7 @@ void TfrmQueControl::SetCtrlsCaption()
     SetCaption(tabsheetChns->pomnuitemModifytChnsSysFail, WithEllipsis(GetLanguageText("DALI", "00007")));
     SetCaption(tabsheetChns->pomnuitemModifyChnsPoweronForDL, WithEllipsis(GetLanguageText("DALI", "00008")));
     SetCaption(tabsheetQue->pomnuitemModifySceneRemark, WithEllipsis(GetLanguageText("frmEditQueRemark", "01752")));
-    SetCaption(pomnuitemAddSequence, WithEllipsis(GetLanguageText("frmAddNewSeries", "01850")));
-    SetCaption(pomnuitemFreeSequence, WithEllipsis(GetLanguageText("frmFreeRoomSeries", "01900")));
-    SetCaption(pomnuitemResumeSequence, WithEllipsis(GetLanguageText("frmResumeSeries", "01950")));
-    SetCaption(pomnuitemDelSequence, WithEllipsis(GetLanguageText("frmDeleteSeries", "02000")));
-    SetCaption(pomnuitemModifySequenceRemark, WithEllipsis(GetLanguageText("frmEditSeriesRemark", "02052")));
-    SetCaption(pomnuitemModifySequenceConfig, WithEllipsis(GetLanguageText("frmEditSeriesModeAndTotalsteps", "02100")));
-    SetCaption(pomnuitemModifyStep, WithEllipsis(GetLanguageText("frmEditStep", "02150")));
+    tabsheetSeries->SetCaptions();
     const QString circuitMonitor = GetLanguageText("frmModifilyHuilu", "00003");
     tabsheetChns->gbModfily->setTitle(circuitMonitor);
     tabsheetChns->btnModfilyHui->setText(circuitMonitor);
@@ -186,8 +179,8 @@ void TfrmQueControl::InitCtrl()
 {
     SetCurrentPageQuietly(tabsheetDevice);
     editDeviceRemark->setMaxLength(20);
-    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, tabsheetQue->lblInputFrmQueInQue, lblInputSeriesFrm,
-                          lblInputSeriesTo, tabsheetQue->lblInputToQueInQue})
+    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, tabsheetQue->lblInputFrmQueInQue,
+                          tabsheetQue->lblInputToQueInQue})
         label->setFont(font());
 
     const quint8 area = CurDeviceAreaValue;
@@ -198,16 +191,7 @@ void TfrmQueControl::InitCtrl()
     tabsheetZone->Init(area);
     tabsheetChns->Init(area);
     tabsheetQue->Init(area);
-    LayOutStringGrid(strgrdSeriesInSeries, grpSeries,
-                     {GetLanguageText("frmQueControl", "00649"), remark, GetLanguageText("frmQueControl", "00650"),
-                      GetLanguageText("frmQueControl", "00651"), GetLanguageText("frmQueControl", "00652"),
-                      GetLanguageText("frmQueControl", "00653")},
-                     area == 7 ? std::vector<double>{0.2, 0.3, 0.15, 0.15, 0.2, Hidden}
-                               : std::vector<double>{0.11, 0.33, 0.15, 0.15, 0.14, 0.1});
-    LayOutStringGrid(strgrdStepInSeries, grpStep,
-                     {GetLanguageText("frmQueControl", "00654"), GetLanguageText("frmQueControl", "00655"),
-                      GetLanguageText("frmQueControl", "00656")},
-                     {0.15, 0.55, 0.3});
+    tabsheetSeries->Init(area);
     tabFire->Init();
     tabGroup->Init();
     tabNetBus->Init();

@@ -5,6 +5,7 @@
 #include "devices/dimmer/unitQueControl.h"
 
 #include "devices/dimmer/unitQueDALIAddressPage.h"
+#include "devices/dimmer/unitQuePageKit.h"
 #include "foundation/zanConvert.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanDBAccess.h"
@@ -50,6 +51,14 @@ TfrmQueControl::TChosenDevice TfrmQueControl::TakePageDevice(const QString& comb
     return device;
 }
 
+TfrmQueControl::TPageDevice TfrmQueControl::TakeDeviceKeepingArea(const QString& comboText)
+{
+    const TChosenDevice device = TakePageDevice(comboText, false);
+    SetFireTabVisible(SelDeviceType);
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+    return device;
+}
+
 TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comboText)
 {
     const TChosenDevice device = TakePageDevice(comboText, true);
@@ -62,7 +71,7 @@ TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comb
 
 void TfrmQueControl::ForgetDeviceOnOtherPages(const QString& deviceText)
 {
-    for (QComboBox* combo : {tabsheetChns->cboDeviceInChns, tabsheetQue->cboDeviceInQue, cboDeviceInSeries}) {
+    for (QComboBox* combo : {tabsheetChns->cboDeviceInChns, tabsheetQue->cboDeviceInQue, tabsheetSeries->cboDeviceInSeries}) {
         combo->clear();
         combo->setCurrentIndex(-1);
     }
@@ -114,4 +123,14 @@ void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, cons
 void TfrmQueControl::FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device)
 {
     ::FillStoredZones(zones, count, StoredDIndex(device));
+}
+
+bool TfrmQueControl::IsDeviceChosen(const QComboBox* combo)
+{
+    return IsQueDeviceChosen(combo, windowTitle());
+}
+
+bool TfrmQueControl::IsZoneChosen(const QComboBox* combo)
+{
+    return IsQueZoneChosen(combo, windowTitle());
 }

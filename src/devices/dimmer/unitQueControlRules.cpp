@@ -30,11 +30,6 @@
 
 namespace {
 
-bool KeepsSequencesInOneZoneOfSix(quint16 deviceType)
-{
-    return deviceType >= 600 && deviceType <= 602;
-}
-
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 {
     for (QWidget* control : controls)
@@ -88,13 +83,6 @@ void TfrmQueControl::SetFireTabVisible(quint16 deviceType)
                                                                  : GetLanguageText("frmQueControl", "00700"));
 }
 
-void TfrmQueControl::SetDevolveOnZoneVisible(quint16 deviceType)
-{
-    pomnuitemDevolveOnZone->setVisible(rdobtnReadFrmDeviceInSeries->isChecked()
-                                       && (deviceType == 15 || deviceType == 25
-                                           || KeepsSequencesInOneZoneOfSix(SelDeviceType)));
-}
-
 void TfrmQueControl::SetPowerOnResumeQueVisible()
 {
     tabsheetQue->grpSetPowerOnResumeQue->show();
@@ -124,12 +112,7 @@ void TfrmQueControl::SetCtrlsVisible(int page, bool showStringGrids)
             tabsheetQue->SetGridsVisible(showStringGrids);
             break;
         case SeriesPage:
-            pair({strgrdSeriesInSeries, strgrdStepInSeries}, {grdSeriesInSeries, grdStepInSeries});
-            for (QWidget* range : std::initializer_list<QWidget*>{lblInputSeriesFrm, editFrmSeries, lblInputSeriesTo,
-                                                                  editToSeries, bitbtnOKInSeries})
-                range->hide();
-            for (QLabel* label : {lblSeriesInSeries, lblSeriesValueInSeries, lblModeInSeries, lblModeValueInSeries})
-                label->show();
+            tabsheetSeries->SetGridsVisible(showStringGrids);
             break;
         default:
             break;
@@ -171,24 +154,9 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
         case ScenePage:
             tabsheetQue->SetControlsEnabled(enable, m);
             break;
-        case SeriesPage: {
-            SetEnabled({grpSelDeviceInSeries, grpSelZoneInSeries, grpSelWayGetDataInSeries, grpSeries, grpStep,
-                        grpEditInSeries, grpEditStep, grpExitInSeries, strgrdSeriesInSeries, strgrdStepInSeries},
-                       enable);
-            SetEnabled({btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep, bitbtnCloseInSeries}, m);
-            const quint16 type = SelDeviceType;
-            const bool oneZoneOfSix = KeepsSequencesInOneZoneOfSix(type);
-            grpAddSeries->setVisible(type != 15 && type != 25 && !IsRelaySeriesType(type) && !oneZoneOfSix);
-            for (QPushButton* button : {btnAddSeries, btnFreeRoom, btnResumeRoom, btnDeleteSeries}) {
-                button->setVisible(!oneZoneOfSix);
-                if (grpAddSeries->isVisibleTo(tabsheetSeries))
-                    button->setEnabled(m);
-            }
-            for (QAction* item : {pomnuitemAddSequence, pomnuitemFreeSequence, pomnuitemResumeSequence,
-                                  pomnuitemDelSequence})
-                item->setVisible(grpAddSeries->isVisibleTo(tabsheetSeries));
+        case SeriesPage:
+            tabsheetSeries->SetControlsEnabled(enable, m);
             break;
-        }
         default:
             break;
         }
@@ -208,9 +176,9 @@ void TfrmQueControl::InitCtrlsEnable()
         SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID,
                     tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, tabsheetChns->btnEditChnsRemark,
                     tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnEditChnsMaxLevel,
-                    tabsheetChns->btnEditChnsTurnOnDelayTime, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright, btnEditSeriesRemark,
-                    btnEditSeriesModeAndStep, btnEditStep},
+                    tabsheetChns->btnEditChnsTurnOnDelayTime, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright},
                    false);
+        tabsheetSeries->SetEditButtonsEnabled(false);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.InitCtrlsEnable)"));
     }
@@ -221,9 +189,9 @@ void TfrmQueControl::SetUserRight()
     try {
         SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic,
                     tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, tabsheetChns->btnEditChnsRemark,
-                    tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsMaxLevel, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright,
-                    btnEditSeriesRemark, btnEditSeriesModeAndStep, btnEditStep},
+                    tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsMaxLevel, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright},
                    CanModify());
+        tabsheetSeries->SetEditButtonsEnabled(CanModify());
         bitbtnModifyMAC->setEnabled(false);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetUserRight)"));
@@ -246,7 +214,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
         case ClearScenes:
         case ClearChannelsOfScene: devices = tabsheetQue->cboDeviceInQue; zones = tabsheetQue->cboZoneInQue; break;
         case ClearSequences:
-        case ClearSteps: devices = cboDeviceInSeries; zones = cboZoneInSeries; break;
+        case ClearSteps: devices = tabsheetSeries->cboDeviceInSeries; zones = tabsheetSeries->cboZoneInSeries; break;
         default: return;
         }
         if (clearDeviceCombo)
@@ -254,14 +222,6 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
         if (clearZoneCombo && zones)
             zones->clear();
 
-        // The grid of the kind: the data grid emptied by a select of no device, or the string grid's cells.
-        const auto clearGrid = [this](bool database, int dbKind, TZanStringGrid* grid) {
-            if (database)
-                ReadDataFrmDB(dbKind, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                              QStringLiteral("0"), 0, 0);
-            else
-                ClearGridCells(grid);
-        };
         switch (kind) {
         case ClearDevicePage:
             imgDevice->clear();
@@ -289,15 +249,10 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
             tabsheetQue->ClearChannels();
             break;
         case ClearSequences:
-            for (QLabel* label : {lblSeriesValueInSeries, lblModeValueInSeries, lblCountStepValue, lblCanUseedSeriesValue})
-                label->clear();
-            if (cboDeviceInSeries->currentText().isEmpty())
-                lblCountZoneValueInSeries->setText(QStringLiteral("0"));
-            clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSequences, strgrdSeriesInSeries);
+            tabsheetSeries->ClearSequences();
             break;
         case ClearSteps:
-            lblStepValueInSeries->clear();
-            clearGrid(rdobtnReadFrmDBInSeries->isChecked(), DBSteps, strgrdStepInSeries);
+            tabsheetSeries->ClearSteps();
             break;
         case ClearChannelsOfZonePage:
             tabsheetZone->ClearChannels();

@@ -64,22 +64,6 @@ quint8 ShowStyleOf(const QComboBox* list)
 
 void TfrmQueControl::ConnectShortcuts()
 {
-    const auto clicks = [](QAction* item, QPushButton* button) {
-        connect(item, &QAction::triggered, button, &QPushButton::click);
-    };
-    const auto doubleClick = [](QAbstractItemView* grid, QPushButton* button) {
-        connect(grid, &QAbstractItemView::doubleClicked, button, &QPushButton::click);
-    };
-    clicks(pomnuitemAddSequence, btnAddSeries);
-    clicks(pomnuitemFreeSequence, btnFreeRoom);
-    clicks(pomnuitemResumeSequence, btnResumeRoom);
-    clicks(pomnuitemDelSequence, btnDeleteSeries);
-    clicks(pomnuitemModifySequenceRemark, btnEditSeriesRemark);
-    clicks(pomnuitemModifySequenceConfig, btnEditSeriesModeAndStep);
-    doubleClick(strgrdSeriesInSeries, btnEditSeriesModeAndStep);
-    clicks(pomnuitemModifyStep, btnEditStep);
-    doubleClick(strgrdStepInSeries, btnEditStep);
-
     connect(tabsheetChns->btnEditChnsFateRate, &QPushButton::clicked, this, [this] { btnEditChnsFateRateClick(); });
     connect(tabsheetChns->btnEditChnsSysFail, &QPushButton::clicked, this, [this] { btnEditChnsSysFailClick(); });
     connect(tabsheetChns->btnEditChnsDLPowerOn, &QPushButton::clicked, this, [this] { btnEditChnsDLPowerOnClick(); });
@@ -88,7 +72,6 @@ void TfrmQueControl::ConnectShortcuts()
     connect(tabsheetChns->btnCurtainDelay, &QPushButton::clicked, this, [this] { btnCurtainDelayClick(); });
     connect(tabsheetChns->btnCurtainStatus, &QPushButton::clicked, this, [this] { btnCurtainStatusClick(); });
     connect(tabsheetChns->btnLoadTest, &QPushButton::clicked, this, [this] { btnLoadTestClick(); });
-    connect(btnTestSeries, &QPushButton::clicked, this, [this] { btnTestSeriesClick(); });
     connect(tabsheetChns->cboShowStyleInChns, &QComboBox::activated, this, [this] { cboShowStyleInChnsClick(); });
     connect(tabsheetQue->cboShowStyleInScene, &QComboBox::activated, this, [this] { cboShowStyleInSceneClick(); });
 }
@@ -237,27 +220,7 @@ void TfrmQueControl::btnLoadTestClick()
     }
 }
 
-// ---- Sequence test and display styles ------------------------------------------------------------------------------
-
-void TfrmQueControl::btnTestSeriesClick()
-{
-    if (!IsSeriesReady(false, false) || cboZoneInSeries->currentIndex() < 0)
-        return;
-    // The chosen sequence by its number ("number-remark"): the grid lists only some sequences, so the row a
-    // sequence stands in is not its number.
-    const QString sequence = GetSubString(lblSeriesValueInSeries->text().trimmed(), 1, "-");
-    if (sequence.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00690"), windowTitle());
-        return;
-    }
-    IsStopChnsRead = false;
-    const TWaitCursor hourglass;
-    btnTestSeries->setEnabled(false);
-    const TChosenDevice module = ChosenDevice(cboDeviceInSeries->currentText());
-    const int zone = GetSubString(cboZoneInSeries->currentText(), 1, "-").toInt();
-    SendSeries(module.SubNetID, module.DeviceID, quint8(zone), quint8(sequence.toInt()));
-    btnTestSeries->setEnabled(true);
-}
+// ---- Display styles ------------------------------------------------------------------------------
 
 void TfrmQueControl::cboShowStyleInChnsClick()
 {

@@ -208,13 +208,13 @@ void TQueDALIAddressPage::bibtnViewNewClick()
     const TQueModule module = ParseQueModule(text);
     if (!SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(), host_.Caption(), 0))
         return;
-    ListDALIAddresses(bibtnViewNew->text());
+    ListDALIAddresses();
 }
 
-// The addresses in use, eight to a line, then those used twice.
-void TQueDALIAddressPage::ListDALIAddresses(const QString& title)
+// The addresses in use, eight to a line, then those used twice, each under its title.
+void TQueDALIAddressPage::ListDALIAddresses()
 {
-    MemoNew->appendPlainText(title);
+    MemoNew->appendPlainText(GetLanguageText("DALI", "00080"));
     QString line;
     QString duplicates;
     int listed = 0;
@@ -233,7 +233,7 @@ void TQueDALIAddressPage::ListDALIAddresses(const QString& title)
     if (!line.isEmpty())
         MemoNew->appendPlainText(line);
     if (!duplicates.isEmpty())
-        MemoNew->appendPlainText(QStringLiteral("Duplicate address:") + duplicates);
+        MemoNew->appendPlainText(GetLanguageText("DALI", "00081") + duplicates);
 }
 
 void TQueDALIAddressPage::BitBtn1Click()

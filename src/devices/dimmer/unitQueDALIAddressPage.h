@@ -88,7 +88,7 @@ private:
     enum class TDALIJobEnd { Finished, Refused, TimedOut, Cancelled, Closing };
     TDALIJobEnd WaitForDALIJob();
     void RunDALIAddressJob(QPushButton* button, const QByteArray& payload, bool allDevices);
-    void ListDALIAddresses(const QString& title);
+    void ListDALIAddresses();
 
     IQueEditorHost& host_;
     TQueModule module_;

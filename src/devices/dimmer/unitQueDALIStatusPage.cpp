@@ -6,6 +6,7 @@
 #include "foundation/zanConst.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanListView.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
@@ -49,10 +50,9 @@ void TQueDALIStatusPage::Init()
                           GetLanguageText("menu", "00196"), GetLanguageText("menu", "00197"),
                           GetLanguageText("menu", "00198"), GetLanguageText("menu", "00199"),
                           GetLanguageText("menu", "00200"), GetLanguageText("menu", "00201")});
+    // The eight columns share the list's width, each at least as wide as its title and its contents.
     lvNew->header()->setStretchLastSection(false);
-    const int columns = lvNew->columnCount();
-    for (int column = 0; column < columns; ++column)
-        lvNew->setColumnWidth(column, (lvNew->viewport()->width() - 2) / columns);
+    FitListColumns(lvNew, {1, 1, 1, 1, 1, 1, 1, 1});
 }
 
 void TQueDALIStatusPage::ListModules()
@@ -109,5 +109,6 @@ void TQueDALIStatusPage::cboDevInNewDLChange()
     }();
     if (IsAppClosing)
         return;
+    RefitListColumns(lvNew);
     cboDevInNewDL->setEnabled(true);
 }

@@ -14,7 +14,7 @@ quint8 QueDALITableByte(int index)
 
 bool CheckDALIAddressBox(QLineEdit* edit)
 {
-    if (edit->text().isEmpty() || IsNumeric(edit->text(), true, 1, QueDALIAddresses, true))
+    if (IsNumeric(edit->text(), true, 1, QueDALIAddresses, true))
         return true;
     edit->setText(QStringLiteral("1"));
     edit->selectAll();

@@ -43,6 +43,11 @@ public:
     // The device of the combo text becomes the window's current device (its type from the table of the way of
     // data, its channel maximum and its area); the pages shown and the caption stay.
     virtual TPageDevice TakeCurrentDevice(const QString& comboText) = 0;
+    // The device of the combo text becomes the window's current device (its type from the table of the way of
+    // data, its channel maximum); the window's area stays; the fire page and the caption follow its type.
+    virtual TPageDevice TakeDeviceKeepingArea(const QString& comboText) = 0;
+    // The window's current device type (0: none chosen).
+    virtual void SetCurrentDeviceType(quint16 deviceType) = 0;
     // The status-bar gauge at its end (the percent gauge full).
     virtual void SetGaugeFull() = 0;
     // The current device's facts: type, channel maximum, whether it has 512 channels, whether it is a show

@@ -141,7 +141,7 @@ void TQueNetBusPage::SetCaptions()
 void TQueNetBusPage::Init()
 {
     LayOutQueStringGrid(strACaddress, grpACaddress,
-                     {GetLanguageText("frmQueControl", "00638"), GetLanguageText("frmQueControl", "00750"),
+                     {GetLanguageText("frmQueControl", "00750"), GetLanguageText("frmQueControl", "00750"),
                       GetLanguageText("frmQueControl", "00751"), GetLanguageText("frmQueControl", "00752"),
                       GetLanguageText("frmQueControl", "00753")},
                      {0.12, 0.2, 0.2, 0.2, 0.2});

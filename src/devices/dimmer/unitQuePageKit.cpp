@@ -6,9 +6,11 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueZone.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanForm.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanStringGrid.h"
 
 #include <QApplication>
@@ -32,7 +34,9 @@ void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, 
             continue;
         }
         grid->setColumnHidden(grid->TableCol(col), false);
-        grid->SetColWidths(col, int(std::nearbyint(room * fraction)));
+        // A column is never narrower than its title: the grid scrolls rather than cut it.
+        const int caption = HeaderCaptionWidth(grid->horizontalHeader(), grid->TableCol(col));
+        grid->SetColWidths(col, std::max(int(std::nearbyint(room * fraction)), caption));
     }
 }
 
@@ -176,4 +180,20 @@ void FillStoredZones(QComboBox* zones, QLabel* count, const QString& storedDInde
         zones->addItem(zone.value(0).toString() + "-" + zone.value(1).toString());
     zones->setCurrentIndex(-1);
     count->setText(QString::number(zones->count()));
+}
+
+QString QueZoneLabel(const QString& zone, const QString& remark)
+{
+    if (zone.trimmed().isEmpty())
+        return QString();
+    return remark.trimmed().isEmpty() ? zone.trimmed() : zone.trimmed() + "-" + remark;
+}
+
+void AddQueZoneItem(QComboBox* zones, const QString& item)
+{
+    QStringList items;
+    for (int i = 0; i < zones->count(); ++i)
+        items << zones->itemText(i);
+    if (!IsExistZone(items, item))
+        AddComboItemKeepingChoice(zones, item);
 }

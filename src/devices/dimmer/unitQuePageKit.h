@@ -48,12 +48,17 @@ quint8 QueHotelChannelType(int channel);
 // The item of the module (its "SubNetID-DeviceID" part) chosen in a page's device combo, and the page's choice
 // handler run as a user's choice runs it (QComboBox::activated).
 void ChooseModuleOnPage(QComboBox* combo, const QString& deviceText);
+// A zone as a page's zone label shows it: "number-remark", the number alone without a remark, nothing without a
+// number.
+QString QueZoneLabel(const QString& zone, const QString& remark);
+// A zone-remark reply's item ("zone-remark") added to a page's zone list unless the zone is listed.
+void AddQueZoneItem(QComboBox* zones, const QString& item);
 // The item added at the combo's end; the combo keeps showing what it showed.
 void AddComboItemKeepingChoice(QComboBox* combo, const QString& item);
 // The page added as the next tab of the page control, under its object name.
 void AddQuePage(QTabWidget* pages, QWidget* page, const char* name);
-// Column widths as fractions of the room right of column 0; QueHiddenColumn hides a column, a column without an
-// entry keeps its width.
+// Column widths as fractions of the room right of column 0, each at least as wide as its title; QueHiddenColumn
+// hides a column, a column without an entry keeps its width.
 void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, double>>& widths);
 TZanStringGrid* NewQueStringGrid(const char* name, QGroupBox* box);
 // The grid fills its box (less `heightCut` pixels), has the titles in row 0 and the columns' widths as fractions

@@ -68,14 +68,6 @@ QString RelayStatusNote(int status)
     return note.trimmed();
 }
 
-QStringList ItemsOf(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
 {
     for (QWidget* control : controls)
@@ -357,12 +349,11 @@ bool TQueScenePage::ShowQueRunTimeFrmTmp(const QString& dIndex, const QString& z
             return false;
         QString runTime;
         if (host_.DeviceArea() == 7)
-            runTime = QueFieldText(*row, "QtyRunTimeMinute") + ":" + QueFieldText(*row, "QtyRunTimeSecond") + "."
-                      + QueFieldText(*row, "QtyRunTimeTenthSecond");
+            runTime = QueFieldTimeText(*row, "QtyRunTimeMinute", "QtyRunTimeSecond", "QtyRunTimeTenthSecond");
         else if (host_.DeviceArea() == 23)
             runTime = GetFadeTimeFrmX(QueFieldNumber(*row, "QtyRunTimeSecond"));
         else
-            runTime = QueFieldText(*row, "QtyRunTimeMinute") + ":" + QueFieldText(*row, "QtyRunTimeSecond");
+            runTime = QueFieldTimeText(*row, "QtyRunTimeMinute", "QtyRunTimeSecond");
         strgrdQueInQue->SetCells(3, scene.toInt() - editFrmQue->text().toInt() + 1, runTime);
         return true;
     } catch (...) {
@@ -464,8 +455,7 @@ void TQueScenePage::ShowResult(const TZoneConfigResult& zones)
 
 void TQueScenePage::ShowResult(const TZoneRemarkResult& remark)
 {
-    if (!IsExistZone(ItemsOf(cboZoneInQue), remark.Item()))
-        AddComboItemKeepingChoice(cboZoneInQue, remark.Item());
+    AddQueZoneItem(cboZoneInQue, remark.Item());
 }
 
 void TQueScenePage::ShowResult(const TChannelRemarkResult& remark)

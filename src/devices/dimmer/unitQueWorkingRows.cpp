@@ -1,6 +1,7 @@
 #include "devices/dimmer/unitQueWorkingRows.h"
 
 #include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitRecQueTexts.h"
 #include "foundation/zanWorkTable.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -60,6 +61,12 @@ void ShowZoneConfigInGrid(const TZoneConfigResult& zones, TZanStringGrid* grid, 
         grid->SetCells(ZoneColumn, row, zone.Zone);
         grid->SetCells(ChannelCountColumn, row, zone.Channels);
     }
+}
+
+QString QueFieldTimeText(const QSqlRecord& row, const char* minute, const char* second, const char* tenth)
+{
+    const TQueTime time{QueFieldNumber(row, minute), QueFieldNumber(row, second), tenth ? QueFieldNumber(row, tenth) : 0};
+    return QueTimeText(time, tenth != nullptr);
 }
 
 QString QueFieldText(const QSqlRecord& row, const char* column)

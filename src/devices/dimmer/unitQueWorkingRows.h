@@ -25,6 +25,9 @@ void ShowZoneConfigInGrid(const TZoneConfigResult& zones, TZanStringGrid* grid, 
 // A field of a working-table row as text or number.
 QString QueFieldText(const QSqlRecord& row, const char* column);
 int QueFieldNumber(const QSqlRecord& row, const char* column);
+// A stored time (minutes, seconds and, when `tenth` names a column, tenths) as the replies show it: "1:05.3",
+// "0:00" for none.
+QString QueFieldTimeText(const QSqlRecord& row, const char* minute, const char* second, const char* tenth = nullptr);
 // A stored level of a 512-channel module: as stored in show style 1, otherwise as a rounded percentage.
 QString QueLevel512Text(int level, quint8 showStyle);
 

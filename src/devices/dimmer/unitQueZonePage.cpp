@@ -50,10 +50,6 @@ constexpr quint16 StoreOnlyChnsRemarkContext = 0;
 constexpr int RemarksWithProgress = 20;
 constexpr int RemarkColumn = 2;
 
-QString JoinedText(const QString& first, const QString& second)
-{
-    return first + "-" + second;
-}
 
 } // namespace
 
@@ -225,7 +221,7 @@ void TQueZonePage::cboDeviceInZoneClick()
             if (!ReadZoneRemark(quint8(zone), device.SubNetID, device.DeviceID, ZonePageZoneRemarkContext, true))
                 return;
         }
-        lblZoneValueInZone->setText(JoinedText(strgrdZoneInZone->Cells(1, 1), strgrdZoneInZone->Cells(2, 1)));
+        lblZoneValueInZone->setText(QueZoneLabel(strgrdZoneInZone->Cells(1, 1), strgrdZoneInZone->Cells(2, 1)));
         StrgrdOnSelectCellInZone(2, std::max(strgrdZoneInZone->Row(), 1));
     } catch (...) {
         // The page shows what it read.
@@ -252,7 +248,7 @@ void TQueZonePage::StrgrdOnSelectCellInZone(int kind, int row)
         if (kind == 10) {
             const QString channel = strgrdChnsInZone->Cells(1, row);
             lblCurChnsValueInZone->setText(channel.isEmpty() ? QString()
-                                                             : JoinedText(channel, strgrdChnsInZone->Cells(2, row)));
+                                                             : QueZoneLabel(channel, strgrdChnsInZone->Cells(2, row)));
             return;
         }
         if (kind != 2)
@@ -271,7 +267,7 @@ void TQueZonePage::StrgrdOnSelectCellInZone(int kind, int row)
             lblZoneValueInZone->clear();
             return;
         }
-        lblZoneValueInZone->setText(JoinedText(zone, strgrdZoneInZone->Cells(2, row)));
+        lblZoneValueInZone->setText(QueZoneLabel(zone, strgrdZoneInZone->Cells(2, row)));
         const auto channels = ReadQueRecords(
             QStringLiteral("select * from tmpChns where DIndex=? and ZoneIndex=? order by ChnsIndex"),
             {DIndexParam(dIndex), DIndexParam(zone)});
@@ -306,7 +302,7 @@ void TQueZonePage::grdZoneInZoneCellClick()
         const TQueHostBusy busy(host_, this);
         const QString dIndex = host_.StoredDIndex(ParsePageDevice(text));
         const QString zone = QueRecordText(grdZoneInZone, 0).trimmed();
-        lblZoneValueInZone->setText(zone.isEmpty() ? QString() : JoinedText(zone, QueRecordText(grdZoneInZone, 1)));
+        lblZoneValueInZone->setText(QueZoneLabel(zone, QueRecordText(grdZoneInZone, 1)));
         host_.ReadPageFrmDB(DBChannelsOfZone, dIndex.isEmpty() ? QStringLiteral("0") : dIndex,
                             zone.isEmpty() || dIndex.isEmpty() ? QStringLiteral("0") : zone);
         grdChnsInZoneCellClick();
@@ -319,7 +315,7 @@ void TQueZonePage::grdChnsInZoneCellClick()
 {
     const QString channel = QueRecordText(grdChnsInZone, 0);
     lblCurChnsValueInZone->setText(channel.isEmpty() ? QString()
-                                                     : JoinedText(channel, QueRecordText(grdChnsInZone, 1)));
+                                                     : QueZoneLabel(channel, QueRecordText(grdChnsInZone, 1)));
 }
 
 // ---- Zone dialogs -------------------------------------------------------------------------------------------------

@@ -84,7 +84,7 @@ TEST_F(QueControlChnsPage, ShowsTheReadValuesAndReadsEverythingAgainAfterTheRefr
     dimmer.Memory["maxlevel"] = QByteArray(12, char(80));
     dimmer.Memory[QByteArray("limit") + char(0)] = QByteArray(12, char(5));
     TfrmQueControl* editor = ChannelPageOf(Dimmer12);
-    EXPECT_EQ(editor->tabsheetChns->lblZoneValueInChns->text().trimmed(), "1-");
+    EXPECT_EQ(editor->tabsheetChns->lblZoneValueInChns->text().trimmed(), "1");
     EXPECT_EQ(Column(editor, 3).value(1), "Spot");
     EXPECT_EQ(Column(editor, 5), QStringList(6, "5"));
     EXPECT_EQ(Column(editor, 7), QStringList(6, "80"));
@@ -177,9 +177,9 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
     editor->tabsheetChns->btnEditChnsHighLimitClick();
     editor->tabsheetChns->btnEditChnsRemarkClick();
     const QString model = ModelOf(Dimmer12);
-    EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditChnsLimit: 0|1|%1|1-|1|10|12|11|1||1").arg(model),
-                                      QStringLiteral("frmEditChnsLimit: 0|1|%1|1-|1|10|12|11|0||1").arg(model),
-                                      QStringLiteral("frmEditChnsRemark: 0|1|%1|1|10|1-|1-|11||0|1").arg(model)}));
+    EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditChnsLimit: 0|1|%1|1|1|10|12|11|1||1").arg(model),
+                                      QStringLiteral("frmEditChnsLimit: 0|1|%1|1|1|10|12|11|0||1").arg(model),
+                                      QStringLiteral("frmEditChnsRemark: 0|1|%1|1|10|1-|1|11||0|1").arg(model)}));
 
     // Without a zone, and with a zone without channels.
     TestMessages().Messages.clear();

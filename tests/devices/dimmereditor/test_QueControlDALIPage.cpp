@@ -75,8 +75,8 @@ TEST_F(QueControlDALIPage, ChoosingTheModuleReadsItsZonesOnceAndListsItsAddressT
     EXPECT_EQ(ComboItemsOf(editor->tabNewDALI->gbFlashNew->cboNewDLArea), (QStringList{"1-", "2-Hall"}));
     EXPECT_EQ(Sent(0xA008), 1);
     EXPECT_EQ(bus.PayloadsOf(0xA008).back(), Hex("01"));
-    EXPECT_EQ(MemoLines(editor), (QStringList{"View", "01    02    03    04    06    07    08    09    ", "10    ",
-                                              "Duplicate address:05    "}));
+    EXPECT_EQ(MemoLines(editor), (QStringList{"Addresses in use:", "01    02    03    04    06    07    08    09    ", "10    ",
+                                              "Duplicate addresses:05    "}));
     EXPECT_EQ(editor->SelDeviceID, DALI);
     EXPECT_EQ(editor->SelDIndex.toInt(), DIndexOf(DALI));
 
@@ -273,6 +273,14 @@ TEST_F(QueControlDALIPage, DeletesAndChangesOneAddressAndSendsNothingForABoxItHa
         TestMessages().Clear();
         b.Box->setText("49");
         b.Button->click();
+        EXPECT_EQ(b.Box->text(), "1");
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+    }
+    // A box the user empties gets "1" back at once, with the check's message.
+    for (const auto& b : boxes) {
+        TestMessages().Clear();
+        b.Box->clear();
+        emit b.Box->textEdited(QString());
         EXPECT_EQ(b.Box->text(), "1");
         EXPECT_EQ(TestMessages().Messages.size(), 1);
     }

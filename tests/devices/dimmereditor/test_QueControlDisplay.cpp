@@ -149,33 +149,33 @@ TEST_F(QueControlDisplay, ScenesSequencesAndStepsComeBackFromTheWorkingTables)
     EXPECT_TRUE(editor->tabsheetQue->ShowQueRunTimeFrmTmp(dIndex, "1", "5"));
     EXPECT_EQ(QStringList({editor->tabsheetQue->strgrdQueInQue->Cells(1, 2), editor->tabsheetQue->strgrdQueInQue->Cells(2, 2),
                            editor->tabsheetQue->strgrdQueInQue->Cells(3, 2)}),
-              QStringList({"5", "Dawn", "1:5.3"}));
+              QStringList({"5", "Dawn", "1:05.3"}));
     EXPECT_FALSE(editor->tabsheetQue->ShowQueRunTimeFrmTmp(dIndex, "1", "6"));
 
     ExecSQL("insert into tmpSeries (SeriesIndex, ZoneIndex, DIndex, Remark, ModeNote, QtyRunTimes, QtyTotalStep,"
             " SeriesStatusNote, IsHadUpdatedSeriesName, IsHadUpdatedModeAndTotalStep, IsQueCtrl)"
             " values (1, 1, ?, 'Chase', 'Forward', '2', 3, 'In use', 1, 1, 1), (2, 1, ?, 'Off', 'Random', '1', 1, 'Free', 1, 1, 1)",
             {device, device});
-    EXPECT_TRUE(editor->ShowSeriesFrmTmp(17, dIndex, "1", QString(), QString(), 0));
-    ASSERT_EQ(editor->strgrdSeriesInSeries->RowCount(), 2) << "only the sequences in use";
-    EXPECT_EQ(Column(editor->strgrdSeriesInSeries, 2), QStringList{"Chase"});
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(6, 1), "In use");
+    EXPECT_TRUE(editor->tabsheetSeries->ShowSeriesFrmTmp(17, dIndex, "1", QString(), QString(), 0));
+    ASSERT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->RowCount(), 2) << "only the sequences in use";
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdSeriesInSeries, 2), QStringList{"Chase"});
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(6, 1), "In use");
 
     ExecSQL("insert into tmpStep (StepIndex, SeriesIndex, ZoneIndex, DIndex, QueIndex, QtyIntervalMinute,"
             " QtyIntervalSecond, QtyIntervalTenthSecond) values (1, 1, 1, ?, 5, 0, 2, 5), (2, 1, 1, ?, 6, 1, 0, 0)",
             {device, device});
-    EXPECT_TRUE(editor->ShowSeriesFrmTmp(18, dIndex, "1", "1", QString(), 0));
-    EXPECT_EQ(editor->lblCountStepValue->text(), "2");
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 3), QStringList({"0:2.5", "1:0.0"}));
-    EXPECT_TRUE(editor->ShowSeriesFrmTmp(38, dIndex, "1", QString(), "5", 1));
-    EXPECT_FALSE(editor->ShowSeriesFrmTmp(38, dIndex, "1", QString(), "6", 2)) << "scene 6 has no remark";
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 2), QStringList({"5-Dawn", "6"}));
+    EXPECT_TRUE(editor->tabsheetSeries->ShowSeriesFrmTmp(18, dIndex, "1", "1", QString(), 0));
+    EXPECT_EQ(editor->tabsheetSeries->lblCountStepValue->text(), "2");
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 3), QStringList({"0:02.5", "1:00.0"}));
+    EXPECT_TRUE(editor->tabsheetSeries->ShowSeriesFrmTmp(38, dIndex, "1", QString(), "5", 1));
+    EXPECT_FALSE(editor->tabsheetSeries->ShowSeriesFrmTmp(38, dIndex, "1", QString(), "6", 2)) << "scene 6 has no remark";
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 2), QStringList({"5-Dawn", "6"}));
 
-    editor->SetStrgrdStepNum(3);
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 1), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 2), QStringList({"", "", ""}));
-    editor->SetStrgrdStepNum(0);
-    EXPECT_EQ(editor->strgrdStepInSeries->RowCount(), 2);
+    editor->tabsheetSeries->SetStrgrdStepNum(3);
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 1), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 2), QStringList({"", "", ""}));
+    editor->tabsheetSeries->SetStrgrdStepNum(0);
+    EXPECT_EQ(editor->tabsheetSeries->strgrdStepInSeries->RowCount(), 2);
 }
 
 TEST_F(QueControlDisplay, TheDatabaseWayBindsTheDataGridsToTheStoredRows)
@@ -187,12 +187,12 @@ TEST_F(QueControlDisplay, TheDatabaseWayBindsTheDataGridsToTheStoredRows)
     ExecSQL("insert into tblQueBright (ChnsIndex, QueIndex, ZoneIndex, DIndex, ChnsNO, QtyBright) values"
             " (1, 2, 1, 9, 1, 100)");
     int firstRowClicks = 0;
-    QObject::connect(editor->grdSeriesInSeries, &QTableView::clicked, [&] { ++firstRowClicks; });
+    QObject::connect(editor->tabsheetSeries->grdSeriesInSeries, &QTableView::clicked, [&] { ++firstRowClicks; });
 
     ASSERT_TRUE(editor->ReadDataFrmDB(TfrmQueControl::DBSequences, "9", "1", QString(), QString(), 0, 0));
-    const QAbstractItemModel* sequences = editor->grdSeriesInSeries->model();
+    const QAbstractItemModel* sequences = editor->tabsheetSeries->grdSeriesInSeries->model();
     EXPECT_EQ(sequences->rowCount(), 2) << "only the sequences in use";
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "2");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "2");
     EXPECT_EQ(sequences->data(sequences->index(1, 2)).toString(), "Back and forth");
     EXPECT_EQ(sequences->headerData(1, Qt::Horizontal).toString(), Text("frmQueControl", "00635"));
     EXPECT_EQ(firstRowClicks, 1);
@@ -204,7 +204,7 @@ TEST_F(QueControlDisplay, TheDatabaseWayBindsTheDataGridsToTheStoredRows)
 
     // The database zone of no device: the titles stay, no row shows.
     editor->ClearCtrls(TfrmQueControl::ClearSequences, false, false);
-    editor->rdobtnReadFrmDBInSeries->setChecked(true);
+    editor->tabsheetSeries->rdobtnReadFrmDBInSeries->setChecked(true);
     editor->ClearCtrls(TfrmQueControl::ClearSequences, false, false);
     EXPECT_EQ(sequences->rowCount(), 0);
     EXPECT_EQ(sequences->columnCount(), 6);

@@ -40,8 +40,8 @@ protected:
     }
     static void ReadSequences(TfrmQueControl* editor)
     {
-        editor->cboZoneInSeries->setCurrentIndex(0);
-        editor->cboZoneInSeriesClick();
+        editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(0);
+        editor->tabsheetSeries->cboZoneInSeriesClick();
     }
 };
 
@@ -67,7 +67,7 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
     ReadSequences(editor);
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "0");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "0");
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 
     // Every page again, its device chosen again (and the scene range read again): nothing is asked.
@@ -79,7 +79,7 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     editor->tabsheetChns->cboDeviceInChnsClick();
     editor->tabsheetQue->cboDeviceInQueClick();
     ReadScenes(editor);
-    editor->cboDeviceInSeriesClick();
+    editor->tabsheetSeries->cboDeviceInSeriesClick();
     EXPECT_EQ(bus.Requests.size(), traffic);
     EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 7), QStringList(6, "100"));
     EXPECT_EQ(Column(editor->tabsheetQue->strgrdQueInQue, 1), (QStringList{"1", "2"}));
@@ -91,7 +91,7 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, levels, false, 0));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
     editor->tabsheetQue->pomnuitemRefleshQueClick();
-    EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(3, 1), "1:5");
+    EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(3, 1), "1:05");
     EXPECT_EQ(Column(editor->tabsheetQue->strgrdChnsInQue, 3), (QStringList{"56", "64", "72", "80", "88", "96"}));
 
     // Sequence 3 of zone 1 comes into use with two steps; the refreshed page lists it with its steps.
@@ -100,13 +100,13 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     ASSERT_TRUE(ModifyStepOfSeries(1, Dimmer12, 1, 3, 1, 1, 0, 3, 0, false));
     ASSERT_TRUE(ModifyStepOfSeries(1, Dimmer12, 1, 3, 2, 2, 1, 30, 5, false));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
-    editor->cboZoneInSeries->setCurrentIndex(0);
-    editor->pomnuitemRefleshSeriesClick();
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "1");
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 1), "3");
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(5, 1), "2");
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 2), (QStringList{"1-", "2-"}));
-    EXPECT_EQ(Column(editor->strgrdStepInSeries, 3), (QStringList{"0:03.0", "1:30.5"}));
+    editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(0);
+    editor->tabsheetSeries->pomnuitemRefleshSeriesClick();
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "1");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(1, 1), "3");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(5, 1), "2");
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 2), (QStringList{"1-", "2-"}));
+    EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 3), (QStringList{"0:03.0", "1:30.5"}));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
 }
@@ -169,12 +169,12 @@ TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
     EXPECT_EQ(editor->tabsheetQue->grdChnsInQue->model()->index(1, 2).data().toString(), "60");
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
-    chooseStored(editor->cboDeviceInSeries);
-    editor->cboZoneInSeries->setCurrentIndex(0);
-    editor->cboZoneInSeriesClick();
-    EXPECT_EQ(editor->lblSeriesValueInSeries->text(), "4-Night");
-    EXPECT_EQ(editor->lblCountStepValue->text(), "1");
-    EXPECT_EQ(editor->grdStepInSeries->model()->index(0, 2).data().toString(), "0:2.5");
+    chooseStored(editor->tabsheetSeries->cboDeviceInSeries);
+    editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(0);
+    editor->tabsheetSeries->cboZoneInSeriesClick();
+    EXPECT_EQ(editor->tabsheetSeries->lblSeriesValueInSeries->text(), "4-Night");
+    EXPECT_EQ(editor->tabsheetSeries->lblCountStepValue->text(), "1");
+    EXPECT_EQ(editor->tabsheetSeries->grdStepInSeries->model()->index(0, 2).data().toString(), "0:02.5");
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();

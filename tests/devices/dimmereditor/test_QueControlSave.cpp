@@ -11,11 +11,11 @@ protected:
         TQueControlTest::SetUp();
         editor = Open(Dimmer12);
         device = DIndexOf(Dimmer12);
-        for (QComboBox* combo : {editor->tabsheetQue->cboDeviceInQue, editor->cboDeviceInSeries}) {
+        for (QComboBox* combo : {editor->tabsheetQue->cboDeviceInQue, editor->tabsheetSeries->cboDeviceInSeries}) {
             combo->addItem(DeviceText(Dimmer12));
             combo->setCurrentIndex(0);
         }
-        for (QComboBox* combo : {editor->tabsheetQue->cboZoneInQue, editor->cboZoneInSeries}) {
+        for (QComboBox* combo : {editor->tabsheetQue->cboZoneInQue, editor->tabsheetSeries->cboZoneInSeries}) {
             combo->addItem("2-Hall");
             combo->setCurrentIndex(0);
         }
@@ -63,29 +63,29 @@ TEST_F(QueControlSave, SceneRemarkAndLevelsGoToTheWorkingTables)
 TEST_F(QueControlSave, StepsReplaceTheSequencesStepsAndKeepTheirTenths)
 {
     ExecSQL("insert into tmpStep (StepIndex, SeriesIndex, ZoneIndex, DIndex, QueIndex) values (9, 3, 2, ?, 1)", {device});
-    editor->strgrdStepInSeries->SetRowCount(4);
-    SetRow(editor->strgrdStepInSeries, 1, {"1", "4", "0:0.5"});
-    SetRow(editor->strgrdStepInSeries, 2, {"2", "5-Dawn", "1:2"});
-    SetRow(editor->strgrdStepInSeries, 3, {"3", "6", "2:05.3"});
-    ASSERT_TRUE(editor->SaveSeriesGridToTmp(18, "3"));
+    editor->tabsheetSeries->strgrdStepInSeries->SetRowCount(4);
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 1, {"1", "4", "0:0.5"});
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 2, {"2", "5-Dawn", "1:2"});
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 3, {"3", "6", "2:05.3"});
+    ASSERT_TRUE(editor->tabsheetSeries->SaveSeriesGridToTmp(18, "3"));
     EXPECT_EQ(Rows("select StepIndex, QueIndex, QtyIntervalMinute, QtyIntervalSecond, QtyIntervalTenthSecond"
                    " from tmpStep where DIndex=? and SeriesIndex=3 order by StepIndex",
                    {device}),
               QStringList({"1|4|0|0|5", "2|5|1|2|0", "3|6|2|5|3"}));
 
-    SetRow(editor->strgrdStepInSeries, 3, {"3", "6", "later"});
-    EXPECT_FALSE(editor->SaveSeriesGridToTmp(18, "3"));
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 3, {"3", "6", "later"});
+    EXPECT_FALSE(editor->tabsheetSeries->SaveSeriesGridToTmp(18, "3"));
     EXPECT_EQ(Rows("select count(*) from tmpStep where DIndex=?", {device}), QStringList{"3"}) << "rolled back";
 }
 
 TEST_F(QueControlSave, SequenceRowsAreInsertedOrUpdated)
 {
-    editor->strgrdSeriesInSeries->SetRowCount(3);
-    SetRow(editor->strgrdSeriesInSeries, 1, {"1", "Chase", "Forward", "2", "3", "In use"});
-    SetRow(editor->strgrdSeriesInSeries, 2, {"2", "Fade", "Random", "Endless", "1", "In use"});
-    ASSERT_TRUE(editor->SaveSeriesGridToTmp(17, QString()));
-    SetRow(editor->strgrdSeriesInSeries, 1, {"1", "Chase 'A'", "Backward", "4", "6", "In use"});
-    ASSERT_TRUE(editor->SaveSeriesGridToTmp(17, QString()));
+    editor->tabsheetSeries->strgrdSeriesInSeries->SetRowCount(3);
+    SetRow(editor->tabsheetSeries->strgrdSeriesInSeries, 1, {"1", "Chase", "Forward", "2", "3", "In use"});
+    SetRow(editor->tabsheetSeries->strgrdSeriesInSeries, 2, {"2", "Fade", "Random", "Endless", "1", "In use"});
+    ASSERT_TRUE(editor->tabsheetSeries->SaveSeriesGridToTmp(17, QString()));
+    SetRow(editor->tabsheetSeries->strgrdSeriesInSeries, 1, {"1", "Chase 'A'", "Backward", "4", "6", "In use"});
+    ASSERT_TRUE(editor->tabsheetSeries->SaveSeriesGridToTmp(17, QString()));
     EXPECT_EQ(Rows("select SeriesIndex, Remark, ModeNote, QtyRunTimes, QtyTotalStep, IsHadUpdatedSeriesName,"
                    " IsHadUpdatedModeAndTotalStep, IsQueCtrl from tmpSeries where DIndex=? order by SeriesIndex",
                    {device}),
@@ -95,25 +95,25 @@ TEST_F(QueControlSave, SequenceRowsAreInsertedOrUpdated)
 TEST_F(QueControlSave, WithoutDeviceOrZoneNothingIsWritten)
 {
     SetRow(editor->tabsheetQue->strgrdChnsInQue, 1, {"5", "Desk", "80"});
-    SetRow(editor->strgrdStepInSeries, 1, {"1", "4", "0:1"});
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 1, {"1", "4", "0:1"});
     editor->tabsheetQue->cboZoneInQue->setCurrentIndex(-1);
-    editor->cboDeviceInSeries->setCurrentIndex(-1);
+    editor->tabsheetSeries->cboDeviceInSeries->setCurrentIndex(-1);
     EXPECT_FALSE(editor->tabsheetQue->SaveQueGridToTmp(16, "4"));
-    EXPECT_FALSE(editor->SaveSeriesGridToTmp(18, "1"));
+    EXPECT_FALSE(editor->tabsheetSeries->SaveSeriesGridToTmp(18, "1"));
     EXPECT_EQ(Rows("select (select count(*) from tmpQueBright) + (select count(*) from tmpStep)"), QStringList{"0"});
     EXPECT_TRUE(editor->tabsheetQue->SaveQueGridToTmp(99, "4")) << "a kind without a table";
 }
 
 TEST_F(QueControlSave, TheChecksNameWhatIsMissing)
 {
-    editor->strgrdSeriesInSeries->SetRowCount(2);
-    SetRow(editor->strgrdSeriesInSeries, 1, {"1", "Chase", "", "2", "3", "In use"});
-    SetRow(editor->strgrdStepInSeries, 1, {"1", "", "0:1"});
-    EXPECT_FALSE(editor->IsSeriesReady(true, true));
+    editor->tabsheetSeries->strgrdSeriesInSeries->SetRowCount(2);
+    SetRow(editor->tabsheetSeries->strgrdSeriesInSeries, 1, {"1", "Chase", "", "2", "3", "In use"});
+    SetRow(editor->tabsheetSeries->strgrdStepInSeries, 1, {"1", "", "0:1"});
+    EXPECT_FALSE(editor->tabsheetSeries->IsSeriesReady(true, true));
     EXPECT_EQ(TestMessages().Messages, QStringList({Text("frmQueControl", "00616"), Text("frmQueControl", "00624")}));
     TestMessages().Clear();
-    SetRow(editor->strgrdSeriesInSeries, 1, {"1", "Chase", "Forward", "2", "", "In use"});
-    EXPECT_FALSE(editor->IsSeriesReady(true, false));
+    SetRow(editor->tabsheetSeries->strgrdSeriesInSeries, 1, {"1", "Chase", "Forward", "2", "", "In use"});
+    EXPECT_FALSE(editor->tabsheetSeries->IsSeriesReady(true, false));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00618")});
 
     TestMessages().Clear();
@@ -130,9 +130,9 @@ TEST_F(QueControlSave, TheChecksNameWhatIsMissing)
                                                     Text("frmQueControl", "00624")}));
 
     TestMessages().Clear();
-    EXPECT_FALSE(editor->IsExsitedChnsOfZone(QString::number(device), "2"));
+    EXPECT_FALSE(editor->tabsheetSeries->IsExsitedChnsOfZone(QString::number(device), "2"));
     ExecSQL("insert into tmpChns (ChnsIndex, ZoneIndex, DIndex) values (3, 2, ?)", {device});
-    EXPECT_TRUE(editor->IsExsitedChnsOfZone(QString::number(device), "2"));
+    EXPECT_TRUE(editor->tabsheetSeries->IsExsitedChnsOfZone(QString::number(device), "2"));
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("other", "00085")});
 }
 

@@ -58,7 +58,7 @@ TEST_F(QueControlScenePage, ReadsTheRangeOnceAndShowsTheChosenScenesLevels)
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "0", "3", 1);
     EXPECT_EQ(editor->tabsheetQue->lblCountZoneValueInQue->text(), "2");
     EXPECT_EQ(editor->tabsheetQue->cboZoneInQue->currentText(), "2-");
-    EXPECT_EQ(SceneRows(editor), (QStringList{"0||0:0", "1||1:5", "2|Dinner|0:0", "3||0:0"}));
+    EXPECT_EQ(SceneRows(editor), (QStringList{"0||0:00", "1||1:05", "2|Dinner|0:00", "3||0:00"}));
     EXPECT_EQ(editor->tabsheetQue->lblFrmQueValueInQue->text(), "0");
     EXPECT_EQ(editor->tabsheetQue->lblToQueValueInQue->text(), "3");
     EXPECT_EQ(Sent(0xF024), 4);
@@ -78,7 +78,7 @@ TEST_F(QueControlScenePage, ReadsTheRangeOnceAndShowsTheChosenScenesLevels)
     editor->tabsheetQue->bitbtnEnterClick();
     editor->tabsheetQue->strgrdQueInQueSelectCell(2);
     EXPECT_EQ(bus.Requests.size(), traffic);
-    EXPECT_EQ(SceneRows(editor).value(2), "2|Dinner|0:0");
+    EXPECT_EQ(SceneRows(editor).value(2), "2|Dinner|0:00");
 
     // After the refresh every scene of the range is asked again.
     editor->tabsheetQue->pomnuitemRefleshQueClick();

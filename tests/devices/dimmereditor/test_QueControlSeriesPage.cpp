@@ -43,8 +43,8 @@ protected:
     {
         TfrmQueControl* editor = Open(module);
         editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
-        editor->cboZoneInSeries->setCurrentIndex(zoneItem);
-        editor->cboZoneInSeriesClick();
+        editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(zoneItem);
+        editor->tabsheetSeries->cboZoneInSeriesClick();
         return editor;
     }
 };
@@ -52,17 +52,17 @@ protected:
 TEST_F(QueControlSeriesPage, ListsTheSequencesInUseAndReadsTheChosenSequencesSteps)
 {
     TfrmQueControl* editor = SeriesPageOf(Dimmer12, 0);
-    EXPECT_EQ(editor->lblCountZoneValueInSeries->text(), "2");
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "2");
-    const QStringList sequences = GridRows(editor->strgrdSeriesInSeries, 6);
+    EXPECT_EQ(editor->tabsheetSeries->lblCountZoneValueInSeries->text(), "2");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "2");
+    const QStringList sequences = GridRows(editor->tabsheetSeries->strgrdSeriesInSeries, 6);
     ASSERT_EQ(sequences.size(), 2);
     EXPECT_TRUE(sequences[0].startsWith("2|Evening|")) << sequences[0].toStdString();
     EXPECT_TRUE(sequences[0].contains("|4|2|")) << sequences[0].toStdString();
     EXPECT_TRUE(sequences[1].startsWith("5||")) << sequences[1].toStdString();
-    EXPECT_EQ(editor->lblSeriesValueInSeries->text().trimmed(), "2-Evening");
-    EXPECT_EQ(editor->lblCountStepValue->text(), "2");
-    EXPECT_EQ(GridRows(editor->strgrdStepInSeries, 3), (QStringList{"1|3-Warm|0:02.5", "2|4-|1:00.0"}));
-    EXPECT_EQ(editor->lblStepValueInSeries->text(), "1");
+    EXPECT_EQ(editor->tabsheetSeries->lblSeriesValueInSeries->text().trimmed(), "2-Evening");
+    EXPECT_EQ(editor->tabsheetSeries->lblCountStepValue->text(), "2");
+    EXPECT_EQ(GridRows(editor->tabsheetSeries->strgrdStepInSeries, 3), (QStringList{"1|3-Warm|0:02.5", "2|4-|1:00.0"}));
+    EXPECT_EQ(editor->tabsheetSeries->lblStepValueInSeries->text(), "1");
     EXPECT_EQ(Rows("select SeriesIndex, StepIndex, QueIndex, QtyIntervalMinute, QtyIntervalSecond,"
                    " QtyIntervalTenthSecond from tmpStep where DIndex=? order by StepIndex",
                    {DIndexOf(Dimmer12)}),
@@ -71,35 +71,35 @@ TEST_F(QueControlSeriesPage, ListsTheSequencesInUseAndReadsTheChosenSequencesSte
     // A sequence chosen again reads its steps again; the scene remarks read before are not asked again.
     const int sceneRemarks = Sent(0xF024);
     const int steps = Sent(0x0014);
-    editor->strgrdSeriesInSeriesSelectCell(1);
+    editor->tabsheetSeries->strgrdSeriesInSeriesSelectCell(1);
     EXPECT_EQ(Sent(0x0014), steps + 2);
     EXPECT_EQ(Sent(0xF024), sceneRemarks);
-    EXPECT_EQ(editor->lbSeriesValue->text(), "1");
+    EXPECT_EQ(editor->tabsheetSeries->lbSeriesValue->text(), "1");
 
     // The device again: the zones come from the working tables.
     const std::size_t traffic = bus.Requests.size();
-    editor->cboDeviceInSeriesClick();
+    editor->tabsheetSeries->cboDeviceInSeriesClick();
     EXPECT_EQ(bus.Requests.size(), traffic);
-    EXPECT_EQ(editor->cboZoneInSeries->count(), 2);
+    EXPECT_EQ(editor->tabsheetSeries->cboZoneInSeries->count(), 2);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
 
 TEST_F(QueControlSeriesPage, ModulesWithSequencesInOneZoneOrTwoSequencesListTheirOwnWay)
 {
     TfrmQueControl* editor = SeriesPageOf(OneZoneModule, 0);
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "6");
-    EXPECT_EQ(editor->strgrdSeriesInSeries->RowCount(), 7);
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 6), "6");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "6");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->RowCount(), 7);
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(1, 6), "6");
     EXPECT_EQ(Sent(0x001C), 1);
     EXPECT_EQ(Sent(0xF067), 0);
 
     // Zone 2 does not hold them: the user is told where they are, nothing is listed.
     TestMessages().Messages.clear();
-    editor->cboZoneInSeries->setCurrentIndex(1);
-    editor->cboZoneInSeriesClick();
+    editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(1);
+    editor->tabsheetSeries->cboZoneInSeriesClick();
     ASSERT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_TRUE(TestMessages().Messages[0].contains("zone 1")) << TestMessages().Messages[0].toStdString();
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 1), "");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(1, 1), "");
 
     // Moved to zone 2 (after the question), zone 2 lists them. The window is not closed while the module is
     // asked.
@@ -108,7 +108,7 @@ TEST_F(QueControlSeriesPage, ModulesWithSequencesInOneZoneOrTwoSequencesListThei
     const QPointer<TfrmQueControl> window(editor);
     bool closedDuringMove = true;
     clock.At(clock.now + 1, [&] { closedDuringMove = editor->close(); });
-    editor->pomnuitemDevolveOnZoneClick();
+    editor->tabsheetSeries->pomnuitemDevolveOnZoneClick();
     EXPECT_FALSE(closedDuringMove);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(window.isNull());
@@ -119,14 +119,14 @@ TEST_F(QueControlSeriesPage, ModulesWithSequencesInOneZoneOrTwoSequencesListThei
     EXPECT_EQ(Rows("select ZoneIndex from tmpZone where DIndex=? and IsHadSeriesForKorvex=1", {DIndexOf(OneZoneModule)}),
               QStringList{"2"});
     EXPECT_EQ(TestMessages().Messages.value(0), "The sequences have been moved.");
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "6");
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 6), "6");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "6");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(1, 6), "6");
 
     EXPECT_EQ(Sent(0x0012), 6 + 6);
 
     editor = SeriesPageOf(Relay4, 0);
-    EXPECT_EQ(editor->lblCanUseedSeriesValue->text(), "2");
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(1, 2), "2");
+    EXPECT_EQ(editor->tabsheetSeries->lblCanUseedSeriesValue->text(), "2");
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(1, 2), "2");
     EXPECT_EQ(Sent(0x0012), 12 + 2);
 }
 
@@ -136,24 +136,24 @@ TEST_F(QueControlSeriesPage, RangeReadChecksItsNumbersAndShowsTheGaugeFromEleven
     for (const int last : {10, 11}) {
         SCOPED_TRACE(last);
         ASSERT_TRUE(ExecSQL("delete from tmpSeries"));
-        editor->editFrmSeries->setText("1");
-        editor->editToSeries->setText(QString::number(last));
+        editor->tabsheetSeries->editFrmSeries->setText("1");
+        editor->tabsheetSeries->editToSeries->setText(QString::number(last));
         bool gaugeShown = false;
         clock.OnPass = [&] { gaugeShown |= editor->gauge->isVisibleTo(editor); };
-        editor->bitbtnOKInSeriesClick();
+        editor->tabsheetSeries->bitbtnOKInSeriesClick();
         clock.OnPass = nullptr;
         EXPECT_EQ(gaugeShown, last == 11);
-        EXPECT_EQ(editor->strgrdSeriesInSeries->RowCount(), last + 1);
-        EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(2, 2).trimmed(), "Evening");
+        EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->RowCount(), last + 1);
+        EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(2, 2).trimmed(), "Evening");
     }
     // Read before: nothing is asked for the list (the chosen sequence's steps are read again).
     const int remarks = Sent(0xF028);
-    editor->bitbtnOKInSeriesClick();
+    editor->tabsheetSeries->bitbtnOKInSeriesClick();
     EXPECT_EQ(Sent(0xF028), remarks);
 
     TestMessages().Messages.clear();
-    editor->editToSeries->setText("x");
-    editor->bitbtnOKInSeriesClick();
+    editor->tabsheetSeries->editToSeries->setText("x");
+    editor->tabsheetSeries->bitbtnOKInSeriesClick();
     EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_EQ(Sent(0xF028), remarks);
 }
@@ -162,7 +162,7 @@ TEST_F(QueControlSeriesPage, SequenceDialogsAndTheStepDialogsRefresh)
 {
     TfrmQueControl* editor = SeriesPageOf(Dimmer12, 0);
     TestMessages().Messages.clear();
-    editor->btnAddSeries->click();
+    editor->tabsheetSeries->btnAddSeries->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"New sequence\" is not available yet."});
 
     TFakeQueDialogLog log;
@@ -170,15 +170,15 @@ TEST_F(QueControlSeriesPage, SequenceDialogsAndTheStepDialogsRefresh)
     const TFakeQueDialogRegistration steps(EditStepFormName, log);
     TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
     dimmer.Memory[Key("step", {1, 2, 2})] = Hex("030064");   // what the dialog wrote
-    editor->btnEditStepClick();
+    editor->tabsheetSeries->btnEditStepClick();
     EXPECT_EQ(log.Calls, QStringList{QStringLiteral("frmEditStep: 0|1|1|10|%1|1-|2-Evening|1||0|0|2|0|")
                                          .arg(ModelOf(Dimmer12))});
-    EXPECT_EQ(GridRows(editor->strgrdStepInSeries, 3).value(1), "2|3-Warm|0:10.0");
+    EXPECT_EQ(GridRows(editor->tabsheetSeries->strgrdStepInSeries, 3).value(1), "2|3-Warm|0:10.0");
 
     // A sequence without steps opens nothing.
-    editor->lblCountStepValue->setText("0");
+    editor->tabsheetSeries->lblCountStepValue->setText("0");
     TestMessages().Messages.clear();
-    editor->btnEditStepClick();
+    editor->tabsheetSeries->btnEditStepClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{"This sequence has no steps!"});
     EXPECT_EQ(log.Calls.size(), 1);
 }

@@ -128,15 +128,15 @@ TEST_F(QueControlShortcuts, PopupItemsAndDoubleClicksClickTheirPageButtons)
         {[e] { emit e->tabsheetQue->grdQueInQue->doubleClicked({}); }, e->tabsheetQue->btnEditQueRemark},
         {[e] { e->tabsheetQue->pomnuitemSetScene->trigger(); }, e->tabsheetQue->btnEditQueBright},
         {[e] { emit e->tabsheetQue->strgrdChnsInQue->doubleClicked({}); }, e->tabsheetQue->btnEditQueBright},
-        {[e] { e->pomnuitemAddSequence->trigger(); }, e->btnAddSeries},
-        {[e] { e->pomnuitemFreeSequence->trigger(); }, e->btnFreeRoom},
-        {[e] { e->pomnuitemResumeSequence->trigger(); }, e->btnResumeRoom},
-        {[e] { e->pomnuitemDelSequence->trigger(); }, e->btnDeleteSeries},
-        {[e] { e->pomnuitemModifySequenceRemark->trigger(); }, e->btnEditSeriesRemark},
-        {[e] { e->pomnuitemModifySequenceConfig->trigger(); }, e->btnEditSeriesModeAndStep},
-        {[e] { emit e->strgrdSeriesInSeries->doubleClicked({}); }, e->btnEditSeriesModeAndStep},
-        {[e] { e->pomnuitemModifyStep->trigger(); }, e->btnEditStep},
-        {[e] { emit e->strgrdStepInSeries->doubleClicked({}); }, e->btnEditStep},
+        {[e] { e->tabsheetSeries->pomnuitemAddSequence->trigger(); }, e->tabsheetSeries->btnAddSeries},
+        {[e] { e->tabsheetSeries->pomnuitemFreeSequence->trigger(); }, e->tabsheetSeries->btnFreeRoom},
+        {[e] { e->tabsheetSeries->pomnuitemResumeSequence->trigger(); }, e->tabsheetSeries->btnResumeRoom},
+        {[e] { e->tabsheetSeries->pomnuitemDelSequence->trigger(); }, e->tabsheetSeries->btnDeleteSeries},
+        {[e] { e->tabsheetSeries->pomnuitemModifySequenceRemark->trigger(); }, e->tabsheetSeries->btnEditSeriesRemark},
+        {[e] { e->tabsheetSeries->pomnuitemModifySequenceConfig->trigger(); }, e->tabsheetSeries->btnEditSeriesModeAndStep},
+        {[e] { emit e->tabsheetSeries->strgrdSeriesInSeries->doubleClicked({}); }, e->tabsheetSeries->btnEditSeriesModeAndStep},
+        {[e] { e->tabsheetSeries->pomnuitemModifyStep->trigger(); }, e->tabsheetSeries->btnEditStep},
+        {[e] { emit e->tabsheetSeries->strgrdStepInSeries->doubleClicked({}); }, e->tabsheetSeries->btnEditStep},
     };
     std::map<QPushButton*, int> clicks;
     for (const auto& c : cases) {
@@ -279,16 +279,16 @@ TEST_F(QueControlShortcuts, TheSequenceTestRunsTheChosenSequenceOfTheChosenZone)
     bus.FindDevice(1, Dimmer12)->Memory[QByteArray("seqstatus") + char(1)] = QByteArray(1, char(0x12));
     TfrmQueControl* editor = Open(Dimmer12);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
-    editor->btnTestSeries->click();
+    editor->tabsheetSeries->btnTestSeries->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmQueControl", "00613")});
 
-    editor->cboZoneInSeries->setCurrentIndex(0);
-    editor->cboZoneInSeriesClick();
-    editor->strgrdSeriesInSeriesSelectCell(2);
-    editor->btnTestSeries->click();
+    editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(0);
+    editor->tabsheetSeries->cboZoneInSeriesClick();
+    editor->tabsheetSeries->strgrdSeriesInSeriesSelectCell(2);
+    editor->tabsheetSeries->btnTestSeries->click();
     EXPECT_EQ(bus.PayloadsOf(0x001A), std::vector<QByteArray>{Hex("0105")}) << "the sequence of row 2 is 5";
     EXPECT_EQ(TSent(loop.Frames.back()).View.TargetDeviceID(), Dimmer12);
-    EXPECT_TRUE(editor->btnTestSeries->isEnabled());
+    EXPECT_TRUE(editor->tabsheetSeries->btnTestSeries->isEnabled());
 }
 
 TEST_F(QueControlShortcuts, ChoosingTheShownDisplayStyleAgainRedisplaysNothing)

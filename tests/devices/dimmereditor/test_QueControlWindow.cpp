@@ -137,7 +137,7 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
     // A page hidden while it is shown (its device is a network host) moves the page control without a page change.
     int deviceLoads = 0;
     for (QComboBox* devices : {editor->cboDeviceInDevice, editor->tabsheetZone->cboDeviceInZone,
-                               editor->tabsheetChns->cboDeviceInChns, editor->tabsheetQue->cboDeviceInQue, editor->cboDeviceInSeries})
+                               editor->tabsheetChns->cboDeviceInChns, editor->tabsheetQue->cboDeviceInQue, editor->tabsheetSeries->cboDeviceInSeries})
         QObject::connect(devices, &QComboBox::activated, [&] { ++deviceLoads; });
     editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
     bus.Requests.clear();
@@ -333,13 +333,13 @@ TEST_F(QueControlWindow, ZoneResultsReachTheShownDataPagesOnly)
 
     editor->ShownPageView(TQuePage::Scene)->ShowResult(zones);
     EXPECT_EQ(editor->tabsheetQue->lblCountZoneValueInQue->text(), "2");
-    EXPECT_NE(editor->lblCountZoneValueInSeries->text(), "2");
-    const int shown = editor->cboZoneInSeries->currentIndex();
+    EXPECT_NE(editor->tabsheetSeries->lblCountZoneValueInSeries->text(), "2");
+    const int shown = editor->tabsheetSeries->cboZoneInSeries->currentIndex();
     for (int i = 0; i < 2; ++i)
         editor->ShownPageView(TQuePage::Series)->ShowResult(TZoneRemarkResult{3, "Stairs"});
-    EXPECT_EQ(editor->cboZoneInSeries->findText("3-Stairs"), editor->cboZoneInSeries->count() - 1);
-    EXPECT_EQ(editor->cboZoneInSeries->count() - editor->cboZoneInSeries->findText("3-Stairs"), 1) << "listed once";
-    EXPECT_EQ(editor->cboZoneInSeries->currentIndex(), shown);
+    EXPECT_EQ(editor->tabsheetSeries->cboZoneInSeries->findText("3-Stairs"), editor->tabsheetSeries->cboZoneInSeries->count() - 1);
+    EXPECT_EQ(editor->tabsheetSeries->cboZoneInSeries->count() - editor->tabsheetSeries->cboZoneInSeries->findText("3-Stairs"), 1) << "listed once";
+    EXPECT_EQ(editor->tabsheetSeries->cboZoneInSeries->currentIndex(), shown);
 
     // The network control host has no zone page.
     editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;

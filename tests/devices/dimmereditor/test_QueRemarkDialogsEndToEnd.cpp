@@ -79,13 +79,13 @@ TEST_P(QueRemarkDialogsEndToEnd, EachRemarkDialogWritesTheModuleAndTheNextVisitR
     EXPECT_EQ(editor->tabsheetChns->strgrdChnsInChns->Cells(3, 3).trimmed(), Text());
 
     editor->pageQueControl->setCurrentWidget(editor->tabsheetSeries);
-    editor->cboZoneInSeries->setCurrentIndex(0);
-    editor->cboZoneInSeriesClick();
-    ASSERT_TRUE(EditThroughDialog<TfrmEditSeriesRemark>(EditSeriesRemarkFormName, editor->btnEditSeriesRemark, 1));
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(2, 1).trimmed(), Text());
-    editor->pomnuitemRefleshSeriesClick();
-    editor->cboZoneInSeriesClick();
-    EXPECT_EQ(editor->strgrdSeriesInSeries->Cells(2, 1).trimmed(), Text());
+    editor->tabsheetSeries->cboZoneInSeries->setCurrentIndex(0);
+    editor->tabsheetSeries->cboZoneInSeriesClick();
+    ASSERT_TRUE(EditThroughDialog<TfrmEditSeriesRemark>(EditSeriesRemarkFormName, editor->tabsheetSeries->btnEditSeriesRemark, 1));
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(2, 1).trimmed(), Text());
+    editor->tabsheetSeries->pomnuitemRefleshSeriesClick();
+    editor->tabsheetSeries->cboZoneInSeriesClick();
+    EXPECT_EQ(editor->tabsheetSeries->strgrdSeriesInSeries->Cells(2, 1).trimmed(), Text());
 
     EXPECT_EQ(Sent(0xF00C), 1);
     EXPECT_EQ(Sent(0xF010), 1);
