@@ -34,10 +34,13 @@ void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, 
             continue;
         }
         grid->setColumnHidden(grid->TableCol(col), false);
-        // A column is never narrower than its title: the grid scrolls rather than cut it.
-        const int caption = HeaderCaptionWidth(grid->horizontalHeader(), grid->TableCol(col));
-        grid->SetColWidths(col, std::max(int(std::nearbyint(room * fraction)), caption));
+        grid->SetColWidths(col, int(std::nearbyint(room * fraction)));
     }
+    // No column shown is narrower than its title: the grid scrolls rather than cut one.
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            grid->setColumnWidth(column, std::max(grid->columnWidth(column),
+                                                  HeaderCaptionWidth(grid->horizontalHeader(), column)));
 }
 
 TQueModule ParseQueModule(const QString& comboText)
