@@ -85,7 +85,7 @@ TfrmLoadCheck::~TfrmLoadCheck()
 
 void TfrmLoadCheck::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText("frm6ChnsLoadCheck", variant_.CaptionKey));
+    setWindowTitle(variant_.Caption());
 }
 
 void TfrmLoadCheck::FillDevices()

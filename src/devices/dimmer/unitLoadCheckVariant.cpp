@@ -1,26 +1,30 @@
 #include "devices/dimmer/unitLoadCheckVariant.h"
 
 #include "devices/dimmer/unitLoadCheck.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanFormRegistry.h"
 
 const TLoadCheckVariant& LoadCheck6Variant()
 {
-    static const TLoadCheckVariant variant{"frm6ChnsLoadCheck", 6, "Qty6ChnsInterval", "6Load.ico", "00000",
+    static const TLoadCheckVariant variant{"frm6ChnsLoadCheck", 6, "Qty6ChnsInterval", "6Load.ico",
+                                           [] { return GetLanguageText("frm6ChnsLoadCheck", "00000"); },
                                            105, 106, &IsStop6ChnsLoadCheck, false};
     return variant;
 }
 
 const TLoadCheckVariant& LoadCheck12Variant()
 {
-    static const TLoadCheckVariant variant{"frm12ChnsLoadCheck", 12, "Qty12ChnsInterval", "12Load.ico", "00020",
+    static const TLoadCheckVariant variant{"frm12ChnsLoadCheck", 12, "Qty12ChnsInterval", "12Load.ico",
+                                           [] { return GetLanguageText("frm6ChnsLoadCheck", "00020"); },
                                            101, 102, &IsStop12ChnsLoadCheck, true};
     return variant;
 }
 
 const TLoadCheckVariant& LoadCheck24Variant()
 {
-    static const TLoadCheckVariant variant{"frm24ChnsLoadCheck", 24, "Qty24ChnsInterval", "24Load.ico", "00021",
+    static const TLoadCheckVariant variant{"frm24ChnsLoadCheck", 24, "Qty24ChnsInterval", "24Load.ico",
+                                           [] { return GetLanguageText("frm6ChnsLoadCheck", "00021"); },
                                            103, 104, &IsStop24ChnsLoadCheck, true};
     return variant;
 }

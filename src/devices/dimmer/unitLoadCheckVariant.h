@@ -9,7 +9,7 @@ struct TLoadCheckVariant {
     int Channels;                // N: the module's channel count (defDeviceType.MaxValue)
     const char* IntervalColumn;  // its column of defLoadAutoCheckInterval
     const char* IconFile;        // window icon in Icon/32By32
-    const char* CaptionKey;      // title: this key of section frm6ChnsLoadCheck
+    QString (*Caption)();        // title (section frm6ChnsLoadCheck, keys 00000, 00020, 00021)
     quint16 PowerContext;        // context codes of the power and the load information reads
     quint16 InfoContext;
     bool* StopFlag;              // IsStop6ChnsLoadCheck, IsStop12ChnsLoadCheck, IsStop24ChnsLoadCheck

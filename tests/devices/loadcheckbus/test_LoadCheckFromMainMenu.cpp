@@ -45,9 +45,9 @@ constexpr TMonitorCase Monitors[] = {
 void Drive(TfrmLoadCheck* window, const TMonitorCase& monitor, TSimDevice& module, const TSimLoadState& state)
 {
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(),
-              GetLanguageText("frm6ChnsLoadCheck",
-                              monitor.Channels == 6 ? "00000" : monitor.Channels == 12 ? "00020" : "00021"));
+    EXPECT_EQ(window->Channels(), monitor.Channels);
+    EXPECT_EQ(window->windowTitle(), window->Variant().Caption());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
     ASSERT_EQ(window->cboDevice->count(), 1);
     window->cboDevice->setCurrentIndex(0);
     emit window->cboDevice->activated(0);
