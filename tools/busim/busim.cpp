@@ -65,9 +65,10 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 
 constexpr quint16 BusSwitchType = 1300;
 
-// A small installation: lighting modules (the 512- and 240-channel show controllers among them), a wall panel, a
-// wireless receiver, a DMX input module, four sensors, a curtain controller and two timers (an older and a newer
-// type) on two sub-nets, and the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its
+// A small installation: lighting modules (the 512- and 240-channel show controllers among them, load-monitoring
+// relays of 6, 12 and 24 channels), a wall panel, a wireless receiver, a DMX input module, four sensors, a curtain
+// controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the PC its
+// sub-net. The DALI gateway has 12 ballasts on its
 // line, none addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
@@ -92,6 +93,10 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004601")));
     PresetSimTimer(bus.AddDevice(1, 71, 103, RemarkBytes(QStringLiteral("Building timer")),
                                  QByteArray::fromHex("5A56000000004701")));
+    // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
+    bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
+    bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
+    bus.AddDevice(1, 82, 428, RemarkBytes(QStringLiteral("Plant room relays")), QByteArray::fromHex("5A56000000005201"));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));
 }

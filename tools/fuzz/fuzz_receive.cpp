@@ -556,6 +556,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { Show12ChnsLoadStatus(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { ShowLoadPower(Bytes(f), CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { ShowLoadInfo(Bytes(f), CurContextCode); });
+    replyUnits.push_back([](const QByteArray& f) { ShowLoadTestEnd(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupLevel(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupRemark(Bytes(f)); });
     // A read request's reply handed to the main window's display routines, as the requesting window does, with

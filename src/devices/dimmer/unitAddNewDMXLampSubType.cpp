@@ -38,12 +38,6 @@ TDMXLampSubTypeState& DMXLampSubTypeState()
     return state;
 }
 
-void TDropDownCombo::showPopup()
-{
-    if (!BeforeDropDown || BeforeDropDown())
-        QComboBox::showPopup();
-}
-
 TfrmAddNewDMXLampSubType::TfrmAddNewDMXLampSubType(QWidget* owner)
     : TZanFormOf<QDialog>(owner, QLatin1String(AddNewDMXLampSubTypeFormName))
 {

@@ -5,6 +5,7 @@
 // channels of the zone the DMX scene editor shows. The scene editor hands over its device and zone first.
 
 #include "devices/dimmer/unitDMXChannelGrid.h"
+#include "ui/zanDropDownCombo.h"
 #include "ui/zanForm.h"
 
 #include <QComboBox>
@@ -18,14 +19,6 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class TZanStringGrid;
-
-// A combo box that asks before it drops down (the sub-type lists need a lamp type first).
-class TDropDownCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<bool()> BeforeDropDown;
-    void showPopup() override;
-};
 
 class TfrmAddNewDMXLampSubType : public TZanFormOf<QDialog> {
     Q_OBJECT

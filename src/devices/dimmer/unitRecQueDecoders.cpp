@@ -39,7 +39,7 @@ public:
     void Show12ChnsLoadStatus(const QByteArray& f) override { ::Show12ChnsLoadStatus(BytesOf(f)); }
     void ShowLoadPower(const QByteArray& f, quint16 c) override { ::ShowLoadPower(BytesOf(f), c); }
     void ShowLoadInfo(const QByteArray& f, quint16 c) override { ::ShowLoadInfo(BytesOf(f), c); }
-    void ShowLoadTestEnd(const QByteArray&) override { ::ShowLoadTestEnd(); }
+    void ShowLoadTestEnd(const QByteArray& f) override { ::ShowLoadTestEnd(BytesOf(f)); }
     void ShowCircuitWarning(const QByteArray& f, quint16 op, quint16) override
     {
         ::ShowCircuitWarning(BytesOf(f), op);

@@ -1,5 +1,6 @@
 #include "devices/dimmer/unitRecQueLoad.h"
 
+#include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueTexts.h"
@@ -13,48 +14,42 @@
 
 namespace {
 
-// A monitor: its requests' contexts and where its load information reply keeps the three bit groups.
+// A monitor and where its load information reply keeps the three bit groups.
 struct TLoadMonitor {
-    int Channels;
-    const char* FormName;
-    quint16 PowerContext;
-    quint16 InfoContext;
+    const TLoadCheckVariant& (*Variant)();
     int BreakerByte;
     int FaultByte;
     int RelayByte;
 };
 constexpr TLoadMonitor Monitors[] = {
-    {6, "frm6ChnsLoadCheck", 105, 106, 9, 11, 13},
-    {12, "frm12ChnsLoadCheck", 101, 102, 15, 17, 19},
-    {24, "frm24ChnsLoadCheck", 103, 104, 27, 30, 33},
+    {LoadCheck6Variant, 9, 11, 13},
+    {LoadCheck12Variant, 15, 17, 19},
+    {LoadCheck24Variant, 27, 30, 33},
 };
 constexpr const TLoadMonitor& Monitor12 = Monitors[1];
 
 // The monitor whose power read (kind: PowerContext) or information read (InfoContext) used the context.
-const TLoadMonitor* MonitorOf(quint16 context, quint16 TLoadMonitor::*kind)
+const TLoadMonitor* MonitorOf(quint16 context, quint16 TLoadCheckVariant::*kind)
 {
     for (const TLoadMonitor& monitor : Monitors)
-        if (monitor.*kind == context)
+        if (monitor.Variant().*kind == context)
             return &monitor;
     return nullptr;
 }
 
+int ChannelsOf(const TLoadMonitor& monitor)
+{
+    return monitor.Variant().Channels;
+}
+
 ILoadCheckLink* OpenMonitor(const TLoadMonitor& monitor)
 {
-    return FindFormAs<ILoadCheckLink>(QString::fromLatin1(monitor.FormName));
+    return FindFormAs<ILoadCheckLink>(QString::fromLatin1(monitor.Variant().FormName));
 }
 
 bool BitOf(const TQueFrame& f, int firstByte, int channel)
 {
     return f.B(firstByte + (channel - 1) / 8) >> ((channel - 1) % 8) & 1;
-}
-
-// The phase (1..3) of a channel: the 6-channel monitor puts channels 1-4 on phase 1 and 5-6 on phase 2, the
-// others split their channels in three equal groups.
-int PhaseOf(const TLoadMonitor& monitor, int channel)
-{
-    const int perPhase = monitor.Channels == 6 ? 4 : monitor.Channels / 3;
-    return (channel - 1) / perPhase + 1;
 }
 
 std::optional<int> WholeNumber(const QString& text)
@@ -64,24 +59,32 @@ std::optional<int> WholeNumber(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// The open 12-channel monitor when the frame comes from the module chosen in it.
+ILoadCheckLink* Monitor12WatchingSender(const TQueFrame& f)
+{
+    ILoadCheckLink* monitor = OpenMonitor(Monitor12);
+    if (!monitor)
+        return nullptr;
+    const QString device = monitor->MonitoredDevice();
+    const std::optional<int> subNetID = WholeNumber(GetSubString(device, 1, QStringLiteral("-")));
+    const std::optional<int> deviceID = WholeNumber(GetSubString(device, 2, QStringLiteral("-")));
+    return subNetID == f.SubNetID() && deviceID == f.DeviceID() ? monitor : nullptr;
+}
+
 } // namespace
 
 void Show12ChnsLoadStatus(std::span<const quint8> frame)
 {
     try {
         const TQueFrame f(frame);
-        ILoadCheckLink* monitor = OpenMonitor(Monitor12);
-        if (!monitor || !f.Has(3))
+        ILoadCheckLink* monitor = f.Has(3) ? Monitor12WatchingSender(f) : nullptr;
+        if (!monitor)
             return;
-        const QString device = monitor->MonitoredDevice();
-        const std::optional<int> subNetID = WholeNumber(GetSubString(device, 1, QStringLiteral("-")));
-        const std::optional<int> deviceID = WholeNumber(GetSubString(device, 2, QStringLiteral("-")));
-        if (subNetID != f.SubNetID() || deviceID != f.DeviceID())
-            return;
-        if (f.MaxValue() == Monitor12.Channels)
-            for (int c = 1; c <= Monitor12.Channels; ++c)
+        const int n = ChannelsOf(Monitor12);
+        if (f.MaxValue() == n)
+            for (int c = 1; c <= n; ++c)
                 monitor->SetChannelValue(TLoadValue::Breaker, c, OnOffText(BitOf(f, 0, c)));
-        for (int c = 1; c <= Monitor12.Channels; ++c)
+        for (int c = 1; c <= n; ++c)
             monitor->SetStateImage(c, GetStateIconPath(BitOf(f, 2, c)));
         monitor->SetStatusColor();
         while (QApplication::overrideCursor())
@@ -94,11 +97,11 @@ void ShowLoadPower(std::span<const quint8> frame, quint16 context)
 {
     try {
         const TQueFrame f(frame);
-        const TLoadMonitor* monitor = MonitorOf(context, &TLoadMonitor::PowerContext);
+        const TLoadMonitor* monitor = MonitorOf(context, &TLoadCheckVariant::PowerContext);
         ILoadCheckLink* window = monitor ? OpenMonitor(*monitor) : nullptr;
-        if (!window || !f.Has(monitor->Channels - 1))
+        if (!window || !f.Has(ChannelsOf(*monitor) - 1))
             return;
-        for (int c = 1; c <= monitor->Channels; ++c)
+        for (int c = 1; c <= ChannelsOf(*monitor); ++c)
             window->SetChannelValue(TLoadValue::Power, c, OneDecimalText(f.B(c - 1) / 10.0));
     } catch (...) {
     }
@@ -108,9 +111,9 @@ void ShowLoadInfo(std::span<const quint8> frame, quint16 context)
 {
     try {
         const TQueFrame f(frame);
-        const TLoadMonitor* monitor = MonitorOf(context, &TLoadMonitor::InfoContext);
+        const TLoadMonitor* monitor = MonitorOf(context, &TLoadCheckVariant::InfoContext);
         ILoadCheckLink* window = monitor ? OpenMonitor(*monitor) : nullptr;
-        const int n = monitor ? monitor->Channels : 0;
+        const int n = monitor ? ChannelsOf(*monitor) : 0;
         if (!window || f.MaxValue() != n || !f.Has(monitor->RelayByte + (n - 1) / 8))
             return;
         for (int c = 1; c <= n; ++c)
@@ -130,14 +133,15 @@ void ShowLoadInfo(std::span<const quint8> frame, quint16 context)
 void ShowLoadRealTimePower(quint16 context)
 {
     try {
-        const TLoadMonitor* monitor = MonitorOf(context, &TLoadMonitor::InfoContext);
+        const TLoadMonitor* monitor = MonitorOf(context, &TLoadCheckVariant::InfoContext);
         if (!monitor)
-            monitor = MonitorOf(context, &TLoadMonitor::PowerContext);
+            monitor = MonitorOf(context, &TLoadCheckVariant::PowerContext);
         ILoadCheckLink* window = monitor ? OpenMonitor(*monitor) : nullptr;
         if (!window)
             return;
-        for (int c = 1; c <= monitor->Channels; ++c) {
-            const std::optional<int> volts = WholeNumber(window->PhaseVolts(PhaseOf(*monitor, c)));
+        const int n = ChannelsOf(*monitor);
+        for (int c = 1; c <= n; ++c) {
+            const std::optional<int> volts = WholeNumber(window->PhaseVolts(LoadCheckPhaseOf(n, c)));
             const QString current = window->ChannelValue(TLoadValue::Current, c).trimmed();
             const std::optional<double> amperes = TextToFloat(current);
             window->SetChannelValue(TLoadValue::RealTimePower, c,
@@ -148,10 +152,10 @@ void ShowLoadRealTimePower(quint16 context)
     }
 }
 
-void ShowLoadTestEnd()
+void ShowLoadTestEnd(std::span<const quint8> frame)
 {
     try {
-        ILoadCheckLink* monitor = OpenMonitor(Monitor12);
+        ILoadCheckLink* monitor = Monitor12WatchingSender(TQueFrame(frame));
         if (!monitor)
             return;
         monitor->EnableStartLoadTest();

@@ -22,6 +22,6 @@ void ShowLoadInfo(std::span<const quint8> frame, quint16 context);
 // Real-time power of channel c := phase voltage x current / 1000 ("0.0") of the monitor of the context, from
 // the texts it shows; "ERROR" when the voltage is no whole number or the current is empty.
 void ShowLoadRealTimePower(quint16 context);
-// 0xE031, sent by a module at the end of its load test: the 12-channel monitor's start button is enabled again
-// and its test status shows other/00056.
-void ShowLoadTestEnd();
+// 0xE031, sent by a module at the end of its load test: only from the device the 12-channel monitor watches,
+// whose start button is enabled again and whose test status shows other/00056.
+void ShowLoadTestEnd(std::span<const quint8> frame);

@@ -400,6 +400,7 @@ void HandleFromExpectedSource(const TQueReply& r)
     case 0xA015:
     case 0xA017:
     case 0xA025:
+    case 0xE02A: // load test started
     case 0xE030:
     case 0xE0D4:
         r.Mark();

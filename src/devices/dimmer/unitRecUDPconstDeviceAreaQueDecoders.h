@@ -41,8 +41,9 @@ public:
     virtual void Save96ChannelDMXGroupRemark(const QByteArray& frame);
     // Fire-interface levels 0xEFF9, and the hotel models' 0xEA0B of the pending item.
     virtual void ShowFireInterface(const QByteArray& frame, quint16 context);
-    // Load monitors: the module's own load status 0xE024 (from any device with a working-table row), power
-    // 0xE026, load information 0xE028 and the module's end of a load test 0xE031 (any source).
+    // Load monitors: the module's own load status 0xE024 and its end of a load test 0xE031 (from any device with
+    // a working-table row: the decoder takes them only from the module the monitor watches), power 0xE026 and
+    // load information 0xE028.
     virtual void Show12ChnsLoadStatus(const QByteArray& frame);
     virtual void ShowLoadPower(const QByteArray& frame, quint16 context);
     virtual void ShowLoadInfo(const QByteArray& frame, quint16 context);

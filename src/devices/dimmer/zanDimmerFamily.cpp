@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditZone.h"
+#include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueControl.h"
 #include "devices/dimmer/unitQueDialogStandIn.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
@@ -27,6 +28,7 @@ void RegisterDimmerFamily()
     RegisterEditZoneDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
+    RegisterLoadCheckForms();
     RegisterPowerOnResumeStores();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),

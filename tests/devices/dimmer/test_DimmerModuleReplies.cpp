@@ -126,6 +126,9 @@ TEST_F(ModuleReplyTest, LoadStatusOfTheChosenModule)
     EXPECT_EQ(monitor.Images[9], GetStateIconPath(false));
     EXPECT_EQ(monitor.StatusColorings, 1);
 
+    Receive(DeviceFrame(1, Relay4, 7, 0xE031), 0);
+    EXPECT_FALSE(monitor.StartLoadTestEnabled) << "the end of another module's test";
+    EXPECT_TRUE(monitor.TestStatus.isEmpty());
     Receive(ModuleFrame(Dimmer12, 0xE031, {}), 0);
     EXPECT_TRUE(monitor.StartLoadTestEnabled);
     EXPECT_EQ(monitor.TestStatus, GetLanguageText("other", "00056"));

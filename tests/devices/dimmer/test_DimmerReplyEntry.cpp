@@ -52,6 +52,7 @@ TEST_F(DimmerReplyEntryTest, RepliesCountOnlyWhenTheyAnswerThePendingRequest)
         {"other status", Dimmer12, 0x0009, Hex("01"), none, ExpectNothing},
         {"confirmation without status", Dimmer12, 0x0009, {}, none, ExpectNothing},
         {"confirmation from another module", Relay4, 0x0009, Hex("F8"), pendingAtDimmer, ExpectNothing},
+        {"load test started", Dimmer12, 0xE02A, Hex("F8"), none, [] { ExpectMarked(0xE02A); }},
         // A preview's answers count only from the module that previewed.
         {"preview answer", Dimmer12, 0xF075, {}, none, [] { ExpectMarked(0xF075); }},
         {"preview end", Dimmer12, 0xF077, {}, none, [] { ExpectMarked(0xF077); }},

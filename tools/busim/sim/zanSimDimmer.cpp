@@ -2,6 +2,7 @@
 
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
+#include "tools/busim/sim/zanSimDimmerLoad.h"
 
 #include <initializer_list>
 #include <vector>
@@ -361,6 +362,10 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({601}, OldLayoutRules(12));   // keeps its six sequences in one zone (0x001C / 0x001E)
     RegisterSimDeviceKind({429}, OldLayoutRules(4));
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
+    // Load-monitoring relays.
+    RegisterSimDeviceKind({424}, Join({OldLayoutRules(6), SimLoadMonitorRules()}));
+    RegisterSimDeviceKind({426}, Join({OldLayoutRules(12), SimLoadMonitorRules()}));
+    RegisterSimDeviceKind({428}, Join({OldLayoutRules(24), SimLoadMonitorRules()}));
     RegisterSimDeviceKind({603}, HotelRules(9));
     RegisterSimDeviceKind({21}, ShowControllerRules(512));
     RegisterSimDeviceKind({20}, ShowController240Rules(240));

@@ -5,7 +5,8 @@
 //
 // Kinds registered (device type: channels):
 // - old-layout modules (0xF0xx channel codes): 12-channel dimmers 7, 23, 30; 4-channel relays 429 and, with
-//   circuit current warnings, 423; the 12-channel module 601 that keeps its sequences in one zone; the hotel
+//   circuit current warnings, 423; the load-monitoring relays 424, 426 and 428 (6, 12 and 24 channels:
+//   zanSimDimmerLoad); the 12-channel module 601 that keeps its sequences in one zone; the hotel
 //   room module 603 (9 channels, curtain, fire items, delay tables);
 // - the 512-channel show controller 21 (0x11xx codes, long frames, two-byte channel and scene numbers);
 // - the DALI module 40 (64 channels, old-layout zones and scenes plus the 0xA0xx codes; its line of ballasts:

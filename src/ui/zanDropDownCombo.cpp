@@ -1,0 +1,7 @@
+#include "ui/zanDropDownCombo.h"
+
+void TDropDownCombo::showPopup()
+{
+    if (!BeforeDropDown || BeforeDropDown())
+        QComboBox::showPopup();
+}
