@@ -84,10 +84,11 @@ void RefreshSensorsHPage(ISensorsHPage& page)
     page.DeviceChosen();
 }
 
-bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text)
+bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text,
+                     int extraTimeoutMs)
 {
     return SendAndWaitReply(host.DevSubNetID(), host.DevDeviceID(), payload, int(payload.size()), op, false, text,
-                            host.Window()->windowTitle(), 0);
+                            host.Window()->windowTitle(), extraTimeoutMs);
 }
 
 bool RunSensorsHSteps(const std::vector<std::function<bool()>>& steps, int pauseMs)
