@@ -14,7 +14,6 @@
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
-#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -229,20 +228,11 @@ bool TUltrasonicIRSendPage::Request(quint16 op, const QByteArray& payload, int e
 
 void TUltrasonicIRSendPage::cboDeviceInKeyClick()
 {
-    const QString entry = cboDeviceInKey->currentText().trimmed();
-    if (entry.isEmpty())
-        return;
-    const TWaitCursor hourglass;
-    try {
-        if (!host_.TakeDevice(entry))
-            return;
-        const TSensorsHBusy busy(host_, cboDeviceInKey);
+    ChooseSensorsHDevice(host_, cboDeviceInKey, [this] {
         ReadSpace();
         ValidateRange();
         ReadCodeList();
-    } catch (...) {
-        // What was read before stays shown; the request has said why it failed.
-    }
+    });
 }
 
 bool TUltrasonicIRSendPage::ReadSpace()
@@ -255,12 +245,7 @@ void TUltrasonicIRSendPage::bibtnSpaceClick()
 {
     if (!HasDevice())
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bibtnSpace);
-        ReadSpace();
-    } catch (...) {
-    }
+    RunSensorsHAction(host_, bibtnSpace, [&] { ReadSpace(); });
 }
 
 void TUltrasonicIRSendPage::bitbtnEnterClick()
@@ -268,12 +253,7 @@ void TUltrasonicIRSendPage::bitbtnEnterClick()
     if (!HasDevice())
         return;
     ValidateRange();
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bitbtnEnter);
-        ReadCodeList();
-    } catch (...) {
-    }
+    RunSensorsHAction(host_, bitbtnEnter, [&] { ReadCodeList(); });
 }
 
 bool TUltrasonicIRSendPage::ReadCodeIndexes()
@@ -358,13 +338,10 @@ void TUltrasonicIRSendPage::bibtnEditAllkeyClick()
 {
     if (!CanModify() || !HasDevice())
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bibtnEditAllkey);
+    RunSensorsHAction(host_, bibtnEditAllkey, [&] {
         if (Request(ClearAllCodes, {}, ClearAllExtraWaitMs))
             ReadCodeList();
-    } catch (...) {
-    }
+    });
 }
 
 void TUltrasonicIRSendPage::bitbtnDeleteKeyClick()
@@ -374,14 +351,11 @@ void TUltrasonicIRSendPage::bitbtnDeleteKeyClick()
     const int slot = SelectedSlot(true);
     if (slot == 0)
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bitbtnDeleteKey);
+    RunSensorsHAction(host_, bitbtnDeleteKey, [&] {
         CodeIndex = quint8(slot - 1);
         if (Request(DeleteCode, QByteArray(1, char(CodeIndex))))
             ShowSlotState(RowOfSlot(slot), false, QString());
-    } catch (...) {
-    }
+    });
 }
 
 bool TUltrasonicIRSendPage::WriteRemark(int slot, const QString& remark)
@@ -398,9 +372,7 @@ void TUltrasonicIRSendPage::BitBtn13Click()
 {
     if (!CanModify() || !HasDevice())
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, BitBtn13);
+    RunSensorsHAction(host_, BitBtn13, [&] {
         for (int row = 1; row < strgrdKey->RowCount(); ++row) {
             if (strgrdKey->Cells(ColState, row) != HoldsCodeText())
                 continue;
@@ -410,8 +382,7 @@ void TUltrasonicIRSendPage::BitBtn13Click()
             if (!WriteRemark(slot, strgrdKey->Cells(ColRemark, row)))
                 return;
         }
-    } catch (...) {
-    }
+    });
 }
 
 void TUltrasonicIRSendPage::bitbtnUploadCodeClick()
@@ -425,12 +396,7 @@ void TUltrasonicIRSendPage::bitbtnUploadCodeClick()
     const int slot = SelectedSlot(true);
     if (slot == 0)
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bitbtnUploadCode);
-        UploadCode(slot);
-    } catch (...) {
-    }
+    RunSensorsHAction(host_, bitbtnUploadCode, [&] { UploadCode(slot); });
 }
 
 bool TUltrasonicIRSendPage::UploadCode(int slot)
@@ -470,15 +436,12 @@ void TUltrasonicIRSendPage::bitbtnSendClick()
     const int slot = SelectedSlot(true);
     if (slot == 0)
         return;
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, bitbtnSend);
+    RunSensorsHAction(host_, bitbtnSend, [&] {
         const quint8 way = rdobtnPressKeyWay3->isChecked() ? 2 : rdobtnPressKeyWay2->isChecked() ? 1 : 0;
         CodeIndex = quint8(slot - 1);
         if (Request(TestSendCode, QByteArray() + char(CodeIndex) + char(way)))
             statxtCurStatus->setText(GetLanguageText("frmRemoteSender", "00054"));
-    } catch (...) {
-    }
+    });
 }
 
 void TUltrasonicIRSendPage::bitbtnLearnCodeClick()
