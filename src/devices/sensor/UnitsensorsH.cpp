@@ -11,52 +11,16 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 
-namespace {
-
-constexpr int StatusBarHeight = 22;
-constexpr int GaugeWidth = 240;
-
-} // namespace
-
-TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TZanFormOf<QWidget>(owner, SensorsHFormName)
+TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, SensorsHFormName, false)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageCurtain = NewControl<QTabWidget>("pageCurtain", this);
     tabsheetDevice = new TSensorsHDevicePage(*this, pageCurtain);
+    AddPage(tabsheetDevice);
     tabdetail = new TSensorsHSettingsPage(*this, pageCurtain);
-    pages_ = {tabsheetDevice, tabdetail};
-
-    stabarMain = NewControl<QStatusBar>("stabarMain", this);
-    stabarMain->setSizeGripEnabled(false);
-    stabarPanel0 = new QLabel(stabarMain);
-    stabarMain->addWidget(stabarPanel0, 1);
-    // Panel 1 of the status bar is the gauge's place.
-    gauge = NewControl<TGauge>("gauge", stabarMain);
-    gauge->setFixedWidth(GaugeWidth);
-    stabarMain->addPermanentWidget(gauge);
-    gauge->hide();
-
-    pomnuPage = NewControl<QMenu>("pomnuPage", this);
-    N1 = pomnuPage->addAction(QString());
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setShortcut(QKeySequence(Qt::Key_F5));
-    N1->setShortcutContext(Qt::WindowShortcut);
-    addAction(N1);
-    pageCurtain->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
+    AddPage(tabdetail);
 
     CreateForm();
     // The value labels show the track bars' positions (the layout file gives them no caption).
@@ -65,11 +29,7 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TZanFormOf<QWidget>(owner, SensorsH
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists();
     ApplyRights();
-
-    connect(pageCurtain, &QTabWidget::currentChanged, this, [this] { pageCurtainChange(); });
-    connect(pageCurtain, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuPage->popup(pageCurtain->mapToGlobal(at)); });
-    connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    FinishFrame();
 }
 
 TfrmSensorsH::~TfrmSensorsH() = default;
@@ -82,35 +42,16 @@ void TfrmSensorsH::SetFormCaptions()
     N1->setText(GetLanguageText("public", "99830"));
 }
 
-void TfrmSensorsH::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    stabarMain->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
-}
-
-void TfrmSensorsH::closeEvent(QCloseEvent* event)
-{
-    // A page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
-}
-
 // ---- Entry and device ---------------------------------------------------------------------------------------------
 
 void TfrmSensorsH::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
 {
     if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
+        RefuseWhileBusy();
         return;
     }
     try {
-        devSubNetID_ = subNetID;
-        devDeviceID_ = deviceID;
-        devType_ = deviceType;
+        SetDevice(DevText(), subNetID, deviceID, deviceType);
         TSensorsHDevice device{true, subNetID, deviceID, model.trimmed(), QString()};
         tabsheetDevice->ShowDevice(device);
         ApplyRights();
@@ -124,28 +65,20 @@ void TfrmSensorsH::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quin
     }
 }
 
-bool TfrmSensorsH::TakeDevice(const QString& entry)
+void TfrmSensorsH::ShowTakenDevice(const TSensorsHDevice& device)
 {
-    const TSensorsHDevice device = ParseSensorsHDevice(entry);
-    if (!device.Valid)
-        return false;
-    devText_ = device.Text;
-    devSubNetID_ = device.SubNetID;
-    devDeviceID_ = device.DeviceID;
-    devType_ = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
     tabsheetDevice->ShowDevice(device);
-    return true;
 }
 
 void TfrmSensorsH::DeviceMoved(const QString& newEntry)
 {
-    FillDeviceLists(devText_, newEntry);
+    FillDeviceLists(DevText(), newEntry);
     TakeDevice(newEntry);
 }
 
 void TfrmSensorsH::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
-    for (ISensorsHPage* page : pages_) {
+    for (ISensorsHPage* page : Pages()) {
         const QString shown = page->DeviceList()->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         FillSensorsHDeviceList(page->DeviceList(), QString(), moved ? movedTo : shown);
@@ -156,47 +89,6 @@ void TfrmSensorsH::ApplyRights()
 {
     tabsheetDevice->ApplyRights();
     tabdetail->ApplyRights();
-}
-
-// ---- Busy state ---------------------------------------------------------------------------------------------------
-
-void TfrmSensorsH::EnterBusy()
-{
-    if (busyDepth_++ == 0)
-        pageCurtain->tabBar()->setEnabled(false);
-}
-
-void TfrmSensorsH::LeaveBusy()
-{
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageCurtain->tabBar()->setEnabled(true);
-}
-
-// ---- Pages --------------------------------------------------------------------------------------------------------
-
-ISensorsHPage* TfrmSensorsH::PageAt(int index) const
-{
-    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)] : nullptr;
-}
-
-void TfrmSensorsH::pageCurtainChange()
-{
-    if (ISensorsHPage* page = PageAt(pageCurtain->currentIndex()))
-        EnterSensorsHPage(*page, devText_);
-}
-
-void TfrmSensorsH::N1Click()
-{
-    if (IsBusy())
-        return;
-    if (ISensorsHPage* page = PageAt(pageCurtain->currentIndex()))
-        RefreshSensorsHPage(*page);
-}
-
-void TfrmSensorsH::ClearPageCtrls(int pageIndex)
-{
-    if (ISensorsHPage* page = PageAt(pageIndex))
-        page->ClearPage();
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -84,10 +85,37 @@ void RefreshSensorsHPage(ISensorsHPage& page)
     page.DeviceChosen();
 }
 
-bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text)
+bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text,
+                     int extraTimeoutMs)
 {
     return SendAndWaitReply(host.DevSubNetID(), host.DevDeviceID(), payload, int(payload.size()), op, false, text,
-                            host.Window()->windowTitle(), 0);
+                            host.Window()->windowTitle(), extraTimeoutMs);
+}
+
+void RunSensorsHAction(ISensorsHEditorHost& host, QWidget* control, const std::function<void()>& action)
+{
+    const TWaitCursor hourglass;
+    try {
+        const TSensorsHBusy busy(host, control);
+        action();
+    } catch (...) {
+        // What was shown before stays; the request has said why it failed.
+    }
+}
+
+void ChooseSensorsHDevice(ISensorsHEditorHost& host, QComboBox* list, const std::function<void()>& load)
+{
+    const QString entry = list->currentText().trimmed();
+    if (entry.isEmpty())
+        return;
+    const TWaitCursor hourglass;
+    try {
+        if (!host.TakeDevice(entry))
+            return;
+    } catch (...) {
+        return;
+    }
+    RunSensorsHAction(host, list, load);
 }
 
 bool RunSensorsHSteps(const std::vector<std::function<bool()>>& steps, int pauseMs)

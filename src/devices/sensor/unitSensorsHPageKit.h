@@ -39,8 +39,16 @@ void EnterSensorsHPage(ISensorsHPage& page, const QString& devText);
 void RefreshSensorsHPage(ISensorsHPage& page);
 
 // One request to the window's device (SendAndWaitReply): a time-out names `text`, messages carry the window's
-// title.
-bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text);
+// title. `extraTimeoutMs` lengthens the wait of each try for a request the device takes long to carry out.
+bool SensorsHRequest(ISensorsHEditorHost& host, quint16 op, const QByteArray& payload, const QString& text,
+                     int extraTimeoutMs = 0);
+// A page action that waits for the device: the hourglass, the window busy and `control` disabled meanwhile; an
+// exception ends the action (the request has said why it failed).
+void RunSensorsHAction(ISensorsHEditorHost& host, QWidget* control, const std::function<void()>& action);
+// A page's device choice: the list's entry (none: nothing happens) becomes the window's device, then `load` runs
+// as an action of the list.
+void ChooseSensorsHDevice(ISensorsHEditorHost& host, QComboBox* list, const std::function<void()>& load);
+
 // Runs the steps in order and stops at the first that fails; `pauseMs` after each step that succeeded and has
 // another after it. True when every step succeeded.
 bool RunSensorsHSteps(const std::vector<std::function<bool()>>& steps, int pauseMs);

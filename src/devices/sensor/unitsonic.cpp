@@ -1,8 +1,8 @@
 #include "devices/sensor/unitsonic.h"
 
-#include "comm/zanReplyWait.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
+#include "devices/sensor/unitsonicIRSendPage.h"
 #include "devices/sensor/unitsonicSettingsPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -12,23 +12,14 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanGauge.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QSqlQuery>
-#include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
-constexpr int StatusBarHeight = 22;
-constexpr int GaugeWidth = 240;
 // The dry contacts' remark items; items 3 and 4 (the IR and ultrasonic sensors) are the fire page's.
 constexpr int DryContactItems = 2;
 
@@ -37,40 +28,19 @@ const QString UltrasonicListClause = QStringLiteral(" and defDeviceType.DeviceTy
 
 } // namespace
 
-TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TZanFormOf<QWidget>(owner, UltrasonicFormName)
+TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TSensorsHEditorWindow(owner, UltrasonicFormName, true)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageCurtain = NewControl<QTabWidget>("pageCurtain", this);
     tabsheetDevice = new TSensorsHDevicePage(*this, pageCurtain);
-    pages_.push_back(tabsheetDevice);
-    tabIRsend = AddPendingPage("tabIRsend");
+    AddPage(tabsheetDevice);
+    tabIRsend = new TUltrasonicIRSendPage(*this, pageCurtain);
+    AddPage(tabIRsend);
     tabReceive = AddPendingPage("tabReceive");
     tabdetail = new TUltrasonicSettingsPage(*this, pageCurtain);
-    pages_.push_back(tabdetail);
+    AddPage(tabdetail);
     tabLogic = AddPendingPage("tabLogic");
     tabsecu = AddPendingPage("tabsecu");
     tabRelays = AddPendingPage("tabRelays");
     tabtest = AddPendingPage("tabtest");
-
-    stabarMain = NewControl<QStatusBar>("stabarMain", this);
-    stabarMain->setSizeGripEnabled(false);
-    stabarPanel0 = new QLabel(stabarMain);
-    stabarMain->addWidget(stabarPanel0, 1);
-    // Panel 1 of the status bar is the gauge's place.
-    gauge = NewControl<TGauge>("gauge", stabarMain);
-    gauge->setFixedWidth(GaugeWidth);
-    stabarMain->addPermanentWidget(gauge);
-    gauge->hide();
-
-    pomnuPage = NewControl<QMenu>("pomnuPage", this);
-    N1 = pomnuPage->addAction(QString());
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setShortcut(QKeySequence(Qt::Key_F5));
-    N1->setShortcutContext(Qt::WindowShortcut);
-    addAction(N1);
-    pageCurtain->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
 
     CreateForm();
     tabdetail->ShowBarValues();
@@ -78,23 +48,10 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TZanFormOf<QWidget>(owner, Ultr
     FillDeviceLists(QString());
     ApplyRights();
     stabarPanel0->setText(PageCaption(0));
-
-    connect(pageCurtain, &QTabWidget::currentChanged, this, [this] { pageCurtainChange(); });
-    connect(pageCurtain, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuPage->popup(pageCurtain->mapToGlobal(at)); });
-    connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    FinishFrame();
 }
 
 TfrmUltrasonic::~TfrmUltrasonic() = default;
-
-QWidget* TfrmUltrasonic::AddPendingPage(const char* name)
-{
-    auto* page = new QWidget;
-    AddSensorsHPage(pageCurtain, page, name);
-    pageCurtain->setTabVisible(pageCurtain->indexOf(page), false);
-    pages_.push_back(nullptr);
-    return page;
-}
 
 QString TfrmUltrasonic::PageCaption(int index) const
 {
@@ -118,23 +75,7 @@ void TfrmUltrasonic::SetFormCaptions()
     for (int index = 0; index < pageCurtain->count(); ++index)
         pageCurtain->setTabText(index, PageCaption(index));
     N1->setText(GetLanguageText("public", "99830"));
-}
-
-void TfrmUltrasonic::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    stabarMain->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
-}
-
-void TfrmUltrasonic::closeEvent(QCloseEvent* event)
-{
-    // A page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    tabIRsend->SetCaptions();
 }
 
 // ---- Entry and device -------------------------------------------------------------------------------------------
@@ -143,21 +84,18 @@ void TfrmUltrasonic::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, qu
                                             const QString& model)
 {
     if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
+        RefuseWhileBusy();
         return;
     }
     try {
         const TSensorsHDevice device{true, subNetID, deviceID, model.trimmed(),
                                      SensorsHDeviceEntry(subNetID, deviceID, model.trimmed())};
-        devText_ = device.Text;
-        devSubNetID_ = subNetID;
-        devDeviceID_ = deviceID;
-        devType_ = deviceType;
+        SetDevice(device.Text, subNetID, deviceID, deviceType);
         tabsheetDevice->ShowDevice(device);
         ApplyRights();
         // The lists name the devices found until now; the entry's device is chosen when it is one of them.
         FillDeviceLists(QString());
-        if (ShowSensorsHDevice(tabsheetDevice->cboDeviceInDevice, devText_))
+        if (ShowSensorsHDevice(tabsheetDevice->cboDeviceInDevice, DevText()))
             tabsheetDevice->cboDeviceInDeviceClick();
         pageCurtain->setCurrentIndex(0);
     } catch (const std::exception& e) {
@@ -165,22 +103,9 @@ void TfrmUltrasonic::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, qu
     }
 }
 
-bool TfrmUltrasonic::TakeDevice(const QString& entry)
+void TfrmUltrasonic::ShowTakenDevice(const TSensorsHDevice& device)
 {
-    // A device chosen while a request waits would become the target of the waiting sequence's next request.
-    if (IsRequestPending()) {
-        ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
-        return false;
-    }
-    const TSensorsHDevice device = ParseSensorsHDevice(entry);
-    if (!device.Valid)
-        return false;
-    devText_ = device.Text;
-    devSubNetID_ = device.SubNetID;
-    devDeviceID_ = device.DeviceID;
-    devType_ = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
     tabsheetDevice->ShowDevice(device);
-    return true;
 }
 
 void TfrmUltrasonic::DeviceMoved(const QString& newEntry)
@@ -191,7 +116,7 @@ void TfrmUltrasonic::DeviceMoved(const QString& newEntry)
 
 void TfrmUltrasonic::FillDeviceLists(const QString& entry)
 {
-    for (ISensorsHPage* page : pages_) {
+    for (ISensorsHPage* page : Pages()) {
         if (!page)
             continue;
         if (PublicConnection.isOpen()) {
@@ -206,43 +131,15 @@ void TfrmUltrasonic::FillDeviceLists(const QString& entry)
 void TfrmUltrasonic::ApplyRights()
 {
     tabsheetDevice->ApplyRights();
+    tabIRsend->ApplyRights();
     tabdetail->ApplyRights();
-}
-
-// ---- Busy state -------------------------------------------------------------------------------------------------
-
-void TfrmUltrasonic::EnterBusy()
-{
-    if (busyDepth_++ == 0)
-        pageCurtain->tabBar()->setEnabled(false);
-}
-
-void TfrmUltrasonic::LeaveBusy()
-{
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageCurtain->tabBar()->setEnabled(true);
 }
 
 // ---- Pages ------------------------------------------------------------------------------------------------------
 
-ISensorsHPage* TfrmUltrasonic::PageAt(int index) const
+void TfrmUltrasonic::PageShown(int index)
 {
-    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)] : nullptr;
-}
-
-void TfrmUltrasonic::pageCurtainChange()
-{
-    stabarPanel0->setText(PageCaption(pageCurtain->currentIndex()));
-    if (ISensorsHPage* page = PageAt(pageCurtain->currentIndex()))
-        EnterSensorsHPage(*page, devText_);
-}
-
-void TfrmUltrasonic::N1Click()
-{
-    if (IsBusy())
-        return;
-    if (ISensorsHPage* page = PageAt(pageCurtain->currentIndex()))
-        RefreshSensorsHPage(*page);
+    stabarPanel0->setText(PageCaption(index));
 }
 
 // ---- What the replies hand the window -------------------------------------------------------------------------
@@ -269,17 +166,25 @@ void TfrmUltrasonic::ShowLiveStatus(const TUltrasonicLiveStatus& status)
     tabdetail->ShowLiveStatus(status);
 }
 
-void TfrmUltrasonic::SetCodeCount(quint8 codeCount, quint8 nextCodeIndex)
+quint8 TfrmUltrasonic::CurCodeIndex() const
 {
-    CodeCount = codeCount;
-    NextCodeIndex = nextCodeIndex;
+    return tabIRsend->CurCodeIndex();
 }
 
-// The simulation state, the IR receiver's key remarks, the code space and the power-on delay are shown by the
-// simulation, IR and logic pages, which this window does not have yet; their replies still complete the request.
+void TfrmUltrasonic::SetCodeCount(quint8 codeCount, quint8 nextCodeIndex)
+{
+    tabIRsend->SetCodeCount(codeCount, nextCodeIndex);
+}
+
+void TfrmUltrasonic::ShowCodeSpace(const QString& text)
+{
+    tabIRsend->ShowCodeSpace(text);
+}
+
+// The simulation state, the IR receiver's key remarks and the power-on delay are shown by the simulation, IR
+// receiver and logic pages, which this window does not have yet; their replies still complete the request.
 void TfrmUltrasonic::ShowSimulation(const TSensorsHSimulation&) {}
 void TfrmUltrasonic::ShowKeyRemark(int, const QString&) {}
-void TfrmUltrasonic::ShowCodeSpace(const QString&) {}
 void TfrmUltrasonic::ShowPowerOnDelay(int) {}
 
 void TfrmUltrasonic::ShowDeviceRemark(const QString& remark)

@@ -3,10 +3,11 @@
 // 30. The main window opens it from the on-line list for every area-30 device whose type has no editor of its
 // own (the multi-function sensor 307 has frmSensorsH).
 //
-// A thin host over one class a page. pageCurtain keeps the pages in a fixed order, since page switching and the
-// refresh go by the tab index; the pages still to be built are hidden empty tabs that hold their places:
+// A thin host over one class a page, on the area-30 host frame both sensor editors share
+// (TSensorsHEditorWindow). pageCurtain keeps the pages in a fixed order, since page switching and the refresh go
+// by the tab index; the pages still to be built are hidden empty tabs that hold their places:
 //   0 tabsheetDevice basic information (TSensorsHDevicePage, shared with frmSensorsH)
-//   1 tabIRsend      IR emitter codes
+//   1 tabIRsend      IR emitter codes (TUltrasonicIRSendPage)
 //   2 tabReceive     IR receiver
 //   3 tabdetail      sensor settings (TUltrasonicSettingsPage)
 //   4 tabLogic       logic blocks
@@ -22,29 +23,19 @@
 // meanwhile is refused as busy by the request layer.
 //
 // The area-30 reply unit reaches the open window through IUltrasonicWindowLink with decoded values; the window
-// hands each to the page that shows it and keeps what is the window's own (the key modes, the echo values of
-// the relay and IR code requests, the code count, the last live readings for the logic page).
+// hands each to the page that shows it and keeps what is the window's own (the key modes, the echo value of
+// the relay requests, the last live readings for the logic page); the IR code state is the emitter page's.
 
 #include "devices/sensor/UnitSenHReShow.h"
-#include "devices/sensor/unitSensorsHEditorHost.h"
+#include "devices/sensor/unitSensorsHEditorWindow.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "ui/zanForm.h"
 
-#include <QWidget>
-#include <vector>
-
-class QAction;
-class QLabel;
-class QMenu;
-class QStatusBar;
-class QTabWidget;
-class TGauge;
 class TSensorsHDevicePage;
+class TUltrasonicIRSendPage;
 class TUltrasonicSettingsPage;
 
-class TfrmUltrasonic final : public TZanFormOf<QWidget>,
-                             public ISensorsHEditorHost,
+class TfrmUltrasonic final : public TSensorsHEditorWindow,
                              public IUltrasonicWindowLink,
                              public IDeviceRemarkLink,
                              public IDeviceMACLink {
@@ -57,16 +48,7 @@ public:
     void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model);
 
     // ISensorsHEditorHost
-    QWidget* Window() override { return this; }
-    QString DevText() const override { return devText_; }
-    quint8 DevSubNetID() const override { return devSubNetID_; }
-    quint8 DevDeviceID() const override { return devDeviceID_; }
-    quint16 DevType() const override { return devType_; }
-    bool TakeDevice(const QString& entry) override;
     void DeviceMoved(const QString& newEntry) override;
-    void EnterBusy() override;
-    void LeaveBusy() override;
-    bool IsBusy() const override { return busyDepth_ > 0; }
 
     // IUltrasonicWindowLink
     void ShowItemRemark(int item, const QString& remark) override;
@@ -75,7 +57,7 @@ public:
     void ShowSimulation(const TSensorsHSimulation& simulation) override;
     void ShowLiveStatus(const TUltrasonicLiveStatus& status) override;
     quint8 CurRelayNo() const override { return RelayNo; }
-    quint8 CurCodeIndex() const override { return CodeIndex; }
+    quint8 CurCodeIndex() const override;
     void SetCodeCount(quint8 codeCount, quint8 nextCodeIndex) override;
     void SetKeyModes(const TUltrasonicKeyModes& modes) override { KeyModes = modes; }
     void ShowKeyRemark(int row, const QString& remark) override;
@@ -86,54 +68,33 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
-    void pageCurtainChange();
-    // The refresh of the page shown (pop-up item N1, F5).
-    void N1Click();
-
-    QTabWidget* pageCurtain;
     TSensorsHDevicePage* tabsheetDevice;
-    QWidget* tabIRsend;
+    TUltrasonicIRSendPage* tabIRsend;
     QWidget* tabReceive;
     TUltrasonicSettingsPage* tabdetail;
     QWidget* tabLogic;
     QWidget* tabsecu;
     QWidget* tabRelays;
     QWidget* tabtest;
-    QStatusBar* stabarMain;
-    QLabel* stabarPanel0;
-    TGauge* gauge;
-    QMenu* pomnuPage;
-    QAction* N1;
 
     // The IR receiver's key modes, key n at [n - 1].
     TUltrasonicKeyModes KeyModes{};
-    // The relay and IR code a pending relay or code reply must echo; the code count and next free index.
+    // The relay a pending relay reply must echo.
     quint8 RelayNo = 0;
-    quint8 CodeIndex = 0;
-    quint8 CodeCount = 0;
-    quint8 NextCodeIndex = 0;
     // The last live readings (the logic page shows them as well).
     TUltrasonicLiveStatus LiveStatus;
 
 protected:
     void SetFormCaptions() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void ShowTakenDevice(const TSensorsHDevice& device) override;
+    // Status panel 0 names the page shown.
+    void PageShown(int index) override;
 
 private:
-    QWidget* AddPendingPage(const char* name);
     QString PageCaption(int index) const;
     // Every page's device list filled again, each showing `entry` when it lists it.
     void FillDeviceLists(const QString& entry);
     void ApplyRights();
-    ISensorsHPage* PageAt(int index) const;
-
-    std::vector<ISensorsHPage*> pages_;   // by tab index; none for a page still to be built
-    QString devText_;
-    quint8 devSubNetID_ = 0;
-    quint8 devDeviceID_ = 0;
-    quint16 devType_ = 0;
-    int busyDepth_ = 0;
 };
 
 // The form factory and the editor of area 30 for every type without one of its own.

@@ -6,7 +6,6 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanForm.h"
-#include "ui/zanWaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -210,18 +209,7 @@ void TUltrasonicSettingsPage::ShowSettings(const TUltrasonicSettings& settings)
 
 void TUltrasonicSettingsPage::cboDevIndetailClick()
 {
-    const QString entry = cboDevIndetail->currentText().trimmed();
-    if (entry.isEmpty())
-        return;
-    const TWaitCursor hourglass;
-    try {
-        if (!host_.TakeDevice(entry))
-            return;
-        const TSensorsHBusy busy(host_, cboDevIndetail);
-        ReadSettings();
-    } catch (...) {
-        // What was read before stays shown; the request has said why it failed.
-    }
+    ChooseSensorsHDevice(host_, cboDevIndetail, [this] { ReadSettings(); });
 }
 
 std::function<bool()> TUltrasonicSettingsPage::Step(quint16 op, const QByteArray& payload, const QString& timeoutText)
@@ -291,13 +279,7 @@ void TUltrasonicSettingsPage::btnSaveIndetailClick()
             return;
         }
     }
-    const TWaitCursor hourglass;
-    try {
-        const TSensorsHBusy busy(host_, btnSaveIndetail);
-        SaveSettings();
-    } catch (...) {
-        // The request has said why it failed.
-    }
+    RunSensorsHAction(host_, btnSaveIndetail, [this] { SaveSettings(); });
 }
 
 bool TUltrasonicSettingsPage::SaveSettings()

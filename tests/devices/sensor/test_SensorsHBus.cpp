@@ -187,7 +187,7 @@ TEST_F(SensorsHBusTest, IRCodesAreStoredNamedCountedListedAndCleared)
         {"count", UltraID, 0, {}, 0x168A, {},
          [&] {
              EXPECT_EQ(window.CodeCount, 1);
-             EXPECT_EQ(window.NextCodeIndex, 0);
+             EXPECT_EQ(window.NextCodeIndex, 5) << "listing starts at the first occupied slot";
          }},
         {"list", UltraID, 0, {}, 0x168C, BytesOf({0, 11}), [] { EXPECT_EQ(RecBufBytes(4), BytesOf({0, 1, 5, 0xFF})); }},
         {"space", UltraID, 0, {}, 0x1696, {}, [&] { EXPECT_EQ(window.CodeSpace, "0.50%"); }},

@@ -5,6 +5,7 @@
 #include "comm/zanCommunicateWay.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
 #include "devices/sensor/unitsonic.h"
+#include "devices/sensor/unitsonicIRSendPage.h"
 #include "devices/sensor/unitsonicSettingsPage.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanDBAccess.h"
@@ -18,6 +19,7 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanListView.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +142,77 @@ TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
         window->N1->trigger();
         EXPECT_EQ(device->editDeviceRemark->text(), remark);
         shownRemark = remark;
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
+        delete window;
+        main.reset();
+    }
+}
+
+TEST_F(UltrasonicFromMainWindow, ALibraryCodeIsUploadedListedRenamedTestSentDeletedAndClearedInBothLanguages)
+{
+    QStringList packets;
+    for (int packet = 0; packet < 2; ++packet) {
+        QStringList values;
+        for (int i = 0; i < 16; ++i)
+            values << QString::number(packet * 16 + i, 16).rightJustified(2, QLatin1Char('0'));
+        packets << values.join(' ');
+    }
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblRemoteDevice (ID, Remark) values (1, 'Hall TV')")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblRemoteCode (ID, Remark, RemoteDeviceID, Code, QtyPack) "
+                                       "values (7, 'On', 1, ?, 2)"),
+                        {packets.join(';')}));
+    TSimDevice* sensor = bus.FindDevice(DemoSubNetID, DemoUltrasonicID);
+    ASSERT_NE(sensor, nullptr);
+    const auto kept = [sensor](const QByteArray& key) {
+        const auto found = sensor->Memory.find(key);
+        return found == sensor->Memory.end() ? QByteArray() : found->second;
+    };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ShowMainWindow(quint8(language));
+        TfrmUltrasonic* window = DoubleClickTheSensor();
+        ASSERT_NE(window, nullptr);
+        window->pageCurtain->setCurrentIndex(1);
+        TUltrasonicIRSendPage* page = window->tabIRsend;
+        const QString holds = GetLanguageText("frmRemoteSender", "00051");
+        const QString empty = GetLanguageText("frmRemoteSender", "00060");
+        EXPECT_EQ(page->strgrdKey->Cells(3, 2), empty);
+
+        // Upload into slot 2 (index 1): start, both packets and the remark reach the sensor.
+        page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(2), 0);
+        page->bitbtnUploadCode->click();
+        EXPECT_EQ(kept("code" + QByteArray(1, char(1))),
+                  QByteArray::fromHex("0203") + QByteArray::fromHex(packets.join(' ').remove(' ').toLatin1()));
+        EXPECT_EQ(page->lbReadCPuvalue->text(), "0.50%");
+
+        // Listed again with its remark, then renamed.
+        page->bitbtnEnter->click();
+        EXPECT_EQ(page->strgrdKey->Cells(2, 2), "Hall TV_On");
+        EXPECT_EQ(page->strgrdKey->Cells(3, 2), holds);
+        page->strgrdKey->SetCells(2, 2, QStringLiteral("Hall TV power %1").arg(language));
+        page->BitBtn13->click();
+        page->bitbtnEnter->click();
+        EXPECT_EQ(page->strgrdKey->Cells(2, 2), QStringLiteral("Hall TV power %1").arg(language));
+
+        // Test send, delete, read back.
+        page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(2), 0);
+        page->rdobtnPressKeyWay2->setChecked(true);
+        page->bitbtnSend->click();
+        EXPECT_EQ(page->statxtCurStatus->text(), GetLanguageText("frmRemoteSender", "00054"));
+        page->bitbtnDeleteKey->click();
+        EXPECT_TRUE(kept("code" + QByteArray(1, char(1))).isEmpty());
+        page->bitbtnEnter->click();
+        EXPECT_EQ(page->strgrdKey->Cells(3, 2), empty);
+
+        // Upload again, then clear every slot: the sensor takes longer than a plain wait.
+        page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(4), 0);
+        page->bitbtnUploadCode->click();
+        EXPECT_FALSE(kept("code" + QByteArray(1, char(3))).isEmpty());
+        page->bibtnEditAllkey->click();
+        EXPECT_TRUE(kept("code" + QByteArray(1, char(3))).isEmpty());
+        EXPECT_EQ(page->strgrdKey->Cells(3, 4), empty);
+
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
         delete window;

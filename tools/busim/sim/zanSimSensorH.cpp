@@ -158,14 +158,6 @@ std::vector<int> UsedCodeSlots(const TSimDevice& device)
     return used;
 }
 
-int NextFreeCodeSlot(const TSimDevice& device)
-{
-    for (int slot = 0; slot < SimIRCodeSlots; ++slot)
-        if (!IsCodeUsed(device, slot))
-            return slot;
-    return 0xFF;
-}
-
 int ByteAt(const QByteArray& payload, int i)
 {
     return i < payload.size() ? quint8(payload[i]) : 0;
@@ -178,7 +170,7 @@ QByteArray CodeConfirmation(int index)
 }
 
 TSimRule CodeRule(quint16 request, bool isWrite,
-                  std::function<QByteArray(TSimDevice& device, const QByteArray& payload)> answer)
+                  std::function<std::optional<QByteArray>(TSimDevice& device, const QByteArray& payload)> answer)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
@@ -193,8 +185,10 @@ TRules IRCodeRules()
 {
     constexpr int ChunkReplyBytes = 18;   // status, 0, start, count, up to 11 slots, the next start, filler
     return {
+        // The count of occupied slots and the first of them, where listing them starts (0xFF: none).
         CodeRule(0x168A, false, [](TSimDevice& device, const QByteArray&) {
-            return Done + char(UsedCodeSlots(device).size()) + char(NextFreeCodeSlot(device));
+            const std::vector<int> used = UsedCodeSlots(device);
+            return Done + char(used.size()) + char(used.empty() ? 0xFF : used.front());
         }),
         CodeRule(0x168C, false, [](TSimDevice& device, const QByteArray& payload) {
             const int start = ByteAt(payload, 0);
@@ -221,8 +215,10 @@ TRules IRCodeRules()
             device.Memory["coderemark" + Fitted(payload, 2, '\0')] = payload.mid(2, 10);
             return CodeConfirmation(ByteAt(payload, 0));
         }),
-        CodeRule(0x1692, true, [](TSimDevice& device, const QByteArray& payload) {
+        CodeRule(0x1692, true, [](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
             const QByteArray slot = Fitted(payload, 1, '\0');
+            if (quint8(slot[0]) >= SimIRCodeSlots)
+                return QByteArray(1, char(SimRefused));
             device.Memory["code" + slot] = payload.mid(1);
             device.Memory["codeopen"] = slot;
             return CodeConfirmation(quint8(slot[0]));
@@ -237,11 +233,14 @@ TRules IRCodeRules()
         CodeRule(0x1696, false, [](TSimDevice& device, const QByteArray&) {
             return WordBytes(SimIRCodeSlots) + WordBytes(quint16(UsedCodeSlots(device).size()));
         }),
-        CodeRule(0x1698, true, [](TSimDevice& device, const QByteArray&) {
+        // Clearing takes the sensor a while: its answer comes after the program's plain wait, inside the longer
+        // one the program grants this request.
+        CodeRule(0x1698, true, [](TSimDevice& device, const QByteArray&) -> std::optional<QByteArray> {
             std::erase_if(device.Memory, [](const auto& item) {
                 return item.first.startsWith("code");
             });
-            return Done;
+            device.Outbox.push_back({SimIRCodeClearMs, 0x1699, Done});
+            return std::nullopt;
         }),
         CodeRule(0x169A, true, [](TSimDevice& device, const QByteArray& payload) {
             const QByteArray slot = Fitted(payload, 1, '\0');
