@@ -127,8 +127,10 @@ TSensorTouchPointDevicePage::TSensorTouchPointDevicePage(ISensorTouchPointHost& 
     }
     bitbtnDeletePic->setEnabled(false);
     for (QComboBox* list : {cboDeviceEnable, cboTouchOffAgain}) {
-        QSqlQuery notes(PublicConnection);
-        cboAddItemOnQuery(notes, list, EnableNotesSql(), QStringLiteral("Remark"), QString(), QString(), false);
+        if (PublicConnection.isOpen()) {
+            QSqlQuery notes(PublicConnection);
+            cboAddItemOnQuery(notes, list, EnableNotesSql(), QStringLiteral("Remark"), QString(), QString(), false);
+        }
         list->setCurrentIndex(-1);
     }
 
