@@ -3,6 +3,7 @@
 #include "comm/zanAddressRequests.h"
 #include "comm/zanMACRequests.h"
 #include "comm/zanRemarkRequests.h"
+#include "devices/sensor/unitSensorDevicePageSteps.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/zanSensorSensitivity.h"
@@ -23,7 +24,6 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
-#include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 // The addresses a device may be given by MAC.
 constexpr int FirstAddress = 0;
 constexpr int LastAddress = 254;
@@ -325,21 +324,14 @@ void TSensorTouchPointDevicePage::Refresh()
 
 void TSensorTouchPointDevicePage::ShowPicture(const QString& model)
 {
-    if (!PublicConnection.isOpen())
-        return;
-    QSqlQuery pictures(PublicConnection);
-    zanShowPic(pictures, imgDevice, lblPicTitle, model);
-    bitbtnDeletePic->setEnabled(CanModify() && !lblPicTitle->text().isEmpty());
+    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
 }
 
 // ---- Remark -----------------------------------------------------------------------------------------------------
 
 void TSensorTouchPointDevicePage::editDeviceRemarkChange()
 {
-    if (!CanModify())
-        return;
-    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
-    bitbtnModifyDeviceRemark->setEnabled(true);
+    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
 }
 
 void TSensorTouchPointDevicePage::bitbtnModifyDeviceRemarkClick()
@@ -347,14 +339,7 @@ void TSensorTouchPointDevicePage::bitbtnModifyDeviceRemarkClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        const TWaitCursor hourglass;
-        bool saved = false;
-        {
-            const TSensorsHBusy busy(host_, bitbtnModifyDeviceRemark);
-            saved = SaveDeviceRemark(host_.DevSubNetID(), host_.DevDeviceID(),
-                                     StripQuoteChars(editDeviceRemark->text().trimmed()));
-        }
-        bitbtnModifyDeviceRemark->setEnabled(!saved);
+        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
     }
