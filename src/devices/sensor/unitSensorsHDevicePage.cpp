@@ -3,6 +3,7 @@
 #include "comm/zanAddressRequests.h"
 #include "comm/zanMACRequests.h"
 #include "comm/zanRemarkRequests.h"
+#include "devices/sensor/unitSensorDevicePageSteps.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
-#include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 // The addresses a device may be given.
 constexpr int FirstAddress = 1;
 constexpr int LastAddress = 254;
@@ -166,21 +165,14 @@ void TSensorsHDevicePage::cboDeviceInDeviceClick()
 
 void TSensorsHDevicePage::ShowPicture(const QString& model)
 {
-    if (!PublicConnection.isOpen())
-        return;
-    QSqlQuery pictures(PublicConnection);
-    zanShowPic(pictures, imgDevice, lblPicTitle, model);
-    bitbtnDeletePic->setEnabled(CanModify() && !lblPicTitle->text().isEmpty());
+    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
 }
 
 // ---- Remark -----------------------------------------------------------------------------------------------------
 
 void TSensorsHDevicePage::editDeviceRemarkChange()
 {
-    if (!CanModify())
-        return;
-    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
-    bitbtnModifyDeviceRemark->setEnabled(true);
+    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
 }
 
 void TSensorsHDevicePage::bitbtnModifyDeviceRemarkClick()
@@ -188,14 +180,7 @@ void TSensorsHDevicePage::bitbtnModifyDeviceRemarkClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        const TWaitCursor hourglass;
-        bool saved = false;
-        {
-            const TSensorsHBusy busy(host_, bitbtnModifyDeviceRemark);
-            saved = SaveDeviceRemark(host_.DevSubNetID(), host_.DevDeviceID(),
-                                     StripQuoteChars(editDeviceRemark->text().trimmed()));
-        }
-        bitbtnModifyDeviceRemark->setEnabled(!saved);
+        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
     }

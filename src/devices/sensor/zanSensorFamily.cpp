@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
 #include "devices/sensor/UnitsensorsH.h"
+#include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
 
@@ -14,6 +15,8 @@ void RegisterSensorFamily()
     // tool and the on-line list see these devices as they see every other.
     RegisterReplyEntry({8, 15, 16}, ReceiveUDPOfSwitchSensor, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
+    // The switch sensor editor (area 8).
+    RegisterSensorTouchPointEditor();
     // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.
     RegisterSensorsHEditor();
     // The ultrasonic sensor's editor: every area-30 type without an editor of its own.
