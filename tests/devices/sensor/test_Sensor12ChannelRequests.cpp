@@ -28,6 +28,26 @@ protected:
     void UseSensorReplyUnit() { RegisterReplyEntry({16}, ReceiveUDPOfSwitchSensor); }
     // A time of the fake clock `ms` from now (the clock runs on across Restart).
     qint64 After(qint64 ms) const { return clock.now + ms; }
+
+    // A request confirmed at once: the one frame it sent carries its code and exactly this payload.
+    struct TPayloadCase {
+        const char* name;
+        std::function<bool()> run;
+        quint16 op;
+        const char* payload;   // hex, bytes apart
+    };
+    void ExpectPayloadCases(const std::vector<TPayloadCase>& cases)
+    {
+        for (const TPayloadCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            Restart();
+            AnswerAt(After(30), quint16(c.op + 1), BytesOf({0xF8}));
+            EXPECT_TRUE(c.run());
+            ASSERT_EQ(transport.Frames.size(), 1u);
+            EXPECT_EQ(TSent(transport.Frames[0]).View.OperationCode(), c.op);
+            EXPECT_EQ(TSent(transport.Frames[0]).Payload.toHex(' '), c.payload);
+        }
+    }
 };
 
 struct TRequest {
@@ -225,13 +245,7 @@ TEST_F(Sensor12ChannelRequestsTest, KeyEnablesUseTheCodesOfTheDeviceType)
 
 TEST_F(Sensor12ChannelRequestsTest, PerInputWritesSendOneByteForEachInputOfTheType)
 {
-    struct TCase {
-        const char* name;
-        std::function<bool()> run;
-        quint16 op;
-        const char* payload;
-    };
-    const TCase cases[] = {
+    ExpectPayloadCases({
         {"92 has four inputs: the rest of the array stays here",
          [] { return Modify12SensorSwitchType(Sub, Dev, 92, {1, 0, 1, 1, 1, 1, 1}); }, 0xD207, "01 00 01 01"},
         {"114 has twelve: inputs without a value send 0", [] { return Modify12SensorMode(Sub, Dev, 114, {1, 1}); },
@@ -239,15 +253,7 @@ TEST_F(Sensor12ChannelRequestsTest, PerInputWritesSendOneByteForEachInputOfTheTy
         {"116, thirteen power-on states",
          [] { return ModifyMultiSensorPowerOnResume(Sub, Dev, 116, std::vector<quint8>(20, 2)); }, 0xD203,
          "02 02 02 02 02 02 02 02 02 02 02 02 02"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        AnswerAt(30, quint16(c.op + 1), BytesOf({0xF8}));
-        EXPECT_TRUE(c.run());
-        ASSERT_EQ(transport.Frames.size(), 1u);
-        EXPECT_EQ(TSent(transport.Frames[0]).Payload.toHex(' '), c.payload);
-    }
+    });
 
     Restart();
     EXPECT_FALSE(Modify12SensorSwitchType(Sub, Dev, 9999, {1, 1}));
@@ -257,14 +263,8 @@ TEST_F(Sensor12ChannelRequestsTest, PerInputWritesSendOneByteForEachInputOfTheTy
 
 TEST_F(Sensor12ChannelRequestsTest, SettingPayloadsGoOutAsTheDeviceExpectsThem)
 {
-    TSensorSettingBuf setting{0xF8, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    struct TCase {
-        const char* name;
-        std::function<bool()> run;
-        quint16 op;
-        const char* payload;
-    };
-    const TCase cases[] = {
+    const TSensorSettingBuf setting{0xF8, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    ExpectPayloadCases({
         {"limits 0.5 and 10.0 in tenths",
          [] { return Modify12SensorEnableHighLow(Sub, Dev, 5, AnalogChannelValid, "0.5", "10.0"); }, 0xD934,
          "05 f8 05 64"},
@@ -281,16 +281,7 @@ TEST_F(Sensor12ChannelRequestsTest, SettingPayloadsGoOutAsTheDeviceExpectsThem)
          [] { return Modify12SensorOnOffRemark(Sub, Dev, 4, 2, QStringLiteral("  Gate  ")); }, 0xD220,
          "04 02 47 61 74 65 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
         {"key status asks for four", [] { return Read12SensorKeyStatus(Sub, Dev, 4); }, 0x012C, "04"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Restart();
-        AnswerAt(30, quint16(c.op + 1), BytesOf({0xF8}));
-        EXPECT_TRUE(c.run());
-        ASSERT_EQ(transport.Frames.size(), 1u);
-        EXPECT_EQ(TSent(transport.Frames[0]).View.OperationCode(), c.op);
-        EXPECT_EQ(TSent(transport.Frames[0]).Payload.toHex(' '), c.payload);
-    }
+    });
 }
 
 TEST_F(Sensor12ChannelRequestsTest, ValuesWithoutAFrameAreRefusedBeforeAnythingIsSent)
