@@ -54,6 +54,8 @@ using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303:
     /* Sensor values that other families read too */                                                          \
     X(TSwitchBits200, SensorTargetValidBits) X(TByteArray1<20>, MainObjValidFlags) X(bool, IsObjectNewLayout)  \
     X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten) X(quint8, SensorObjReplyFlag)                       \
+    /* input, state and target of the last 12-channel sensor target read */                                   \
+    X(quint8, RequestedNo1) X(quint8, RequestedNo2) X(quint8, RequestedNo3)                                   \
     /* Reply state of the pending request */                                                                  \
     X(quint8, CurSubNetID) X(quint8, CurDeviceID) X(quint8, CurSubNetID2) X(quint8, CurDeviceID2)             \
     X(quint16, CurDeviceType) X(quint16, CurContextCode) X(quint16, CurObjNo) X(quint16, CurSubObjNo)         \

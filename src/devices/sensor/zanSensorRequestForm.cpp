@@ -1,7 +1,10 @@
 #include "devices/sensor/zanSensorRequestForm.h"
 
+#include "devices/sensor/zanSensorState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
+
+#include <vector>
 
 QString SensorNoAnswerText()
 {
@@ -21,7 +24,7 @@ bool RunSensorRequest(const std::function<TBusRequest()>& build, const TSensorRe
             request.StopOnReplyFail = form.WatchRefusal;
             return request;
         },
-        {.Name = QString::fromLatin1(form.Name), .TimeoutText = form.TimeoutText});
+        {.Name = QString::fromLatin1(form.Name), .TimeoutText = form.TimeoutText, .RefusalText = form.RefusalText});
 }
 
 bool SendSensorRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload,
@@ -40,6 +43,21 @@ bool ReadSensorWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16
                            const TSensorRequestForm& form)
 {
     return RunSensorRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, op, contextCode); }, form);
+}
+
+void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers)
+{
+    if (numbers.size() < 1 || numbers.size() > 3)
+        throw EZanError(QStringLiteral("An echo wait names one to three numbers"));
+    const std::vector<quint8> asked(numbers);
+    request.BeforeEachSend = [] { ReplyEchoNo1 = ReplyEchoNo2 = ReplyEchoNo3 = 255; };
+    request.IsReplied = [asked] {
+        const quint8 echoed[] = {ReplyEchoNo1, ReplyEchoNo2, ReplyEchoNo3};
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            if (echoed[i] != asked[i])
+                return false;
+        return true;
+    };
 }
 
 QByteArray CheckedRecord(const QByteArray& record, int length)

@@ -8,11 +8,13 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 struct TSensorRequestForm {
     const char* Name;          // shown after an error as "(TfrmMain.<Name>)"
     QString TimeoutText;       // shown after the last unanswered try; empty: nothing
-    bool WatchRefusal = false; // a refusal ends the wait at once with public/99917
+    bool WatchRefusal = false; // a refusal ends the wait at once with RefusalText
+    QString RefusalText{};     // empty: public/99917
 };
 
 // The time-out texts: public/99915 (no answer) and public/99903 (a write not confirmed).
@@ -26,6 +28,12 @@ bool SendSensorRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByte
 // A read without payload that puts its context code into CurContextCode.
 bool ReadSensorWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
                            const TSensorRequestForm& form);
+
+// The wait of a request whose reply echoes the numbers it asked for: before each send ReplyEchoNo1..3 are set
+// to 255; the reply counts only when the sensor reply unit has echoed every number asked (`numbers`: the first
+// two or all three, in the order of the echo values), so that a stray or late reply about another input, state
+// or target never ends it.
+void WaitForEcho(TBusRequest& request, std::initializer_list<quint8> numbers);
 
 // A built record whose length is not the one its layout claims is never sent: throws.
 QByteArray CheckedRecord(const QByteArray& record, int length);

@@ -4,6 +4,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/sensor/zanSensorRequestForm.h"
 #include "devices/sensor/zanSensorState.h"
 
 namespace {
@@ -52,10 +53,7 @@ bool Modify12SensorObjectInfo(quint8 subNetID, quint8 deviceID, quint8 first, qu
             payload += BytesOf({second, targetIndex, kind, targetSubNetID, targetDeviceID, parameter1, parameter2});
             payload += WordBytes(quint16(minutes * 60 + seconds));
             TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD21E, payload);
-            request.BeforeEachSend = [] { ReplyEchoNo1 = ReplyEchoNo2 = ReplyEchoNo3 = 255; };
-            request.IsReplied = [first, second, targetIndex] {
-                return ReplyEchoNo1 == first || ReplyEchoNo2 == second || ReplyEchoNo3 == targetIndex;
-            };
+            WaitForEcho(request, {first, second, targetIndex});
             request.StopOnReplyFail = true;
             return request;
         },

@@ -40,12 +40,19 @@ TEST_F(SensorRequestsTest, ReadsSetTheirContextAndEchoNumbersBeforeTheyWait)
 
 TEST_F(SensorRequestsTest, TwelveChannelSensorTargetIsDoneByItsEcho)
 {
-    // A late echo of an earlier write does not count: the three echo values are cleared before every send.
+    // A late echo of an earlier write does not count: the three echo values are cleared before every send. Nor
+    // does an echo of another target: input, state and target must all be the ones written.
     ReplyEchoNo1 = 1;
-    clock.At(2500, [] { ReplyEchoNo2 = 2; });   // the sensor unit echoes the second number during the second try
+    ReplyEchoNo2 = 2;
+    ReplyEchoNo3 = 3;
+    clock.At(30, [] { ReplyEchoNo2 = 2; });
+    clock.At(2500, [] {   // the sensor unit echoes the write during the second try
+        ReplyEchoNo1 = 1;
+        ReplyEchoNo2 = 2;
+        ReplyEchoNo3 = 3;
+    });
     EXPECT_TRUE(Modify12SensorObjectInfo(Sub, Dev, 1, 2, 3, 1, 9, 85, 1, 2, 0, 5, 80, 0));
     EXPECT_EQ(transport.Frames.size(), 2u);
-    EXPECT_EQ(ReplyEchoNo1, 255);
 
     Restart();
     AnswerAt(30, 0xD21F, BytesOf({0xF5}));

@@ -1,8 +1,9 @@
 #pragma once
 // Simulated sensors on the real UDP way on loopback, answered through the dispatcher and the sensor reply unit
 // into the working tables: a dry contact sensor (80), a motion sensor with a 16-bit ready-mode time (125), one
-// with short delays (124), a linear sensor that reports its maximum level (91) and a 12-input module (114), each
-// listed in tmpDevice as a search finds it.
+// with short delays (124), a linear sensor that reports its maximum level (91) and the 12-channel sensors 114,
+// 115 (security keys, the second with re-trigger flags) and 116 (analog channels), each listed in tmpDevice as a
+// search finds it.
 
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"
@@ -23,7 +24,7 @@
 namespace sensor_bus {
 
 constexpr quint8 Sub = 2;
-enum : quint8 { DryContact = 5, Motion = 7, ShortMotion = 8, Linear = 9, Inputs = 11 };
+enum : quint8 { DryContact = 5, Motion = 7, ShortMotion = 8, Linear = 9, Inputs = 11, Retrigger = 12, Analog = 13 };
 
 class TSensorBusTest : public TSimLoopbackTest {
 protected:
@@ -38,8 +39,10 @@ protected:
         bus.AddDevice(Sub, ShortMotion, 124);
         bus.AddDevice(Sub, Linear, 91).Memory["maxlevel"] = WordBytes(1200);
         bus.AddDevice(Sub, Inputs, 114);
-        for (const auto& [device, type] :
-             {std::pair{DryContact, 80}, {Motion, 125}, {ShortMotion, 124}, {Linear, 91}, {Inputs, 114}})
+        bus.AddDevice(Sub, Retrigger, 115);
+        bus.AddDevice(Sub, Analog, 116);
+        for (const auto& [device, type] : {std::pair{DryContact, 80}, {Motion, 125}, {ShortMotion, 124}, {Linear, 91},
+                                           {Inputs, 114}, {Retrigger, 115}, {Analog, 116}})
             SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
         udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
         ASSERT_TRUE(udp->Start());

@@ -1,5 +1,6 @@
 #include "tools/busim/sim/zanSimSensor.h"
 
+#include "tools/busim/sim/zanSimSensor12Channel.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
 #include "tools/busim/sim/zanSimSensorSettings.h"
@@ -116,6 +117,9 @@ void RegisterSimSensorKinds()
     // Every sensor kind also answers the main window's sensor requests (zanSimSensorRequests).
     for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes(), &SimMultiInputSensorTypes()})
         RegisterKinds(*types, SensorRequestSimRules());
+    // The 12-channel sensors' inputs, analog channels and keys (zanSimSensor12Channel).
+    for (quint16 type : SimMultiInputSensorTypes())
+        RegisterSimDeviceKind({type}, TwelveChannelSensorSimRules(type));
     // The area-30 sensors, 307 and 308.
     RegisterSimSensorHKinds();
 }

@@ -10,7 +10,8 @@
 // Every kind also answers the main window's sensor requests (block, maximum level, power-on state, 12-channel
 // target write, universal switches, blocks and the valid bits; zanSimSensorRequests.h), and the switch, motion and
 // linear sensors keep their targets, current level, motion mode, master/slave table, short time and ready mode
-// (zanSimSensorSettings.h).
+// (zanSimSensorSettings.h), the 12-channel sensors their inputs, analog channels and keys
+// (zanSimSensor12Channel.h).
 
 #include "tools/busim/sim/zanSimBus.h"
 

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimSensorH.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,77 +14,14 @@ using TRules = std::vector<TSimRule>;
 constexpr int RemarkBytes = 20;
 const QByteArray Done(1, char(SimDone));
 
-// An item the sensor keeps: read with `Read` and written with `Write` (0: no such request). The first
-// `KeyBytes` request bytes pick the item; a read answers 0xF8, the key (when `EchoKey`), then `DataBytes` bytes
-// of the item. A write keeps the bytes after the key, or the whole payload when `WholePayload` (the item then
-// starts with its own key, which its read does not repeat).
-struct TItem {
-    quint16 Read = 0;
-    quint16 Write = 0;
-    const char* Slot = "";
-    int KeyBytes = 0;
-    int DataBytes = 0;
-    bool EchoKey = false;
-    bool WholePayload = false;
-    char Fill = '\0';   // what an unwritten item (or its missing tail) holds
-};
-
-QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
-
-// The first `count` bytes of `bytes`, filled up with `fill`.
-QByteArray Fitted(const QByteArray& bytes, int count, char fill)
-{
-    return bytes.left(count).leftJustified(count, fill);
-}
-
-TSimRule ReadRule(const TItem& item)
-{
-    return {.Request = item.Read,
-            .Reply = quint16(item.Read + 1),
-            .Build = [item](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
-                const QByteArray key = Fitted(PayloadOf(request), item.KeyBytes, '\0');
-                const QByteArray unwritten = item.WholePayload ? key : QByteArray();
-                const QByteArray data = StoredOr(device, item.Slot + key, unwritten);
-                return Done + (item.EchoKey ? key : QByteArray()) + Fitted(data, item.DataBytes, item.Fill);
-            }};
-}
-
-TSimRule WriteRule(const TItem& item)
-{
-    return {.Request = item.Write,
-            .Reply = quint16(item.Write + 1),
-            .Build = [item](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
-                if (device.RefuseWrites)
-                    return QByteArray(1, char(SimRefused));
-                const QByteArray payload = PayloadOf(request);
-                const QByteArray key = Fitted(payload, item.KeyBytes, '\0');
-                device.Memory[item.Slot + key] = item.WholePayload ? payload : payload.mid(item.KeyBytes);
-                return Done;
-            }};
-}
-
-void AddItems(TRules& rules, const std::vector<TItem>& items)
-{
-    for (const TItem& item : items) {
-        if (item.Read)
-            rules.push_back(ReadRule(item));
-        if (item.Write)
-            rules.push_back(WriteRule(item));
-    }
-}
-
 // A fixed answer after 0xF8 unless a test stored other bytes under the slot (and the request's first byte).
 TSimRule FixedRead(quint16 request, const char* slot, int keyBytes, const QByteArray& answer)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [slot, keyBytes, answer](TSimDevice& device, const TFrameView& view) -> std::optional<QByteArray> {
-                const QByteArray key = Fitted(PayloadOf(view), keyBytes, '\0');
-                return (keyBytes ? key : QByteArray()) + StoredOr(device, slot + key, Done + answer);
+                const QByteArray key = SimFitted(PayloadOf(view), keyBytes, '\0');
+                return (keyBytes ? key : QByteArray()) + SimStoredOr(device, slot + key, Done + answer);
             }};
 }
 
@@ -93,8 +31,8 @@ TSimRule UniversalSwitchRead()
     return {.Request = 0xE018,
             .Reply = 0xE019,
             .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
-                const QByteArray key = Fitted(PayloadOf(request), 1, '\0');
-                return key + StoredOr(device, "uvswitch" + key, QByteArray(1, '\0')).left(1);
+                const QByteArray key = SimFitted(PayloadOf(request), 1, '\0');
+                return key + SimStoredOr(device, "uvswitch" + key, QByteArray(1, '\0')).left(1);
             }};
 }
 
@@ -107,8 +45,9 @@ TSimRule UltrasonicSettingsRead()
     return {.Request = 0x166E,
             .Reply = 0x166F,
             .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-                const QByteArray written = Fitted(StoredOr(device, "settings", {}), WrittenBytes, '\0');
-                const QByteArray height = Fitted(StoredOr(device, "height", WordBytes(DetectedHeightCm)), 2, '\0');
+                const QByteArray written = SimFitted(SimStoredOr(device, "settings", {}), WrittenBytes, '\0');
+                const QByteArray height =
+                    SimFitted(SimStoredOr(device, "height", WordBytes(DetectedHeightCm)), 2, '\0');
                 return Done + written + height + QByteArray(2, '\0');
             }};
 }
@@ -116,7 +55,7 @@ TSimRule UltrasonicSettingsRead()
 TRules MultiFunctionSensorRules()
 {
     TRules rules;
-    AddItems(rules, {
+    AddSimItems(rules, {
         {.Read = 0x1600, .Write = 0x1602, .Slot = "compensation", .DataBytes = 10},
         {.Read = 0x1606, .Write = 0x1608, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
          .EchoKey = true, .Fill = ' '},
@@ -204,19 +143,20 @@ TRules IRCodeRules()
                 }
                 listed += char(slot);
             }
-            return Fitted(Done + char(0) + char(start) + char(listed.size()) + listed + char(next), ChunkReplyBytes, '\0');
+            return SimFitted(Done + char(0) + char(start) + char(listed.size()) + listed + char(next), ChunkReplyBytes,
+                             '\0');
         }),
         CodeRule(0x168E, false, [](TSimDevice& device, const QByteArray& payload) {
-            const QByteArray key = Fitted(payload, 2, '\0');
-            const QByteArray half = StoredOr(device, "coderemark" + key, QByteArray(10, char(0xFF)));
-            return Done + char(0) + key + Fitted(half, 10, ' ');
+            const QByteArray key = SimFitted(payload, 2, '\0');
+            const QByteArray half = SimStoredOr(device, "coderemark" + key, QByteArray(10, char(0xFF)));
+            return Done + char(0) + key + SimFitted(half, 10, ' ');
         }),
         CodeRule(0x1690, true, [](TSimDevice& device, const QByteArray& payload) {
-            device.Memory["coderemark" + Fitted(payload, 2, '\0')] = payload.mid(2, 10);
+            device.Memory["coderemark" + SimFitted(payload, 2, '\0')] = payload.mid(2, 10);
             return CodeConfirmation(ByteAt(payload, 0));
         }),
         CodeRule(0x1692, true, [](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
-            const QByteArray slot = Fitted(payload, 1, '\0');
+            const QByteArray slot = SimFitted(payload, 1, '\0');
             if (quint8(slot[0]) >= SimIRCodeSlots)
                 return QByteArray(1, char(SimRefused));
             device.Memory["code" + slot] = payload.mid(1);
@@ -224,7 +164,7 @@ TRules IRCodeRules()
             return CodeConfirmation(quint8(slot[0]));
         }),
         CodeRule(0x1694, true, [](TSimDevice& device, const QByteArray& payload) {
-            const QByteArray open = StoredOr(device, "codeopen", SlotKey(0));
+            const QByteArray open = SimStoredOr(device, "codeopen", SlotKey(0));
             QByteArray& code = device.Memory["code" + open];
             code += payload;
             const int packets = int(code.size() - 2) / 16;   // after the two bytes of the start
@@ -243,7 +183,7 @@ TRules IRCodeRules()
             return std::nullopt;
         }),
         CodeRule(0x169A, true, [](TSimDevice& device, const QByteArray& payload) {
-            const QByteArray slot = Fitted(payload, 1, '\0');
+            const QByteArray slot = SimFitted(payload, 1, '\0');
             device.Memory.erase("code" + slot);
             device.Memory.erase("coderemark" + slot + char(0));
             device.Memory.erase("coderemark" + slot + char(1));
@@ -258,7 +198,7 @@ TRules IRCodeRules()
 TRules UltrasonicSensorRules()
 {
     TRules rules;
-    AddItems(rules, {
+    AddSimItems(rules, {
         {.Read = 0x1641, .Write = 0x1643, .Slot = "compensation", .DataBytes = 2},
         {.Read = 0x1648, .Write = 0x164A, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
          .EchoKey = true, .Fill = ' '},

@@ -1,0 +1,84 @@
+#include "tools/busim/sim/zanSimSensor12Channel.h"
+
+#include "tools/busim/sim/zanSimItems.h"
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+
+constexpr int RemarkBytes = 20;
+constexpr int TargetBytes = 7;        // kind, address, parameters, run time
+constexpr int KeyRecordBytes = 9;
+constexpr int KeyStatusBytes = 8;
+constexpr int AnalogKindsReplyBytes = 9;
+const QByteArray KeyStatusSlot = QByteArrayLiteral("keystatus");
+
+bool IsSecurityType(quint16 type)
+{
+    return type == 114 || type == 115;
+}
+
+bool HasAnalogChannels(quint16 type)
+{
+    return type == 94 || type == 116;
+}
+
+// [count] -> [F8, count, the keys' wiring and state]
+TSimRule KeyStatusRead()
+{
+    return {.Request = 0x012C,
+            .Reply = 0x012D,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray count = SimFitted(PayloadOf(request), 1, '\0');
+                return QByteArray(1, char(SimDone)) + count
+                       + SimFitted(SimStoredOr(device, KeyStatusSlot, {}), KeyStatusBytes, '\0');
+            }};
+}
+
+} // namespace
+
+int SimSensorInputCount(quint16 deviceType)
+{
+    if (deviceType == 92 || deviceType == 93)
+        return 4;
+    return HasAnalogChannels(deviceType) ? 13 : 12;
+}
+
+std::vector<TSimRule> TwelveChannelSensorSimRules(quint16 deviceType)
+{
+    const int inputs = SimSensorInputCount(deviceType);
+    std::vector<TSimItem> items = {
+        {.Read = 0xD205, .Write = 0xD207, .Slot = "switchtypes", .DataBytes = inputs},
+        {.Read = 0xD230, .Write = 0xD232, .Slot = "modes", .DataBytes = inputs},
+        {.Write = 0xD203, .Slot = "poweron"},
+        {.Read = 0xD210, .Write = 0xD220, .Slot = "remark", .KeyBytes = 2, .DataBytes = RemarkBytes, .EchoKey = true,
+         .Fill = ' '},
+        {.Read = 0xD21C, .Slot = "target", .KeyBytes = 3, .DataBytes = TargetBytes, .EchoKey = true},
+        {.Read = 0xD218, .Write = 0xD20C, .Slot = "closedelay", .KeyBytes = IsSecurityType(deviceType) ? 2 : 1,
+         .DataBytes = 2, .EchoKey = true},
+    };
+    if (HasAnalogChannels(deviceType))
+        items.push_back({.Read = 0xD932, .Write = 0xD934, .Slot = "analoglimit", .KeyBytes = 1, .DataBytes = 3,
+                         .EchoKey = true, .NoStatus = deviceType == 94});
+    if (IsSecurityType(deviceType)) {
+        items.push_back({.Read = 0x0124, .Write = 0x0126, .Slot = "keyrecord", .KeyBytes = 1,
+                         .DataBytes = KeyRecordBytes, .WholePayload = true});
+        items.push_back({.Read = 0x0128, .Write = 0x012A, .Slot = "keyenable", .DataBytes = 4, .NoStatus = true});
+    } else {
+        items.push_back({.Read = 0x20B0, .Write = 0x20B2, .Slot = "keyenable", .DataBytes = 4, .NoStatus = true});
+    }
+    if (deviceType == 115)
+        items.push_back({.Read = 0x0158, .Write = 0x015A, .Slot = "retrigger", .DataBytes = 4, .NoStatus = true});
+    if (deviceType == 116)
+        items.push_back({.Read = 0x0150, .Write = 0x0152, .Slot = "analogkinds", .DataBytes = AnalogKindsReplyBytes});
+    TRules rules;
+    AddSimItems(rules, items);
+    if (IsSecurityType(deviceType))
+        rules.push_back(KeyStatusRead());
+    return rules;
+}
+
+void PresetSimSensorKeyStatus(TSimDevice& device, const QByteArray& eightBytes)
+{
+    device.Memory[KeyStatusSlot] = SimFitted(eightBytes, KeyStatusBytes, '\0');
+}
