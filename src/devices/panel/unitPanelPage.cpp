@@ -1,7 +1,10 @@
 #include "devices/panel/unitPanelPage.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanPublicVariant.h"
 
+#include <QSqlQuery>
 #include <QTabWidget>
 
 TPanelPage::TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name) : host_(host)
@@ -23,4 +26,12 @@ std::optional<TPanelDeviceText> ParsePanelDeviceText(const QString& text)
 QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model)
 {
     return QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+}
+
+QString WorkingDIndexOfPanel(const TPanelWindowState& state)
+{
+    QSqlQuery query(PublicConnection);
+    QString dIndex;
+    GetDIndexFrmModel(query, state.PanelSubNetID, state.PanelDeviceID, state.PanelModel, true, dIndex);
+    return dIndex;
 }

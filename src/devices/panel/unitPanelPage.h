@@ -34,3 +34,5 @@ struct TPanelDeviceText {
 };
 std::optional<TPanelDeviceText> ParsePanelDeviceText(const QString& text);
 QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model);
+// The tmpDevice DIndex of the window's panel; empty when the working table has no row of it.
+QString WorkingDIndexOfPanel(const TPanelWindowState& state);
