@@ -77,6 +77,7 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
+    tabRadio->LayOutGrid();
     SetCtrlsVisible(PanelKeyPage, true);
     connect(pagePanel, &QTabWidget::currentChanged, this, [this] {
         if (!pageChangeQuiet_)

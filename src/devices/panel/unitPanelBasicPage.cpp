@@ -100,13 +100,7 @@ void TPanelBasicPage::CreateTestSheet()
         value->setReadOnly(true);
         value->setStyleSheet(QStringLiteral("background-color: palette(button);"));
     }
-    popuTest = new QMenu(tabTest);
-    popuTest->setObjectName(QStringLiteral("popuTest"));
-    N3 = popuTest->addAction(QString());
-    N3->setObjectName(QStringLiteral("N3"));
-    tabTest->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tabTest, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popuTest->popup(tabTest->mapToGlobal(at)); });
+    N3 = NewPopupMenuItem(tabTest, popuTest, "popuTest", "N3");
     connect(N3, &QAction::triggered, this, [this] { N3Click(); });
 }
 

@@ -73,12 +73,7 @@ TPanelMusicPage::TPanelMusicPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     for (QLineEdit* box : {edtSubIDMusic, edtDevIDMusic})
         box->setMaxLength(3);
     btnSaveForMusic = NewControl<QPushButton>("btnSaveForMusic", this);
-    pomnuMusic = new QMenu(this);
-    pomnuMusic->setObjectName(QStringLiteral("pomnuMusic"));
-    N2 = pomnuMusic->addAction(QString());
-    N2->setObjectName(QStringLiteral("N2"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { pomnuMusic->popup(mapToGlobal(at)); });
+    N2 = NewPopupMenuItem(this, pomnuMusic, "pomnuMusic", "N2");
 
     for (QRadioButton* button : {RbtnOpen, RbtnClose})
         connect(button, &QRadioButton::clicked, this, [this] { RbtnCloseClick(); });

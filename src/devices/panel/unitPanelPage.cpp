@@ -4,6 +4,8 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanPublicVariant.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -34,4 +36,16 @@ QString WorkingDIndexOfPanel(const TPanelWindowState& state)
     QString dIndex;
     GetDIndexFrmModel(query, state.PanelSubNetID, state.PanelDeviceID, state.PanelModel, true, dIndex);
     return dIndex;
+}
+
+QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, const char* itemName)
+{
+    menu = new QMenu(holder);
+    menu->setObjectName(QLatin1String(menuName));
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QLatin1String(itemName));
+    holder->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(holder, &QWidget::customContextMenuRequested, menu,
+                     [holder, menu](const QPoint& at) { menu->popup(holder->mapToGlobal(at)); });
+    return item;
 }

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,16 +80,12 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     trbarVoice->setPageStep(1);
     bibtnRadio = NewControl<QPushButton>("bibtnRadio", this);
     bibtnExitRadio = NewControl<QPushButton>("bibtnExitRadio", this);
-    pmenuRadio = new QMenu(this);
-    pmenuRadio->setObjectName(QStringLiteral("pmenuRadio"));
-    N4 = pmenuRadio->addAction(QString());
-    N4->setObjectName(QStringLiteral("N4"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { pmenuRadio->popup(mapToGlobal(at)); });
+    N4 = NewPopupMenuItem(this, pmenuRadio, "pmenuRadio", "N4");
     sgridPlayList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sgridPlayList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmenuRadio->popup(sgridPlayList->viewport()->mapToGlobal(at)); });
 
+    sgridPlayList->installEventFilter(this);
     connect(cboDeviceInRadio, &QComboBox::activated, this, [this] { cboDeviceInRadioClick(); });
     connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     connect(bibtnRadio, &QPushButton::clicked, this, [this] { bibtnRadioClick(); });
@@ -125,7 +122,15 @@ void TPanelRadioPage::LayOutGrid()
     sgridPlayList->SetCells(NumberCol, 0, GetLanguageText("frmPanel", "03405"));
     sgridPlayList->SetCells(FrequencyCol, 0, GetLanguageText("frmPanel", "03406"));
     sgridPlayList->SetCells(NameCol, 0, GetLanguageText("frmPanel", "03407"));
-    LayOutGridColumns(sgridPlayList, {0.15, 0.25, 0.6});
+    // Room is left for the vertical scroll bar.
+    LayOutGridColumns(sgridPlayList, {0.12, 0.25, 0.58});
+}
+
+bool TPanelRadioPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sgridPlayList && event->type() == QEvent::Resize)
+        LayOutGrid();
+    return TPanelPage::eventFilter(watched, event);
 }
 
 void TPanelRadioPage::ApplyDeviceType(quint16 deviceType)
@@ -325,51 +330,43 @@ void TPanelRadioPage::bibtnRadioClick()
     }
 }
 
-void TPanelRadioPage::SpbtnPlayClick()
+bool TPanelRadioPage::SendControl(TRadioItem item, quint8 a, quint8 b)
 {
     const std::optional<TRadioDevice> device = ListDevice();
     if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
-        return;
+        return false;
     const TWaitCursor hourglass;
     const TPanelHostBusy busy(host_);
-    if (SendRadioControl(device->SubNetID, device->DeviceID, TRadioItem::PlayState, 1, 1))
+    return SendRadioControl(device->SubNetID, device->DeviceID, item, a, b);
+}
+
+void TPanelRadioPage::SpbtnPlayClick()
+{
+    if (SendControl(TRadioItem::PlayState, 1, 1))
         lbStatus->setText(PlayText);
 }
 
 void TPanelRadioPage::SpbtnPauseClick()
 {
-    const std::optional<TRadioDevice> device = ListDevice();
-    if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
-        return;
-    const TWaitCursor hourglass;
-    const TPanelHostBusy busy(host_);
-    if (SendRadioControl(device->SubNetID, device->DeviceID, TRadioItem::PlayState, 0, 0))
+    if (SendControl(TRadioItem::PlayState, 0, 0))
         lbStatus->setText(StopText);
 }
 
 void TPanelRadioPage::trbarVoiceChange()
 {
-    const std::optional<TRadioDevice> device = ListDevice();
-    if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
-        return;
-    const TWaitCursor hourglass;
-    const TPanelHostBusy busy(host_);
-    if (!SendRadioControl(device->SubNetID, device->DeviceID, TRadioItem::Volume, 1, quint8(trbarVoice->value())))
+    if (!SendControl(TRadioItem::Volume, 1, quint8(trbarVoice->value())))
         trbarVoice->setEnabled(true);
 }
 
 void TPanelRadioPage::sgridPlayListDblClick()
 {
-    const std::optional<TRadioDevice> device = ListDevice();
     const int row = sgridPlayList->Row();
-    if (!device || host_.IsBusy() || row < 1 || row > Stations)
+    if (!ListDevice() || host_.IsBusy() || row < 1 || row > Stations)
         return;
     SpbtnPlayClick();
     if (!CanModify())
         return;
-    const TWaitCursor hourglass;
-    const TPanelHostBusy busy(host_);
-    if (SendRadioControl(device->SubNetID, device->DeviceID, TRadioItem::Channel, 1, quint8(row)))
+    if (SendControl(TRadioItem::Channel, 1, quint8(row)))
         lbStatus->setText(StationText(sgridPlayList->Cells(FrequencyCol, row), sgridPlayList->Cells(NameCol, row)));
     else
         trbarVoice->setEnabled(true);

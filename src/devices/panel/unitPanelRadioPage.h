@@ -6,6 +6,7 @@
 // busy (the 36-request load above all); every write to the panel asks CanModify first.
 
 #include "devices/panel/unitPanelPage.h"
+#include "devices/panel/zanPanelPageFrames.h"
 
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     void SpbtnPauseClick();
     void trbarVoiceChange();
 
+    // The grid's titles and its columns sharing its width (after the layout file placed it, and at every resize).
+    void LayOutGrid();
+
     // The marks of the rows edited and not yet written (row r at [r - 1]); empty before the first load.
     const std::vector<quint8>& RadioRowChanged() const { return rowChanged_; }
 
@@ -64,6 +68,10 @@ public:
     QMenu* pmenuRadio;
     QAction* N4;
 
+protected:
+    // The grid's columns share its width whenever the layout gives it a size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TRadioDevice {
         quint8 SubNetID = 0;
@@ -71,12 +79,13 @@ private:
     };
     // The device the list shows; nothing for an empty or unreadable text.
     std::optional<TRadioDevice> ListDevice() const;
-    void LayOutGrid();
     void PlaceEditors();
     void RunEditorExits();
     bool IsEditing() const;
     // Reads the play state, the channel playing and the volume after the stations.
     void ReadPlayState(const TRadioDevice& device);
+    // 0x2102 to the list's device, when one is chosen and the user may change it; true when the panel took it.
+    bool SendControl(TRadioItem item, quint8 a, quint8 b);
     // The volume read from the panel on the bar, without sending it back.
     void ShowVolume(int volume);
 

@@ -11,24 +11,11 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-
-QAction* NewRefreshItem(QWidget* page, QMenu*& menu, const char* menuName, const char* itemName)
-{
-    menu = new QMenu(page);
-    menu->setObjectName(QLatin1String(menuName));
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(itemName));
-    return item;
-}
-
-} // namespace
-
 TPanelThermostatPage::TPanelThermostatPage(IPanelEditorHost& host, QTabWidget* pages) : TPanelPage(host, pages, "tabTh")
 {
     lblDevInth = NewControl<QLabel>("lblDevInth", this);
     cboDevInth = NewControl<QComboBox>("cboDevInth", this);
-    pomnuitemRefreshTh = NewRefreshItem(this, pomnuTh, "pomnuTh", "pomnuitemRefreshTh");
+    pomnuitemRefreshTh = NewPopupMenuItem(this, pomnuTh, "pomnuTh", "pomnuitemRefreshTh");
 }
 
 void TPanelThermostatPage::SetCaptions()

@@ -5,6 +5,9 @@
 
 #include "devices/panel/zanPanelState.h"
 #include "tools/busim/sim/zanSimDevice.h"
+#include "ui/zanStringGrid.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -181,4 +184,33 @@ TEST_F(TPanelMusicPageTest, ASilentHalfEndsTheReadAndFreesTheWindow)
     EXPECT_TRUE(page->edtSubIDMusic->text().isEmpty());
     EXPECT_FALSE(Editor()->IsBusy());
     EXPECT_TRUE(Editor()->pagePanel->isEnabled());
+}
+
+// ---- From the on-line list, in both languages ------------------------------------------------------------------------
+
+TEST_F(TPanelMusicPageTest, MusicBasicAndRadioPagesOpenFromTheOnlineListInBothLanguages)
+{
+    AddPanel(63, 274);
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        OpenLanguageFile(language);
+        ASSERT_TRUE(RenameFoundDevicesToLanguage());
+        TestMessages().Clear();
+
+        TPanelMusicPage* music = EnterMusic(ZonePanel);
+        EXPECT_EQ(music->cboZoonAddress->currentText(), QStringLiteral("1"));
+        EXPECT_EQ(music->edtDevIDMusic->text(), QStringLiteral("1"));
+
+        TfrmPanel* editor = Open(SingleTargetPanel);
+        editor->pagePanel->setCurrentWidget(editor->tabBasicSetting);
+        EXPECT_TRUE(editor->tabBasicSetting->rdoNoDelayLamp->isChecked());
+        EXPECT_TRUE(editor->tabBasicSetting->chbPage6->isChecked());
+
+        editor = Open(63);
+        editor->pagePanel->setCurrentWidget(editor->tabRadio);
+        EXPECT_EQ(editor->tabRadio->sgridPlayList->Cells(3, 18), QStringLiteral("Station 18"));
+        EXPECT_EQ(editor->tabRadio->sgridPlayList->Cells(1, 0), Text("frmPanel", "03405"));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(QLatin1Char('|')).toStdString();
+        delete editor;
+    }
 }
