@@ -81,6 +81,11 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(1, 41, 2201, RemarkBytes(QStringLiteral("Garden remotes")), QByteArray::fromHex("5A56000000002901"));
     bus.AddDevice(1, 42, 2214, RemarkBytes(QStringLiteral("Stage DMX input")), QByteArray::fromHex("5A56000000002A01"));
+    // Panels with music, basic-settings and radio pages.
+    bus.AddDevice(1, 43, 149, RemarkBytes(QStringLiteral("Living room panel")), QByteArray::fromHex("5A56000000002B01"));
+    bus.AddDevice(1, 44, 79, RemarkBytes(QStringLiteral("Bedroom panel")), QByteArray::fromHex("5A56000000002C01"));
+    bus.AddDevice(1, 45, 83, RemarkBytes(QStringLiteral("Hall voice panel")), QByteArray::fromHex("5A56000000002D01"));
+    bus.AddDevice(1, 46, 274, RemarkBytes(QStringLiteral("Kitchen radio panel")), QByteArray::fromHex("5A56000000002E01"));
     AddSimDemoSensors(bus);
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
     // Two zones: channels 1-6 and 7-12.

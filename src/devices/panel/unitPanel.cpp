@@ -7,7 +7,10 @@
 #include "devices/panel/unitPanelDevicePage.h"
 #include "devices/panel/unitPanelKeyPage.h"
 #include "devices/panel/unitPanelNetInfoBox.h"
-#include "devices/panel/unitPanelOtherPages.h"
+#include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelRadioPage.h"
+#include "devices/panel/unitPanelThermostatPage.h"
 #include "devices/panel/zanPanelPicture.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
@@ -74,6 +77,7 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
+    tabRadio->LayOutGrid();
     SetCtrlsVisible(PanelKeyPage, true);
     connect(pagePanel, &QTabWidget::currentChanged, this, [this] {
         if (!pageChangeQuiet_)

@@ -85,7 +85,7 @@ public:
     void ShowKeyFunTargetDevice(int row, const QString& text) override;
     void ShowKeyFunObjectText(int col, const QString& text) override;
     QString ChosenDeviceText() const override;
-    QString DeviceRemarkText() const override;
+    QString DeviceRemarkText() const override;   // also IPanelEditorHost
 
     QTabWidget* pagePanel;
     TPanelDevicePage* tabsheetPanel;

@@ -1,4 +1,5 @@
 #include "devices/panel/unitPanelAirPage.h"
+#include "devices/panel/zanPanelTypeGroups.h"
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -19,20 +20,10 @@
 
 namespace {
 
-bool IsOneOf(quint16 type, std::initializer_list<quint16> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-bool IsHVACPanel(quint16 type)
-{
-    return IsOneOf(type, {79, 84, 86, 87, 88, 149, 604, 605});
-}
-
 // The types with an HVAC page whose options show.
 bool HasAirOptions(quint16 type)
 {
-    return IsOneOf(type, {75, 77, 78, 82, 83}) || IsHVACPanel(type);
+    return IsPanelTypeOf(type, {75, 77, 78, 82, 83}) || IsHVACPanelType(type);
 }
 
 int ScaledX(double x)
@@ -93,8 +84,8 @@ void TPanelAirPage::ApplyDeviceType(quint16 deviceType)
         btnReadACBmp->setGeometry(ScaledX(136), ScaledY(90), ScaledX(100), ScaledY(25));
         gbAirOption->setGeometry(ScaledX(384), 7, 353, ScaledY(114));
     }
-    gbMoreInfo->setVisible(!IsOneOf(deviceType, {87, 604, 605}));
-    const bool acNumber = IsOneOf(deviceType, {86, 87, 88, 149});
+    gbMoreInfo->setVisible(!IsPanelTypeOf(deviceType, {87, 604, 605}));
+    const bool acNumber = IsPanelTypeOf(deviceType, {86, 87, 88, 149});
     lbACNo->setVisible(acNumber);
     edtACNo->setVisible(acNumber);
     lbcontrolType->setVisible(acNumber && deviceType != 88);
@@ -115,9 +106,9 @@ void TPanelAirPage::SetControlsEnabled(int page, quint16 deviceType)
         gbMoreInfo->hide();
         btnReadACBmp->hide();
     }
-    if (IsOneOf(deviceType, {78, 79, 82, 83, 84, 85, 86, 87, 88, 149, 604, 605})) {
+    if (IsPanelTypeOf(deviceType, {78, 79, 82, 83, 84, 85, 86, 87, 88, 149, 604, 605})) {
         chbRemoteControl->show();
         btnsaveset->show();
-        chbRunMode->setVisible(IsOneOf(deviceType, {79, 84, 86, 87, 88, 149}));
+        chbRunMode->setVisible(IsPanelTypeOf(deviceType, {79, 84, 86, 87, 88, 149}));
     }
 }

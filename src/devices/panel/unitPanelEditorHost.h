@@ -79,6 +79,8 @@ public:
     virtual QWidget* Window() = 0;
     // Whether the page's tab is shown (the panel's type decides).
     virtual bool IsPageShown(const QWidget* page) const = 0;
+    // The panel's remark as the device page shows it.
+    virtual QString DeviceRemarkText() const = 0;
 };
 
 // The window busy for the guard's life: every wait of every page holds one, so a close during a wait is refused

@@ -1,7 +1,12 @@
 #include "devices/panel/unitPanelPage.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanPublicVariant.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 TPanelPage::TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name) : host_(host)
@@ -23,4 +28,24 @@ std::optional<TPanelDeviceText> ParsePanelDeviceText(const QString& text)
 QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model)
 {
     return QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+}
+
+QString WorkingDIndexOfPanel(const TPanelWindowState& state)
+{
+    QSqlQuery query(PublicConnection);
+    QString dIndex;
+    GetDIndexFrmModel(query, state.PanelSubNetID, state.PanelDeviceID, state.PanelModel, true, dIndex);
+    return dIndex;
+}
+
+QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, const char* itemName)
+{
+    menu = new QMenu(holder);
+    menu->setObjectName(QLatin1String(menuName));
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QLatin1String(itemName));
+    holder->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(holder, &QWidget::customContextMenuRequested, menu,
+                     [holder, menu](const QPoint& at) { menu->popup(holder->mapToGlobal(at)); });
+    return item;
 }

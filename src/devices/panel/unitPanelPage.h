@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QAction;
+class QMenu;
 class QTabWidget;
 
 class TPanelPage : public QWidget {
@@ -34,3 +36,7 @@ struct TPanelDeviceText {
 };
 std::optional<TPanelDeviceText> ParsePanelDeviceText(const QString& text);
 QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model);
+// A popup menu of one item for a page or one of its sheets (the refresh items), shown on the holder's right click.
+QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, const char* itemName);
+// The tmpDevice DIndex of the window's panel; empty when the working table has no row of it.
+QString WorkingDIndexOfPanel(const TPanelWindowState& state);

@@ -4,9 +4,13 @@
 #include "devices/panel/unitPanel.h"
 
 #include "devices/panel/unitPanelAirPage.h"
+#include "devices/panel/zanPanelTypeGroups.h"
 #include "devices/panel/unitPanelDevicePage.h"
 #include "devices/panel/unitPanelKeyPage.h"
-#include "devices/panel/unitPanelOtherPages.h"
+#include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelRadioPage.h"
+#include "devices/panel/unitPanelThermostatPage.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLookup.h"
 #include "ui/zanDeviceTables.h"
@@ -15,16 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsOneOf(quint16 type, std::initializer_list<quint16> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-bool IsHVACPanel(quint16 type)
-{
-    return IsOneOf(type, {79, 84, 86, 87, 88, 149, 604, 605});
-}
 
 struct TPanelPages {
     bool Key = true;
@@ -44,16 +38,16 @@ TPanelPages PagesOfType(quint16 type)
         pages.Air = pages.Basic = true;
     } else if (type == 75) {
         pages.Air = true;
-    } else if (IsOneOf(type, {77, 82})) {
+    } else if (IsPanelTypeOf(type, {77, 82})) {
         pages.Air = pages.Basic = true;
-    } else if (IsOneOf(type, {78, 83})) {
+    } else if (IsPanelTypeOf(type, {78, 83})) {
         pages.Air = pages.Basic = true;
         pages.Key = false;
-    } else if (IsHVACPanel(type)) {
+    } else if (IsHVACPanelType(type)) {
         pages.Air = pages.Basic = true;
         pages.Music = type != 605;
     } else if ((type >= 270 && type <= 273) || (type >= 282 && type <= 284)
-               || IsOneOf(type, {3054, 3056, 3059, 3060, 3061, 3064, 3065})) {
+               || IsPanelTypeOf(type, {3054, 3056, 3059, 3060, 3061, 3064, 3065})) {
         pages.Basic = true;
     } else if (type == 274) {
         pages.Basic = pages.Radio = true;

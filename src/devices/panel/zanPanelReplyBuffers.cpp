@@ -1,5 +1,6 @@
 // The panel replies stored into the panel's shared buffers (zanPanelState and the panel values of
 // zanPublicVariant). Each store first checks that the frame carries every byte it takes.
+#include "devices/panel/zanPanelPageFrames.h"
 #include "devices/panel/zanPanelReplyFrame.h"
 #include "devices/panel/zanPanelState.h"
 #include "foundation/zanConvert.h"
@@ -291,7 +292,7 @@ void StoreRadioFrequency(const TPanelReply& r)
     if (!IsReplyOfRadioChannel(r) || !r.Has(3))
         return;
     const int f = WordAt(r, 2);
-    RadioInfoOf(r.P(1)).Channel = QStringLiteral("%1.%2").arg(f / 100).arg((f % 100) / 10);
+    RadioInfoOf(r.P(1)).Channel = RadioFrequencyText(quint16(f));
     r.Release();
 }
 

@@ -8,7 +8,10 @@
 #include "devices/panel/unitPanelDevicePage.h"
 #include "devices/panel/unitPanelKeyPage.h"
 #include "devices/panel/unitPanelNetInfoBox.h"
-#include "devices/panel/unitPanelOtherPages.h"
+#include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelRadioPage.h"
+#include "devices/panel/unitPanelThermostatPage.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/zanPanelReply.h"
 #include "foundation/zanDBAccess.h"
@@ -61,10 +64,8 @@ protected:
         RegisterPanelFamily();
         RegisterSimPanelKinds();
         for (const auto& [panel, type] : std::initializer_list<std::pair<quint8, quint16>>{
-                 {LedPanel, 172}, {PagedPanel, 249}, {Receiver, 2201}, {NetPanel, 285}}) {
-            bus.AddDevice(1, panel, type, QByteArrayLiteral("panel"));
-            SaveSearchedDevice(1, panel, type, 0, 0, false, QString(), true);
-        }
+                 {LedPanel, 172}, {PagedPanel, 249}, {Receiver, 2201}, {NetPanel, 285}})
+            AddPanel(panel, type);
         SetBusTransport(&loop);
     }
     void TearDown() override
@@ -107,7 +108,23 @@ protected:
     }
     static TfrmPanel* Editor() { return FindFormAs<TfrmPanel>(QStringLiteral("frmPanel")); }
 
+    // A simulated panel on sub-net 1, found on line (in tmpDevice).
+    TSimDevice& AddPanel(quint8 deviceID, quint16 type)
+    {
+        TSimDevice& device = bus.AddDevice(1, deviceID, type, QByteArrayLiteral("panel"));
+        SaveSearchedDevice(1, deviceID, type, 0, 0, false, QString(), true);
+        return device;
+    }
+
     int Sent(quint16 op) const { return int(bus.PayloadsOf(op).size()); }
+    // The operation codes of the requests the bus received from `from` on, in their order.
+    std::vector<quint16> OpsSent(std::size_t from = 0) const
+    {
+        std::vector<quint16> ops;
+        for (std::size_t i = from; i < bus.Requests.size(); ++i)
+            ops.push_back(quint16(quint8(bus.Requests[i][5]) << 8 | quint8(bus.Requests[i][6])));
+        return ops;
+    }
     // The remark, LED-level and MAC reads the panels have received.
     std::array<int, 3> DevicePageReads() const { return {Sent(0x000E), Sent(0xE010), Sent(0xF003)}; }
 

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimPanelPages.h"
 #include "tools/busim/sim/zanSimPanelSettings.h"
 
 #include <vector>
@@ -286,4 +287,6 @@ void RegisterSimPanelKinds()
     RegisterKind(2201, {.Wireless = true});
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
     RegisterSimPanelSettingsKinds();
+    // The music, basic-settings and radio pages' own frames.
+    RegisterSimPanelPageKinds();
 }

@@ -101,9 +101,10 @@ TRules SettingsRules()
         BlockWrite(0xE132, "stateset"),
         BlockRead(0xE134, "adjustsave", Fixed(4)),
         BlockWrite(0xE136, "adjustsave"),
-        BlockRead(0xE12C, "pageshow", Fixed(7)),
+        BlockRead(0xE12C, "pageshow", Fixed(7), false, QByteArray(7, 1)),
         BlockWrite(0xE12E, "pageshow"),
-        BlockRead(0xE138, "lampdelay", Fixed(4)),
+        // No delay (100), half level, no page jump (jump delay 20).
+        BlockRead(0xE138, "lampdelay", Fixed(4), false, QByteArray::fromHex("64050014")),
         BlockWrite(0xE13A, "lampdelay"),
         BlockRead(0x191E, "menupages", Fixed(5)),
         BlockWrite(0x1920, "menupages"),
@@ -112,7 +113,8 @@ TRules SettingsRules()
         BlockRead(0xE486, "hotelcard", Fixed(1 + RoomTextBytes), false, QByteArray(1, '\0') + QByteArray(5, ' ')),
         BlockWrite(0xE488, "hotelcard"),
         Confirmed(0xE484),
-        BlockRead(0x190B, "music", Fixed(4)),
+        // Music on, addressing 1-30 in zone 1.
+        BlockRead(0x190B, "music", Fixed(4), false, QByteArray::fromHex("01011e01")),
         BlockWrite(0x190D, "music"),
         BlockRead(0xE0E0, "remoteoptions", Fixed(3), true),
         BlockWrite(0xE0E2, "remoteoptions"),
@@ -165,7 +167,7 @@ TRules DMXInputRules()
 
 void RegisterSimPanelSettingsKinds()
 {
-    RegisterSimDeviceKind({172, 149, 274, 3061, 249, 604, 79, 86, 87, 88, 2201}, SettingsRules());
+    RegisterSimDeviceKind({172, 149, 274, 3061, 249, 604, 605, 77, 78, 79, 82, 83, 84, 86, 87, 88, 2201}, SettingsRules());
     RegisterSimDeviceKind({79, 86, 87, 88, 149, 604}, AirRules());
     RegisterSimDeviceKind({2214}, DMXInputRules());
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The groups of panel types whose pages and frames differ, named once: the editor's pages ask these instead of
+// repeating the numbers.
+
+#include <QtGlobal>
+#include <algorithm>
+#include <initializer_list>
+
+inline bool IsPanelTypeOf(quint16 type, std::initializer_list<quint16> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+// The panels with an HVAC page and (all but 605) a music page.
+inline bool IsHVACPanelType(quint16 type)
+{
+    return IsPanelTypeOf(type, {79, 84, 86, 87, 88, 149, 604, 605});
+}
+
+// Music: a switch, a current zone and 24 zone targets (the page's own frames 0x1930..0x1937).
+inline bool IsZoneMusicPanel(quint16 type)
+{
+    return IsPanelTypeOf(type, {86, 87, 149});
+}
+
+// Music: one record of switch, target and zone (0x190B/0x190D).
+inline bool IsSingleTargetMusicPanel(quint16 type)
+{
+    return IsPanelTypeOf(type, {79, 84, 88, 604, 605});
+}
+
+// The voice panels: a voice option instead of the page jump, and their own lamp frames (0x1919/0x191B).
+inline bool IsVoicePanelFamily(quint16 type)
+{
+    return type == 83 || (type >= 270 && type <= 274) || (type >= 282 && type <= 284) || type == 3059;
+}
