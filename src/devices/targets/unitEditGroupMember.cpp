@@ -61,6 +61,8 @@ ITargetCallerLink* TfrmEditGroupMember::CallerLink() const
 
 void TfrmEditGroupMember::PopMenuCurModifilyInfoClick()
 {
+    // What the editors hold goes into its row first: the dialog's rows are then shown as it wrote them.
+    CommitCellEditors();
     RunFamilyDialog<ITargetBatchEntry>("frmCurModifilyMode", this, [this](ITargetBatchEntry& dialog) {
         dialog.ReceiveValueFrmSrcForm(state_.CallerKind, this);
         return true;

@@ -189,7 +189,7 @@ void TfrmEditGroupMember::editFirstChange()
         return;
     if (!AcceptParam(editFirst, FirstParamRange(Catalogue(), ComboKindCode(), PlayListState())))
         return;
-    if (strgrdMember->Cells(TargetCol::First, curRow_) != text)
+    if (CellValue(strgrdMember->Cells(TargetCol::First, curRow_)) != text.trimmed())
         UpdateSaveButton();
 }
 
@@ -200,7 +200,7 @@ void TfrmEditGroupMember::editSecondChange()
         return;
     if (!AcceptParam(editSecond, SecondParamRange(Catalogue(), ComboKindCode(), PlayListState())))
         return;
-    if (strgrdMember->Cells(TargetCol::Second, curRow_) != text)
+    if (CellValue(strgrdMember->Cells(TargetCol::Second, curRow_)) != text.trimmed())
         UpdateSaveButton();
 }
 
@@ -302,22 +302,22 @@ bool TfrmEditGroupMember::CheckRunTime(bool brightnessKind)
 {
     const int minutes = spineditMinute->value();
     const int seconds = spineditSecond->value();
-    const auto sayLimit = [this](const char* key) {
-        ShowMessageBox(GetLanguageText("frmEditQueBright", key).replace('%', QStringLiteral("60")), windowTitle());
+    const auto sayLimit = [this](QString text) {
+        ShowMessageBox(text.replace('%', QStringLiteral("60")), windowTitle());
     };
     if (brightnessKind) {
         if (minutes < 0 || minutes > 60) {
-            sayLimit("01812");
+            sayLimit(GetLanguageText("frmEditQueBright", "01812"));
             spineditMinute->setValue(60);
             return false;
         }
         if (seconds < 0 || seconds > 59) {
-            sayLimit("01813");
+            sayLimit(GetLanguageText("frmEditQueBright", "01813"));
             spineditSecond->setValue(59);
             return false;
         }
         if (minutes == 60 && seconds != 0) {
-            sayLimit("01812");
+            sayLimit(GetLanguageText("frmEditQueBright", "01812"));
             spineditSecond->setValue(0);
             return false;
         }

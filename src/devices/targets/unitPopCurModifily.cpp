@@ -20,20 +20,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 
 namespace {
 
-QString BatchText(const char* key)
-{
-    return GetLanguageText("frmCurModifilyMode", key);
-}
-
-// A typed number checked against its range; a refused text becomes "0".
+// A typed number checked against its range; a refused text becomes "0" (said once, though 0 is no start).
 void CheckTyped(QLineEdit* edit, int minimum, int maximum)
 {
-    if (!edit->text().isEmpty() && !IsNumericOrNA(edit->text(), true, minimum, maximum, true))
-        edit->setText(QStringLiteral("0"));
+    if (edit->text().isEmpty() || IsNumericOrNA(edit->text(), true, minimum, maximum, true))
+        return;
+    const QSignalBlocker quiet(edit);
+    edit->setText(QStringLiteral("0"));
 }
 
 int NumberOf(const QLineEdit* edit)
@@ -112,16 +110,16 @@ void TfrmCurModifilyMode::CreateControls()
 
 void TfrmCurModifilyMode::SetFormCaptions()
 {
-    setWindowTitle(BatchText("00008"));
-    gbCurModifilyStarEnd->setTitle(BatchText("00008"));
-    lblStar->setText(BatchText("00009"));
-    lblEnd->setText(BatchText("00010"));
-    gbCurModifilyParam->setTitle(BatchText("00011"));
-    lblParam1->setText(BatchText("00012"));
-    lblParam2->setText(BatchText("00013"));
-    btnModifily->setText(BatchText("00014"));
-    lblType->setText(BatchText("00019"));
-    labParThree->setText(BatchText("00020"));
+    setWindowTitle(GetLanguageText("frmCurModifilyMode", "00008"));
+    gbCurModifilyStarEnd->setTitle(GetLanguageText("frmCurModifilyMode", "00008"));
+    lblStar->setText(GetLanguageText("frmCurModifilyMode", "00009"));
+    lblEnd->setText(GetLanguageText("frmCurModifilyMode", "00010"));
+    gbCurModifilyParam->setTitle(GetLanguageText("frmCurModifilyMode", "00011"));
+    lblParam1->setText(GetLanguageText("frmCurModifilyMode", "00012"));
+    lblParam2->setText(GetLanguageText("frmCurModifilyMode", "00013"));
+    btnModifily->setText(GetLanguageText("frmCurModifilyMode", "00014"));
+    lblType->setText(GetLanguageText("frmCurModifilyMode", "00019"));
+    labParThree->setText(GetLanguageText("frmCurModifilyMode", "00020"));
 }
 
 void TfrmCurModifilyMode::ReceiveValueFrmSrcForm(quint8 callerKind, ITargetBatchHost* host)
@@ -178,34 +176,36 @@ void TfrmCurModifilyMode::ShowBatchParamWidgets(quint8 batchType, quint8)
     SetBatchParamVisible(false);
     lblParam1Value->show();
     lblParam2Value->show();
-    const auto meaning = [this](const char* first, const char* second) {
-        lblParam1Value->setText(BatchText(first));
-        lblParam2Value->setText(BatchText(second));
+    const auto meaning = [this](const QString& first, const QString& second) {
+        lblParam1Value->setText(first);
+        lblParam2Value->setText(second);
     };
     lblParam1Value->clear();
     lblParam2Value->clear();
     switch (batchType) {
     case 1:
     case 2:
-        meaning("00000", batchType == 1 ? "00001" : "00002");
+        meaning(GetLanguageText("frmCurModifilyMode", "00000"),
+                batchType == 1 ? GetLanguageText("frmCurModifilyMode", "00001")
+                               : GetLanguageText("frmCurModifilyMode", "00002"));
         editParam1->show();
         editParam2->show();
         break;
     case 3:
     case 5:
-        meaning("00003", "00004");
+        meaning(GetLanguageText("frmCurModifilyMode", "00003"), GetLanguageText("frmCurModifilyMode", "00004"));
         editParam1->show();
         cboOnOff->show();
         break;
     case 4:
-        meaning("00005", "00006");
-        labParValueThree->setText(BatchText("00016"));
+        meaning(GetLanguageText("frmCurModifilyMode", "00005"), GetLanguageText("frmCurModifilyMode", "00006"));
+        labParValueThree->setText(GetLanguageText("frmCurModifilyMode", "00016"));
         for (QWidget* widget : std::initializer_list<QWidget*>{editParam1, panBright, panRunTime, labParThree,
                                                                labParValueThree})
             widget->show();
         break;
     case 6:
-        meaning("00003", "00004");
+        meaning(GetLanguageText("frmCurModifilyMode", "00003"), GetLanguageText("frmCurModifilyMode", "00004"));
         editParam1->show();
         cboOnOffWIndow->show();
         break;
@@ -281,7 +281,7 @@ bool TfrmCurModifilyMode::ApplyToRows()
     if (start < 1 || end > grid.RowCount() - 1)
         return false;
     if (editStar->text().isEmpty() || editEnd->text().isEmpty() || editParam1->text().isEmpty()) {
-        ShowMessageBox(BatchText("00007"), windowTitle());
+        ShowMessageBox(GetLanguageText("frmCurModifilyMode", "00007"), windowTitle());
         return true;
     }
     const TBatchTexts texts = ComposeBatchParamTexts(
@@ -302,8 +302,8 @@ bool TfrmCurModifilyMode::ApplyToRows()
             break;
         case 4:
             grid.SetCells(TargetCol::Kind, row, cbCurType->currentText());
-            grid.SetCells(TargetCol::First, row, QString::number(k) + BatchText("00005"));
-            grid.SetCells(TargetCol::Second, row, QString::number(brightness) + BatchText("00006"));
+            grid.SetCells(TargetCol::First, row, QString::number(k) + GetLanguageText("frmCurModifilyMode", "00005"));
+            grid.SetCells(TargetCol::Second, row, QString::number(brightness) + GetLanguageText("frmCurModifilyMode", "00006"));
             grid.SetCells(TargetCol::Third, row, texts.Second);
             break;
         default:

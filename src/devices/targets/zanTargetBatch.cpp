@@ -19,15 +19,24 @@ quint8 BatchTypeOf(quint8 kindCode)
 
 TBatchTexts ComposeBatchParamTexts(quint8 batchType, const TBatchInputs& in)
 {
-    const auto unit = [](const char* key) { return GetLanguageText("frmCurModifilyMode", key); };
     switch (batchType) {
-    case 1: return {in.Param1 + unit("00000"), in.Param2 + unit("00001")};
-    case 2: return {in.Param1 + unit("00000"), in.Param2 + unit("00002")};
+    case 1:
+        return {in.Param1 + GetLanguageText("frmCurModifilyMode", "00000"),
+                in.Param2 + GetLanguageText("frmCurModifilyMode", "00001")};
+    case 2:
+        return {in.Param1 + GetLanguageText("frmCurModifilyMode", "00000"),
+                in.Param2 + GetLanguageText("frmCurModifilyMode", "00002")};
     case 3:
-    case 5: return {in.Param1 + unit("00003"), in.OnOffNote + unit("00004")};
-    case 4: return {QString(), QString::number(in.Minutes) + ":" + QString::number(in.Seconds)};
-    case 6: return {in.Param1 + unit("00003"), in.CurtainNote + unit("00004")};
-    default: return {};
+    case 5:
+        return {in.Param1 + GetLanguageText("frmCurModifilyMode", "00003"),
+                in.OnOffNote + GetLanguageText("frmCurModifilyMode", "00004")};
+    case 4:
+        return {QString(), QString::number(in.Minutes) + ":" + QString::number(in.Seconds)};
+    case 6:
+        return {in.Param1 + GetLanguageText("frmCurModifilyMode", "00003"),
+                in.CurtainNote + GetLanguageText("frmCurModifilyMode", "00004")};
+    default:
+        return {};
     }
 }
 
