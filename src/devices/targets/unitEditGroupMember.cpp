@@ -2,6 +2,7 @@
 
 #include "devices/targets/zanTargetGridLayout.h"
 #include "foundation/zanLanguage.h"
+#include "ui/zanFamilyDialog.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
@@ -26,8 +27,7 @@ TfrmEditGroupMember::TfrmEditGroupMember(QWidget* owner) : TZanFormOf<QDialog>(o
 
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
     connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
-    connect(PopMenuCurModifilyInfo, &QAction::triggered, this,
-            [] { ShowFormNotAvailable(QStringLiteral("frmCurModifilyMode")); });
+    connect(PopMenuCurModifilyInfo, &QAction::triggered, this, [this] { PopMenuCurModifilyInfoClick(); });
     strgrdMember->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(strgrdMember, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (state_.CallerKind == 2)
@@ -57,4 +57,31 @@ ITargetCallerLink* TfrmEditGroupMember::CallerLink() const
 {
     const QString name = CallerWindowName(state_.CallerKind, state_.Entry);
     return name.isEmpty() ? nullptr : FindFormAs<ITargetCallerLink>(name);
+}
+
+void TfrmEditGroupMember::PopMenuCurModifilyInfoClick()
+{
+    // What the editors hold goes into its row first: the dialog's rows are then shown as it wrote them.
+    CommitCellEditors();
+    RunFamilyDialog<ITargetBatchEntry>("frmCurModifilyMode", this, [this](ITargetBatchEntry& dialog) {
+        dialog.ReceiveValueFrmSrcForm(state_.CallerKind, this);
+        return true;
+    });
+}
+
+void TfrmEditGroupMember::MarkBatchRow(int row)
+{
+    if (row < 1)
+        return;
+    if (state_.BatchMarks.size() < size_t(row))
+        state_.BatchMarks.resize(size_t(row), 0);
+    state_.BatchMarks[size_t(row - 1)] = 1;
+    state_.IsBatchMarked = true;
+}
+
+void TfrmEditGroupMember::BatchRowsWritten()
+{
+    if (curRow_ >= 1 && editSubNetID->isVisibleTo(this))
+        LoadRowEditors(curRow_);
+    UpdateSaveButton();
 }

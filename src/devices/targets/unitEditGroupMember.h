@@ -8,14 +8,24 @@
 // Save commits the visible cell editors, then runs the caller kind's writer (zanTargetSave.h) and copies the
 // rows back into the caller's grid.
 //
-// Files: unitEditGroupMember.cpp (creation, captions, links), ...Create (controls), ...Entry (the entry and
-// the caller kinds' steps), ...Params (kind and parameter lists, cell editors shown by kind, normalising),
-// ...Save (the save action, the save button rule, the question about changed rows).
+// Editing: choosing a row commits the visible editors into the row they were loaded from, lays the editors of
+// the new row's kind over it and loads them from its cells; each editor checks while it changes (with a ticked
+// sync box copying to other rows) and writes its cell on exit only when the composed text differs, marking the
+// row. The batch-modify dialog (wall panels) writes a range of rows and marks them in BatchMarks.
+//
+// Files: unitEditGroupMember.cpp (creation, captions, links), ...Create (controls), ...Connect (the editors'
+// handlers wired), ...Entry (the entry and the caller kinds' steps), ...Params (kind and parameter lists, cell
+// editors shown by kind, normalising), ...Row (choosing a row, loading its editors, the commit), ...Rules (change
+// and exit rules of the common editors, the sync boxes), ...KindWidgets (panel control, HVAC, GPRS, third
+// parameter, group position, security, T/H mode, audio, hints), ...Save (the save action, the save button rule,
+// the question about changed rows).
 
 #include "devices/targets/zanTargetCallers.h"
 #include "devices/targets/zanTargetEditorState.h"
 #include "devices/targets/zanTargetKinds.h"
 #include "devices/targets/zanTargetParamLists.h"
+#include "devices/targets/zanTargetParamRules.h"
+#include "devices/targets/unitPopCurModifily.h"
 #include "foundation/zanQuestion.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
@@ -37,7 +47,7 @@ class QSqlRecord;
 class QSpinBox;
 class TZanStringGrid;
 
-class TfrmEditGroupMember : public TZanFormOf<QDialog>, public ITargetEditorLink {
+class TfrmEditGroupMember : public TZanFormOf<QDialog>, public ITargetEditorLink, public ITargetBatchHost {
     Q_OBJECT
 public:
     explicit TfrmEditGroupMember(QWidget* owner = nullptr);
@@ -60,6 +70,66 @@ public:
     void NormaliseRowsForKind(quint8 code);
     quint8 EncodePanelControlValue(int controlType, const QString& text) const;
     void Initstrgrd();
+
+    // ---- Editing a row ----
+    // The row choice, run before anything else sees the new row: the editors are committed into the row they
+    // were loaded from, then laid over the new row and loaded.
+    void strgrdMemberSelectCell(int row);
+    // The row the editors are loaded from and write to (0: none yet).
+    int EditedRow() const { return curRow_; }
+    void editSubNetIDChange();
+    void editSubNetIDExit();
+    void editDeviceIDChange();
+    void editDeviceIDExit();
+    void cboKindChange();
+    void cboKindExit();
+    void editFirstChange();
+    void editFirstExit();
+    void editSecondChange();
+    void editSecondExit();
+    void scrbarBrightChange();
+    void scrbarBrightExit();
+    void editBrightChange();
+    void spineditMinuteChange();
+    void spineditMinuteExit();
+    void cboSwitchStatusChange();
+    void cboSwitchStatusExit();
+    void cboCurtainStatusChange();
+    void cboCurtainStatusExit();
+    void cboValidChange();
+    void cboValidExit();
+
+    // ---- Kind-specific editors ----
+    void cboPanelControlChange();
+    void cboPanelControlExit();
+    void cboAirControlFenExit();
+    void cboAirControlModeExit();
+    void cboAirControlTemExit();
+    void cboHeatingTEMExit();
+    void cboAirControlGPRSExit();
+    void cboThirdExit();
+    void editGroupPosChange();
+    void editGroupPosExit();
+    void cboModeForSecurityModuleExit();
+    void cboTHModeExit();
+    void cboAudioChange();
+    void cboAudioExit();
+    void cboAudioSourceExit(QComboBox* sender);
+    void cboPlayListChange();
+    void cboVoiceChange();
+    void cboVoiceUDExit(QComboBox* sender);
+    void ShowPanelControlValue(const QString& value, int controlItem);
+    void ShowAudioValue(const QString& value, int category);
+    void SetParamHints(quint8 code);
+
+    // ---- Batch modify (wall panels) ----
+    void PopMenuCurModifilyInfoClick();
+    // ---- ITargetBatchHost ----
+    TZanStringGrid& BatchGrid() override { return *strgrdMember; }
+    void MarkBatchRow(int row) override;
+    // The editors over a written row show its new cells (so that no commit writes the old ones back); Save
+    // follows its rule, as the marked rows are saved with the edited ones.
+    void BatchRowsWritten() override;
 
     // ---- Saving ----
     void bitbtnModifyDeviceClick();
@@ -151,6 +221,7 @@ protected:
 private:
     void CreateControls();
     void CreateCellEditors();
+    void ConnectCellEditors();
     QList<QWidget*> CellEditors() const;
     // The caller kind's titles, labels and rows (the table of caller kinds).
     void ApplyCallerView(const TTargetEditorEntry& entry);
@@ -164,9 +235,21 @@ private:
     void PlaceOver(QWidget* editor, int col, int row) const;
     bool MayWrite() const;
     void CommitCellEditors();
+    // The edited row's cell takes the text when it differs (trimmed), the row is marked and Save updated.
     void WriteCellIfChanged(int col, const QString& text);
     void MarkRow(int row);
+    void ShowOver(QWidget* editor, int col);
+    void LoadRowEditors(int row);
+    bool LoadKindEditors(quint8 code, int row);
+    void ApplyKeyModeRule(int row);
+    int PanelControlItemOf(int row) const;
+    quint8 ComboKindCode() const;
+    TPlayListState PlayListState() const;
+    // Copies the text into `col` of every row (or the rows whose kind is the edited row's), marking them.
+    void SyncColumn(int col, const QString& text, bool sameKindOnly);
+    bool CheckRunTime(bool brightnessKind);
 
     TTargetEditorState state_;
     TTargetParamLists lists_;
+    int curRow_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
+#include "devices/targets/zanRunTimeSpinBox.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
@@ -87,13 +88,13 @@ void TfrmEditGroupMember::CreateCellEditors()
     editBright = NewControl<QLineEdit>("editBright", panBright);
 
     panRunTime = NewControl<QFrame>("panRunTime", cells);
-    spineditMinute = NewControl<QSpinBox>("spineditMinute", panRunTime);
-    spineditMinute->setRange(0, 60);
+    spineditMinute = new TRunTimeSpinBox(60, panRunTime);
+    spineditMinute->setObjectName(QStringLiteral("spineditMinute"));
     lblRunTimeColon = NewControl<QLabel>("lblRunTimeColon", panRunTime);
     lblRunTimeColon->setText(QStringLiteral(":"));
     lblRunTimeColon->setAlignment(Qt::AlignCenter);
-    spineditSecond = NewControl<QSpinBox>("spineditSecond", panRunTime);
-    spineditSecond->setRange(0, 59);
+    spineditSecond = new TRunTimeSpinBox(59, panRunTime);
+    spineditSecond->setObjectName(QStringLiteral("spineditSecond"));
 
     cboSwitchStatus = NewControl<QComboBox>("cboSwitchStatus", cells);
     cboCurtainStatus = NewControl<QComboBox>("cboCurtainStatus", cells);
@@ -116,6 +117,7 @@ void TfrmEditGroupMember::CreateCellEditors()
     cboVoice = NewControl<QComboBox>("cboVoice", cells);
     cboVoiceUD = NewControl<QComboBox>("cboVoiceUD", cells);
     cboVoiceUD0 = NewControl<QComboBox>("cboVoiceUD0", cells);
+    ConnectCellEditors();
 }
 
 QList<QWidget*> TfrmEditGroupMember::CellEditors() const

@@ -96,6 +96,9 @@ void TfrmEditGroupMember::ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry
     if (state_.CallerKind == 51)
         state_.RowModified.assign(20, 0);
     state_.ValidModified.assign(HasValidColumn(state_.SourceDeviceType) ? state_.RowModified.size() : 0, 0);
+    state_.BatchMarks.assign(state_.RowModified.size(), 0);
+    state_.IsBatchMarked = false;
+    curRow_ = 0;
     if (entry.RowToSelect != 0 && entry.RowToSelect < strgrdMember->RowCount())
         strgrdMember->SetRow(entry.RowToSelect);
     // Nothing is edited yet.

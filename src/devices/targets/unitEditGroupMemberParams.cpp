@@ -87,6 +87,8 @@ void TfrmEditGroupMember::Initstrgrd()
 
 int TfrmEditGroupMember::EditorRow() const
 {
+    if (curRow_ >= 1)
+        return curRow_;
     const int row = strgrdMember->Row();
     return row >= 1 ? row : 1;
 }

@@ -37,37 +37,13 @@ void TfrmEditGroupMember::MarkRow(int row)
 
 void TfrmEditGroupMember::WriteCellIfChanged(int col, const QString& text)
 {
-    const int row = strgrdMember->Row();
-    if (row < 1 || state_.RowModified.empty() || strgrdMember->Cells(col, row).trimmed() == text)
+    const int row = curRow_;
+    if (row < 1 || row >= strgrdMember->RowCount() || state_.RowModified.empty()
+        || strgrdMember->Cells(col, row).trimmed() == text)
         return;
     strgrdMember->SetCells(col, row, text);
     MarkRow(row);
     UpdateSaveButton();
-}
-
-void TfrmEditGroupMember::CommitCellEditors()
-{
-    // What the visible editors hold goes into the selected row before anything is written: the common
-    // editors write their text (an empty address as "0"), the list editors their item.
-    const auto orZero = [](const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed(); };
-    if (editSubNetID->isVisibleTo(this))
-        WriteCellIfChanged(TargetCol::SubNet, orZero(editSubNetID->text()));
-    if (editDeviceID->isVisibleTo(this))
-        WriteCellIfChanged(TargetCol::Device, orZero(editDeviceID->text()));
-    if (cboKind->isVisibleTo(this) && !cboKind->currentText().trimmed().isEmpty())
-        WriteCellIfChanged(TargetCol::Kind, cboKind->currentText().trimmed());
-    const TTargetKindRule& rule = KindRule(Catalogue(), KindCodeOfText(strgrdMember->Cells(TargetCol::Kind,
-                                                                                            strgrdMember->Row())));
-    if (editFirst->isVisibleTo(this))
-        WriteCellIfChanged(TargetCol::First, WithUnit(editFirst->text().trimmed(), rule.First.Unit));
-    if (editSecond->isVisibleTo(this))
-        WriteCellIfChanged(TargetCol::Second, WithUnit(orZero(editSecond->text()), rule.Second.Unit));
-    if (panRunTime->isVisibleTo(this))
-        WriteCellIfChanged(TargetCol::Third, RunTimeText({quint8(spineditMinute->value()),
-                                                          quint8(spineditSecond->value())}));
-    for (QComboBox* combo : {cboSwitchStatus, cboCurtainStatus})
-        if (combo->isVisibleTo(this))
-            WriteCellIfChanged(TargetCol::Second, WithUnit(combo->currentText(), TTargetText::Status));
 }
 
 void TfrmEditGroupMember::bitbtnModifyDeviceClick()

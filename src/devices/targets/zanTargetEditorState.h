@@ -38,5 +38,7 @@ struct TTargetEditorState {
 
     std::vector<quint8> RowModified;     // one mark a data row (row 1 at [0])
     std::vector<quint8> ValidModified;   // the valid column of touch-point sensors
+    std::vector<quint8> BatchMarks;      // rows the batch-modify dialog wrote (row 1 at [0]); the key writer
+    bool IsBatchMarked = false;          // takes them into RowModified (JoinBatchMarks)
     bool IsTargetSaved = false;          // a writer wrote a row since the editor opened
 };

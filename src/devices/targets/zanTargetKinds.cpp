@@ -206,6 +206,15 @@ QString TargetText(TTargetText text)
     case TimeStatus: return GetLanguageText("public", "99922");
     case Level: return GetLanguageText("frmQueControl", "00647");
     case CurtainNo: return GetLanguageText("frmCurtainController", "00008");
+    case RemoteNo: return GetLanguageText("frmPanel", "03350");
+    case KeyNumber: return GetLanguageText("frmPanel", "03351");
+    case SendCount: return GetLanguageText("frmPanel", "03352");
+    case FanSpeed: return GetLanguageText("frmPanel", "03355");
+    case HVACMode: return GetLanguageText("frmPanel", "03356");
+    case Temperature: return GetLanguageText("frmPanel", "03357");
+    case Parameter: return GetLanguageText("frmPanel", "03359");
+    case GroupPosition: return GetLanguageText("frmPanel", "03360");
+    case Group: return GetLanguageText("public", "99930");
     }
     return QString();
 }

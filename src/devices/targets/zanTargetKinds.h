@@ -53,6 +53,15 @@ enum class TTargetText : quint8 {
     TimeStatus,    // public/99922
     Level,         // frmQueControl/00647
     CurtainNo,     // frmCurtainController/00008
+    RemoteNo,      // frmPanel/03350
+    KeyNumber,     // frmPanel/03351
+    SendCount,     // frmPanel/03352
+    FanSpeed,      // frmPanel/03355
+    HVACMode,      // frmPanel/03356
+    Temperature,   // frmPanel/03357
+    Parameter,     // frmPanel/03359
+    GroupPosition, // frmPanel/03360
+    Group,         // public/99930
 };
 // The text in the active language; empty for None.
 QString TargetText(TTargetText text);

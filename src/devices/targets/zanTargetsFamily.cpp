@@ -1,10 +1,13 @@
 #include "devices/targets/zanTargetsFamily.h"
 
 #include "devices/targets/unitEditGroupMember.h"
+#include "devices/targets/unitPopCurModifily.h"
 #include "ui/zanFormRegistry.h"
 
 void RegisterTargetsFamily()
 {
     RegisterFormFactory(QString::fromLatin1(TargetEditorFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditGroupMember(owner); });
+    RegisterFormFactory(QStringLiteral("frmCurModifilyMode"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmCurModifilyMode(owner); });
 }
