@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QToolButton>
 
 namespace {
 
@@ -71,8 +70,8 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
 
     grpRadioPlay = NewControl<QGroupBox>("grpRadioPlay", this);
     lbStatus = NewControl<QLabel>("lbStatus", grpRadioPlay);
-    SpbtnPlay = NewControl<QToolButton>("SpbtnPlay", grpRadioPlay);
-    SpbtnPause = NewControl<QToolButton>("SpbtnPause", grpRadioPlay);
+    SpbtnPlay = NewControl<QPushButton>("SpbtnPlay", grpRadioPlay);
+    SpbtnPause = NewControl<QPushButton>("SpbtnPause", grpRadioPlay);
     lblVoice = NewControl<QLabel>("lblVoice", grpRadioPlay);
     trbarVoice = NewControl<QSlider>("trbarVoice", grpRadioPlay);
     trbarVoice->setOrientation(Qt::Horizontal);
@@ -100,8 +99,8 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     connect(sgridPlayList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
     new TEditorExitFilter(editFrequence, [this] { editFrequenceExit(); });
     new TEditorExitFilter(editRadio, [this] { editRadioExit(); });
-    connect(SpbtnPlay, &QToolButton::clicked, this, [this] { SpbtnPlayClick(); });
-    connect(SpbtnPause, &QToolButton::clicked, this, [this] { SpbtnPauseClick(); });
+    connect(SpbtnPlay, &QPushButton::clicked, this, [this] { SpbtnPlayClick(); });
+    connect(SpbtnPause, &QPushButton::clicked, this, [this] { SpbtnPauseClick(); });
     // The volume goes to the panel when the user lets the bar go (or moves it with the keys), not at every step
     // of a drag, and not when a reading sets it.
     connect(trbarVoice, &QSlider::valueChanged, this, [this] {

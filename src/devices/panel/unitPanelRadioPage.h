@@ -18,7 +18,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
-class QToolButton;
 class TZanStringGrid;
 
 class TPanelRadioPage final : public TPanelPage {
@@ -59,8 +58,8 @@ public:
     QLineEdit* editRadio;
     QGroupBox* grpRadioPlay;
     QLabel* lbStatus;
-    QToolButton* SpbtnPlay;
-    QToolButton* SpbtnPause;
+    QPushButton* SpbtnPlay;
+    QPushButton* SpbtnPause;
     QLabel* lblVoice;
     QSlider* trbarVoice;
     QPushButton* bibtnRadio;

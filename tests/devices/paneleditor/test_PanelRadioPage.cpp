@@ -12,7 +12,7 @@
 #include "foundation/zanConvert.h"
 
 #include <QSlider>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace {
 
