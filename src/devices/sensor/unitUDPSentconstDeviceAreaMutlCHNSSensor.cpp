@@ -17,20 +17,15 @@ namespace {
 constexpr int TargetReadTimeoutMs = 500;
 constexpr int MaxLimitTenths = 255;
 
-QString PublicText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
-}
-
 // The refusal texts: the older writes say 99918, every other request 99917.
 QString OlderWriteRefused()
 {
-    return PublicText("99918");
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"));
 }
 
 QString Refused()
 {
-    return PublicText("99917");
+    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"));
 }
 
 QString SettingsNotTransferred()
@@ -90,7 +85,7 @@ TBusRequest EchoedRead(quint8 subNetID, quint8 deviceID, quint16 op, quint16 con
 // The message of a limit text that is not one: public/99907 with the text and the range.
 void ShowLimitRefused(const QString& text)
 {
-    QString message = PublicText("99907");
+    QString message = GetLanguageText(QStringLiteral("public"), QStringLiteral("99907"));
     message.replace('%', text).replace('&', QStringLiteral("0.0")).replace('*', QStringLiteral("25.5"));
     ShowMessageBox(message, MainWindowCaption());
 }
