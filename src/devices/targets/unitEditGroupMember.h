@@ -247,6 +247,8 @@ private:
     TPlayListState PlayListState() const;
     // Copies the text into `col` of every row (or the rows whose kind is the edited row's), marking them.
     void SyncColumn(int col, const QString& text, bool sameKindOnly);
+    // A typed sub-net or device: checked, and with its sync box ticked copied to every row.
+    void AddressPartChange(QLineEdit* edit, QCheckBox* sync, int col);
     bool CheckRunTime(bool brightnessKind);
 
     TTargetEditorState state_;

@@ -2,7 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanRunTimeSpinBox.h"
+#include "devices/targets/zanTargetPanels.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
@@ -81,20 +81,15 @@ void TfrmEditGroupMember::CreateCellEditors()
     editFirst = NewControl<QLineEdit>("editFirst", cells);
     editSecond = NewControl<QLineEdit>("editSecond", cells);
 
-    panBright = NewControl<QFrame>("panBright", cells);
-    scrbarBright = NewControl<QScrollBar>("scrbarBright", panBright);
-    scrbarBright->setOrientation(Qt::Horizontal);
-    scrbarBright->setRange(0, 100);
-    editBright = NewControl<QLineEdit>("editBright", panBright);
-
-    panRunTime = NewControl<QFrame>("panRunTime", cells);
-    spineditMinute = new TRunTimeSpinBox(60, panRunTime);
-    spineditMinute->setObjectName(QStringLiteral("spineditMinute"));
-    lblRunTimeColon = NewControl<QLabel>("lblRunTimeColon", panRunTime);
-    lblRunTimeColon->setText(QStringLiteral(":"));
-    lblRunTimeColon->setAlignment(Qt::AlignCenter);
-    spineditSecond = new TRunTimeSpinBox(59, panRunTime);
-    spineditSecond->setObjectName(QStringLiteral("spineditSecond"));
+    const TLevelPanel level = NewLevelPanel(cells);
+    panBright = level.Panel;
+    editBright = level.Edit;
+    scrbarBright = level.Bar;
+    const TRunTimePanel runTime = NewRunTimePanel(cells, true);
+    panRunTime = runTime.Panel;
+    spineditMinute = runTime.Minutes;
+    lblRunTimeColon = runTime.Colon;
+    spineditSecond = runTime.Seconds;
 
     cboSwitchStatus = NewControl<QComboBox>("cboSwitchStatus", cells);
     cboCurtainStatus = NewControl<QComboBox>("cboCurtainStatus", cells);

@@ -72,30 +72,27 @@ bool AcceptAddressPart(QLineEdit* edit)
 
 } // namespace
 
-void TfrmEditGroupMember::editSubNetIDChange()
+void TfrmEditGroupMember::AddressPartChange(QLineEdit* edit, QCheckBox* sync, int col)
 {
-    if (!AcceptAddressPart(editSubNetID))
+    if (!AcceptAddressPart(edit))
         return;
-    const QString text = editSubNetID->text().trimmed();
-    if (chkIsSynSubNetID->isChecked()) {
-        SyncColumn(TargetCol::SubNet, text, false);
+    const QString text = edit->text().trimmed();
+    if (sync->isChecked()) {
+        SyncColumn(col, text, false);
         UpdateSaveButton();
-    } else if (strgrdMember->Cells(TargetCol::SubNet, curRow_) != text) {
+    } else if (strgrdMember->Cells(col, curRow_) != text) {
         UpdateSaveButton();
     }
 }
 
+void TfrmEditGroupMember::editSubNetIDChange()
+{
+    AddressPartChange(editSubNetID, chkIsSynSubNetID, TargetCol::SubNet);
+}
+
 void TfrmEditGroupMember::editDeviceIDChange()
 {
-    if (!AcceptAddressPart(editDeviceID))
-        return;
-    const QString text = editDeviceID->text().trimmed();
-    if (chkSynDeviceID->isChecked()) {
-        SyncColumn(TargetCol::Device, text, false);
-        UpdateSaveButton();
-    } else if (strgrdMember->Cells(TargetCol::Device, curRow_) != text) {
-        UpdateSaveButton();
-    }
+    AddressPartChange(editDeviceID, chkSynDeviceID, TargetCol::Device);
 }
 
 void TfrmEditGroupMember::editSubNetIDExit()

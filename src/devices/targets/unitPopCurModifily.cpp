@@ -2,6 +2,7 @@
 
 #include "devices/targets/zanTargetBatch.h"
 #include "devices/targets/zanTargetCells.h"
+#include "devices/targets/zanTargetPanels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -81,21 +82,17 @@ void TfrmCurModifilyMode::CreateControls()
     editParam2 = NewControl<QLineEdit>("editParam2", gbCurModifilyParam);
     cboOnOff = NewControl<QComboBox>("cboOnOff", gbCurModifilyParam);
     cboOnOffWIndow = NewControl<QComboBox>("cboOnOffWIndow", gbCurModifilyParam);
-    panBright = NewControl<QFrame>("panBright", gbCurModifilyParam);
-    editBright = NewControl<QLineEdit>("editBright", panBright);
-    scrbarBright = NewControl<QScrollBar>("scrbarBright", panBright);
-    scrbarBright->setOrientation(Qt::Horizontal);
-    scrbarBright->setRange(0, 100);
+    const TLevelPanel level = NewLevelPanel(gbCurModifilyParam);
+    panBright = level.Panel;
+    editBright = level.Edit;
+    scrbarBright = level.Bar;
     lblParam2Value = NewControl<QLabel>("lblParam2Value", gbCurModifilyParam);
     labParThree = NewControl<QLabel>("labParThree", gbCurModifilyParam);
-    panRunTime = NewControl<QFrame>("panRunTime", gbCurModifilyParam);
-    spineditMinute = NewControl<QSpinBox>("spineditMinute", panRunTime);
-    spineditMinute->setRange(0, 60);
-    lblRunTimeColon = NewControl<QLabel>("lblRunTimeColon", panRunTime);
-    lblRunTimeColon->setText(QStringLiteral(":"));
-    lblRunTimeColon->setAlignment(Qt::AlignCenter);
-    spineditSecond = NewControl<QSpinBox>("spineditSecond", panRunTime);
-    spineditSecond->setRange(0, 59);
+    const TRunTimePanel runTime = NewRunTimePanel(gbCurModifilyParam, false);
+    panRunTime = runTime.Panel;
+    spineditMinute = runTime.Minutes;
+    lblRunTimeColon = runTime.Colon;
+    spineditSecond = runTime.Seconds;
     labParValueThree = NewControl<QLabel>("labParValueThree", gbCurModifilyParam);
     btnModifily = NewControl<QPushButton>("btnModifily", this);
     btnModifily->setAutoDefault(false);

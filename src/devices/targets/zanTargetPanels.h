@@ -1,0 +1,28 @@
+#pragma once
+// The level and run-time panels that the target editor lays over a row and the batch dialog shows: each a frame
+// with its controls under the names their layout files and handlers use.
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QSpinBox;
+class QWidget;
+
+// panBright: editBright and the bar scrbarBright (0..100).
+struct TLevelPanel {
+    QFrame* Panel;
+    QLineEdit* Edit;
+    QScrollBar* Bar;
+};
+TLevelPanel NewLevelPanel(QWidget* parent);
+
+// panRunTime: spineditMinute ":" spineditSecond. The arrows stop at 60 and 59; `typedBeyondLimits` lets the user
+// type more (up to 99) for the owner's check to answer, otherwise typing stops there too.
+struct TRunTimePanel {
+    QFrame* Panel;
+    QSpinBox* Minutes;
+    QLabel* Colon;
+    QSpinBox* Seconds;
+};
+TRunTimePanel NewRunTimePanel(QWidget* parent, bool typedBeyondLimits);
