@@ -37,12 +37,6 @@ int ToleranceIn(quint8 byte, int minimum, int maximum)
     return byte >= minimum && byte <= maximum ? int(byte) : minimum;
 }
 
-QString SimulationStateText(bool simulating)
-{
-    if (LanguageType == 0)
-        return simulating ? QStringLiteral("目前处于测试状态") : QStringLiteral("目前处于正常状态");
-    return simulating ? QStringLiteral("Now In Simulation State") : QStringLiteral("Now In Normal State");
-}
 
 // The value, or `replacement` when it lies outside minimum..maximum.
 int InRangeOr(int value, int minimum, int maximum, int replacement)
@@ -184,7 +178,7 @@ TSensorsHSimulation DecodeSensorsHSimulation(const TFrameView& reply)
 {
     TSensorsHSimulation simulation;
     simulation.IsSimulating = reply.Payload(1) == 1;
-    simulation.StateText = SimulationStateText(simulation.IsSimulating);
+    simulation.StateText = SensorsHSimulationStateText(simulation.IsSimulating);
     if (IsUltrasonic(reply)) {
         for (int i = 2; i <= 5; ++i)
             simulation.Simulated.push_back(reply.Payload(i) == 1);
@@ -214,4 +208,9 @@ bool ShowSensorsHReply(const QByteArray& frame, TSensorsHDisplay mode)
         ShowOnSensorsH(*window, frame, mode);
     }
     return true;
+}
+
+QString SensorsHSimulationStateText(bool simulating)
+{
+    return simulating ? GetLanguageText("frmsensorH", "00024") : GetLanguageText("frmsensorH", "00025");
 }

@@ -25,6 +25,9 @@ enum class TSensorsHDisplay {
 // The 20-byte remark at the payload offset as text (empty when all bytes are 0xFF).
 QString SensorsHRemarkAt(const QByteArray& frame, int payloadOffset);
 
+// "Now In Simulation State" or "Now In Normal State" in the active language.
+QString SensorsHSimulationStateText(bool simulating);
+
 // The last payload byte the display needs for the sender's type.
 int SensorsHDisplayLastByte(quint16 deviceType, TSensorsHDisplay mode);
 

@@ -3,6 +3,8 @@
 #include "devices/sensor/UnitSenHReShow.h"
 #include "devices/sensor/UnitairParams.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
+#include "devices/sensor/unitSensorsHFirePage.h"
+#include "devices/sensor/unitSensorsHSimulationPage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitSensorsHSettingsPage.h"
 #include "foundation/zanLanguage.h"
@@ -21,6 +23,11 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     AddPage(tabsheetDevice);
     tabdetail = new TSensorsHSettingsPage(*this, pageCurtain);
     AddPage(tabdetail);
+    tabLogic = AddPendingPage("tabLogic");
+    tabsecu = new TSensorsHFirePage(*this, pageCurtain);
+    AddPage(tabsecu);
+    tabtest = new TSensorsHSimulationPage(*this, pageCurtain);
+    AddPage(tabtest);
 
     CreateForm();
     // The value labels show the track bars' positions (the layout file gives them no caption).
@@ -39,6 +46,10 @@ void TfrmSensorsH::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmSensorsH", "00001"));
     pageCurtain->setTabText(0, GetLanguageText("frmsensorH", "00004"));
     pageCurtain->setTabText(1, GetLanguageText("frmsensorH", "00005"));
+    pageCurtain->setTabText(2, GetLanguageText("frmsensorH", "00006"));
+    pageCurtain->setTabText(3, GetLanguageText("frmsensorH", "00007"));
+    pageCurtain->setTabText(4, GetLanguageText("frmsensorH", "00008"));
+    tabsecu->SetCaptions();
     N1->setText(GetLanguageText("public", "99830"));
 }
 
@@ -79,6 +90,8 @@ void TfrmSensorsH::DeviceMoved(const QString& newEntry)
 void TfrmSensorsH::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
     for (ISensorsHPage* page : Pages()) {
+        if (!page)
+            continue;   // a page still to be built
         const QString shown = page->DeviceList()->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         FillSensorsHDeviceList(page->DeviceList(), QString(), moved ? movedTo : shown);
@@ -89,6 +102,8 @@ void TfrmSensorsH::ApplyRights()
 {
     tabsheetDevice->ApplyRights();
     tabdetail->ApplyRights();
+    tabsecu->ApplyRights();
+    tabtest->ApplyRights();
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------
@@ -96,6 +111,7 @@ void TfrmSensorsH::ApplyRights()
 void TfrmSensorsH::ShowItemRemark(int item, const QString& remark)
 {
     tabdetail->ShowItemRemark(item, remark);
+    tabsecu->ShowItemRemark(item, remark);
 }
 
 void TfrmSensorsH::ShowEnableFlags(const std::vector<bool>& enabled)
@@ -108,9 +124,9 @@ void TfrmSensorsH::ShowCompensation(const TSensorsHCompensation& values)
     tabdetail->ShowCompensation(values);
 }
 
-void TfrmSensorsH::ShowSimulation(const TSensorsHSimulation&)
+void TfrmSensorsH::ShowSimulation(const TSensorsHSimulation& simulation)
 {
-    // Shown by the simulation page, which this window does not have yet.
+    tabtest->ShowSimulation(simulation);
 }
 
 void TfrmSensorsH::ShowLiveStatus(const TSensorsHLiveStatus& status)

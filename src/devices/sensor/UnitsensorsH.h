@@ -1,7 +1,7 @@
 #pragma once
 // The multi-function sensor editor ("frmSensorsH", device type 307 of area 30): a host over one class per page of
-// its page control pageCurtain (basic information, sensor settings; the logic, fire-function and simulation pages
-// join as they are built). It keeps the device being edited (DevText and its address and type, the target of
+// its page control pageCurtain (basic information, sensor settings, the logic blocks' place, fire function,
+// simulation). It keeps the device being edited (DevText and its address and type, the target of
 // every request), lets a page reload only when its list does not show that device, refreshes the page shown (F5:
 // cleared, then reloaded), refuses to close or change page while a page waits for the device, and passes on to
 // its pages what the reply unit and the reply display hand it.
@@ -12,6 +12,8 @@
 
 class TSensorsHDevicePage;
 class TSensorsHSettingsPage;
+class TSensorsHFirePage;
+class TSensorsHSimulationPage;
 
 class TfrmSensorsH final : public TSensorsHEditorWindow,
                            public ISensorsHWindowLink,
@@ -39,6 +41,9 @@ public:
 
     TSensorsHDevicePage* tabsheetDevice;
     TSensorsHSettingsPage* tabdetail;
+    QWidget* tabLogic;   // the logic blocks' page, still to be built
+    TSensorsHFirePage* tabsecu;
+    TSensorsHSimulationPage* tabtest;
 
 protected:
     void SetFormCaptions() override;

@@ -47,7 +47,18 @@ constexpr TTrackBarRange TrackBarRanges[] = {
     {"Trb51", -5, 5, false},    {"Trb52", 2, 10, false},
 };
 
-QString AirLevelText(int level)
+QSlider* NewTrackBar(const TTrackBarRange& range, QWidget* parent)
+{
+    auto* bar = NewControl<QSlider>(range.Name, parent);
+    bar->setOrientation(Qt::Horizontal);
+    bar->setRange(range.Minimum, range.Maximum);
+    bar->setEnabled(range.Enabled);
+    return bar;
+}
+
+} // namespace
+
+QString SensorsHAirLevelText(int level)
 {
     switch (level) {
     case 1:
@@ -61,16 +72,6 @@ QString AirLevelText(int level)
     }
 }
 
-QSlider* NewTrackBar(const TTrackBarRange& range, QWidget* parent)
-{
-    auto* bar = NewControl<QSlider>(range.Name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(range.Minimum, range.Maximum);
-    bar->setEnabled(range.Enabled);
-    return bar;
-}
-
-} // namespace
 
 TSensorsHSettingsPage::TSensorsHSettingsPage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
 {
@@ -207,7 +208,7 @@ void TSensorsHSettingsPage::ShowLiveStatus(const TSensorsHLiveStatus& status)
     lbcurTempvalue->setText(status.TemperatureText);
     lbCurLuxvalue->setText(status.BrightnessText);
     lbcurMosvalue->setText(status.HumidityText);
-    lbCurairvalue->setText(AirLevelText(status.AirLevel));
+    lbCurairvalue->setText(SensorsHAirLevelText(status.AirLevel));
     lbcurgasvalue->setText(status.GasText);
 }
 

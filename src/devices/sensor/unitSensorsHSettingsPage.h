@@ -20,6 +20,9 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 
+// The text of an air-quality level 0..3 (any other: level 0), as the window's air-level lists name it.
+QString SensorsHAirLevelText(int level);
+
 class TSensorsHSettingsPage final : public QWidget, public ISensorsHPage {
 public:
     static constexpr int Enables = 9;

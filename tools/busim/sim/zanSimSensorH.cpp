@@ -52,6 +52,34 @@ TSimRule UltrasonicSettingsRead()
             }};
 }
 
+// The live readings: fixed values (or those a test stored under "live"); while the simulation state (as last
+// written by 0x1622) runs, each simulated measurement reports its simulated value instead.
+TSimRule MultiFunctionLiveRead()
+{
+    // 25 C, 300 lux, 40 %, air level 1, gas 3 %, dry contact 1 closed, 2 open.
+    static const QByteArray Fixed = BytesOf({25, 0x01, 0x2C, 40, 1, 3, 1, 0});
+    return {.Request = 0x1604,
+            .Reply = 0x1605,
+            .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+                QByteArray live = SimFitted(SimStoredOr(device, "live", Done + Fixed), 1 + int(Fixed.size()), '\0');
+                const QByteArray simulation = SimFitted(SimStoredOr(device, "simulation", {}), 12, '\0');
+                if (simulation[0] != 1)
+                    return live;
+                // Simulation bytes: 1..5 the flags, 6 temperature, 7..8 brightness, 9 humidity, 10 air, 11 gas;
+                // live bytes (after the status): 1 temperature, 2..3 brightness, 4 humidity, 5 air, 6 gas.
+                if (simulation[1] == 1)
+                    live[1] = simulation[6];
+                if (simulation[2] == 1) {
+                    live[2] = simulation[7];
+                    live[3] = simulation[8];
+                }
+                for (int sensor = 3; sensor <= 5; ++sensor)
+                    if (simulation[sensor] == 1)
+                        live[sensor + 1] = simulation[sensor + 6];
+                return live;
+            }};
+}
+
 TRules MultiFunctionSensorRules()
 {
     TRules rules;
@@ -70,8 +98,7 @@ TRules MultiFunctionSensorRules()
         {.Read = 0x1628, .Write = 0x162A, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
         {.Read = 0x162C, .Write = 0x162E, .Slot = "air", .DataBytes = 11},
     });
-    // 25 C, 300 lux, 40 %, air level 1, gas 3 %, dry contact 1 closed, 2 open.
-    rules.push_back(FixedRead(0x1604, "live", 0, BytesOf({25, 0x01, 0x2C, 40, 1, 3, 1, 0})));
+    rules.push_back(MultiFunctionLiveRead());
     rules.push_back(UniversalSwitchRead());
     return rules;
 }

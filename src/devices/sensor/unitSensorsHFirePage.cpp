@@ -1,0 +1,352 @@
+#include "devices/sensor/unitSensorsHFirePage.h"
+
+#include "devices/sensor/unitSensorsHPageKit.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanUserRights.h"
+#include "ui/zanForm.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+constexpr int Contacts = 2;
+constexpr int Areas = 8;
+constexpr int ColNumber = 1;
+constexpr int ColName = 2;
+constexpr int ColRemark = 3;
+
+constexpr quint16 ReadItemRemark = 0x1624;
+constexpr quint16 WriteItemRemark = 0x1626;
+constexpr quint16 ReadFireSettings = 0x1628;
+constexpr quint16 WriteFireSettings = 0x162A;
+
+// Byte 1: the function off, or on with condition item 0 or 1. Byte 8 is always this.
+constexpr quint8 FireSettingsEnd = 18;
+// The delay of the armed zone kind for rgbDelay items 0..2.
+constexpr quint8 DelayBytes[] = {0x81, 0x82, 0x84};
+
+constexpr int ModeTwentyFourHours = 0;
+constexpr int ModeOtherLevel = 1;
+
+TSensorsHRadioGroup NewRadioGroup(const char* name, int items, QWidget* parent)
+{
+    TSensorsHRadioGroup group;
+    group.Group = NewControl<QGroupBox>(name, parent);
+    for (int i = 0; i < items; ++i) {
+        const QByteArray itemName = QByteArray(name) + "Item" + QByteArray::number(i);
+        group.Items.push_back(NewControl<QRadioButton>(itemName.constData(), group.Group));
+    }
+    return group;
+}
+
+void SetRadioTexts(TSensorsHRadioGroup& group, int firstKey)
+{
+    for (std::size_t i = 0; i < group.Items.size(); ++i)
+        group.Items[i]->setText(
+            GetLanguageText(QStringLiteral("frmsensorH"), QStringLiteral("%1").arg(firstKey + int(i), 5, 10, QChar('0'))));
+}
+
+} // namespace
+
+int TSensorsHRadioGroup::ItemIndex() const
+{
+    for (std::size_t i = 0; i < Items.size(); ++i)
+        if (Items[i]->isChecked())
+            return int(i);
+    return -1;
+}
+
+void TSensorsHRadioGroup::SetItemIndex(int index)
+{
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        // Exclusive buttons refuse to be all unticked one by one.
+        Items[i]->setAutoExclusive(false);
+        Items[i]->setChecked(int(i) == index);
+        Items[i]->setAutoExclusive(true);
+    }
+}
+
+TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
+{
+    AddSensorsHPage(pages, this, "tabsecu");
+    grpDevInsecu = NewControl<QGroupBox>("grpDevInsecu", this);
+    cbodevInsecu = NewControl<QComboBox>("cbodevInsecu", grpDevInsecu);
+
+    grpdetailInsecu = NewControl<QGroupBox>("grpdetailInsecu", this);
+    strgdetailInsecu = NewControl<TZanStringGrid>("strgdetailInsecu", grpdetailInsecu);
+    strgdetailInsecu->SetColCount(ColRemark + 1);
+    strgdetailInsecu->SetRowCount(Contacts + 1);
+    strgdetailInsecu->SetColWidths(0, 12);
+    strgdetailInsecu->SetColWidths(ColNumber, 50);
+    strgdetailInsecu->SetColWidths(ColName, 130);
+    strgdetailInsecu->SetColWidths(ColRemark, 170);
+    strgdetailInsecu->setSelectionBehavior(QAbstractItemView::SelectRows);
+    strgdetailInsecu->setSelectionMode(QAbstractItemView::SingleSelection);
+    strgdetailInsecu->SetEditing(false);
+
+    grpSchRemark = NewControl<QGroupBox>("grpSchRemarkInsecu", this);
+    editRemarkOfSecurityModule = NewControl<QLineEdit>("editRemarkOfSecurityModule", grpSchRemark);
+    editRemarkOfSecurityModule->setMaxLength(RemarkBytes);
+
+    grpDetailset = NewControl<QGroupBox>("grpDetailset", this);
+    chbSecurityModule = NewControl<QCheckBox>("chbSecurityModule", grpDetailset);
+    rbcondition = NewRadioGroup("rbcondition", 2, grpDetailset);
+    lblSubIDSM = NewControl<QLabel>("lblSubIDSM", grpDetailset);
+    editSubIDSM = NewControl<QLineEdit>("editSubIDSM", grpDetailset);
+    lblDevIDSM = NewControl<QLabel>("lblDevIDSM", grpDetailset);
+    editDevIDSM = NewControl<QLineEdit>("editDevIDSM", grpDetailset);
+    for (QLineEdit* id : {editSubIDSM, editDevIDSM})
+        id->setMaxLength(3);
+    lblAreaNo = NewControl<QLabel>("lblAreaNo", grpDetailset);
+    CboAreaNo = NewControl<QComboBox>("CboAreaNo", grpDetailset);
+    for (int area = 1; area <= Areas; ++area)
+        CboAreaNo->addItem(QString::number(area));
+    lblMode = NewControl<QLabel>("lblMode", grpDetailset);
+    cboMode = NewControl<QComboBox>("cboMode", grpDetailset);
+    cboMode->addItems({QString(), QString()});
+    rgp24securityMode = NewRadioGroup("rgp24securityMode", ZoneTypes, grpDetailset);
+    grpOtherSet = NewControl<QGroupBox>("grpOtherSet", grpDetailset);
+    vacation = NewControl<QCheckBox>("vacation", grpOtherSet);
+    away = NewControl<QCheckBox>("away", grpOtherSet);
+    Night = NewControl<QCheckBox>("Night", grpOtherSet);
+    NightwithGuest = NewControl<QCheckBox>("NightwithGuest", grpOtherSet);
+    day = NewControl<QCheckBox>("day", grpOtherSet);
+    Delay = NewControl<QCheckBox>("Delay", grpOtherSet);
+    rgbDelay = NewRadioGroup("rgbDelay", 3, grpOtherSet);
+    Button6 = NewControl<QPushButton>("Button6", grpDetailset);
+
+    cboMode->setCurrentIndex(ModeTwentyFourHours);
+    cboModeChange();
+    DelayClick();
+    chbSecurityModuleClick();
+    grpDetailset->setVisible(false);
+
+    connect(cbodevInsecu, &QComboBox::activated, this, [this] { cbodevInsecuClick(); });
+    connect(strgdetailInsecu, &QTableWidget::cellClicked, this, [this] { strgdetailInsecuClick(); });
+    connect(chbSecurityModule, &QCheckBox::clicked, this, [this] { chbSecurityModuleClick(); });
+    connect(cboMode, &QComboBox::activated, this, [this] { cboModeChange(); });
+    connect(Delay, &QCheckBox::clicked, this, [this] { DelayClick(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+}
+
+std::array<QCheckBox*, TSensorsHFirePage::ArmModes> TSensorsHFirePage::ArmModeBoxes() const
+{
+    return {vacation, away, Night, NightwithGuest, day};
+}
+
+void TSensorsHFirePage::SetCaptions()
+{
+    strgdetailInsecu->SetCells(ColNumber, 0, GetLanguageText("frmsensorH", "00026"));
+    strgdetailInsecu->SetCells(ColName, 0, GetLanguageText("frmsensorH", "00027"));
+    strgdetailInsecu->SetCells(ColRemark, 0, GetLanguageText("frmsensorH", "00028"));
+    cboMode->setItemText(ModeTwentyFourHours, GetLanguageText("frmsensorH", "00012"));
+    cboMode->setItemText(ModeOtherLevel, GetLanguageText("frmsensorH", "00013"));
+    SetRadioTexts(rbcondition, 14);
+    SetRadioTexts(rgp24securityMode, 16);
+    SetRadioTexts(rgbDelay, 21);
+    // The grid's group names the page and the settings group.
+    grpdetailInsecu->setTitle(GetLanguageText("frmsensorH", "00007") + grpDetailset->title());
+}
+
+void TSensorsHFirePage::ClearPage()
+{
+    chbSecurityModule->setChecked(false);
+    chbSecurityModuleClick();
+    editRemarkOfSecurityModule->clear();
+    editSubIDSM->clear();
+    editDevIDSM->clear();
+    CboAreaNo->setCurrentIndex(-1);
+    for (int row = 1; row < strgdetailInsecu->RowCount(); ++row)
+        for (int col = 1; col < strgdetailInsecu->ColCount(); ++col)
+            strgdetailInsecu->SetCells(col, row, QString());
+}
+
+void TSensorsHFirePage::ApplyRights()
+{
+    Button6->setEnabled(CanModify());
+}
+
+// ---- The controls' logic ----------------------------------------------------------------------------------------
+
+void TSensorsHFirePage::chbSecurityModuleClick()
+{
+    const bool on = chbSecurityModule->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{rbcondition.Group, editSubIDSM, editDevIDSM, CboAreaNo,
+                                                             cboMode, grpOtherSet, rgp24securityMode.Group})
+        control->setEnabled(on);
+}
+
+void TSensorsHFirePage::cboModeChange()
+{
+    const bool twentyFourHours = cboMode->currentIndex() == ModeTwentyFourHours;
+    rgp24securityMode.Group->setVisible(twentyFourHours);
+    grpOtherSet->setVisible(cboMode->currentIndex() == ModeOtherLevel);
+}
+
+void TSensorsHFirePage::DelayClick()
+{
+    rgbDelay.Group->setVisible(Delay->isChecked());
+}
+
+// ---- What the device answered ----------------------------------------------------------------------------------
+
+void TSensorsHFirePage::ShowItemRemark(int contact, const QString& remark)
+{
+    if (contact >= 1 && contact <= Contacts)
+        remarks_[std::size_t(contact - 1)] = remark;
+}
+
+void TSensorsHFirePage::ShowFireSettings(const TSensorFireSettings& settings)
+{
+    const int function = settings[1] > 2 ? 0 : settings[1];
+    chbSecurityModule->setChecked(function != 0);
+    if (function != 0)
+        rbcondition.SetItemIndex(function - 1);
+    chbSecurityModuleClick();
+    editSubIDSM->setText(QString::number(settings[2]));
+    editDevIDSM->setText(QString::number(settings[3]));
+    CboAreaNo->setCurrentIndex(settings[4] >= 1 && settings[4] <= Areas ? settings[4] - 1 : 0);
+    if (settings[6] != 0) {
+        cboMode->setCurrentIndex(ModeOtherLevel);
+        cboModeChange();
+        const auto boxes = ArmModeBoxes();
+        for (std::size_t bit = 0; bit < boxes.size(); ++bit)
+            boxes[bit]->setChecked((settings[6] >> bit) & 1);
+        const auto* delay = std::find(std::begin(DelayBytes), std::end(DelayBytes), settings[7]);
+        Delay->setChecked(delay != std::end(DelayBytes));
+        if (Delay->isChecked())
+            rgbDelay.SetItemIndex(int(delay - std::begin(DelayBytes)));
+        DelayClick();
+    } else {
+        cboMode->setCurrentIndex(ModeTwentyFourHours);
+        cboModeChange();
+        for (int item = 0; item < ZoneTypes; ++item)
+            if (settings[5] == (1 << item))
+                rgp24securityMode.SetItemIndex(item);
+    }
+}
+
+TSensorFireSettings TSensorsHFirePage::FireSettingsPayload() const
+{
+    TSensorFireSettings settings{};
+    settings[0] = quint8(SelectedContact());
+    if (chbSecurityModule->isChecked())
+        settings[1] = rbcondition.ItemIndex() == 1 ? 2 : 1;
+    settings[2] = quint8(StrToIntDef(editSubIDSM->text().trimmed(), 0));
+    settings[3] = quint8(StrToIntDef(editDevIDSM->text().trimmed(), 0));
+    settings[4] = quint8(CboAreaNo->currentIndex() + 1);
+    settings[8] = FireSettingsEnd;
+    if (cboMode->currentIndex() == ModeTwentyFourHours) {
+        const int zone = rgp24securityMode.ItemIndex();
+        settings[5] = zone >= 0 ? quint8(1 << zone) : 0;
+    } else if (cboMode->currentIndex() == ModeOtherLevel) {
+        const auto boxes = ArmModeBoxes();
+        for (std::size_t bit = 0; bit < boxes.size(); ++bit)
+            if (boxes[bit]->isChecked())
+                settings[6] |= quint8(1 << bit);
+        const int delay = rgbDelay.ItemIndex();
+        if (Delay->isChecked() && delay >= 0)
+            settings[7] = DelayBytes[delay];
+    }
+    return settings;
+}
+
+// ---- Reads and writes -------------------------------------------------------------------------------------------
+
+int TSensorsHFirePage::SelectedContact() const
+{
+    const int row = strgdetailInsecu->Row();
+    return row >= 1 && row < strgdetailInsecu->RowCount() ? row : 0;
+}
+
+void TSensorsHFirePage::cbodevInsecuClick()
+{
+    ChooseSensorsHDevice(host_, cbodevInsecu, [this] {
+        const auto read = [this](int contact) {
+            return [this, contact] {
+                return SensorsHRequest(host_, ReadItemRemark, QByteArray(1, char(contact)), grpSchRemark->title());
+            };
+        };
+        if (!RunSensorsHSteps({read(1), read(2)}, 0))
+            return;
+        strgdetailInsecu->SetRowCount(Contacts + 1);
+        for (int contact = 1; contact <= Contacts; ++contact) {
+            strgdetailInsecu->SetCells(ColNumber, contact, QString::number(contact));
+            strgdetailInsecu->SetCells(ColName, contact, contact == 1 ? GetLanguageText("frmDevice305", "00024")
+                                                                      : GetLanguageText("frmDevice305", "00025"));
+            strgdetailInsecu->SetCells(ColRemark, contact, remarks_[std::size_t(contact - 1)]);
+        }
+        if (SelectedContact() == 0)
+            strgdetailInsecu->SetRow(1);
+        ReadContact(SelectedContact());
+    });
+}
+
+bool TSensorsHFirePage::ReadContact(int row)
+{
+    if (row < 1 || row >= strgdetailInsecu->RowCount())
+        return false;
+    grpDetailset->setVisible(true);
+    editRemarkOfSecurityModule->setText(strgdetailInsecu->Cells(ColRemark, row));
+    if (!SensorsHRequest(host_, ReadFireSettings, QByteArray(1, char(row)), grpDetailset->title()))
+        return false;
+    ShowFireSettings(FireSettings);
+    return true;
+}
+
+void TSensorsHFirePage::strgdetailInsecuClick()
+{
+    const int row = SelectedContact();
+    if (row == 0 || host_.DevText().isEmpty() || cbodevInsecu->currentText().trimmed().isEmpty())
+        return;
+    RunSensorsHAction(host_, strgdetailInsecu, [this, row] { ReadContact(row); });
+}
+
+void TSensorsHFirePage::Button6Click()
+{
+    const int contact = SelectedContact();
+    if (!CanModify() || contact == 0 || host_.DevText().isEmpty() ||
+        cbodevInsecu->currentText().trimmed().isEmpty())
+        return;
+    // The module's address must be one a device can have before anything is sent.
+    for (const QLineEdit* id : {editSubIDSM, editDevIDSM}) {
+        const QString text = id->text().trimmed();
+        if ((chbSecurityModule->isChecked() || !text.isEmpty()) && !IsNumericInRange(text, true, 0, 254, true))
+            return;
+    }
+    RunSensorsHAction(host_, Button6, [this, contact] {
+        const QString remark = editRemarkOfSecurityModule->text();
+        std::vector<std::function<bool()>> steps;
+        if (!remark.isEmpty())
+            steps.push_back([this, contact, remark] {
+                std::array<quint8, 1 + RemarkBytes> payload{};
+                payload[0] = quint8(contact);
+                DecomposeRemark(remark, payload, 1, RemarkBytes);
+                if (!SensorsHRequest(host_, WriteItemRemark,
+                                     QByteArray(reinterpret_cast<const char*>(payload.data()), int(payload.size())),
+                                     grpSchRemark->title()))
+                    return false;
+                strgdetailInsecu->SetCells(ColRemark, contact, remark);
+                return true;
+            });
+        const TSensorFireSettings settings = FireSettingsPayload();
+        steps.push_back([this, settings] {
+            return SensorsHRequest(host_, WriteFireSettings,
+                                   QByteArray(reinterpret_cast<const char*>(settings.data()), int(settings.size())),
+                                   grpDetailset->title());
+        });
+        RunSensorsHSteps(steps, SensorsHWritePauseMs);
+    });
+}
