@@ -40,13 +40,19 @@ constexpr quint8 DelayBytes[] = {0x81, 0x82, 0x84};
 constexpr int ModeTwentyFourHours = 0;
 constexpr int ModeOtherLevel = 1;
 
-TSensorsHRadioGroup NewRadioGroup(const char* name, int items, QWidget* parent)
+// The items are placed in rows of `columns` inside the group and take their texts from language keys, so the
+// layout files name only the group.
+TSensorsHRadioGroup NewRadioGroup(const char* name, int items, int columns, QWidget* parent)
 {
+    constexpr int ItemWidth = 200;
+    constexpr int ItemHeight = 22;
+    constexpr int RowStep = 28;
     TSensorsHRadioGroup group;
     group.Group = NewControl<QGroupBox>(name, parent);
     for (int i = 0; i < items; ++i) {
-        const QByteArray itemName = QByteArray(name) + "Item" + QByteArray::number(i);
-        group.Items.push_back(NewControl<QRadioButton>(itemName.constData(), group.Group));
+        auto* item = new QRadioButton(group.Group);
+        item->setGeometry(12 + (i % columns) * (ItemWidth + 12), 24 + (i / columns) * RowStep, ItemWidth, ItemHeight);
+        group.Items.push_back(item);
     }
     return group;
 }
@@ -102,7 +108,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
 
     grpDetailset = NewControl<QGroupBox>("grpDetailset", this);
     chbSecurityModule = NewControl<QCheckBox>("chbSecurityModule", grpDetailset);
-    rbcondition = NewRadioGroup("rbcondition", 2, grpDetailset);
+    rbcondition = NewRadioGroup("rbcondition", 2, 2, grpDetailset);
     lblSubIDSM = NewControl<QLabel>("lblSubIDSM", grpDetailset);
     editSubIDSM = NewControl<QLineEdit>("editSubIDSM", grpDetailset);
     lblDevIDSM = NewControl<QLabel>("lblDevIDSM", grpDetailset);
@@ -116,7 +122,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
     lblMode = NewControl<QLabel>("lblMode", grpDetailset);
     cboMode = NewControl<QComboBox>("cboMode", grpDetailset);
     cboMode->addItems({QString(), QString()});
-    rgp24securityMode = NewRadioGroup("rgp24securityMode", ZoneTypes, grpDetailset);
+    rgp24securityMode = NewRadioGroup("rgp24securityMode", ZoneTypes, 1, grpDetailset);
     grpOtherSet = NewControl<QGroupBox>("grpOtherSet", grpDetailset);
     vacation = NewControl<QCheckBox>("vacation", grpOtherSet);
     away = NewControl<QCheckBox>("away", grpOtherSet);
@@ -124,7 +130,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
     NightwithGuest = NewControl<QCheckBox>("NightwithGuest", grpOtherSet);
     day = NewControl<QCheckBox>("day", grpOtherSet);
     Delay = NewControl<QCheckBox>("Delay", grpOtherSet);
-    rgbDelay = NewRadioGroup("rgbDelay", 3, grpOtherSet);
+    rgbDelay = NewRadioGroup("rgbDelay", 3, 1, grpOtherSet);
     Button6 = NewControl<QPushButton>("Button6", grpDetailset);
 
     cboMode->setCurrentIndex(ModeTwentyFourHours);

@@ -7,7 +7,10 @@
 #include "devices/sensor/UnitairParams.h"
 #include "devices/sensor/UnitsensorsH.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
+#include "devices/sensor/unitSensorsHFirePage.h"
 #include "devices/sensor/unitSensorsHSettingsPage.h"
+#include "devices/sensor/unitSensorsHSimulationPage.h"
+#include "ui/zanStringGrid.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -141,6 +144,77 @@ TEST_F(SensorsHEditorBusTest, WritesEverySettingAndReadsItBackInBothLanguages)
         editor->pageCurtain->setCurrentIndex(0);
         editor->N1Click();
         EXPECT_EQ(basic->editDeviceRemark->text(), remark);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        delete editor;
+        ExecSQL(QStringLiteral("delete from tmpDevice"));
+    }
+}
+
+TEST_F(SensorsHEditorBusTest, WritesTheFireSettingsAndRunsTheSimulationInBothLanguages)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+        OpenLanguageFile(language);
+        LanguageType = language;
+        TfrmSensorsH* editor = OpenAsTheOnLineListDoes();
+        ASSERT_NE(editor, nullptr);
+
+        // Both contacts' fire settings written, then read back after F5.
+        editor->pageCurtain->setCurrentIndex(3);
+        TSensorsHFirePage* fire = editor->tabsecu;
+        for (int contact : {1, 2}) {
+            fire->strgdetailInsecu->SetRow(contact);
+            fire->strgdetailInsecuClick();
+            fire->editRemarkOfSecurityModule->setText(QStringLiteral("Contact %1").arg(contact));
+            fire->chbSecurityModule->setChecked(true);
+            fire->rbcondition.SetItemIndex(contact - 1);
+            fire->editSubIDSM->setText("1");
+            fire->editDevIDSM->setText(QString::number(40 + contact));
+            fire->CboAreaNo->setCurrentIndex(contact);
+            fire->cboMode->setCurrentIndex(contact - 1);
+            fire->rgp24securityMode.SetItemIndex(2);
+            fire->vacation->setChecked(contact == 2);
+            fire->Button6->click();
+        }
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        editor->N1Click();
+        EXPECT_EQ(fire->strgdetailInsecu->Cells(2, 1), GetLanguageText("frmDevice305", "00024"));
+        EXPECT_EQ(fire->strgdetailInsecu->Cells(3, 1), "Contact 1");
+        EXPECT_EQ(fire->strgdetailInsecu->Cells(3, 2), "Contact 2");
+        EXPECT_EQ(fire->editDevIDSM->text(), "42");
+        EXPECT_EQ(fire->rbcondition.ItemIndex(), 1);
+        EXPECT_EQ(fire->CboAreaNo->currentIndex(), 2);
+        EXPECT_EQ(fire->cboMode->currentIndex(), 1);
+        EXPECT_TRUE(fire->vacation->isChecked());
+        fire->strgdetailInsecu->SetRow(1);
+        fire->strgdetailInsecuClick();
+        EXPECT_EQ(fire->editDevIDSM->text(), "41");
+        EXPECT_EQ(fire->cboMode->currentIndex(), 0);
+        EXPECT_EQ(fire->rgp24securityMode.ItemIndex(), 2);
+        EXPECT_EQ(fire->rgp24securityMode.Items[2]->text(), GetLanguageText("frmsensorH", "00018"));
+
+        // The simulation entered: its values come back in the state and the live readings; then left again.
+        editor->pageCurtain->setCurrentIndex(4);
+        TSensorsHSimulationPage* test = editor->tabtest;
+        EXPECT_EQ(test->lbIsTestMode->text(), GetLanguageText("frmsensorH", "00025"));
+        test->chbTest[0]->setChecked(true);
+        test->trbtest[0]->setValue(48);
+        test->btnTest->click();
+        EXPECT_EQ(test->lbIsTestMode->text(), GetLanguageText("frmsensorH", "00024"));
+        test->ClearPage();
+        test->cboDevIntestClick();
+        EXPECT_TRUE(test->chbTest[0]->isChecked());
+        EXPECT_EQ(test->trbtest[0]->value(), 48);
+        editor->pageCurtain->setCurrentIndex(1);
+        editor->tabdetail->btnReSceneClick();
+        EXPECT_EQ(editor->tabdetail->lbcurTempvalue->text(), "48 C");
+        editor->pageCurtain->setCurrentIndex(4);
+        test->bibtnStopTest->click();
+        EXPECT_EQ(test->lbIsTestMode->text(), GetLanguageText("frmsensorH", "00025"));
+        editor->pageCurtain->setCurrentIndex(1);
+        editor->tabdetail->btnReSceneClick();
+        EXPECT_EQ(editor->tabdetail->lbcurTempvalue->text(), "25 C");
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
         delete editor;

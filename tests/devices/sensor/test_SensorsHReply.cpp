@@ -355,6 +355,9 @@ TEST_F(SensorsHReplyTest, CompensationAndToleranceAreDecodedIntoTheirRanges)
 
 TEST_F(SensorsHReplyTest, SimulationValuesOutsideTheTrackBarsAreReplaced)
 {
+    // The state texts come from the language file.
+    OpenLanguageFile(1);
+    LanguageType = 1;
     TFakeSensorsHWindow307 window;
     Receive307(0x1621, BytesOf({Done, 1, 1, 0, 1, 0, 1, 61, 0x13, 0x89, 19, 4, 101}));
     ASSERT_TRUE(window.Simulation);
@@ -366,6 +369,7 @@ TEST_F(SensorsHReplyTest, SimulationValuesOutsideTheTrackBarsAreReplaced)
     EXPECT_EQ(window.Simulation->Values, (std::vector<int>{60, 5000, 95, 3, 100}));
 
     TFakeUltrasonicWindow ultrasonic;
+    OpenLanguageFile(0);
     LanguageType = 0;
     Receive308(0x1663, BytesOf({Done, 0, 1, 1, 0, 0, 30, 0x01, 0x2C, 2, 1}));
     ASSERT_TRUE(ultrasonic.Simulation);
