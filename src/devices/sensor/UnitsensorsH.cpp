@@ -33,6 +33,8 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     // The value labels show the track bars' positions (the layout file gives them no caption).
     for (int tag = 0; tag < TSensorsHSettingsPage::TrackBars; ++tag)
         tabdetail->Trb11Change(tag);
+    for (int tag = 0; tag < TSensorsHSimulationPage::Sensors; ++tag)
+        tabtest->trbtestChange(tag);
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists();
     ApplyRights();

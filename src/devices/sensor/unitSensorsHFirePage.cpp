@@ -162,8 +162,6 @@ void TSensorsHFirePage::SetCaptions()
     SetRadioTexts(rbcondition, 14);
     SetRadioTexts(rgp24securityMode, 16);
     SetRadioTexts(rgbDelay, 21);
-    // The grid's group names the page and the settings group.
-    grpdetailInsecu->setTitle(GetLanguageText("frmsensorH", "00007") + grpDetailset->title());
 }
 
 void TSensorsHFirePage::ClearPage()
