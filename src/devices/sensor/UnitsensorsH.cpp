@@ -29,6 +29,8 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     tabtest = new TSensorsHSimulationPage(*this, pageCurtain);
     AddPage(tabtest);
 
+    // The fire page shows one of its two zone kinds at a time, in the same place.
+    DeclareOverlap(tabsecu->rgp24securityMode.Group, tabsecu->grpOtherSet);
     CreateForm();
     // The value labels show the track bars' positions (the layout file gives them no caption).
     for (int tag = 0; tag < TSensorsHSettingsPage::TrackBars; ++tag)

@@ -57,11 +57,10 @@ TSensorsHRadioGroup NewRadioGroup(const char* name, int items, int columns, QWid
     return group;
 }
 
-void SetRadioTexts(TSensorsHRadioGroup& group, int firstKey)
+void SetRadioTexts(TSensorsHRadioGroup& group, const QStringList& texts)
 {
-    for (std::size_t i = 0; i < group.Items.size(); ++i)
-        group.Items[i]->setText(
-            GetLanguageText(QStringLiteral("frmsensorH"), QStringLiteral("%1").arg(firstKey + int(i), 5, 10, QChar('0'))));
+    for (std::size_t i = 0; i < group.Items.size() && i < std::size_t(texts.size()); ++i)
+        group.Items[i]->setText(texts[qsizetype(i)]);
 }
 
 } // namespace
@@ -159,9 +158,13 @@ void TSensorsHFirePage::SetCaptions()
     strgdetailInsecu->SetCells(ColRemark, 0, GetLanguageText("frmsensorH", "00028"));
     cboMode->setItemText(ModeTwentyFourHours, GetLanguageText("frmsensorH", "00012"));
     cboMode->setItemText(ModeOtherLevel, GetLanguageText("frmsensorH", "00013"));
-    SetRadioTexts(rbcondition, 14);
-    SetRadioTexts(rgp24securityMode, 16);
-    SetRadioTexts(rgbDelay, 21);
+    SetRadioTexts(rbcondition, {GetLanguageText("frmsensorH", "00014"), GetLanguageText("frmsensorH", "00015")});
+    SetRadioTexts(rgp24securityMode,
+                  {GetLanguageText("frmsensorH", "00016"), GetLanguageText("frmsensorH", "00017"),
+                   GetLanguageText("frmsensorH", "00018"), GetLanguageText("frmsensorH", "00019"),
+                   GetLanguageText("frmsensorH", "00020")});
+    SetRadioTexts(rgbDelay, {GetLanguageText("frmsensorH", "00021"), GetLanguageText("frmsensorH", "00022"),
+                             GetLanguageText("frmsensorH", "00023")});
 }
 
 void TSensorsHFirePage::ClearPage()
