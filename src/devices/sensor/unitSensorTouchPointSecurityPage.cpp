@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <vector>
 
@@ -36,13 +37,17 @@ constexpr quint16 RemarkFormType = 309;
 constexpr int RemarkBytes = 20;
 constexpr int Areas = 8;
 constexpr int LastModuleAddress = 254;
-// The language keys of the zone kinds (fire, gas, panic, salience emergency, current), then of the two modes.
-constexpr int FirstZoneKindKey = 3430;
-constexpr int FirstModeKey = 3435;
-
-QString Key(int number)
+// The zone kinds (fire, gas, panic, salience emergency, current) and the two modes in the active language.
+QStringList ZoneKindTexts()
 {
-    return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+    return {GetLanguageText("frmSensorTouchPoint", "03430"), GetLanguageText("frmSensorTouchPoint", "03431"),
+            GetLanguageText("frmSensorTouchPoint", "03432"), GetLanguageText("frmSensorTouchPoint", "03433"),
+            GetLanguageText("frmSensorTouchPoint", "03434")};
+}
+
+QStringList ModeTexts()
+{
+    return {GetLanguageText("frmSensorTouchPoint", "03435"), GetLanguageText("frmSensorTouchPoint", "03436")};
 }
 
 // The 20 remark bytes that the reply unit put at the start of the reply buffer.
@@ -124,12 +129,12 @@ TSensorTouchPointSecurityPage::TSensorTouchPointSecurityPage(ISensorTouchPointHo
 
 void TSensorTouchPointSecurityPage::FillLists()
 {
+    const QStringList kinds = ZoneKindTexts();
     for (int i = 0; i < SensorSecurityZoneKinds; ++i)
-        rgp24securityModeItems[std::size_t(i)]->setText(GetLanguageText("frmSensorTouchPoint", Key(FirstZoneKindKey + i)));
+        rgp24securityModeItems[std::size_t(i)]->setText(kinds[i]);
     const int mode = cboMode->currentIndex();
     cboMode->clear();
-    for (int i = 0; i < 2; ++i)
-        cboMode->addItem(GetLanguageText("frmSensorTouchPoint", Key(FirstModeKey + i)));
+    cboMode->addItems(ModeTexts());
     cboMode->setCurrentIndex(mode);
 }
 
