@@ -4,6 +4,7 @@
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
+#include "devices/remote/zanRemoteFamily.h"
 #include "devices/room/zanRoomFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/targets/zanTargetsFamily.h"
@@ -16,6 +17,7 @@ void RegisterAllFamilies()
     RegisterBusSwitchAnswer();
     RegisterDimmerFamily();
     RegisterTargetsFamily();
+    RegisterRemoteFamily();
     RegisterSensorFamily();
     RegisterPanelFamily();
     RegisterTimerFamily();

@@ -1,6 +1,8 @@
 #include "devices/sensor/unitSensorTouchPoint.h"
 
+#include "devices/sensor/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/unitSensorTouchPointDevicePage.h"
+#include "devices/sensor/unitSensorTouchPointSecurityPage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
@@ -42,7 +44,9 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     setAttribute(Qt::WA_DeleteOnClose);
     pageSensor = NewControl<QTabWidget>("pageSensor", this);
     tabsheetDeviceInfo = new TSensorTouchPointDevicePage(*this, pageSensor);
-    pages_ = {tabsheetDeviceInfo};
+    tabsheetConfig = new TSensorTouchPointConfigPage(*this, pageSensor);
+    tabSecu = new TSensorTouchPointSecurityPage(*this, pageSensor);
+    pages_ = {tabsheetDeviceInfo, tabsheetConfig, tabSecu};
 
     stabar = NewControl<QStatusBar>("stabar", this);
     stabar->setSizeGripEnabled(false);
@@ -76,7 +80,8 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     CreateForm();
     SetFormIcon(this, SensorTouchPointDeviceArea);
     FillDeviceLists();
-    tabsheetDeviceInfo->ApplyRights();
+    ApplyRights();
+    ShowSecurityPage(false);
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
     connect(pageSensor, &QWidget::customContextMenuRequested, this,
@@ -91,7 +96,22 @@ void TfrmSensorTouchPoint::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmSensorTouchPoint", "03300"));
     pageSensor->setTabText(pageSensor->indexOf(tabsheetDeviceInfo), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageSensor->setTabText(pageSensor->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03421"));
+    pageSensor->setTabText(pageSensor->indexOf(tabSecu), GetLanguageText("frmSensorTouchPoint", "03422"));
+    tabSecu->FillLists();
     pomnuitemRefreshInDevice->setText(GetLanguageText("public", "99830"));
+}
+
+void TfrmSensorTouchPoint::ApplyRights()
+{
+    tabsheetDeviceInfo->ApplyRights();
+    tabsheetConfig->ApplyRights();
+    tabSecu->ApplyRights();
+}
+
+void TfrmSensorTouchPoint::ShowSecurityPage(bool visible)
+{
+    pageSensor->setTabVisible(pageSensor->indexOf(tabSecu), visible);
 }
 
 void TfrmSensorTouchPoint::resizeEvent(QResizeEvent* event)
@@ -129,7 +149,7 @@ void TfrmSensorTouchPoint::ReceiveValueFrmSrcForm(TWayOfData way, const QString&
             tabsheetDeviceInfo->ChooseDevice(subNetID, deviceID);
         pageSensor->setCurrentWidget(tabsheetDeviceInfo);
         pageSensor->setEnabled(true);
-        tabsheetDeviceInfo->ApplyRights();
+        ApplyRights();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmSensorTouchPoint.ReceiveValueFrmSrcForm)"));
     }
@@ -236,6 +256,10 @@ void TfrmSensorTouchPoint::pomnuitemRefreshInDeviceClick()
         return;
     if (pageSensor->currentWidget() == tabsheetDeviceInfo)
         tabsheetDeviceInfo->Refresh();
+    else if (pageSensor->currentWidget() == tabsheetConfig)
+        tabsheetConfig->Refresh();
+    else if (pageSensor->currentWidget() == tabSecu)
+        tabSecu->cboSelectDevClick();
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------
@@ -250,11 +274,25 @@ void TfrmSensorTouchPoint::SelectTouchOffAgain(const QString& note)
     tabsheetDeviceInfo->SelectTouchOffAgain(note);
 }
 
-// The delays and the status belong to the configuration page, which this window does not have yet.
-void TfrmSensorTouchPoint::ShowDelay(int) {}
-void TfrmSensorTouchPoint::ShowDelayParts(int, int, int) {}
-void TfrmSensorTouchPoint::ShowReportDelay(int) {}
-void TfrmSensorTouchPoint::ShowStatus(const QString&) {}
+void TfrmSensorTouchPoint::ShowDelay(int seconds)
+{
+    tabsheetConfig->ShowDelay(seconds);
+}
+
+void TfrmSensorTouchPoint::ShowDelayParts(int hours, int minutes, int seconds)
+{
+    tabsheetConfig->ShowDelayParts(hours, minutes, seconds);
+}
+
+void TfrmSensorTouchPoint::ShowReportDelay(int seconds)
+{
+    tabsheetConfig->ShowReportDelay(seconds);
+}
+
+void TfrmSensorTouchPoint::ShowStatus(const QString& text)
+{
+    tabsheetConfig->ShowStatus(text);
+}
 
 void TfrmSensorTouchPoint::ShowDeviceRemark(const QString& remark)
 {

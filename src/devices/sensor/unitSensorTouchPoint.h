@@ -1,7 +1,7 @@
 #pragma once
 // The switch sensor editor ("frmSensorTouchPoint", device area 8: dry contact and motion sensors): a host over
-// one class per page of its page control pageSensor (so far the basic information page; the configuration,
-// target and security pages join as they are built, and the window shows only the pages it has). It keeps the
+// one class per page of its page control pageSensor (the basic information, configuration and security pages;
+// the security tab only for the types with a security function). It keeps the
 // window state its pages share, the device handed from page to page, the refresh (pop-up item and F5), the
 // status bar with its gauge and cancel button, and the closing, which empties the area-8 sensors' delay and
 // target rows so that the next opening reads them from the devices again. It passes on to its pages what the
@@ -23,7 +23,9 @@ class QStatusBar;
 class QTabWidget;
 class TGauge;
 class TOwnerDrawPanel;
+class TSensorTouchPointConfigPage;
 class TSensorTouchPointDevicePage;
+class TSensorTouchPointSecurityPage;
 
 class TfrmSensorTouchPoint final : public TZanFormOf<QWidget>,
                                    public ISensorTouchPointHost,
@@ -54,6 +56,7 @@ public:
     void SetStatusText(const QString& text) override;
     void ShowProgress(bool show) override;
     void SetProgress(int done, int total) override;
+    void ShowSecurityPage(bool visible) override;
 
     // What the sensor reply unit and the reply display hand the window.
     void SelectDeviceEnable(const QString& note) override;
@@ -72,6 +75,8 @@ public:
 
     QTabWidget* pageSensor;
     TSensorTouchPointDevicePage* tabsheetDeviceInfo;
+    TSensorTouchPointConfigPage* tabsheetConfig;
+    TSensorTouchPointSecurityPage* tabSecu;
     QStatusBar* stabar;
     QLabel* stabarPanel0;
     TOwnerDrawPanel* stabarPanel1;
@@ -87,6 +92,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every page's writes follow the user's modify right.
+    void ApplyRights();
     void stabarDrawPanel(const QRect& rect);
     // Every page's device list filled again with the area-8 devices of the working table, each showing what it
     // showed (`movedTo` where it showed `movedFrom`) when that is still listed, nothing otherwise.

@@ -35,4 +35,6 @@ public:
     virtual void SetStatusText(const QString& text) = 0;
     virtual void ShowProgress(bool show) = 0;
     virtual void SetProgress(int done, int total) = 0;
+    // The security page's tab: shown only for the device types with a security function.
+    virtual void ShowSecurityPage(bool visible) = 0;
 };

@@ -1,6 +1,7 @@
 // The replies of the switch, motion and linear sensors that carry a block, a target or a setting: stored in the
 // sensor working tables and the sensor columns of tmpDevice, and shown in the open sensor window.
 
+#include "devices/sensor/zanSwitchSensorDelay.h"
 #include "devices/sensor/zanReadyModeTargetRow.h"
 #include "devices/sensor/zanSensorReplyFrame.h"
 #include "devices/sensor/zanSensorReplyLinks.h"
@@ -35,12 +36,6 @@ bool IsBetween(quint16 value, quint16 low, quint16 high)
 bool HasUncappedDelay(quint16 type)
 {
     return type == 122 || type == 123 || IsBetween(type, 125, 129) || type == 131;
-}
-
-// The switch editor shows their delay as hours, minutes and seconds.
-bool ShowsDelayInHours(quint16 type)
-{
-    return type == 122 || type == 123 || IsBetween(type, 125, 129) || IsBetween(type, 131, 133);
 }
 
 // The text of defEnable for a switch that is on or off.

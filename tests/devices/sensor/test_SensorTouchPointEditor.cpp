@@ -5,7 +5,9 @@
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
+#include "devices/sensor/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/unitSensorTouchPointDevicePage.h"
+#include "devices/sensor/unitSensorTouchPointSecurityPage.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/sensor/zanSensorSensitivity.h"
 #include "foundation/zanDBAccess.h"
@@ -15,6 +17,7 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanMenuWindowOpen.h"
+#include "mainwindow/zanRemoteSensorLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
@@ -26,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <memory>
@@ -338,6 +343,155 @@ TEST_F(SensorTouchPointEditorTest, WritesTheBasicSettingsAndReadsThemBackInBothL
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
         delete editor;
     }
+}
+
+
+// ---- Configuration page -----------------------------------------------------------------------------------------
+
+TEST_F(SensorTouchPointEditorTest, SecondsDelayIsRangeCheckedAndWritesTheBlockRecordByItsValue)
+{
+    TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(SingleZoneID, 124);
+    ASSERT_NE(editor, nullptr);
+    TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+    editor->pageSensor->setCurrentWidget(config);
+    config->cboActionType->setCurrentIndex(1);
+    config->cboDeviceInSetupClick();
+    EXPECT_EQ(editor->State().CurActionType, 1);
+    EXPECT_FALSE(config->grpSetDelay->isHidden());
+    EXPECT_FALSE(config->editDelay->isHidden()) << "type 124 enters seconds";
+    EXPECT_TRUE(config->spHour->isHidden());
+    EXPECT_EQ(SentOf(0xD818), 1u);
+    EXPECT_EQ(SentOf(0xD824), 1u);
+    EXPECT_FALSE(editor->pageSensor->isTabVisible(editor->pageSensor->indexOf(editor->tabSecu)));
+
+    config->editDelay->setText(QStringLiteral("3601"));
+    config->btnSaveDelayClick();
+    EXPECT_EQ(SentOf(0xD80C), 0u) << "above an hour is refused";
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
+
+    struct Case {
+        const char* delay;
+        char mode;
+    };
+    for (const Case& c : {Case{"0", char(0xC0)}, Case{"5", char(0xD0)}}) {
+        config->editDelay->setText(QLatin1String(c.delay));
+        config->btnSaveDelayClick();
+        ASSERT_FALSE(bus.PayloadsOf(0xD808).empty()) << c.delay;
+        EXPECT_EQ(bus.PayloadsOf(0xD808).back().at(2), c.mode) << c.delay;
+    }
+    EXPECT_EQ(bus.PayloadsOf(0xD80C).back(), QByteArray::fromHex("0005"));
+
+    // Read again after the refresh: the action delay from the device, the report delay from the table.
+    editor->pomnuitemRefreshInDeviceClick();
+    EXPECT_EQ(SentOf(0xD818), 2u);
+    EXPECT_EQ(SentOf(0xD824), 1u);
+    EXPECT_EQ(config->editDelay->text(), "5");
+}
+
+TEST_F(SensorTouchPointEditorTest, HoursGroupDelayUpToEighteenHoursWithoutBlockRecord)
+{
+    TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(MotionID, 125);
+    ASSERT_NE(editor, nullptr);
+    TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+    editor->pageSensor->setCurrentWidget(config);
+    config->cboActionType->setCurrentIndex(1);
+    config->cboDeviceInSetupClick();
+    ASSERT_FALSE(config->grpSetDelay->isHidden());
+    EXPECT_TRUE(config->editDelay->isHidden());
+    EXPECT_FALSE(config->spHour->isHidden());
+
+    config->spHour->setValue(18);
+    config->spMinute->setValue(0);
+    config->spSecond->setValue(1);
+    TestMessages().Clear();
+    config->btnSaveDelayClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSensorTouchPoint", "03402")});
+    EXPECT_EQ(SentOf(0xD80C), 0u);
+
+    config->spSecond->setValue(0);
+    config->btnSaveDelayClick();
+    ASSERT_EQ(bus.PayloadsOf(0xD80C), std::vector<QByteArray>{QByteArray::fromHex("FD20")});
+    EXPECT_EQ(SentOf(0xD808), 0u) << "the hours group has no block record";
+
+    // The confirmed delay is kept: choosing the action again shows it without asking the device.
+    config->cboActionTypeClick();
+    EXPECT_EQ(SentOf(0xD818), 1u);
+    EXPECT_EQ(config->spHour->value(), 18);
+
+    // Action 0 hides the delays and the ready-mode button.
+    config->cboActionType->setCurrentIndex(0);
+    config->cboActionTypeClick();
+    EXPECT_TRUE(config->grpSetDelay->isHidden());
+    EXPECT_TRUE(config->grpSetReportDelay->isHidden());
+    EXPECT_TRUE(config->btnSetReadyMode->isHidden());
+}
+
+TEST_F(SensorTouchPointEditorTest, DialogButtonsSayTheirDialogsAreNotAvailableYet)
+{
+    TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(MotionID, 125);
+    ASSERT_NE(editor, nullptr);
+    TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+    editor->pageSensor->setCurrentWidget(config);
+    config->cboDeviceInSetupClick();
+    TestMessages().Clear();
+    config->btnSetTimeClick();
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(TestMessages().Messages.front(), FormNotAvailableText(QStringLiteral("frmSetTime")));
+    EXPECT_FALSE(editor->IsBusy());
+}
+
+// ---- Security page ------------------------------------------------------------------------------------------------
+
+TEST_F(SensorTouchPointEditorTest, SecurityPageShowsTheRecordAndSavesItsNineBytes)
+{
+    TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(ContactID, 80);
+    ASSERT_NE(editor, nullptr);
+    TSensorTouchPointSecurityPage* security = editor->tabSecu;
+
+    security->ShowSecurity(DecodeSensorSecurity(std::vector<quint8>{3, 2, 1, 40, 4, 0, 0x05, 0x82, 18}));
+    EXPECT_EQ(security->cboMode->currentIndex(), 1);
+    EXPECT_TRUE(security->vacation->isChecked());
+    EXPECT_TRUE(security->Night->isChecked());
+    EXPECT_FALSE(security->away->isChecked());
+    EXPECT_TRUE(security->Delay->isChecked());
+    EXPECT_TRUE(security->rgbDelayItems[1]->isChecked()) << "2X";
+    EXPECT_TRUE(security->rgp24securityMode->isHidden());
+    security->ShowSecurity(DecodeSensorSecurity(std::vector<quint8>{3, 0, 1, 40, 4, 0, 0x05, 0x83, 18}));
+    EXPECT_FALSE(security->Delay->isChecked());
+    EXPECT_TRUE(security->rgbDelay->isHidden());
+    security->ShowSecurity(DecodeSensorSecurity(std::vector<quint8>{3, 0, 1, 40, 4, 4, 0, 0, 18}));
+    EXPECT_EQ(security->cboMode->currentIndex(), 0);
+    EXPECT_TRUE(security->rgp24securityModeItems[2]->isChecked()) << "panic";
+
+    std::vector<QByteArray> records;
+    QStringList remarks;
+    RegisterRemoteSensorRequests(
+        {.ModifyRemark = [&](quint8, quint8, quint8 item, const QString& remark, quint16 type) {
+             remarks << QStringLiteral("%1/%2/%3").arg(item).arg(remark).arg(type);
+             return true;
+         },
+         .ModifySettings = [&](quint8, quint8, const QByteArray& record) {
+             records.push_back(record);
+             return true;
+         }});
+    security->cboSelectDev->setCurrentIndex(0);
+    security->editRemarkOfSecurityModule->setText(QStringLiteral("Kitchen"));
+    security->chbSecurityModule->setChecked(true);
+    security->editSubIDSM->setText(QStringLiteral("1"));
+    security->editDevIDSM->setText(QStringLiteral("40"));
+    security->CboAreaNo->setCurrentIndex(1);
+    security->rgp24securityModeItems[1]->setChecked(true);   // gas
+    security->Button4Click();
+    EXPECT_EQ(remarks, QStringList{QStringLiteral("3/Kitchen/309")});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], QByteArray::fromHex("030201280202000012"));
+
+    // A module address outside 0..254 sends nothing, the remark neither.
+    security->editDevIDSM->setText(QStringLiteral("255"));
+    security->Button4Click();
+    EXPECT_EQ(records.size(), 1u);
+    EXPECT_EQ(remarks.size(), 1);
+    RegisterRemoteSensorRequests({});
 }
 
 } // namespace

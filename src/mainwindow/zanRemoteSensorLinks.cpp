@@ -1,0 +1,29 @@
+#include "mainwindow/zanRemoteSensorLinks.h"
+
+namespace {
+
+TRemoteSensorRequests& Registered()
+{
+    static TRemoteSensorRequests requests;
+    return requests;
+}
+
+} // namespace
+
+void RegisterRemoteSensorRequests(TRemoteSensorRequests requests)
+{
+    Registered() = std::move(requests);
+}
+
+bool ModifyRemoteSensorRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark,
+                              quint16 deviceType)
+{
+    const auto& modify = Registered().ModifyRemark;
+    return modify && modify(subNetID, deviceID, item, remark, deviceType);
+}
+
+bool ModifyRemoteSensorSettings(quint8 subNetID, quint8 deviceID, const QByteArray& record)
+{
+    const auto& modify = Registered().ModifySettings;
+    return modify && modify(subNetID, deviceID, record);
+}
