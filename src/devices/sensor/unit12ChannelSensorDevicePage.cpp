@@ -308,10 +308,8 @@ void T12ChannelSensorDevicePage::bitbtnUpLoadPicClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        const QString model = ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
-        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
-            ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
+        UploadSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
+                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
     }
@@ -322,9 +320,8 @@ void T12ChannelSensorDevicePage::bitbtnDeletePicClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        const QString model = ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model;
-        if (AskAndDeleteModelPic(host_.Window(), host_.Window()->windowTitle(), model, imgDevice, lblPicTitle))
-            bitbtnDeletePic->setEnabled(false);
+        DeleteSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
+                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
     } catch (const std::exception&) {
         // The picture stays as it was; the step has said why.
     }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 #include <QSqlQuery>
 
 namespace {
@@ -40,6 +41,21 @@ void ShowSensorModelPicture(QLabel* image, QLabel* title, QPushButton* deleteBut
     QSqlQuery pictures(PublicConnection);
     zanShowPic(pictures, image, title, model);
     deleteButton->setEnabled(CanModify() && !title->text().isEmpty());
+}
+
+void UploadSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model)
+{
+    QSqlQuery pictures(PublicConnection);
+    if (UpLoadPic(pictures, window, model, title->text()))
+        ShowSensorModelPicture(image, title, deleteButton, model);
+}
+
+void DeleteSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model)
+{
+    if (AskAndDeleteModelPic(window, window->windowTitle(), model, image, title))
+        deleteButton->setEnabled(false);
 }
 
 void SensorRemarkTyped(QLineEdit* edit, QPushButton* save)

@@ -10,10 +10,17 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 // The model's picture in `image` and its file name in `title`; the delete button follows (the modify right and a
 // picture shown). Nothing without an open project.
 void ShowSensorModelPicture(QLabel* image, QLabel* title, QPushButton* deleteButton, const QString& model);
+// The user picks a picture for the model (stored under pic/) and it is shown; the caller has checked the right.
+void UploadSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model);
+// Asked under the window's title, the model's picture is deleted and the delete button disabled.
+void DeleteSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model);
 // A remark typed: cut to the 20 bytes the bus carries, and the save button enabled, with the modify right only.
 void SensorRemarkTyped(QLineEdit* edit, QPushButton* save);
 // The remark (trimmed, quote characters taken out) saved to the window's device while the window is busy; the
