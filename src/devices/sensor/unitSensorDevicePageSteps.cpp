@@ -1,6 +1,13 @@
 #include "devices/sensor/unitSensorDevicePageSteps.h"
 
+#include "comm/zanAddressRequests.h"
+#include "comm/zanMACRequests.h"
 #include "comm/zanRemarkRequests.h"
+#include "devices/sensor/unitSensorsHPageKit.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/zanReplyDisplay.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanUserRights.h"
@@ -11,11 +18,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 #include <QSqlQuery>
 
 namespace {
 
 constexpr int RemarkBytes = 20;
+constexpr int FirstAddress = 0;
+constexpr int LastAddress = 254;
+
+std::span<const quint8> ReceivedFrame()
+{
+    return {RecBuf.data(), RecBuf.size()};
+}
 
 } // namespace
 
@@ -26,6 +41,21 @@ void ShowSensorModelPicture(QLabel* image, QLabel* title, QPushButton* deleteBut
     QSqlQuery pictures(PublicConnection);
     zanShowPic(pictures, image, title, model);
     deleteButton->setEnabled(CanModify() && !title->text().isEmpty());
+}
+
+void UploadSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model)
+{
+    QSqlQuery pictures(PublicConnection);
+    if (UpLoadPic(pictures, window, model, title->text()))
+        ShowSensorModelPicture(image, title, deleteButton, model);
+}
+
+void DeleteSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
+                              const QString& model)
+{
+    if (AskAndDeleteModelPic(window, window->windowTitle(), model, image, title))
+        deleteButton->setEnabled(false);
 }
 
 void SensorRemarkTyped(QLineEdit* edit, QPushButton* save)
@@ -45,4 +75,55 @@ void SaveSensorRemark(ISensorsHEditorHost& host, QLineEdit* edit, QPushButton* s
         saved = SaveDeviceRemark(host.DevSubNetID(), host.DevDeviceID(), StripQuoteChars(edit->text().trimmed()));
     }
     save->setEnabled(!saved);
+}
+
+bool ShowSensorRemarkAndMAC(quint8 subNetID, quint8 deviceID, const QString& dIndex, quint16 remarkContext,
+                            quint16 macContext, QLineEdit* remark, QLineEdit* mac)
+{
+    if (GetUpdatedRemark(dIndex)) {
+        remark->setText(CurRemark);
+        CurRemark.clear();
+    } else {
+        if (!ReadDeviceRemark(subNetID, deviceID, remarkContext, true))
+            return false;
+        ::ShowDeviceRemark(ReceivedFrame(), remarkContext);
+    }
+    QSqlQuery query(PublicConnection);
+    if (GetUpdatedMAC(query, dIndex)) {
+        mac->setText(CurMAC);
+        return true;
+    }
+    if (!ReadDeviceMAC(subNetID, deviceID, macContext))
+        return false;
+    ::ShowDeviceMAC(ReceivedFrame(), macContext);
+    return true;
+}
+
+bool MoveSensorByMAC(ISensorsHEditorHost& host, const QString& newSubNetText, const QString& newDeviceText,
+                     const QString& mac, const QString& model, const QString& picTitle, QPushButton* button)
+{
+    // The new address is checked before anything is sent or stored.
+    if (!IsAddressText(newSubNetText, FirstAddress, LastAddress, true)
+        || !IsAddressText(newDeviceText, FirstAddress, LastAddress, true) || !IsValidMacAddr(mac, true, true))
+        return false;
+    const TWaitCursor hourglass;
+    const quint8 oldSubNetID = host.DevSubNetID();
+    const quint8 oldDeviceID = host.DevDeviceID();
+    const quint8 newSubNetID = AddressByte(newSubNetText);
+    const quint8 newDeviceID = AddressByte(newDeviceText);
+    if (IsExsitedSubNetIDAndDeviceID(newSubNetID, newDeviceID, true))
+        return false;
+    if (picTitle.isEmpty()
+        && !ModifySubNetIDAndDeviceIDForPic(QString::number(newSubNetID), QString::number(newDeviceID),
+                                            QString::number(oldSubNetID), QString::number(oldDeviceID), picTitle))
+        return false;
+    bool changed = false;
+    {
+        const TSensorsHBusy busy(host, button);
+        changed = ModifySubNetIDAndDeviceID(oldSubNetID, oldDeviceID, newSubNetID, newDeviceID, mac, model);
+    }
+    // Only a device that confirmed the change answers at its new address.
+    if (changed)
+        host.DeviceMoved(SensorsHDeviceEntry(newSubNetID, newDeviceID, model));
+    return changed;
 }

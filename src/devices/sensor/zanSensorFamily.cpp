@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
 #include "devices/sensor/UnitsensorsH.h"
+#include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
@@ -17,6 +18,8 @@ void RegisterSensorFamily()
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
     // The switch sensor editor (area 8).
     RegisterSensorTouchPointEditor();
+    // The 12-channel sensor editor (area 16).
+    Register12ChannelSensorEditor();
     // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.
     RegisterSensorsHEditor();
     // The ultrasonic sensor's editor: every area-30 type without an editor of its own.

@@ -98,11 +98,13 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
     EXPECT_EQ(AnswerPayload(bus, 2, 7, 0xD830), QByteArray("no answer"));
 }
 
-TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAMultiFunctionAndAnUltrasonicSensor)
+TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAMultiFunctionAnUltrasonicAndTwo12ChannelSensors)
 {
     TSimBus bus;
     AddSimDemoSensors(bus);
-    ASSERT_EQ(bus.Devices().size(), 4u);
+    ASSERT_EQ(bus.Devices().size(), 6u);
+    EXPECT_EQ(bus.FindDevice(2, 13)->DeviceType, 114);
+    EXPECT_EQ(bus.FindDevice(2, 15)->DeviceType, 116);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
     EXPECT_EQ(bus.FindDevice(2, 7)->DeviceType, 125);
     EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 307);

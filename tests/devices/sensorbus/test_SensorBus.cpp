@@ -20,7 +20,7 @@ public:
 
 using SensorBusTest = TSimLoopbackTest;
 
-TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
+TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
 {
     RegisterSimSensorKinds();
     TSimBus bus;
@@ -32,10 +32,10 @@ TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
     LanguageType = 1;
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 4; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 6; })),
               TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
-    ASSERT_EQ(found.size(), 4u);
+    ASSERT_EQ(found.size(), 6u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].DeviceType, 80);
     EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
@@ -48,6 +48,9 @@ TEST_F(SensorBusTest, TheDemoListsItsThreeSensorsFoundOverLoopback)
     EXPECT_EQ(found[3].DeviceType, 308);
     EXPECT_EQ(found[3].Model, QStringLiteral("Ultrasonic sensor"));
     EXPECT_EQ(found[3].Remark, QStringLiteral("Office ultrasonic"));
+    EXPECT_EQ(found[4].DeviceType, 114);
+    EXPECT_EQ(found[5].DeviceType, 116);
+    EXPECT_EQ(found[5].Remark, QStringLiteral("Boiler analog"));
 }
 
 } // namespace

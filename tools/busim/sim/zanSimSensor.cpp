@@ -130,4 +130,6 @@ void AddSimDemoSensors(TSimBus& bus)
     bus.AddDevice(2, 7, 125, QByteArrayLiteral("Hall motion"), QByteArray::fromHex("5A56000000020701"));
     bus.AddDevice(2, 9, SimMultiFunctionSensorType, QByteArrayLiteral("Lobby sensor"), QByteArray::fromHex("5A56000000020901"));
     bus.AddDevice(2, 11, 308, QByteArrayLiteral("Office ultrasonic"), QByteArray::fromHex("5A56000000020B01"));
+    bus.AddDevice(2, 13, 114, QByteArrayLiteral("Door keys"), QByteArray::fromHex("5A56000000020D01"));
+    bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01"));
 }

@@ -28,5 +28,6 @@ void RegisterSimSensorKinds();
 
 // The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5, the motion
 // sensor "Hall motion" (type 125) at 2/7, the multi-function sensor "Lobby sensor" (type 307) at 2/9 and the
-// ultrasonic sensor "Office ultrasonic" (type 308) at 2/11.
+// ultrasonic sensor "Office ultrasonic" (type 308) at 2/11, and the 12-channel sensors "Door keys" (type 114) at
+// 2/13 and "Boiler analog" (type 116) at 2/15.
 void AddSimDemoSensors(TSimBus& bus);

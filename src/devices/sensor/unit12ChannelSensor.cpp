@@ -1,0 +1,253 @@
+#include "devices/sensor/unit12ChannelSensor.h"
+
+#include "devices/sensor/unit12ChannelSensorDevicePage.h"
+#include "devices/sensor/unitSensorsHPageKit.h"
+#include "devices/sensor/zan12ChannelSensorState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+
+bool Is12SensorPageOfType(T12ChannelSensorPage page, quint16 deviceType)
+{
+    switch (page) {
+    case T12ChannelSensorPage::Device:
+    case T12ChannelSensorPage::Inputs: return true;
+    case T12ChannelSensorPage::Security: return deviceType == 114 || deviceType == 115;
+    case T12ChannelSensorPage::AnalogTest: return deviceType == 94 || deviceType == 116;
+    }
+    return false;
+}
+
+bool Has12SensorAnalogKinds(quint16 deviceType)
+{
+    return deviceType == 116;
+}
+
+namespace {
+
+QWidget* AddPendingTab(QTabWidget* pages, const char* name)
+{
+    auto* tab = new QWidget;
+    AddSensorsHPage(pages, tab, name);
+    pages->setTabVisible(pages->indexOf(tab), false);
+    return tab;
+}
+
+} // namespace
+
+Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(owner, TwelveChannelSensorFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageSensor = NewControl<QTabWidget>("pageSensor", this);
+    tabsheetDevice = new T12ChannelSensorDevicePage(*this, pageSensor);
+    tabsheetConfig = AddPendingTab(pageSensor, "tabsheetConfig");
+    tabsheetSetsecurityModule = AddPendingTab(pageSensor, "tabsheetSetsecurityModule");
+    tabTestModule = AddPendingTab(pageSensor, "tabTestModule");
+    tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};
+
+    pomnuDevice = NewControl<QMenu>("pomnuDevice", this);
+    pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
+    pomnuitemRefleshDevice->setObjectName(QStringLiteral("pomnuitemRefleshDevice"));
+    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::Key_F5));
+    pomnuitemRefleshDevice->setShortcutContext(Qt::WindowShortcut);
+    addAction(pomnuitemRefleshDevice);
+    pageSensor->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+
+    CreateForm();
+    LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
+    FillDeviceLists();
+    tabsheetDevice->ApplyRights();
+
+    connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
+    connect(pageSensor, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuDevice->popup(pageSensor->mapToGlobal(at)); });
+    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
+}
+
+Tfrm12ChannelSensor::~Tfrm12ChannelSensor() = default;
+
+void Tfrm12ChannelSensor::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frm12ChannelSensor", "00000"));
+    pageSensor->setTabText(pageSensor->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageSensor->setTabText(pageSensor->indexOf(tabsheetConfig), GetLanguageText("frm12ChannelSensor", "00018"));
+    pageSensor->setTabText(pageSensor->indexOf(tabsheetSetsecurityModule),
+                           GetLanguageText("frmRemoteSender", "00089"));
+    pageSensor->setTabText(pageSensor->indexOf(tabTestModule), GetLanguageText("frm12ChannelSensor", "00063"));
+    pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
+    tabsheetDevice->SetTexts();
+}
+
+void Tfrm12ChannelSensor::closeEvent(QCloseEvent* event)
+{
+    // A page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- Entry and device ---------------------------------------------------------------------------------------------
+
+void Tfrm12ChannelSensor::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, const QString&,
+                                                 quint8 deviceID, quint8 subNetID)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
+        return;
+    }
+    try {
+        Cur12SensorWayOfData = wayOfData;
+        // The lists name the devices found until now.
+        FillDeviceLists();
+        if (wayOfData == 0 && !model.trimmed().isEmpty())
+            tabsheetDevice->ChooseDevice(subNetID, deviceID);
+        pageSensor->setCurrentWidget(tabsheetDevice);
+        tabsheetDevice->ApplyRights();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(Tfrm12ChannelSensor.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+QString Tfrm12ChannelSensor::DevText() const
+{
+    return Cur12SensorDevice;
+}
+
+quint16 Tfrm12ChannelSensor::DevType() const
+{
+    return Cur12SensorType;
+}
+
+bool Tfrm12ChannelSensor::TakeDevice(const QString& entry)
+{
+    const TSensorsHDevice device = ParseSensorsHDevice(entry);
+    if (!device.Valid)
+        return false;
+    Cur12SensorDevice = device.Text;
+    Cur12SensorType = GetDeviceTypeFrmModel(device.Model, device.SubNetID, device.DeviceID, true);
+    devSubNetID_ = device.SubNetID;
+    devDeviceID_ = device.DeviceID;
+    tabsheetDevice->lblSubNetIDValue->setText(QString::number(device.SubNetID));
+    tabsheetDevice->lblDeviceIDValue->setText(QString::number(device.DeviceID));
+    return true;
+}
+
+void Tfrm12ChannelSensor::DeviceMoved(const QString& newEntry)
+{
+    FillDeviceLists(Cur12SensorDevice, newEntry);
+    TakeDevice(newEntry);
+}
+
+void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
+{
+    QComboBox* list = tabsheetDevice->DeviceList();
+    const QString shown = list->currentText().trimmed();
+    const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
+    if (PublicConnection.isOpen()) {
+        QSqlQuery query(PublicConnection);
+        FillDeviceComboByAreaOnQuery(query, list, TwelveChannelSensorDeviceArea, QString());
+    }
+    ShowSensorsHDevice(list, moved ? movedTo : shown);
+}
+
+void Tfrm12ChannelSensor::ApplyDeviceType(quint16 deviceType)
+{
+    for (std::size_t page = 0; page < tabs_.size(); ++page) {
+        // Only a page that is built is shown.
+        const bool built = dynamic_cast<ISensorsHPage*>(tabs_[page]) != nullptr;
+        pageSensor->setTabVisible(pageSensor->indexOf(tabs_[page]),
+                                  built && Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType));
+    }
+}
+
+// ---- Busy state, pages and refresh --------------------------------------------------------------------------------
+
+void Tfrm12ChannelSensor::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageSensor->tabBar()->setEnabled(false);
+}
+
+void Tfrm12ChannelSensor::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageSensor->tabBar()->setEnabled(true);
+}
+
+void Tfrm12ChannelSensor::pageSensorChange()
+{
+    // The page is known by its widget, whichever pages the device type hides before it.
+    if (auto* page = dynamic_cast<ISensorsHPage*>(pageSensor->currentWidget()))
+        EnterSensorsHPage(*page, Cur12SensorDevice);
+    tabsheetDevice->maskeditMAC->setEnabled(false);
+    tabsheetDevice->bitbtnModifyMAC->setEnabled(false);
+}
+
+void Tfrm12ChannelSensor::pomnuitemRefleshDeviceClick()
+{
+    if (IsBusy())
+        return;
+    if (pageSensor->currentWidget() != tabsheetDevice)
+        return;
+    if (tabsheetDevice->cboDeviceInDevice->currentText().trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("public", "99839"), windowTitle());
+        return;
+    }
+    tabsheetDevice->Refresh();
+}
+
+// ---- What the replies hand the window ---------------------------------------------------------------------------
+
+void Tfrm12ChannelSensor::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void Tfrm12ChannelSensor::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+// The target grids belong to the inputs and analog test pages, which this window does not have yet.
+void Tfrm12ChannelSensor::RedrawTarget(bool, quint8, quint8, quint8) {}
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+void Register12ChannelSensorEditor()
+{
+    RegisterFormFactory(TwelveChannelSensorFormName,
+                        [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });
+    RegisterDeviceEditor(
+        {TwelveChannelSensorDeviceArea},
+        {.FormName = TwelveChannelSensorFormName,
+         .Entry =
+             [](QWidget* window, const TDeviceToOpen& device) {
+                 if (auto* editor = dynamic_cast<Tfrm12ChannelSensor*>(window))
+                     editor->ReceiveValueFrmSrcForm(device.FromDevice ? 0 : 1, device.Model, device.Remark,
+                                                    device.DeviceID, device.SubNetID);
+             },
+         // The editor reads its devices on line only: the stored list opens none.
+         .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+         .ShowNormal = true});
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The 12-channel sensor editor ("frm12ChannelSensor", device area 16): a host over one class per page of its page
+// control pageSensor (the device page so far; the inputs, security and analog test pages join as they are built,
+// and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
+// State.h), shows the pages and groups of the chosen device's type, hands each page the device last chosen when
+// it is shown, refreshes the page shown (pop-up item and F5), and passes on to its pages what the reply display
+// and the sensor reply unit hand it.
+
+#include "devices/sensor/unit12ChannelSensorHost.h"
+#include "devices/sensor/zanSensorReplyLinks.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class T12ChannelSensorDevicePage;
+
+class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
+                                  public I12ChannelSensorHost,
+                                  public ITwelveChannelSensorLink,
+                                  public IDeviceRemarkLink,
+                                  public IDeviceMACLink {
+public:
+    explicit Tfrm12ChannelSensor(QWidget* owner = nullptr);
+    ~Tfrm12ChannelSensor() override;
+
+    // The entry of the on-line list (way 0 with the device) and the menu (no device): the way is kept in
+    // Cur12SensorWayOfData; a device with a model is chosen on the device page by address and read; the first
+    // page is shown.
+    void ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, const QString& remark, quint8 deviceID,
+                                quint8 subNetID);
+
+    // I12ChannelSensorHost
+    QWidget* Window() override { return this; }
+    QString DevText() const override;
+    quint8 DevSubNetID() const override { return devSubNetID_; }
+    quint8 DevDeviceID() const override { return devDeviceID_; }
+    quint16 DevType() const override;
+    bool TakeDevice(const QString& entry) override;
+    void DeviceMoved(const QString& newEntry) override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const override { return busyDepth_ > 0; }
+    void ApplyDeviceType(quint16 deviceType) override;
+
+    // What the reply display and the sensor reply unit hand the window.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    void RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object) override;
+
+    void pageSensorChange();
+    // The refresh of the page shown.
+    void pomnuitemRefleshDeviceClick();
+
+    QTabWidget* pageSensor;
+    T12ChannelSensorDevicePage* tabsheetDevice;
+    // The pages still to be built hold their places as hidden empty tabs.
+    QWidget* tabsheetConfig;
+    QWidget* tabsheetSetsecurityModule;
+    QWidget* tabTestModule;
+    QMenu* pomnuDevice;
+    QAction* pomnuitemRefleshDevice;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Every built page's device list filled with the area-16 devices of the working table, each showing what it
+    // showed (`movedTo` where it showed `movedFrom`) when that is still listed.
+    void FillDeviceLists(const QString& movedFrom = QString(), const QString& movedTo = QString());
+
+    std::array<QWidget*, 4> tabs_{};   // by T12ChannelSensorPage
+    quint8 devSubNetID_ = 0;
+    quint8 devDeviceID_ = 0;
+    int busyDepth_ = 0;
+};
+
+
+// The form factory and the editor of area 16 (the on-line list's double click; the menu opens it without a device).
+void Register12ChannelSensorEditor();
