@@ -272,8 +272,10 @@ void TZanDialogFrame::SelectCell(int row)
             HideEditor();
             return;
         }
-        if (!PlacesEditorOn(row))
+        if (!PlacesEditorOn(row)) {
+            HideEditor();   // the editor never stays over another row than the chosen one
             return;
+        }
         PlaceEditor(row);
         if (!IsLoading) {
             ValueEditor->setFocus();

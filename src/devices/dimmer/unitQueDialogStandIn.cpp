@@ -6,7 +6,7 @@ namespace {
 const char* const StandInNames[] = {
     EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
-    EditQueRemarkFormName,    EditQueBrightFormName,           SetPowerOnResumeQueFormName,
+    EditQueBrightFormName,
     EditSeriesModeAndTotalstepsFormName, EditStepFormName,
     AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
     DeleteSeriesFormName,

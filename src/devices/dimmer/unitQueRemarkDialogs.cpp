@@ -1,6 +1,7 @@
 #include "devices/dimmer/unitQueRemarkDialogs.h"
 
 #include "devices/dimmer/unitEditChnsRemark.h"
+#include "devices/dimmer/unitEditQueRemark.h"
 #include "devices/dimmer/unitEditSeriesRemark.h"
 #include "devices/dimmer/unitEditZoneRemark.h"
 #include "devices/dimmer/unitRecQueStore.h"
@@ -48,6 +49,8 @@ void RegisterQueRemarkDialogs()
                         [](QWidget* owner) -> QWidget* { return new TfrmEditZoneRemark(owner); });
     RegisterFormFactory(QString::fromLatin1(EditChnsRemarkFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditChnsRemark(owner); });
+    RegisterFormFactory(QString::fromLatin1(EditQueRemarkFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditQueRemark(owner); });
     RegisterFormFactory(QString::fromLatin1(EditSeriesRemarkFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSeriesRemark(owner); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the family's remark dialogs (zone, channel and sequence remarks) share beyond the dialog frame: rows of
+// What the family's remark dialogs (zone, channel, scene and sequence remarks) share beyond the dialog frame: rows of
 // a project select as texts, the device's project key with the message when it is not stored, and the
 // registration of the three dialogs.
 
@@ -18,5 +18,5 @@ QList<QStringList> ColumnsOf(const QList<QStringList>& rows, std::initializer_li
 // The device's tblDevice key; nothing after public/99911 (under the caption) when the project lacks it.
 std::optional<QString> StoredDIndexOrSay(quint8 subNetID, quint8 deviceID, const QString& caption);
 
-// Registers frmEditZoneRemark, frmEditChnsRemark and frmEditSeriesRemark.
+// Registers frmEditZoneRemark, frmEditChnsRemark, frmEditQueRemark and frmEditSeriesRemark.
 void RegisterQueRemarkDialogs();

@@ -12,6 +12,7 @@
 #include "devices/dimmer/zanPowerOnResumeStore.h"
 #include "mainwindow/unitSetAddressNew.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/unitSetPowerOnResumeQue.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
 #include "comm/zanReplyRegistry.h"
@@ -26,6 +27,7 @@ void RegisterDimmerFamily()
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
+    RegisterSetPowerOnResumeQueDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();

@@ -163,9 +163,7 @@ TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "2");
     TestMessages().Messages.clear();
     editor->tabsheetQue->btnEditQueBright->click();
-    editor->tabsheetQue->btnSetPowerOnResumeQue->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Scene levels\" is not available yet.",
-                                                    "The window \"Scene at power-on\" is not available yet."}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Scene levels\" is not available yet."}));
 
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration remarks(EditQueRemarkFormName, log);

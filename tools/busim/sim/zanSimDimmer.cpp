@@ -170,6 +170,16 @@ TRules SequenceRules(int sceneBytes)
             WithoutKey(Write(0x001E, 0x001F, "serieszone"))};
 }
 
+// What the zones restore at power-on, kept per device: the restore type (one byte a zone, 1 the fixed scene) and
+// the fixed scene (`sceneBytes` a zone, high byte first). An unwritten module answers zeros for one zone.
+TRules PowerOnRules(int sceneBytes)
+{
+    return {Read(0xF051, 0xF052, "poweronflag", 0, Zeros(1)),
+            Write(0xF053, 0xF054, "poweronflag"),
+            Read(0xF055, 0xF056, "poweronque", 0, Zeros(sceneBytes)),
+            Write(0xF057, 0xF058, "poweronque")};
+}
+
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
 // configuration is one of the rules every simulated device has.
 TRules OldLayoutRules(int channels)
@@ -190,8 +200,6 @@ TRules OldLayoutRules(int channels)
         WithoutKey(Write(0x0008, 0x0009, "scene", 2)),
         Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 2),
-        Read(0xF055, 0xF056, "poweronque", 0, Zeros(1)),
-        Write(0xF057, 0xF058, "poweronque"),
         // Wiring: page (block) of 64 output positions; the read asks [1, page].
         Skipping(1, Read(0xF059, 0xF05A, "distribute", 1, Zeros(64))),
         WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1)),
@@ -200,7 +208,7 @@ TRules OldLayoutRules(int channels)
         Read(0xE5F0, 0xE5F1, "startaddr", 0, QByteArray(1, char(1))),
         Write(0xE5F2, 0xE5F3, "startaddr"),
     };
-    return Join({RemarkRules(1), SequenceRules(1), own});
+    return Join({RemarkRules(1), SequenceRules(1), PowerOnRules(1), own});
 }
 
 // The 512-channel show controller: 0x11xx codes, counts in front of requests, long list replies, two-byte
@@ -224,10 +232,8 @@ TRules ShowControllerRules(int channels)
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
-        Read(0xF055, 0xF056, "poweronque", 0, Zeros(2)),
-        Write(0xF057, 0xF058, "poweronque"),
     };
-    return Join({RemarkRules(2), SequenceRules(2), own});
+    return Join({RemarkRules(2), SequenceRules(2), PowerOnRules(2), own});
 }
 
 // The 240-channel show controller: the 0x10xx codes answered with the old layout's reply codes, counts in front
@@ -254,7 +260,7 @@ TRules ShowController240Rules(int channels)
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
     };
-    return Join({RemarkRules(1), SequenceRules(2), own});
+    return Join({RemarkRules(1), SequenceRules(2), PowerOnRules(2), own});
 }
 
 // ---- Further kinds -------------------------------------------------------------------------------------------
