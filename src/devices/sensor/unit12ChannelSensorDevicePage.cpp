@@ -181,13 +181,9 @@ void T12ChannelSensorDevicePage::cboDeviceInDeviceClick()
         return;
     const TWaitCursor hourglass;
     try {
-        const TSensorsHDevice device = ParseSensorsHDevice(text);
-        if (!device.Valid)
-            return;
-        QString dIndex;
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(device.SubNetID), QString::number(device.DeviceID),
-                                           QString(), dIndex);
-        if (dIndex.isEmpty() || !host_.TakeDevice(text))
+        TSensorsHDevice device;
+        const QString dIndex = TakeChosenSensorDevice(host_, text, device);
+        if (dIndex.isEmpty())
             return;
         Cur12SensorDIndex = dIndex;
         const quint16 type = host_.DevType();

@@ -5,6 +5,7 @@
 #include "comm/zanRemarkRequests.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "foundation/zanCheck.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanReplyDisplay.h"
@@ -126,4 +127,17 @@ bool MoveSensorByMAC(ISensorsHEditorHost& host, const QString& newSubNetText, co
     if (changed)
         host.DeviceMoved(SensorsHDeviceEntry(newSubNetID, newDeviceID, model));
     return changed;
+}
+
+QString TakeChosenSensorDevice(ISensorsHEditorHost& host, const QString& entry, TSensorsHDevice& device)
+{
+    device = ParseSensorsHDevice(entry);
+    if (!device.Valid)
+        return {};
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(device.SubNetID), QString::number(device.DeviceID),
+                                       QString(), dIndex);
+    if (dIndex.isEmpty() || !host.TakeDevice(entry))
+        return {};
+    return dIndex;
 }

@@ -3,6 +3,7 @@
 // editor's): the model's picture, and the device remark typed and saved to the window's device.
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
+#include "devices/sensor/unitSensorsHPageKit.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+// The device chosen from a page's list taken as the window's device: its working-table row (DIndex), or an empty
+// text when the entry names no listed device or the window refused it. `device` holds what the entry names.
+QString TakeChosenSensorDevice(ISensorsHEditorHost& host, const QString& entry, TSensorsHDevice& device);
 
 // The model's picture in `image` and its file name in `title`; the delete button follows (the modify right and a
 // picture shown). Nothing without an open project.

@@ -234,13 +234,9 @@ void TSensorTouchPointDevicePage::cboDeviceInDeviceClick()
         return;
     const TWaitCursor hourglass;
     try {
-        const TSensorsHDevice device = ParseSensorsHDevice(text);
-        if (!device.Valid)
-            return;
-        QString dIndex;
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(device.SubNetID), QString::number(device.DeviceID),
-                                           QString(), dIndex);
-        if (dIndex.isEmpty() || !host_.TakeDevice(text))
+        TSensorsHDevice device;
+        const QString dIndex = TakeChosenSensorDevice(host_, text, device);
+        if (dIndex.isEmpty())
             return;
         const quint16 type = host_.DevType();
         host_.State().InfoDeviceType = type;
