@@ -23,8 +23,20 @@ struct THotelChns { quint8 Byte1 = 0; quint8 Byte2 = 0; QString Text; };
 
 struct TRs232Obj { TBytes<4> Head{}; TByteDynArray Data; TBytes<4> Tail{}; };
 struct TRs232To485 { TBytes<3> Head{}; QString Remark; TBytes<2> Mid{}; TArray1<TRs232Obj, 20> Objects; };
-struct TCBUS { TBytes<2> Head{}; TByteDynArray Command; QString Remark; TBytes<4> Tail{}; };
-struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command; };
+// One bus object of a converter command: what the command does on the bus (a control target).
+struct TSumSungObject {
+    quint8 ObjNo = 0;
+    quint8 Kind = 0;            // key-function kind
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint8 Param1 = 0;
+    quint8 Param2 = 0;
+    quint8 RunTimeMinute = 0;   // kinds 93 and 96: a value of their own, not minutes
+    quint8 RunTimeSecond = 0;
+    quint8 IsHadUpdated = 0;
+};
+struct TCBUS { TBytes<2> Head{}; TByteDynArray Command; QString Remark; TBytes<4> Tail{}; TArray1<TSumSungObject, 20> Objects; };
+struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command; TArray1<TSumSungObject, 48> Objects; };
 
 struct TModeLogic { TBytes<16> Head{}; QString Remark; TBytes<4> Tail{}; };
 using TarayMode = TArray1<TModeLogic, 12>;

@@ -40,7 +40,8 @@ struct TTargetEditorEntry {
     quint16 SceneNo = 0;                        // touch-screen scene (18)
     quint16 RowToSelect = 0;                    // grid row chosen after loading, 0 none
     quint8 IsAssembledKey = 0;                  // paged key (2, 14, 22); remote-305 receiver (13)
-    quint8 Page = 0;                            // key page (2, 14, 22, 30); converter grid selector (24)
+    quint8 Page = 0;                            // key page (2, 14, 22, 30); converter grid selector (24);
+                                                // the HAI window's active page (34): 1 key functions, 2 RS232 objects
     quint8 TimerAux = 0;                        // kept only
     quint8 DMXOnOff = 0;                        // 1 the ON list of a DMX input channel (14)
     quint8 ListVariant = 0;                     // 12-channel sensor kind list (16)
@@ -69,6 +70,7 @@ public:
 };
 
 inline constexpr const char* TargetEditorFormName = "frmEditGroupMember";
+inline constexpr quint8 HaiRs232Page = 2;
 
 // Builds the editor for the owner, calls its entry (and the division context when given) and shows it modally.
 // False, after saying "not available yet", while the editor is not registered.

@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
+#include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
@@ -145,6 +146,7 @@ int main(int argc, char* argv[])
     RegisterSimSensorKinds();
     RegisterSimPanelKinds();
     RegisterSimTimerKinds();
+    RegisterSimTargetWriteKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

@@ -2,7 +2,9 @@
 
 #include "backup/zanBackupForms.h"
 #include "mainwindow/zanBusSwitchAnswer.h"
+#include "devices/converter/zanConverterFamily.h"
 #include "devices/dimmer/zanDimmerFamily.h"
+#include "devices/logic/zanLogicFamily.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/room/zanRoomFamily.h"
@@ -22,5 +24,7 @@ void RegisterAllFamilies()
     RegisterPanelFamily();
     RegisterTimerFamily();
     RegisterRoomFamily();
+    RegisterConverterFamily();
+    RegisterLogicFamily();
     RegisterBackupForms();
 }

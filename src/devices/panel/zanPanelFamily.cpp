@@ -1,4 +1,6 @@
 #include "devices/panel/zanPanelFamily.h"
+#include "devices/panel/zanPanelKeyRequests.h"
+#include "mainwindow/zanTargetWriteLinks.h"
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/unitPanel.h"
@@ -20,6 +22,8 @@ void RegisterPanelFamily()
     stores.SaveKeyCloseDelay = SaveKeyCloseDelay;
     stores.SaveDMXStartAddrAndTarryValue = SaveDMXStartAddrAndTarryValue;
     stores.SaveAirObjInfo = [](const QByteArray& frame, quint16) { return SaveAirObjInfo(frame); };
+    // The control-target editor writes key targets through it.
+    TargetWriteRequests().ModifyPanelKeyFunConfig = ModifyPanelKeyFunConfig;
     RegisterFormFactory(PanelEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmPanel(owner); });
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
     RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,

@@ -1,10 +1,14 @@
 #include "devices/room/zanRoomFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/room/zanRoomDivisionReply.h"
+#include "devices/room/zanRoomDivisionRequests.h"
 #include "devices/room/zanUniversalSwitch.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
+    RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
+    TargetWriteRequests().ModifyDivisionKeyMember = ModifyDivisionKeyMember;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // The room devices' start-up registration: while the universal switch tool is open, the dispatcher hands every
-// frame to the tool's handler (HandleUniversalSwitchFrame).
+// frame to the tool's handler (HandleUniversalSwitchFrame); the room-division reply entry (area 20) and the
+// key-target write the control-target editor sends (TargetWriteRequests().ModifyDivisionKeyMember).
 void RegisterRoomFamily();

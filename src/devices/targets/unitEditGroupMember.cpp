@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -26,13 +28,30 @@ TfrmEditGroupMember::TfrmEditGroupMember(QWidget* owner) : TZanFormOf<QDialog>(o
     HideParamWidgets();
 
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(bitbtnClose, &QPushButton::clicked, this, [this] { bitbtnCloseClick(); });
+    connect(bitbtnLoadGroup, &QPushButton::clicked, this, [this] { bitbtnLoadGroupClick(); });
+    connect(bitbtnModifyRemark, &QPushButton::clicked, this, [this] { bitbtnModifyRemarkClick(); });
+    connect(editGroupRemark, &QLineEdit::textChanged, this, [this] { editGroupRemarkChange(); });
+    // Enter in the group number loads the group (and presses no default button of the window).
+    editGroupNO->installEventFilter(this);
     connect(PopMenuCurModifilyInfo, &QAction::triggered, this, [this] { PopMenuCurModifilyInfoClick(); });
     strgrdMember->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(strgrdMember, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (state_.CallerKind == 2)
             popMenuCur->popup(strgrdMember->viewport()->mapToGlobal(at));
     });
+}
+
+bool TfrmEditGroupMember::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editGroupNO && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bitbtnLoadGroupClick();
+            return true;
+        }
+    }
+    return TZanFormOf<QDialog>::eventFilter(watched, event);
 }
 
 void TfrmEditGroupMember::SetFormCaptions()

@@ -27,6 +27,7 @@
 #include "devices/targets/zanTargetParamRules.h"
 #include "devices/targets/unitPopCurModifily.h"
 #include "foundation/zanQuestion.h"
+#include "mainwindow/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
@@ -137,6 +138,23 @@ public:
     // Yes/No/Cancel about the changed rows of the logic group; nothing when no row is changed.
     std::optional<TAnswer> AskSaveChangedRows();
 
+    // ---- Window life ----
+    // The close question: changed rows are offered to Save (public/99910); after a save the touch-screen scene
+    // editor or the timer's group management shows its targets again; the logic caller is asked about its
+    // still changed rows, where Cancel keeps the window. False (nothing asked) while a save or a group read
+    // waits. Every close runs it: the close button, the title bar and Escape.
+    bool FormCloseQuery();
+    void bitbtnCloseClick() { close(); }
+    // Set while a save, a group read or a remark write waits: the window refuses to close.
+    bool IsBusy() const { return busy_ > 0; }
+
+    // ---- Logic groups (caller kind 51) ----
+    void bitbtnLoadGroupClick();
+    void bitbtnModifyRemarkClick();
+    void editGroupRemarkChange();
+    // The 20 members just read into rows 1..20.
+    void ShowLogicGroupMembers(const TLogicGroupMembers& members);
+
     const TTargetEditorState& State() const { return state_; }
     TTargetEditorState& MutableState() { return state_; }
     const TTargetParamLists& ParamLists() const { return lists_; }
@@ -216,6 +234,9 @@ public:
 
 protected:
     void SetFormCaptions() override;
+    void done(int result) override;
+    // editGroupNOKeyPress: Enter in the group number loads the group.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -251,7 +272,24 @@ private:
     void AddressPartChange(QLineEdit* edit, QCheckBox* sync, int col);
     bool CheckRunTime(bool brightnessKind);
 
+    // Holds the window busy for a wait (IsBusy).
+    class TBusyHold {
+    public:
+        explicit TBusyHold(TfrmEditGroupMember& window) : window_(window) { ++window_.busy_; }
+        ~TBusyHold() { --window_.busy_; }
+        TBusyHold(const TBusyHold&) = delete;
+        TBusyHold& operator=(const TBusyHold&) = delete;
+    private:
+        TfrmEditGroupMember& window_;
+    };
+    void RefreshCallersAfterSave();
+    ILogicGroupLink* LogicGroupLink() const;
+    // The group number typed, checked 1..1000 with IsNumericOrNA's message; nothing for "N/A" or a refused text.
+    std::optional<quint16> TypedGroupNo();
+
     TTargetEditorState state_;
     TTargetParamLists lists_;
     int curRow_ = 0;
+    int busy_ = 0;
+    bool closeAsked_ = false;
 };

@@ -59,6 +59,7 @@ void TfrmEditGroupMember::bitbtnModifyDeviceClick()
         if (!MayWrite())
             return;
         TWaitCursor wait;
+        TBusyHold busy(*this);
         bitbtnModifyDevice->setEnabled(false);
         TTargetSaveContext context{state_, *strgrdMember, lists_, CallerLink(), windowTitle()};
         result = RunTargetSave(context);

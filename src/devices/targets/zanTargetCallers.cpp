@@ -152,7 +152,10 @@ void NumberedListView(quint8 kind, const TTargetEditorEntry& e, const ITargetCal
         v.IconFile = QStringLiteral("RemoteSender.ico");
     if (kind == 33 || kind == 34)
         v.BoxTitle = CallerText(texts, TTargetCallerText::ControlPage);
-    v.Rows = Rows(CallerWindowName(kind, e), TTargetCallerGrid::Objects, kind == 13, false);
+    // The HAI converter's page 2 lists its RS232 objects, page 1 its key functions.
+    const TTargetCallerGrid grid =
+        kind == 34 && e.Page == HaiRs232Page ? TTargetCallerGrid::CommandObjects : TTargetCallerGrid::Objects;
+    v.Rows = Rows(CallerWindowName(kind, e), grid, kind == 13, false);
 }
 
 } // namespace

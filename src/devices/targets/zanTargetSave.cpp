@@ -199,6 +199,12 @@ void CopyBackToCaller(TTargetSaveContext& ctx)
     const TTargetEditorState& s = ctx.State;
     if (!s.IsTargetSaved || !HasCopyBack(s.CallerKind, s.Entry))
         return;
+    CopyRowsToCallerGrid(ctx);
+}
+
+void CopyRowsToCallerGrid(TTargetSaveContext& ctx)
+{
+    const TTargetEditorState& s = ctx.State;
     const TTargetCallerView view = CallerView(s.CallerKind, s.Entry, nullptr, QString());
     if (!view.Rows.WindowName.isEmpty())
         CopyRowsToCaller(ctx, view.Rows);

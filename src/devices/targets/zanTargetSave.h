@@ -91,3 +91,6 @@ bool HasCopyBack(quint8 callerKind, const TTargetEditorEntry& entry);
 // The editor's data rows (columns 1..7) into the grid they were loaded from; nothing unless IsTargetSaved is set,
 // the kind has a copy-back and its window is open.
 void CopyBackToCaller(TTargetSaveContext& ctx);
+// The editor's data rows (columns 1..7) into the caller's grid they were loaded from, whatever was saved (the HAI
+// writer after each written row); nothing while the caller window is not open.
+void CopyRowsToCallerGrid(TTargetSaveContext& ctx);

@@ -2,6 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 #include "devices/targets/unitPopCurModifily.h"
+#include "devices/targets/zanTargetKeyFunWriters.h"
 #include "ui/zanFormRegistry.h"
 
 void RegisterTargetsFamily()
@@ -10,4 +11,5 @@ void RegisterTargetsFamily()
                         [](QWidget* owner) -> QWidget* { return new TfrmEditGroupMember(owner); });
     RegisterFormFactory(QStringLiteral("frmCurModifilyMode"),
                         [](QWidget* owner) -> QWidget* { return new TfrmCurModifilyMode(owner); });
+    RegisterKeyFunctionCallerWriters();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The control-target editor's start-up registration: its window by name ("frmEditGroupMember"), which the
-// families open through OpenTargetEditor(). Its writers register themselves as they are built
-// (RegisterTargetWriter, zanTargetSave.h).
+// families open through OpenTargetEditor(), and the writers built so far (RegisterTargetWriter, zanTargetSave.h):
+// those of the key-function callers (zanTargetKeyFunWriters.h).
 
 void RegisterTargetsFamily();

@@ -1,0 +1,11 @@
+#include "devices/logic/zanLogicFamily.h"
+
+#include "comm/zanReplyRegistry.h"
+#include "devices/logic/zanLogicGroupRequests.h"
+#include "mainwindow/zanTargetWriteLinks.h"
+
+void RegisterLogicFamily()
+{
+    RegisterReplyEntry({51}, ReceiveUDPOfLogic);
+    TargetWriteRequests().ModifyLogicGroupRemark = ModifyLogicGroupRemark;
+}

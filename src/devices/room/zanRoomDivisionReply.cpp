@@ -1,0 +1,16 @@
+#include "devices/room/zanRoomDivisionReply.h"
+
+#include "comm/zanFrame.h"
+#include "comm/zanWriteConfirmation.h"
+#include "devices/room/zanRoomDivisionRequests.h"
+#include "foundation/zanPublicVariant.h"
+
+void ReceiveUDPOfRoomDivision(const QByteArray& frame, quint16 op, quint16)
+{
+    if (op != 0xE21B && op != 0xE46B)
+        return;
+    ConfirmWrite(frame, op, [](const TFrameView& f) {
+        return f.SourceDeviceType() == DivisionCombinationType
+               || (f.Payload(1) == CurObjNo && f.Payload(2) == CurSubObjNo);
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Simulated devices that take the control-target editor's writes and keep them in their memory:
+//
+// - room division 200 (combinations) and 202 (groups): 0xE46A [combination, key, target, record] and 0xE21A
+//   [key, target, record], kept as "divmember" + the leading numbers; answered 0xE46B [F8] and 0xE21B
+//   [F8, key, target];
+// - area-24 converters 1005-1009, 1013, 1016: 0xE407, 0xE416, 0xDA57 [command, object, 7 bytes], kept as
+//   "convobject" + op (two bytes) + command + object; answered op + 1 [F8, command, object];
+// - the HAI converter 1030: 0x023A with a 10-byte record, each kept as "haiobject" + its order of arrival (one
+//   byte from 0); answered 0x023B [F8];
+// - the logic controller 1102: 0xDA32 [group high, low, 20 remark bytes], kept as "groupremark" + the group;
+//   answered 0xDA33 [F8, group high, low].
+// A device that refuses writes answers with F5 and keeps nothing; a payload shorter than its record gets no answer.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+class TSimDevice;
+
+inline const QByteArray SimDivisionMemberSlot = QByteArrayLiteral("divmember");
+inline const QByteArray SimConverterObjectSlot = QByteArrayLiteral("convobject");
+inline const QByteArray SimHaiObjectSlot = QByteArrayLiteral("haiobject");
+inline const QByteArray SimGroupRemarkSlot = QByteArrayLiteral("groupremark");
+
+void RegisterSimTargetWriteKinds();
+
+// The converter object a device keeps for a write code, command and object; empty when none.
+QByteArray SimConverterObject(const TSimDevice& device, quint16 op, quint8 command, quint8 object);
