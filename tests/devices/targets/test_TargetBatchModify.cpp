@@ -178,13 +178,6 @@ TEST_F(TargetBatchModifyTest, KindWithoutBatchTypeOnlyMarks)
 TEST_F(TargetBatchModifyTest, NextSaveSendsTheBatchRowsWithTheEditedOnes)
 {
     QList<int> sent;
-    RegisterTargetWriter(TTargetWriterId::KeyFun, [&sent](TTargetSaveContext& ctx) {
-        JoinBatchMarks(ctx.State);
-        return RunTargetRowPass(ctx, [&sent](int row, const TTargetRowTexts&) {
-            sent << row;
-            return TRowWrite::Written;
-        });
-    });
     OpenBatch(6);
     Choose(1);
     editor->editFirst->setText("5");
@@ -192,6 +185,14 @@ TEST_F(TargetBatchModifyTest, NextSaveSendsTheBatchRowsWithTheEditedOnes)
         d.editStar->setText("3");
         d.editEnd->setText("4");
         d.btnModifily->click();
+    });
+    // In place of the family's key writer (registered with the dialog): the rows it would send.
+    RegisterTargetWriter(TTargetWriterId::KeyFun, [&sent](TTargetSaveContext& ctx) {
+        JoinBatchMarks(ctx.State);
+        return RunTargetRowPass(ctx, [&sent](int row, const TTargetRowTexts&) {
+            sent << row;
+            return TRowWrite::Written;
+        });
     });
     editor->bitbtnModifyDeviceClick();
     EXPECT_EQ(sent, QList<int>({1, 3, 4}));

@@ -88,7 +88,8 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
     const auto reply = [rule](const QByteArray& bytes) { return TSimAnswer{rule->Reply, bytes, rule->LongReply}; };
     const int nth = ++RequestCounts[request.OperationCode()];
     for (const TSimFault& fault : Faults)
-        if (fault.Request == request.OperationCode() && nth >= fault.FromNth)
+        if (fault.Request == request.OperationCode() && nth >= fault.FromNth
+            && (fault.Times == 0 || nth < fault.FromNth + fault.Times))
             return fault.Refuse ? std::optional(reply(key + char(SimRefused))) : std::nullopt;
     if (rule->Build) {
         const std::optional<QByteArray> built = rule->Build(*this, request);

@@ -65,11 +65,13 @@ struct TSimAnswer {
 };
 
 // A fault of a device: from the n-th request of a code on (1: the first), counting every request of that code
-// the device takes, retries included, it stays silent or refuses (the key and 0xF5), and it keeps doing so.
+// the device takes, retries included, it stays silent or refuses (the key and 0xF5), and it keeps doing so
+// (or does so `Times` times).
 struct TSimFault {
     quint16 Request = 0;
     int FromNth = 1;
     bool Refuse = false;
+    int Times = 0;   // 0: every request from the n-th on; else only that many of them
 };
 
 class TSimDevice {
