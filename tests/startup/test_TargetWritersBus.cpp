@@ -12,6 +12,7 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
+#include "mainwindow/zanTargetWriteLinks.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
@@ -73,9 +74,13 @@ protected:
 
     // The caller window under its name with these rows (cells of columns 2..7 a row, column 1 its number).
     template <typename TCaller = TFakeTargetCaller>
-    TCaller& AddCaller(TTargetCallerGrid grid, const QList<QStringList>& rows, const QString& name = {})
+    TCaller& AddCaller(TTargetCallerGrid grid, const QList<QStringList>& rows, const QString& name = QStringLiteral("frmPanel"))
     {
-        auto caller = name.isEmpty() ? std::make_unique<TCaller>() : std::make_unique<TCaller>(name);
+        std::unique_ptr<TCaller> caller;
+        if constexpr (std::is_same_v<TCaller, TFakeTargetCaller>)
+            caller = std::make_unique<TCaller>(name);
+        else
+            caller = std::make_unique<TCaller>();
         TTargetGridRows grid0{{"", "No.", "Subnet", "Device", "Kind", "P1", "P2", "P3"}};
         for (int i = 0; i < rows.size(); ++i)
             grid0 << (QStringList{QString::number(i + 1), QString::number(i + 1)} + rows[i]);
@@ -171,6 +176,7 @@ TEST_F(TargetWritersBusTest, WirelessAndDMXCallersSendTheirLastByte)
               "0:0,2:85")
         << "only the remote address's row is updated";
 
+    callers.clear();
     AddCaller(TTargetCallerGrid::DMXOnTargets, {{"1", "9", "Curtain switch", "1(Curtain)", "Close(Status)", "N/A"}},
               QStringLiteral("frmDMX"));
     Open({.ModelText = "DMX input", .SubNetID = Sub, .DeviceID = DMXInput, .DeviceType = 2214, .KeyNo = 3,
@@ -198,6 +204,7 @@ TEST_F(TargetWritersBusTest, RoomDivisionKeysOfGroupTwoAndTheCombinationModel)
               "100|255|4|1")
         << "stored as the kind the user chose";
 
+    callers.clear();
     AddCaller(TTargetCallerGrid::Objects, {{"2", "7", "Single channel", "4(Channel)", "60(Level)", "0:10"}},
               QStringLiteral("frmRoomDivision"));
     editor = std::make_unique<TfrmEditGroupMember>();
@@ -224,6 +231,7 @@ TEST_F(TargetWritersBusTest, ConverterObjectsByTypeAndTable)
     EXPECT_EQ(std::tuple(kept.Kind, kept.DeviceID, kept.Param2, kept.RunTimeMinute, kept.IsHadUpdated),
               std::tuple(quint8(89), quint8(8), quint8(100), quint8(1), quint8(1)));
 
+    callers.clear();
     AddCaller(TTargetCallerGrid::CommandObjects, {{"1", "9", "Scene", "1(Zone)", "3(Scene)", "N/A"}},
               QStringLiteral("frmSumSungConvertToZanBus"));
     Open({.ModelText = "RS485", .SubNetID = Sub, .DeviceID = CBus, .DeviceType = 1013, .KeyNo = 2, .Page = 3});
@@ -252,6 +260,18 @@ TEST_F(TargetWritersBusTest, HaiRowsAreEachTriedAndAFailedOneStaysMarked)
     EXPECT_TRUE(editor->bitbtnModifyDevice->isEnabled());
     EXPECT_TRUE(Save({}));
     EXPECT_EQ(bus.PayloadsOf(0x023A).size(), 4u);
+}
+
+TEST_F(TargetWritersBusTest, InChineseTheRowsCarryThatLanguagesNotes)
+{
+    LanguageType = 0;
+    OpenLanguageFile(0);
+    AddCaller(TTargetCallerGrid::KeyTargets, {{"1", "9", "窗帘开关", "1(窗帘)", "关闭(状态)", "N/A"},
+                                              {"1", "9", "广播回路", "N/A", "30(亮度)", "0:20"}});
+    Open({.ModelText = "Large panel", .SubNetID = Sub, .DeviceID = LargePanel, .DeviceType = 604, .KeyNo = 1});
+    EXPECT_TRUE(Save({1, 2}));
+    EXPECT_EQ(bus.PayloadsOf(0xE002), (std::vector<QByteArray>{Bytes({1, 1, 92, 1, 9, 1, 2, 0, 0, 0}),
+                                                                Bytes({1, 2, 89, 1, 9, 255, 30, 0, 20, 0})}));
 }
 
 TEST_F(TargetWritersBusTest, AFunctionNumberOnTheOpenSide)
