@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 
 // frmPanel: its key-function page's open/close choice. The key writer adds 49 to the function number of a
 // target written while the open side (rbOpen) is shown and chosen.
