@@ -10,6 +10,9 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/zanConverterState.h"
 #include "devices/targets/zanTargetKeyFunWriters.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetWriteLinks.h"
@@ -272,6 +275,22 @@ TEST_F(TargetWritersBusTest, InChineseTheRowsCarryThatLanguagesNotes)
     EXPECT_TRUE(Save({1, 2}));
     EXPECT_EQ(bus.PayloadsOf(0xE002), (std::vector<QByteArray>{Bytes({1, 1, 92, 1, 9, 1, 2, 0, 0, 0}),
                                                                 Bytes({1, 2, 89, 1, 9, 255, 30, 0, 20, 0})}));
+}
+
+TEST_F(TargetWritersBusTest, LogicGroupRemarkAsTwentyBusBytes)
+{
+    bus.AddDevice(Sub, 50, 1102);
+    SaveSearchedDevice(Sub, 50, 1102, 0, 0, false, QString(), true);
+    EXPECT_TRUE(CallModifyLogicGroupRemark(Sub, 50, 300, QStringLiteral(" 会议室照明组合场景ABCDE ")));
+    const QByteArray gbk = TextToBusBytes(QStringLiteral("会议室照明组合场景AB"));
+    ASSERT_EQ(gbk.size(), 20);
+    EXPECT_EQ(bus.PayloadsOf(0xDA32), std::vector<QByteArray>{Bytes({1, 44}) + gbk});
+    EXPECT_TRUE(CallModifyLogicGroupRemark(Sub, 50, 7, QStringLiteral("Hall")));
+    EXPECT_EQ(bus.PayloadsOf(0xDA32).back(), Bytes({0, 7}) + QByteArray("Hall") + QByteArray(16, '\0'));
+    EXPECT_EQ(TProfileIni(UserFilePath(UserFile::LogicGroupRemarks)).ReadString("REMARK7", "REMARK"), "Hall");
+    bus.FindDevice(Sub, 50)->RefuseWrites = true;
+    EXPECT_FALSE(CallModifyLogicGroupRemark(Sub, 50, 8, QStringLiteral("Refused")));
+    EXPECT_FALSE(TProfileIni(UserFilePath(UserFile::LogicGroupRemarks)).SectionExists("REMARK8"));
 }
 
 TEST_F(TargetWritersBusTest, AFunctionNumberOnTheOpenSide)

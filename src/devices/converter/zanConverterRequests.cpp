@@ -67,6 +67,9 @@ QByteArray SumSungObjectPayload(const TConverterObject& o)
 
 bool ModifySumSungObject(quint8 subNetID, quint8 deviceID, const TConverterObject& object)
 {
+    // A type without an object write would go out as operation 0: nothing is sent.
+    if (SumSungObjectOp(object.DeviceType, object.GridSel) == 0)
+        return false;
     return RunDeviceRequest(
         [&] {
             TBusRequest request = DeviceRequest(subNetID, deviceID, SumSungObjectOp(object.DeviceType, object.GridSel),

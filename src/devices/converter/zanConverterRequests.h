@@ -4,7 +4,7 @@
 // ModifySumSungObject writes one bus object of a command: [command, object, kind, sub-net, device, first,
 // second, run time] (9 bytes); the run time is third and 0 for kinds 93 and 96, else third x 60 + fourth seconds,
 // high byte first. Op 0xE407 for 1005; for the C-BUS types 0xDA57 with table kind 3, else 0xE416 (another type:
-// op 0). CurObjNo := command, CurSubObjNo := object; the answer (op + 1) must echo both. 4 tries of 1999 ms; a
+// op 0, and nothing is sent: false). CurObjNo := command, CurSubObjNo := object; the answer (op + 1) must echo both. 4 tries of 1999 ms; a
 // refusal public/99917, four misses frmMainZanVelmora/00984, both false; true on the answer or while closing.
 
 #include "mainwindow/zanTargetWriteLinks.h"
