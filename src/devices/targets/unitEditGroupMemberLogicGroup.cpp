@@ -23,10 +23,10 @@ namespace {
 constexpr int MaxGroupNo = 1000;
 constexpr int GroupRemarkBytes = 20;
 
-// A number followed by its unit, public/<key>.
-QString WithUnit(quint8 value, const char* key)
+// A number followed by its unit.
+QString WithUnit(quint8 value, const QString& unit)
 {
-    return QString::number(value) + "(" + GetLanguageText("public", key) + ")";
+    return QString::number(value) + "(" + unit + ")";
 }
 
 QString RunTimeOf(const TLogicGroupMemberRecord& m)
@@ -38,21 +38,24 @@ QString RunTimeOf(const TLogicGroupMemberRecord& m)
 QStringList ParamCellsOf(const TLogicGroupMemberRecord& m)
 {
     const QString levelUnit = "(" + GetLanguageText("frmQueControl", "00647") + ")";
+    const QString zone = GetLanguageText("public", "99840");
+    const QString switchNo = GetLanguageText("public", "99843");
+    const QString state = "(" + GetLanguageText("public", "99844") + ")";
     switch (m.Kind) {
-    case 0: return {WithUnit(m.First, "99840"), WithUnit(m.Second, "99841"), NotApplicable};
-    case 1: return {WithUnit(m.First, "99840"), WithUnit(m.Second, "99842"), NotApplicable};
-    case 2:
-        return {WithUnit(m.First, "99843"),
-                GetUniversalSwitchStatusNoteFrmID(m.Second) + "(" + GetLanguageText("public", "99844") + ")",
+    case 0: return {WithUnit(m.First, zone), WithUnit(m.Second, GetLanguageText("public", "99841")), NotApplicable};
+    case 1: return {WithUnit(m.First, zone), WithUnit(m.Second, GetLanguageText("public", "99842")), NotApplicable};
+    case 2: return {WithUnit(m.First, switchNo), GetUniversalSwitchStatusNoteFrmID(m.Second) + state, NotApplicable};
+    case 4:
+        return {WithUnit(m.First, GetLanguageText("public", "99912")), QString::number(m.Second) + levelUnit,
+                RunTimeOf(m)};
+    case 5:
+        return {GetLanguageText("public", "99919"), WithUnit(m.Second, GetLanguageText("public", "99841")),
                 NotApplicable};
-    case 4: return {WithUnit(m.First, "99912"), QString::number(m.Second) + levelUnit, RunTimeOf(m)};
-    case 5: return {GetLanguageText("public", "99919"), WithUnit(m.Second, "99841"), NotApplicable};
     case 6: return {GetLanguageText("public", "99920"), QString::number(m.Second) + levelUnit, RunTimeOf(m)};
     case 7: {
         QString curtain;
         GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), m.Second, curtain);
-        return {WithUnit(m.First, "99843"), curtain.trimmed() + "(" + GetLanguageText("public", "99844") + ")",
-                NotApplicable};
+        return {WithUnit(m.First, switchNo), curtain.trimmed() + state, NotApplicable};
     }
     default: return {QString::number(m.First), QString::number(m.Second), NotApplicable};
     }
