@@ -175,7 +175,7 @@ bool TfrmEditQueBright::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, co
         CurDeviceArea = deviceArea;
         dIndex_ = dIndex.trimmed();
         CurDeviceType = GetDeviceTypeFrmModelOnQuery(PublicQuery1, subNetID, deviceID, model, true);
-        ChnsCount = GetMaxValueFrmModel(model);
+        ChnsCount = CurDeviceType != 0 ? GetMaxValueFrmDeviceType(CurDeviceType) : GetMaxValueFrmModel(model);
         CurMaxLevel = GetMaxLevel(deviceArea, CurDeviceType, QueShowStyle);
         IsDevice512 = DeviceTypeIs512(CurDeviceType);
         IsHotelDevice = DeviceTypeIsHotel(CurDeviceType);

@@ -155,7 +155,7 @@ void TfrmEditQueBright::scrbarBrightChange()
             const QSignalBlocker quiet(editBright);
             editBright->setText(position);
         }
-        if (chkSynBright->isChecked() && chkSynBright->isVisible()) {
+        if (chkSynBright->isChecked() && chkSynBright->isVisibleTo(this)) {
             ApplyLevelToAllRows(position);
         } else if (!IsSelectingChns && curChannelRow_ >= 1) {
             if (strgrdQueBright->Cells(ValueCol, curChannelRow_).trimmed() != position) {
@@ -169,13 +169,11 @@ void TfrmEditQueBright::scrbarBrightChange()
 
 void TfrmEditQueBright::scrbarBrightExit()
 {
-    if (IsClosing && !isVisible())
-        return;
     Quietly([this] {
         if (!IsCurSceneMarked() || curChannelRow_ < 1)
             return;
         const TFormDisabled busy(this);
-        const bool all = chkSynBright->isChecked() && chkSynBright->isVisible();
+        const bool all = chkSynBright->isChecked() && chkSynBright->isVisibleTo(this);
         if (!all)
             strgrdQueBright->SetCells(ValueCol, curChannelRow_, editBright->text().trimmed());
         const std::optional<int> row = all ? std::nullopt : std::optional<int>(curChannelRow_);
@@ -202,7 +200,7 @@ void TfrmEditQueBright::cboRelayStatusChange()
 {
     Quietly([this] {
         const QString text = cboRelayStatus->currentText().trimmed();
-        if (chkSynBright->isChecked() && chkSynBright->isVisible())
+        if (chkSynBright->isChecked() && chkSynBright->isVisibleTo(this))
             ApplyLevelToAllRows(text);
         ApplySaveButtonRule();
         cboRelayStatusExit();
@@ -219,7 +217,7 @@ void TfrmEditQueBright::cboRelayStatusExit()
         const TFormDisabled busy(this);
         const QString text = cboRelayStatus->currentText().trimmed();
         std::optional<int> row;
-        if (chkSynBright->isChecked() && chkSynBright->isVisible()) {
+        if (chkSynBright->isChecked() && chkSynBright->isVisibleTo(this)) {
             if (!IsCurSceneMarked())
                 return;
         } else {
@@ -331,7 +329,7 @@ void TfrmEditQueBright::spineditMinuteChange(QSpinBox* changed)
 void TfrmEditQueBright::spineditMinuteExit()
 {
     Quietly([this] {
-        if (!panQueRunTime->isVisible() && !IsClosing)
+        if (!panQueRunTime->isVisibleTo(this))
             return;
         ApplyRunTime(QueTimeText({spineditMinute->value(), spineditSecond->value(), 0}, false), true);
     });
@@ -372,7 +370,7 @@ void TfrmEditQueBright::spineditMinute1Change(QSpinBox* changed)
 void TfrmEditQueBright::spineditMinute1Exit()
 {
     Quietly([this] {
-        if (!panRunTimeOfShowController->isVisible() && !IsClosing)
+        if (!panRunTimeOfShowController->isVisibleTo(this))
             return;
         ApplyRunTime(QueTimeText({spineditMinute1->value(), spineditSecond1->value(), spinTenthSecond1->value()}, true),
                      true);
@@ -457,10 +455,10 @@ void TfrmEditQueBright::pomnuitemPasteQueClick()
         if (curSceneRow_ >= 1)
             strgrdQue->SetCells(ValueCol, curSceneRow_, CopiedRunTime);
         const TQueTime time = QueTimeOfText(CopiedRunTime);
-        if (panQueRunTime->isVisible()) {
+        if (panQueRunTime->isVisibleTo(this)) {
             SetSpin(spineditMinute, time.Minute);
             SetSpin(spineditSecond, time.Second);
-        } else if (panRunTimeOfShowController->isVisible()) {
+        } else if (panRunTimeOfShowController->isVisibleTo(this)) {
             SetSpin(spineditMinute1, time.Minute);
             SetSpin(spineditSecond1, time.Second);
             SetSpin(spinTenthSecond1, time.Tenth);

@@ -128,19 +128,19 @@ void TfrmEditQueBright::scrbarBrightScroll(int action)
 
 void TfrmEditQueBright::FinishEditInProgress()
 {
-    if (panQueRunTime->isVisible() && !IsShowController)
+    if (panQueRunTime->isVisibleTo(this) && !IsShowController)
         spineditMinuteExit();
-    if (panRunTimeOfShowController->isVisible() && IsShowController)
+    if (panRunTimeOfShowController->isVisibleTo(this) && IsShowController)
         spineditMinute1Exit();
-    if (IsHotelDevice && cboOnOff->isVisible())
+    if (IsHotelDevice && cboOnOff->isVisibleTo(this))
         cboOnOffExit();
-    if (IsHotelDevice && cboCurtainStatus->isVisible())
+    if (IsHotelDevice && cboCurtainStatus->isVisibleTo(this))
         cboCurtainStatusExit();
-    if (cboRelayStatus->isVisible())
+    if (cboRelayStatus->isVisibleTo(this))
         cboRelayStatusExit();
-    if (panQueBright->isVisible())
+    if (panQueBright->isVisibleTo(this))
         scrbarBrightExit();
-    if (cboTimeDL->isVisible())
+    if (cboTimeDL->isVisibleTo(this))
         cboTimeDLExit();
 }
 
@@ -177,11 +177,12 @@ bool TfrmEditQueBright::WriteSceneToDevice(int row, const QString& dIndex)
                          quint8(time.Second), QueLevelsByPosition(levelOfChannel, ChnsCount), IsShowController,
                          quint8(time.Tenth)))
         return false;
+    // What the module took is what the working tables hold from now on.
     return RunInTransaction([&] {
         for (const auto& [channel, level] : levelOfChannel)
-            if (!ExecSQL(QStringLiteral("update tmpQueBright set QtyBright=?,IsHadUpdatedQtyBright=1 where DIndex=? "
-                                        "and ZoneIndex=? and QueIndex=? and ChnsIndex=?"),
-                         TSqlParams{level} + key + TSqlParams{channel}))
+            if (!UpsertQueRow("tmpQueBright",
+                              {{"DIndex", key[0]}, {"ZoneIndex", key[1]}, {"QueIndex", key[2]}, {"ChnsIndex", channel}},
+                              {{"QtyBright", level}, {"IsHadUpdatedQtyBright", 1}}))
                 return false;
         return ExecSQL(QStringLiteral("update tmpQue set QtyRunTimeMinute=?,QtyRunTimeSecond=?,QtyRunTimeTenthSecond=?,"
                                       "IsQueCtrl=1 where DIndex=? and ZoneIndex=? and QueIndex=?"),
