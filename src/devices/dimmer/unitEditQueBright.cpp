@@ -102,6 +102,7 @@ TfrmEditQueBright::TfrmEditQueBright(QWidget* owner)
     timTimeOutInEditQue->setInterval(PreviewPaceMs);
 
     CreateFrame();
+    LayOutForArea();   // again by the entry, for the area's captions
     pomnuitemPasteQue->setEnabled(false);
     HideCellEditors();
     ClearTmpEditQueBright();
