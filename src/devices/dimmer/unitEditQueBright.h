@@ -185,6 +185,8 @@ private:
     void ApplyRunTime(const QString& text, bool writeCurrent);
     // A level text applied to every channel row (chkSynBright) or to the current one.
     void ApplyLevelToAllRows(const QString& text);
+    // The hotel module's on/off or curtain state chosen for the current channel row (either way).
+    void StateComboExit(QComboBox* combo);
     void FinishEditInProgress();
     bool WriteSceneToDevice(int row, const QString& dIndex);
     QByteArray PreviewLevels(bool& ok) const;

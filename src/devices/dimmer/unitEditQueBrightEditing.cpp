@@ -255,25 +255,20 @@ void TfrmEditQueBright::cboCurtainStatusChange()
 
 void TfrmEditQueBright::cboOnOffExit()
 {
-    Quietly([this] {
-        if (curChannelRow_ < 1 || cboOnOff->currentIndex() < 0)
-            return;
-        const QString text = cboOnOff->currentText().trimmed();
-        if (text == strgrdQueBright->Cells(ValueCol, curChannelRow_).trimmed())
-            return;
-        const TFormDisabled busy(this);
-        MarkCurScene();
-        strgrdQueBright->SetCells(ValueCol, curChannelRow_, text);
-        UpdateToTmpTable(curChannelRow_);
-    });
+    StateComboExit(cboOnOff);
 }
 
 void TfrmEditQueBright::cboCurtainStatusExit()
 {
-    Quietly([this] {
-        if (curChannelRow_ < 1 || cboCurtainStatus->currentIndex() < 0)
+    StateComboExit(cboCurtainStatus);
+}
+
+void TfrmEditQueBright::StateComboExit(QComboBox* combo)
+{
+    Quietly([this, combo] {
+        if (curChannelRow_ < 1 || combo->currentIndex() < 0)
             return;
-        const QString text = cboCurtainStatus->currentText().trimmed();
+        const QString text = combo->currentText().trimmed();
         if (text == strgrdQueBright->Cells(ValueCol, curChannelRow_).trimmed())
             return;
         const TFormDisabled busy(this);
