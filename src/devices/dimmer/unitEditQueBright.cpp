@@ -146,16 +146,18 @@ void TfrmEditQueBright::CreateCellEditors()
 void TfrmEditQueBright::SetFormCaptions()
 {
     const bool relay = CurDeviceArea == RelayArea;
-    setWindowTitle(GetLanguageText("frmEditQueBright", relay ? "01816" : "01800"));
-    chkSynBright->setText(GetLanguageText("frmEditQueBright", relay ? "01817" : "01805"));
-    grpQueBright->setTitle(GetLanguageText("frmEditQueBright", relay ? "01818" : "01808"));
+    setWindowTitle(relay ? GetLanguageText("frmEditQueBright", "01816") : GetLanguageText("frmEditQueBright", "01800"));
+    chkSynBright->setText(relay ? GetLanguageText("frmEditQueBright", "01817")
+                                : GetLanguageText("frmEditQueBright", "01805"));
+    grpQueBright->setTitle(relay ? GetLanguageText("frmEditQueBright", "01818")
+                                 : GetLanguageText("frmEditQueBright", "01808"));
     strgrdQue->SetCells(1, 0, GetLanguageText("frmEditQueBright", "01809"));
     strgrdQue->SetCells(2, 0, GetLanguageText("frmEditQueBright", "01810"));
     strgrdQue->SetCells(3, 0, CurDeviceArea == DALIArea ? GetLanguageText("2006-10-26", "00013")
                                                         : GetLanguageText("frmEditQueBright", "01811"));
     strgrdQueBright->SetCells(1, 0, GetLanguageText("public", "99912"));
     strgrdQueBright->SetCells(2, 0, GetLanguageText("public", "99913"));
-    QString level = GetLanguageText("frmEditQueBright", relay ? "01815" : "01814");
+    QString level = relay ? GetLanguageText("frmEditQueBright", "01815") : GetLanguageText("frmEditQueBright", "01814");
     // Raw values of the 512-channel models carry no unit.
     if (IsDevice512 && QueShowStyle == 1 && level.contains(QLatin1Char('(')))
         level = level.left(level.indexOf(QLatin1Char('('))).trimmed();
