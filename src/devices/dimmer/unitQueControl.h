@@ -245,6 +245,7 @@ public:
     void SetGridColumn(TQueGrid grid, int column, const QStringList& texts) override;
     void ChooseDeviceAgain(TQuePage page) override;
     void ShowChannelsOfChosenZone() override;
+    void ShowLevelsOfChosenScene() override;
     void ShowSequencesOfChosenZone() override;
     // The page grid a dialog names; nullptr for none.
     TZanStringGrid* GridOf(TQueGrid grid) const;

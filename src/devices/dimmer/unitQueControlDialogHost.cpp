@@ -4,6 +4,7 @@
 
 #include "devices/dimmer/unitQueFirePage.h"
 #include "devices/dimmer/unitQueGroupPage.h"
+#include "devices/dimmer/unitQueScenePage.h"
 #include "ui/zanStringGrid.h"
 
 namespace {
@@ -48,6 +49,12 @@ void TfrmQueControl::ChooseDeviceAgain(TQuePage page)
 void TfrmQueControl::ShowChannelsOfChosenZone()
 {
     tabsheetZone->StrgrdOnSelectCellInZone(2, tabsheetZone->strgrdZoneInZone->Row());
+}
+
+void TfrmQueControl::ShowLevelsOfChosenScene()
+{
+    const int row = tabsheetQue->lblCurQueValueInQue->text().toInt() - tabsheetQue->lblFrmQueValueInQue->text().toInt() + 1;
+    tabsheetQue->ShowChnsOfQue(5, row);
 }
 
 void TfrmQueControl::ShowSequencesOfChosenZone()

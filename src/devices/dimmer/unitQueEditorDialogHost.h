@@ -45,6 +45,8 @@ public:
     virtual void ChooseDeviceAgain(TQuePage page) = 0;
     // The zone page shows the channels of its chosen zone row again.
     virtual void ShowChannelsOfChosenZone() = 0;
+    // The scene page shows the channels and levels of its current scene again (ShowChnsOfQue 5).
+    virtual void ShowLevelsOfChosenScene() = 0;
     // The sequence page shows the sequences of its chosen zone again (its zone combo's click).
     virtual void ShowSequencesOfChosenZone() = 0;
 };

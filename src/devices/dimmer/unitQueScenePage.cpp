@@ -87,21 +87,6 @@ constexpr int LevelsSettleMs = 100;
 constexpr quint16 HotelScenesInRange = 48;
 
 // Lets replies and window messages run for `ms` milliseconds of the wait clock.
-void SettleReplies(int ms)
-{
-    // The levels of the scene asked for are in once their reply named its zone and scene (a scene 0 reply
-    // counts as scene 1); a read that ended on another reply of the zone waits for them, at most `ms`. Replies
-    // already received are handled before the page shows the levels.
-    IReplyWaitClock& clock = ReplyWaitClock();
-    const qint64 until = clock.NowMs() + ms;
-    const auto levelsIn = [] {
-        return QueReplyZoneNo == QueReqZoneNo && QueReplyQueNo == (QueReqQueNo == 0 ? 1 : QueReqQueNo);
-    };
-    while (!IsAppClosing && !levelsIn() && clock.NowMs() < until)
-        clock.PassUntil(until);
-    clock.Pass();
-}
-
 } // namespace
 
 TQueScenePage::TQueScenePage(IQueDataPageHost& host, QTabWidget* pages) : host_(host)
@@ -691,7 +676,7 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
             if (!read)
                 return false;
             if (!host_.IsCurrent512()) {
-                SettleReplies(LevelsSettleMs);
+                SettleSceneLevels(LevelsSettleMs);
                 ShowQueRunTimeFrmTmp(dIndex, zone, scene);
             }
         }
@@ -769,7 +754,7 @@ void TQueScenePage::ShowChnsOfQue(int kind, int row)
             return;
         if (ReadQueOfZone(quint8(zone.toUInt()), quint16(scene.toUInt()), device.SubNetID, device.DeviceID,
                           SceneLevelsContext, host_.DeviceArea() == 7, host_.CurrentMaxValue())) {
-            SettleReplies(LevelsSettleMs);
+            SettleSceneLevels(LevelsSettleMs);
             ShowQueFrmTmp(16, dIndex, zone, scene, QString());
         }
     } catch (...) {

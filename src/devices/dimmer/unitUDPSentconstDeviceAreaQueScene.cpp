@@ -1,6 +1,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
+#include "comm/zanReplyWait.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
@@ -62,6 +63,21 @@ bool ReadQueOfZone(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
         WaitForScene(bus, zone, scene);
         return bus;
     });
+}
+
+void SettleSceneLevels(int ms)
+{
+    // The levels of the scene asked for are in once their reply named its zone and scene (a scene 0 reply
+    // counts as scene 1); a read that ended on another reply of the zone waits for them, at most `ms`. Replies
+    // already received are handled before the caller shows the levels.
+    IReplyWaitClock& clock = ReplyWaitClock();
+    const qint64 until = clock.NowMs() + ms;
+    const auto levelsIn = [] {
+        return QueReplyZoneNo == QueReqZoneNo && QueReplyQueNo == (QueReqQueNo == 0 ? 1 : QueReqQueNo);
+    };
+    while (!IsAppClosing && !levelsIn() && clock.NowMs() < until)
+        clock.PassUntil(until);
+    clock.Pass();
 }
 
 bool ReadQueOfZoneNew(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context)

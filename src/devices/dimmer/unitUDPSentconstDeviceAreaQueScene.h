@@ -14,6 +14,9 @@
 // reply entry records the requested scene or the requested zone. False when the program closes meanwhile.
 bool ReadQueOfZone(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context, bool newLayout,
                    quint16 channelMax);
+// After a ReadQueOfZone that ended on another reply of the zone: waits at most `ms` for the levels of the
+// scene asked for, then lets the replies already received be handled.
+void SettleSceneLevels(int ms = 100);
 // The same read of the 512-channel models' scene page: 0x10FE [zone, scene hi, lo], 4000 ms a try.
 bool ReadQueOfZoneNew(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context);
 // 0xF024 [zone, scene] or, two-byte, [zone, scene hi, lo]; done as ReadQueOfZone. Message only when `show`.

@@ -1,6 +1,7 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
 #include "devices/dimmer/unitDMXNameLists.h"
+#include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueControl.h"
@@ -28,6 +29,7 @@ void RegisterDimmerFamily()
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
     RegisterSetPowerOnResumeQueDialog();
+    RegisterEditQueBrightDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();

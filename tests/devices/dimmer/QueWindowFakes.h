@@ -196,6 +196,7 @@ public:
     }
     void ChooseDeviceAgain(TQuePage page) override { ChosenAgain << page; }
     void ShowChannelsOfChosenZone() override { ++ChannelsOfZoneShown; }
+    void ShowLevelsOfChosenScene() override { ++SceneLevelsShown; }
     void ShowSequencesOfChosenZone() override { ++SequencesShown; }
 
     int GaugeSteps = 0;
@@ -218,6 +219,7 @@ public:
     QList<TQuePage> ChosenAgain;
     int ChannelsOfZoneShown = 0;
     int SequencesShown = 0;
+    int SceneLevelsShown = 0;
 };
 
 // A load monitor: its values by (kind, channel), its phases' volts, the module a test chose in it.

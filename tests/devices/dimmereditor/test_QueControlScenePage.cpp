@@ -161,10 +161,6 @@ TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
 TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
 {
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "2");
-    TestMessages().Messages.clear();
-    editor->tabsheetQue->btnEditQueBright->click();
-    EXPECT_EQ(TestMessages().Messages, (QStringList{"The window \"Scene levels\" is not available yet."}));
-
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration remarks(EditQueRemarkFormName, log);
     const TFakeQueDialogRegistration levels(EditQueBrightFormName, log);

@@ -198,6 +198,8 @@ TRules OldLayoutRules(int channels)
         // Scenes: zone and scene, then the run time (seconds) and one level a channel.
         Read(0x0000, 0x0001, "scene", 2, Zeros(2 + channels)),
         WithoutKey(Write(0x0008, 0x0009, "scene", 2)),
+        // A scene preview (0xF074) changes nothing kept; its end is confirmed.
+        Answer(0xF076, 0xF077, Done),
         Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 2),
         // Wiring: page (block) of 64 output positions; the read asks [1, page].
@@ -229,6 +231,8 @@ TRules ShowControllerRules(int channels)
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1118, 0x1119, "scene", 3, Zeros(2 + channels)))),
         WithoutKey(AfterCount(Write(0x111A, 0x111B, "scene", 3))),
+        // A scene preview (0x1120) changes nothing kept; its end is confirmed.
+        Answer(0x1122, 0x1123, Done),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
@@ -256,6 +260,8 @@ TRules ShowController240Rules(int channels)
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1000, 0x0001, "scene", 3, Zeros(2 + channels)))),
         WithoutKey(AfterCount(Write(0x1001, 0x0009, "scene", 3))),
+        // A scene preview (0x100C) changes nothing kept; its end is confirmed.
+        Answer(0xF076, 0xF077, Done),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
