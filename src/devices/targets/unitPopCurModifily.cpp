@@ -2,7 +2,7 @@
 
 #include "devices/targets/zanTargetBatch.h"
 #include "devices/targets/zanTargetCells.h"
-#include "devices/targets/zanTargetPanels.h"
+#include "ui/zanTargetPanels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

@@ -1,0 +1,171 @@
+#include "devices/sensor/zanReadyModeRows.h"
+
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+
+namespace {
+
+constexpr quint8 BroadcastFirstParameter = 255;
+constexpr int MaxRunMinutes = 60;
+constexpr int MaxRunSeconds = 59;
+constexpr int FirstZone = 1;
+constexpr int LastZone = 48;
+
+QString Public(const char* key)
+{
+    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
+}
+
+QString LevelUnit()
+{
+    return GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647"));
+}
+
+QString RunTimeUnit()
+{
+    return GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646"));
+}
+
+bool IsInteger(const QString& text)
+{
+    return IsNumeric(text.trimmed(), false, 0, 0, false);
+}
+
+QString IntegerOr(const QString& text, const QString& fallback)
+{
+    return IsInteger(text) ? text.trimmed() : fallback;
+}
+
+// A number in the range, or nothing.
+std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
+{
+    if (!IsNumeric(text.trimmed(), true, minimum, maximum, false))
+        return std::nullopt;
+    return TextToInt(text.trimmed());
+}
+
+// "m:s" of a cell ("--" and anything not a run time count as 0:0).
+std::pair<int, int> RunTimeOf(const QString& cell)
+{
+    const QString value = CellValue(cell);
+    return {NumberIn(value.section(':', 0, 0), 0, MaxRunMinutes).value_or(0),
+            NumberIn(value.section(':', 1, 1), 0, MaxRunSeconds).value_or(0)};
+}
+
+} // namespace
+
+bool IsReadyModeTimeSetType(quint16 t)
+{
+    return t == 122 || (t >= 125 && t <= 129) || (t >= 131 && t <= 133);
+}
+
+quint8 ReadyModeBlockOf(quint16 t)
+{
+    return (t >= 125 && t <= 129) || (t >= 131 && t <= 133) ? 4 : 2;
+}
+
+TReadyKindRule ReadyKindRule(int kind)
+{
+    switch (kind) {
+    case 0:   // scene: zone and scene
+        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = Public("99840"), .SecondMin = 0, .SecondMax = 500,
+                .SecondUnit = Public("99841")};
+    case 1:   // sequence: zone and sequence
+        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = Public("99840"), .SecondMin = 0, .SecondMax = 99,
+                .SecondUnit = Public("99842")};
+    case 2:   // universal switch and its status
+        return {.FirstMin = 1, .FirstMax = 24, .FirstUnit = Public("99843"),
+                .Second = TReadySecondEditor::SwitchStatus, .SecondUnit = Public("99844")};
+    case 3:
+        return {.SecondMin = 0, .SecondMax = 255};
+    case 4:   // one channel: level and run time
+        return {.FirstMin = 1, .FirstMax = 240, .FirstUnit = Public("99912"), .Second = TReadySecondEditor::Brightness,
+                .SecondUnit = LevelUnit(), .HasRunTime = true};
+    case 5:   // every zone's scene
+        return {.HasFirstEditor = false, .FixedFirst = Public("99919"), .SecondUnit = Public("99841")};
+    case 6:   // every channel's level
+        return {.HasFirstEditor = false, .FixedFirst = Public("99920"), .Second = TReadySecondEditor::Brightness,
+                .SecondUnit = LevelUnit(), .HasRunTime = true};
+    case 7:   // curtain and its status (only as the device tells it)
+        return {.FirstUnit = Public("99843"), .Second = TReadySecondEditor::CurtainStatus,
+                .SecondUnit = Public("99844")};
+    default:
+        return {};
+    }
+}
+
+QString CellValue(const QString& cell)
+{
+    return cell.section(QLatin1Char('('), 0, 0);
+}
+
+QString CellWithUnit(const QString& value, const QString& unit)
+{
+    return unit.isEmpty() ? value : value + QLatin1Char('(') + unit + QLatin1Char(')');
+}
+
+QString ReadyRunTimeCell(int minutes, int seconds)
+{
+    return CellWithUnit(QStringLiteral("%1:%2").arg(minutes).arg(seconds), RunTimeUnit());
+}
+
+TReadyParamCells NormaliseReadyRow(int kind, const TReadyParamCells& cells)
+{
+    const QString first = CellValue(cells.First);
+    const QString second = CellValue(cells.Second);
+    const TReadyKindRule rule = ReadyKindRule(kind);
+    const bool zoneLike = IsNumericOrNA(first.trimmed(), true, FirstZone, LastZone, false);
+    TReadyParamCells out{cells.First, QString(), QStringLiteral("--")};
+    if (rule.HasFirstEditor)
+        out.First = CellWithUnit(zoneLike ? first.trimmed() : QStringLiteral("1"), rule.FirstUnit);
+    if (rule.Second == TReadySecondEditor::SwitchStatus)
+        out.Second = CellWithUnit(second.trimmed().isEmpty() || IsInteger(second)
+                                      ? GetUniversalSwitchStatusNoteFrmID(0).trimmed()
+                                      : second,
+                                  rule.SecondUnit);
+    else
+        out.Second = CellWithUnit(IntegerOr(second, QStringLiteral("0")), rule.SecondUnit);
+    if (rule.HasRunTime) {
+        const auto [minutes, seconds] = RunTimeOf(cells.RunTime);
+        out.RunTime = ReadyRunTimeCell(minutes, seconds);
+    }
+    return out;
+}
+
+std::optional<TSensorTargetWrite> ReadyTargetOfRow(const QStringList& cells, quint8 block)
+{
+    if (cells.size() < 7)
+        return std::nullopt;
+    const auto object = NumberIn(cells[0], 1, ReadyModeRows);
+    const auto subNetID = NumberIn(cells[1], 0, 255);
+    const auto deviceID = NumberIn(cells[2], 0, 255);
+    if (!object || !subNetID || !deviceID)
+        return std::nullopt;
+    const int kind = GetGroupMemberFrmGroupMemberNote(CellValue(cells[3]).trimmed());
+    TSensorTargetWrite target{.SensorType = 0, .Block = block, .ObjectID = quint8(*object - 1),
+                              .SubNetID = quint8(*subNetID), .DeviceID = quint8(*deviceID), .Kind = quint8(kind)};
+    if (kind == 5 || kind == 6) {
+        target.FirstParameter = BroadcastFirstParameter;
+    } else {
+        const auto first = NumberIn(CellValue(cells[4]), 0, 255);
+        if (!first)
+            return std::nullopt;
+        target.FirstParameter = quint8(*first);
+    }
+    if (kind == 2) {
+        target.SecondParameter = quint8(GetUniversalSwitchStatusIDFrmNote(CellValue(cells[5]).trimmed()));
+    } else {
+        const auto second = NumberIn(CellValue(cells[5]), 0, 255);
+        if (!second)
+            return std::nullopt;
+        target.SecondParameter = quint8(*second);
+    }
+    if (kind == 4 || kind == 6) {
+        const auto [minutes, seconds] = RunTimeOf(cells[6]);
+        target.Minutes = quint8(minutes);
+        target.Seconds = quint8(seconds);
+    }
+    return target;
+}
