@@ -1,15 +1,12 @@
 #include "devices/sensor/zanReadyModeRows.h"
 
 #include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 
 namespace {
 
 constexpr quint8 BroadcastFirstParameter = 255;
-constexpr int MaxRunMinutes = 60;
-constexpr int MaxRunSeconds = 59;
 constexpr int FirstZone = 1;
 constexpr int LastZone = 48;
 
@@ -38,20 +35,11 @@ QString IntegerOr(const QString& text, const QString& fallback)
     return IsInteger(text) ? text.trimmed() : fallback;
 }
 
-// A number in the range, or nothing.
-std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
-{
-    if (!IsNumeric(text.trimmed(), true, minimum, maximum, false))
-        return std::nullopt;
-    return TextToInt(text.trimmed());
-}
-
-// "m:s" of a cell ("--" and anything not a run time count as 0:0).
+// A run time's minutes and seconds ("--" and anything not a run time count as 0:0).
 std::pair<int, int> RunTimeOf(const QString& cell)
 {
-    const QString value = CellValue(cell);
-    return {NumberIn(value.section(':', 0, 0), 0, MaxRunMinutes).value_or(0),
-            NumberIn(value.section(':', 1, 1), 0, MaxRunSeconds).value_or(0)};
+    const TRunTime time = ParseRunTime(cell);
+    return {time.Minutes, time.Seconds};
 }
 
 } // namespace
@@ -96,11 +84,6 @@ TReadyKindRule ReadyKindRule(int kind)
     }
 }
 
-QString CellValue(const QString& cell)
-{
-    return cell.section(QLatin1Char('('), 0, 0);
-}
-
 QString CellWithUnit(const QString& value, const QString& unit)
 {
     return unit.isEmpty() ? value : value + QLatin1Char('(') + unit + QLatin1Char(')');
@@ -116,12 +99,12 @@ TReadyParamCells NormaliseReadyRow(int kind, const TReadyParamCells& cells)
     const QString first = CellValue(cells.First);
     const QString second = CellValue(cells.Second);
     const TReadyKindRule rule = ReadyKindRule(kind);
-    const bool zoneLike = IsNumericOrNA(first.trimmed(), true, FirstZone, LastZone, false);
+    const bool zoneLike = IsNumericOrNA(first, true, FirstZone, LastZone, false);
     TReadyParamCells out{cells.First, QString(), QStringLiteral("--")};
     if (rule.HasFirstEditor)
-        out.First = CellWithUnit(zoneLike ? first.trimmed() : QStringLiteral("1"), rule.FirstUnit);
+        out.First = CellWithUnit(zoneLike ? first : QStringLiteral("1"), rule.FirstUnit);
     if (rule.Second == TReadySecondEditor::SwitchStatus)
-        out.Second = CellWithUnit(second.trimmed().isEmpty() || IsInteger(second)
+        out.Second = CellWithUnit(second.isEmpty() || IsInteger(second)
                                       ? GetUniversalSwitchStatusNoteFrmID(0).trimmed()
                                       : second,
                                   rule.SecondUnit);
@@ -138,34 +121,34 @@ std::optional<TSensorTargetWrite> ReadyTargetOfRow(const QStringList& cells, qui
 {
     if (cells.size() < 7)
         return std::nullopt;
-    const auto object = NumberIn(cells[0], 1, ReadyModeRows);
-    const auto subNetID = NumberIn(cells[1], 0, 255);
-    const auto deviceID = NumberIn(cells[2], 0, 255);
-    if (!object || !subNetID || !deviceID)
+    const std::optional<int> object = CellNumber(cells[0]);
+    const std::optional<quint8> subNetID = CellByte(cells[1]);
+    const std::optional<quint8> deviceID = CellByte(cells[2]);
+    if (!object || *object < 1 || *object > ReadyModeRows || !subNetID || !deviceID)
         return std::nullopt;
-    const int kind = GetGroupMemberFrmGroupMemberNote(CellValue(cells[3]).trimmed());
+    const int kind = GetGroupMemberFrmGroupMemberNote(CellValue(cells[3]));
     TSensorTargetWrite target{.SensorType = 0, .Block = block, .ObjectID = quint8(*object - 1),
-                              .SubNetID = quint8(*subNetID), .DeviceID = quint8(*deviceID), .Kind = quint8(kind)};
+                              .SubNetID = *subNetID, .DeviceID = *deviceID, .Kind = quint8(kind)};
     if (kind == 5 || kind == 6) {
         target.FirstParameter = BroadcastFirstParameter;
     } else {
-        const auto first = NumberIn(CellValue(cells[4]), 0, 255);
+        const std::optional<quint8> first = CellByte(cells[4]);
         if (!first)
             return std::nullopt;
-        target.FirstParameter = quint8(*first);
+        target.FirstParameter = *first;
     }
     if (kind == 2) {
-        target.SecondParameter = quint8(GetUniversalSwitchStatusIDFrmNote(CellValue(cells[5]).trimmed()));
+        target.SecondParameter = quint8(GetUniversalSwitchStatusIDFrmNote(CellValue(cells[5])));
     } else {
-        const auto second = NumberIn(CellValue(cells[5]), 0, 255);
+        const std::optional<quint8> second = CellByte(cells[5]);
         if (!second)
             return std::nullopt;
-        target.SecondParameter = quint8(*second);
+        target.SecondParameter = *second;
     }
     if (kind == 4 || kind == 6) {
-        const auto [minutes, seconds] = RunTimeOf(cells[6]);
-        target.Minutes = quint8(minutes);
-        target.Seconds = quint8(seconds);
+        const TRunTime time = ParseRunTime(cells[6]);
+        target.Minutes = time.Minutes;
+        target.Seconds = time.Seconds;
     }
     return target;
 }

@@ -4,6 +4,7 @@
 // to every row at once, and the target record a row is written as.
 
 #include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
+#include "foundation/zanTargetCells.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,6 @@ struct TReadyKindRule {
 };
 TReadyKindRule ReadyKindRule(int kind);
 
-// The value of a cell: the part before the first "(".
-QString CellValue(const QString& cell);
 // "value(unit)", or the value alone without a unit.
 QString CellWithUnit(const QString& value, const QString& unit);
 // The run-time cell of minutes and seconds, with the unit of the run-time kinds.

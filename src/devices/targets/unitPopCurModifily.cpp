@@ -1,7 +1,7 @@
 #include "devices/targets/unitPopCurModifily.h"
 
 #include "devices/targets/zanTargetBatch.h"
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "ui/zanTargetPanels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
