@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@ constexpr quint8 ReadySensorType = 0;
 constexpr quint16 TargetContext = 0;
 constexpr quint8 AskValues = 0;
 constexpr int CountdownByteMax = 255;
+constexpr int ReadyRowHeight = 26;
 
 QString NoteSql(const char* table, const char* condition)
 {
@@ -187,6 +189,8 @@ void TfrmReadyMode::FillLists()
 
 void TfrmReadyMode::LayOutGrid()
 {
+    // All eight targets in view, each row tall enough for the editors laid over it.
+    strgrd->verticalHeader()->setDefaultSectionSize(ReadyRowHeight);
     LayOutGridColumns(strgrd, {0.08, 0.08, 0.08, 0.15, 0.15, 0.15, 0.18, 0.1});
     for (int row = 1; row <= ReadyModeRows; ++row)
         strgrd->SetCells(NumberCol, row, QString::number(row));
