@@ -96,7 +96,8 @@ protected:
 
     static void ChooseKind(TfrmReadyMode& dialog, int kind)
     {
-        dialog.cbKind->setCurrentIndex(dialog.cbKind->findText(GetGroupMemberTypeNoteFrmGroupMemberType(quint8(kind)).trimmed()));
+        const QString note = GetGroupMemberTypeNoteFrmGroupMemberType(quint8(kind)).trimmed();
+        dialog.cbKind->setCurrentIndex(dialog.cbKind->findText(note));
         dialog.cbKindChange();
     }
 
@@ -208,11 +209,12 @@ TEST_F(ReadyModeBusTest, ModeTargetsAndValuesAreWrittenAndReadBackFromTheConfigu
             // Opened again: what was written is read back.
             ASSERT_TRUE(ThroughReadyMode(config, [&](TfrmReadyMode& dialog) {
                 EXPECT_TRUE(dialog.chkActive->isChecked());
-                if (inHours)
+                if (inHours) {
                     EXPECT_EQ(dialog.spHour->value() * 3600 + dialog.spMinute->value() * 60 + dialog.spSecond->value(),
                               countdown);
-                else
+                } else {
                     EXPECT_EQ(dialog.editTime->text(), QString::number(countdown));
+                }
                 for (int row = 1; row <= 8; ++row) {
                     SCOPED_TRACE(row);
                     const QStringList cells = Row(dialog, row);
@@ -303,7 +305,8 @@ TEST_F(ReadyModeBusTest, TheSynchronisedKindRewritesEveryRowAndTheRunTimeStopsAt
     for (int row = 1; row <= 8; ++row) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(dialog->IsRowMarked(row));
-        EXPECT_EQ(dialog->strgrd->Cells(TfrmReadyMode::KindCol, row), GetGroupMemberTypeNoteFrmGroupMemberType(1).trimmed());
+        EXPECT_EQ(dialog->strgrd->Cells(TfrmReadyMode::KindCol, row),
+                  GetGroupMemberTypeNoteFrmGroupMemberType(1).trimmed());
         EXPECT_EQ(dialog->strgrd->Cells(TfrmReadyMode::RunTimeCol, row), "--");
     }
     EXPECT_TRUE(dialog->strgrd->Cells(TfrmReadyMode::FirstCol, 2).startsWith("1(")) << "60 is no zone";

@@ -54,7 +54,8 @@ protected:
         RegisterAllFamilies();
         RegisterSimSensorKinds();
         AddSimDemoSensors(bus);
-        bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"), QByteArray::fromHex("5A56000000020401"));
+        bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"),
+                      QByteArray::fromHex("5A56000000020401"));
         udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
         ASSERT_TRUE(udp->Start());
         ASSERT_TRUE(SetCommunicateWay(false));
@@ -159,8 +160,9 @@ TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBac
             EXPECT_TRUE(editor->windowTitle().contains(GetDescribeFrmDeviceType(device == Hall ? 125 : 132)));
             const bool status = device == Corridor;
             EXPECT_EQ(config->grpStatus->isHidden(), !status);
-            if (status)
+            if (status) {
                 EXPECT_EQ(config->lbStatus->text(), GetLanguageText("frmDevice305", "00044"));
+            }
             config->spHour->setValue(2 + language);
             config->spMinute->setValue(device);
             config->spSecond->setValue(59);
@@ -169,7 +171,8 @@ TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBac
             config->btnReportDelaySaveClick();
             ExpectNoMessages();
             const int total = (2 + language) * 3600 + device * 60 + 59;
-            EXPECT_EQ(bus.FindDevice(Sub, device)->Memory["delay"], QByteArray(1, char(total >> 8)) + char(total & 0xFF));
+            EXPECT_EQ(bus.FindDevice(Sub, device)->Memory["delay"],
+                      QByteArray(1, char(total >> 8)) + char(total & 0xFF));
 
             PresetSimSensorPresence(*bus.FindDevice(Sub, Corridor), false);
             config->ClearPage();
@@ -178,8 +181,9 @@ TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBac
             EXPECT_EQ(config->spMinute->value(), device);
             EXPECT_EQ(config->spSecond->value(), 59);
             EXPECT_EQ(config->editReportDelay->text(), QString::number(device + language));
-            if (status)
+            if (status) {
                 EXPECT_EQ(config->lbStatus->text(), GetLanguageText("frmDevice305", "00043")) << "nobody any more";
+            }
             PresetSimSensorPresence(*bus.FindDevice(Sub, Corridor), true);
             ExpectNoMessages();
         }

@@ -130,7 +130,8 @@ void TfrmReadyMode::CreateControls()
     btnSave = NewDialogButton("btnSave", this);
     btnExit = NewDialogButton("btnExit", this);
 
-    connect(strgrd, &QTableWidget::currentCellChanged, this, [this](int row) { strgrdSelectCell(strgrd->GridRow(row)); });
+    connect(strgrd, &QTableWidget::currentCellChanged, this,
+            [this](int row) { strgrdSelectCell(strgrd->GridRow(row)); });
     connect(strgrd, &QTableWidget::cellClicked, this, [this](int row) { strgrdSelectCell(strgrd->GridRow(row)); });
     connect(cbKind, &QComboBox::activated, this, [this] { cbKindChange(); });
     connect(editSubNetID, &QLineEdit::textEdited, this, [this] { editSubNetIDChange(); });

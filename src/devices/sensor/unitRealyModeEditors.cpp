@@ -115,7 +115,7 @@ void TfrmReadyMode::strgrdSelectCell(int row)
             editConnNum->show();
         }
         PlaceOverCell(cbKind, strgrd, KindCol, row);
-        cbKind->setCurrentIndex(GetItemIndexIncboCtrl(cbKind, CellValue(strgrd->Cells(KindCol, row)).trimmed(), true, 0));
+        cbKind->setCurrentIndex(GetItemIndexIncboCtrl(cbKind, CellValue(strgrd->Cells(KindCol, row)), true, 0));
         cbKind->show();
         ShowKindEditors(RowKind(row));
     });
@@ -195,8 +195,9 @@ void TfrmReadyMode::cbKindChange()
                 strgrd->SetCells(KindCol, row, note);
                 if (!fixedFirst.isEmpty())
                     strgrd->SetCells(FirstCol, row, fixedFirst);
-                const TReadyParamCells cells = NormaliseReadyRow(
-                    kind, {strgrd->Cells(FirstCol, row), strgrd->Cells(SecondCol, row), strgrd->Cells(RunTimeCol, row)});
+                const TReadyParamCells cells =
+                    NormaliseReadyRow(kind, {strgrd->Cells(FirstCol, row), strgrd->Cells(SecondCol, row),
+                                             strgrd->Cells(RunTimeCol, row)});
                 strgrd->SetCells(FirstCol, row, cells.First);
                 strgrd->SetCells(SecondCol, row, cells.Second);
                 strgrd->SetCells(RunTimeCol, row, cells.RunTime);
@@ -345,7 +346,8 @@ void TfrmReadyMode::editSecondExit()
         ShowMessageBox(GetLanguageText("frmSensorTouchPoint", "03329"), windowTitle());
         editSecond->setText(QStringLiteral("0"));
     }
-    Commit(SecondCol, CurReadyRow, CellWithUnit(editSecond->text().trimmed(), ReadyKindRule(RowKind(CurReadyRow)).SecondUnit));
+    const QString unit = ReadyKindRule(RowKind(CurReadyRow)).SecondUnit;
+    Commit(SecondCol, CurReadyRow, CellWithUnit(editSecond->text().trimmed(), unit));
 }
 
 void TfrmReadyMode::scrbarBrightChange()

@@ -10,19 +10,14 @@ constexpr quint8 BroadcastFirstParameter = 255;
 constexpr int FirstZone = 1;
 constexpr int LastZone = 48;
 
-QString Public(const char* key)
-{
-    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
-}
-
 QString LevelUnit()
 {
-    return GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647"));
+    return GetLanguageText("frmQueControl", "00647");
 }
 
 QString RunTimeUnit()
 {
-    return GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646"));
+    return GetLanguageText("frmQueControl", "00646");
 }
 
 bool IsInteger(const QString& text)
@@ -58,27 +53,28 @@ TReadyKindRule ReadyKindRule(int kind)
 {
     switch (kind) {
     case 0:   // scene: zone and scene
-        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = Public("99840"), .SecondMin = 0, .SecondMax = 500,
-                .SecondUnit = Public("99841")};
+        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = GetLanguageText("public", "99840"), .SecondMin = 0,
+                .SecondMax = 500, .SecondUnit = GetLanguageText("public", "99841")};
     case 1:   // sequence: zone and sequence
-        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = Public("99840"), .SecondMin = 0, .SecondMax = 99,
-                .SecondUnit = Public("99842")};
+        return {.FirstMin = 1, .FirstMax = 48, .FirstUnit = GetLanguageText("public", "99840"), .SecondMin = 0,
+                .SecondMax = 99, .SecondUnit = GetLanguageText("public", "99842")};
     case 2:   // universal switch and its status
-        return {.FirstMin = 1, .FirstMax = 24, .FirstUnit = Public("99843"),
-                .Second = TReadySecondEditor::SwitchStatus, .SecondUnit = Public("99844")};
+        return {.FirstMin = 1, .FirstMax = 24, .FirstUnit = GetLanguageText("public", "99843"),
+                .Second = TReadySecondEditor::SwitchStatus, .SecondUnit = GetLanguageText("public", "99844")};
     case 3:
         return {.SecondMin = 0, .SecondMax = 255};
     case 4:   // one channel: level and run time
-        return {.FirstMin = 1, .FirstMax = 240, .FirstUnit = Public("99912"), .Second = TReadySecondEditor::Brightness,
-                .SecondUnit = LevelUnit(), .HasRunTime = true};
+        return {.FirstMin = 1, .FirstMax = 240, .FirstUnit = GetLanguageText("public", "99912"),
+                .Second = TReadySecondEditor::Brightness, .SecondUnit = LevelUnit(), .HasRunTime = true};
     case 5:   // every zone's scene
-        return {.HasFirstEditor = false, .FixedFirst = Public("99919"), .SecondUnit = Public("99841")};
+        return {.HasFirstEditor = false, .FixedFirst = GetLanguageText("public", "99919"),
+                .SecondUnit = GetLanguageText("public", "99841")};
     case 6:   // every channel's level
-        return {.HasFirstEditor = false, .FixedFirst = Public("99920"), .Second = TReadySecondEditor::Brightness,
-                .SecondUnit = LevelUnit(), .HasRunTime = true};
+        return {.HasFirstEditor = false, .FixedFirst = GetLanguageText("public", "99920"),
+                .Second = TReadySecondEditor::Brightness, .SecondUnit = LevelUnit(), .HasRunTime = true};
     case 7:   // curtain and its status (only as the device tells it)
-        return {.FirstUnit = Public("99843"), .Second = TReadySecondEditor::CurtainStatus,
-                .SecondUnit = Public("99844")};
+        return {.FirstUnit = GetLanguageText("public", "99843"), .Second = TReadySecondEditor::CurtainStatus,
+                .SecondUnit = GetLanguageText("public", "99844")};
     default:
         return {};
     }

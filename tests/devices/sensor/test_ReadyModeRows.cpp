@@ -48,7 +48,9 @@ TEST_F(ReadyModeRowsTest, RowsRewrittenForAKindKeepWhatSuitsItAndResetTheRest)
         {2, {"3", "9", "--"}, {"3(" + Public("99843") + ")", "OFF(" + Public("99844") + ")", "--"}},
         {2, {"3", "ON", "--"}, {"3(" + Public("99843") + ")", "ON(" + Public("99844") + ")", "--"}},
         {3, {"0", "x", "1:1"}, {"1", "0", "--"}},
-        {6, {"All", "55(" + level + ")", "61:5(" + runTime + ")"}, {"All", "55(" + level + ")", "0:5(" + runTime + ")"}},
+        {6,
+         {"All", "55(" + level + ")", "61:5(" + runTime + ")"},
+         {"All", "55(" + level + ")", "0:5(" + runTime + ")"}},
         {4, {"9", "z", "--"}, {"9(" + Public("99912") + ")", "0(" + level + ")", "0:0(" + runTime + ")"}},
         {5, {"keep", "4", "3:3"}, {"keep", "4(" + scene + ")", "--"}},
     };
