@@ -12,13 +12,13 @@
 struct TRemoteSensorRequests {
     // An item's remark in the form of `deviceType` (305 and 309: 20 bytes and the item).
     std::function<bool(quint8 subNetID, quint8 deviceID, quint8 item, const QString& remark, quint16 deviceType)>
-        ModifyRemark;
+        ModifyRemark{};
     // The nine-byte settings record of an item.
-    std::function<bool(quint8 subNetID, quint8 deviceID, const QByteArray& record)> ModifySettings;
+    std::function<bool(quint8 subNetID, quint8 deviceID, const QByteArray& record)> ModifySettings{};
     // One target of a sensor's block (0xD814); the sensor reply unit takes the answer.
     std::function<bool(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
                        quint8 target, quint16 contextCode, quint8 copyFlag)>
-        ReadTarget;
+        ReadTarget{};
 };
 
 void RegisterRemoteSensorRequests(TRemoteSensorRequests requests);
