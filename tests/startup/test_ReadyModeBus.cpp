@@ -3,10 +3,7 @@
 // switch sensor editor's configuration page in both languages, the mode, eight targets and their values written
 // and read back when it is opened again; and the dialog's rules on its own.
 
-#include "tests/support/SimLoopbackSupport.h"
-#include "app/families/zanFamilies.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyRegistry.h"
+#include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unitRealyMode.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
@@ -41,34 +38,17 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { Ceiling = 20, Dual = 22, Zones = 25 };
 
-class ReadyModeBusTest : public TSimLoopbackTest {
+class ReadyModeBusTest : public TSensorEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
+        TSensorEditorBusTest::SetUp();
         LanguageType = 1;
         OpenLanguageFile(1);
-        RegisterAllFamilies();
-        RegisterSimSensorKinds();
         for (const auto& [device, type] : {std::pair{Ceiling, 120}, {Dual, 122}, {Zones, 125}}) {
             bus.AddDevice(Sub, device, quint16(type), "Sensor", QByteArray::fromHex("5A560000000200") + char(device));
             SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
         }
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        TSimLoopbackTest::TearDown();
     }
 
     static quint16 TypeOf(quint8 device) { return device == Ceiling ? 120 : device == Dual ? 122 : 125; }
@@ -100,9 +80,6 @@ protected:
         dialog.cbKind->setCurrentIndex(dialog.cbKind->findText(note));
         dialog.cbKindChange();
     }
-
-    TSimBus bus;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 // Clicks the ready-mode button; while the dialog is shown modally, edits it and closes it. Whether it was shown.

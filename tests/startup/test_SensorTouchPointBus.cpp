@@ -4,10 +4,7 @@
 // both languages: delays, report delay and the security function written, read back after the refresh menu, and
 // the presence status shown.
 
-#include "tests/support/SimLoopbackSupport.h"
-#include "app/families/zanFamilies.h"
-#include "comm/zanCommunicateWay.h"
-#include "comm/zanReplyRegistry.h"
+#include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/unitSensorTouchPointSecurityPage.h"
@@ -42,34 +39,19 @@ namespace {
 constexpr quint8 Sub = 2;
 enum : quint8 { ShortDelays = 4, Hall = 7, Corridor = 8 };
 
-class SensorTouchPointBusTest : public TSimLoopbackTest {
+class SensorTouchPointBusTest : public TSensorEditorBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        RegisterAllFamilies();
-        RegisterSimSensorKinds();
+        TSensorEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
         bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"),
                       QByteArray::fromHex("5A56000000020401"));
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
     }
     void TearDown() override
     {
-        for (QWidget* window : OpenForms())
-            if (window != main.get())
-                delete window;
         main.reset();
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        TSimLoopbackTest::TearDown();
+        TSensorEditorBusTest::TearDown();
     }
 
     // The main window in the language, with the three motion sensors in its on-line list.
@@ -105,8 +87,6 @@ protected:
         TestMessages().Clear();
     }
 
-    TSimBus bus;
-    std::unique_ptr<TSimUdpLink> udp;
     std::unique_ptr<TfrmMainZanVelmora> main;
 };
 

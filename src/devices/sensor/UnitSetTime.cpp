@@ -34,13 +34,7 @@ constexpr int MaxShortTime = 255;
 
 TfrmSetTime::TfrmSetTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(SetTimeFormName))
 {
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lblModel = NewControl<QLabel>("lblModel", grpDeviceInfo);
-    lblModelValue = NewControl<QLabel>("lblModelValue", grpDeviceInfo);
+    DeviceLabels = NewSensorAddressLabels(this);
     grpSetTime = NewControl<QGroupBox>("grpSetTime", this);
     cboStatus = NewControl<QComboBox>("cboStatus", grpSetTime);
     lblSetShortTime = NewControl<QLabel>("lblSetShortTime", grpSetTime);
@@ -97,9 +91,7 @@ void TfrmSetTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const
     try {
         subNetID_ = subNetID;
         deviceID_ = deviceID;
-        lblSubNetIDValue->setText(QString::number(subNetID));
-        lblDeviceIDValue->setText(QString::number(deviceID));
-        lblModelValue->setText(model);
+        DeviceLabels.Show(subNetID, deviceID, model);
         if (!ReadSensorShortTimeStatus(subNetID, deviceID))
             return;
         const bool valid = (SensorTimeStatus & ValidBit) != 0;

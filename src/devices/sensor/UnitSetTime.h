@@ -4,6 +4,7 @@
 // works on the device: the entry reads the status and, when it is valid, the time; the save writes the status
 // (0x80 or 0) and, when valid, the time.
 
+#include "devices/sensor/zanSensorAddressLabels.h"
 #include "devices/sensor/zanSensorTouchPointDialogs.h"
 #include "ui/zanForm.h"
 
@@ -26,13 +27,7 @@ public:
     void editSetShortTimeChange();
     void btnSaveClick();
 
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblSubNetID;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceID;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblModel;
-    QLabel* lblModelValue;
+    TSensorAddressLabels DeviceLabels;   // grpDeviceInfo
     QGroupBox* grpSetTime;
     QComboBox* cboStatus;
     QLabel* lblSetShortTime;

@@ -68,13 +68,7 @@ TfrmReadyMode::TfrmReadyMode(QWidget* owner) : TZanFormOf<QDialog>(owner, ReadyM
 
 void TfrmReadyMode::CreateControls()
 {
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lblModel = NewControl<QLabel>("lblModel", grpDeviceInfo);
-    lblModelValue = NewControl<QLabel>("lblModelValue", grpDeviceInfo);
+    DeviceLabels = NewSensorAddressLabels(this);
     bgReadyMove = NewControl<QGroupBox>("bgReadyMove", this);
     chkActive = NewControl<QCheckBox>("chkActive", bgReadyMove);
     labTime = NewControl<QLabel>("labTime", bgReadyMove);
@@ -225,9 +219,7 @@ void TfrmReadyMode::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, qui
         subNetID_ = subNetID;
         deviceID_ = deviceID;
         CurReadyDeviceType = deviceType;
-        lblSubNetIDValue->setText(QString::number(subNetID));
-        lblDeviceIDValue->setText(QString::number(deviceID));
-        lblModelValue->setText(model);
+        DeviceLabels.Show(subNetID, deviceID, model);
         marksCreated_ = false;
         btnSave->setEnabled(CanModify());
         if (ReadReadyModeFlag(subNetID, deviceID)) {

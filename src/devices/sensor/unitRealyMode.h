@@ -8,6 +8,7 @@
 
 #include "devices/sensor/zanReadyModeRows.h"
 #include "devices/sensor/zanSensorReplyLinks.h"
+#include "devices/sensor/zanSensorAddressLabels.h"
 #include "devices/sensor/zanSensorTouchPointDialogs.h"
 #include "ui/zanForm.h"
 
@@ -65,13 +66,7 @@ public:
     int CurReadyRow = 0;
     std::array<bool, ReadyModeRows> ReadyRowChanged{};
 
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblSubNetID;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceID;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblModel;
-    QLabel* lblModelValue;
+    TSensorAddressLabels DeviceLabels;   // grpDeviceInfo
     QGroupBox* bgReadyMove;
     QCheckBox* chkActive;
     QLabel* labTime;
@@ -126,6 +121,8 @@ private:
     // Writes the cell; when it changed, marks the row and enables the save button.
     void Commit(int col, int row, const QString& text);
     void CheckRange(QLineEdit* edit, int minimum, int maximum, const QString& fallback);
+    // Minutes 0..60 and seconds 0..59, at most 60:00, each correction with its message.
+    void CheckRunTime();
     bool Save();
     bool SaveTargets(quint8 block);
     bool SaveValues();

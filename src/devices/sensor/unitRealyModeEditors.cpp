@@ -370,30 +370,33 @@ void TfrmReadyMode::scrbarBrightExit()
     Commit(SecondCol, CurReadyRow, CellWithUnit(QString::number(scrbarBright->value()), ReadyKindRule(4).SecondUnit));
 }
 
-void TfrmReadyMode::spineditMinuteChange()
+void TfrmReadyMode::CheckRunTime()
 {
     btnSave->setEnabled(CanModify());
+    const QString limit = QString::number(MaxRunMinutes);
     if (spineditMinute->value() > MaxRunMinutes) {
-        ShowMessageBox(GetLanguageText("frmEditQueBright", "01812").replace('%', QString::number(MaxRunMinutes)));
+        ShowMessageBox(GetLanguageText("frmEditQueBright", "01812").replace('%', limit));
         spineditMinute->setValue(MaxRunMinutes);
     }
+    if (spineditSecond->value() > MaxRunSeconds) {
+        ShowMessageBox(GetLanguageText("frmEditQueBright", "01813").replace('%', limit));
+        spineditSecond->setValue(MaxRunSeconds);
+    }
+    // The run time is at most 60:00.
     if (spineditMinute->value() == MaxRunMinutes && spineditSecond->value() != 0) {
-        ShowMessageBox(GetLanguageText("frmEditQueBright", "01812").replace('%', QString::number(MaxRunMinutes)));
+        ShowMessageBox(GetLanguageText("frmEditQueBright", "01812").replace('%', limit));
         spineditSecond->setValue(0);
     }
 }
 
+void TfrmReadyMode::spineditMinuteChange()
+{
+    CheckRunTime();
+}
+
 void TfrmReadyMode::spineditSecondChange()
 {
-    btnSave->setEnabled(CanModify());
-    if (spineditSecond->value() > MaxRunSeconds) {
-        ShowMessageBox(GetLanguageText("frmEditQueBright", "01813").replace('%', QString::number(MaxRunMinutes)));
-        spineditSecond->setValue(MaxRunSeconds);
-    }
-    if (spineditMinute->value() == MaxRunMinutes && spineditSecond->value() != 0) {
-        ShowMessageBox(GetLanguageText("frmEditQueBright", "01812").replace('%', QString::number(MaxRunMinutes)));
-        spineditSecond->setValue(0);
-    }
+    CheckRunTime();
 }
 
 void TfrmReadyMode::RunTimeExit()
