@@ -27,3 +27,10 @@ bool ModifyRemoteSensorSettings(quint8 subNetID, quint8 deviceID, const QByteArr
     const auto& modify = Registered().ModifySettings;
     return modify && modify(subNetID, deviceID, record);
 }
+
+bool ReadRemoteSensorTarget(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
+                            quint8 target, quint16 contextCode, quint8 copyFlag)
+{
+    const auto& read = Registered().ReadTarget;
+    return read && read(subNetID, deviceID, deviceType, sensorType, block, target, contextCode, copyFlag);
+}

@@ -67,7 +67,7 @@ bool AddDeviceFromText(TSimBus& bus, const QString& text, QString* error)
 constexpr quint16 BusSwitchType = 1300;
 
 // A small installation: lighting modules (the 512- and 240-channel show controllers among them, load-monitoring
-// relays of 6, 12 and 24 channels), a wall panel, a wireless receiver, a DMX input module, four sensors, a curtain
+// relays of 6, 12 and 24 channels), a wall panel, a wireless receiver, a DMX input module, seven sensors, a curtain
 // controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the PC its
 // sub-net. The DALI gateway has 12 ballasts on its
 // line, none addressed yet.

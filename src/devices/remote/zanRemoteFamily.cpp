@@ -5,5 +5,7 @@
 
 void RegisterRemoteFamily()
 {
-    RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark, .ModifySettings = Remote305InTotalDB04});
+    RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,
+                                  .ModifySettings = Remote305InTotalDB04,
+                                  .ReadTarget = ReadSensorBlockObjectInfoD814});
 }

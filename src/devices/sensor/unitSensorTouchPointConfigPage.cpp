@@ -145,11 +145,16 @@ TSensorTouchPointConfigPage::TSensorTouchPointConfigPage(ISensorTouchPointHost& 
 
 void TSensorTouchPointConfigPage::ClearPage()
 {
+    ClearDelays();
+    lbStatus->clear();
+}
+
+void TSensorTouchPointConfigPage::ClearDelays()
+{
     editDelay->clear();
     editReportDelay->clear();
     for (QSpinBox* part : {spHour, spMinute, spSecond})
         part->setValue(0);
-    lbStatus->clear();
 }
 
 void TSensorTouchPointConfigPage::ApplyRights()
@@ -271,7 +276,7 @@ void TSensorTouchPointConfigPage::PrepareDelayControls()
 {
     const bool delayed = host_.State().CurActionType != 0;
     const bool inHours = ShowsDelayInHours(host_.DevType());
-    ClearPage();
+    ClearDelays();
     for (QWidget* control : std::initializer_list<QWidget*>{editDelay, spHour, spMinute, spSecond, editReportDelay})
         control->setEnabled(delayed);
     for (QPushButton* save : {btnSaveDelay, btnReportDelaySave})

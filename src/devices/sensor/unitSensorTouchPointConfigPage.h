@@ -72,6 +72,8 @@ public:
 private:
     bool IsDeviceChosen() const;
     bool IsActionChosen() const;
+    // The delay controls emptied (the status stays: the action choice does not ask for it again).
+    void ClearDelays();
     // The delay controls emptied, enabled for action 1 only, and the hours or the seconds form shown.
     void PrepareDelayControls();
     // The action's delays from the working table, else from the device; false when a read failed.

@@ -2,8 +2,10 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/UnitSenHRe.h"
+#include "devices/sensor/UnitSetTime.h"
 #include "devices/sensor/UnitsensorsH.h"
 #include "devices/sensor/unit12ChannelSensor.h"
+#include "devices/sensor/unitRealyMode.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
@@ -18,6 +20,9 @@ void RegisterSensorFamily()
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
     // The switch sensor editor (area 8).
     RegisterSensorTouchPointEditor();
+    // Its configuration page's ready-mode and light-on hold time dialogs.
+    RegisterReadyModeDialog();
+    RegisterSetTimeDialog();
     // The 12-channel sensor editor (area 16).
     Register12ChannelSensorEditor();
     // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.

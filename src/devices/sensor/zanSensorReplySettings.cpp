@@ -32,10 +32,11 @@ bool IsBetween(quint16 value, quint16 low, quint16 high)
     return value >= low && value <= high;
 }
 
-// The motion sensors whose delays are 16-bit numbers of seconds without the 3600 cap.
+// The motion sensors whose delays are 16-bit numbers of seconds without the 3600 cap: those whose editor takes
+// hours (132 and 133 too, which keep up to 18 hours like the others), so a delay reads back as it was written.
 bool HasUncappedDelay(quint16 type)
 {
-    return type == 122 || type == 123 || IsBetween(type, 125, 129) || type == 131;
+    return ShowsDelayInHours(type);
 }
 
 // The text of defEnable for a switch that is on or off.

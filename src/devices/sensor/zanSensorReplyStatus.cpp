@@ -1,6 +1,7 @@
 // The sensor replies that confirm a write, hand a few bytes to the requester in a reply field, or copy their
 // payload into RecBuf.
 
+#include "devices/sensor/zanReadyModeRows.h"
 #include "devices/sensor/zanSensorReplyFrame.h"
 #include "devices/sensor/zanSensorState.h"
 #include "foundation/zanPublicVariant.h"
@@ -100,7 +101,7 @@ void StoreTimeStatus(const TSensorReply& r)
 // The motion sensors whose ready-mode time is a 16-bit number.
 bool HasWordReadyModeTime(quint16 deviceType)
 {
-    return deviceType == 122 || (deviceType >= 125 && deviceType <= 129) || (deviceType >= 131 && deviceType <= 133);
+    return IsReadyModeTimeSetType(deviceType);
 }
 
 void StoreReadyMode(const TSensorReply& r)

@@ -2,7 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetPanels.h"
+#include "ui/zanTargetPanels.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "devices/targets/zanTargetNormalise.h"

@@ -3,7 +3,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "devices/targets/zanTargetsState.h"
 #include "ui/zanComboHelpers.h"

@@ -2,7 +2,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetSave.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"

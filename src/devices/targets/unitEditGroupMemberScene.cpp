@@ -3,7 +3,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

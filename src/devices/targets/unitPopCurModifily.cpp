@@ -1,8 +1,8 @@
 #include "devices/targets/unitPopCurModifily.h"
 
 #include "devices/targets/zanTargetBatch.h"
-#include "devices/targets/zanTargetCells.h"
-#include "devices/targets/zanTargetPanels.h"
+#include "foundation/zanTargetCells.h"
+#include "ui/zanTargetPanels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"

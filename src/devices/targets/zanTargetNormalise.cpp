@@ -1,6 +1,6 @@
 #include "devices/targets/zanTargetNormalise.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "devices/targets/zanTargetSave.h"
 
 #include "devices/targets/zanTargetCallers.h"
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"

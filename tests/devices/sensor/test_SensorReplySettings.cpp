@@ -18,7 +18,8 @@ TEST_F(TSensorReplySettings, DelaysAreCappedAt3600ExceptTheLongDelaysOfSomeMotio
 {
     const TDelayCase cases[] = {
         {124, 0xD819, 4000, "3600"}, {125, 0xD819, 4000, "4000"}, {131, 0xD819, 4000, "4000"},
-        {132, 0xD819, 4000, "3600"}, {80, 0xD819, 120, "120"},    {125, 0xD825, 4000, "3600"},
+        {132, 0xD819, 7739, "7739"}, {133, 0xD819, 64800, "64800"}, {80, 0xD819, 120, "120"},
+        {125, 0xD825, 4000, "3600"},
     };
     for (const TDelayCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.Type).arg(c.Op, 4, 16).toStdString());

@@ -4,6 +4,7 @@
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
+#include "devices/sensor/UnitSetTime.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/unitSensorTouchPointDevicePage.h"
@@ -434,10 +435,68 @@ TEST_F(SensorTouchPointEditorTest, DialogButtonsSayTheirDialogsAreNotAvailableYe
     editor->pageSensor->setCurrentWidget(config);
     config->cboDeviceInSetupClick();
     TestMessages().Clear();
-    config->btnSetTimeClick();
+    config->btnSensorMainSubTableClick();
     ASSERT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(TestMessages().Messages.front(), FormNotAvailableText(QStringLiteral("frmSetTime")));
+    EXPECT_EQ(TestMessages().Messages.front(), FormNotAvailableText(QStringLiteral("frmSetMainSubTable")));
     EXPECT_FALSE(editor->IsBusy());
+}
+
+// The light-on hold time dialog as the configuration page's button opens it, on the simulated 125.
+TEST_F(SensorTouchPointEditorTest, HoldTimeIsReadOnlyWhenValidAndWrittenWithItsStatus)
+{
+    const auto open = [] {
+        auto* dialog = dynamic_cast<TfrmSetTime*>(CreateRegisteredForm(QStringLiteral("frmSetTime")));
+        EXPECT_NE(dialog, nullptr);
+        dialog->ReceiveValueFrmSrcForm(Sub, MotionID, QStringLiteral("model"));
+        return std::unique_ptr<TfrmSetTime>(dialog);
+    };
+    QString validNote, invalidNote;
+    GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, validNote);
+    GetNoteFrmIDInTable(QStringLiteral("defValid"), 0, invalidNote);
+
+    motion->Memory["shorttimestatus"] = BytesOf({0x85});
+    motion->Memory["shorttime"] = BytesOf({42});
+    auto dialog = open();
+    EXPECT_EQ(dialog->cboStatus->currentText(), validNote.trimmed());
+    EXPECT_FALSE(dialog->editSetShortTime->isHidden());
+    EXPECT_EQ(dialog->editSetShortTime->text(), "42");
+    EXPECT_EQ(SentOf(0xD946), 1u);
+
+    motion->Memory["shorttimestatus"] = BytesOf({0x05});
+    dialog = open();
+    EXPECT_EQ(dialog->cboStatus->currentText(), invalidNote.trimmed());
+    EXPECT_TRUE(dialog->editSetShortTime->isHidden());
+    EXPECT_EQ(SentOf(0xD946), 1u) << "no time read while not valid";
+
+    // Not valid: the status 0 and no time.
+    TestMessages().Clear();
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xD948), std::vector<QByteArray>{BytesOf({0})});
+    EXPECT_EQ(SentOf(0xD944), 0u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetMainSubTable", "00015")});
+
+    // Valid with 30: 0x80 and then 30; a typed 256 becomes 0; a time that is no number sends nothing.
+    dialog->cboStatus->setCurrentIndex(dialog->cboStatus->findText(validNote.trimmed()));
+    dialog->cboStatusChange();
+    EXPECT_FALSE(dialog->editSetShortTime->isHidden());
+    dialog->editSetShortTime->setText(QStringLiteral("256"));
+    dialog->editSetShortTimeChange();
+    EXPECT_EQ(dialog->editSetShortTime->text(), "0");
+    dialog->editSetShortTime->setText(QStringLiteral("N/A"));
+    dialog->btnSaveClick();
+    EXPECT_EQ(SentOf(0xD948), 1u) << "nothing sent without a time";
+    dialog->editSetShortTime->setText(QStringLiteral("30"));
+    dialog->btnSaveClick();
+    EXPECT_EQ(bus.PayloadsOf(0xD948).back(), BytesOf({0x80}));
+    EXPECT_EQ(bus.PayloadsOf(0xD944), std::vector<QByteArray>{BytesOf({30})});
+    dialog = open();
+    EXPECT_EQ(dialog->editSetShortTime->text(), "30");
+
+    // Without the modify right nothing is written.
+    CurUserIsCanModify = false;
+    CurUserIsAdmin = false;
+    dialog->btnSaveClick();
+    EXPECT_EQ(SentOf(0xD948), 2u);
 }
 
 // ---- Security page ------------------------------------------------------------------------------------------------

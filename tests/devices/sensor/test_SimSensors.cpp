@@ -5,6 +5,7 @@
 #include "comm/zanFrame.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
+#include "tools/busim/sim/zanSimSensorSecurity.h"
 
 #include <algorithm>
 
@@ -98,15 +99,49 @@ TEST_F(SimSensorsTest, SensorsKeepTheSettingsTheyAreSent)
     EXPECT_EQ(AnswerPayload(bus, 2, 7, 0xD830), QByteArray("no answer"));
 }
 
-TEST_F(SimSensorsTest, TheDemoHasADryContactAMotionAMultiFunctionAnUltrasonicAndTwo12ChannelSensors)
+TEST_F(SimSensorsTest, SecurityMotionSensorsKeepTheirItemRecordAndRemarkAndReportTheirStatus)
+{
+    RegisterSimSensorKinds();
+    TSimBus bus;
+    PresetSimSensorPresence(bus.AddDevice(2, 8, 132), true);
+    bus.AddDevice(2, 9, 126);
+    bus.AddDevice(2, 10, 131);
+    TSimDevice& refusing = bus.AddDevice(2, 11, 133);
+    refusing.RefuseWrites = true;
+
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB00, BytesOf({3})), BytesOf({0, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 9, 0xDB00, BytesOf({3})), QByteArray(8, '\0')) << "nobody there";
+    for (quint16 op : {0xDB00, 0xDB06, 0xDB0A})
+        EXPECT_EQ(AnswerPayload(bus, 2, 10, op, BytesOf({3})), QByteArray("no answer")) << "type 131, op " << op;
+    EXPECT_EQ(AnswerPayload(bus, 2, 9, 0xDB06, BytesOf({3})), QByteArray("no answer")) << "126 has no security item";
+
+    const QByteArray record = QByteArray::fromHex("030201280200158212");
+    const QByteArray remark = QByteArray("Kitchen").leftJustified(20, ' ');
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB06, BytesOf({3})), BytesOf({3, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB0A, BytesOf({3})), QByteArray(20, ' ') + char(3));
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB04, record), record) << "the write is confirmed with the record kept";
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB08, remark + char(3)), BytesOf({3, 0xF8}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB06, BytesOf({3})), record);
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB0A, BytesOf({3})), remark + char(3));
+    EXPECT_EQ(AnswerPayload(bus, 2, 8, 0xDB06, BytesOf({2})), BytesOf({2, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << "each item its own record";
+
+    EXPECT_EQ(AnswerPayload(bus, 2, 11, 0xDB04, record), BytesOf({3, 0xF5}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 11, 0xDB08, remark + char(3)), BytesOf({3, 0xF5}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 11, 0xDB06, BytesOf({3})), BytesOf({3, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(AnswerPayload(bus, 2, 11, 0xDB0A, BytesOf({3})), QByteArray(20, ' ') + char(3));
+}
+
+TEST_F(SimSensorsTest, TheDemoHasADryContactTwoMotionAMultiFunctionAnUltrasonicAndTwo12ChannelSensors)
 {
     TSimBus bus;
     AddSimDemoSensors(bus);
-    ASSERT_EQ(bus.Devices().size(), 6u);
+    ASSERT_EQ(bus.Devices().size(), 7u);
     EXPECT_EQ(bus.FindDevice(2, 13)->DeviceType, 114);
     EXPECT_EQ(bus.FindDevice(2, 15)->DeviceType, 116);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
     EXPECT_EQ(bus.FindDevice(2, 7)->DeviceType, 125);
+    EXPECT_EQ(bus.FindDevice(2, 8)->DeviceType, 132);
     EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 307);
     EXPECT_EQ(bus.FindDevice(2, 11)->DeviceType, 308);
 }

@@ -32,10 +32,10 @@ TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
     LanguageType = 1;
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 6; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 7; })),
               TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
-    ASSERT_EQ(found.size(), 6u);
+    ASSERT_EQ(found.size(), 7u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].DeviceType, 80);
     EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
@@ -43,14 +43,17 @@ TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
     EXPECT_EQ(found[1].DeviceType, 125);
     EXPECT_EQ(found[1].Model, QStringLiteral("Motion sensor 4 zones"));
     EXPECT_EQ(found[1].Remark, QStringLiteral("Hall motion"));
-    EXPECT_EQ(found[2].DeviceType, 307);
-    EXPECT_EQ(found[2].Remark, QStringLiteral("Lobby sensor"));
-    EXPECT_EQ(found[3].DeviceType, 308);
-    EXPECT_EQ(found[3].Model, QStringLiteral("Ultrasonic sensor"));
-    EXPECT_EQ(found[3].Remark, QStringLiteral("Office ultrasonic"));
-    EXPECT_EQ(found[4].DeviceType, 114);
-    EXPECT_EQ(found[5].DeviceType, 116);
-    EXPECT_EQ(found[5].Remark, QStringLiteral("Boiler analog"));
+    EXPECT_EQ(found[2].DeviceType, 132);
+    EXPECT_EQ(found[2].Model, QStringLiteral("Security motion sensor 4 zones"));
+    EXPECT_EQ(found[2].Remark, QStringLiteral("Corridor security"));
+    EXPECT_EQ(found[3].DeviceType, 307);
+    EXPECT_EQ(found[3].Remark, QStringLiteral("Lobby sensor"));
+    EXPECT_EQ(found[4].DeviceType, 308);
+    EXPECT_EQ(found[4].Model, QStringLiteral("Ultrasonic sensor"));
+    EXPECT_EQ(found[4].Remark, QStringLiteral("Office ultrasonic"));
+    EXPECT_EQ(found[5].DeviceType, 114);
+    EXPECT_EQ(found[6].DeviceType, 116);
+    EXPECT_EQ(found[6].Remark, QStringLiteral("Boiler analog"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A target row's cells: reading values, run times, rewriting rows for a kind, and the encodings the writers send.
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "devices/targets/zanTargetNormalise.h"
 #include "foundation/zanLanguage.h"

@@ -3,6 +3,7 @@
 #include "tools/busim/sim/zanSimSensor12Channel.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
+#include "tools/busim/sim/zanSimSensorSecurity.h"
 #include "tools/busim/sim/zanSimSensorSettings.h"
 
 #include <algorithm>
@@ -114,6 +115,9 @@ void RegisterSimSensorKinds()
     // Blocks, targets, the current level and the motion sensors' modes and tables (zanSimSensorSettings).
     for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes()})
         RegisterKinds(*types, SensorSettingSimRules());
+    // The presence status and the security module's item (zanSimSensorSecurity).
+    RegisterKinds(SimStatusSensorTypes(), SensorStatusSimRules());
+    RegisterKinds(SimSecuritySensorTypes(), SensorSecuritySimRules());
     // Every sensor kind also answers the main window's sensor requests (zanSimSensorRequests).
     for (const auto* types : {&SimSwitchSensorTypes(), &SimLinearSensorTypes(), &SimMultiInputSensorTypes()})
         RegisterKinds(*types, SensorRequestSimRules());
@@ -128,6 +132,8 @@ void AddSimDemoSensors(TSimBus& bus)
 {
     bus.AddDevice(2, 5, 80, QByteArrayLiteral("Garden contacts"), QByteArray::fromHex("5A56000000020501"));
     bus.AddDevice(2, 7, 125, QByteArrayLiteral("Hall motion"), QByteArray::fromHex("5A56000000020701"));
+    PresetSimSensorPresence(
+        bus.AddDevice(2, 8, 132, QByteArrayLiteral("Corridor security"), QByteArray::fromHex("5A56000000020801")), true);
     bus.AddDevice(2, 9, SimMultiFunctionSensorType, QByteArrayLiteral("Lobby sensor"), QByteArray::fromHex("5A56000000020901"));
     bus.AddDevice(2, 11, 308, QByteArrayLiteral("Office ultrasonic"), QByteArray::fromHex("5A56000000020B01"));
     bus.AddDevice(2, 13, 114, QByteArrayLiteral("Door keys"), QByteArray::fromHex("5A56000000020D01"));

@@ -10,7 +10,8 @@
 // Every kind also answers the main window's sensor requests (block, maximum level, power-on state, 12-channel
 // target write, universal switches, blocks and the valid bits; zanSimSensorRequests.h), and the switch, motion and
 // linear sensors keep their targets, current level, motion mode, master/slave table, short time and ready mode
-// (zanSimSensorSettings.h), the 12-channel sensors their inputs, analog channels and keys
+// (zanSimSensorSettings.h), the motion sensors with a presence status that status and those linked to a security
+// module its record and remark (zanSimSensorSecurity.h), the 12-channel sensors their inputs, analog channels and keys
 // (zanSimSensor12Channel.h).
 
 #include "tools/busim/sim/zanSimBus.h"
@@ -27,7 +28,8 @@ const std::vector<quint16>& SimMultiInputSensorTypes();
 void RegisterSimSensorKinds();
 
 // The demo installation's sensors: the dry contact sensor "Garden contacts" (type 80) at 2/5, the motion
-// sensor "Hall motion" (type 125) at 2/7, the multi-function sensor "Lobby sensor" (type 307) at 2/9 and the
+// sensor "Hall motion" (type 125) at 2/7, the security motion sensor "Corridor security" (type 132, somebody
+// present) at 2/8, the multi-function sensor "Lobby sensor" (type 307) at 2/9 and the
 // ultrasonic sensor "Office ultrasonic" (type 308) at 2/11, and the 12-channel sensors "Door keys" (type 114) at
 // 2/13 and "Boiler analog" (type 116) at 2/15.
 void AddSimDemoSensors(TSimBus& bus);

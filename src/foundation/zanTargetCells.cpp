@@ -1,4 +1,4 @@
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 
 #include "foundation/zanConvert.h"
 

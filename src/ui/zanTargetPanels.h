@@ -1,6 +1,6 @@
 #pragma once
-// The level and run-time panels that the target editor lays over a row and the batch dialog shows: each a frame
-// with its controls under the names their layout files and handlers use.
+// The level and run-time panels that target grids lay over a row (the target editor, its batch dialog, the motion
+// sensors' ready-mode dialog): each a frame with its controls under the names their layout files and handlers use.
 
 class QFrame;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "devices/targets/zanTargetPanels.h"
+#include "ui/zanTargetPanels.h"
 
-#include "devices/targets/zanRunTimeSpinBox.h"
+#include "ui/zanRunTimeSpinBox.h"
 #include "ui/zanForm.h"
 
 #include <QFrame>
