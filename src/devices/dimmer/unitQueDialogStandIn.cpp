@@ -7,7 +7,6 @@ const char* const StandInNames[] = {
     EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
     EditQueBrightFormName,
-    EditSeriesModeAndTotalstepsFormName, EditStepFormName,
     AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
     DeleteSeriesFormName,
 };

@@ -1,6 +1,8 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
 #include "devices/dimmer/unitDMXNameLists.h"
+#include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
+#include "devices/dimmer/unitEditStep.h"
 #include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueControl.h"
@@ -28,6 +30,8 @@ void RegisterDimmerFamily()
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
     RegisterSetPowerOnResumeQueDialog();
+    RegisterEditSeriesModeAndTotalstepsDialog();
+    RegisterEditStepDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();
