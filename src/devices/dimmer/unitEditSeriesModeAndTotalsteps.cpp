@@ -16,7 +16,6 @@
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -78,10 +77,11 @@ TfrmEditSeriesModeAndTotalsteps::TfrmEditSeriesModeAndTotalsteps(QWidget* owner)
     Quietly([this] { LayOutGridColumns(strgrdSeries, {0.10, 0.25, 0.25, 0.20, 0.19}); });
     for (QCheckBox* box : {chkSynMode, chkSynRunTimes, chkSynCountStep})
         box->setFont(font());
+    // The modes, highest code first; a window built without a project lists none.
     Quietly([this] {
-        cboAddItem(cboMode,
-                   QStringLiteral("select Mode, %1 as Remark from defSeriesMode order by Mode Desc").arg(LanguageNoteColumn()),
-                   QStringLiteral("Remark"), QString(), QString(), false);
+        for (const QVariantList& row :
+             ReadQueRows(QStringLiteral("select %1 from defSeriesMode order by Mode desc").arg(LanguageNoteColumn()), {}))
+            cboMode->addItem(row.value(0).toString());
     });
     cboRunTimes->addItem(EndlessText());
     for (int times = 1; times <= MostRunTimes; ++times)
