@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
+#include "devices/dimmer/unitQueWorkingRows.h"
 #include "devices/dimmer/unitRecQueFrame.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
@@ -19,6 +20,7 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -30,6 +32,12 @@
 
 namespace {
 
+// The number a cell or box holds (its first "-" field), 0 when it holds none.
+int NumberIn(const QString& cell)
+{
+    return QueCellNumber(cell).value_or(0);
+}
+
 constexpr int SequenceRowHeight = 24;
 constexpr int MostRunTimes = 99;
 constexpr int StepCountDigits = 3;
@@ -38,21 +46,6 @@ constexpr int ShowControllerStepLimit = 255;
 constexpr int OneZoneModuleStepLimit = 12;
 constexpr int StepLimitOfOthers = 99;
 constexpr quint16 FirstRelayType = 423;
-
-template <typename TBody>
-void Quietly(TBody&& body)
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
-
-// The number a cell or box holds, 0 when it holds none.
-int NumberOf(const QString& text)
-{
-    return TextToInt(text.trimmed()).value_or(0);
-}
 
 } // namespace
 
@@ -243,7 +236,7 @@ QString TfrmEditSeriesModeAndTotalsteps::RunTimesValue()
         cboRunTimes->setEditText(QStringLiteral("1"));
         return QStringLiteral("1");
     }
-    return QString::number(NumberOf(text));
+    return QString::number(NumberIn(text));
 }
 
 void TfrmEditSeriesModeAndTotalsteps::cboRunTimesClick()
@@ -252,7 +245,7 @@ void TfrmEditSeriesModeAndTotalsteps::cboRunTimesClick()
         const QString times = cboRunTimes->currentText().trimmed();
         // An item of the list (or a typed value the list would hold) goes to every row.
         if (chkSynRunTimes->isChecked() && (times == EndlessText() || IsNumeric(times, true, 1, MostRunTimes, false)))
-            MarkRowsDiffering(RunTimesCol, times == EndlessText() ? times : QString::number(NumberOf(times)));
+            MarkRowsDiffering(RunTimesCol, times == EndlessText() ? times : QString::number(NumberIn(times)));
         ApplySaveButtonRule();
     });
 }
@@ -293,7 +286,7 @@ void TfrmEditSeriesModeAndTotalsteps::editTotalStepChange()
         // Nothing typed yet: leaving the box decides.
         const QString text = editTotalStep->text().trimmed();
         if (chkSynCountStep->isChecked() && !text.isEmpty())
-            MarkRowsDiffering(StepsCol, QString::number(NumberOf(text)));
+            MarkRowsDiffering(StepsCol, QString::number(NumberIn(text)));
         ApplySaveButtonRule();
     });
 }
@@ -319,7 +312,7 @@ void TfrmEditSeriesModeAndTotalsteps::editTotalStepExit()
         const QString text = editTotalStep->text().trimmed();
         if (!IsNumeric(text, true, 0, StepLimit(), false))
             return;
-        const QString count = QString::number(NumberOf(text));
+        const QString count = QString::number(NumberIn(text));
         editTotalStep->setText(count);
         if (count != strgrdSeries->Cells(StepsCol, row).trimmed()) {
             MarkCell(row, StepsCol, count);
@@ -346,7 +339,7 @@ namespace {
 // The run times a row's text stands for: 0 for the endless text.
 quint8 RunTimesOf(const QString& text, const QString& endless)
 {
-    return text.trimmed() == endless ? 0 : quint8(NumberOf(text));
+    return text.trimmed() == endless ? 0 : quint8(NumberIn(text));
 }
 
 } // namespace
@@ -380,16 +373,16 @@ bool TfrmEditSeriesModeAndTotalsteps::SaveToDevice()
         const QString modeText = strgrdSeries->Cells(ModeCol, row).trimmed();
         const QString runTimesText = strgrdSeries->Cells(RunTimesCol, row).trimmed();
         const quint8 mode = quint8(GetSeriesModeFrmNote(modeText));
-        const quint8 steps = quint8(NumberOf(strgrdSeries->Cells(StepsCol, row)));
-        if (!ModifySeries(HeaderSubNetID(), HeaderDeviceID(), quint8(NumberOf(zone)), quint8(NumberOf(sequence)), mode,
+        const quint8 steps = quint8(NumberIn(strgrdSeries->Cells(StepsCol, row)));
+        if (!ModifySeries(HeaderSubNetID(), HeaderDeviceID(), quint8(NumberIn(zone)), quint8(NumberIn(sequence)), mode,
                           steps, RunTimesOf(runTimesText, EndlessText())))
             return false;
         // The module took it: the sequence page reads the zone again on closing, even when a later row fails.
         IsSaved = true;
         // The relays (and the modules numbered above them) keep their sequences out of the working tables.
         if (!dIndex.isEmpty() && !zone.isEmpty() && !sequence.isEmpty() && CurDeviceType < FirstRelayType
-            && !UpdateTmpSeriesModeAndTotalSteps(dIndex, NumberOf(zone), mode, steps, runTimesText, modeText,
-                                                 NumberOf(sequence)))
+            && !UpdateTmpSeriesModeAndTotalSteps(dIndex, NumberIn(zone), mode, steps, runTimesText, modeText,
+                                                 NumberIn(sequence)))
             return false;
     }
     return true;
@@ -403,15 +396,15 @@ bool TfrmEditSeriesModeAndTotalsteps::SaveToDatabase()
         ShowMessageBox(GetLanguageText("public", "99911"), windowTitle());
         return false;
     }
-    const int zone = NumberOf(HeaderZone());
+    const int zone = NumberIn(HeaderZone());
     const QVariant device = DIndexParam(dIndex_);
     try {
         return RunInTransaction([&] {
             for (const int row : MarkedRows()) {
-                const int sequence = NumberOf(strgrdSeries->Cells(SequenceCol, row));
+                const int sequence = NumberIn(strgrdSeries->Cells(SequenceCol, row));
                 const int mode = GetSeriesModeFrmNote(strgrdSeries->Cells(ModeCol, row).trimmed());
                 const quint8 runTimes = RunTimesOf(strgrdSeries->Cells(RunTimesCol, row), EndlessText());
-                const int steps = quint8(NumberOf(strgrdSeries->Cells(StepsCol, row)));
+                const int steps = quint8(NumberIn(strgrdSeries->Cells(StepsCol, row)));
                 const std::vector<QVariantList> stored = ReadQueRows(
                     QStringLiteral("select QtyTotalStep from tblSeries where DIndex=? and ZoneIndex=? and SeriesIndex=?"),
                     {device, zone, sequence});

@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
+#include "devices/dimmer/unitQueWorkingRows.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -16,6 +17,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -30,24 +32,16 @@
 
 namespace {
 
+// The number a cell or box holds (its first "-" field), 0 when it holds none.
+int NumberIn(const QString& cell)
+{
+    return QueCellNumber(cell).value_or(0);
+}
+
 constexpr int StepRowHeight = 24;
 constexpr int SignWidth = 8;
 constexpr int ShowControllerArea = 7;
 constexpr int HighestTypedNumber = 99999;
-
-template <typename TBody>
-void Quietly(TBody&& body)
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
-
-int NumberOf(const QString& text)
-{
-    return TextToInt(text.trimmed()).value_or(0);
-}
 
 QString ZeroTime()
 {
@@ -159,7 +153,7 @@ bool TfrmEditStep::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, quint8 
                  TextRowsOf(QStringLiteral("select StepIndex,QueIndex,ifnull(QtyIntervalMinute,0),"
                                            "ifnull(QtyIntervalSecond,0),ifnull(QtyIntervalTenthSecond,0) from tblStep "
                                            "where DIndex=? and ZoneIndex=? and SeriesIndex=? order by StepIndex"),
-                            {DIndexParam(dIndex_), NumberOf(HeaderZone()), NumberOf(SequenceNumber())}))
+                            {DIndexParam(dIndex_), NumberIn(HeaderZone()), NumberIn(SequenceNumber())}))
                 rows << QStringList{row.value(0), row.value(1),
                                     StepTimeText({row.value(2), row.value(3), row.value(4)})};
         } else if (IQueEditorDialogHost* editor = FindQueEditorDialogHost()) {
@@ -331,7 +325,7 @@ void TfrmEditStep::RemarkTyped(const QString& scene)
 void TfrmEditStep::SceneBoxLeft()
 {
     const QString text = editObjQue->text().trimmed();
-    editObjQue->setText(text.isEmpty() ? QStringLiteral("0") : QString::number(NumberOf(text)));
+    editObjQue->setText(text.isEmpty() ? QStringLiteral("0") : QString::number(NumberIn(text)));
 }
 
 bool TfrmEditStep::HasZeroStepTime()
@@ -384,13 +378,13 @@ bool TfrmEditStep::SaveToDevice()
     const bool twoByteScene = CurDeviceArea == ShowControllerArea;
     for (const int row : MarkedRows()) {
         const QString step = strgrdStep->Cells(StepCol, row).trimmed();
-        const int scene = NumberOf(GetSubString(strgrdStep->Cells(SceneCol, row), 1, QStringLiteral("-")));
+        const int scene = NumberIn(strgrdStep->Cells(SceneCol, row));
         const TStepTimeTexts time = SplitStepTimeText(strgrdStep->Cells(TimeCol, row));
-        const int minutes = NumberOf(time.Minute);
-        const int seconds = NumberOf(time.Second);
-        const int tenths = NumberOf(time.Tenth);
-        if (!ModifyStepOfSeries(HeaderSubNetID(), HeaderDeviceID(), quint8(NumberOf(zone)), quint8(NumberOf(sequence)),
-                                quint8(NumberOf(step)), quint16(scene), minutes, seconds, tenths, twoByteScene))
+        const int minutes = NumberIn(time.Minute);
+        const int seconds = NumberIn(time.Second);
+        const int tenths = NumberIn(time.Tenth);
+        if (!ModifyStepOfSeries(HeaderSubNetID(), HeaderDeviceID(), quint8(NumberIn(zone)), quint8(NumberIn(sequence)),
+                                quint8(NumberIn(step)), quint16(scene), minutes, seconds, tenths, twoByteScene))
             return false;
         // The module took it: the sequence page shows the steps again on closing, even when a later row fails.
         IsSaved = true;
@@ -398,8 +392,8 @@ bool TfrmEditStep::SaveToDevice()
             && !ExecSQL(QStringLiteral("update tmpStep set QueIndex=?,QtyIntervalMinute=?,QtyIntervalSecond=?,"
                                        "QtyIntervalTenthSecond=? where DIndex=? and ZoneIndex=? and SeriesIndex=? and "
                                        "StepIndex=?"),
-                        {scene, minutes, seconds, tenths, DIndexParam(dIndex), NumberOf(zone), NumberOf(sequence),
-                         NumberOf(step)}))
+                        {scene, minutes, seconds, tenths, DIndexParam(dIndex), NumberIn(zone), NumberIn(sequence),
+                         NumberIn(step)}))
             return false;
     }
     return true;
@@ -416,8 +410,8 @@ bool TfrmEditStep::SaveToDatabase()
         ShowMessageBox(GetLanguageText("public", "99911"), windowTitle());
         return false;
     }
-    const int zone = NumberOf(HeaderZone());
-    const int sequence = NumberOf(SequenceNumber());
+    const int zone = NumberIn(HeaderZone());
+    const int sequence = NumberIn(SequenceNumber());
     const QVariant device = DIndexParam(dIndex_);
     return RunInTransaction([&] {
         // A failing row does not stop the others; any failure rolls all of them back.
@@ -427,8 +421,8 @@ bool TfrmEditStep::SaveToDatabase()
             ok = ExecSQL(QStringLiteral("update tblStep set QueIndex=?,QtyIntervalMinute=?,QtyIntervalSecond=?,"
                                         "QtyIntervalTenthSecond=? where DIndex=? and ZoneIndex=? and SeriesIndex=? and "
                                         "StepIndex=?"),
-                         {NumberOf(strgrdStep->Cells(SceneCol, row)), NumberOf(time.Minute), NumberOf(time.Second),
-                          NumberOf(time.Tenth), device, zone, sequence, NumberOf(strgrdStep->Cells(StepCol, row))})
+                         {NumberIn(strgrdStep->Cells(SceneCol, row)), NumberIn(time.Minute), NumberIn(time.Second),
+                          NumberIn(time.Tenth), device, zone, sequence, NumberIn(strgrdStep->Cells(StepCol, row))})
                  && ok;
         }
         return ok;

@@ -66,7 +66,10 @@ TStepTimeCheck CheckStepTime(quint16 deviceType, const TStepTimeTexts& boxes)
     const int firstSecond = relay && !longest ? 1 : 0;
     if (!InRange(boxes.Second, firstSecond, LastSecond)) {
         check.Fault = relay ? TStepTimeFault::RelaySecond : TStepTimeFault::Second;
-        check.Corrected.Second = !relay ? QString::number(LastSecond) : longest ? QStringLiteral("0") : QStringLiteral("1");
+        if (relay)
+            check.Corrected.Second = QString::number(firstSecond);
+        else
+            check.Corrected.Second = QString::number(LastSecond);
         return check;
     }
     if (!InRange(boxes.Tenth, 0, LastTenth)) {

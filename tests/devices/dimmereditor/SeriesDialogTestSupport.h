@@ -4,6 +4,7 @@
 // 240-channel show controller 20), project rows of a stored module, and the user's moves in a dialog's grid.
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/QueWindowFakes.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
 #include "devices/dimmer/unitEditStep.h"
 #include "devices/dimmer/zanDimmerState.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <initializer_list>
+#include <memory>
 
 inline constexpr quint8 OneZoneDimmer = 61;   // type 25: sequences in one zone, at most 12 steps
 inline constexpr quint8 Relay429 = 62;        // four channels: at most 4 steps a sequence
@@ -26,6 +28,20 @@ protected:
         AddModule(Relay429, 429);
         AddModule(SeriesShow240, 20);
         TestMessages().Clear();
+    }
+    void TearDown() override
+    {
+        editor.reset();   // before the fixture frees every window still open
+        TQueControlTest::TearDown();
+    }
+
+    // An editor (of that device area) whose page grid shows the rows, which the device way's dialogs copy.
+    TFakeQueControl& EditorShowing(quint8 area, TQueGrid grid, const QList<QStringList>& rows)
+    {
+        editor.reset();
+        editor = std::make_unique<TFakeQueControl>(area);
+        editor->Rows[int(grid)] = rows;
+        return *editor;
     }
 
     TSimDevice& Module(quint8 deviceID) { return *bus.FindDevice(1, deviceID); }
@@ -61,6 +77,8 @@ protected:
         dialog.show();
         dialog.bitbtnClose->click();
     }
+
+    std::unique_ptr<TFakeQueControl> editor;
 };
 
 // ---- The user's moves ------------------------------------------------------------------------------------------

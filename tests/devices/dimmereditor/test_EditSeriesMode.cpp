@@ -4,7 +4,6 @@
 // database way that adds and drops the steps of tblStep in one transaction.
 
 #include "tests/devices/dimmereditor/SeriesDialogTestSupport.h"
-#include "tests/devices/dimmer/QueWindowFakes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +18,7 @@ protected:
     // The dialog of zone 1 in the device way, over the sequence rows the editor's page shows.
     std::unique_ptr<TDialog> DeviceWayDialog(quint8 deviceID, const QList<QStringList>& rows, quint8 area = 1)
     {
-        editor = std::make_unique<TFakeQueControl>(area);
-        editor->Rows[int(TQueGrid::Sequences)] = rows;
+        EditorShowing(area, TQueGrid::Sequences, rows);
         auto dialog = std::make_unique<TDialog>(nullptr);
         dialog->ReceiveValueFrmSrcForm(0, area, ModelOf(deviceID), 1, deviceID, "1-Hall", "1-A", "Forward", 2,
                                        QString());
@@ -44,13 +42,6 @@ protected:
                     {DIndexOf(deviceID)});
     }
 
-    void TearDown() override
-    {
-        editor.reset();   // before the fixture frees every window still open
-        TSeriesDialogTest::TearDown();
-    }
-
-    std::unique_ptr<TFakeQueControl> editor;
 };
 
 const QList<QStringList> FourSequences = {{"1", "A", "Forward", "Endless", "2"},

@@ -3,7 +3,6 @@
 // that stop a save, the time spread to every step, and the database way in one transaction.
 
 #include "tests/devices/dimmereditor/SeriesDialogTestSupport.h"
-#include "tests/devices/dimmer/QueWindowFakes.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -51,8 +50,7 @@ protected:
     // The dialog of sequence 2 of zone 1 in the device way, over the step rows the editor's page shows.
     std::unique_ptr<TDialog> DeviceWayDialog(quint8 deviceID, quint8 area, const QList<QStringList>& rows)
     {
-        editor = std::make_unique<TFakeQueControl>(area);
-        editor->Rows[int(TQueGrid::Steps)] = rows;
+        EditorShowing(area, TQueGrid::Steps, rows);
         auto dialog = std::make_unique<TDialog>(nullptr);
         dialog->ReceiveValueFrmSrcForm(0, area, 1, deviceID, ModelOf(deviceID), "1-Hall", "2-Evening", "1", QString(),
                                        0, 0, int(rows.size()), area == 7, QString());
@@ -70,13 +68,6 @@ protected:
                     {DIndexOf(deviceID)});
     }
 
-    void TearDown() override
-    {
-        editor.reset();   // before the fixture frees every window still open
-        TSeriesDialogTest::TearDown();
-    }
-
-    std::unique_ptr<TFakeQueControl> editor;
 };
 
 const QList<QStringList> ThreeSteps = {{"1", "3-Warm", "0:02.5"}, {"2", "4-", "1:00.0"}, {"3", "5-", "0:10.0"}};

@@ -79,10 +79,9 @@ TEST_P(SeriesDialogsEndToEnd, StepCountAndStepsAreWrittenAndReadBackFromEachKind
 {
     struct TCase {
         quint8 Module;
-        int Scene;             // the scene the new step calls
-        const char* Interval;  // its time, as the module answers it (tenths)
+        int Scene;   // the scene the new step calls
     };
-    for (const TCase& c : {TCase{Dimmer12, 9, "001C"}, TCase{Relay429, 2, "001C"}, TCase{SeriesShow240, 300, "001C"}}) {
+    for (const TCase& c : {TCase{Dimmer12, 9}, TCase{Relay429, 2}, TCase{SeriesShow240, 300}}) {
         SCOPED_TRACE(int(c.Module));
         TQueSeriesPage* page = SeriesPage(c.Module);
         ASSERT_EQ(Column(page->strgrdStepInSeries, 1), (QStringList{"1", "2"}));
@@ -110,7 +109,7 @@ TEST_P(SeriesDialogsEndToEnd, StepCountAndStepsAreWrittenAndReadBackFromEachKind
         }));
         const QByteArray scene = c.Module == SeriesShow240 ? QByteArray(1, char(c.Scene >> 8)) + char(c.Scene & 0xFF)
                                                            : QByteArray(1, char(c.Scene));
-        EXPECT_EQ(Module(c.Module).Memory[Key("step", {1, 1, 3})], scene + Hex(c.Interval));
+        EXPECT_EQ(Module(c.Module).Memory[Key("step", {1, 1, 3})], scene + Hex("001C"));   // 28 tenths
         EXPECT_EQ(GetSubString(page->strgrdStepInSeries->Cells(2, 3), 1, "-"), QString::number(c.Scene));
         EXPECT_EQ(page->strgrdStepInSeries->Cells(3, 3).trimmed(), "0:02.8");
     }
