@@ -91,11 +91,13 @@ TEST_F(EditSeriesMode, DeviceWayWritesTheMarkedSequencesAndDropsTheStepsOfAChang
     EXPECT_EQ(dialog->strgrdSeries->Cells(TDialog::RunTimesCol, 4), "1");
 
     // The module answers the first of the next two headers only: the first row's working rows are written, both
-    // rows stay marked and the button is enabled again.
+    // rows stay marked and the button is enabled again; the page is told that the module changed.
     ChooseRow(*dialog, 1);
     TypeStepCount(*dialog, "1");
     Module(Dimmer12).FailFrom(0x0018, 4);
+    dialog->IsSaved = false;
     dialog->bitbtnModifyDeviceClick();
+    EXPECT_TRUE(dialog->IsSaved);
     EXPECT_EQ(bus.PayloadsOf(0x0018).size(), 3u + 4u);
     EXPECT_EQ(WorkingRows(Dimmer12).value(0), "1:1:Forward:1:Endless:0");
     EXPECT_EQ(WorkingRows(Dimmer12).value(3), "4:::1:1:1");

@@ -125,6 +125,18 @@ TEST_F(EditStep, DeviceWayWritesScenesAndTimesAndRefusesAStepOfNoTime)
     EXPECT_TRUE(editor->SeriesChanged);
 }
 
+TEST_F(EditStep, AStepOfNoTimeAsThePageWritesItStopsTheSave)
+{
+    auto dialog = DeviceWayDialog(Dimmer12, 1, {{"1", "2-", "0:05.0"}, {"2", "3-", "0:00.0"}});
+    EXPECT_EQ(Column(dialog->strgrdStep, TDialog::TimeCol), (QStringList{"0:5.0", "0:0.0"}));
+    ChooseRow(*dialog, 1);
+    TypeScene(*dialog, "4");
+    dialog->ValueEditorExit();
+    dialog->bitbtnModifyDeviceClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmEditStep", "02164").replace('%', "2")});
+    EXPECT_TRUE(bus.PayloadsOf(0x0016).empty());
+}
+
 TEST_F(EditStep, ShowControllersTakeTwoSceneBytes)
 {
     auto dialog = DeviceWayDialog(SeriesShow240, 7, {{"1", "1", "0:1.0"}});
