@@ -11,9 +11,10 @@ void TRecordingMessageSink::ShowMessage(const QString& text, const QString& capt
     Captions << caption;
 }
 
-bool TRecordingMessageSink::AskYesNo(QWidget*, const QString& text, const QString&)
+bool TRecordingMessageSink::AskYesNo(QWidget*, const QString& text, const QString& caption)
 {
     Questions << text;
+    QuestionCaptions << caption;
     if (Answers.empty())
         return DefaultAnswer;
     const bool answer = Answers.front();
@@ -31,6 +32,7 @@ void TRecordingMessageSink::Clear()
     Messages.clear();
     Captions.clear();
     Questions.clear();
+    QuestionCaptions.clear();
     Errors.clear();
     Answers.clear();
     DefaultAnswer = false;

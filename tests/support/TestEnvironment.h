@@ -20,6 +20,7 @@ public:
     QStringList Messages;   // texts of message boxes
     QStringList Captions;   // their captions
     QStringList Questions;  // texts of yes/no questions
+    QStringList QuestionCaptions;  // their captions
     QStringList Errors;     // texts of error boxes
     std::deque<bool> Answers; // answers to the next questions, in order
     bool DefaultAnswer = false; // answer once Answers is used up

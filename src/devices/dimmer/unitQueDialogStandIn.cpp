@@ -6,7 +6,6 @@ namespace {
 const char* const StandInNames[] = {
     EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
-    EditSeriesModeAndTotalstepsFormName, EditStepFormName,
     AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
     DeleteSeriesFormName,
 };

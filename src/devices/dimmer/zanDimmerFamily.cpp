@@ -2,6 +2,8 @@
 
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditQueBright.h"
+#include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
+#include "devices/dimmer/unitEditStep.h"
 #include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueControl.h"
@@ -30,6 +32,8 @@ void RegisterDimmerFamily()
     RegisterEditZoneDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
+    RegisterEditSeriesModeAndTotalstepsDialog();
+    RegisterEditStepDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();
