@@ -29,6 +29,7 @@
 // "frmQueControl" and Tag = its device area.
 
 #include "devices/dimmer/unitQueChnsPage.h"
+#include "devices/dimmer/unitQueDevicePage.h"
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueScenePage.h"
 #include "devices/dimmer/unitQueSeriesPage.h"
@@ -155,23 +156,6 @@ public:
     void rdobtnReadFrmDeviceInDeviceClick();
     void rdobtnReadFrmDBInDeviceClick();
     void ChooseWayOfData(int page, TWayOfData way);
-    // Device page.
-    void cboDeviceInDeviceClick();
-    void pomnuitemRefleshDeviceClick();
-    void editDeviceRemarkChange();
-    void bitbtnModifyDeviceRemarkClick();
-    void editObjSubNetIDChange();
-    void editObjDeviceIDChange();
-    void bitbtnModifySubNetIDAndDeviceIDClick();
-    void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
-    void editIPMAC4Change(QLineEdit* edit);
-    void editDMXChannelsChange();
-    void editDMXPortChange();
-    void bitbtnModifyNetInfoClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
-    void btnEditWiringClick();
-    void btnEditDMXClick();
     // Status bar and closing.
     void bitbtnCancelClick();
     void bitbtnCloseInDeviceClick();
@@ -233,6 +217,7 @@ public:
         return ReadDataFrmDB(kind, dIndex, zone, item, item, first, last);
     }
     void ForgetDeviceOnOtherPages(const QString& deviceText) override;
+    void ShowDevicePageType(quint16 deviceType) override;
 
     // ---- IQueEditorDialogHost: what the family's dialogs ask of the open editor ---------------------------------
 
@@ -251,9 +236,10 @@ public:
 
     // ---- Device-info links --------------------------------------------------------------------------------
 
-    void ShowDeviceRemark(const QString& remark) override;
-    void ShowDeviceMAC(const QString& mac) override;
-    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+    // The device page shows them.
+    void ShowDeviceRemark(const QString& remark) override { tabsheetDevice->ShowDeviceRemark(remark); }
+    void ShowDeviceMAC(const QString& mac) override { tabsheetDevice->ShowDeviceMAC(mac); }
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override { tabsheetDevice->ShowDeviceNetInfo(info); }
 
     // ---- IStoredDevicesLink: the device record dialogs changed the stored devices ---------------------------
 
@@ -268,8 +254,6 @@ public:
     bool IsShowController = false;
     bool Is512Device = false;
     QString CurDeviceText;
-    bool SelHasIP = false;
-    bool SelHasDMXPort = false;
     quint16 CurMaxValue = 0;
     quint8 SelSubNetID = 0;
     quint8 SelDeviceID = 0;
@@ -283,7 +267,7 @@ public:
     // ---- Controls -----------------------------------------------------------------------------------------
 
     QTabWidget* pageQueControl;
-    QWidget* tabsheetDevice;
+    TQueDevicePage* tabsheetDevice;   // the device page (unitQueDevicePage.h)
     TQueZonePage* tabsheetZone;   // the zone page (unitQueZonePage.h)
     TQueChnsPage* tabsheetChns;   // the channel page (unitQueChnsPage.h)
     TQueScenePage* tabsheetQue;   // the scene page (unitQueScenePage.h)
@@ -300,59 +284,6 @@ public:
     TGauge* gauge;
     QPushButton* bitbtnCancel;
 
-    // Device page.
-    QGroupBox* grpSelWayGetDataInDevice;
-    QRadioButton* rdobtnReadFrmDeviceInDevice;
-    QRadioButton* rdobtnReadFrmDBInDevice;
-    QGroupBox* grpSelDeviceInDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceConfig;
-    QLabel* lblSubNetIDInDevice;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceIDInDevice;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblDeviceTypeInDevice;
-    QLabel* lblDeviceTypeValue;
-    QGroupBox* grpDeviceRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QGroupBox* grpMACAddr;
-    QLineEdit* maskeditMAC;
-    QPushButton* bitbtnModifyMAC;
-    QGroupBox* grpSubNetIDAndDeviceID;
-    QLabel* lblObjSubNetID;
-    QLineEdit* editObjSubNetID;
-    QLabel* lblObjDeviceID;
-    QLineEdit* editObjDeviceID;
-    QPushButton* bitbtnModifySubNetIDAndDeviceID;
-    QGroupBox* grpNetInfo;
-    QLabel* lblIP;
-    QLineEdit* maskeditIP;
-    QLabel* lblRouteIP;
-    QLineEdit* maskeditRouteIP;
-    QLabel* lblPort;
-    QLineEdit* editPort;
-    QLabel* lblIPMAC;
-    QLineEdit* editIPMAC1;
-    QLineEdit* editIPMAC2;
-    QLineEdit* editIPMAC3;
-    QLineEdit* editIPMAC4;
-    QLineEdit* editIPMAC5;
-    QLineEdit* editIPMAC6;
-    QLabel* lblDMXChannels;
-    QLineEdit* editDMXChannels;
-    QLabel* lblDMXPort;
-    QLineEdit* editDMXPort;
-    QPushButton* bitbtnModifyNetInfo;
-    QGroupBox* grpDevicePic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QGroupBox* grpPic;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
-    QPushButton* bitbtnCloseInDevice;
-    QMenu* pomnuDevice;
-    QAction* pomnuitemRefleshDevice;
 
 
     // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
@@ -362,6 +293,8 @@ public:
     void btnEditChnsDLPowerOnClick();
     void btnModfilyHuiClick();
     void btnSetAddressClick();
+    void btnEditWiringClick();
+    void btnEditDMXClick();
     void btnCurtainDelayClick();
     void btnCurtainStatusClick();
     void btnLoadTestClick();
@@ -395,8 +328,6 @@ private:
     // Creation of the controls, page by page.
     void CreatePages();
     void CreateStatusBar();
-    void CreateDevicePage();
-    void CreateMenus();
     void ConnectHandlers();
     TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
 
@@ -426,25 +357,13 @@ private:
     int DataPageOf(const QWidget* page) const;
     const TDataPageControls& DataPage(int page) const;
 
-    // Device page steps.
-    bool ShowNetInfoFrmTmp(const QString& dIndex, int kind);
-    bool SaveDeviceInfoToTmp(int kind, quint8 subNetID, quint8 deviceID);
-    bool IsValidSubNetIDAndDeviceID();
-    bool IsValidNetInfo();
-    void ShowDMXFields(bool shown);
-    void ReadDevicePageFromModule(quint8 subNetID, quint8 deviceID);
-    void ShowDeviceRowFromDB(const QSqlQuery& row);
 
     // Helpers.
     // A device combo's item "SubNetID-DeviceID-Model".
     using TChosenDevice = TPageDevice;
     static TChosenDevice ChosenDevice(const QString& comboText);
-    std::array<QLineEdit*, 6> IPMACEdits() const;
-    // The stored network fields (IP, RouteIP, IPMAC1..IPMAC6) of a device row, by column name.
-    void ShowStoredNetFields(const std::function<QString(const char* column)>& field);
     void EmitFirstRowClick(QTableView* grid);
     TDBGrid DBGridOfKind(int kind) const;
-    QString CaptionBeforeBracket() const;
     void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
 
     // Shortcuts (unitQueControlShortcuts.cpp).

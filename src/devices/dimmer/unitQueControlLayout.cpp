@@ -84,15 +84,15 @@ void TfrmQueControl::InitShowStyle()
 
 void TfrmQueControl::LoadSaveGlyph()
 {
-    for (QPushButton* button :
-         {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyNetInfo, bitbtnModifySubNetIDAndDeviceID})
+    for (QPushButton* button : {tabsheetDevice->bitbtnModifyDeviceRemark, tabsheetDevice->bitbtnModifyMAC,
+                                tabsheetDevice->bitbtnModifyNetInfo, tabsheetDevice->bitbtnModifySubNetIDAndDeviceID})
         LoadButtonGlyph(button, QStringLiteral("SAVE.bmp"));
 }
 
 void TfrmQueControl::SetCtrlsCaption()
 {
     const QString refresh = GetLanguageText("public", "99830");
-    for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
+    for (QAction* item : {tabsheetDevice->pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
                           tabsheetQue->pomnuitemRefleshQue, tabsheetChns->pomnuitemRefreshInChnsOfChns,
                           tabsheetQue->pomnuitemRefreshQueInQue})
         SetCaption(item, refresh);
@@ -178,9 +178,8 @@ void TfrmQueControl::LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, cons
 void TfrmQueControl::InitCtrl()
 {
     SetCurrentPageQuietly(tabsheetDevice);
-    editDeviceRemark->setMaxLength(20);
-    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, tabsheetQue->lblInputFrmQueInQue,
-                          tabsheetQue->lblInputToQueInQue})
+    tabsheetDevice->Init();
+    for (QLabel* label : {tabsheetQue->lblInputFrmQueInQue, tabsheetQue->lblInputToQueInQue})
         label->setFont(font());
 
     const quint8 area = CurDeviceAreaValue;

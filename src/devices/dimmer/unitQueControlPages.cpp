@@ -69,6 +69,14 @@ TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comb
     return device;
 }
 
+void TfrmQueControl::ShowDevicePageType(quint16 deviceType)
+{
+    SelDeviceType = deviceType;
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+    SetFireTabVisible(SelDeviceType);
+    SetTabsVisible(CurDeviceAreaValue, SelDeviceType);
+}
+
 void TfrmQueControl::ForgetDeviceOnOtherPages(const QString& deviceText)
 {
     for (QComboBox* combo : {tabsheetChns->cboDeviceInChns, tabsheetQue->cboDeviceInQue, tabsheetSeries->cboDeviceInSeries}) {
