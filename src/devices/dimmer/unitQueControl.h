@@ -137,14 +137,6 @@ public:
     void SetProgress(quint16 done, quint16 total) override;
     void ShowProgress(bool show) override;
 
-    // ---- Layout and texts ----------------------------------------------------------------------------------
-
-
-    // ---- Working-table display (true when rows were found and shown) ----------------------------------------
-
-    // The hotel channel type of channel 1..9 (HotelChns); 0 for other channels.
-    static quint8 GetHotelChnsType(int channel);
-
     // ---- Grid saving and input checks --------------------------------------------------------------------
 
     bool IsDeviceChosen(const QComboBox* combo);
@@ -284,8 +276,6 @@ public:
     TGauge* gauge;
     QPushButton* bitbtnCancel;
 
-
-
     // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
 
     void btnEditChnsFateRateClick();
@@ -329,7 +319,6 @@ private:
     void CreatePages();
     void CreateStatusBar();
     void ConnectHandlers();
-    TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
 
     // Creation steps and layout of the grids.
     void InitStatusBar();
@@ -340,8 +329,6 @@ private:
     void LoadHotelChns();
     void InitCtrl();
     void SetCaptionFrmDeviceArea();
-    void LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
-                          const std::vector<double>& widths, int heightCut = 30);
     void SetDBGridTitle(int kind);
     void SetDBGridColWidth(int kind);
 
@@ -356,7 +343,6 @@ private:
     void SetPageVisible(QWidget* page, bool visible);
     int DataPageOf(const QWidget* page) const;
     const TDataPageControls& DataPage(int page) const;
-
 
     // Helpers.
     // A device combo's item "SubNetID-DeviceID-Model".
@@ -376,27 +362,11 @@ private:
     QPointer<QWidget> currentPage_;
     bool pageChangeQuiet_ = false;
 
-    // ---- Zone, channel, scene and sequence pages: shared steps (unitQueControlPages.cpp) --------------------
-public:
-private:
+    // ---- Shared steps of the data pages (unitQueControlPages.cpp) ---------------------------------------
     // The device of a page's combo text: SelSubNetID, SelDeviceID, SelModel, SelDeviceType (from the table of
     // the page's way of data; 0 when it has no row), CurMaxValue and Is512Device of that type; CurDeviceArea
     // and IsShowController too when `takeArea`.
     TChosenDevice TakePageDevice(const QString& comboText, bool takeArea);
-    void ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose)
-    {
-        ConnectQueRowChoice(this, *this, grid, choose);
-    }
-    static QString RecordText(const QTableView* grid, int col) { return QueRecordText(grid, col); }
-    static bool HasRecords(const QTableView* grid);
-    // Runs a handler's body; an exception is shown with the handler's tag ("(TfrmQueControl.xClick)").
-    static void RunGuarded(const char* tag, const std::function<void()>& body);
-    // A button's handler: the button disabled while the body runs, then enabled by the user's rights.
-    static void RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body);
-    // The zone combo of the scene or sequence page filled with the stored device's zones (tblZone), none chosen.
-    void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
-    // The show-style combo's item of the style (def512ChnsShowStyle).
-    static void SelectShowStyle(QComboBox* combo, quint8 style);
     int busyDepth_ = 0;
     bool hostWasBusy_ = false;
 

@@ -29,37 +29,6 @@
 #include <QTableView>
 #include <functional>
 
-namespace {
-
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    pages->addTab(page, QString());
-    return page;
-}
-
-QAction* NewAction(QMenu* menu, const char* name)
-{
-    auto* action = menu->addAction(QString());
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-QMenu* NewMenu(QWidget* window, const char* name)
-{
-    auto* menu = new QMenu(window);
-    menu->setObjectName(QLatin1String(name));
-    return menu;
-}
-
-} // namespace
-
-TZanStringGrid* TfrmQueControl::NewStringGrid(const char* name, QGroupBox* box)
-{
-    return NewQueStringGrid(name, box);
-}
-
 QTableView* TfrmQueControl::NewDataGrid(const char* name, QGroupBox* box, TZanStringGrid* overlaps)
 {
     auto* view = NewControl<QTableView>(name, box);

@@ -154,25 +154,11 @@ void TfrmQueControl::LoadHotelChns()
     }
 }
 
-quint8 TfrmQueControl::GetHotelChnsType(int channel)
-{
-    return QueHotelChannelType(channel);
-}
-
 // ---- Every entry -------------------------------------------------------------------------------------------------
 
 void TfrmQueControl::SetCaptionFrmDeviceArea()
 {
     setWindowTitle(BeforeBracket(GetDeviceAreaNoteFrmDeviceArea(CurDeviceAreaValue)));
-}
-
-void TfrmQueControl::LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
-                                      const std::vector<double>& widths, int heightCut)
-{
-    LayOutQueStringGrid(grid, box, titles, widths, heightCut);
-    for (const TDBGrid& data : dbGrids_)
-        if (data.View->parentWidget() == box)
-            data.View->setGeometry(grid->geometry());
 }
 
 void TfrmQueControl::InitCtrl()

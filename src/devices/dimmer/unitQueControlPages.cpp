@@ -106,33 +106,6 @@ QString TfrmQueControl::DialogDIndex(const TChosenDevice& device) const
     return WayOfGetData == TWayOfData::Database ? StoredDIndex(device) : QString();
 }
 
-bool TfrmQueControl::HasRecords(const QTableView* grid)
-{
-    return HasQueRecords(grid);
-}
-
-void TfrmQueControl::SelectShowStyle(QComboBox* combo, quint8 style)
-{
-    SelectQueShowStyle(combo, style);
-}
-
-void TfrmQueControl::RunGuarded(const char* tag, const std::function<void()>& body)
-{
-    RunQueGuarded(tag, body);
-}
-
-void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body)
-{
-    button->setEnabled(false);
-    RunGuarded(tag, body);
-    button->setEnabled(CanModify());
-}
-
-void TfrmQueControl::FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device)
-{
-    ::FillStoredZones(zones, count, StoredDIndex(device));
-}
-
 bool TfrmQueControl::IsDeviceChosen(const QComboBox* combo)
 {
     return IsQueDeviceChosen(combo, windowTitle());
