@@ -59,10 +59,9 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     setAttribute(Qt::WA_DeleteOnClose);
     CreatePages();
     CreateStatusBar();
-    CreateDevicePage();
-    CreateMenus();
     dataPages_ = {
-        {tabsheetDevice, rdobtnReadFrmDeviceInDevice, rdobtnReadFrmDBInDevice, cboDeviceInDevice, {}, {}, false},
+        {tabsheetDevice, tabsheetDevice->rdobtnReadFrmDeviceInDevice, tabsheetDevice->rdobtnReadFrmDBInDevice,
+         tabsheetDevice->cboDeviceInDevice, {}, {}, false},
         {tabsheetZone, tabsheetZone->rdobtnReadFrmDeviceInZone, tabsheetZone->rdobtnReadFrmDBInZone,
          tabsheetZone->cboDeviceInZone, {ClearZonesOfZonePage, ClearChannelsOfZonePage}, {ClearZonesOfZonePage}, true},
         {tabsheetChns, tabsheetChns->rdobtnReadFrmDeviceInChns, tabsheetChns->rdobtnReadFrmDBInChns, tabsheetChns->cboDeviceInChns,
@@ -80,7 +79,6 @@ TfrmQueControl::TfrmQueControl(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     SetTag(0);
     SetHint(QString::fromLatin1(QueControlFormName));
     InitStatusBar();
-    editDeviceRemark->setMaxLength(20);
     HideOptionalCtrls();
     InitCtrlsEnable();
     IsTransferring = false;
@@ -131,27 +129,10 @@ void TfrmQueControl::ConnectHandlers()
         connect(controls.Database, &QRadioButton::clicked, this,
                 [this, page] { ChooseWayOfData(page, TWayOfData::Database); });
     }
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textChanged, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
-    connect(editObjSubNetID, &QLineEdit::textChanged, this, [this] { editObjSubNetIDChange(); });
-    connect(editObjDeviceID, &QLineEdit::textChanged, this, [this] { editObjDeviceIDChange(); });
-    connect(bitbtnModifySubNetIDAndDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifySubNetIDAndDeviceIDClick(); });
-    for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort})
-        connect(edit, &QLineEdit::textEdited, this, [this] { NetInfoEdited(); });
-    for (QLineEdit* edit : {editIPMAC4, editIPMAC5, editIPMAC6})
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { editIPMAC4Change(edit); });
-    connect(editDMXChannels, &QLineEdit::textEdited, this, [this] { editDMXChannelsChange(); });
-    connect(editDMXPort, &QLineEdit::textEdited, this, [this] { editDMXPortChange(); });
-    connect(bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
     connect(tabsheetChns->btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
     connect(tabsheetQue->btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    for (QPushButton* close : {bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
+    for (QPushButton* close : {tabsheetDevice->bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
                                tabsheetQue->bitbtnCloseInQue, tabsheetSeries->bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
     ConnectShortcuts();
@@ -200,26 +181,24 @@ void TfrmQueControl::ReceiveValueFrmSrcForm(quint8 wayFlag, quint8 deviceArea, c
             SetPageVisible(tabGroup, true);
         }
         if (WayOfGetData == TWayOfData::Device) {
-            lblSubNetIDValue->setText(QString::number(subNetID));
-            lblDeviceIDValue->setText(QString::number(deviceID));
-            lblDeviceTypeValue->setText(model);
+            tabsheetDevice->ShowEntryDevice(subNetID, deviceID, model);
             // The page's buttons tell which way its handlers take.
-            rdobtnReadFrmDeviceInDevice->setChecked(true);
-            FillDeviceCombo(cboDeviceInDevice, TWayOfData::Device);
+            tabsheetDevice->rdobtnReadFrmDeviceInDevice->setChecked(true);
+            FillDeviceCombo(tabsheetDevice->cboDeviceInDevice, TWayOfData::Device);
             tabNewDALI->ListModules();
             TabSheet2->ListModules();
         } else {
             SetCtrlsEnable(DevicePage, false);
-            rdobtnReadFrmDBInDevice->setChecked(true);
+            tabsheetDevice->rdobtnReadFrmDBInDevice->setChecked(true);
             rdobtnReadFrmDBInDeviceClick();
         }
         // The data pages list the devices of this entry's area again when they are entered.
         for (int page = ZonePage; page <= SeriesPage; ++page)
             DataPage(page).Devices->clear();
         const int item = GetItemIndexIncboCtrl(
-            cboDeviceInDevice, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0);
-        cboDeviceInDevice->setCurrentIndex(item);
-        cboDeviceInDeviceClick();
+            tabsheetDevice->cboDeviceInDevice, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0);
+        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(item);
+        tabsheetDevice->cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.ReceiveValueFrmSrcForm)"));
     }
@@ -274,7 +253,7 @@ void TfrmQueControl::pageQueControlChanging(QWidget* leftPage)
 {
     try {
         const std::pair<QWidget*, QComboBox*> combos[] = {
-            {tabsheetDevice, cboDeviceInDevice}, {tabsheetZone, tabsheetZone->cboDeviceInZone},
+            {tabsheetDevice, tabsheetDevice->cboDeviceInDevice}, {tabsheetZone, tabsheetZone->cboDeviceInZone},
             {tabsheetChns, tabsheetChns->cboDeviceInChns},     {tabsheetQue, tabsheetQue->cboDeviceInQue},
             {tabsheetSeries, tabsheetSeries->cboDeviceInSeries}};
         for (const auto& [page, combo] : combos)
@@ -608,26 +587,6 @@ TfrmQueControl::TChosenDevice TfrmQueControl::ChosenDevice(const QString& comboT
 {
     const TQueModule module = ParseQueModule(comboText);
     return {module.SubNetID, module.DeviceID, module.Model};
-}
-
-std::array<QLineEdit*, 6> TfrmQueControl::IPMACEdits() const
-{
-    return {editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
-}
-
-void TfrmQueControl::ShowStoredNetFields(const std::function<QString(const char* column)>& field)
-{
-    maskeditIP->setText(field("IP"));
-    maskeditRouteIP->setText(field("RouteIP"));
-    const char* const columns[] = {"IPMAC1", "IPMAC2", "IPMAC3", "IPMAC4", "IPMAC5", "IPMAC6"};
-    const auto edits = IPMACEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i)
-        edits[i]->setText(field(columns[i]));
-}
-
-QString TfrmQueControl::CaptionBeforeBracket() const
-{
-    return windowTitle().section('(', 0, 0).trimmed();
 }
 
 void TfrmQueControl::EmitFirstRowClick(QTableView* grid)

@@ -29,6 +29,7 @@
 // "frmQueControl" and Tag = its device area.
 
 #include "devices/dimmer/unitQueChnsPage.h"
+#include "devices/dimmer/unitQueDevicePage.h"
 #include "devices/dimmer/unitQueControlLink.h"
 #include "devices/dimmer/unitQueScenePage.h"
 #include "devices/dimmer/unitQueSeriesPage.h"
@@ -136,14 +137,6 @@ public:
     void SetProgress(quint16 done, quint16 total) override;
     void ShowProgress(bool show) override;
 
-    // ---- Layout and texts ----------------------------------------------------------------------------------
-
-
-    // ---- Working-table display (true when rows were found and shown) ----------------------------------------
-
-    // The hotel channel type of channel 1..9 (HotelChns); 0 for other channels.
-    static quint8 GetHotelChnsType(int channel);
-
     // ---- Grid saving and input checks --------------------------------------------------------------------
 
     bool IsDeviceChosen(const QComboBox* combo);
@@ -155,23 +148,6 @@ public:
     void rdobtnReadFrmDeviceInDeviceClick();
     void rdobtnReadFrmDBInDeviceClick();
     void ChooseWayOfData(int page, TWayOfData way);
-    // Device page.
-    void cboDeviceInDeviceClick();
-    void pomnuitemRefleshDeviceClick();
-    void editDeviceRemarkChange();
-    void bitbtnModifyDeviceRemarkClick();
-    void editObjSubNetIDChange();
-    void editObjDeviceIDChange();
-    void bitbtnModifySubNetIDAndDeviceIDClick();
-    void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
-    void editIPMAC4Change(QLineEdit* edit);
-    void editDMXChannelsChange();
-    void editDMXPortChange();
-    void bitbtnModifyNetInfoClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
-    void btnEditWiringClick();
-    void btnEditDMXClick();
     // Status bar and closing.
     void bitbtnCancelClick();
     void bitbtnCloseInDeviceClick();
@@ -233,6 +209,7 @@ public:
         return ReadDataFrmDB(kind, dIndex, zone, item, item, first, last);
     }
     void ForgetDeviceOnOtherPages(const QString& deviceText) override;
+    void ShowDevicePageType(quint16 deviceType) override;
 
     // ---- IQueEditorDialogHost: what the family's dialogs ask of the open editor ---------------------------------
 
@@ -252,9 +229,10 @@ public:
 
     // ---- Device-info links --------------------------------------------------------------------------------
 
-    void ShowDeviceRemark(const QString& remark) override;
-    void ShowDeviceMAC(const QString& mac) override;
-    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+    // The device page shows them.
+    void ShowDeviceRemark(const QString& remark) override { tabsheetDevice->ShowDeviceRemark(remark); }
+    void ShowDeviceMAC(const QString& mac) override { tabsheetDevice->ShowDeviceMAC(mac); }
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override { tabsheetDevice->ShowDeviceNetInfo(info); }
 
     // ---- IStoredDevicesLink: the device record dialogs changed the stored devices ---------------------------
 
@@ -269,8 +247,6 @@ public:
     bool IsShowController = false;
     bool Is512Device = false;
     QString CurDeviceText;
-    bool SelHasIP = false;
-    bool SelHasDMXPort = false;
     quint16 CurMaxValue = 0;
     quint8 SelSubNetID = 0;
     quint8 SelDeviceID = 0;
@@ -284,7 +260,7 @@ public:
     // ---- Controls -----------------------------------------------------------------------------------------
 
     QTabWidget* pageQueControl;
-    QWidget* tabsheetDevice;
+    TQueDevicePage* tabsheetDevice;   // the device page (unitQueDevicePage.h)
     TQueZonePage* tabsheetZone;   // the zone page (unitQueZonePage.h)
     TQueChnsPage* tabsheetChns;   // the channel page (unitQueChnsPage.h)
     TQueScenePage* tabsheetQue;   // the scene page (unitQueScenePage.h)
@@ -301,61 +277,6 @@ public:
     TGauge* gauge;
     QPushButton* bitbtnCancel;
 
-    // Device page.
-    QGroupBox* grpSelWayGetDataInDevice;
-    QRadioButton* rdobtnReadFrmDeviceInDevice;
-    QRadioButton* rdobtnReadFrmDBInDevice;
-    QGroupBox* grpSelDeviceInDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceConfig;
-    QLabel* lblSubNetIDInDevice;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceIDInDevice;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblDeviceTypeInDevice;
-    QLabel* lblDeviceTypeValue;
-    QGroupBox* grpDeviceRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QGroupBox* grpMACAddr;
-    QLineEdit* maskeditMAC;
-    QPushButton* bitbtnModifyMAC;
-    QGroupBox* grpSubNetIDAndDeviceID;
-    QLabel* lblObjSubNetID;
-    QLineEdit* editObjSubNetID;
-    QLabel* lblObjDeviceID;
-    QLineEdit* editObjDeviceID;
-    QPushButton* bitbtnModifySubNetIDAndDeviceID;
-    QGroupBox* grpNetInfo;
-    QLabel* lblIP;
-    QLineEdit* maskeditIP;
-    QLabel* lblRouteIP;
-    QLineEdit* maskeditRouteIP;
-    QLabel* lblPort;
-    QLineEdit* editPort;
-    QLabel* lblIPMAC;
-    QLineEdit* editIPMAC1;
-    QLineEdit* editIPMAC2;
-    QLineEdit* editIPMAC3;
-    QLineEdit* editIPMAC4;
-    QLineEdit* editIPMAC5;
-    QLineEdit* editIPMAC6;
-    QLabel* lblDMXChannels;
-    QLineEdit* editDMXChannels;
-    QLabel* lblDMXPort;
-    QLineEdit* editDMXPort;
-    QPushButton* bitbtnModifyNetInfo;
-    QGroupBox* grpDevicePic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QGroupBox* grpPic;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
-    QPushButton* bitbtnCloseInDevice;
-    QMenu* pomnuDevice;
-    QAction* pomnuitemRefleshDevice;
-
-
     // ---- Shortcuts, dialog launchers, sequence and load tests, show styles (unitQueControlShortcuts.cpp) -------
 
     void btnEditChnsFateRateClick();
@@ -363,6 +284,8 @@ public:
     void btnEditChnsDLPowerOnClick();
     void btnModfilyHuiClick();
     void btnSetAddressClick();
+    void btnEditWiringClick();
+    void btnEditDMXClick();
     void btnCurtainDelayClick();
     void btnCurtainStatusClick();
     void btnLoadTestClick();
@@ -396,10 +319,7 @@ private:
     // Creation of the controls, page by page.
     void CreatePages();
     void CreateStatusBar();
-    void CreateDevicePage();
-    void CreateMenus();
     void ConnectHandlers();
-    TZanStringGrid* NewStringGrid(const char* name, QGroupBox* box);
 
     // Creation steps and layout of the grids.
     void InitStatusBar();
@@ -410,8 +330,6 @@ private:
     void LoadHotelChns();
     void InitCtrl();
     void SetCaptionFrmDeviceArea();
-    void LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
-                          const std::vector<double>& widths, int heightCut = 30);
     void SetDBGridTitle(int kind);
     void SetDBGridColWidth(int kind);
 
@@ -427,25 +345,12 @@ private:
     int DataPageOf(const QWidget* page) const;
     const TDataPageControls& DataPage(int page) const;
 
-    // Device page steps.
-    bool ShowNetInfoFrmTmp(const QString& dIndex, int kind);
-    bool SaveDeviceInfoToTmp(int kind, quint8 subNetID, quint8 deviceID);
-    bool IsValidSubNetIDAndDeviceID();
-    bool IsValidNetInfo();
-    void ShowDMXFields(bool shown);
-    void ReadDevicePageFromModule(quint8 subNetID, quint8 deviceID);
-    void ShowDeviceRowFromDB(const QSqlQuery& row);
-
     // Helpers.
     // A device combo's item "SubNetID-DeviceID-Model".
     using TChosenDevice = TPageDevice;
     static TChosenDevice ChosenDevice(const QString& comboText);
-    std::array<QLineEdit*, 6> IPMACEdits() const;
-    // The stored network fields (IP, RouteIP, IPMAC1..IPMAC6) of a device row, by column name.
-    void ShowStoredNetFields(const std::function<QString(const char* column)>& field);
     void EmitFirstRowClick(QTableView* grid);
     TDBGrid DBGridOfKind(int kind) const;
-    QString CaptionBeforeBracket() const;
     void FillDeviceCombo(QComboBox* combo, TWayOfData way, const QString& extraClause = QString());
 
     // Shortcuts (unitQueControlShortcuts.cpp).
@@ -458,27 +363,11 @@ private:
     QPointer<QWidget> currentPage_;
     bool pageChangeQuiet_ = false;
 
-    // ---- Zone, channel, scene and sequence pages: shared steps (unitQueControlPages.cpp) --------------------
-public:
-private:
+    // ---- Shared steps of the data pages (unitQueControlPages.cpp) ---------------------------------------
     // The device of a page's combo text: SelSubNetID, SelDeviceID, SelModel, SelDeviceType (from the table of
     // the page's way of data; 0 when it has no row), CurMaxValue and Is512Device of that type; CurDeviceArea
     // and IsShowController too when `takeArea`.
     TChosenDevice TakePageDevice(const QString& comboText, bool takeArea);
-    void ConnectRowChoice(TZanStringGrid* grid, const std::function<void(int row)>& choose)
-    {
-        ConnectQueRowChoice(this, *this, grid, choose);
-    }
-    static QString RecordText(const QTableView* grid, int col) { return QueRecordText(grid, col); }
-    static bool HasRecords(const QTableView* grid);
-    // Runs a handler's body; an exception is shown with the handler's tag ("(TfrmQueControl.xClick)").
-    static void RunGuarded(const char* tag, const std::function<void()>& body);
-    // A button's handler: the button disabled while the body runs, then enabled by the user's rights.
-    static void RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body);
-    // The zone combo of the scene or sequence page filled with the stored device's zones (tblZone), none chosen.
-    void FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device);
-    // The show-style combo's item of the style (def512ChnsShowStyle).
-    static void SelectShowStyle(QComboBox* combo, quint8 style);
     int busyDepth_ = 0;
     bool hostWasBusy_ = false;
 

@@ -149,7 +149,7 @@ bool TfrmQueControl::ReadDataFrmDB(int kind, const QString& dIndex, const QStrin
             throw EZanError(error);
         if (kind == DBDevice) {
             if (query.next())
-                ShowDeviceRowFromDB(query);
+                tabsheetDevice->ShowStoredRow(query);
             return true;
         }
         const TDBGrid grid = DBGridOfKind(kind);
@@ -206,27 +206,6 @@ bool TfrmQueControl::ReadDataFrmDB(int kind, const QString& dIndex, const QStrin
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.ReadDataFrmDB)"));
         return false;
     }
-}
-
-void TfrmQueControl::ShowDeviceRowFromDB(const QSqlQuery& row)
-{
-    const auto field = [&row](const char* name) { return row.value(QLatin1String(name)).toString(); };
-    lblSubNetIDValue->setText(field("SubNetID"));
-    lblDeviceIDValue->setText(field("DeviceID"));
-    lblDeviceTypeValue->setText(LanguageType == 0 ? field("CatalogueModel") : field("ModelEng"));
-    editDeviceRemark->setText(field("Remark"));
-    maskeditMAC->setText(field("MAC"));
-    if (!SelHasIP)
-        return;
-    ShowStoredNetFields(field);
-    QString port;
-    GetIPPort(port);
-    editPort->setText(port);
-    const auto letters = DefaultIPMACLetters();
-    const auto edits = IPMACEdits();
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        if (edits[i]->text().isEmpty())
-            edits[i]->setText(letters[i]);
 }
 
 void TfrmQueControl::SetDBGridTitle(int kind)

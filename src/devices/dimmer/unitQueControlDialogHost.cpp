@@ -95,7 +95,7 @@ void TfrmQueControl::RefreshPage(TQuePage page)
 {
     switch (page) {
     case TQuePage::Device:
-        pomnuitemRefleshDeviceClick();
+        tabsheetDevice->pomnuitemRefleshDeviceClick();
         break;
     case TQuePage::Zone:
         tabsheetZone->pomnuitemRefleshZoneClick();

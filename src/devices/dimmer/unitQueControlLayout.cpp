@@ -84,15 +84,15 @@ void TfrmQueControl::InitShowStyle()
 
 void TfrmQueControl::LoadSaveGlyph()
 {
-    for (QPushButton* button :
-         {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyNetInfo, bitbtnModifySubNetIDAndDeviceID})
+    for (QPushButton* button : {tabsheetDevice->bitbtnModifyDeviceRemark, tabsheetDevice->bitbtnModifyMAC,
+                                tabsheetDevice->bitbtnModifyNetInfo, tabsheetDevice->bitbtnModifySubNetIDAndDeviceID})
         LoadButtonGlyph(button, QStringLiteral("SAVE.bmp"));
 }
 
 void TfrmQueControl::SetCtrlsCaption()
 {
     const QString refresh = GetLanguageText("public", "99830");
-    for (QAction* item : {pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
+    for (QAction* item : {tabsheetDevice->pomnuitemRefleshDevice, tabsheetZone->pomnuitemRefleshZone, tabsheetChns->pomnuitemRefleshChns,
                           tabsheetQue->pomnuitemRefleshQue, tabsheetChns->pomnuitemRefreshInChnsOfChns,
                           tabsheetQue->pomnuitemRefreshQueInQue})
         SetCaption(item, refresh);
@@ -154,11 +154,6 @@ void TfrmQueControl::LoadHotelChns()
     }
 }
 
-quint8 TfrmQueControl::GetHotelChnsType(int channel)
-{
-    return QueHotelChannelType(channel);
-}
-
 // ---- Every entry -------------------------------------------------------------------------------------------------
 
 void TfrmQueControl::SetCaptionFrmDeviceArea()
@@ -166,21 +161,11 @@ void TfrmQueControl::SetCaptionFrmDeviceArea()
     setWindowTitle(BeforeBracket(GetDeviceAreaNoteFrmDeviceArea(CurDeviceAreaValue)));
 }
 
-void TfrmQueControl::LayOutStringGrid(TZanStringGrid* grid, QGroupBox* box, const QStringList& titles,
-                                      const std::vector<double>& widths, int heightCut)
-{
-    LayOutQueStringGrid(grid, box, titles, widths, heightCut);
-    for (const TDBGrid& data : dbGrids_)
-        if (data.View->parentWidget() == box)
-            data.View->setGeometry(grid->geometry());
-}
-
 void TfrmQueControl::InitCtrl()
 {
     SetCurrentPageQuietly(tabsheetDevice);
-    editDeviceRemark->setMaxLength(20);
-    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue, tabsheetQue->lblInputFrmQueInQue,
-                          tabsheetQue->lblInputToQueInQue})
+    tabsheetDevice->Init();
+    for (QLabel* label : {tabsheetQue->lblInputFrmQueInQue, tabsheetQue->lblInputToQueInQue})
         label->setFont(font());
 
     const quint8 area = CurDeviceAreaValue;

@@ -69,6 +69,14 @@ TfrmQueControl::TPageDevice TfrmQueControl::ChoosePageDevice(const QString& comb
     return device;
 }
 
+void TfrmQueControl::ShowDevicePageType(quint16 deviceType)
+{
+    SelDeviceType = deviceType;
+    setWindowTitle(GetDescribeFrmDeviceType(SelDeviceType));
+    SetFireTabVisible(SelDeviceType);
+    SetTabsVisible(CurDeviceAreaValue, SelDeviceType);
+}
+
 void TfrmQueControl::ForgetDeviceOnOtherPages(const QString& deviceText)
 {
     for (QComboBox* combo : {tabsheetChns->cboDeviceInChns, tabsheetQue->cboDeviceInQue, tabsheetSeries->cboDeviceInSeries}) {
@@ -96,33 +104,6 @@ QString TfrmQueControl::StoredDIndex(const TChosenDevice& device) const
 QString TfrmQueControl::DialogDIndex(const TChosenDevice& device) const
 {
     return WayOfGetData == TWayOfData::Database ? StoredDIndex(device) : QString();
-}
-
-bool TfrmQueControl::HasRecords(const QTableView* grid)
-{
-    return HasQueRecords(grid);
-}
-
-void TfrmQueControl::SelectShowStyle(QComboBox* combo, quint8 style)
-{
-    SelectQueShowStyle(combo, style);
-}
-
-void TfrmQueControl::RunGuarded(const char* tag, const std::function<void()>& body)
-{
-    RunQueGuarded(tag, body);
-}
-
-void TfrmQueControl::RunButtonHandler(QPushButton* button, const char* tag, const std::function<void()>& body)
-{
-    button->setEnabled(false);
-    RunGuarded(tag, body);
-    button->setEnabled(CanModify());
-}
-
-void TfrmQueControl::FillStoredZones(QComboBox* zones, QLabel* count, const TChosenDevice& device)
-{
-    ::FillStoredZones(zones, count, StoredDIndex(device));
 }
 
 bool TfrmQueControl::IsDeviceChosen(const QComboBox* combo)

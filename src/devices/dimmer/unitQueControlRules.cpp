@@ -133,16 +133,7 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
         pageQueControl->setEnabled(enable);
         switch (page) {
         case DevicePage:
-            SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, editDeviceRemark,
-                        editObjSubNetID, editObjDeviceID},
-                       m);
-            bitbtnModifyMAC->setEnabled(false);
-            SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && SelHasIP);
-            bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
-            SetEnabled({editIPMAC4, editIPMAC5, editIPMAC6},
-                       m && SelHasIP && !cboDeviceInDevice->currentText().trimmed().isEmpty());
-            editDMXChannels->setEnabled(m && SelHasDMXPort);
-            editDMXPort->setEnabled(editDMXChannels->isEnabled());
+            tabsheetDevice->SetControlsEnabled(enable, canModify);
             break;
         case ZonePage:
             tabsheetZone->SetControlsEnabled(enable, m);
@@ -160,8 +151,7 @@ void TfrmQueControl::SetCtrlsEnable(int page, bool enable)
         default:
             break;
         }
-        bitbtnModifyMAC->hide();
-        maskeditMAC->setEnabled(false);
+        tabsheetDevice->KeepMACReadOnly();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetCtrlsEnable)"));
     }
@@ -171,10 +161,8 @@ void TfrmQueControl::InitCtrlsEnable()
 {
     try {
         const bool c = CanModify();
-        SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, c);
-        bitbtnDeletePic->setEnabled(c && !lblPicTitle->text().isEmpty());
-        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID,
-                    tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, tabsheetChns->btnEditChnsRemark,
+        tabsheetDevice->InitControlsEnabled(c);
+        SetEnabled({tabsheetZone->btnEditZone, tabsheetZone->btnEditZoneRemarkInZone, tabsheetChns->btnEditChnsRemark,
                     tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnEditChnsMaxLevel,
                     tabsheetChns->btnEditChnsTurnOnDelayTime, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright},
                    false);
@@ -187,12 +175,11 @@ void TfrmQueControl::InitCtrlsEnable()
 void TfrmQueControl::SetUserRight()
 {
     try {
-        SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic,
-                    tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, tabsheetChns->btnEditChnsRemark,
+        tabsheetDevice->SetRightsEnabled(CanModify());
+        SetEnabled({tabsheetZone->btnEditZoneRemarkInZone, tabsheetZone->btnEditZone, tabsheetChns->btnEditChnsRemark,
                     tabsheetChns->btnEditChnsLoadType, tabsheetChns->btnEditChnsMaxLevel, tabsheetChns->btnEditChnsLowLimit, tabsheetChns->btnEditChnsHighLimit, tabsheetChns->btnLoadTest, tabsheetQue->btnEditQueRemark, tabsheetQue->btnEditQueBright},
                    CanModify());
         tabsheetSeries->SetEditButtonsEnabled(CanModify());
-        bitbtnModifyMAC->setEnabled(false);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.SetUserRight)"));
     }
@@ -206,7 +193,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
         QComboBox* devices = nullptr;
         QComboBox* zones = nullptr;
         switch (kind) {
-        case ClearDevicePage: devices = cboDeviceInDevice; break;
+        case ClearDevicePage: devices = tabsheetDevice->cboDeviceInDevice; break;
         case ClearZonesOfZonePage:
         case ClearChannelsOfZonePage: devices = tabsheetZone->cboDeviceInZone; break;
         case ClearZonesOfChannelPage:
@@ -224,14 +211,7 @@ void TfrmQueControl::ClearCtrls(int kind, bool clearDeviceCombo, bool clearZoneC
 
         switch (kind) {
         case ClearDevicePage:
-            imgDevice->clear();
-            // The MAC goes with the device: an address change must never use the MAC of the device shown before.
-            for (QLabel* label : {lblPicTitle, lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
-                label->clear();
-            for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editObjSubNetID, editObjDeviceID, maskeditIP,
-                                    maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
-                                    editIPMAC5, editIPMAC6, editDMXChannels, editDMXPort})
-                edit->clear();
+            tabsheetDevice->Clear();
             break;
         case ClearZonesOfZonePage:
             tabsheetZone->ClearZones();
@@ -279,7 +259,7 @@ void TfrmQueControl::rdobtnReadFrmDBInDeviceClick()
 
 QString TfrmQueControl::SelectedStoredDevice() const
 {
-    return cboDeviceInDevice->currentText();
+    return tabsheetDevice->cboDeviceInDevice->currentText();
 }
 
 void TfrmQueControl::RefreshStoredDevices(const QString& deviceText)
@@ -287,11 +267,12 @@ void TfrmQueControl::RefreshStoredDevices(const QString& deviceText)
     if (IsTransferring)
         return;   // a page is waiting for its module; the stored list is read again at its next choice
     rdobtnReadFrmDBInDeviceClick();
-    int index = GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0);
-    if (index < 0 && cboDeviceInDevice->count() > 0)
+    QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+    int index = GetItemIndexIncboCtrl(devices, deviceText, true, 0);
+    if (index < 0 && devices->count() > 0)
         index = 0;
-    cboDeviceInDevice->setCurrentIndex(index);
-    cboDeviceInDeviceClick();
+    devices->setCurrentIndex(index);
+    tabsheetDevice->cboDeviceInDeviceClick();
     for (int page = ZonePage; page <= SeriesPage; ++page)
         if (DataPage(page).Database->isChecked())
             ChooseWayOfData(page, TWayOfData::Database);

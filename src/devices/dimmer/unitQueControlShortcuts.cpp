@@ -23,6 +23,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
+#include "mainwindow/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAction>
@@ -266,4 +267,44 @@ void TfrmQueControl::ShowRowDetail(int pageCode, int row)
 {
     if (pageCode == 3)
         tabsheetChns->StrgrdOnSelectCellInChns(3, row);
+}
+// ---- Dialogs for the chosen module ----------------------------------------------------------------------------------
+
+void TfrmQueControl::btnEditWiringClick()
+{
+    try {
+        const TWaitCursor hourglass;
+        const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
+        const auto [dialog, wiring] = OpenFamilyDialog<IEditChnsDistributeTableEntry>(EditChnsDistributeTableFormName, this);
+        if (!wiring)
+            return;
+        wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model, QString(),
+                                       module.SubNetID, module.DeviceID, CurMaxValue, SelDeviceType, QString());
+        dialog->exec();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditWiringClick)"));
+    }
+}
+
+void TfrmQueControl::btnEditDMXClick()
+{
+    tabsheetQue->btnEditDMX->setEnabled(false);
+    try {
+        if (tabsheetQue->IsQueReady(true, true)) {
+            const TChosenDevice module = ChosenDevice(tabsheetQue->cboDeviceInQue->currentText());
+            const int channels = tabsheetQue->rdobtnReadFrmDeviceInQue->isChecked() ? tabsheetQue->strgrdChnsInQue->RowCount() - 1 : 1;
+            const auto [dialog, levels] = OpenFamilyDialog<IEditDMXChnsLevelEntry>(EditDMXChnsLevelFormName, this);
+            if (levels) {
+                levels->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurDeviceAreaValue, module.Model,
+                                               module.SubNetID, module.DeviceID, tabsheetQue->cboZoneInQue->currentText(),
+                                               quint16(tabsheetQue->lblCurQueValueInQue->text().toUInt()),
+                                               quint16(tabsheetQue->lblFrmQueValueInQue->text().toUInt()),
+                                               quint16(tabsheetQue->lblToQueValueInQue->text().toUInt()), channels);
+                dialog->exec();
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.btnEditDMXClick)"));
+    }
+    tabsheetQue->btnEditDMX->setEnabled(CanModify() && CurDeviceAreaValue == 7);
 }

@@ -46,6 +46,9 @@ public:
     // The device of the combo text becomes the window's current device (its type from the table of the way of
     // data, its channel maximum); the window's area stays; the fire page and the caption follow its type.
     virtual TPageDevice TakeDeviceKeepingArea(const QString& comboText) = 0;
+    // The type of the module the device page chose: the window's current device type; the caption, the pages
+    // shown and the fire page follow it; the window's area stays.
+    virtual void ShowDevicePageType(quint16 deviceType) = 0;
     // The window's current device type (0: none chosen).
     virtual void SetCurrentDeviceType(quint16 deviceType) = 0;
     // The status-bar gauge at its end (the percent gauge full).

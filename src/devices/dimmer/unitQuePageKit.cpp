@@ -43,6 +43,14 @@ void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, 
                                                   HeaderCaptionWidth(grid->horizontalHeader(), column)));
 }
 
+std::optional<int> QueNumberIn(const QString& text, int minimum, int maximum)
+{
+    const std::optional<int> value = TextToInt(text);
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return value;
+}
+
 TQueModule ParseQueModule(const QString& comboText)
 {
     const QString text = comboText.trimmed();

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TZanStringGrid;
 // A column width that hides the column.
 inline constexpr double QueHiddenColumn = -1;
 
+// The whole number of a field (as TextToInt reads it) when it lies in minimum..maximum; nothing otherwise.
+std::optional<int> QueNumberIn(const QString& text, int minimum, int maximum);
 // The module of a device combo's item "SubNetID-DeviceID-Model" (its type not looked up).
 TQueModule ParseQueModule(const QString& comboText);
 // The device of a data page's combo item "SubNetID-DeviceID-Model".

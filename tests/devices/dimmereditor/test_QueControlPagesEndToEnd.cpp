@@ -4,6 +4,7 @@
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "devices/dimmer/zanQueRequests.h"
+#include "foundation/zanWorkTable.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 
@@ -108,6 +109,36 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 2), (QStringList{"1-", "2-"}));
     EXPECT_EQ(Column(editor->tabsheetSeries->strgrdStepInSeries, 3), (QStringList{"0:03.0", "1:30.5"}));
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
+}
+
+// The language switched while the modules stay listed (the main window renames the working rows' models): the
+// editor opened again lists the module under the new language's model and fills its pages.
+TEST_P(QueControlPagesEndToEnd, OpenedAgainAfterALanguageSwitchListsTheNewModelAndFillsItsPages)
+{
+    TfrmQueControl* editor = Open(Dimmer12);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    ASSERT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 2).size(), 6);
+    const QString before = DeviceText(Dimmer12);
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Editor(), nullptr);
+
+    const quint8 other = GetParam() == 0 ? 1 : 0;
+    OpenLanguageFile(other);
+    ASSERT_TRUE(RenameFoundDevicesToLanguage());
+    ASSERT_NE(DeviceText(Dimmer12), before) << "the two languages name the model apart";
+
+    editor = Open(Dimmer12);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(editor->tabsheetDevice->lblDeviceTypeValue->text(), ModelOf(Dimmer12));
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+    EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
+    EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    editor->pageQueControl->setCurrentWidget(editor->tabsheetZone);
+    EXPECT_EQ(Column(editor->tabsheetZone->strgrdZoneInZone, 3), (QStringList{"6", "6"}));
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('/').toStdString();
 }
 

@@ -37,18 +37,18 @@ TEST_F(QueControlWindow, OpensFromTheOnLineListReadsTheDevicePageAndWritesTheRem
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->Tag(), 7);
     EXPECT_EQ(editor->Hint(), "frmQueControl");
-    EXPECT_EQ(editor->cboDeviceInDevice->currentText(), DeviceText(Show512));
-    EXPECT_EQ(editor->lblSubNetIDValue->text(), "1");
-    EXPECT_EQ(editor->lblDeviceIDValue->text(), "12");
-    EXPECT_EQ(editor->editDeviceRemark->text(), "Stage");
-    EXPECT_EQ(editor->maskeditMAC->text(), "01.02.03.04.05.06.07.08");
-    EXPECT_TRUE(editor->grpNetInfo->isVisibleTo(editor->tabsheetDevice));
-    EXPECT_EQ(editor->maskeditIP->text(), "192.168.10.100");
-    EXPECT_EQ(editor->maskeditRouteIP->text(), "192.168.10.1");
-    EXPECT_EQ(editor->editPort->text(), "6000");
-    EXPECT_EQ(editor->editIPMAC6->text(), "100");
-    EXPECT_EQ(editor->editDMXChannels->text(), "16");
-    EXPECT_EQ(editor->editDMXPort->text(), "6454");
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), DeviceText(Show512));
+    EXPECT_EQ(editor->tabsheetDevice->lblSubNetIDValue->text(), "1");
+    EXPECT_EQ(editor->tabsheetDevice->lblDeviceIDValue->text(), "12");
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), "Stage");
+    EXPECT_EQ(editor->tabsheetDevice->maskeditMAC->text(), "01.02.03.04.05.06.07.08");
+    EXPECT_TRUE(editor->tabsheetDevice->grpNetInfo->isVisibleTo(editor->tabsheetDevice));
+    EXPECT_EQ(editor->tabsheetDevice->maskeditIP->text(), "192.168.10.100");
+    EXPECT_EQ(editor->tabsheetDevice->maskeditRouteIP->text(), "192.168.10.1");
+    EXPECT_EQ(editor->tabsheetDevice->editPort->text(), "6000");
+    EXPECT_EQ(editor->tabsheetDevice->editIPMAC6->text(), "100");
+    EXPECT_EQ(editor->tabsheetDevice->editDMXChannels->text(), "16");
+    EXPECT_EQ(editor->tabsheetDevice->editDMXPort->text(), "6454");
     EXPECT_FALSE(editor->IsTransferring);
     EXPECT_TRUE(editor->pageQueControl->isEnabled());
     EXPECT_EQ(Rows("select IsHadUpdatedRemark, IsHadUpdatedMAC, IsHadUpdatedNetInfo from tmpDevice where DeviceID=12"),
@@ -56,20 +56,20 @@ TEST_F(QueControlWindow, OpensFromTheOnLineListReadsTheDevicePageAndWritesTheRem
     EXPECT_EQ(Sent(0x000E) + Sent(0xF003) + Sent(0xF037), 3);
 
     // A second visit shows what was read; the refresh reads everything again.
-    editor->cboDeviceInDeviceClick();
+    editor->tabsheetDevice->cboDeviceInDeviceClick();
     EXPECT_EQ(Sent(0x000E) + Sent(0xF003) + Sent(0xF037), 3);
-    EXPECT_EQ(editor->editDeviceRemark->text(), "Stage");
-    EXPECT_EQ(editor->maskeditIP->text(), "192.168.10.100");
-    editor->pomnuitemRefleshDevice->trigger();
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), "Stage");
+    EXPECT_EQ(editor->tabsheetDevice->maskeditIP->text(), "192.168.10.100");
+    editor->tabsheetDevice->pomnuitemRefleshDevice->trigger();
     EXPECT_EQ(Sent(0x000E), 2);
     EXPECT_EQ(Sent(0xF003), 2);
     EXPECT_EQ(Sent(0xF037), 2);
 
-    editor->editDeviceRemark->setText("Stage left");
-    ASSERT_TRUE(editor->bitbtnModifyDeviceRemark->isEnabled());
-    editor->bitbtnModifyDeviceRemark->click();
+    editor->tabsheetDevice->editDeviceRemark->setText("Stage left");
+    ASSERT_TRUE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
+    editor->tabsheetDevice->bitbtnModifyDeviceRemark->click();
     EXPECT_EQ(show.Remark(), QByteArray("Stage left").leftJustified(20, ' '));
-    EXPECT_FALSE(editor->bitbtnModifyDeviceRemark->isEnabled());
+    EXPECT_FALSE(editor->tabsheetDevice->bitbtnModifyDeviceRemark->isEnabled());
     ASSERT_TRUE(ReadDeviceRemark(1, Show512, 0, true));
     EXPECT_EQ(RecBufPayload(10), "Stage left");
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
@@ -105,8 +105,8 @@ TEST_F(QueControlWindow, ShowsThePagesOfEachKindOfModuleAlsoWhenTheWindowIsReuse
 
     // A menu entry: no device, the area's devices listed, the pages of the area with the type of no device.
     editor->ReceiveValueFrmSrcForm(1, 1, QString(), QString(), 0, 0, QString());
-    EXPECT_EQ(editor->cboDeviceInDevice->currentIndex(), -1);
-    EXPECT_EQ(editor->cboDeviceInDevice->count(), 3);   // the dimmer, the hotel module and the network host
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentIndex(), -1);
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->count(), 3);   // the dimmer, the hotel module and the network host
     EXPECT_EQ(VisiblePages(editor), dataPages);
 }
 
@@ -136,7 +136,7 @@ TEST_F(QueControlWindow, APageTakesTheDeviceOfThePageLeftAndLoadsItOnlyWhenItDif
 
     // A page hidden while it is shown (its device is a network host) moves the page control without a page change.
     int deviceLoads = 0;
-    for (QComboBox* devices : {editor->cboDeviceInDevice, editor->tabsheetZone->cboDeviceInZone,
+    for (QComboBox* devices : {editor->tabsheetDevice->cboDeviceInDevice, editor->tabsheetZone->cboDeviceInZone,
                                editor->tabsheetChns->cboDeviceInChns, editor->tabsheetQue->cboDeviceInQue, editor->tabsheetSeries->cboDeviceInSeries})
         QObject::connect(devices, &QComboBox::activated, [&] { ++deviceLoads; });
     editor->SelDeviceType = TfrmQueControl::NetworkControlHostType;
@@ -207,12 +207,12 @@ TEST_F(QueControlWindow, ClosingDuringATransferIsRefusedBeforeAnythingIsClearedO
             closedDuringRead = editor->close();
             editor->ReceiveValueFrmSrcForm(1, 1, QString(), QString(), 0, 0, QString());   // nor a new entry
         });
-        editor->pomnuitemRefleshDevice->trigger();   // waits for a module that does not answer
+        editor->tabsheetDevice->pomnuitemRefleshDevice->trigger();   // waits for a module that does not answer
 
         EXPECT_FALSE(closedDuringRead);
         EXPECT_TRUE(TestMessages().Messages.contains(Text("public", "99908")));
         EXPECT_TRUE(TestMessages().Messages.contains(Text("public", "99950")));
-        EXPECT_EQ(editor->cboDeviceInDevice->currentText(), DeviceText(module));
+        EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), DeviceText(module));
         EXPECT_EQ(WorkingRows(), 3);
         EXPECT_EQ(Sent(0xA016), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -240,9 +240,9 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
         CurUserIsCanModify = user.Modify;
         TfrmQueControl* editor = Open(Dimmer12);
         SCOPED_TRACE(QString("admin %1, modify %2").arg(user.Admin).arg(user.Modify).toStdString());
-        for (QWidget* write : std::initializer_list<QWidget*>{editor->bitbtnModifyDeviceRemark, editor->editDeviceRemark,
-                                                             editor->bitbtnModifySubNetIDAndDeviceID,
-                                                             editor->bitbtnUpLoadPic})
+        for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetDevice->bitbtnModifyDeviceRemark, editor->tabsheetDevice->editDeviceRemark,
+                                                             editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceID,
+                                                             editor->tabsheetDevice->bitbtnUpLoadPic})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
         editor->SetCtrlsEnable(TfrmQueControl::ZonePage, true);
         editor->SetCtrlsEnable(TfrmQueControl::ScenePage, true);
@@ -252,11 +252,11 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
         for (QWidget* read : std::initializer_list<QWidget*>{editor->tabsheetZone->grpSelWayGetDataInZone,
                                                             editor->tabsheetZone->strgrdZoneInZone,
-                                                            editor->rdobtnReadFrmDBInDevice, editor->cboDeviceInDevice})
+                                                            editor->tabsheetDevice->rdobtnReadFrmDBInDevice, editor->tabsheetDevice->cboDeviceInDevice})
             EXPECT_TRUE(read->isEnabled()) << read->objectName().toStdString();
         // The write itself asks again.
-        editor->editDeviceRemark->setText("Hall");
-        editor->bitbtnModifyDeviceRemarkClick();
+        editor->tabsheetDevice->editDeviceRemark->setText("Hall");
+        editor->tabsheetDevice->bitbtnModifyDeviceRemarkClick();
         EXPECT_EQ(Sent(0x0010), user.Enabled ? 1 : 0);
         bus.Requests.clear();
         delete editor;
