@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/unitChnsSettingDialogs.h"
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitLoadCheckVariant.h"
@@ -27,6 +28,7 @@ void RegisterDimmerFamily()
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
+    RegisterChnsSettingDialogs();
     RegisterSetPowerOnResumeQueDialog();
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();

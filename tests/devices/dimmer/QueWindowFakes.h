@@ -197,6 +197,7 @@ public:
     void ChooseDeviceAgain(TQuePage page) override { ChosenAgain << page; }
     void ShowChannelsOfChosenZone() override { ++ChannelsOfZoneShown; }
     void ShowSequencesOfChosenZone() override { ++SequencesShown; }
+    void RefreshZoneChnsGrid() override { ++ZoneChnsGridRefreshed; }
 
     int GaugeSteps = 0;
     bool GaugeFull = false;
@@ -216,6 +217,7 @@ public:
     bool SeriesChanged = false;
     quint16 DeviceType = 0;
     QList<TQuePage> ChosenAgain;
+    int ZoneChnsGridRefreshed = 0;
     int ChannelsOfZoneShown = 0;
     int SequencesShown = 0;
 };
