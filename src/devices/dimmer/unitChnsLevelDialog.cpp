@@ -127,7 +127,7 @@ bool TChnsLevelDialog::SaveLevelsToDevice(const TLevelWrite& write)
     const std::optional<QString> dIndex = WorkingDIndexOrSay();
     if (!dIndex)
         return false;
-    const int channelCount = GetMaxValueFrmModel(model);
+    const int channelCount = ModelChannelCount();
     TWholeDeviceChannelWrite table{.Setting = write.Setting, .Lead = write.Lead};
     for (int row = 1; row <= LastDataRow(); ++row) {
         const QString value = ValueOf(row).trimmed();

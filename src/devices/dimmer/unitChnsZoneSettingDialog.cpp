@@ -3,10 +3,12 @@
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanDeviceTables.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -85,6 +87,12 @@ std::optional<QString> TChnsZoneSettingDialog::WorkingDIndexOrSay() const
 int TChnsZoneSettingDialog::Zone() const
 {
     return HeaderZone().toInt();
+}
+
+int TChnsZoneSettingDialog::ModelChannelCount() const
+{
+    return GetMaxValueFrmDeviceType(
+        GetDeviceTypeFrmModel(HeaderModel().trimmed(), HeaderSubNetID(), HeaderDeviceID(), true));
 }
 
 void TChnsZoneSettingDialog::ShowInEditor(int editorColumn) const

@@ -52,6 +52,9 @@ protected:
     std::optional<QString> WorkingDIndexOrSay() const;
     // The zone number of the header.
     int Zone() const;
+    // The module's channel count (defDeviceType.MaxValue of the type tmpDevice holds for the header's device;
+    // the model name alone would name it in one language only).
+    int ModelChannelCount() const;
     // Copies the value column (trimmed) into the editor's channel grid's column.
     void ShowInEditor(int editorColumn) const;
     // One statement a row in one transaction: update tblChns set <column>=value(row) for the row's place in the

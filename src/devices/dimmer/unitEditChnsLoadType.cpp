@@ -127,8 +127,7 @@ bool TfrmEditChnsLoadType::SaveToDevice()
     const std::optional<QString> dIndex = WorkingDIndexOrSay();
     if (!dIndex)
         return false;
-    const QString model = HeaderModel().trimmed();
-    const int channelCount = GetMaxValueFrmModel(model);
+    const int channelCount = ModelChannelCount();
     TWholeDeviceChannelWrite write{.Setting = {QStringLiteral("QtyLoadType"), QStringLiteral("IsHadUpdatedLoadType")}};
     for (int row = 1; row <= LastDataRow(); ++row) {
         const int loadType = GetLoadTypeFrmLoadTypeNote(ValueOf(row).trimmed());

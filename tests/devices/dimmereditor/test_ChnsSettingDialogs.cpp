@@ -10,6 +10,7 @@
 #include "devices/dimmer/unitEditChnsLoadType.h"
 #include "devices/dimmer/unitEditChnsMaxLevel.h"
 #include "devices/dimmer/unitEditDefChnsLoadType.h"
+#include "devices/dimmer/unitRecQueTexts.h"
 #include "devices/dimmer/unitSetChnsLoadType.h"
 #include "devices/dimmer/zanWholeDeviceChannels.h"
 

@@ -26,7 +26,7 @@ protected:
         OpenLanguageFile(GetParam());
         AddModule(Show240, 20);
         // The modules as a search in this language lists them: their model names in it.
-        for (const quint8 module : {Dimmer12, Hotel, Show240, Show512})
+        for (const quint8 module : {quint8(Dimmer12), quint8(Hotel), Show240, quint8(Show512)})
             ASSERT_TRUE(ExecSQL("update tmpDevice set Model=? where SubNetID=1 and DeviceID=?",
                                 {GetModelFrmDeviceType(TypeOf(module)), module}));
         PresetSimZones(*bus.FindDevice(1, Dimmer12), {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2});
