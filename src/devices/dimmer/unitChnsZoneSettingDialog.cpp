@@ -28,6 +28,16 @@ TChnsZoneSettingDialog::TChnsZoneSettingDialog(QWidget* owner, const QString& fo
     chkSyn = NewControl<QCheckBox>(names.SyncBox, this);
 }
 
+void TChnsZoneSettingDialog::HideSyncBoxForHotel()
+{
+    constexpr quint16 HotelType = 603;
+    IQueEditorDialogHost* editor = FindQueEditorDialogHost();
+    if (!editor || editor->ChosenDeviceType() != HotelType)
+        return;
+    chkSyn->setEnabled(false);
+    chkSyn->hide();
+}
+
 bool TChnsZoneSettingDialog::ShowZoneRows(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,
                                           quint8 deviceID, const QString& zoneText, int channels,
                                           const QString& dIndex, const QString& projectSelect, int editorValueColumn,

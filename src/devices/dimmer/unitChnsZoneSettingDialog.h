@@ -34,6 +34,9 @@ protected:
     TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
                            TChnsZoneSettingNames names);
 
+    // The hotel module's channels differ in kind: the synchronise box is hidden and disabled while the editor
+    // shows one (type 603).
+    void HideSyncBoxForHotel();
     // The header, the channel count and the rows: in the database way the project select (its four fields into
     // columns 1..4, the fourth through `valueText`), else columns 1..3 and `editorValueColumn` of the editor's
     // channel grid. False when the database way finds no rows.

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr quint16 HotelType = 603;
 constexpr int EditorLowColumn = 5;
 constexpr int EditorHighColumn = 6;
 constexpr int HighestLevel = 100;
@@ -25,10 +24,7 @@ TfrmEditChnsLimit::TfrmEditChnsLimit(QWidget* owner)
       strgrdChnsLimit(ValueGrid), editValue(ValueEditor), chkSynChnsLimit(chkSyn)
 {
     CreateFrame();
-    if (IQueEditorDialogHost* editor = FindQueEditorDialogHost(); editor && editor->ChosenDeviceType() == HotelType) {
-        chkSynChnsLimit->setEnabled(false);
-        chkSynChnsLimit->hide();
-    }
+    HideSyncBoxForHotel();
 }
 
 void TfrmEditChnsLimit::SetFormCaptions()

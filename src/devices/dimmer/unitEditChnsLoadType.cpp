@@ -20,7 +20,6 @@
 namespace {
 
 constexpr quint8 ShowControllerArea = 7;
-constexpr quint16 HotelType = 603;
 constexpr int EditorLoadTypeColumn = 4;
 
 } // namespace
@@ -37,10 +36,7 @@ TfrmEditChnsLoadType::TfrmEditChnsLoadType(QWidget* owner)
     CreateFrame();
     cboChnsLoadType->hide();
     FillLoadTypeList();
-    if (IQueEditorDialogHost* editor = FindQueEditorDialogHost(); editor && editor->ChosenDeviceType() == HotelType) {
-        chkSynChnsLoadType->setEnabled(false);
-        chkSynChnsLoadType->hide();
-    }
+    HideSyncBoxForHotel();
     connect(strgrdChnsLoadType, &QTableWidget::currentCellChanged, this,
             [this](int row) { PlaceLoadTypeList(strgrdChnsLoadType->GridRow(row)); });
     connect(strgrdChnsLoadType, &QTableWidget::cellClicked, this,

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr quint16 HotelType = 603;
 constexpr int EditorMaxLevelColumn = 7;
 constexpr int HighestLevel = 100;
 
@@ -24,10 +23,7 @@ TfrmEditChnsMaxLevel::TfrmEditChnsMaxLevel(QWidget* owner)
       strgrdChnsMaxLevel(ValueGrid), editValue(ValueEditor), chkSynChns(chkSyn)
 {
     CreateFrame();
-    if (IQueEditorDialogHost* editor = FindQueEditorDialogHost(); editor && editor->ChosenDeviceType() == HotelType) {
-        chkSynChns->setEnabled(false);
-        chkSynChns->hide();
-    }
+    HideSyncBoxForHotel();
 }
 
 void TfrmEditChnsMaxLevel::SetFormCaptions()

@@ -306,6 +306,19 @@ TEST_F(ChnsSettingDialogs, NotApplicableRowsAreSentAsNoLimitAndKeptAsTheModuleRe
         EXPECT_EQ(bus.PayloadsOf(c.Op).front(), c.Sent);
         EXPECT_EQ(WorkingColumn(Hotel, c.Column), c.Kept);
     }
+
+    // Any other model's "N/A" row is sent and kept the same way (not the row before it).
+    StoreChannels(Dimmer12, {1, 1}, "QtyMaxLevel", "IsHadUpdatedMaxLevel", {0, 0}, {1, 1});
+    editor.DeviceType = 7;
+    editor.Rows[int(TQueGrid::Channels)] = ChannelRows({"0", "N/A"}, 7);
+    TfrmEditChnsMaxLevel levels(nullptr);
+    levels.ReceiveValueFrmSrcForm(0, 1, ModelOf(Dimmer12), "1-Hall", 1, Dimmer12, 2, QString());
+    Type(levels, 1, "30");
+    bus.Requests.clear();
+    levels.bitbtnModifyDeviceClick();
+    ASSERT_EQ(bus.PayloadsOf(0xF022).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xF022).front().left(3), QByteArray::fromHex("1E6400"));
+    EXPECT_EQ(WorkingColumn(Dimmer12, "QtyMaxLevel"), (QStringList{"30", "100"}));
 }
 
 TEST_F(ChnsSettingDialogs, AModuleThatWasNeverReadIsNotWrittenAndTheChangeStays)
