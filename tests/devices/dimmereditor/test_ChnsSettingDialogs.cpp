@@ -437,6 +437,20 @@ TEST_F(ChnsSettingDialogs, TheLoadTypeListRenamesATypeButNotLoadTypeZero)
     EXPECT_TRUE(rename.isVisible());
     EXPECT_TRUE(TestMessages().Messages.contains(GetLanguageText("frmEditDefChnsLoadType", "02652")));
     EXPECT_EQ(Rows("select NoteInEng from defChnsLoadType where LoadType=3").value(0), "Low voltage halogen");
+
+    // In Chinese the list shows and renames the Chinese names; the English one stays.
+    OpenLanguageFile(0);
+    TfrmSetChnsLoadType chinese(nullptr);
+    auto* rows = qobject_cast<QSqlQueryModel*>(chinese.grdChnsLoadType->model());
+    EXPECT_EQ(rows->data(rows->index(5, 1)).toString(), QStringLiteral("LED灯"));
+    TfrmEditDefChnsLoadType renameChinese(nullptr);
+    renameChinese.ReceiveValueFrmSrcForm(QStringLiteral("5-LED灯"));
+    EXPECT_EQ(renameChinese.editlblChnsLoadType->text(), QStringLiteral("LED灯"));
+    renameChinese.editlblChnsLoadType->setText(QStringLiteral("发光二极管"));
+    renameChinese.bitbtnSave->click();
+    EXPECT_EQ(Rows("select NoteInChn, NoteInEng from defChnsLoadType where LoadType=5").value(0),
+              QStringLiteral("发光二极管|LED"));
+    OpenLanguageFile(1);
 }
 
 } // namespace
