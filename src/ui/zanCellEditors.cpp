@@ -32,6 +32,11 @@ void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row
 
 void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts)
 {
+    LayOutGridColumns(grid, std::vector<double>(parts));
+}
+
+void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts)
+{
     constexpr int fixedColWidth = 16;
     grid->SetColWidths(0, fixedColWidth);
     const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth();

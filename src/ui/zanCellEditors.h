@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QPushButton;
 class QWidget;
@@ -31,6 +32,7 @@ void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row
 // Gives the grid's fixed column a narrow width and each further column its part of the width that is left;
 // rounding never makes the columns wider than the grid.
 void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
+void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts);
 
 // A button that only a click presses: Enter in an edit box of the dialog leaves it alone.
 QPushButton* NewDialogButton(const char* name, QWidget* parent);

@@ -58,8 +58,10 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
         ValueGrid->SetEditing(false);
         ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
         ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-        ValueEditor = NewControl<QLineEdit>(options_.EditorName, ValueGrid->viewport());
-        ValueEditor->setMaxLength(MaxRemarkBytes);
+        if (options_.EditorName) {
+            ValueEditor = NewControl<QLineEdit>(options_.EditorName, ValueGrid->viewport());
+            ValueEditor->setMaxLength(MaxRemarkBytes);
+        }
     }
     bitbtnModifyDevice = NewDialogButton("bitbtnModifyDevice", this);
     bitbtnModifyDB = NewDialogButton("bitbtnModifyDB", this);
@@ -79,28 +81,20 @@ void TZanDialogFrame::CreateFrame()
     ValueGrid->SetRowCount(2);
     CreateForm();
     Quietly([this] {
-        switch (options_.ColumnParts.size()) {
-        case 1:
-            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0]});
-            break;
-        case 2:
-            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0], options_.ColumnParts[1]});
-            break;
-        default:
-            LayOutGridColumns(ValueGrid, {options_.ColumnParts[0], options_.ColumnParts[1], options_.ColumnParts[2]});
-            break;
-        }
+        LayOutGridColumns(ValueGrid, options_.ColumnParts);
         LoadButtonGlyph(bitbtnModifyDevice, QStringLiteral("SAVE.bmp"));
     });
     bitbtnModifyDB->hide();
-    ValueEditor->hide();
 
     connect(ValueGrid, &QTableWidget::currentCellChanged, this,
             [this](int row) { SelectCell(ValueGrid->GridRow(row)); });
     connect(ValueGrid, &QTableWidget::cellClicked, this, [this](int row) { SelectCell(ValueGrid->GridRow(row)); });
-    connect(ValueEditor, &QLineEdit::textEdited, this, [this] { ValueEditorChange(); });
-    connect(ValueEditor, &QLineEdit::returnPressed, this, [this] { ValueEditorEnter(); });
-    new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
+    if (ValueEditor) {
+        ValueEditor->hide();
+        connect(ValueEditor, &QLineEdit::textEdited, this, [this] { ValueEditorChange(); });
+        connect(ValueEditor, &QLineEdit::returnPressed, this, [this] { ValueEditorEnter(); });
+        new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
+    }
     ConnectButtons();
 }
 
@@ -257,6 +251,8 @@ bool TZanDialogFrame::PlacesEditorOn(int row) const
 void TZanDialogFrame::PlaceEditor(int row)
 {
     editorRow_ = row;
+    if (!ValueEditor)
+        return;
     PlaceOverCell(ValueEditor, ValueGrid, options_.ValueCol, row, 0, options_.EditorNarrower);
     ValueEditor->setText(ValueOf(row).trimmed());
     ValueEditor->show();
@@ -277,7 +273,7 @@ void TZanDialogFrame::SelectCell(int row)
             return;
         }
         PlaceEditor(row);
-        if (!IsLoading) {
+        if (!IsLoading && ValueEditor) {
             ValueEditor->setFocus();
             if (SelectsEditorText())
                 ValueEditor->selectAll();

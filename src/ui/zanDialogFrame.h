@@ -31,7 +31,7 @@ class TZanStringGrid;
 
 struct TDialogFrameOptions {
     const char* GridName = "strgrdRemark";
-    const char* EditorName = "editRemark";
+    const char* EditorName = "editRemark";   // nullptr: the dialog lays an editor of its own over the grid
     std::vector<double> ColumnParts;   // parts of the grid width less the fixed column, columns 1..
     int EditorNarrower = 0;            // pixels the editor is narrower than the value column
     bool HasZoneLabel = false;         // lblCurZone / lblCurZoneValue in the header
@@ -79,8 +79,9 @@ public:
 
     // Handlers, as every dialog of the frame has them.
     void SelectCell(int row);
-    void ValueEditorChange();
-    void ValueEditorExit();
+    // The remark rules by default; a dialog of other values (numbers, levels) overrides them.
+    virtual void ValueEditorChange();
+    virtual void ValueEditorExit();
     void ValueEditorEnter();
     void bitbtnModifyDBClick();
     void bitbtnModifyDeviceClick();

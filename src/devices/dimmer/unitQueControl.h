@@ -118,7 +118,7 @@ public:
                                 quint8 subNetID, quint8 deviceID, const QString& extra);
     // The channel dialogs' refresh after they saved: the channel page's database zone grid shows its zone's
     // channels again (its first column's click runs).
-    void RefreshZoneChnsGrid();
+    void RefreshZoneChnsGrid() override;
 
     // ---- Window rules (the pages call them) ----------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 namespace {
 
 const char* const StandInNames[] = {
-    EditChnsLoadTypeFormName, EditChnsLimitFormName,           EditChnsMaxLevelFormName,
     EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
     AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
     DeleteSeriesFormName,
@@ -31,18 +30,6 @@ bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&
 
 bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
                                                   const QString&, int, const QString&, quint8, quint8)
-{
-    return NotAvailable();
-}
-
-bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, int, quint8, const QString&,
-                                                  quint16, const QString&)
-{
-    return NotAvailable();
-}
-
-bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8,
-                                                  quint16, int, quint8, const QString&, quint8)
 {
     return NotAvailable();
 }

@@ -10,8 +10,6 @@ class TfrmQueDialogStandIn final : public TDialogStandIn,
                                    public IEditZoneEntry,
                                    public IEditZoneRemarkEntry,
                                    public IEditChnsRemarkEntry,
-                                   public IEditChnsLoadTypeEntry,
-                                   public IEditChnsLimitEntry,
                                    public IEditChnsSettingEntry,
                                    public IEditQueRemarkEntry,
                                    public IEditQueBrightEntry,
@@ -31,10 +29,6 @@ public:
                                 const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, const QString&, int,
                                 const QString&, quint8, quint8) override;
-    bool ReceiveValueFrmSrcForm(quint8, const QString&, quint8, quint8, int, quint8, const QString&, quint16,
-                                const QString&) override;
-    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, quint16, int, quint8,
-                                const QString&, quint8) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, int,
                                 const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&, quint16, quint16, int,

@@ -49,6 +49,9 @@ public:
     virtual void ShowLevelsOfChosenScene() = 0;
     // The sequence page shows the sequences of its chosen zone again (its zone combo's click).
     virtual void ShowSequencesOfChosenZone() = 0;
+    // The channel page's database zone grid shows its zone's channels again (after a channel dialog saved to the
+    // project).
+    virtual void RefreshZoneChnsGrid() = 0;
 };
 
 // The open editor, or nullptr.

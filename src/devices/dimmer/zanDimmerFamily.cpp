@@ -1,5 +1,6 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 
+#include "devices/dimmer/unitChnsSettingDialogs.h"
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
@@ -30,6 +31,7 @@ void RegisterDimmerFamily()
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
+    RegisterChnsSettingDialogs();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();

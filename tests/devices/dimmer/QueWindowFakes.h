@@ -198,6 +198,7 @@ public:
     void ShowChannelsOfChosenZone() override { ++ChannelsOfZoneShown; }
     void ShowLevelsOfChosenScene() override { ++SceneLevelsShown; }
     void ShowSequencesOfChosenZone() override { ++SequencesShown; }
+    void RefreshZoneChnsGrid() override { ++ZoneChnsGridRefreshed; }
 
     int GaugeSteps = 0;
     bool GaugeFull = false;
@@ -217,6 +218,7 @@ public:
     bool SeriesChanged = false;
     quint16 DeviceType = 0;
     QList<TQuePage> ChosenAgain;
+    int ZoneChnsGridRefreshed = 0;
     int ChannelsOfZoneShown = 0;
     int SequencesShown = 0;
     int SceneLevelsShown = 0;

@@ -259,9 +259,9 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
         {"power-on delays, at most 60", ShowChnsPowerOnDelayTime, 62, 0xF040, Hex("3D 05 00") + rest(9),
          TChnsInfoKind::PowerOnDelayTime, {"60", "5", "0"}, "QtyPowerOnDelayTime, IsHadUpdatedPowerOnDelayTime",
          {"60|1", "5|1", "0|1"}},
-        {"load types without a text of their own", ShowChnsLoadType, 50, 0xF013, Hex("03 00 07") + rest(9),
+        {"load types without a text of their own", ShowChnsLoadType, 50, 0xF013, Hex("4D 00 58") + rest(9),
          TChnsInfoKind::LoadType, {"未定义负载", "未定义负载", "未定义负载"}, "QtyLoadType, IsHadUpdatedLoadType",
-         {"3|1", "0|1", "7|1"}},
+         {"77|1", "0|1", "88|1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -289,7 +289,7 @@ TEST_F(ZoneChannelReplyTest, ChannelAttributesAreStoredWithTheirFlagsAndShownInT
 TEST_F(ZoneChannelReplyTest, LoadTypeDialogShowsTheZoneTheChannelPageShows)
 {
     GiveZones(Dimmer12, 1, Hex("010101") + QByteArray(9, '\0'));
-    const QByteArray loadTypes = ModuleFrame(Dimmer12, 0xF013, Hex("03 00 07") + QByteArray(9, '\0'));
+    const QByteArray loadTypes = ModuleFrame(Dimmer12, 0xF013, Hex("4D 00 58") + QByteArray(9, '\0'));
     const QString untyped = GetLoadTypeNoteFrmLoadType(0);
     TFakeQueControl editor(1);
     TFakeChannelDialog dialog("frmEditChnsLoadType");
@@ -297,7 +297,7 @@ TEST_F(ZoneChannelReplyTest, LoadTypeDialogShowsTheZoneTheChannelPageShows)
     // Without a zone on the channel page the dialog is shown nothing; the load types are stored all the same.
     ShowChnsLoadType(Span(loadTypes), 54);
     EXPECT_TRUE(dialog.LoadTypes.isEmpty());
-    EXPECT_EQ(Column(Dimmer12, "QtyLoadType").mid(0, 3), (QStringList{"3", "0", "7"}));
+    EXPECT_EQ(Column(Dimmer12, "QtyLoadType").mid(0, 3), (QStringList{"77", "0", "88"}));
 
     ShowZoneOnChannelPage(editor, Dimmer12);
     ShowChnsLoadType(Span(loadTypes), 54);

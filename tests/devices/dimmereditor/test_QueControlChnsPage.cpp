@@ -166,19 +166,18 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
 {
     PresetSimZones(*bus.FindDevice(1, Dimmer12), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0});
     TfrmQueControl* editor = ChannelPageOf(Dimmer12);
-    TestMessages().Messages.clear();
-    editor->tabsheetChns->btnEditChnsMaxLevel->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"Channel maximum level\" is not available yet."});
-
     TFakeQueDialogLog log;
     const TFakeQueDialogRegistration limits(EditChnsLimitFormName, log);
+    const TFakeQueDialogRegistration maxLevels(EditChnsMaxLevelFormName, log);
     const TFakeQueDialogRegistration remarks(EditChnsRemarkFormName, log);
     editor->tabsheetChns->btnEditChnsLowLimitClick();
     editor->tabsheetChns->btnEditChnsHighLimitClick();
+    editor->tabsheetChns->btnEditChnsMaxLevel->click();
     editor->tabsheetChns->btnEditChnsRemarkClick();
     const QString model = ModelOf(Dimmer12);
     EXPECT_EQ(log.Calls, (QStringList{QStringLiteral("frmEditChnsLimit: 0|1|%1|1|1|10|12|11|1||1").arg(model),
                                       QStringLiteral("frmEditChnsLimit: 0|1|%1|1|1|10|12|11|0||1").arg(model),
+                                      QStringLiteral("frmEditChnsMaxLevel: 0|1|%1|1|1|10|11|").arg(model),
                                       QStringLiteral("frmEditChnsRemark: 0|1|%1|1|10|1-|1|11||0|1").arg(model)}));
 
     // Without a zone, and with a zone without channels.
@@ -191,7 +190,7 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
     editor->tabsheetChns->btnEditChnsRemarkClick();
     EXPECT_EQ(TestMessages().Messages, (QStringList{"Please choose a zone first!", "There are no channels to edit!",
                                                     "There are no channels to edit!"}));
-    EXPECT_EQ(log.Calls.size(), 3);
+    EXPECT_EQ(log.Calls.size(), 4);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(QueControlDisplay, ChannelSettingsAreShownByTheModulesRules)
         {Hotel, 1, 12, "QtyHighLimit", "IsHadUpdatedHighLimit", {{1, 90}, {3, 100}, {9, 100}}, 6, {"90", "N/A", "N/A"}},
         {Hotel, 1, 32, "QtyTurnOnDelayTime", "IsHadUpdatedTurnOnDelayTime", {{1, 2.5}, {3, 1.25}, {9, 3}}, 8,
          {"N/A", "1.3", "N/A"}},
-        {Dimmer12, 1, 10, "QtyLoadType", "IsHadUpdatedLoadType", {{1, 0}, {2, 7}}, 4, {"Undefined load", "Undefined load"}},
+        {Dimmer12, 1, 10, "QtyLoadType", "IsHadUpdatedLoadType", {{1, 0}, {2, 77}}, 4, {"Undefined load", "Undefined load"}},
         {Dimmer12, 1, 41, "QtyFadeRate", "IsHadUpdatedFadeRate", {{1, 2}}, 11, {"253.00"}},
     };
     for (const auto& c : cases) {
