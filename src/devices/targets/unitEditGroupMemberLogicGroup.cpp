@@ -4,7 +4,7 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

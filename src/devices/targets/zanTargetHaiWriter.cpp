@@ -3,7 +3,7 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 
 #include "comm/zanReplyWait.h"
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanLookup.h"

@@ -1,6 +1,6 @@
 #include "devices/targets/zanTargetKeyFunValues.h"
 
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"

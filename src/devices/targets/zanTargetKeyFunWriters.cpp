@@ -1,7 +1,7 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 
 #include "devices/targets/zanTargetBatch.h"
-#include "devices/targets/zanTargetCells.h"
+#include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetKeyFunValues.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
