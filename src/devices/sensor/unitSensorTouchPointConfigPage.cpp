@@ -450,6 +450,7 @@ void TSensorTouchPointConfigPage::btnSensorMainSubTableClick()
     const TSensorTouchPointState& state = host_.State();
     const bool shown = RunFamilyDialog<ISetMainSubTableEntry>(
         SetMainSubTableFormName, host_.Window(), [&](ISetMainSubTableEntry& dialog) {
+            dialog.SetOpener(&host_);
             dialog.ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.Model, state.CurDeviceType,
                                           state.CurSensorType);
             return true;

@@ -6,6 +6,7 @@
 #include "devices/sensor/UnitsensorsH.h"
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unitRealyMode.h"
+#include "devices/sensor/unitSetMainSubTable.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
@@ -20,8 +21,9 @@ void RegisterSensorFamily()
     RegisterReplyEntry({30}, ReceiveUDPOfSensorsH);
     // The switch sensor editor (area 8).
     RegisterSensorTouchPointEditor();
-    // Its configuration page's ready-mode and light-on hold time dialogs.
+    // Its configuration page's ready-mode, master/slave table and light-on hold time dialogs.
     RegisterReadyModeDialog();
+    RegisterSetMainSubTableDialog();
     RegisterSetTimeDialog();
     // The 12-channel sensor editor (area 16).
     Register12ChannelSensorEditor();

@@ -6,14 +6,18 @@
 #include <QString>
 #include <QtGlobal>
 
+class ISensorTouchPointHost;
+
 inline constexpr const char* SetMainSubTableFormName = "frmSetMainSubTable";
 inline constexpr const char* SetTimeFormName = "frmSetTime";
 inline constexpr const char* ReadyModeDialogFormName = "frmReadyMode";
 
-// frmSetMainSubTable, the master/slave table dialog.
+// frmSetMainSubTable, the master/slave table dialog. It moves the opener's gauge while it reads, and puts the
+// mode into the opener's caption when it closes.
 class ISetMainSubTableEntry {
 public:
     virtual ~ISetMainSubTableEntry() = default;
+    virtual void SetOpener(ISensorTouchPointHost* opener) = 0;
     virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model, quint16 deviceType,
                                         quint8 sensorType) = 0;
 };

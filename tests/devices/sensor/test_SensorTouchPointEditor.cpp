@@ -427,20 +427,6 @@ TEST_F(SensorTouchPointEditorTest, HoursGroupDelayUpToEighteenHoursWithoutBlockR
     EXPECT_TRUE(config->btnSetReadyMode->isHidden());
 }
 
-TEST_F(SensorTouchPointEditorTest, DialogButtonsSayTheirDialogsAreNotAvailableYet)
-{
-    TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(MotionID, 125);
-    ASSERT_NE(editor, nullptr);
-    TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
-    editor->pageSensor->setCurrentWidget(config);
-    config->cboDeviceInSetupClick();
-    TestMessages().Clear();
-    config->btnSensorMainSubTableClick();
-    ASSERT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(TestMessages().Messages.front(), FormNotAvailableText(QStringLiteral("frmSetMainSubTable")));
-    EXPECT_FALSE(editor->IsBusy());
-}
-
 // The light-on hold time dialog as the configuration page's button opens it, on the simulated 125.
 TEST_F(SensorTouchPointEditorTest, HoldTimeIsReadOnlyWhenValidAndWrittenWithItsStatus)
 {
