@@ -1,6 +1,7 @@
 #include "devices/sensor/UnitSetTime.h"
 
 #include "devices/sensor/unitUDPSentconstDeviceAreaMotionSensor.h"
+#include "devices/sensor/zanSensorNoteLists.h"
 #include "devices/sensor/zanSensorState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
@@ -45,12 +46,7 @@ TfrmSetTime::TfrmSetTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::f
     CreateForm();
     try {
         SetFormIcon(this, SensorArea);
-        if (PublicConnection.isOpen()) {
-            QSqlQuery query(PublicConnection);
-            cboAddItemOnQuery(query, cboStatus,
-                              QStringLiteral("select %1 as Remark from defValid order by ID").arg(LanguageNoteColumn()),
-                              QStringLiteral("Remark"), QString(), QString(), false);
-        }
+        FillNoteList(cboStatus, "defValid", "order by ID");
         LoadButtonGlyph(btnSave, QStringLiteral("SAVE.bmp"));
         LoadButtonGlyph(btnExit, QStringLiteral("Close.bmp"));
     } catch (const std::exception&) {

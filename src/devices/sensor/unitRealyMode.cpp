@@ -1,6 +1,7 @@
 #include "devices/sensor/unitRealyMode.h"
 
 #include "devices/sensor/unitUDPSentconstDeviceAreaMotionSensor.h"
+#include "devices/sensor/zanSensorNoteLists.h"
 #include "devices/sensor/zanSensorState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -39,12 +40,6 @@ constexpr quint16 TargetContext = 0;
 constexpr quint8 AskValues = 0;
 constexpr int CountdownByteMax = 255;
 constexpr int ReadyRowHeight = 26;
-
-QString NoteSql(const char* table, const char* condition)
-{
-    return QStringLiteral("select %1 as Remark from %2 %3")
-        .arg(LanguageNoteColumn(), QLatin1String(table), QLatin1String(condition));
-}
 
 } // namespace
 
@@ -171,15 +166,9 @@ void TfrmReadyMode::SetFormCaptions()
 
 void TfrmReadyMode::FillLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    QSqlQuery query(PublicConnection);
-    cboAddItemOnQuery(query, cbKind, NoteSql("defGroupMemberType", "where ID<7 order by ID"),
-                      QStringLiteral("Remark"), QString(), QString(), false);
-    cboAddItemOnQuery(query, cboSwitchStatus, NoteSql("defUniversalSwitchStatus", "where ID<>100 order by ID"),
-                      QStringLiteral("Remark"), QString(), QString(), false);
-    cboAddItemOnQuery(query, cboCurtainStatus, NoteSql("defCurtainStatus", "where ID<>0 order by ID"),
-                      QStringLiteral("Remark"), QString(), QString(), false);
+    FillNoteList(cbKind, "defGroupMemberType", "where ID<7 order by ID");
+    FillNoteList(cboSwitchStatus, "defUniversalSwitchStatus", "where ID<>100 order by ID");
+    FillNoteList(cboCurtainStatus, "defCurtainStatus", "where ID<>0 order by ID");
 }
 
 void TfrmReadyMode::LayOutGrid()

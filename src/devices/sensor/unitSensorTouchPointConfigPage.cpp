@@ -4,6 +4,7 @@
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
+#include "devices/sensor/zanSensorNoteLists.h"
 #include "devices/sensor/zanSensorState.h"
 #include "devices/sensor/zanSensorTables.h"
 #include "devices/sensor/zanSensorTouchPointDialogs.h"
@@ -56,13 +57,6 @@ bool ReportsStatus(quint16 type)
 bool HasReadyMode(quint16 type)
 {
     return (type >= 120 && type <= 129) || (type >= 131 && type <= 133);
-}
-
-QString ActionNotesSql()
-{
-    return LanguageType == 0
-               ? QStringLiteral("select NoteInChn as Remark from defSwitchSensorActionType order by ActionType")
-               : QStringLiteral("select NoteInEng as Remark from defSwitchSensorActionType order by ActionType");
 }
 
 std::optional<int> TableDelay(const QVariant& dIndex, const char* column, const char* flag)
@@ -122,11 +116,7 @@ TSensorTouchPointConfigPage::TSensorTouchPointConfigPage(ISensorTouchPointHost& 
     for (QWidget* hidden : std::initializer_list<QWidget*>{btnSensorMainSubTable, btnSetTime, btnSetReadyMode,
                                                            grpStatus, grpSetDelay, grpSetReportDelay})
         hidden->hide();
-    if (PublicConnection.isOpen()) {
-        QSqlQuery notes(PublicConnection);
-        cboAddItemOnQuery(notes, cboActionType, ActionNotesSql(), QStringLiteral("Remark"), QString(), QString(),
-                          false);
-    }
+    FillNoteList(cboActionType, "defSwitchSensorActionType", "order by ActionType");
     cboActionType->setCurrentIndex(-1);
 
     connect(cboDeviceInSetup, &QComboBox::activated, this, [this] { cboDeviceInSetupClick(); });

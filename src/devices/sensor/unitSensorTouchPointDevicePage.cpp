@@ -6,6 +6,7 @@
 #include "devices/sensor/unitSensorDevicePageSteps.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
+#include "devices/sensor/zanSensorNoteLists.h"
 #include "devices/sensor/zanSensorSensitivity.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -54,12 +55,6 @@ constexpr quint16 NoLocalControlType = 80;
 std::span<const quint8> ReceivedFrame()
 {
     return {RecBuf.data(), RecBuf.size()};
-}
-
-QString EnableNotesSql()
-{
-    return LanguageType == 0 ? QStringLiteral("select NoteInChn as Remark from defEnable order by ID")
-                             : QStringLiteral("select NoteInEng as Remark from defEnable order by ID");
 }
 
 void SelectNote(QComboBox* list, const QString& note)
@@ -126,10 +121,7 @@ TSensorTouchPointDevicePage::TSensorTouchPointDevicePage(ISensorTouchPointHost& 
     }
     bitbtnDeletePic->setEnabled(false);
     for (QComboBox* list : {cboDeviceEnable, cboTouchOffAgain}) {
-        if (PublicConnection.isOpen()) {
-            QSqlQuery notes(PublicConnection);
-            cboAddItemOnQuery(notes, list, EnableNotesSql(), QStringLiteral("Remark"), QString(), QString(), false);
-        }
+        FillNoteList(list, "defEnable", "order by ID");
         list->setCurrentIndex(-1);
     }
 

@@ -2,6 +2,7 @@
 
 #include "devices/sensor/unitSensorTouchPointHost.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaMotionSensor.h"
+#include "devices/sensor/zanSensorNoteLists.h"
 #include "devices/sensor/zanSensorState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/zanLogicDialogLinks.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanCellEditors.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
@@ -37,12 +37,6 @@ constexpr int ModeWithOwnTargets = 1;
 constexpr quint8 FirstActionBlock = 2;
 constexpr quint8 SecondActionBlock = 3;
 constexpr int FirstReadPercent = 5;
-
-QString NoteSql(const char* table, const char* order)
-{
-    return QStringLiteral("select %1 as Remark from %2 order by %3")
-        .arg(LanguageNoteColumn(), QLatin1String(table), QLatin1String(order));
-}
 
 } // namespace
 
@@ -123,12 +117,10 @@ void TfrmSetMainSubTable::FillLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    QSqlQuery query(PublicConnection);
-    cboAddItemOnQuery(query, cboStatus, NoteSql("defValid", "ID"), QStringLiteral("Remark"), QString(), QString(),
-                      false);
-    cboAddItemOnQuery(query, cboActionType, NoteSql("defSwitchSensorActionType", "ActionType"),
-                      QStringLiteral("Remark"), QString(), QString(), false);
+    FillNoteList(cboStatus, "defValid", "order by ID");
+    FillNoteList(cboActionType, "defSwitchSensorActionType", "order by ActionType");
     cboActionType->setCurrentIndex(-1);
+    QSqlQuery query(PublicConnection);
     // Each mode keeps its ID with its note: the save never looks a typed text up again.
     if (query.exec(QStringLiteral("select ID, %1 as Remark from defSensorMainSubTable order by ID")
                        .arg(LanguageNoteColumn()))) {
