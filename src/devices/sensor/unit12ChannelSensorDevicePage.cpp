@@ -36,42 +36,13 @@ constexpr int FirstAnalogKind = 1;
 
 } // namespace
 
-T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& host, QTabWidget* pages) : host_(host)
+T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& host, QTabWidget* pages)
+    : TSensorDevicePageBase(host, pages), host_(host)
 {
-    AddSensorsHPage(pages, this, "tabsheetDevice");
-    grpSelDevice = NewControl<QGroupBox>("grpSelDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDevice);
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lblModel = NewControl<QLabel>("lblModel", grpDeviceInfo);
-    lblModelValue = NewControl<QLabel>("lblModelValue", grpDeviceInfo);
-    grpRemark = NewControl<QGroupBox>("grpRemark", this);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpRemark);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpRemark);
-    grpAddress = NewControl<QGroupBox>("grpAddress", this);
-    lblMAC = NewControl<QLabel>("lblMAC", grpAddress);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpAddress);
-    // The MAC is shown, never edited, in this window.
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpAddress);
     bitbtnModifyMAC->hide();
-    lblModifySubNetID = NewControl<QLabel>("lblModifySubNetID", grpAddress);
-    editModifySubNetID = NewControl<QLineEdit>("editModifySubNetID", grpAddress);
-    lblModifyDeviceID = NewControl<QLabel>("lblModifyDeviceID", grpAddress);
-    editModifyDeviceID = NewControl<QLineEdit>("editModifyDeviceID", grpAddress);
-    for (QLineEdit* address : {editModifySubNetID, editModifyDeviceID})
-        address->setMaxLength(3);
-    bitbtnModifyObjSubNetIDAndObjDeviceID = NewControl<QPushButton>("bitbtnModifyObjSubNetIDAndObjDeviceID", grpAddress);
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpPic);
-    imgDevice->setAlignment(Qt::AlignCenter);
     imgDevice->setScaledContents(true);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
     gpAnaLogSet = NewControl<QGroupBox>("gpAnaLogSet", this);
     lblInputOne = NewControl<QLabel>("lblInputOne", gpAnaLogSet);
     cboInputOne = NewControl<QComboBox>("cboInputOne", gpAnaLogSet);
@@ -83,19 +54,14 @@ T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& hos
     cboOutputTwo = NewControl<QComboBox>("cboOutputTwo", gpAnaLogSet);
     bibtnModifyAnalog = NewControl<QPushButton>("bibtnModifyAnalog", gpAnaLogSet);
     gpAnaLogSet->hide();
-    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    AddCloseButton();
 
     for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnModifyMAC}) {
         LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
         save->setEnabled(false);
     }
-    LoadButtonGlyph(bitbtnClose, QStringLiteral("Close.bmp"));
-    bitbtnDeletePic->setEnabled(false);
     SetTexts();
 
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
     connect(editModifySubNetID, &QLineEdit::textEdited, this, [this] { editModifySubNetIDChange(); });
     connect(editModifyDeviceID, &QLineEdit::textEdited, this, [this] { editModifyDeviceIDChange(); });
     connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
@@ -103,7 +69,6 @@ T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& hos
     connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
     connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
     connect(bibtnModifyAnalog, &QPushButton::clicked, this, [this] { bibtnModifyAnalogClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 }
 
 void T12ChannelSensorDevicePage::SetTexts()
@@ -117,22 +82,6 @@ void T12ChannelSensorDevicePage::SetTexts()
         list->addItems(kinds);
         list->setCurrentIndex(shown);
     }
-}
-
-void T12ChannelSensorDevicePage::ClearPage()
-{
-    editDeviceRemark->clear();
-    maskeditMAC->clear();
-}
-
-void T12ChannelSensorDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void T12ChannelSensorDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
 }
 
 void T12ChannelSensorDevicePage::ApplyRights()
@@ -157,11 +106,6 @@ void T12ChannelSensorDevicePage::ChooseDevice(quint8 subNetID, quint8 deviceID)
         return;
     cboDeviceInDevice->setCurrentIndex(item);
     cboDeviceInDeviceClick();
-}
-
-QString T12ChannelSensorDevicePage::ErrorTag(const char* handler) const
-{
-    return QStringLiteral("(T%1.%2)").arg(host_.Window()->objectName(), QLatin1String(handler));
 }
 
 bool T12ChannelSensorDevicePage::IsDeviceChosen() const
@@ -235,22 +179,6 @@ void T12ChannelSensorDevicePage::Refresh()
 }
 
 // ---- Remark -----------------------------------------------------------------------------------------------------
-
-void T12ChannelSensorDevicePage::editDeviceRemarkChange()
-{
-    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
-}
-
-void T12ChannelSensorDevicePage::bitbtnModifyDeviceRemarkClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
-    }
-}
 
 // ---- Address ----------------------------------------------------------------------------------------------------
 

@@ -6,31 +6,15 @@
 // uploaded or deleted, each with the modify right only.
 
 #include "devices/sensor/unit12ChannelSensorHost.h"
-
-#include <QWidget>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "devices/sensor/unitSensorDevicePageBase.h"
 
 // The reply context of the page's remark and MAC reads.
 constexpr quint16 TwelveChannelSensorContext = 1800;
 
-class T12ChannelSensorDevicePage final : public QWidget, public ISensorsHPage {
+class T12ChannelSensorDevicePage final : public TSensorDevicePageBase {
 public:
     T12ChannelSensorDevicePage(I12ChannelSensorHost& host, QTabWidget* pages);
 
-    QComboBox* DeviceList() const override { return cboDeviceInDevice; }
-    // Remark and MAC emptied.
-    void ClearPage() override;
-    void DeviceChosen() override { cboDeviceInDeviceClick(); }
-
-    // What the remark and MAC replies of context 1800 show.
-    void ShowDeviceRemark(const QString& remark);
-    void ShowDeviceMAC(const QString& mac);
     // The texts of the current language that no layout file holds: the analog kinds' items.
     void SetTexts();
     // The edits and buttons follow the user's modify right.
@@ -40,9 +24,7 @@ public:
     // The device's remark and MAC marked unread, then the device chosen again.
     void Refresh();
 
-    void cboDeviceInDeviceClick();
-    void editDeviceRemarkChange();
-    void bitbtnModifyDeviceRemarkClick();
+    void cboDeviceInDeviceClick() override;
     void editModifySubNetIDChange();
     void editModifyDeviceIDChange();
     void bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
@@ -50,32 +32,7 @@ public:
     void bitbtnDeletePicClick();
     void bibtnModifyAnalogClick();
 
-    QGroupBox* grpSelDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblSubNetID;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceID;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblModel;
-    QLabel* lblModelValue;
-    QGroupBox* grpRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QGroupBox* grpAddress;
-    QLabel* lblMAC;
-    QLineEdit* maskeditMAC;
     QPushButton* bitbtnModifyMAC;
-    QLabel* lblModifySubNetID;
-    QLineEdit* editModifySubNetID;
-    QLabel* lblModifyDeviceID;
-    QLineEdit* editModifyDeviceID;
-    QPushButton* bitbtnModifyObjSubNetIDAndObjDeviceID;
-    QGroupBox* grpPic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
     QGroupBox* gpAnaLogSet;
     QLabel* lblInputOne;
     QComboBox* cboInputOne;
@@ -86,17 +43,15 @@ public:
     QLabel* lblOutputTwo;
     QComboBox* cboOutputTwo;
     QPushButton* bibtnModifyAnalog;
-    QPushButton* bitbtnClose;
 
 private:
     // The list shows a device; otherwise public/99839 under the window's title.
-    bool IsDeviceChosen() const;
+    bool IsDeviceChosen() const override;
     // The reads after the remark and MAC; a failed read ends them.
     void ReadDevice(const QString& dIndex, const QString& model);
     void ShowAnalogKinds();
     // A new address typed: the button follows whether it is a number 0..254.
     void AddressTyped(QLineEdit* edit);
-    QString ErrorTag(const char* handler) const;
 
     I12ChannelSensorHost& host_;
 };

@@ -40,59 +40,16 @@ std::span<const quint8> ReceivedFrame()
 
 } // namespace
 
-TSensorsHDevicePage::TSensorsHDevicePage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
+TSensorsHDevicePage::TSensorsHDevicePage(ISensorsHEditorHost& host, QTabWidget* pages)
+    : TSensorDevicePageBase(host, pages), host_(host)
 {
-    AddSensorsHPage(pages, this, "tabsheetDevice");
-    grpSelDevice = NewControl<QGroupBox>("grpSelDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDevice);
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lblModel = NewControl<QLabel>("lblModel", grpDeviceInfo);
-    lblModelValue = NewControl<QLabel>("lblModelValue", grpDeviceInfo);
-    grpRemark = NewControl<QGroupBox>("grpRemark", this);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpRemark);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpRemark);
-    grpAddress = NewControl<QGroupBox>("grpAddress", this);
-    lblMAC = NewControl<QLabel>("lblMAC", grpAddress);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpAddress);
-    maskeditMAC->setReadOnly(true);
-    lblModifySubNetID = NewControl<QLabel>("lblModifySubNetID", grpAddress);
-    editModifySubNetID = NewControl<QLineEdit>("editModifySubNetID", grpAddress);
-    lblModifyDeviceID = NewControl<QLabel>("lblModifyDeviceID", grpAddress);
-    editModifyDeviceID = NewControl<QLineEdit>("editModifyDeviceID", grpAddress);
-    for (QLineEdit* address : {editModifySubNetID, editModifyDeviceID})
-        address->setMaxLength(3);
-    bitbtnModifyObjSubNetIDAndObjDeviceID = NewControl<QPushButton>("bitbtnModifyObjSubNetIDAndObjDeviceID", grpAddress);
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpPic);
-    imgDevice->setAlignment(Qt::AlignCenter);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
-    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
-    bitbtnModifyDeviceRemark->setEnabled(false);
-    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(false);
-    bitbtnDeletePic->setEnabled(false);
-
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
+    AddCloseButton();
     connect(editModifySubNetID, &QLineEdit::textEdited, this, [this] { editModifySubNetIDChange(); });
     connect(editModifyDeviceID, &QLineEdit::textEdited, this, [this] { editModifyDeviceIDChange(); });
     connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
             [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
     connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
     connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
-}
-
-void TSensorsHDevicePage::ClearPage()
-{
-    editDeviceRemark->clear();
-    maskeditMAC->clear();
 }
 
 void TSensorsHDevicePage::ShowDevice(const TSensorsHDevice& device)
@@ -100,16 +57,6 @@ void TSensorsHDevicePage::ShowDevice(const TSensorsHDevice& device)
     lblSubNetIDValue->setText(QString::number(device.SubNetID));
     lblDeviceIDValue->setText(QString::number(device.DeviceID));
     lblModelValue->setText(device.Model);
-}
-
-void TSensorsHDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void TSensorsHDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
 }
 
 void TSensorsHDevicePage::ApplyRights()
@@ -124,11 +71,6 @@ void TSensorsHDevicePage::ApplyRights()
     editDeviceRemark->setReadOnly(!mayModify);
     editModifySubNetID->setReadOnly(!mayModify);
     editModifyDeviceID->setReadOnly(!mayModify);
-}
-
-QString TSensorsHDevicePage::ErrorTag(const char* handler) const
-{
-    return QStringLiteral("(T%1.%2)").arg(host_.Window()->objectName(), QLatin1String(handler));
 }
 
 bool TSensorsHDevicePage::IsDeviceChosen() const
@@ -163,28 +105,7 @@ void TSensorsHDevicePage::cboDeviceInDeviceClick()
     }
 }
 
-void TSensorsHDevicePage::ShowPicture(const QString& model)
-{
-    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
-}
-
 // ---- Remark -----------------------------------------------------------------------------------------------------
-
-void TSensorsHDevicePage::editDeviceRemarkChange()
-{
-    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
-}
-
-void TSensorsHDevicePage::bitbtnModifyDeviceRemarkClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
-    }
-}
 
 // ---- Address ----------------------------------------------------------------------------------------------------
 

@@ -119,7 +119,8 @@ TEST_F(TwelveChannelSensorEditorTest, FromTheMenuEveryButtonAsksForADevice)
     EXPECT_EQ(page->cboDeviceInDevice->count(), 3);
     EXPECT_EQ(page->cboDeviceInDevice->currentIndex(), -1);
     EXPECT_TRUE(page->editDeviceRemark->text().isEmpty());
-    for (auto click : {&T12ChannelSensorDevicePage::bitbtnModifyDeviceRemarkClick,
+    using TClick = void (T12ChannelSensorDevicePage::*)();
+    for (TClick click : {TClick(&T12ChannelSensorDevicePage::bitbtnModifyDeviceRemarkClick),
                        &T12ChannelSensorDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick,
                        &T12ChannelSensorDevicePage::bitbtnUpLoadPicClick,
                        &T12ChannelSensorDevicePage::bitbtnDeletePicClick,
