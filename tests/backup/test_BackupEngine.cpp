@@ -5,19 +5,12 @@
 //
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
-#include "tests/backup/BackupTestSupport.h"
+#include "tests/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
 #include "backup/zanBackupSelection.h"
-#include "backup/zanUpload.h"
-#include "comm/zanDeviceRequests.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
-#include "devices/dimmer/zanChannelRequests.h"
-#include "devices/dimmer/zanPowerOnResumeRequests.h"
-#include "devices/dimmer/zanQueRequests.h"
 #include "foundation/zanOpenWindows.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
@@ -56,16 +49,6 @@ protected:
         return MakeBackupDevice(1, deviceID, type, GetDeviceAreaFrmDeviceType(type), QString::number(DIndexOf(deviceID)));
     }
 
-    // The engine's whole read of a module as the backup window runs it.
-    static bool ReadModule(const TBackupDevice& device, bool selective)
-    {
-        if (!BackupZones(device))
-            return false;
-        const int zones = BackupZoneCount(device.DIndex);
-        return BackupChannels(device, zones) && BackupScenes(device, zones, selective) &&
-               BackupSequences(device, zones);
-    }
-
     // The backup of the module's rows, dumped.
     QString BackupDump(const TBackupDevice& device, const QString& name)
     {
@@ -86,17 +69,6 @@ protected:
         return DumpTables(backup.Database(), tables);
     }
 
-    void ExpectGolden(const QString& dump, const QString& name)
-    {
-        const QString golden = BackupTestFile(QStringLiteral("golden/engine-%1.txt").arg(name));
-        if (qEnvironmentVariableIsSet("TAVIX_UPDATE_GOLDEN")) {
-            QFile out(golden);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(dump.toUtf8());
-        }
-        EXPECT_EQ(dump.toStdString(), QString::fromUtf8(ReadWholeFile(golden)).toStdString());
-    }
-
     static void Tick(quint8 deviceID, int zone, std::initializer_list<int> scenes)
     {
         const int key = FindOrAddBackupDevice(1, deviceID, TypeOf(deviceID));
@@ -112,34 +84,6 @@ protected:
         for (const QByteArray& payload : bus.PayloadsOf(op))
             count += !payload.isEmpty() && quint8(payload[0]) == zone;
         return count;
-    }
-
-    // A 12-channel module: channels 1-4 in zone 1, 5-12 in zone 2, remarks, levels, delays, two scenes, a
-    // sequence in use with two steps and one released, power-on scene 3 in zone 2.
-    static void ConfigureTwelveChannels(quint8 id)
-    {
-        ASSERT_TRUE(ModifyDeviceConfig(1, id, Hex("010101010202020202020202"), 2, 12, false));
-        ASSERT_TRUE(ModifyZoneRemark(1, id, 1, QStringLiteral("Room A")));
-        ASSERT_TRUE(ModifyZoneRemark(1, id, 2, QStringLiteral("Hall")));
-        ASSERT_TRUE(ModifyChnsRemark(1, id, 1, QStringLiteral("Desk"), false));
-        ASSERT_TRUE(ModifyChnsRemark(1, id, 6, QStringLiteral("Hall 2"), false));
-        ASSERT_TRUE(ModifyChnsLoadType(1, id, 12, Hex("010203040506070809000102"), false));
-        ASSERT_TRUE(ModifyChnsLimit(1, id, 7, 12, Hex("01") + QByteArray(12, char(95)), false, 0));
-        ASSERT_TRUE(ModifyChnsLimit(1, id, 7, 12, Hex("00") + QByteArray(12, char(5)), false, 0));
-        ASSERT_TRUE(ModifyChnsMaxLevel(1, id, 12, QByteArray(12, char(90)), false));
-        ASSERT_TRUE(ModifyQueRemark(1, id, 1, 2, QStringLiteral("Reading"), false));
-        QByteArray levels;
-        for (int c = 1; c <= 12; ++c)
-            levels += char(5 * c);
-        ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 1, 2, 1, 30, levels, false, 0));
-        ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 2, 3, 0, 5, levels, false, 0));
-        ASSERT_TRUE(AddNewSeries(1, 2, 1, id, false));
-        ASSERT_TRUE(ModifySeries(1, id, 1, 2, 3, 2, 4));
-        ASSERT_TRUE(ModifySeriesRemark(1, id, 1, 2, QStringLiteral("Chase")));
-        ASSERT_TRUE(ModifyStepOfSeries(1, id, 1, 2, 1, 2, 0, 1, 5, false));
-        ASSERT_TRUE(ModifyStepOfSeries(1, id, 1, 2, 2, 0, 0, 2, 0, false));
-        ASSERT_TRUE(ModifyPowerOnResumeQueFlag(1, id, Hex("0001")));
-        ASSERT_TRUE(ModifyPowerOnResumeQue(1, id, Hex("0003")));
     }
 
     static void ExpectNoMessages()
@@ -163,13 +107,13 @@ TEST_F(TBackupEngineTest, DimmerReadAndBackedUpEqualsItsGoldenDump)
     ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex) values (?, 5, 1)", {device.DIndex}));
     bus.Requests.clear();
 
-    ASSERT_TRUE(ReadModule(device, true));
+    ASSERT_TRUE(ReadModuleForBackup(device, true));
     ExpectNoMessages();
     EXPECT_EQ(SentForZone(0x0000, 1), 2);
     EXPECT_EQ(SentForZone(0xF024, 1), 2);
     EXPECT_EQ(SentForZone(0x0000, 2), 0);
     EXPECT_EQ(SentForZone(0xF024, 2), 0);
-    ExpectGolden(BackupDump(device, "dimmer"), "dimmer7");
+    ExpectEngineGolden(BackupDump(device, "dimmer"), "dimmer7");
 }
 
 TEST_F(TBackupEngineTest, WithoutSelectionEveryScene0ToTheHighestIsRead)
@@ -207,7 +151,7 @@ TEST_F(TBackupEngineTest, RelayReadsBothSequencesOfEveryZoneAndNoLimits)
     EXPECT_TRUE(device.IsDelay);
     bus.Requests.clear();
 
-    ASSERT_TRUE(ReadModule(device, true));
+    ASSERT_TRUE(ReadModuleForBackup(device, true));
     ExpectNoMessages();
     QStringList sequencesRead;
     for (const QByteArray& payload : bus.PayloadsOf(0xF028))
@@ -216,7 +160,7 @@ TEST_F(TBackupEngineTest, RelayReadsBothSequencesOfEveryZoneAndNoLimits)
     EXPECT_TRUE(bus.PayloadsOf(0xF016).empty());
     EXPECT_TRUE(bus.PayloadsOf(0xF020).empty());
     EXPECT_TRUE(bus.PayloadsOf(0xF067).empty());
-    ExpectGolden(BackupDump(device, "relay"), "relay429");
+    ExpectEngineGolden(BackupDump(device, "relay"), "relay429");
 }
 
 TEST_F(TBackupEngineTest, HotelModuleKeepsItsFireItemsAsKeyFunctionsAndItsCurtain)
@@ -235,7 +179,7 @@ TEST_F(TBackupEngineTest, HotelModuleKeepsItsFireItemsAsKeyFunctionsAndItsCurtai
     EXPECT_TRUE(device.IsDelay);
     bus.Requests.clear();
 
-    ASSERT_TRUE(ReadModule(device, true));
+    ASSERT_TRUE(ReadModuleForBackup(device, true));
     ExpectNoMessages();
     QStringList selectors;
     for (const QByteArray& payload : bus.PayloadsOf(0xE908))
@@ -248,7 +192,7 @@ TEST_F(TBackupEngineTest, HotelModuleKeepsItsFireItemsAsKeyFunctionsAndItsCurtai
     EXPECT_EQ(Rows("select CurtainStartDelay, CurtainCloseDelay, QtyChnsDistribute from tmpChns where DIndex=? and ChnsIndex=9",
                    {device.DIndex}),
               QStringList{"125|60|2"});
-    ExpectGolden(BackupDump(device, "hotel"), "hotel603");
+    ExpectEngineGolden(BackupDump(device, "hotel"), "hotel603");
 }
 
 TEST_F(TBackupEngineTest, ShowControllersReadTheirChosenScenesAndLongTables)
@@ -274,9 +218,9 @@ TEST_F(TBackupEngineTest, ShowControllersReadTheirChosenScenesAndLongTables)
         SCOPED_TRACE(device.DeviceType);
         EXPECT_TRUE(device.IsVariant);
         EXPECT_EQ(device.Is512, id == Show512);
-        ASSERT_TRUE(ReadModule(device, true));
+        ASSERT_TRUE(ReadModuleForBackup(device, true));
         ExpectNoMessages();
-        ExpectGolden(BackupDump(device, QStringLiteral("show%1").arg(device.DeviceType), tables),
+        ExpectEngineGolden(BackupDump(device, QStringLiteral("show%1").arg(device.DeviceType), tables),
                      QStringLiteral("show%1").arg(device.DeviceType));
     }
     EXPECT_EQ(Rows("select count(*), min(QtyBright), max(QtyBright) from tmpQueBright where DIndex=? and QueIndex=300",
