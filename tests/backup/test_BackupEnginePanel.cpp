@@ -4,7 +4,7 @@
 //
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
-#include "tests/backup/BackupTestSupport.h"
+#include "tests/backup/BackupEngineTestSupport.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "backup/zanUpload.h"
@@ -63,19 +63,6 @@ protected:
         EXPECT_TRUE(RunStatement(query, sql, params));
         return query.next() ? query.value(0).toInt() : -1;
     }
-    static QStringList Rows(const QString& sql, const TSqlParams& params)
-    {
-        QSqlQuery query(PublicConnection);
-        EXPECT_TRUE(RunStatement(query, sql, params));
-        QStringList rows;
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << query.value(i).toString();
-            rows << values.join('|');
-        }
-        return rows;
-    }
     // How many requests of the code went out, by their payload byte `at`.
     std::map<int, int> SentBy(quint16 op, int at) const
     {
@@ -115,14 +102,7 @@ TEST_F(TBackupPanelTest, WiredPanelReadAndBackedUpEqualsItsGoldenDump)
     const QString path = folder.filePath("panel.db");
     QString error;
     ASSERT_TRUE(BackUpDevice(device.DIndex, 2, path, &error)) << error.toStdString();
-    const QString golden = BackupTestFile("golden/engine-panel172.txt");
-    const QString actual = DumpBackupFile(path);
-    if (qEnvironmentVariableIsSet("TAVIX_UPDATE_GOLDEN")) {
-        QFile out(golden);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(actual.toUtf8());
-    }
-    EXPECT_EQ(actual.toStdString(), QString::fromUtf8(ReadWholeFile(golden)).toStdString());
+    ExpectEngineGolden(DumpBackupFile(path), "panel172");
 }
 
 TEST_F(TBackupPanelTest, WirelessReceiverReadsItsKeysForEachRemoteAddress)
@@ -162,7 +142,7 @@ TEST_F(TBackupPanelTest, HVACOptionsAreKeptInTheDeviceRow)
     const TBackupDevice device = DeviceOf(TouchPanel);
     ASSERT_TRUE(BackupPanel(device));
     ExpectNoMessages();
-    EXPECT_EQ(Rows("select KeyLock, DMXChannelStartAddr, SensorSensitivity, SensorLocalControl, TouchoffAgain, TmpACarea "
+    EXPECT_EQ(ProjectRows("select KeyLock, DMXChannelStartAddr, SensorSensitivity, SensorLocalControl, TouchoffAgain, TmpACarea "
                    "from tmpDevice where DIndex=?",
                    {device.DIndex}),
               QStringList{QStringLiteral("1|300|1|%1|258|1-2-3-4-5-6-7-8").arg(0x80 | 0x20 | 0x08 | 0x04 | 0x01)});
@@ -177,7 +157,7 @@ TEST_F(TBackupPanelTest, VoicePanelKeepsItsLevelsAndTheRadioStationsAsKeys)
     EXPECT_EQ(bus.PayloadsOf(0xE140).size(), 18u);
     EXPECT_EQ(bus.PayloadsOf(0xE144).size(), 18u);
     EXPECT_EQ(Number("select count(*) from tmpKey where DIndex=?", {device.DIndex}), 18);
-    EXPECT_EQ(Rows("select MaxLevel, ChangeValue from tmpDevice where DIndex=?", {device.DIndex}),
+    EXPECT_EQ(ProjectRows("select MaxLevel, ChangeValue from tmpDevice where DIndex=?", {device.DIndex}),
               QStringList{"0|81"});
 }
 
