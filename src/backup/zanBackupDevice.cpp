@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 TBackupDevice MakeBackupDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 deviceArea,
                                const QString& dIndex)

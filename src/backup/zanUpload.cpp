@@ -21,6 +21,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
+#include "ui/zanFormRegistry.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -213,8 +214,8 @@ void StepBackupProgress(bool fromBackup, int step)
 
 bool AskContinueBackup()
 {
-    return AskYesNo(nullptr, GetLanguageText(QStringLiteral("other"), QStringLiteral("00043")),
-                    QStringLiteral("zanUpload"));
+    return AskYesNo(FindForm(QStringLiteral("frmDataBackup")),
+                    GetLanguageText(QStringLiteral("other"), QStringLiteral("00043")), QStringLiteral("zanUpload"));
 }
 
 int GetTmpSeriesStatus(const QString& dIndex, int zone, int sequence)
