@@ -41,6 +41,21 @@ inline void RunProjectScript(const QString& relative)
     }
 }
 
+// The rows of a select on the project database, each row's values joined by "|".
+inline QStringList ProjectRows(const QString& sql, const TSqlParams& params = {})
+{
+    QSqlQuery query(PublicConnection);
+    EXPECT_TRUE(RunStatement(query, sql, params));
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << query.value(i).toString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
 // The copies of a backup of a device of that area, in the backup window's order.
 inline std::vector<std::function<bool(const QString&, QSqlDatabase)>> BackupCopiesOf(int area)
 {

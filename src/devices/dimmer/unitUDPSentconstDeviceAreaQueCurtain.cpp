@@ -3,6 +3,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 #include "devices/dimmer/zanDimmerState.h"
 
 namespace {
@@ -78,9 +79,9 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
     return true;
 }
 
-bool SaveCurtainDelayToDB(quint16 startDelay, quint16 closeDelay, quint8 distribution)
+bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint8 distribution)
 {
     return ExecSQL(QStringLiteral("update tmpChns set CurtainStartDelay=?,CurtainCloseDelay=?,QtyChnsDistribute=? "
-                                  "where DIndex=1 and ChnsIndex=9 and ChnsNO=9"),
-                   {startDelay, closeDelay, distribution});
+                                  "where DIndex=? and ChnsIndex=9 and ChnsNO=9"),
+                   {startDelay, closeDelay, distribution, DIndexParam(dIndex)});
 }

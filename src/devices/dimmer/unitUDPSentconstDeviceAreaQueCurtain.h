@@ -28,6 +28,6 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
 // The delays as minutes:seconds, without leading zeros.
 QString CurtainDelayText(quint16 seconds);
 
-// Keeps the curtain delays and the distribution value on the curtain channel (9) of the backup engine's working
-// copy (tmpChns, DIndex 1). True when the update ran.
-bool SaveCurtainDelayToDB(quint16 startDelay, quint16 closeDelay, quint8 distribution);
+// Keeps the curtain delays and the distribution value on the curtain channel (9) of the device's tmpChns rows
+// (the backup engine's working copy). True when the update ran.
+bool SaveCurtainDelayToDB(const QString& dIndex, quint16 startDelay, quint16 closeDelay, quint8 distribution);

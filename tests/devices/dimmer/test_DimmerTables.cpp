@@ -41,11 +41,11 @@ TEST_F(DimmerTablesTest, WorkingTablesKeepOneRowPerKey)
         EXPECT_TRUE(ExecSQL(insert) && ExecSQL(insert)) << insert;
 }
 
-TEST_F(DimmerTablesTest, CurtainDelaysGoToTheCurtainChannelOfTheBackupCopy)
+TEST_F(DimmerTablesTest, CurtainDelaysGoToTheCurtainChannelOfTheDeviceBackedUp)
 {
     ASSERT_TRUE(ExecSQL("insert into tmpChns (DIndex, ChnsIndex, ChnsNO, QtyChnsDistribute) values "
                         "(1, 9, 9, 0), (1, 8, 8, 0), (2, 9, 9, 0)"));
-    EXPECT_TRUE(SaveCurtainDelayToDB(125, 60, 3));
+    EXPECT_TRUE(SaveCurtainDelayToDB(QStringLiteral("2"), 125, 60, 3));
     QSqlQuery rows(PublicConnection);
     ASSERT_TRUE(rows.exec("select DIndex, ChnsIndex, CurtainStartDelay, CurtainCloseDelay, QtyChnsDistribute "
                           "from tmpChns order by DIndex, ChnsIndex"));
@@ -55,7 +55,7 @@ TEST_F(DimmerTablesTest, CurtainDelaysGoToTheCurtainChannelOfTheBackupCopy)
                     .arg(rows.value(0).toInt())
                     .arg(rows.value(1).toInt())
                     .arg(rows.value(2).toString(), rows.value(3).toString(), rows.value(4).toString());
-    EXPECT_EQ(seen, (QStringList{"1/8:,,0", "1/9:125,60,3", "2/9:,,0"}));
+    EXPECT_EQ(seen, (QStringList{"1/8:,,0", "1/9:,,0", "2/9:125,60,3"}));
 }
 
 TEST_F(DimmerTablesTest, TheTypesTheRequestsSingleOutAreInTheCatalogue)

@@ -6,6 +6,7 @@
 
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/QueWindowFakes.h"
+#include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
 #include "devices/dimmer/unitEditQueRemark.h"
 #include "devices/dimmer/unitSetPowerOnResumeQue.h"
 #include "comm/zanCommWindows.h"
@@ -20,23 +21,6 @@
 namespace {
 
 constexpr quint8 Show240 = 20;
-
-// The main window as far as the dispatcher needs it: it hands the power-on replies to the family's stores.
-class TPowerOnMain final : public TZanFormOf<QWidget>, public IMainWindowLink {
-public:
-    TPowerOnMain() : TZanFormOf<QWidget>(nullptr, MainFormName) {}
-    void SetStatusPanel(int, const QString&) override {}
-    bool IsActiveForm() const override { return false; }
-    bool RefreshOnLineDeviceList(bool, quint8, quint8) override { return true; }
-    void SavePowerOnResumeType(const QByteArray& frame, quint16 context) override
-    {
-        ::SavePowerOnResumeType(frame, context);
-    }
-    void SavePowerOnResumeQue(const QByteArray& frame, quint16 context) override
-    {
-        ::SavePowerOnResumeQue(frame, context);
-    }
-};
 
 QByteArray Remark(const QString& text)
 {

@@ -1,0 +1,39 @@
+#include "backup/zanBackupDevice.h"
+
+#include "foundation/zanLookup.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+TBackupDevice MakeBackupDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 deviceArea,
+                               const QString& dIndex)
+{
+    TBackupDevice device;
+    device.SubNetID = subNetID;
+    device.DeviceID = deviceID;
+    device.DeviceType = deviceType;
+    device.DeviceArea = deviceArea;
+    device.Capacity = GetMaxValueFrmDeviceType(deviceType);
+    device.DIndex = dIndex;
+    device.IsVariant = deviceArea == 7;
+    device.IsDelay = deviceArea == 6 || (deviceArea == 1 && device.Capacity == 48) || deviceType == 603;
+    device.Is512 = deviceType == 21;
+    return device;
+}
+
+void StepWindowProgress(const QString& formName, int step)
+{
+    QWidget* window = FindForm(formName);
+    if (!window)
+        return;
+    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("probarLoadData"));
+    if (!bar)
+        return;
+    if (bar->value() > 99)
+        bar->setValue(100);
+    bar->setValue(std::min(bar->maximum(), std::max(bar->value(), bar->minimum()) + step));
+    if (auto* label = window->findChild<QLabel*>(QStringLiteral("lblProgressValue")))
+        label->setText(QString::number(bar->value()) + QLatin1Char('%'));
+}
