@@ -5,7 +5,7 @@
 // process on the fake clock (where the pause between two writes and the time-outs are measured); the frames on
 // the bus are compared byte for byte and the working rows and the caller windows checked.
 
-#include "tests/devices/targets/TargetEditorTestSupport.h"
+#include "tests/startup/TargetWritersBusSupport.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/SimLoopbackSupport.h"
 
@@ -76,7 +76,9 @@ TTargetGridRows EibSceneRows(const QList<QStringList>& targets)
 
 enum class TWay { Udp, Loop };
 
-class TargetGroupWritersBusTest : public TSimLoopbackTest, public ::testing::WithParamInterface<TWay> {
+class TargetGroupWritersBusTest : public TSimLoopbackTest,
+                                  public ::testing::WithParamInterface<TWay>,
+                                  protected TTargetWriterDriver {
 protected:
     void SetUp() override
     {
@@ -104,8 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        editor.reset();
-        callers.clear();
+        CloseEditor();
         SetBusTransport(nullptr);
         ClearReplyEntries();
         TargetWriteRequests() = {};
@@ -113,58 +114,11 @@ protected:
         TSimLoopbackTest::TearDown();
     }
 
-    // A caller window under its name whose grid holds these rows (columns 2..7 a row; 1 the number).
-    template <typename TCaller = TFakeTargetCaller>
-    TCaller& AddCaller(const QString& name, TTargetCallerGrid grid, const QList<QStringList>& rows)
-    {
-        std::unique_ptr<TCaller> caller;
-        if constexpr (std::is_same_v<TCaller, TFakeTargetCaller>)
-            caller = std::make_unique<TCaller>(name);
-        else
-            caller = std::make_unique<TCaller>();
-        TTargetGridRows cells{{"", "No.", "Subnet", "Device", "Kind", "P1", "P2", "P3", "Valid"}};
-        for (int i = 0; i < rows.size(); ++i)
-            cells << (QStringList{QString::number(i + 1), QString::number(i + 1)} + rows[i]);
-        caller->Grids[grid] = cells;
-        TCaller& ref = *caller;
-        callers.push_back(std::move(caller));
-        return ref;
-    }
-
-    TfrmEditGroupMember& Open(const TTargetEditorEntry& entry)
-    {
-        editor = std::make_unique<TfrmEditGroupMember>();
-        editor->ReceiveValueFrmSrcForm(entry);
-        return *editor;
-    }
-
     // The editor's row as the user left it: columns 2..7 (and 8).
     void Edit(int row, const QStringList& cells)
     {
         for (int i = 0; i < cells.size(); ++i)
             editor->strgrdMember->SetCells(TargetCol::SubNet + i, row, cells[i]);
-    }
-
-    // Marks rows as edited and presses Save; true when no row failed (Save then stays disabled).
-    bool Save(std::initializer_list<int> rows)
-    {
-        for (int row : rows)
-            editor->MutableState().RowModified[size_t(row - 1)] = 1;
-        editor->UpdateSaveButton();
-        editor->bitbtnModifyDevice->click();
-        return !editor->bitbtnModifyDevice->isEnabled();
-    }
-
-    static QString Row(const QString& sql, const TSqlParams& params = {})
-    {
-        QSqlQuery query(PublicConnection);
-        EXPECT_TRUE(RunStatement(query, sql, params));
-        if (!query.next())
-            return QStringLiteral("none");
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << query.value(i).toString();
-        return fields.join('|');
     }
 
     QVariant DIndex() const { return DIndexParam(editor->State().CurDIndex); }
@@ -185,8 +139,6 @@ protected:
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
     std::unique_ptr<TSimLoopTransport> loop;
-    std::unique_ptr<TfrmEditGroupMember> editor;
-    std::vector<std::unique_ptr<TFakeTargetCaller>> callers;
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, TargetGroupWritersBusTest, ::testing::Values(TWay::Udp, TWay::Loop),
@@ -195,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, TargetGroupWritersBusTest, ::testing::Values(TWay
 TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
 {
     // Type 101: the 16-byte record, first parameter 0 and no run time whatever the grid shows.
-    auto& setGroup = AddCaller(QStringLiteral("frmSetGroup"), TTargetCallerGrid::GroupMembers,
-                               {{"1", "20", "Universal switch", "9(Switch)", "OFF(Status)", "N/A"}});
+    auto& setGroup = AddCaller(TTargetCallerGrid::GroupMembers,
+        {{"1", "20", "Universal switch", "9(Switch)", "OFF(Status)", "N/A"}},
+        QStringLiteral("frmSetGroup"));
     Open({.ModelText = "Timer", .SubNetID = Sub, .DeviceID = Timer101, .GroupNo = 300, .DeviceType = 101});
     ASSERT_TRUE(ExecSQL("insert into tmpGroupMember (DIndex, GroupName, GroupMemberIndex, ObjType) values (?, 300, 1, 2)",
                         {DIndex()}));
@@ -213,8 +166,9 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
 
     // Type 100: an old member shown as invalid sends the kind the timer keeps for it.
     callers.clear();
-    AddCaller(QStringLiteral("frmSetGroup"), TTargetCallerGrid::GroupMembers,
-              {{"1", "21", "Invalid", "3", "50", "0:10"}});
+    AddCaller(TTargetCallerGrid::GroupMembers,
+        {{"1", "21", "Invalid", "3", "50", "0:10"}},
+        QStringLiteral("frmSetGroup"));
     Open({.ModelText = "Timer", .SubNetID = Sub, .DeviceID = Timer100, .GroupNo = 2, .DeviceType = 100});
     ASSERT_TRUE(ExecSQL("insert into tmpGroupMember (DIndex, GroupName, GroupMemberIndex, ObjType, SecondParameter) "
                         "values (?, 2, 1, 4, 50)",
@@ -226,8 +180,9 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
 
     // Type 108: an old switch that is ON sends the level the timer keeps.
     callers.clear();
-    AddCaller(QStringLiteral("frmSetGroup"), TTargetCallerGrid::GroupMembers,
-              {{"1", "22", "Universal switch", "9(Switch)", "ON(Status)", "N/A"}});
+    AddCaller(TTargetCallerGrid::GroupMembers,
+        {{"1", "22", "Universal switch", "9(Switch)", "ON(Status)", "N/A"}},
+        QStringLiteral("frmSetGroup"));
     Open({.ModelText = "Timer", .SubNetID = Sub, .DeviceID = Timer108, .GroupNo = 3, .DeviceType = 108});
     ASSERT_TRUE(ExecSQL("insert into tmpGroupMember (DIndex, GroupName, GroupMemberIndex, ObjType, SecondParameter) "
                         "values (?, 3, 1, 2, 60)",
@@ -239,8 +194,9 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
 
 TEST_P(TargetGroupWritersBusTest, NewerTimersWriteTheMemberIndexAndAWrongRowStopsThePass)
 {
-    AddCaller(QStringLiteral("frmGroupManage"), TTargetCallerGrid::GroupMembers,
-              {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}, {"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"}});
+    AddCaller(TTargetCallerGrid::GroupMembers,
+        {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}, {"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"}},
+        QStringLiteral("frmGroupManage"));
     Open({.ModelText = "Timer", .SubNetID = Sub, .DeviceID = Timer103, .GroupNo = 7, .DeviceType = 103});
     ASSERT_TRUE(ExecSQL("insert into tmpGroupMember (DIndex, GroupName, GroupMemberIndex) values (?, 7, 0), (?, 7, 1)",
                         {DIndex(), DIndex()}));
@@ -285,7 +241,7 @@ TEST_P(TargetGroupWritersBusTest, TouchScreenTargetsAreStoredWithoutAFrame)
     ASSERT_TRUE(ExecSQL("insert into tblGraphicsChnsInfoOfCurQue (RoomID, QueID, ObjectID, Kind, SubNetID, DeviceID, "
                         "FirstParameter, SecondParameter, RunTimeMinute, RunTimeSecond, IsOwnCurRoom) values "
                         "(2, 3, 1, 0, 1, 5, 1, 1, 0, 0, 0), (2, 3, 1, 0, 1, 5, 1, 1, 0, 0, 1)"));
-    AddCaller(QStringLiteral("frmEditImageQue"), TTargetCallerGrid::SceneTargets, {});
+    AddCaller(TTargetCallerGrid::SceneTargets, {}, QStringLiteral("frmEditImageQue"));
     Open({.ModelText = "Touch screen", .SubNetID = Sub, .DeviceID = 90, .DeviceType = 500, .RoomOrListNo = 2,
           .SceneNo = 3});
     const QString heating = Row("select NoteInEng from tmpAirControlTypeForPanelControl where ID=4");
@@ -298,8 +254,9 @@ TEST_P(TargetGroupWritersBusTest, TouchScreenTargetsAreStoredWithoutAFrame)
         << "the scene's outside target only; the room's own object keeps its values";
 
     ASSERT_TRUE(ExecSQL("insert into tblGraphicsMember (GroupID, MemberID) values (8, 1)"));
-    AddCaller(QStringLiteral("frmEditTouchScreen"), TTargetCallerGrid::GroupMembers,
-              {{"1", "7", "Single channel", "2(Channel)", "60(Level)", "0:20"}});
+    AddCaller(TTargetCallerGrid::GroupMembers,
+        {{"1", "7", "Single channel", "2(Channel)", "60(Level)", "0:20"}},
+        QStringLiteral("frmEditTouchScreen"));
     Open({.ModelText = "Touch screen", .DeviceType = 500, .IsTsGroup = 1, .TsGroupID = 8, .TsGroupName = "Hall"});
     IsHadSaved = false;
     EXPECT_TRUE(Save({1}));
@@ -313,8 +270,9 @@ TEST_P(TargetGroupWritersBusTest, TouchScreenTargetsAreStoredWithoutAFrame)
 TEST_P(TargetGroupWritersBusTest, SensorBlocksByType)
 {
     // The meter 899's alarm condition 3 (block 2) is written as block 1, at every save.
-    auto& meter = AddCaller<TFakeMeterWindow>(AmmeterFormName, TTargetCallerGrid::Objects,
-                                              {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}});
+    auto& meter = AddCaller<TFakeMeterWindow>(TTargetCallerGrid::Objects,
+        {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}},
+        AmmeterFormName);
     Open({.ModelText = "Meter", .SubNetID = Sub, .DeviceID = Meter899, .DeviceType = 899, .OutputNo = 3,
           .SensorListNo = 6});
     // The meter's caller kind keeps no second list number: its blocks are written as sensor type 0.
@@ -331,9 +289,10 @@ TEST_P(TargetGroupWritersBusTest, SensorBlocksByType)
 
     // Type 80, block 0: the block record with flag 192 before every target row; its short target record.
     callers.clear();
-    AddCaller<TFakeTouchPointWindow>(TouchPointFormName, TTargetCallerGrid::Objects,
-                                     {{"1", "5", "Universal switch", "9(Switch)", "ON(Status)", "N/A"},
-                                      {"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"}});
+    AddCaller<TFakeTouchPointWindow>(TTargetCallerGrid::Objects,
+        {{"1", "5", "Universal switch", "9(Switch)", "ON(Status)",
+        "N/A"},
+                                      {"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"}}, TouchPointFormName);
     Open({.ModelText = "Dry contact", .SubNetID = Sub, .DeviceID = TouchPoint80, .DeviceType = 80,
           .SensorListNo = 1, .BlockNo = 0});
     bus.Requests.clear();
@@ -349,7 +308,7 @@ TEST_P(TargetGroupWritersBusTest, ValidFlagsOfActionTypeOneAndTheReceiversNewLay
     QList<QStringList> rows;
     for (int i = 0; i < 5; ++i)
         rows << QStringList{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A", "Valid"};
-    auto& window = AddCaller<TFakeTouchPointWindow>(TouchPointFormName, TTargetCallerGrid::Objects, rows);
+    auto& window = AddCaller<TFakeTouchPointWindow>(TTargetCallerGrid::Objects, rows, TouchPointFormName);
     window.ActionType = 1;
     Open({.ModelText = "Motion", .SubNetID = Sub, .DeviceID = Motion125, .DeviceType = 125, .SensorListNo = 1,
           .BlockNo = 1});
@@ -365,8 +324,9 @@ TEST_P(TargetGroupWritersBusTest, ValidFlagsOfActionTypeOneAndTheReceiversNewLay
 
     // A remote-305 receiver's targets: the 9-byte record without the sensor type.
     callers.clear();
-    AddCaller(QStringLiteral("frmRemote305"), TTargetCallerGrid::Objects,
-              {{"1", "7", "Single channel", "2(Channel)", "50(Level)", "0:30"}});
+    AddCaller(TTargetCallerGrid::Objects,
+        {{"1", "7", "Single channel", "2(Channel)", "50(Level)", "0:30"}},
+        QStringLiteral("frmRemote305"));
     Open({.ModelText = "Remote", .SubNetID = Sub, .DeviceID = Receiver305, .DeviceType = 305, .SensorListNo = 2,
           .BlockNo = 4, .IsAssembledKey = 1});
     ASSERT_TRUE(Is305ReceiveTargets);
@@ -382,8 +342,9 @@ TEST_P(TargetGroupWritersBusTest, ValidFlagsOfActionTypeOneAndTheReceiversNewLay
 TEST_P(TargetGroupWritersBusTest, TwelveChannelAndSecurityListsByType)
 {
     // The 12-channel sensor 93: first value 1 is list 3; the status is the ON list's flag.
-    AddCaller(QStringLiteral("frm12ChannelSensor"), TTargetCallerGrid::Objects,
-              {{"1", "5", "IR control", "2(Key)", "3(Code)", "Send twice"}});
+    AddCaller(TTargetCallerGrid::Objects,
+        {{"1", "5", "IR control", "2(Key)", "3(Code)", "Send twice"}},
+        QStringLiteral("frm12ChannelSensor"));
     Open({.ModelText = "Inputs", .SubNetID = Sub, .DeviceID = Sensor93, .DeviceType = 93, .ListSelector = 1,
           .OnListFlag = 1});
     ASSERT_TRUE(ExecSQL("insert into tmp12SensorObjectInfo (DIndex, OnOffID, Status, ObjectID) values (?, 3, 1, 0)",
@@ -398,8 +359,9 @@ TEST_P(TargetGroupWritersBusTest, TwelveChannelAndSecurityListsByType)
 
     // The newer security module: list 5 goes out with 0x0118 and the list's flag in byte 2; list 2 with 0x0262.
     callers.clear();
-    auto& newer = AddCaller(QStringLiteral("frmNewSecu"), TTargetCallerGrid::SecurityList5,
-                            {{"1", "6", "Single channel", "1(Channel)", "90(Level)", "2:05"}});
+    auto& newer = AddCaller(TTargetCallerGrid::SecurityList5,
+        {{"1", "6", "Single channel", "1(Channel)", "90(Level)", "2:05"}},
+        QStringLiteral("frmNewSecu"));
     newer.Grids[TTargetCallerGrid::SecurityList2] = CallerRows(1);
     Open({.ModelText = "Security", .SubNetID = Sub, .DeviceID = Security3049, .DeviceType = 3049,
           .ListSelector = 5, .OnListFlag = 1, .KeyNo = 2, .KeyMode = 3});
@@ -413,8 +375,9 @@ TEST_P(TargetGroupWritersBusTest, TwelveChannelAndSecurityListsByType)
 
     // The older module: lists above 3 with 0x0118 (11 bytes), the others with 0xD21E and its list kind second.
     callers.clear();
-    auto& older = AddCaller(QStringLiteral("frmsecurityModule"), TTargetCallerGrid::SecurityList4,
-                            {{"1", "8", "Single channel", "1(Channel)", "90(Level)", "2:05"}});
+    auto& older = AddCaller(TTargetCallerGrid::SecurityList4,
+        {{"1", "8", "Single channel", "1(Channel)", "90(Level)", "2:05"}},
+        QStringLiteral("frmsecurityModule"));
     older.Grids[TTargetCallerGrid::SecurityList1] = CallerRows(1);
     Open({.ModelText = "Security", .SubNetID = Sub, .DeviceID = Security3055, .DeviceType = 3055,
           .ListSelector = 4, .OnListFlag = 1, .KeyNo = 3, .KeyMode = 2});
@@ -428,9 +391,8 @@ TEST_P(TargetGroupWritersBusTest, TwelveChannelAndSecurityListsByType)
 
 TEST_P(TargetGroupWritersBusTest, MultiFunctionSensorsOneRecordARowWithAPause)
 {
-    auto& ultrasonic = AddCaller(QStringLiteral("frmUltrasonic"), TTargetCallerGrid::KeyTargets,
-                                 {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"},
-                                  {"1", "6", "Broadcast channel", "N/A", "40(Level)", "0:12"}});
+    auto& ultrasonic = AddCaller(TTargetCallerGrid::KeyTargets, {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"},
+                                  {"1", "6", "Broadcast channel", "N/A", "40(Level)", "0:12"}}, QStringLiteral("frmUltrasonic"));
     Open({.ModelText = "Ultrasonic", .SubNetID = Sub, .DeviceID = Ultrasonic308, .DeviceType = 308, .BlockNo = 2,
           .KeyNo = 1, .Page = 3});
     EXPECT_TRUE(Save({1, 2}));
@@ -443,8 +405,9 @@ TEST_P(TargetGroupWritersBusTest, MultiFunctionSensorsOneRecordARowWithAPause)
     }
 
     callers.clear();
-    auto& sensor = AddCaller(QStringLiteral("frmSensorsH"), TTargetCallerGrid::Objects,
-                             {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}});
+    auto& sensor = AddCaller(TTargetCallerGrid::Objects,
+        {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}},
+        QStringLiteral("frmSensorsH"));
     Open({.ModelText = "Multi", .SubNetID = Sub, .DeviceID = Multi307, .DeviceType = 307, .BlockNo = 4});
     EXPECT_TRUE(Save({1}));
     EXPECT_EQ(bus.PayloadsOf(0x1614), std::vector<QByteArray>{Bytes({4, 1, 0, 1, 5, 1, 2, 0, 0})});
@@ -453,7 +416,7 @@ TEST_P(TargetGroupWritersBusTest, MultiFunctionSensorsOneRecordARowWithAPause)
 
 TEST_P(TargetGroupWritersBusTest, EibSceneTargets)
 {
-    auto& eib = AddCaller(QStringLiteral("frmEibNew"), TTargetCallerGrid::VacationTargets, {});
+    auto& eib = AddCaller(TTargetCallerGrid::VacationTargets, {}, QStringLiteral("frmEibNew"));
     eib.Grids[TTargetCallerGrid::VacationTargets] = EibSceneRows({{"1", "5", "Single channel", "3(Channel)",
                                                                     "100(Level)", "0:07"}});
     Open({.ModelText = "EIB", .SubNetID = Sub, .DeviceID = Eib, .DeviceType = 1040, .KeyNo = 6, .KeyMode = 9});
@@ -468,7 +431,7 @@ TEST_P(TargetGroupWritersBusTest, ARefusedEibRowKeepsItsMark)
 {
     if (GetParam() != TWay::Loop)
         GTEST_SKIP() << "the time-outs are measured on the fake clock";
-    auto& eib = AddCaller(QStringLiteral("frmEibNew"), TTargetCallerGrid::VacationTargets, {});
+    auto& eib = AddCaller(TTargetCallerGrid::VacationTargets, {}, QStringLiteral("frmEibNew"));
     eib.Grids[TTargetCallerGrid::VacationTargets] = EibSceneRows(
         {{"1", "5", "Scene", "1(Zone)", "2(Scene)", "N/A"}, {"1", "5", "Scene", "1(Zone)", "3(Scene)", "N/A"}});
     Open({.ModelText = "EIB", .SubNetID = Sub, .DeviceID = Eib, .DeviceType = 1040, .KeyNo = 1, .KeyMode = 1});
