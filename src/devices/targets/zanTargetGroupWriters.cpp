@@ -10,6 +10,7 @@
 #include "ui/zanFormRegistry.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 namespace {
 
@@ -144,38 +145,45 @@ bool SaveTargetToLogicGroup(TTargetSaveContext& ctx)
     });
 }
 
-bool SaveTargetToGraphicsChns(TTargetSaveContext& ctx)
+namespace {
+
+// The touch-screen designer's rows go to its project tables only: `store` writes one row's values.
+bool RunGraphicsPass(TTargetSaveContext& ctx, const std::function<bool(quint8 number, const TTargetBytes&)>& store)
 {
-    const TTargetEditorState& s = ctx.State;
     return RunTargetRowPass(ctx, [&](int, const TTargetRowTexts& texts) {
         const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Graphics, texts, ctx.Lists);
         if (!row)
             return TRowWrite::NotConvertible;
-        const TTargetBytes& b = row->Bytes;
+        return Outcome(store(row->Number, row->Bytes));
+    });
+}
+
+} // namespace
+
+bool SaveTargetToGraphicsChns(TTargetSaveContext& ctx)
+{
+    const TTargetEditorState& s = ctx.State;
+    return RunGraphicsPass(ctx, [&](quint8 number, const TTargetBytes& b) {
         // Only the scene's outside targets, the rows the editor loaded (the room's own objects keep theirs).
-        return Outcome(ExecSQL(QStringLiteral("update tblGraphicsChnsInfoOfCurQue set Kind=?,SubNetID=?,DeviceID=?,"
-                                              "FirstParameter=?,SecondParameter=?,RunTimeMinute=?,RunTimeSecond=? "
-                                              "where RoomID=? and QueID=? and ObjectID=? and IsOwnCurRoom=0"),
-                               {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth,
-                                qint64(s.TsRoomID), s.TsQueID, row->Number}));
+        return ExecSQL(QStringLiteral("update tblGraphicsChnsInfoOfCurQue set Kind=?,SubNetID=?,DeviceID=?,"
+                                      "FirstParameter=?,SecondParameter=?,RunTimeMinute=?,RunTimeSecond=? "
+                                      "where RoomID=? and QueID=? and ObjectID=? and IsOwnCurRoom=0"),
+                       {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth, qint64(s.TsRoomID),
+                        s.TsQueID, number});
     });
 }
 
 bool SaveTargetToGraphicsMember(TTargetSaveContext& ctx)
 {
     const TTargetEditorState& s = ctx.State;
-    return RunTargetRowPass(ctx, [&](int, const TTargetRowTexts& texts) {
-        const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Graphics, texts, ctx.Lists);
-        if (!row)
-            return TRowWrite::NotConvertible;
-        const TTargetBytes& b = row->Bytes;
+    return RunGraphicsPass(ctx, [&](quint8 number, const TTargetBytes& b) {
         if (!ExecSQL(QStringLiteral("update tblGraphicsMember set SubNetID=?,DeviceID=?,KindID=?,FirstParameter=?,"
                                     "SecondParameter=?,RunTimeMinute=?,RunTimeSecond=? where GroupID=? and MemberID=?"),
                      {b.SubNetID, b.DeviceID, b.Kind, b.First, b.Second, b.Third, b.Fourth, qint64(s.TsGroupID),
-                      row->Number}))
-            return TRowWrite::Failed;
+                      number}))
+            return false;
         IsHadSaved = true;
-        return TRowWrite::Written;
+        return true;
     });
 }
 
