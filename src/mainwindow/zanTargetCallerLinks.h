@@ -59,5 +59,38 @@ public:
     // The group's remark: from the window's remark cache, else read from the controller; empty for group 0 or
     // on failure.
     virtual QString GetLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo) = 0;
+    // After the editor wrote a member: the window's entry of that member number takes it (the kind as edited)
+    // and is marked used.
+    virtual void SetControlledGroupMember(const TLogicGroupMemberRecord& member) = 0;
 };
 inline const QString LogicDeviceFormName = QStringLiteral("frmLogicDevice");
+
+// frmSensorTouchPoint, the switch sensor's window: what the sensor writers read of it and give back.
+class ITouchPointTargetLink {
+public:
+    virtual ~ITouchPointTargetLink() = default;
+    // The ActionType code (defSwitchSensorActionType) of the chosen action; 1 numbers the valid flags from 101.
+    virtual int ActionTypeCode() const = 0;
+    // Whether the delay edit holds a number other than 0 (type 80 writes its block record with a delay then).
+    virtual bool HasDelay() const = 0;
+    // The window's valid list takes the valid code written for an object number.
+    virtual void SetObjectValid(int objectNo, quint8 valid) = 0;
+};
+inline const QString TouchPointFormName = QStringLiteral("frmSensorTouchPoint");
+
+// The energy meter's window for its type 899: the alarm condition whose targets were saved (the block the
+// writer wrote to) becomes its current one.
+class ITargetBlockLink {
+public:
+    virtual ~ITargetBlockLink() = default;
+    virtual void SetCurrentBlock(quint8 block) = 0;
+};
+inline const QString AmmeterFormName = QStringLiteral("frmAmmeter");
+
+// frm12ChannelSensor: how its lists are numbered (0: one list an input, 1: five lists an input).
+class ITwelveSensorListModeLink {
+public:
+    virtual ~ITwelveSensorListModeLink() = default;
+    virtual int ListMode() const = 0;
+};
+inline const QString TwelveSensorFormName = QStringLiteral("frm12ChannelSensor");

@@ -3,7 +3,7 @@
 // and a HAI converter over the real UDP way on loopback; the frames on the bus are compared byte for byte and
 // the working rows, command records and caller grids checked.
 
-#include "tests/devices/targets/TargetEditorTestSupport.h"
+#include "tests/startup/TargetWritersBusSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
 
 #include "app/families/zanFamilies.h"
@@ -45,7 +45,7 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-class TargetWritersBusTest : public TSimLoopbackTest {
+class TargetWritersBusTest : public TSimLoopbackTest, protected TTargetWriterDriver {
 protected:
     void SetUp() override
     {
@@ -68,67 +68,16 @@ protected:
     }
     void TearDown() override
     {
-        editor.reset();
-        callers.clear();
+        CloseEditor();
         ClearReplyEntries();
         TargetWriteRequests() = {};
         TSimLoopbackTest::TearDown();
-    }
-
-    // The caller window under its name with these rows (cells of columns 2..7 a row, column 1 its number).
-    template <typename TCaller = TFakeTargetCaller>
-    TCaller& AddCaller(TTargetCallerGrid grid, const QList<QStringList>& rows, const QString& name = QStringLiteral("frmPanel"))
-    {
-        std::unique_ptr<TCaller> caller;
-        if constexpr (std::is_same_v<TCaller, TFakeTargetCaller>)
-            caller = std::make_unique<TCaller>(name);
-        else
-            caller = std::make_unique<TCaller>();
-        TTargetGridRows grid0{{"", "No.", "Subnet", "Device", "Kind", "P1", "P2", "P3"}};
-        for (int i = 0; i < rows.size(); ++i)
-            grid0 << (QStringList{QString::number(i + 1), QString::number(i + 1)} + rows[i]);
-        caller->Grids[grid] = grid0;
-        TCaller& ref = *caller;
-        callers.push_back(std::move(caller));
-        return ref;
-    }
-
-    TfrmEditGroupMember& Open(const TTargetEditorEntry& entry)
-    {
-        editor = std::make_unique<TfrmEditGroupMember>();
-        editor->ReceiveValueFrmSrcForm(entry);
-        return *editor;
-    }
-
-    // Marks rows as edited and presses Save; true when no row failed.
-    bool Save(std::initializer_list<int> rows)
-    {
-        for (int row : rows)
-            editor->MutableState().RowModified[size_t(row - 1)] = 1;
-        editor->UpdateSaveButton();
-        editor->bitbtnModifyDevice->click();
-        // Save stays disabled after a save without failure.
-        return !editor->bitbtnModifyDevice->isEnabled();
-    }
-
-    static QString Row(const QString& sql, const TSqlParams& params)
-    {
-        QSqlQuery query(PublicConnection);
-        EXPECT_TRUE(RunStatement(query, sql, params));
-        if (!query.next())
-            return QStringLiteral("none");
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << query.value(i).toString();
-        return fields.join('|');
     }
 
     QString DIndex() const { return editor->State().CurDIndex; }
 
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
-    std::unique_ptr<TfrmEditGroupMember> editor;
-    std::vector<std::unique_ptr<TFakeTargetCaller>> callers;
 };
 
 TEST_F(TargetWritersBusTest, PanelKeyTargetsAreWrittenStoredAndReadBack)

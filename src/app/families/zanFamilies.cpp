@@ -8,6 +8,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/room/zanRoomFamily.h"
+#include "devices/security/zanSecurityFamily.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/targets/zanTargetsFamily.h"
 #include "devices/timer/zanTimerFamily.h"
@@ -26,5 +27,6 @@ void RegisterAllFamilies()
     RegisterRoomFamily();
     RegisterConverterFamily();
     RegisterLogicFamily();
+    RegisterSecurityFamily();
     RegisterBackupForms();
 }

@@ -8,4 +8,5 @@ void RegisterLogicFamily()
 {
     RegisterReplyEntry({51}, ReceiveUDPOfLogic);
     TargetWriteRequests().ModifyLogicGroupRemark = ModifyLogicGroupRemark;
+    TargetWriteRequests().ModifyLogicControlledMember = ModifyLogicControlledMember;
 }

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int RemarkBytes = 20;
 
+// Kinds whose two time bytes are a count and a value of their own, not a run time.
+bool HasTwoTimeBytes(quint8 kind)
+{
+    return kind == 12 || kind == 16;
+}
+
 void CacheGroupRemark(quint16 groupNo, const QString& remark)
 {
     TProfileIni cache(UserFilePath(UserFile::LogicGroupRemarks));
@@ -48,8 +54,38 @@ bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, c
     return written;
 }
 
+QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& t)
+{
+    const QByteArray time = HasTwoTimeBytes(t.Kind) ? BytesOf({t.Third, t.Fourth})
+                                                    : WordBytes(quint16(t.Third * 60 + t.Fourth));
+    return WordBytes(groupNo) + BytesOf({memberNo, t.Kind, t.SubNetID, t.DeviceID, t.First, t.Second}) + time;
+}
+
+bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
+                                 const TTargetBytes& target)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDA1E,
+                                                LogicControlledMemberPayload(groupNo, memberNo, target));
+            request.BeforeEachSend = [groupNo, memberNo] {
+                CurObjNo = groupNo;
+                CurSubObjNo = memberNo;
+            };
+            return request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .ErrorTag = QStringLiteral("(ModifyLogicControlledMember)")});
+}
+
 void ReceiveUDPOfLogic(const QByteArray& frame, quint16 op, quint16)
 {
     if (op == 0xDA33)
         ConfirmWrite(frame, op, [](const TFrameView& f) { return f.WordAt(10) == CurObjNo; });
+    else if (op == 0xDA1F)
+        ConfirmWrite(frame, op, [](const TFrameView& f) {
+            return f.HasPayload(3) && f.WordAt(10) == CurObjNo && f.Payload(3) == CurSubObjNo;
+        });
 }

@@ -1,10 +1,21 @@
 #include "devices/remote/zanRemoteFamily.h"
 
 #include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "comm/zanReplyRegistry.h"
+#include "comm/zanWriteConfirmation.h"
 #include "mainwindow/zanRemoteSensorLinks.h"
 
 void RegisterRemoteFamily()
 {
+    // The IR senders' and remote-305 receivers' confirmations of the target editor's writes (0xD80B, the
+    // receiver's 0xD98D: 0xF8 done, 0xF5 refused); the default step still sees every frame of area 13.
+    RegisterReplyEntry(
+        {13},
+        [](const QByteArray& frame, quint16 op, quint16) {
+            if (op == 0xD80B || op == 0xD98D)
+                ConfirmWrite(frame, op);
+        },
+        TAfterReplyEntry::DefaultStep);
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,
                                   .ModifySettings = Remote305InTotalDB04,
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});

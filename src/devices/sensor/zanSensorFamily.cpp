@@ -10,6 +10,7 @@
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
+#include "devices/sensor/zanSensorTargetWrites.h"
 
 void RegisterSensorFamily()
 {
@@ -31,4 +32,6 @@ void RegisterSensorFamily()
     RegisterSensorsHEditor();
     // The ultrasonic sensor's editor: every area-30 type without an editor of its own.
     RegisterUltrasonicEditor();
+    // The requests the control-target editor's sensor writers send.
+    RegisterSensorTargetWrites();
 }

@@ -2,7 +2,9 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 #include "devices/targets/unitPopCurModifily.h"
+#include "devices/targets/zanTargetGroupWriters.h"
 #include "devices/targets/zanTargetKeyFunWriters.h"
+#include "devices/targets/zanTargetSensorWriters.h"
 #include "ui/zanFormRegistry.h"
 
 void RegisterTargetsFamily()
@@ -12,4 +14,6 @@ void RegisterTargetsFamily()
     RegisterFormFactory(QStringLiteral("frmCurModifilyMode"),
                         [](QWidget* owner) -> QWidget* { return new TfrmCurModifilyMode(owner); });
     RegisterKeyFunctionCallerWriters();
+    RegisterGroupMemberCallerWriters();
+    RegisterSensorCallerWriters();
 }

@@ -2,10 +2,21 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/zanTimerGroupRequests.h"
+#include "mainwindow/zanTargetWriteLinks.h"
 
 void RegisterTimerFamily()
 {
     // The family's values join the program-wide reset on their own (zanTimerState.cpp); the windows register
     // here as they are built.
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
+    // The target editor's writes of a timer group's members.
+    TTargetWriteRequests& writes = TargetWriteRequests();
+    writes.ModifyTimerGroupMember = ModifyTimerGroupMember;
+    writes.ModifyTimerGroupMemberNewVersion = ModifyTimerGroupMemberNewVersion;
+    writes.ModifySensorObjectInfo = [](quint8 subNetID, quint8 deviceID, quint16 group, quint8 memberIndex,
+                                       const TTargetBytes& t) {
+        return ModifySensorObjectInfo(subNetID, deviceID, group, memberIndex, t.SubNetID, t.DeviceID, t.Kind, t.First,
+                                      t.Second, t.Third, t.Fourth);
+    };
 }

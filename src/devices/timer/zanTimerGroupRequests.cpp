@@ -103,6 +103,57 @@ bool ModifySensorObjectInfo(quint8 subNetID, quint8 deviceID, quint16 group, qui
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
 
+namespace {
+
+constexpr int ShortMemberRecordBytes = 16;
+
+// The 16-byte record's third byte of a member: the kind in the two high bits, parameter 1 in the six low ones.
+quint8 KindAndFirst(const TTargetBytes& member)
+{
+    return quint8((member.Kind << 6) | (member.First & 0x3F));
+}
+
+QByteArray MemberFields(const TTargetBytes& m)
+{
+    return BytesOf({m.SubNetID, m.DeviceID, m.First, m.Second}) + RunTimeBytes(m.Third, m.Fourth) + BytesOf({m.Kind});
+}
+
+bool RunMemberChange(quint8 subNetID, quint8 deviceID, const QByteArray& record, const char* name)
+{
+    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0xD01E, record); },
+                            {.Name = QString::fromLatin1(name),
+                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
+}
+
+} // namespace
+
+QByteArray TimerGroupMemberRecord(const TTimerMemberChange& change)
+{
+    const TTargetBytes& o = change.Old;
+    const TTargetBytes& n = change.New;
+    QByteArray record = WordBytes(change.Group) + BytesOf({change.MemberIndex, o.SubNetID, o.DeviceID,
+                                                           KindAndFirst(o), o.Second, n.SubNetID, n.DeviceID,
+                                                           KindAndFirst(n), n.Second});
+    return record.leftJustified(ShortMemberRecordBytes, '\0');
+}
+
+QByteArray TimerGroupMemberRecordNewVersion(const TTimerMemberChange& change)
+{
+    return WordBytes(change.Group) + BytesOf({change.MemberIndex}) + MemberFields(change.Old)
+           + MemberFields(change.New);
+}
+
+bool ModifyTimerGroupMember(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change)
+{
+    return RunMemberChange(subNetID, deviceID, TimerGroupMemberRecord(change), "ModifyTimerGroupMember");
+}
+
+bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change)
+{
+    return RunMemberChange(subNetID, deviceID, TimerGroupMemberRecordNewVersion(change),
+                           "ModifyTimerGroupMemberNewVersion");
+}
+
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark)
 {
     return RunDeviceRequest(

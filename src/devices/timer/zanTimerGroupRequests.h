@@ -4,6 +4,8 @@
 // read and the timer-status broadcast. Same request form as the scene requests (zanQueRequests.h); group numbers
 // travel as two bytes, high byte first. Time-out texts public/99915 unless said otherwise.
 
+#include "mainwindow/zanTargetWriteLinks.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -28,6 +30,17 @@ bool ReadGroupMember(quint8 subNetID, quint8 deviceID, quint16 group, quint8 fir
 bool ModifySensorObjectInfo(quint8 subNetID, quint8 deviceID, quint16 group, quint8 targetIndex,
                             quint8 targetSubNetID, quint8 targetDeviceID, quint8 kind, quint8 parameter1,
                             quint8 parameter2, quint8 minutes, quint8 seconds);
+// A member of a group replaced, old and new values in one record: 0xD01E, reply 0xD01F (confirmed with 0xF8).
+// ModifyTimerGroupMember (type 101), 16 bytes: [group (2), member index, old sub-net, old device,
+// old kind x 64 + old parameter 1, old parameter 2, new sub-net, new device, new kind x 64 + new parameter 1,
+// new parameter 2, 0 0 0 0 0]; no run times. ModifyTimerGroupMemberNewVersion, 17 bytes: [group (2), member
+// index, old sub-net, old device, old parameter 1, old parameter 2, old run time (2), old kind, the same five
+// fields of the new member]. Time-out public/99915; an error gives false.
+QByteArray TimerGroupMemberRecord(const TTimerMemberChange& change);
+QByteArray TimerGroupMemberRecordNewVersion(const TTimerMemberChange& change);
+bool ModifyTimerGroupMember(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change);
+bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change);
+
 // 0xD080 [group (2), 20-byte remark], reply 0xD081. An error gives false.
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark);
 // 0xD02E [channel index (from 0), valid code], reply 0xD02F. Time-out public/99903; an error gives false.

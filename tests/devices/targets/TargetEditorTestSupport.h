@@ -8,6 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanTargetCallerLinks.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
@@ -45,6 +46,28 @@ public:
     TTargetGridRows TakenRows;
     QList<int> TakenColumns;
     int TakeCount = 0;
+};
+
+// The logic controller's window: a controlled group's members and remarks as a test sets them, and the members
+// the editor wrote back.
+class TFakeLogicWindow : public TFakeTargetCaller, public ILogicGroupLink {
+public:
+    TFakeLogicWindow() : TFakeTargetCaller(LogicDeviceFormName) {}
+    bool ReadControlledGroupMembers(quint16 groupNo) override
+    {
+        ReadGroups << groupNo;
+        return ReadSucceeds;
+    }
+    TLogicGroupMembers ControlledGroupMembers() const override { return Members; }
+    QString GetLogicGroupRemark(quint8, quint8, quint16 groupNo) override
+    {
+        return QStringLiteral("Group %1").arg(groupNo);
+    }
+    void SetControlledGroupMember(const TLogicGroupMemberRecord& member) override { Written << member; }
+    QList<quint16> ReadGroups;
+    bool ReadSucceeds = true;
+    TLogicGroupMembers Members{};
+    QList<TLogicGroupMemberRecord> Written;
 };
 
 // A header row and `count` target rows of a caller's grid (columns 0..8).

@@ -13,25 +13,6 @@
 
 namespace {
 
-// The logic controller's window: a controlled group's members and remarks as a test sets them.
-class TFakeLogicWindow : public TFakeTargetCaller, public ILogicGroupLink {
-public:
-    TFakeLogicWindow() : TFakeTargetCaller(LogicDeviceFormName) {}
-    bool ReadControlledGroupMembers(quint16 groupNo) override
-    {
-        ReadGroups << groupNo;
-        return ReadSucceeds;
-    }
-    TLogicGroupMembers ControlledGroupMembers() const override { return Members; }
-    QString GetLogicGroupRemark(quint8, quint8, quint16 groupNo) override
-    {
-        return QStringLiteral("Group %1").arg(groupNo);
-    }
-    QList<quint16> ReadGroups;
-    bool ReadSucceeds = true;
-    TLogicGroupMembers Members{};
-};
-
 // The scene editor and the timer's group management, recording what the editor told them.
 class TFakeSceneEditor : public TFakeTargetCaller, public ISceneTargetsRefreshLink {
 public:

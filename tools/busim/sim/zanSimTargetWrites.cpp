@@ -2,6 +2,8 @@
 
 #include "tools/busim/sim/zanSimDevice.h"
 
+#include <vector>
+
 namespace {
 
 using TStore = std::function<QByteArray(TSimDevice& device, const QByteArray& payload)>;
@@ -34,10 +36,39 @@ TSimRule ConverterObjectWrite(quint16 op)
     });
 }
 
+// A target write kept whole under its code and leading `keyBytes`; the answer is the status followed by the
+// payload bytes `echo` names.
+TSimRule KeptTargetWrite(quint16 op, int minimumBytes, int keyBytes, std::vector<int> echo = {})
+{
+    return StoringWrite(op, minimumBytes, [op, keyBytes, echo](TSimDevice& device, const QByteArray& payload) {
+        device.Memory[SimTargetWriteSlot + OpBytes(op) + payload.left(keyBytes)] = payload;
+        QByteArray answer;
+        for (int i : echo)
+            answer.append(payload[i]);
+        return answer;
+    });
+}
+
 } // namespace
 
 void RegisterSimTargetWriteKinds()
 {
+    // Timers: a member replaced, old and new values in one record (16 bytes on 101, 17 on the others).
+    RegisterSimDeviceKind({100, 101, 108}, {KeptTargetWrite(0xD01E, 16, 3)});
+    // The logic controller's controlled-group member, echoed by group and member.
+    RegisterSimDeviceKind({1102}, {KeptTargetWrite(0xDA1E, 10, 3, {0, 1, 2})});
+    // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,
+    // status and object: bytes 0, 2, 3 of its record), the newer one's list writes; each echoes the area.
+    RegisterSimDeviceKind({3055}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0xD21E, 11, 4, {0, 2, 3})});
+    RegisterSimDeviceKind({3049}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0x024E, 10, 3, {0}),
+                                   KeptTargetWrite(0x0262, 9, 2, {0}), KeptTargetWrite(0x026A, 10, 3, {0}),
+                                   KeptTargetWrite(0x026E, 10, 3, {0}), KeptTargetWrite(0x0272, 10, 3, {0})});
+    // The voltage-monitoring meter's alarm targets; IR senders and remote-305 receivers.
+    RegisterSimDeviceKind({899}, {KeptTargetWrite(0xD80A, 10, 3)});
+    RegisterSimDeviceKind({305, 309}, {KeptTargetWrite(0xD80A, 10, 3), KeptTargetWrite(0xD98C, 9, 2)});
+    // The newer EIB converter's entries (scene entries: mode, zone, scene, entry).
+    RegisterSimDeviceKind({1040}, {KeptTargetWrite(0x0156, 8, 4)});
+
     RegisterSimDeviceKind({200}, {StoringWrite(0xE46A, 10, [](TSimDevice& device, const QByteArray& payload) {
                                device.Memory[SimDivisionMemberSlot + payload.left(3)] = payload.mid(3, 7);
                                return QByteArray();
@@ -64,5 +95,11 @@ void RegisterSimTargetWriteKinds()
 QByteArray SimConverterObject(const TSimDevice& device, quint16 op, quint8 command, quint8 object)
 {
     const auto it = device.Memory.find(SimConverterObjectSlot + OpBytes(op) + char(command) + char(object));
+    return it == device.Memory.end() ? QByteArray() : it->second;
+}
+
+QByteArray SimTargetWrite(const TSimDevice& device, quint16 op, const QByteArray& key)
+{
+    const auto it = device.Memory.find(SimTargetWriteSlot + OpBytes(op) + key);
     return it == device.Memory.end() ? QByteArray() : it->second;
 }
