@@ -78,6 +78,8 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
     tabRadio->LayOutGrid();
+    tabsheetKeyFun->InitKeyGrid();
+    tabsheetKeyFun->InitKeyFunGrids();
     SetCtrlsVisible(PanelKeyPage, true);
     connect(pagePanel, &QTabWidget::currentChanged, this, [this] {
         if (!pageChangeQuiet_)

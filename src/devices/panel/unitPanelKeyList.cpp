@@ -172,9 +172,8 @@ quint8 TPanelKeyPage::ShownKeyModeID() const
     return note.isEmpty() ? 0 : quint8(GetKeyModeIDFrmNote(note));
 }
 
-void TPanelKeyPage::Warn(const QString& section, const QString& key, const QString& placeholder)
+void TPanelKeyPage::Warn(QString text, const QString& placeholder)
 {
-    QString text = GetLanguageText(section, key);
     if (!placeholder.isNull())
         text.replace(QLatin1Char('%'), placeholder);
     ShowMessageBox(text, host_.Caption());
@@ -365,23 +364,25 @@ void TPanelKeyPage::ShowOpenCloseChoice(quint8 keyMode)
     const TPanelWindowState& state = host_.State();
     if (!state.PanelHasAdjust)
         return;
-    const auto show = [&](const char* close, const char* open, bool shown = true) {
-        rbClose->setText(GetLanguageText("frmPanel", close));
-        rbOpen->setText(GetLanguageText("frmPanel", open));
+    const auto show = [&](const QString& close, const QString& open, bool shown = true) {
+        rbClose->setText(close);
+        rbOpen->setText(open);
         rbClose->setVisible(shown);
         rbOpen->setVisible(shown);
     };
     switch (keyMode) {
-    case 8: show("03380", "03381", state.DeviceType != 79); break;
-    case 9: show("03353", "03354"); break;
+    case 8:
+        show(GetLanguageText("frmPanel", "03380"), GetLanguageText("frmPanel", "03381"), state.DeviceType != 79);
+        break;
+    case 9: show(GetLanguageText("frmPanel", "03353"), GetLanguageText("frmPanel", "03354")); break;
     case 10:
-    case 11: show("03361", "03362"); break;
-    case 12: show("03367", "03368"); break;
+    case 11: show(GetLanguageText("frmPanel", "03361"), GetLanguageText("frmPanel", "03362")); break;
+    case 12: show(GetLanguageText("frmPanel", "03367"), GetLanguageText("frmPanel", "03368")); break;
     case 14:
         if (IsPanelTypeOf(state.DeviceType, {3061, 3063, 3064, 3065}))
-            show("03354", "03353");
+            show(GetLanguageText("frmPanel", "03354"), GetLanguageText("frmPanel", "03353"));
         else
-            show("03353", "03354");
+            show(GetLanguageText("frmPanel", "03353"), GetLanguageText("frmPanel", "03354"));
         break;
     default: break;
     }
@@ -510,7 +511,8 @@ bool TPanelKeyPage::ReadDataFrmDB(int grid, const QString& dIndex, int key)
         } else {
             sql = chinese ? QStringLiteral("select KeyFunIndex as 功能号, (select defKeyFunType.NoteInChn from "
                                            "defKeyFunType where defKeyFunType.KeyFunType=tblKeyFun.KeyFunType) as "
-                                           "功能类型, ObjDeviceInfo as 目标设备, tblKeyFun.ObjFirstLevelInfo as 目标区域, "
+                                           "功能类型, ObjDeviceInfo as 目标设备, "
+                                           "tblKeyFun.ObjFirstLevelInfo as 目标区域, "
                                            "tblKeyFun.ObjSecondLevelInfo as 目标场景")
                           : QStringLiteral("select KeyFunIndex, (select defKeyFunType.NoteInEng from defKeyFunType "
                                            "where defKeyFunType.KeyFunType=tblKeyFun.KeyFunType) as KeyFunType, "
@@ -572,7 +574,7 @@ void TPanelKeyPage::grdKeyInKeyCellClick()
 void TPanelKeyPage::grdKeyFunInKeyCellClick()
 {
     if (cboDeviceInKey->currentText().trimmed().isEmpty()) {
-        Warn(QStringLiteral("frmPanel"), QStringLiteral("00296"));
+        Warn(GetLanguageText("frmPanel", "00296"));
         return;
     }
     QSqlQueryModel* targets = ModelOf(grdKeyFunInKey);
@@ -588,11 +590,11 @@ void TPanelKeyPage::pomnuitemRefleshPanelConfigClick()
 {
     const TPanelWindowState& state = host_.State();
     if (cboDeviceInKey->currentText().trimmed().isEmpty()) {
-        Warn(QStringLiteral("frmPanel"), QStringLiteral("00296"));
+        Warn(GetLanguageText("frmPanel", "00296"));
         return;
     }
     if (state.IsWirelessPanel && cboRemoteAddr->currentIndex() < 0) {
-        Warn(QStringLiteral("frmPanel"), QStringLiteral("03344"));
+        Warn(GetLanguageText("frmPanel", "03344"));
         return;
     }
     const TWaitCursor hourglass;

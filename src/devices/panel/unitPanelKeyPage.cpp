@@ -67,17 +67,17 @@ QTableView* NewKeyDataGrid(const char* name, QGroupBox* box)
 // than the width: the grid then scrolls).
 void SetColumnParts(TZanStringGrid* grid, std::initializer_list<double> parts)
 {
-    const int rest = grid->viewport()->width() - grid->ColWidths(0);
+    const int rest = grid->width() - 2 * grid->frameWidth() - grid->ColWidths(0);
     int col = 1;
     for (const double part : parts)
         grid->SetColWidths(col++, int(std::lround(part * rest)));
 }
 
-void SetTitles(TZanStringGrid* grid, std::initializer_list<std::pair<const char*, const char*>> titles)
+void SetTitles(TZanStringGrid* grid, std::initializer_list<QString> titles)
 {
     int col = 1;
-    for (const auto& [section, key] : titles)
-        grid->SetCells(col++, 0, GetLanguageText(QLatin1String(section), QLatin1String(key)));
+    for (const QString& title : titles)
+        grid->SetCells(col++, 0, title);
 }
 
 void EmptyBody(TZanStringGrid* grid)
@@ -328,12 +328,14 @@ void TPanelKeyPage::InitKeyGrid()
     const bool withDelay = state.PanelHasPagination && !state.IsWirelessPanel
                            && !IsOneOf(state.DeviceType, {74, 75, 77, 79, 82, 84, 86, 87, 88, 149, 285, 604, 605});
     strgrdKeyInKey->SetColCount(withDelay ? 5 : 4);
+    const QString key = GetLanguageText("frmPanel", "00282");
+    const QString remark = GetLanguageText("frmPanel", "00283");
+    const QString mode = GetLanguageText("frmPanel", "00284");
     if (withDelay) {
-        SetTitles(strgrdKeyInKey, {{"frmPanel", "00282"}, {"frmPanel", "00283"}, {"frmPanel", "00284"},
-                                   {"frmPanel", "03321"}});
+        SetTitles(strgrdKeyInKey, {key, remark, mode, GetLanguageText("frmPanel", "03321")});
         SetColumnParts(strgrdKeyInKey, {0.15, 0.3, 0.4, 0.3});
     } else {
-        SetTitles(strgrdKeyInKey, {{"frmPanel", "00282"}, {"frmPanel", "00283"}, {"frmPanel", "00284"}});
+        SetTitles(strgrdKeyInKey, {key, remark, mode});
         SetColumnParts(strgrdKeyInKey, {0.23, 0.5, 0.27});
     }
 }
@@ -343,16 +345,18 @@ void TPanelKeyPage::InitKeyFunGrids()
     TZanStringGrid* grid = strgrdKeyFunInKey;
     const QSignalBlocker quiet(grid);
     grid->SetRowCount(2);
+    const QString number = GetLanguageText("frmPanel", "00285");
     if (host_.State().PanelHas99KeyObject) {
         grid->SetColCount(8);
-        SetTitles(grid, {{"frmPanel", "00285"}, {"frmSensorTouchPoint", "03313"}, {"frmSensorTouchPoint", "03314"},
-                         {"frmSensorTouchPoint", "03315"}, {"frmSensorTouchPoint", "03316"},
-                         {"frmSensorTouchPoint", "03317"}, {"frmSensorTouchPoint", "03319"}});
+        SetTitles(grid, {number, GetLanguageText("frmSensorTouchPoint", "03313"),
+                         GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+                         GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+                         GetLanguageText("frmSensorTouchPoint", "03319")});
         SetColumnParts(grid, {0.13, 0.13, 0.13, 0.2, 0.15, 0.185, 0.2});
     } else {
         grid->SetColCount(6);
-        SetTitles(grid, {{"frmPanel", "00285"}, {"frmPanel", "00286"}, {"frmPanel", "00287"}, {"frmPanel", "00288"},
-                         {"frmPanel", "00289"}});
+        SetTitles(grid, {number, GetLanguageText("frmPanel", "00286"), GetLanguageText("frmPanel", "00287"),
+                         GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")});
         SetColumnParts(grid, {0.08, 0.13, 0.23, 0.27, 0.27});
     }
 }

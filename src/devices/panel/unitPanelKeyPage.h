@@ -183,6 +183,7 @@ private:
     // The tblDevice DIndex in the database way, the window's PanelDIndex in the device way.
     // The key shown in lblKeyValueInKey (its number on the page), 0 when none.
     int ShownKeyNo() const;
-    void Warn(const QString& section, const QString& key, const QString& placeholder = QString());
+    // The text as a message captioned with the window's caption, "%" replaced by the placeholder when given.
+    void Warn(QString text, const QString& placeholder = QString());
     QString DialogDIndex(bool tell) const;
 };

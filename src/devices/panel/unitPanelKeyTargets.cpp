@@ -62,9 +62,9 @@ int RelationKeyOf(const QString& dIndex, int key)
     return query.value(0).toInt();
 }
 
-QString Unit(const char* key)
+QString Unit(const QString& text)
 {
-    return "(" + GetLanguageText("frmPanel", QLatin1String(key)) + ")";
+    return "(" + text + ")";
 }
 
 void AppendOnce(TZanStringGrid* grid, int col, int row, const QString& suffix)
@@ -172,14 +172,13 @@ void TPanelKeyPage::SetKeyFunParamTitles()
         grid->SetCells(FirstTitleCol, 0, first);
         grid->SetCells(SecondTitleCol, 0, second);
     };
-    const auto text = [](const char* key) { return GetLanguageText("frmPanel", QLatin1String(key)); };
     if (mode <= 3) {
         switch (GetKeyFunTypeFrmKeyFunTypeNote(lblKeyFunTypeValue->text().trimmed())) {
-        case 0: titles(text("00300"), text("00300")); break;
-        case Scene: titles(text("00288"), text("00289")); break;
-        case Sequence: titles(text("00288"), text("00290")); break;
-        case UniversalSwitch: titles(text("00301"), QString()); break;
-        case Switch: titles(text("00302"), QString()); break;
+        case 0: titles(GetLanguageText("frmPanel", "00300"), GetLanguageText("frmPanel", "00300")); break;
+        case Scene: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")); break;
+        case Sequence: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00290")); break;
+        case UniversalSwitch: titles(GetLanguageText("frmPanel", "00301"), QString()); break;
+        case Switch: titles(GetLanguageText("frmPanel", "00302"), QString()); break;
         default: break;
         }
         return;
@@ -191,19 +190,19 @@ void TPanelKeyPage::SetKeyFunParamTitles()
         switch (GetKeyFunTypeFrmKeyFunTypeNote(grid->Cells(KindCol, row).trimmed())) {
         case 0: break;
         case Scene:
-            AppendOnce(grid, FirstTitleCol, row, Unit("00288"));
-            AppendOnce(grid, SecondTitleCol, row, Unit("00289"));
+            AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00288")));
+            AppendOnce(grid, SecondTitleCol, row, Unit(GetLanguageText("frmPanel", "00289")));
             break;
         case Sequence:
-            AppendOnce(grid, FirstTitleCol, row, Unit("00288"));
-            AppendOnce(grid, SecondTitleCol, row, Unit("00290"));
+            AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00288")));
+            AppendOnce(grid, SecondTitleCol, row, Unit(GetLanguageText("frmPanel", "00290")));
             break;
-        case UniversalSwitch: AppendOnce(grid, FirstTitleCol, row, Unit("00301")); break;
-        case Switch: AppendOnce(grid, FirstTitleCol, row, Unit("00302")); break;
+        case UniversalSwitch: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00301"))); break;
+        case Switch: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00302"))); break;
         default: return;
         }
     }
-    titles(text("00303"), text("00304"));
+    titles(GetLanguageText("frmPanel", "00303"), GetLanguageText("frmPanel", "00304"));
 }
 
 // ---- A range of targets (panels with 99 key targets) ------------------------------------------------------------
@@ -299,31 +298,30 @@ void TPanelKeyPage::ShowKeyFunRow(const QString& dIndex, quint8 key, quint8 funI
 
 bool TPanelKeyPage::IsKeySelected(bool withFunction)
 {
-    const QString panel = QStringLiteral("frmPanel");
     if (cboDeviceInKey->currentText().trimmed().isEmpty()) {
-        Warn(panel, QStringLiteral("00296"));
+        Warn(GetLanguageText("frmPanel", "00296"));
         return false;
     }
     if (lblKeyModeValue->text().trimmed().isEmpty()) {
-        Warn(panel, QStringLiteral("00297"));
+        Warn(GetLanguageText("frmPanel", "00297"));
         return false;
     }
     if (withFunction) {
         const int row = std::max(strgrdKeyFunInKey->Row(), 1);
         const QString number = strgrdKeyFunInKey->Cells(NumberCol, row).trimmed();
         if (lblKeyFunValue->text().trimmed().isEmpty() && number.isEmpty()) {
-            Warn(panel, QStringLiteral("00308"));
+            Warn(GetLanguageText("frmPanel", "00308"));
             return false;
         }
         lblKeyFunValue->setText(number);
         lblKeyFunTypeValue->setText(strgrdKeyFunInKey->Cells(KindCol, row));
         if (number.isEmpty()) {
-            Warn(panel, QStringLiteral("00309"));
+            Warn(GetLanguageText("frmPanel", "00309"));
             return false;
         }
     }
     if (host_.State().IsWirelessPanel && cboRemoteAddr->currentIndex() < 0) {
-        Warn(panel, QStringLiteral("03344"));
+        Warn(GetLanguageText("frmPanel", "03344"));
         return false;
     }
     return true;
@@ -335,15 +333,15 @@ bool TPanelKeyPage::IsValidObjectRange(const QString& fromText, const QString& t
         const std::optional<int> number = TextToInt(text.trimmed());
         return text.trimmed() == QStringLiteral("N/A") || (number && *number >= 1 && *number <= LastTarget);
     };
-    const auto refuse = [&](const char* key) {
+    const auto refuse = [&](const QString& text) {
         if (showMessages)
-            Warn(QStringLiteral("frmPanel"), QLatin1String(key), QString::number(LastTarget));
+            Warn(text, QString::number(LastTarget));
         return false;
     };
     if (!valid(fromText))
-        return refuse("03316");
+        return refuse(GetLanguageText("frmPanel", "03316"));
     if (!valid(toText))
-        return refuse("03317");
+        return refuse(GetLanguageText("frmPanel", "03317"));
     const std::optional<int> from = TextToInt(fromText.trimmed());
     const std::optional<int> to = TextToInt(toText.trimmed());
     // "N/A" names no target: a range that cannot be compared is no range.
@@ -351,7 +349,7 @@ bool TPanelKeyPage::IsValidObjectRange(const QString& fromText, const QString& t
         return false;
     if (*to < *from) {
         if (showMessages)
-            Warn(QStringLiteral("frmPanel"), QStringLiteral("03318"));
+            Warn(GetLanguageText("frmPanel", "03318"));
         return false;
     }
     return true;
@@ -389,7 +387,7 @@ void TPanelKeyPage::OpenKeyTargetEditor()
     TPanelWindowState& state = host_.State();
     const quint8 mode = ShownKeyModeID();
     if (mode == 0) {
-        Warn(QStringLiteral("frmPanel"), QStringLiteral("00295"));
+        Warn(GetLanguageText("frmPanel", "00295"));
         return;
     }
     int key = ShownKeyNo();
@@ -401,7 +399,7 @@ void TPanelKeyPage::OpenKeyTargetEditor()
         const int related =
             RelationKeyOf(state.PanelDIndex, (state.PanelCurPage - 1) * state.PanelKeysPerPage + key);
         if (related != 0) {
-            Warn(QStringLiteral("frmPanel"), QStringLiteral("03326"), QString::number(related));
+            Warn(GetLanguageText("frmPanel", "03326"), QString::number(related));
             return;
         }
     }
@@ -410,7 +408,7 @@ void TPanelKeyPage::OpenKeyTargetEditor()
     if (way == TWayOfData::Database) {
         dIndex = StoredDIndex(false);
         if (dIndex.isEmpty()) {
-            Warn(QStringLiteral("frmPanel"), QStringLiteral("00293"));
+            Warn(GetLanguageText("frmPanel", "00293"));
             return;
         }
     }

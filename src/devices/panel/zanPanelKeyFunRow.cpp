@@ -25,11 +25,6 @@ QString Labeled(const QString& value, const QString& unit)
     return value + "(" + unit + ")";
 }
 
-QString Text(const char* section, const char* key)
-{
-    return GetLanguageText(QLatin1String(section), QLatin1String(key));
-}
-
 QString Note(const char* table, int id)
 {
     QSqlQuery query(PublicConnection);
@@ -38,13 +33,13 @@ QString Note(const char* table, int id)
 
 QString SwitchNote(int value)
 {
-    return Labeled(GetUniversalSwitchStatusNoteFrmID(quint8(value)), Text("public", "99844"));
+    return Labeled(GetUniversalSwitchStatusNoteFrmID(quint8(value)), GetLanguageText("public", "99844"));
 }
 
 QString RunTime(const TStoredKeyFun& t)
 {
     return Labeled(QStringLiteral("%1:%2").arg(t.RunTimeMinute).arg(t.RunTimeSecond),
-                   Text("frmQueControl", "00646"));
+                   GetLanguageText("frmQueControl", "00646"));
 }
 
 // Columns 6 and 7 of an HVAC control of a panel by its control type (the ID of column 5's note).
@@ -63,12 +58,12 @@ void PanelControlTexts(TKeyFunRowTexts& cells, const TStoredKeyFun& t, const QSt
         cells[5] = SwitchNote(value == 1 ? 255 : value);
         break;
     case 4: case 7: case 8: case 19:
-        cells[5] = Labeled(second + (value < CelsiusBelow ? "C" : "F"), Text("frmPanel", "03357"));
+        cells[5] = Labeled(second + (value < CelsiusBelow ? "C" : "F"), GetLanguageText("frmPanel", "03357"));
         break;
-    case 5: cells[5] = Labeled(Note("tmpAirControlMode2", value), Text("frmPanel", "03355")); break;
-    case 6: cells[5] = Labeled(Note("tmpAirControlMode1", value), Text("frmPanel", "03356")); break;
+    case 5: cells[5] = Labeled(Note("tmpAirControlMode2", value), GetLanguageText("frmPanel", "03355")); break;
+    case 6: cells[5] = Labeled(Note("tmpAirControlMode1", value), GetLanguageText("frmPanel", "03356")); break;
     case 9: case 10: cells[5] = second; break;
-    case 13: case 14: cells[5] = Labeled(second, Text("frmQueControl", "00647")); break;
+    case 13: case 14: cells[5] = Labeled(second, GetLanguageText("frmQueControl", "00647")); break;
     case 15: case 16: case 17: case 18:
         cells[5] = second;
         cells[6] = Note("defValid", t.RunTimeMinute == 1 ? 1 : 0);
@@ -104,57 +99,57 @@ TKeyFunRowTexts KeyFunRowTexts(const TStoredKeyFun& t, quint8 keyMode, bool forc
     cells[6] = QStringLiteral("N/A");
     switch (kind) {
     case Scene:
-        cells[4] = Labeled(first, Text("public", "99840"));
-        cells[5] = Labeled(p2, Text("public", "99841"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99840"));
+        cells[5] = Labeled(p2, GetLanguageText("public", "99841"));
         break;
     case Sequence:
-        cells[4] = Labeled(first, Text("public", "99840"));
-        cells[5] = Labeled(p2, Text("public", "99842"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99840"));
+        cells[5] = Labeled(p2, GetLanguageText("public", "99842"));
         break;
     case UniversalSwitch:
         cells[5] = SwitchNote(p2.toInt());
         break;
     case Switch:
-        cells[4] = Labeled(first, Text("public", "99843"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99843"));
         cells[5] = SwitchNote(p2.toInt());
         break;
     case SingleChannel:
-        cells[4] = Labeled(first, Text("public", "99912"));
-        cells[5] = Labeled(p2, Text("frmQueControl", "00647"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99912"));
+        cells[5] = Labeled(p2, GetLanguageText("frmQueControl", "00647"));
         cells[6] = RunTime(t);
         break;
     case Curtain:
-        cells[4] = Labeled(first, Text("public", "99843"));
-        cells[5] = Labeled(Note("defCurtainStatus", p2.toInt()), Text("public", "99844"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99843"));
+        cells[5] = Labeled(Note("defCurtainStatus", p2.toInt()), GetLanguageText("public", "99844"));
         break;
     case IRControl:
-        cells[4] = Labeled(first, Text("frmPanel", "03350"));
-        cells[5] = Labeled(p2, Text("frmPanel", "03351"));
-        cells[6] = Labeled(Note("tmpSentCount", t.RunTimeMinute), Text("frmPanel", "03352"));
+        cells[4] = Labeled(first, GetLanguageText("frmPanel", "03350"));
+        cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03351"));
+        cells[6] = Labeled(Note("tmpSentCount", t.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
         break;
     case GPRSControl:
         cells[4] = Note("tmpAirControlGPRS", p1);
-        cells[5] = Labeled(p2, Text("frmPanel", "03359"));
+        cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03359"));
         break;
     case PanelControl:
         PanelControlTexts(cells, t, p2);
         break;
     case IRRunTime:
-        cells[4] = Labeled(first, Text("frmPanel", "03350"));
-        cells[5] = Labeled(p2, Text("frmPanel", "03351"));
-        cells[6] = Labeled(QString::number(t.RunTimeMinute), Text("frmPanel", "03360"));
+        cells[4] = Labeled(first, GetLanguageText("frmPanel", "03350"));
+        cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03351"));
+        cells[6] = Labeled(QString::number(t.RunTimeMinute), GetLanguageText("frmPanel", "03360"));
         break;
     case WholeZoneScene:
-        cells[4] = Text("public", "99919");
-        cells[5] = Labeled(p2, Text("public", "99841"));
+        cells[4] = GetLanguageText("public", "99919");
+        cells[5] = Labeled(p2, GetLanguageText("public", "99841"));
         break;
     case WholeZoneChannel:
-        cells[4] = Text("public", "99920");
-        cells[5] = Labeled(p2, Text("frmQueControl", "00647"));
+        cells[4] = GetLanguageText("public", "99920");
+        cells[5] = Labeled(p2, GetLanguageText("frmQueControl", "00647"));
         cells[6] = RunTime(t);
         break;
     case Security:
-        cells[4] = Labeled(first, Text("public", "99840"));
+        cells[4] = Labeled(first, GetLanguageText("public", "99840"));
         cells[5] = Note("defModeForSecurityModule", p2.toInt() - 1);
         break;
     case Audio: {

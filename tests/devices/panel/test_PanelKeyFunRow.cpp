@@ -60,7 +60,8 @@ TEST_F(PanelKeyFunRowTest, KindsShowTheirParametersWithUnits)
         {Target(103, 9, 1), 1, "Audio control", "", "", na},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(QStringLiteral("kind %1 first %2").arg(c.Stored.KeyFunType).arg(c.Stored.FirstParameter).toStdString());
+        SCOPED_TRACE(QStringLiteral("kind %1 first %2").arg(c.Stored.KeyFunType).arg(c.Stored.FirstParameter)
+                         .toStdString());
         const TKeyFunRowTexts cells = KeyFunRowTexts(c.Stored, c.Mode, false);
         EXPECT_EQ(cells[0], QStringLiteral("7"));
         EXPECT_EQ(cells[1], QStringLiteral("1"));
