@@ -10,7 +10,9 @@
 #include "devices/panel/unitPanel.h"
 #include "devices/panel/unitPanelKeyPage.h"
 #include "devices/targets/unitEditGroupMember.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanTargetWriteLinks.h"
@@ -21,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -99,24 +102,25 @@ protected:
 
 TEST_F(PanelKeyPageBusTest, TargetEditedInTheTargetEditorIsWrittenReadBackAndShown)
 {
-    int second = 40;
+    int second = 12;
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         OpenLanguageFile(language);
-        ++second;
+        const int before = second;
+        second = 40 + language;
         TfrmPanel* window = OpenFromOnlineList();
         ASSERT_NE(window, nullptr);
         TPanelKeyPage* keys = window->tabsheetKeyFun;
         window->pagePanel->setCurrentWidget(keys);
         ASSERT_EQ(keys->strgrdKeyInKey->Cells(2, 1), QStringLiteral("Hall"));
-        EXPECT_EQ(keys->strgrdKeyInKey->Cells(3, 1), GetKeyModeNoteFrmID(1));
+        EXPECT_EQ(keys->strgrdKeyInKey->Cells(3, 1), GetKeyModeNoteFrmID(1)) << "in the language now chosen";
 
         keys->editFrmObject->setText(QStringLiteral("1"));
         keys->editToObject->setText(QStringLiteral("2"));
         keys->bitbtnEnterClick();
         TZanStringGrid* grid = keys->strgrdKeyFunInKey;
         ASSERT_EQ(grid->Cells(1, 2), QStringLiteral("2"));
-        ASSERT_TRUE(grid->Cells(6, 2).startsWith(QStringLiteral("12(")));
+        ASSERT_TRUE(grid->Cells(6, 2).startsWith(QString::number(before) + "("));
         grid->setCurrentCell(1, 0);
 
         bool saved = false;

@@ -304,15 +304,19 @@ bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, in
         SaveKeyModesFromReply(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), int(RecBuf.size())),
                               PanelKeyModeContext);
     }
-    // Each key's mode goes to its own row, whatever keys the table lacks.
+    // Each key's mode goes to its own row, whatever keys the table lacks, named in the language now chosen (the
+    // table keeps the note of the language it was read in).
     QSqlQuery query(PublicConnection);
     if (!RunStatement(query,
-                      QStringLiteral("select KeyIndex, KeyMode from tmpKey where DIndex=? and KeyIndex>=? and "
-                                     "KeyIndex<=? and RemodeAddrIndex=0 order by KeyIndex"),
+                      QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=? and KeyIndex>=? and "
+                                     "KeyIndex<=? and RemodeAddrIndex=0 and IsHadUpdatedMode=1 order by KeyIndex"),
                       {dIndex.toInt(), first, last}))
         return true;
+    std::vector<std::pair<int, quint8>> modes;
     while (query.next())
-        strgrdKeyInKey->SetCells(ModeCol, query.value(0).toInt() - first + 1, query.value(1).toString());
+        modes.emplace_back(query.value(0).toInt(), quint8(query.value(1).toUInt()));
+    for (const auto& [key, mode] : modes)
+        strgrdKeyInKey->SetCells(ModeCol, key - first + 1, GetKeyModeNoteFrmID(mode));
     return true;
 }
 

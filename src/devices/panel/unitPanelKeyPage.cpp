@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -196,6 +197,8 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     connect(bitbtnCloseInKey, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
     HideObjectRangeCtrls();
     ConnectKeyList();
+    strgrdKeyInKey->installEventFilter(this);
+    strgrdKeyFunInKey->installEventFilter(this);
 }
 
 void TPanelKeyPage::SetCaptions()
@@ -331,13 +334,31 @@ void TPanelKeyPage::InitKeyGrid()
     const QString key = GetLanguageText("frmPanel", "00282");
     const QString remark = GetLanguageText("frmPanel", "00283");
     const QString mode = GetLanguageText("frmPanel", "00284");
-    if (withDelay) {
+    if (withDelay)
         SetTitles(strgrdKeyInKey, {key, remark, mode, GetLanguageText("frmPanel", "03321")});
-        SetColumnParts(strgrdKeyInKey, {0.15, 0.3, 0.4, 0.3});
-    } else {
+    else
         SetTitles(strgrdKeyInKey, {key, remark, mode});
+    LayOutGridColumns();
+}
+
+void TPanelKeyPage::LayOutGridColumns()
+{
+    if (strgrdKeyInKey->ColCount() == 5)
+        SetColumnParts(strgrdKeyInKey, {0.15, 0.3, 0.4, 0.3});
+    else
         SetColumnParts(strgrdKeyInKey, {0.23, 0.5, 0.27});
-    }
+    if (strgrdKeyFunInKey->ColCount() == 8)
+        SetColumnParts(strgrdKeyFunInKey, {0.13, 0.13, 0.13, 0.2, 0.15, 0.185, 0.2});
+    else
+        SetColumnParts(strgrdKeyFunInKey, {0.08, 0.13, 0.23, 0.27, 0.27});
+}
+
+bool TPanelKeyPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The layout file and the window's scaling size the grids after they got their columns.
+    if ((watched == strgrdKeyInKey || watched == strgrdKeyFunInKey) && event->type() == QEvent::Resize)
+        LayOutGridColumns();
+    return TPanelPage::eventFilter(watched, event);
 }
 
 void TPanelKeyPage::InitKeyFunGrids()
@@ -352,13 +373,12 @@ void TPanelKeyPage::InitKeyFunGrids()
                          GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
                          GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
                          GetLanguageText("frmSensorTouchPoint", "03319")});
-        SetColumnParts(grid, {0.13, 0.13, 0.13, 0.2, 0.15, 0.185, 0.2});
     } else {
         grid->SetColCount(6);
         SetTitles(grid, {number, GetLanguageText("frmPanel", "00286"), GetLanguageText("frmPanel", "00287"),
                          GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")});
-        SetColumnParts(grid, {0.08, 0.13, 0.23, 0.27, 0.27});
     }
+    LayOutGridColumns();
 }
 
 void TPanelKeyPage::FillPageList()

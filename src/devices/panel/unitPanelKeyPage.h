@@ -69,6 +69,8 @@ public:
     // ---- Key targets (unitPanelKeyTargets.cpp) ----------------------------------------------------------------
     // The 8-column layout of panels with 99 key targets, else the 6-column one (2 rows).
     void InitKeyFunGrids();
+    // The columns of both grids as parts of their widths, by the layout they have.
+    void LayOutGridColumns();
     // Grid 7: a key row was chosen (its targets shown or read); grid 8: a target row.
     void StrgrdOnSelectCell(int grid, int row);
     void SetKeyFunParamTitles();
@@ -154,6 +156,9 @@ public:
     QAction* pomnuitemPasteKeyFun;
     QAction* popuSetState;
     QAction* popuAdjustSave;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectKeyList();
