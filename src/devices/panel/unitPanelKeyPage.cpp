@@ -1,6 +1,9 @@
 #include "devices/panel/unitPanelKeyPage.h"
 
+#include "devices/panel/zanPanelCombinedKeys.h"
+#include "devices/panel/zanPanelState.h"
 #include "devices/panel/zanPanelTypeGroups.h"
+#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
@@ -198,6 +201,15 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     HideObjectRangeCtrls();
     ConnectKeyList();
     strgrdKeyInKey->installEventFilter(this);
+    // Paged panels colour the keys their combined-keys pattern joins.
+    strgrdKeyInKey->setItemDelegate(new TCombinedKeyDelegate(strgrdKeyInKey, [this]() -> std::optional<int> {
+        if (!host_.State().PanelHasPagination)
+            return std::nullopt;
+        return int(PanelAssembledType);
+    }));
+    connect(spbtnNextPage, &QToolButton::clicked, this, [this] { spbtnNextPageClick(); });
+    connect(spbtnPrePage, &QToolButton::clicked, this, [this] { spbtnPrePageClick(); });
+    connect(cboPage, &QComboBox::activated, this, [this] { cboPageClick(); });
     strgrdKeyFunInKey->installEventFilter(this);
 }
 
@@ -428,4 +440,22 @@ void TPanelKeyPage::SetKeyPageCtrlsByType(quint16 deviceType)
     bitbtnEditAssembled->setVisible(pictures && !oldPictures);
     btnDownloadPic->setVisible(pictures && !oldPictures);
     btnMutex->setVisible(pictures);
+}
+
+void TPanelKeyPage::spbtnNextPageClick()
+{
+    spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 1) % 256));
+    cboDeviceInKeyClick();
+}
+
+void TPanelKeyPage::spbtnPrePageClick()
+{
+    spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 255) % 256));
+    cboDeviceInKeyClick();
+}
+
+void TPanelKeyPage::cboPageClick()
+{
+    spbtnPage->setText(cboPage->currentText());
+    cboDeviceInKeyClick();
 }

@@ -59,6 +59,11 @@ public:
     void InitKeyGrid();
     void FillPageList();
     void SetPageButtons(int page);
+    // Paging: the page number of spbtnPage one up, one down (both modulo 256) or the one chosen in cboPage,
+    // then the key list of that page (the reload keeps the page within cboPage's numbers).
+    void spbtnNextPageClick();
+    void spbtnPrePageClick();
+    void cboPageClick();
     void SetPagingVisible(bool paginated);
     void SetKeyPageCtrlsByType(quint16 deviceType);
     // The first and last key of the page shown.

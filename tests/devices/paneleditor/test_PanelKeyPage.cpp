@@ -4,6 +4,7 @@
 
 #include "tests/devices/paneleditor/PanelEditorTestSupport.h"
 
+#include "devices/panel/zanPanelCombinedKeys.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
@@ -287,4 +288,51 @@ TEST_F(TPanelKeyPageTest, DatabaseWayShowsStoredKeysAndTargetsAndSendsNothing)
     EXPECT_EQ(keys->lblKeyFunValue->text(), QStringLiteral("1"));
     EXPECT_TRUE(keys->grdKeyInKey->isVisibleTo(keys));
     EXPECT_FALSE(keys->strgrdKeyInKey->isVisibleTo(keys));
+}
+
+// ---- Paging and combined keys ---------------------------------------------------------------------------------------
+
+TEST_F(TPanelKeyPageTest, PageButtonsStepThroughThePagesAndStopAtTheEnds)
+{
+    TSimDevice& panel = *bus.FindDevice(1, PagedPanel);
+    for (quint8 key = 1; key <= 16; ++key)
+        SetSimPanelKeyRemark(panel, key, QByteArray("Key ") + QByteArray::number(key));
+    TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel);
+    EXPECT_FALSE(keys->spbtnPage->isHidden());
+    EXPECT_FALSE(keys->spbtnPrePage->isEnabled());
+    EXPECT_TRUE(keys->spbtnNextPage->isEnabled());
+    keys->spbtnNextPageClick();
+    EXPECT_EQ(Editor()->State().PanelCurPage, 2);
+    EXPECT_EQ(keys->strgrdKeyInKey->Cells(2, 1), QStringLiteral("Key 5"));
+    EXPECT_TRUE(keys->spbtnPrePage->isEnabled());
+    keys->cboPage->setCurrentIndex(3);
+    keys->cboPageClick();
+    EXPECT_EQ(keys->spbtnPage->text(), QStringLiteral("4"));
+    EXPECT_EQ(keys->strgrdKeyInKey->Cells(2, 4), QStringLiteral("Key 16"));
+    EXPECT_FALSE(keys->spbtnNextPage->isEnabled());
+    keys->spbtnPrePageClick();
+    EXPECT_EQ(keys->strgrdKeyInKey->Cells(2, 1), QStringLiteral("Key 9"));
+}
+
+TEST_F(TPanelKeyPageTest, CombinedKeyColoursFollowThePattern)
+{
+    const QColor green(0, 128, 0);
+    const QColor red(255, 0, 0);
+    struct TCase {
+        int Pattern;
+        std::vector<std::optional<QColor>> Rows;   // rows 1..5
+    };
+    const std::optional<QColor> none;
+    const TCase cases[] = {
+        {0, {none, none, none, none, none}},
+        {1, {green, green, none, none, none}},
+        {2, {green, green, red, red, red}},
+        {4, {green, green, green, green, none}},
+        {7, {none, none, green, green, none}},
+        {8, {none, none, none, none, none}},
+    };
+    for (const TCase& c : cases)
+        for (int row = 1; row <= 5; ++row)
+            EXPECT_EQ(CombinedKeyRowColour(c.Pattern, row), c.Rows[size_t(row - 1)])
+                << "pattern " << c.Pattern << " row " << row;
 }
