@@ -111,47 +111,14 @@ void ShowPanelControl(TZanStringGrid* grid, int row, const TTarget& target, TTar
     grid->SetCells(6, row, text);
 }
 
-// Columns 5 to 7 of an audio target: the control kind is the first parameter.
+// Columns 5 to 7 of an audio target.
 void ShowAudioTarget(TZanStringGrid* grid, int row, const TTarget& target)
 {
-    const int second = target.Second;
-    grid->SetCells(5, row, Entry(AudioControlKindChn, AudioControlKindEng, target.First));
-    switch (target.First) {
-    case 1:
-        grid->SetCells(6, row, Entry(AudioSourceChn, AudioSourceEng, second));
-        break;
-    case 2:
-        grid->SetCells(6, row, Entry(AudioPlayModeChn, AudioPlayModeEng, second));
-        break;
-    case 3:
-        grid->SetCells(6, row, Entry(AudioListCmdChn, AudioListCmdEng, second));
-        if (LanguageType == 0 && (second == 3 || second == 6))
-            grid->SetCells(7, row, QString::number(target.Third));
-        else if (LanguageType != 0 && second == 3)
-            grid->SetCells(7, row, QStringLiteral("%1:%2").arg(target.Third).arg(target.Fourth));
-        break;
-    case 4:
-        grid->SetCells(6, row, Entry(AudioPlayCmdChn, AudioPlayCmdEng, second));
-        break;
-    case 5:
-        grid->SetCells(6, row, Entry(AudioSoundKindChn, AudioSoundKindEng, second));
-        if (second == 1) {
-            // The volume runs from 0 (79 on the device) up.
-            const QString volume = target.Third == 3 ? QString::number(79 - target.Fourth)
-                                                     : Entry(AudioSoundStepChn, AudioSoundStepEng, target.Third);
-            grid->SetCells(7, row, (LanguageType == 0 ? QStringLiteral("音量：") : QStringLiteral("Voice: ")) + volume);
-        } else if (second == 2 || second == 3) {
-            grid->SetCells(7, row, Entry(AudioSoundStepChn, AudioSoundStepEng, target.Third));
-        }
-        break;
-    case 6:
-        grid->SetCells(6, row, QString::number(second) + GetLanguageText("frmtuvaudio", "00001"));
-        grid->SetCells(7, row, QString::number(target.Third * 256 + target.Fourth)
-                                   + GetLanguageText("frmtuvaudio", "00002"));
-        break;
-    default:
-        break;
-    }
+    const TAudioTargetTexts texts = AudioTargetTexts(target.First, target.Second, target.Third, target.Fourth);
+    grid->SetCells(5, row, texts.Function);
+    grid->SetCells(6, row, texts.Option);
+    if (texts.Value)
+        grid->SetCells(7, row, *texts.Value);
 }
 
 void WriteTarget(TZanStringGrid* grid, int row, int number, const TTarget& target, TTargetLayout layout)
@@ -239,6 +206,48 @@ void WriteTarget(TZanStringGrid* grid, int row, int number, const TTarget& targe
 }
 
 } // namespace
+
+TAudioTargetTexts AudioTargetTexts(int first, int second, int third, int fourth)
+{
+    TAudioTargetTexts texts;
+    texts.Function = Entry(AudioControlKindChn, AudioControlKindEng, first);
+    switch (first) {
+    case 1:
+        texts.Option = Entry(AudioSourceChn, AudioSourceEng, second);
+        break;
+    case 2:
+        texts.Option = Entry(AudioPlayModeChn, AudioPlayModeEng, second);
+        break;
+    case 3:
+        texts.Option = Entry(AudioListCmdChn, AudioListCmdEng, second);
+        if (LanguageType == 0 && (second == 3 || second == 6))
+            texts.Value = QString::number(third);
+        else if (LanguageType != 0 && second == 3)
+            texts.Value = QStringLiteral("%1:%2").arg(third).arg(fourth);
+        break;
+    case 4:
+        texts.Option = Entry(AudioPlayCmdChn, AudioPlayCmdEng, second);
+        break;
+    case 5:
+        texts.Option = Entry(AudioSoundKindChn, AudioSoundKindEng, second);
+        if (second == 1) {
+            // The volume runs from 0 (79 on the device) up.
+            const QString volume = third == 3 ? QString::number(79 - fourth)
+                                              : Entry(AudioSoundStepChn, AudioSoundStepEng, third);
+            texts.Value = (LanguageType == 0 ? QStringLiteral("音量：") : QStringLiteral("Voice: ")) + volume;
+        } else if (second == 2 || second == 3) {
+            texts.Value = Entry(AudioSoundStepChn, AudioSoundStepEng, third);
+        }
+        break;
+    case 6:
+        texts.Option = QString::number(second) + GetLanguageText("frmtuvaudio", "00001");
+        texts.Value = QString::number(third * 256 + fourth) + GetLanguageText("frmtuvaudio", "00002");
+        break;
+    default:
+        break;
+    }
+    return texts;
+}
 
 void ShowTargetInGrid(std::span<const quint8> bytes, int lastIndex, int firstNumber, TZanStringGrid* grid,
                       bool zeroBased)

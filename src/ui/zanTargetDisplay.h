@@ -9,7 +9,9 @@
 // The grid must already have the rows and columns; cells outside it are not written. Target bytes are read
 // only within the span given.
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <span>
 
 class TZanStringGrid;
@@ -29,3 +31,12 @@ void ShowTargetsInGrid(TZanStringGrid* grid, std::span<const quint8> records, in
 // [7..8] a 16-bit third parameter (the run time in seconds), [9] kind. It goes to row
 // (number - firstNumber + 1) mod 256 and shows number + 1. Errors are ignored.
 void ShowTargetInGridRow(TZanStringGrid* grid, std::span<const quint8> record, quint8 firstNumber);
+
+// The texts of an audio target: the function (first parameter), its option (second) and, where the option has
+// one, its value from the third and fourth bytes; texts outside the lists are empty.
+struct TAudioTargetTexts {
+    QString Function;
+    QString Option;
+    std::optional<QString> Value;
+};
+TAudioTargetTexts AudioTargetTexts(int first, int second, int third, int fourth);

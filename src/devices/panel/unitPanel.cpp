@@ -78,6 +78,8 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
     tabRadio->LayOutGrid();
+    tabsheetKeyFun->InitKeyGrid();
+    tabsheetKeyFun->InitKeyFunGrids();
     SetCtrlsVisible(PanelKeyPage, true);
     connect(pagePanel, &QTabWidget::currentChanged, this, [this] {
         if (!pageChangeQuiet_)
@@ -180,12 +182,12 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
             tabsheetPanel->rdobtnReadFrmDeviceInDevice->setChecked(true);
             tabsheetPanel->rdobtnReadFrmDeviceInDeviceClick();
             tabTh->FillDeviceList();
-            FillKeyDeviceList(TWayOfData::Device);
+            tabsheetKeyFun->FillDeviceList(TWayOfData::Device);
         } else {
             tabsheetPanel->rdobtnReadFrmDBInDevice->setChecked(true);
             tabsheetPanel->rdobtnReadFrmDBInDeviceClick();
             tabsheetKeyFun->rdobtnReadFrmDBInKey->setChecked(true);
-            FillKeyDeviceList(TWayOfData::Database);
+            tabsheetKeyFun->FillDeviceList(TWayOfData::Database);
         }
         QComboBox* devices = tabsheetPanel->cboDeviceInDevice;
         devices->setCurrentIndex(
@@ -204,18 +206,6 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.ReceiveValueFrmSrcForm)"));
     }
     InitCtrlsEnable();
-}
-
-void TfrmPanel::FillKeyDeviceList(TWayOfData way)
-{
-    QComboBox* devices = tabsheetKeyFun->cboDeviceInKey;
-    const QSignalBlocker quiet(devices);
-    devices->clear();
-    if (way == TWayOfData::Device)
-        FillDeviceComboByArea(devices, state_.DeviceArea, false, QString());
-    else
-        FillDeviceComboFromTblDevice(devices, 2);
-    devices->setCurrentIndex(-1);
 }
 
 // ---- Page change --------------------------------------------------------------------------------------------------
@@ -285,7 +275,7 @@ void TfrmPanel::EnterKeyPage()
     QRadioButton* way = deviceWay ? page->rdobtnReadFrmDeviceInKey : page->rdobtnReadFrmDBInKey;
     if (!way->isChecked() || devices->count() == 0) {
         way->setChecked(true);
-        FillKeyDeviceList(state_.PanelWayOfData);
+        tabsheetKeyFun->FillDeviceList(state_.PanelWayOfData);
     }
     if (state_.PanelDeviceText.isEmpty()) {
         devices->setCurrentIndex(-1);
@@ -426,4 +416,61 @@ void TfrmPanel::LoadKeyModeList()
         return;
     while (query.next())
         state_.PanelKeyModeList.push_back(quint8(query.value(0).toUInt()));
+}
+
+void TfrmPanel::ShowKeyRemark(int keyNo, const QString& remark)
+{
+    tabsheetKeyFun->ShowKeyRemark(keyNo, remark);
+}
+
+QString TfrmPanel::KeyModeText() const
+{
+    return tabsheetKeyFun->lblKeyModeValue->text();
+}
+
+QString TfrmPanel::FirstObjectText() const
+{
+    return tabsheetKeyFun->editFrmObject->text();
+}
+
+int TfrmPanel::KeyFunRowCount() const
+{
+    return tabsheetKeyFun->strgrdKeyFunInKey->RowCount();
+}
+
+QString TfrmPanel::KeyFunCell(int col, int row) const
+{
+    return tabsheetKeyFun->strgrdKeyFunInKey->Cells(col, row);
+}
+
+void TfrmPanel::SetKeyFunCell(int col, int row, const QString& text)
+{
+    tabsheetKeyFun->strgrdKeyFunInKey->SetCells(col, row, text);
+}
+
+void TfrmPanel::ShowKeyFunRow(const QString& dIndex, quint8 key, quint8 funIndex, int row, quint8 keyMode,
+                              bool forceZero)
+{
+    tabsheetKeyFun->ShowKeyFunRow(dIndex, key, funIndex, row, keyMode, forceZero);
+}
+
+void TfrmPanel::SetKeyFunParamTitles()
+{
+    tabsheetKeyFun->SetKeyFunParamTitles();
+}
+
+TTargetGridRows TfrmPanel::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::KeyTargets ? tabsheetKeyFun->KeyFunGridRows() : TTargetGridRows();
+}
+
+void TfrmPanel::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::KeyTargets)
+        tabsheetKeyFun->TakeKeyFunGridRows(rows, columns);
+}
+
+bool TfrmPanel::IsOpenSideChosen() const
+{
+    return tabsheetKeyFun->IsOpenSideChosen();
 }

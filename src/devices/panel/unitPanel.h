@@ -12,7 +12,11 @@
 // settings) and the key-function links; the LED levels are placed by name (ShowPanelLEDLevel).
 
 #include "devices/panel/unitPanelEditorHost.h"
+#include "devices/panel/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanPanelKeyRemarkLinks.h"
+#include "mainwindow/zanTargetCallerLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -38,7 +42,11 @@ class TfrmPanel final : public TZanFormOf<QWidget>,
                         public IDeviceNetInfoLink,
                         public IPanelKeyFunTargetLink,
                         public IPanelKeyFunObjectLink,
-                        public IPanelChosenDeviceLink {
+                        public IPanelChosenDeviceLink,
+                        public IPanelKeyRemarkGridLink,
+                        public IPanelKeyTargetsLink,
+                        public ITargetCallerLink,
+                        public ITargetKeySideLink {
     Q_OBJECT
 public:
     explicit TfrmPanel(QWidget* owner = nullptr);
@@ -86,6 +94,20 @@ public:
     void ShowKeyFunObjectText(int col, const QString& text) override;
     QString ChosenDeviceText() const override;
     QString DeviceRemarkText() const override;   // also IPanelEditorHost
+    void ShowKeyRemark(int keyNo, const QString& remark) override;
+    // The key page's target grid, for the key-target store and the target editor.
+    QString KeyModeText() const override;
+    QString FirstObjectText() const override;
+    int KeyFunRowCount() const override;
+    QString KeyFunCell(int col, int row) const override;
+    void SetKeyFunCell(int col, int row, const QString& text) override;
+    void ShowKeyFunRow(const QString& dIndex, quint8 key, quint8 funIndex, int row, quint8 keyMode,
+                       bool forceZero) override;
+    void SetKeyFunParamTitles() override;
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid /*grid*/) override {}
+    bool IsOpenSideChosen() const override;
 
     QTabWidget* pagePanel;
     TPanelDevicePage* tabsheetPanel;
@@ -116,7 +138,6 @@ private:
     void pagePanelChange();
     void EnterDevicePage();
     void EnterKeyPage();
-    void FillKeyDeviceList(TWayOfData way);
 
     TPanelWindowState state_;
     int busyDepth_ = 0;

@@ -1,5 +1,11 @@
 #include "devices/panel/unitPanelKeyPage.h"
 
+#include "devices/panel/zanPanelCombinedKeys.h"
+#include "devices/panel/zanPanelState.h"
+#include "devices/panel/zanPanelTypeGroups.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanForm.h"
@@ -7,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
@@ -57,6 +65,23 @@ QTableView* NewKeyDataGrid(const char* name, QGroupBox* box)
     view->verticalHeader()->setVisible(false);
     view->hide();
     return view;
+}
+
+// Each column from 1 on gets its part of the grid's width beside the fixed column (the parts may add up to more
+// than the width: the grid then scrolls).
+void SetColumnParts(TZanStringGrid* grid, std::initializer_list<double> parts)
+{
+    const int rest = grid->width() - 2 * grid->frameWidth() - grid->ColWidths(0);
+    int col = 1;
+    for (const double part : parts)
+        grid->SetColWidths(col++, int(std::lround(part * rest)));
+}
+
+void SetTitles(TZanStringGrid* grid, std::initializer_list<QString> titles)
+{
+    int col = 1;
+    for (const QString& title : titles)
+        grid->SetCells(col++, 0, title);
 }
 
 void EmptyBody(TZanStringGrid* grid)
@@ -111,11 +136,18 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     for (QWidget* range : std::initializer_list<QWidget*>{lblInputObjectIDFrm, editFrmObject, lblInputObjectIDTo,
                                                           editToObject})
         range->hide();
+    bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpKeyFun);
+    rbClose = NewControl<QRadioButton>("rbClose", grpKeyFun);
+    rbOpen = NewControl<QRadioButton>("rbOpen", grpKeyFun);
+    rbClose->setChecked(true);
+    btnClock = NewControl<QPushButton>("btnClock", grpKeyFun);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{bitbtnEnter, rbClose, rbOpen, btnClock})
+        hidden->hide();
     strgrdKeyFunInKey = NewKeyGrid("strgrdKeyFunInKey", grpKeyFun);
-    // Keys: number, remark, mode; functions: number, device, kind, two parameters and the run time.
+    // Keys: number, remark, mode (and close delay); functions: the 6- or 8-column layout of the panel's type.
     strgrdKeyInKey->SetColCount(4);
     strgrdKeyInKey->SetRowCount(2);
-    strgrdKeyFunInKey->SetColCount(8);
+    strgrdKeyFunInKey->SetColCount(6);
     strgrdKeyFunInKey->SetRowCount(2);
     grdKeyFunInKey = NewKeyDataGrid("grdKeyFunInKey", grpKeyFun);
 
@@ -134,6 +166,14 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     grpKeyLock = NewControl<QGroupBox>("grpKeyLock", this);
     bitbtnEditKeyLock = NewControl<QPushButton>("bitbtnEditKeyLock", grpKeyLock);
     bitbtnCloseInKey = NewControl<QPushButton>("bitbtnCloseInKey", this);
+    spbtnPrePage = NewControl<QToolButton>("spbtnPrePage", this);
+    spbtnPage = NewControl<QToolButton>("spbtnPage", this);
+    spbtnPage->setText(QStringLiteral("1"));
+    spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
+    cboPage = NewControl<QComboBox>("cboPage", this);
+    lbDBHint = NewControl<QLabel>("lbDBHint", this);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{spbtnPrePage, spbtnPage, spbtnNextPage, cboPage, lbDBHint})
+        hidden->hide();
 
     pomnuConfig = new QMenu(this);
     pomnuConfig->setObjectName(QStringLiteral("pomnuConfig"));
@@ -158,6 +198,19 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
             cboRemoteAddr->addItem(QString::number(index));
     }
     connect(bitbtnCloseInKey, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    HideObjectRangeCtrls();
+    ConnectKeyList();
+    strgrdKeyInKey->installEventFilter(this);
+    // Paged panels colour the keys their combined-keys pattern joins.
+    strgrdKeyInKey->setItemDelegate(new TCombinedKeyDelegate(strgrdKeyInKey, [this]() -> std::optional<int> {
+        if (!host_.State().PanelHasPagination)
+            return std::nullopt;
+        return int(PanelAssembledType);
+    }));
+    connect(spbtnNextPage, &QToolButton::clicked, this, [this] { spbtnNextPageClick(); });
+    connect(spbtnPrePage, &QToolButton::clicked, this, [this] { spbtnPrePageClick(); });
+    connect(cboPage, &QComboBox::activated, this, [this] { cboPageClick(); });
+    strgrdKeyFunInKey->installEventFilter(this);
 }
 
 void TPanelKeyPage::SetCaptions()
@@ -179,6 +232,29 @@ void TPanelKeyPage::ApplyDeviceType(quint16 deviceType)
     grpSelRemote->setVisible(wireless);
     btnMutexForWireless->setVisible(wireless);
     bitbtnEditCloseDelay->setVisible((state.PanelHasPagination || deviceType == 64) && !wireless && deviceType != 75);
+    if (HasNoCloseDelay(deviceType))
+        bitbtnEditCloseDelay->hide();
+    if (deviceType == 0)
+        return;
+    // The remote button of the panels that can have one, shown when the type has IR.
+    if (IsOneOf(deviceType, {58, 59, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79, 82, 83, 84, 85, 86, 87,
+                             88, 149, 604, 605})
+        || (deviceType >= 245 && deviceType <= 286)) {
+        btnRemote->setVisible(IsExsitData(
+            QStringLiteral("select * from defDeviceType where DeviceType=? and IsHasIR=1"), {deviceType}));
+        const bool newRemote = IsOneOf(deviceType, {79, 82, 84, 86, 87, 88, 149, 286, 604, 605})
+                               || (deviceType >= 245 && deviceType <= 249) || (deviceType >= 260 && deviceType <= 284);
+        btnRemote->setText(newRemote ? GetLanguageText("frmPanel", "03383") : GetLanguageText("frmNewRemote", "00000"));
+    }
+    const bool adjust = state.PanelHasAdjust && deviceType != 3054;
+    popuSetState->setVisible(adjust);
+    popuAdjustSave->setVisible(adjust);
+    bitbtnEditRelation->setVisible(state.PanelHasKeyRelation);
+    lbDBHint->setVisible(deviceType == 3061);
+    SetPagingVisible(state.PanelHasPagination);
+    InitKeyGrid();
+    FillPageList();
+    SetKeyPageCtrlsByType(deviceType);
 }
 
 void TPanelKeyPage::SetControlsEnabled(bool enable)
@@ -256,4 +332,130 @@ void TPanelKeyPage::ShowKeyFunTargetDevice(int row, const QString& text)
 void TPanelKeyPage::ShowKeyFunObjectText(int col, const QString& text)
 {
     strgrdKeyFunInKey->SetCells(col, ReadingKeyFunRow, text);
+}
+
+// ---- Layout of the grids and the page buttons by the panel's type ------------------------------------------------
+
+void TPanelKeyPage::InitKeyGrid()
+{
+    const TPanelWindowState& state = host_.State();
+    const QSignalBlocker quiet(strgrdKeyInKey);
+    const bool withDelay = state.PanelHasPagination && !state.IsWirelessPanel
+                           && !IsOneOf(state.DeviceType, {74, 75, 77, 79, 82, 84, 86, 87, 88, 149, 285, 604, 605});
+    strgrdKeyInKey->SetColCount(withDelay ? 5 : 4);
+    const QString key = GetLanguageText("frmPanel", "00282");
+    const QString remark = GetLanguageText("frmPanel", "00283");
+    const QString mode = GetLanguageText("frmPanel", "00284");
+    if (withDelay)
+        SetTitles(strgrdKeyInKey, {key, remark, mode, GetLanguageText("frmPanel", "03321")});
+    else
+        SetTitles(strgrdKeyInKey, {key, remark, mode});
+    LayOutGridColumns();
+}
+
+void TPanelKeyPage::LayOutGridColumns()
+{
+    if (strgrdKeyInKey->ColCount() == 5)
+        SetColumnParts(strgrdKeyInKey, {0.15, 0.3, 0.4, 0.3});
+    else
+        SetColumnParts(strgrdKeyInKey, {0.23, 0.5, 0.27});
+    if (strgrdKeyFunInKey->ColCount() == 8)
+        SetColumnParts(strgrdKeyFunInKey, {0.13, 0.13, 0.13, 0.2, 0.15, 0.185, 0.2});
+    else
+        SetColumnParts(strgrdKeyFunInKey, {0.08, 0.13, 0.23, 0.27, 0.27});
+}
+
+bool TPanelKeyPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The layout file and the window's scaling size the grids after they got their columns.
+    if ((watched == strgrdKeyInKey || watched == strgrdKeyFunInKey) && event->type() == QEvent::Resize)
+        LayOutGridColumns();
+    return TPanelPage::eventFilter(watched, event);
+}
+
+void TPanelKeyPage::InitKeyFunGrids()
+{
+    TZanStringGrid* grid = strgrdKeyFunInKey;
+    const QSignalBlocker quiet(grid);
+    grid->SetRowCount(2);
+    const QString number = GetLanguageText("frmPanel", "00285");
+    if (host_.State().PanelHas99KeyObject) {
+        grid->SetColCount(8);
+        SetTitles(grid, {number, GetLanguageText("frmSensorTouchPoint", "03313"),
+                         GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+                         GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+                         GetLanguageText("frmSensorTouchPoint", "03319")});
+    } else {
+        grid->SetColCount(6);
+        SetTitles(grid, {number, GetLanguageText("frmPanel", "00286"), GetLanguageText("frmPanel", "00287"),
+                         GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")});
+    }
+    LayOutGridColumns();
+}
+
+void TPanelKeyPage::FillPageList()
+{
+    const TPanelWindowState& state = host_.State();
+    const int pages = state.IsWirelessPanel ? 2 : state.DeviceType == 285 ? 5 : 4;
+    const QSignalBlocker quiet(cboPage);
+    cboPage->clear();
+    for (int page = 1; page <= pages; ++page)
+        cboPage->addItem(QString::number(page));
+}
+
+void TPanelKeyPage::SetPageButtons(int page)
+{
+    spbtnPage->setText(QString::number(page));
+    const int last = cboPage->count();
+    spbtnPrePage->setEnabled(page > 1);
+    spbtnNextPage->setEnabled(page < last);
+}
+
+void TPanelKeyPage::SetPagingVisible(bool paginated)
+{
+    const bool shown = paginated || host_.State().DeviceType == 285;
+    for (QWidget* control : std::initializer_list<QWidget*>{spbtnPage, spbtnPrePage, spbtnNextPage, cboPage})
+        control->setVisible(shown);
+    if (paginated)
+        btnMutex->show();
+}
+
+void TPanelKeyPage::SetKeyPageCtrlsByType(quint16 deviceType)
+{
+    const bool has99 = DeviceTypeIsHas99KeyObject(deviceType);
+    for (QWidget* range : std::initializer_list<QWidget*>{editFrmObject, editToObject, lblInputObjectIDFrm,
+                                                          lblInputObjectIDTo, bitbtnEnter})
+        range->setVisible(has99);
+    for (QWidget* label : std::initializer_list<QWidget*>{lblKeyFun, lblKeyFunValue, lblCurKeyFunType,
+                                                          lblKeyFunTypeValue})
+        label->setVisible(!has99);
+    grpKeyLock->setVisible(DeviceTypeIsHasKeyLock(deviceType));
+    // The picture, combined-key and mutex buttons of the panels that have key pictures.
+    const quint8 perPage = host_.State().PanelKeysPerPage;
+    const bool pictures = ((perPage == 4 && deviceType != 273 && deviceType != 286)
+                           || (deviceType >= 64 && deviceType <= 69) || (deviceType >= 71 && deviceType <= 73)
+                           || deviceType == 249 || (deviceType >= 260 && deviceType <= 284))
+                          && !IsOneOf(deviceType, {3056, 3057, 3060, 3061, 3062});
+    const bool oldPictures = (deviceType >= 64 && deviceType <= 68) || (deviceType >= 71 && deviceType <= 73);
+    bitbtnEditAssembled->setVisible(pictures && !oldPictures);
+    btnDownloadPic->setVisible(pictures && !oldPictures);
+    btnMutex->setVisible(pictures);
+}
+
+void TPanelKeyPage::spbtnNextPageClick()
+{
+    spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 1) % 256));
+    cboDeviceInKeyClick();
+}
+
+void TPanelKeyPage::spbtnPrePageClick()
+{
+    spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 255) % 256));
+    cboDeviceInKeyClick();
+}
+
+void TPanelKeyPage::cboPageClick()
+{
+    spbtnPage->setText(cboPage->currentText());
+    cboDeviceInKeyClick();
 }

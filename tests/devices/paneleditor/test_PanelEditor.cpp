@@ -394,8 +394,10 @@ TEST_F(TPanelEditorTest, PagesOpenOnThePanelLastChosen)
     const std::size_t frames = loop.Frames.size();
     editor->pagePanel->setCurrentWidget(editor->tabsheetKeyFun);
     EXPECT_EQ(editor->tabsheetKeyFun->cboDeviceInKey->currentText(), DeviceText(LedPanel));
+    EXPECT_GT(loop.Frames.size(), frames) << "the key page reads the panel's keys";
+    const std::size_t afterKeys = loop.Frames.size();
     editor->pagePanel->setCurrentWidget(editor->tabsheetPanel);
-    EXPECT_EQ(loop.Frames.size(), frames) << "the device page still shows the panel";
+    EXPECT_EQ(loop.Frames.size(), afterKeys) << "the device page still shows the panel";
     EXPECT_TRUE(editor->pagePanel->isEnabled());
 
     // The key page chose another panel: the device page loads it when entered.

@@ -260,6 +260,22 @@ TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funInd
     return *DecodeKeyTargetReply(Byte(key) + Byte(funIndex) + stored + Byte(lastByte), 0, false);
 }
 
+void SetSimPanelKeyRemark(TSimDevice& device, quint8 key, const QByteArray& remark, int remoteIndex)
+{
+    const QByteArray remote = remoteIndex < 0 ? QByteArray() : Byte(remoteIndex);
+    device.Memory[KeyRemarkSlot + Byte(key) + remote] = remark.leftJustified(RemarkBytes, ' ', true);
+}
+
+void SetSimPanelKeyModes(TSimDevice& device, const QByteArray& modesAndRelations, int remoteIndex)
+{
+    device.Memory[KeyModesSlot + (remoteIndex < 0 ? QByteArray() : Byte(remoteIndex))] = modesAndRelations;
+}
+
+void SetSimPanelCloseDelay(TSimDevice& device, quint8 keyIndex, quint16 seconds)
+{
+    device.Memory[CloseDelaySlot + Byte(keyIndex)] = Byte(seconds >> 8) + Byte(seconds & 0xFF);
+}
+
 void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int delayMs)
 {
     device.Outbox.push_back({delayMs, 0xF035, EncodeKeyTargetRecord(target)});

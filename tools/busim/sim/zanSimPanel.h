@@ -31,6 +31,13 @@ QByteArray SimPanelRemoteAddr(quint8 subNetID, quint8 deviceID);
 void SetSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target);
 TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funIndex, quint8 lastByte = 0);
 
+// A key page as the panel keeps it (what the program's writes store): the remark of a key (with its remote
+// index on wireless receivers), the modes of all keys followed by their related keys (of a remote index on
+// wireless receivers), and a key's close delay in seconds by key index from 0.
+void SetSimPanelKeyRemark(TSimDevice& device, quint8 key, const QByteArray& remark, int remoteIndex = -1);
+void SetSimPanelKeyModes(TSimDevice& device, const QByteArray& modesAndRelations, int remoteIndex = -1);
+void SetSimPanelCloseDelay(TSimDevice& device, quint8 keyIndex, quint16 seconds);
+
 // The panel sends the key function on its own (0xF035) `delayMs` after its next answer.
 void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int delayMs = 0);
 
