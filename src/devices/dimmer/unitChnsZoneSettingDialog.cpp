@@ -16,12 +16,13 @@
 #include <QLabel>
 
 TChnsZoneSettingDialog::TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
-                                               TChnsZoneSettingNames names)
+                                               TChnsZoneSettingNames names, int valueCol)
     : TZanDialogFrame(owner, formName, [&] {
           options.HasZoneLabel = true;
-          options.ValueCol = ValueCol;
+          options.ValueCol = valueCol;
           return options;
-      }())
+      }()),
+      ValueCol(valueCol)
 {
     lblCount = NewControl<QLabel>(names.CountLabel, grpDeviceInfo);
     lblCountValue = NewControl<QLabel>(names.CountValue, grpDeviceInfo);

@@ -4,7 +4,7 @@
 // every row, the rows of the project (database way) or of the editor's channel grid (device way), the one change
 // mark IsModified, the module's working row for the whole-device write (zanWholeDeviceChannels.h), the copy of
 // the saved column into the editor's channel grid and, after a save to the project, the editor's channel grid
-// shown again. The value column is column 4: 1 the place in the zone, 2 the channel, 3 its remark.
+// shown again. The value column is column 4 by default: 1 the place in the zone, 2 the channel, 3 its remark.
 
 #include "ui/zanDialogFrame.h"
 
@@ -23,7 +23,8 @@ struct TChnsZoneSettingNames {
 class TChnsZoneSettingDialog : public TZanDialogFrame {
     Q_OBJECT
 public:
-    static constexpr int ValueCol = 4;
+    static constexpr int DefaultValueCol = 4;
+    const int ValueCol;           // the column of the values (column 4 unless the dialog names another)
 
     QLabel* lblCount;
     QLabel* lblCountValue;
@@ -32,7 +33,7 @@ public:
 
 protected:
     TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
-                           TChnsZoneSettingNames names);
+                           TChnsZoneSettingNames names, int valueCol = DefaultValueCol);
 
     // The hotel module's channels differ in kind: the synchronise box is hidden and disabled while the editor
     // shows one (type 603).
