@@ -23,12 +23,7 @@ TChnsDelayDialog::TChnsDelayDialog(QWidget* owner, const TChnsDelayKind& kind)
       lblCurZoneInfo(lblCurZone), lblCurZoneInfoValue(lblCurZoneValue), lblQtyChns(lblCount),
       lblQtyChnsValue(lblCountValue), chkSynChns(chkSyn), kind_(kind)
 {
-    // The zone and its channel count have a box of their own.
-    grpZoneInfo = NewControl<QGroupBox>("grpZoneInfo", this);
-    lblCurZoneInfo->setObjectName(QStringLiteral("lblCurZoneInfo"));
-    lblCurZoneInfoValue->setObjectName(QStringLiteral("lblCurZoneInfoValue"));
-    for (QLabel* label : {lblCurZoneInfo, lblCurZoneInfoValue, lblQtyChns, lblQtyChnsValue})
-        label->setParent(grpZoneInfo);
+    grpZoneInfo = PutZoneInBox();
     panChns = NewControl<QFrame>("panChns", ValueGrid->viewport());
     panChns->setFrameShape(QFrame::NoFrame);
     panChns->hide();

@@ -13,6 +13,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 
 struct TChnsZoneSettingNames {
     const char* CountLabel;       // the header's channel count caption and value label
@@ -35,6 +37,16 @@ protected:
     TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
                            TChnsZoneSettingNames names, int valueCol = DefaultValueCol);
 
+    // The zone and its channel count in a box of their own, grpZoneInfo (the zone labels then named
+    // lblCurZoneInfo and lblCurZoneInfoValue).
+    QGroupBox* PutZoneInBox();
+    // A list of names of a definition table laid over the value column (load types, change attributes): filled
+    // by the select of the names (nothing on a failure), shown over a chosen row that has a value with that
+    // value chosen, and the chosen name given to the current row or, with the synchronise box, to every row.
+    static void FillNameList(QComboBox* list, const QString& namesSelect);
+    bool HasValue(int row) const;
+    void ShowNameListOn(QComboBox* list, int row);
+    void GiveChosenName(const QComboBox* list);
     // The hotel module's channels differ in kind: the synchronise box is hidden and disabled while the editor
     // shows one (type 603).
     void HideSyncBoxForHotel();

@@ -51,14 +51,7 @@ void TfrmEditChnsChange::SetFormCaptions()
 
 void TfrmEditChnsChange::FillChangeList()
 {
-    cboChnsChange->clear();
-    try {
-        const QString sql = QStringLiteral("select %1 from defChnsChange order by ID").arg(LanguageNoteColumn());
-        for (const QVariantList& row : ReadQueRows(sql, {}))
-            cboChnsChange->addItem(row.value(0).toString());
-    } catch (...) {
-        // An empty list: nothing can be chosen.
-    }
+    FillNameList(cboChnsChange, QStringLiteral("select %1 from defChnsChange order by ID").arg(LanguageNoteColumn()));
 }
 
 bool TfrmEditChnsChange::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, const QString& model,
@@ -92,31 +85,17 @@ bool TfrmEditChnsChange::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, c
 
 bool TfrmEditChnsChange::PlacesEditorOn(int row) const
 {
-    return row >= 1 && row <= LastDataRow() && !ValueOf(row).trimmed().isEmpty();
+    return HasValue(row);
 }
 
 void TfrmEditChnsChange::OwnEditorChosen(int row)
 {
-    if (EditorRow() != row || !PlacesEditorOn(row))
-        return;
-    PlaceOverCell(cboChnsChange, strgrdChnsChange, ChangeCol, row);
-    cboChnsChange->setCurrentIndex(GetItemIndexIncboCtrl(cboChnsChange, ValueOf(row).trimmed(), true, 1));
-    cboChnsChange->show();
+    ShowNameListOn(cboChnsChange, row);
 }
 
 void TfrmEditChnsChange::cboChnsChangeClick()
 {
-    try {
-        const QString text = cboChnsChange->currentText().trimmed();
-        if (text.isEmpty())
-            return;
-        if (chkSynChnsChange->isChecked())
-            GiveEveryRow(text);
-        else
-            GiveEditorRow(text);
-        ApplySaveButtonRule();
-    } catch (...) {
-    }
+    GiveChosenName(cboChnsChange);
 }
 
 bool TfrmEditChnsChange::SaveToDevice()

@@ -36,12 +36,14 @@ protected:
         const int dIndex = DIndexOf(module);
         ASSERT_TRUE(ExecSQL("delete from tmpChns where DIndex=?", {dIndex}));
         std::vector<int> place(64, 0);
-        for (int c = 1; c <= int(zones.size()); ++c)
-            if (zones[c - 1] != 0)
-                ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpChns(ChnsIndex,ZoneIndex,DIndex,ChnsNO,%1,%2) "
-                                                   "values(?,?,?,?,?,?)")
-                                        .arg(column, flag),
-                                    {c, zones[c - 1], dIndex, ++place[zones[c - 1]], values[c - 1], known[c - 1]}));
+        for (int c = 1; c <= int(zones.size()); ++c) {
+            if (zones[c - 1] == 0)
+                continue;
+            ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpChns(ChnsIndex,ZoneIndex,DIndex,ChnsNO,%1,%2) "
+                                               "values(?,?,?,?,?,?)")
+                                    .arg(column, flag),
+                                {c, zones[c - 1], dIndex, ++place[zones[c - 1]], values[c - 1], known[c - 1]}));
+        }
     }
     // The fake editor's channel grid: its rows place, channel (from `first`), remark, and `values` in `column`.
     static QList<QStringList> ChannelRows(const QStringList& values, int column, int first)
