@@ -264,20 +264,17 @@ void TZanDialogFrame::SelectCell(int row)
         return;
     Quietly([&] {
         const TWaitCursor hourglass;
-        if (row < 1 || row > LastDataRow()) {
-            HideEditor();
-            return;
-        }
-        if (!PlacesEditorOn(row)) {
+        if (row < 1 || row > LastDataRow() || !PlacesEditorOn(row)) {
             HideEditor();   // the editor never stays over another row than the chosen one
-            return;
+        } else {
+            PlaceEditor(row);
+            if (!IsLoading && ValueEditor) {
+                ValueEditor->setFocus();
+                if (SelectsEditorText())
+                    ValueEditor->selectAll();
+            }
         }
-        PlaceEditor(row);
-        if (!IsLoading && ValueEditor) {
-            ValueEditor->setFocus();
-            if (SelectsEditorText())
-                ValueEditor->selectAll();
-        }
+        OwnEditorChosen(row);
     });
 }
 

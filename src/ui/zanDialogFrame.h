@@ -142,6 +142,9 @@ protected:
     virtual bool SaveRuleOnlyOnChange() const { return true; }
     // A remark of at most 20 bytes was typed (before the frame compares it with the cell).
     virtual void RemarkTyped(const QString&) { }
+    // A row was chosen (after the frame's own editor was placed or hidden): a dialog with an editor of its own
+    // (EditorName null) lays it over the row here; EditorRow() is the row when PlacesEditorOn() took it.
+    virtual void OwnEditorChosen(int /*row*/) { }
 
 private:
     void PlaceEditor(int row);

@@ -8,24 +8,78 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
 TChnsZoneSettingDialog::TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
-                                               TChnsZoneSettingNames names)
+                                               TChnsZoneSettingNames names, int valueCol)
     : TZanDialogFrame(owner, formName, [&] {
           options.HasZoneLabel = true;
-          options.ValueCol = ValueCol;
+          options.ValueCol = valueCol;
           return options;
-      }())
+      }()),
+      ValueCol(valueCol)
 {
     lblCount = NewControl<QLabel>(names.CountLabel, grpDeviceInfo);
     lblCountValue = NewControl<QLabel>(names.CountValue, grpDeviceInfo);
     chkSyn = NewControl<QCheckBox>(names.SyncBox, this);
+}
+
+void TChnsZoneSettingDialog::FillNameList(QComboBox* list, const QString& namesSelect)
+{
+    list->clear();
+    try {
+        for (const QVariantList& row : ReadQueRows(namesSelect, {}))
+            list->addItem(row.value(0).toString());
+    } catch (...) {
+        // An empty list: nothing can be chosen.
+    }
+}
+
+bool TChnsZoneSettingDialog::HasValue(int row) const
+{
+    return row >= 1 && row <= LastDataRow() && !ValueOf(row).trimmed().isEmpty();
+}
+
+void TChnsZoneSettingDialog::ShowNameListOn(QComboBox* list, int row)
+{
+    if (EditorRow() != row || !HasValue(row))
+        return;
+    PlaceOverCell(list, ValueGrid, ValueCol, row);
+    list->setCurrentIndex(GetItemIndexIncboCtrl(list, ValueOf(row).trimmed(), true, 1));
+    list->show();
+}
+
+void TChnsZoneSettingDialog::GiveChosenName(const QComboBox* list)
+{
+    try {
+        const QString name = list->currentText().trimmed();
+        if (name.isEmpty())
+            return;
+        if (chkSyn->isChecked())
+            GiveEveryRow(name);
+        else
+            GiveEditorRow(name);
+        ApplySaveButtonRule();
+    } catch (...) {
+    }
+}
+
+QGroupBox* TChnsZoneSettingDialog::PutZoneInBox()
+{
+    auto* box = NewControl<QGroupBox>("grpZoneInfo", this);
+    lblCurZone->setObjectName(QStringLiteral("lblCurZoneInfo"));
+    lblCurZoneValue->setObjectName(QStringLiteral("lblCurZoneInfoValue"));
+    for (QLabel* label : {lblCurZone, lblCurZoneValue, lblCount, lblCountValue})
+        label->setParent(box);
+    return box;
 }
 
 void TChnsZoneSettingDialog::HideSyncBoxForHotel()

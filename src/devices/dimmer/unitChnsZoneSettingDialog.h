@@ -4,7 +4,7 @@
 // every row, the rows of the project (database way) or of the editor's channel grid (device way), the one change
 // mark IsModified, the module's working row for the whole-device write (zanWholeDeviceChannels.h), the copy of
 // the saved column into the editor's channel grid and, after a save to the project, the editor's channel grid
-// shown again. The value column is column 4: 1 the place in the zone, 2 the channel, 3 its remark.
+// shown again. The value column is column 4 by default: 1 the place in the zone, 2 the channel, 3 its remark.
 
 #include "ui/zanDialogFrame.h"
 
@@ -13,6 +13,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 
 struct TChnsZoneSettingNames {
     const char* CountLabel;       // the header's channel count caption and value label
@@ -23,7 +25,8 @@ struct TChnsZoneSettingNames {
 class TChnsZoneSettingDialog : public TZanDialogFrame {
     Q_OBJECT
 public:
-    static constexpr int ValueCol = 4;
+    static constexpr int DefaultValueCol = 4;
+    const int ValueCol;           // the column of the values (column 4 unless the dialog names another)
 
     QLabel* lblCount;
     QLabel* lblCountValue;
@@ -32,8 +35,18 @@ public:
 
 protected:
     TChnsZoneSettingDialog(QWidget* owner, const QString& formName, TDialogFrameOptions options,
-                           TChnsZoneSettingNames names);
+                           TChnsZoneSettingNames names, int valueCol = DefaultValueCol);
 
+    // The zone and its channel count in a box of their own, grpZoneInfo (the zone labels then named
+    // lblCurZoneInfo and lblCurZoneInfoValue).
+    QGroupBox* PutZoneInBox();
+    // A list of names of a definition table laid over the value column (load types, change attributes): filled
+    // by the select of the names (nothing on a failure), shown over a chosen row that has a value with that
+    // value chosen, and the chosen name given to the current row or, with the synchronise box, to every row.
+    static void FillNameList(QComboBox* list, const QString& namesSelect);
+    bool HasValue(int row) const;
+    void ShowNameListOn(QComboBox* list, int row);
+    void GiveChosenName(const QComboBox* list);
     // The hotel module's channels differ in kind: the synchronise box is hidden and disabled while the editor
     // shows one (type 603).
     void HideSyncBoxForHotel();

@@ -55,15 +55,8 @@ void TfrmEditChnsLoadType::SetFormCaptions()
 
 void TfrmEditChnsLoadType::FillLoadTypeList()
 {
-    cboChnsLoadType->clear();
-    try {
-        const QString sql = QStringLiteral("select %1 from defChnsLoadType where length(%1)>0 order by LoadType")
-                                .arg(LanguageNoteColumn());
-        for (const QVariantList& row : ReadQueRows(sql, {}))
-            cboChnsLoadType->addItem(row.value(0).toString());
-    } catch (...) {
-        // An empty list: nothing can be chosen.
-    }
+    FillNameList(cboChnsLoadType,
+                 QStringLiteral("select %1 from defChnsLoadType where length(%1)>0 order by LoadType").arg(LanguageNoteColumn()));
 }
 
 bool TfrmEditChnsLoadType::ReceiveValueFrmSrcForm(quint8 way, const QString& model, quint8 subNetID,
@@ -88,31 +81,17 @@ bool TfrmEditChnsLoadType::ReceiveValueFrmSrcForm(quint8 way, const QString& mod
 
 bool TfrmEditChnsLoadType::PlacesEditorOn(int row) const
 {
-    return row >= 1 && row <= LastDataRow() && !ValueOf(row).trimmed().isEmpty();
+    return HasValue(row);
 }
 
 void TfrmEditChnsLoadType::PlaceLoadTypeList(int row)
 {
-    if (EditorRow() != row || !PlacesEditorOn(row))
-        return;
-    PlaceOverCell(cboChnsLoadType, strgrdChnsLoadType, ValueCol, row);
-    cboChnsLoadType->setCurrentIndex(GetItemIndexIncboCtrl(cboChnsLoadType, ValueOf(row).trimmed(), true, 1));
-    cboChnsLoadType->show();
+    ShowNameListOn(cboChnsLoadType, row);
 }
 
 void TfrmEditChnsLoadType::cboChnsLoadTypeClick()
 {
-    try {
-        const QString name = cboChnsLoadType->currentText().trimmed();
-        if (name.isEmpty())
-            return;
-        if (chkSynChnsLoadType->isChecked())
-            GiveEveryRow(name);
-        else
-            GiveEditorRow(name);
-        ApplySaveButtonRule();
-    } catch (...) {
-    }
+    GiveChosenName(cboChnsLoadType);
 }
 
 bool TfrmEditChnsLoadType::SaveToDevice()

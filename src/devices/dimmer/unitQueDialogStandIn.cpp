@@ -4,9 +4,7 @@
 namespace {
 
 const char* const StandInNames[] = {
-    EditChnsTurnOnDelayTimeFormName, EditChnsPowerOnDelayTimeFormName, EditChnsChangeFormName,
-    AddNewSeriesFormName,     FreeRoomSeriesFormName,          ResumeSeriesFormName,
-    DeleteSeriesFormName,
+    AddNewSeriesFormName, FreeRoomSeriesFormName, ResumeSeriesFormName, DeleteSeriesFormName,
 };
 
 } // namespace
@@ -30,12 +28,6 @@ bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&
 
 bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&,
                                                   const QString&, int, const QString&, quint8, quint8)
-{
-    return NotAvailable();
-}
-
-bool TfrmQueDialogStandIn::ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, int,
-                                                  const QString&)
 {
     return NotAvailable();
 }

@@ -10,7 +10,6 @@ class TfrmQueDialogStandIn final : public TDialogStandIn,
                                    public IEditZoneEntry,
                                    public IEditZoneRemarkEntry,
                                    public IEditChnsRemarkEntry,
-                                   public IEditChnsSettingEntry,
                                    public IEditQueRemarkEntry,
                                    public IEditQueBrightEntry,
                                    public ISetPowerOnResumeQueEntry,
@@ -29,8 +28,6 @@ public:
                                 const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, const QString&, int,
                                 const QString&, quint8, quint8) override;
-    bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, const QString&, quint8, quint8, int,
-                                const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, quint8, quint8, const QString&, const QString&, quint16, quint16, int,
                                 quint16, const QString&) override;
     bool ReceiveValueFrmSrcForm(quint8, quint8, const QString&, quint8, quint8, const QString&, quint16, quint16,

@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitChnsSettingDialogs.h"
 #include "devices/dimmer/unitDMXNameLists.h"
+#include "devices/dimmer/unitEditDLChnsPara.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
 #include "devices/dimmer/unitEditStep.h"
@@ -32,6 +33,7 @@ void RegisterDimmerFamily()
     RegisterQueRemarkDialogs();
     RegisterEditZoneDialog();
     RegisterChnsSettingDialogs();
+    RegisterDALIParameterDialogs();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();

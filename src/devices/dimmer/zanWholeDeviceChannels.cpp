@@ -17,7 +17,9 @@ QString Column(const QString& name)
 
 QString KnownRule(const TChannelSetting& setting)
 {
-    return setting.FlagColumn.isEmpty() ? QString() : QStringLiteral(" and %1=1").arg(Column(setting.FlagColumn));
+    if (setting.FlagColumn.isEmpty() || setting.AllRowsKnown)
+        return QString();
+    return QStringLiteral(" and %1=1").arg(Column(setting.FlagColumn));
 }
 
 quint8 PlainByte(const QVariant& value)

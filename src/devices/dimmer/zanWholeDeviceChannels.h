@@ -18,10 +18,12 @@
 #include <QVariant>
 #include <functional>
 
-// The tmpChns columns of one setting. An empty flag: every row of the module counts as known.
+// The tmpChns columns of one setting. An empty flag, or AllRowsKnown: every row of the module counts as known
+// (a row never read keeps what its column holds); a flag is set by the write all the same.
 struct TChannelSetting {
     QString ValueColumn = {};
     QString FlagColumn = {};
+    bool AllRowsKnown = false;
 };
 
 struct TWholeDeviceChannelWrite {
