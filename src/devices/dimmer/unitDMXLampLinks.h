@@ -3,6 +3,7 @@
 // dialog keeps for the program's run.
 
 #include <QString>
+#include <QtGlobal>
 
 // The DMX scene levels editor ("frmEditDMXChnsLevel"), once built, implements this: its lamp list is emptied
 // and filled again for its current scene row after the library changed.
@@ -10,6 +11,14 @@ class IDMXLampListLink {
 public:
     virtual ~IDMXLampListLink() = default;
     virtual void RebuildLampList() = 0;
+};
+
+// The DMX scene levels editor implements this too: the material chooser, having written a lamp's levels into the
+// editor's copy of a scene, marks that scene as changed there.
+class IDMXSceneMarkLink {
+public:
+    virtual ~IDMXSceneMarkLink() = default;
+    virtual void MarkQueModified(quint16 scene) = 0;
 };
 
 inline constexpr char EditDMXChnsLevelFormName[] = "frmEditDMXChnsLevel";
