@@ -2,6 +2,8 @@
 // How the DMX lamp library's sub-type dialog reaches the DMX scene editor that opened it, and the values the
 // dialog keeps for the program's run.
 
+#include "devices/dimmer/unitQueDialogLinks.h"   // EditDMXChnsLevelFormName
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,8 +22,6 @@ public:
     virtual ~IDMXSceneMarkLink() = default;
     virtual void MarkQueModified(quint16 scene) = 0;
 };
-
-inline constexpr char EditDMXChnsLevelFormName[] = "frmEditDMXChnsLevel";
 
 // The sub-type dialog's values kept from one opening to the next.
 struct TDMXLampSubTypeState {
