@@ -8,6 +8,7 @@
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitSetMaterial.h"
 #include "devices/dimmer/zanDMXLampLibrary.h"
+#include "devices/dimmer/zanQueLevels.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
@@ -218,7 +219,7 @@ bool TfrmSaveMaterial::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, 
                 previewChannels_ << channel;
                 bytes.append(char(quint8(level)));
             }
-            PreviewPayload = DMXPreviewPayload(CurZoneNo, CurQueNo, bytes);
+            PreviewPayload = ShowControllerPreviewPayload(CurZoneNo, CurQueNo, bytes);
         }
         return true;
     } catch (const std::exception& e) {

@@ -3,9 +3,9 @@
 
 #include "devices/dimmer/unitSaveMaterial.h"
 
+#include "devices/dimmer/unitTypedLevel.h"
 #include "devices/dimmer/zanQueLevels.h"
 #include "devices/dimmer/zanQueRequests.h"
-#include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
@@ -117,15 +117,7 @@ void TfrmSaveMaterial::editBrightChange()
         const QString text = editBright->text().trimmed();
         if (text.isEmpty())
             return;
-        if (!IsNumericOrNA(text, true, 0, CurMaxLevel, true)) {
-            editBright->setText(QStringLiteral("0"));
-            editBright->setFocus();
-            editBright->selectAll();
-        }
-        {
-            const QSignalBlocker quiet(scrbarBright);
-            scrbarBright->setValue(TextToInt(editBright->text()).value_or(0));
-        }
+        TakeTypedLevel(editBright, scrbarBright, CurMaxLevel);
         scrbarBrightChange();
         scrbarBrightExit();   // a typed level is shown live at once, so it is the lamp's level now
         PreviewCurQue();

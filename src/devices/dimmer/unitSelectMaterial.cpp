@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitDMXCellEditors.h"
 #include "devices/dimmer/unitDMXLampLinks.h"
+#include "devices/dimmer/zanQueLevels.h"
 #include "devices/dimmer/zanQueRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
@@ -166,7 +167,7 @@ void TfrmSelectMaterial::PreviewCurQue()
         QByteArray bytes;
         for (const auto& [channel, level] : levels)
             bytes.append(char(quint8(level)));
-        PreviewQue(SubNetID, DeviceID, DMXPreviewPayload(CurZoneNo, CurQueNo, bytes), true, ChnsCount);
+        PreviewQue(SubNetID, DeviceID, ShowControllerPreviewPayload(CurZoneNo, CurQueNo, bytes), true, ChnsCount);
     } catch (...) {
     }
 }

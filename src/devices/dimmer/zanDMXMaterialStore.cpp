@@ -87,15 +87,6 @@ bool SetDMXScratchLevel(const TDMXSceneKey& scene, int channel, int level)
         "update tmpQueBrightForDMX set QtyBright=?,IsHadUpdatedQtyBright=1" + SceneWhere + " and ChnsIndex=?", params);
 }
 
-QByteArray DMXPreviewPayload(int zoneNo, int queNo, const QByteArray& levels)
-{
-    const int count = int(levels.size()) + 3;
-    QByteArray payload;
-    payload.append(char((count >> 8) & 0xFF)).append(char(count & 0xFF));
-    payload.append(char(zoneNo & 0xFF)).append(char((queNo >> 8) & 0xFF)).append(char(queNo & 0xFF));
-    return payload + levels;
-}
-
 QList<std::pair<int, QString>> MaterialsOfSubType(int lampType, int lampSubType)
 {
     return CodesAndNames(QStringLiteral("select defMaterial.MaterialID,defMaterial.Remark from "

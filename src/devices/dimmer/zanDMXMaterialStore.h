@@ -41,10 +41,6 @@ bool InitDMXMaterialScratch(const TDMXSceneKey& scene);
 // One level of the scratch copy; a channel without a row is left alone.
 bool SetDMXScratchLevel(const TDMXSceneKey& scene, int channel, int level);
 
-// The preview payload of a show controller: the count of the bytes that follow (levels + 3, high byte first),
-// the zone, the scene (high byte first) and the levels.
-QByteArray DMXPreviewPayload(int zoneNo, int queNo, const QByteArray& levels);
-
 // Codes and names (ascending code) of the materials in use for the sub-type, and of a material's details stored
 // for the sub-type.
 QList<std::pair<int, QString>> MaterialsOfSubType(int lampType, int lampSubType);
