@@ -2,7 +2,10 @@
 // How the DMX lamp library's sub-type dialog reaches the DMX scene editor that opened it, and the values the
 // dialog keeps for the program's run.
 
+#include "devices/dimmer/unitQueDialogLinks.h"   // EditDMXChnsLevelFormName
+
 #include <QString>
+#include <QtGlobal>
 
 // The DMX scene levels editor ("frmEditDMXChnsLevel"), once built, implements this: its lamp list is emptied
 // and filled again for its current scene row after the library changed.
@@ -12,7 +15,13 @@ public:
     virtual void RebuildLampList() = 0;
 };
 
-inline constexpr char EditDMXChnsLevelFormName[] = "frmEditDMXChnsLevel";
+// The DMX scene levels editor implements this too: the material chooser, having written a lamp's levels into the
+// editor's copy of a scene, marks that scene as changed there.
+class IDMXSceneMarkLink {
+public:
+    virtual ~IDMXSceneMarkLink() = default;
+    virtual void MarkQueModified(quint16 scene) = 0;
+};
 
 // The sub-type dialog's values kept from one opening to the next.
 struct TDMXLampSubTypeState {

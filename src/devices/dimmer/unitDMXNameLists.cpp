@@ -2,6 +2,9 @@
 
 #include "devices/dimmer/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/unitAddNewMaterialDtl.h"
+#include "devices/dimmer/unitSaveMaterial.h"
+#include "devices/dimmer/unitSelectMaterial.h"
+#include "devices/dimmer/unitSetMaterial.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 
@@ -168,4 +171,7 @@ void RegisterDMXLampForms()
     RegisterForm<TfrmAddNewMaterial>(AddNewMaterialFormName);
     RegisterForm<TfrmAddNewMaterialDtl>(AddNewMaterialDtlFormName);
     RegisterForm<TfrmAddNewDMXLampSubType>(AddNewDMXLampSubTypeFormName);
+    RegisterForm<TfrmSetMaterial>(SetMaterialFormName);
+    RegisterForm<TfrmSaveMaterial>(SaveMaterialFormName);
+    RegisterForm<TfrmSelectMaterial>(SelectMaterialFormName);
 }

@@ -34,5 +34,5 @@ public:
 // The member of the material-detail list.
 const TDMXNameListMember& MaterialDtlMember();
 
-// Registers the lamp library's five dialogs by window name.
+// Registers the lamp library's dialogs by window name: the five lists and the three material dialogs.
 void RegisterDMXLampForms();

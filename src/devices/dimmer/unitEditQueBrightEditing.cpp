@@ -4,6 +4,7 @@
 #include "devices/dimmer/unitEditQueBright.h"
 
 #include "devices/dimmer/unitRecQueStore.h"
+#include "devices/dimmer/unitTypedLevel.h"
 #include "devices/dimmer/zanQueLevels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -118,15 +119,7 @@ void TfrmEditQueBright::editBrightChange()
             return;
         if (CurDeviceType == FullRangeType)
             CurMaxLevel = 255;
-        if (!IsNumericOrNA(text, true, 0, CurMaxLevel, true)) {
-            editBright->setText(QStringLiteral("0"));
-            editBright->setFocus();
-            editBright->selectAll();
-        }
-        {
-            const QSignalBlocker quiet(scrbarBright);
-            scrbarBright->setValue(TextToInt(editBright->text()).value_or(0));
-        }
+        TakeTypedLevel(editBright, scrbarBright, CurMaxLevel);
         scrbarBrightChange();
         if (chkIsOutputQue->isChecked())
             PreviewCurQue();

@@ -60,15 +60,10 @@ void TfrmEditQueBright::PreviewCurQue()
             return;   // a level that is no number yet: this preview is dropped
         IsPreviewStarted = true;
         PreviewQueNo = CurQueNo;
-        QByteArray payload;
-        if (IsShowController) {
-            const int count = int(levels.size()) + 3;
-            payload.append(char(count >> 8)).append(char(count & 0xFF));
-            payload.append(char(CurZoneNo)).append(char(CurQueNo >> 8)).append(char(CurQueNo & 0xFF));
-        } else {
-            payload.append(char(CurZoneNo)).append(char(CurQueNo & 0xFF));
-        }
-        PreviewQue(HeaderSubNetID(), HeaderDeviceID(), payload + levels, IsShowController, ChnsCount);
+        const QByteArray payload = IsShowController
+                                       ? ShowControllerPreviewPayload(CurZoneNo, CurQueNo, levels)
+                                       : QByteArray().append(char(CurZoneNo)).append(char(CurQueNo & 0xFF)) + levels;
+        PreviewQue(HeaderSubNetID(), HeaderDeviceID(), payload, IsShowController, ChnsCount);
     } catch (...) {
     }
 }

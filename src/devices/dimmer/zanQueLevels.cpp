@@ -29,6 +29,15 @@ QByteArray QueLevelsByPosition(const std::map<int, int>& levelOfChannel, int pos
     return levels;
 }
 
+QByteArray ShowControllerPreviewPayload(int zoneNo, int queNo, const QByteArray& levels)
+{
+    const int count = int(levels.size()) + 3;
+    QByteArray payload;
+    payload.append(char((count >> 8) & 0xFF)).append(char(count & 0xFF));
+    payload.append(char(zoneNo & 0xFF)).append(char((queNo >> 8) & 0xFF)).append(char(queNo & 0xFF));
+    return payload + levels;
+}
+
 int QueLevelPercentOf(int level)
 {
     return int(std::nearbyint(level * double(FullPercent) / FullLevel));

@@ -14,6 +14,10 @@
 // modules place a scene's levels by channel number in both layouts, so a scene written so reads back unchanged.
 QByteArray QueLevelsByPosition(const std::map<int, int>& levelOfChannel, int positions);
 
+// The preview payload of a show controller (the scene dialogs and the DMX material dialogs): the count of the
+// bytes that follow (levels + 3, high byte first), the zone, the scene (high byte first) and the levels.
+QByteArray ShowControllerPreviewPayload(int zoneNo, int queNo, const QByteArray& levels);
+
 // A 512-channel model's level 0..255 shown as a percentage, and back; halves go to the even neighbour.
 int QueLevelPercentOf(int level);
 int QueLevelOfPercent(int percent);
