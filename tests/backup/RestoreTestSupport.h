@@ -65,11 +65,13 @@ public:
     bool Cancel = false;
 };
 
-class TRestoreTestBase : public TCommTest {
+// `TBase` is the bus: TCommTest (the caller installs a transport) or TSimLoopbackTest (UDP on loopback).
+template <typename TBase>
+class TRestoreTestOf : public TBase {
 protected:
     void SetUp() override
     {
-        TCommTest::SetUp();
+        TBase::SetUp();
         RegisterDimmerFamily();
         RegisterPanelFamily();
         RegisterSimDimmerKinds();
@@ -84,7 +86,7 @@ protected:
     void TearDown() override
     {
         TestMessages().Clear();
-        TCommTest::TearDown();
+        TBase::TearDown();
     }
 
     TSimDevice& AddBlankModule(quint8 deviceID, quint16 type)
@@ -94,7 +96,7 @@ protected:
     }
 
     // A backup of a fixture device, as the backup window makes it.
-    QString BackupOf(const char* dIndex, int area)
+    QString BackupOf(const char* dIndex, int area) 
     {
         const QString path = dir.filePath(QStringLiteral("device%1.db").arg(QString::fromLatin1(dIndex)));
         QString error;

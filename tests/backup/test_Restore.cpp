@@ -16,11 +16,11 @@ QByteArray Hex(const char* text)
     return RestoreHex(text);
 }
 
-class TRestoreTest : public TRestoreTestBase {
+class TRestoreTest : public TRestoreTestOf<TCommTest> {
 protected:
     void SetUp() override
     {
-        TRestoreTestBase::SetUp();
+        TRestoreTestOf::SetUp();
         SetBusTransport(&loop);
     }
 

@@ -3,33 +3,19 @@
 // modules, which then answer the reads of the backup's items as the backed-up devices did.
 
 #include "tests/backup/RestoreTestSupport.h"
+#include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/panel/zanPanelKeyRequests.h"
-#include "foundation/zanLocalAddress.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 namespace {
 
-class TRestoreOnBusTest : public TRestoreTestBase {
+class TRestoreOnBusTest : public TRestoreTestOf<TSimLoopbackTest> {
 protected:
-    void SetUp() override
-    {
-        TRestoreTestBase::SetUp();
-        SetReplyWaitClock(nullptr); // real time: the replies travel through the sockets
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-    }
-    void TearDown() override
-    {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        TRestoreTestBase::TearDown();
-    }
-
     // The payload of the reply a read left in RecBuf.
     static QByteArray RecBufPayload(int count)
     {
