@@ -55,6 +55,13 @@ bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, q
                           DeviceRequest(subNetID, deviceID, 0xE80B, BytesOf({curtain}) + QueWord(seconds)));
 }
 
+bool ModifyCurtainRunTime(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 minutes, quint8 seconds)
+{
+    const quint16 time = quint16(minutes * 60 + seconds);
+    return CurtainRequest(QStringLiteral("(ModifyCurtainRunTime)"),
+                          DeviceRequest(subNetID, deviceID, 0xE802, BytesOf({curtain}) + QueWord(time)));
+}
+
 QString CurtainDelayText(quint16 seconds)
 {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);

@@ -18,6 +18,8 @@ bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint
 // 0xE807 / 0xE80B [curtain, seconds hi, lo] -> 0xE808 / 0xE80C.
 bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
 bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds);
+// The curtain's run time: 0xE802 [curtain, t hi, lo] -> 0xE803, t = minutes x 60 + seconds.
+bool ModifyCurtainRunTime(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 minutes, quint8 seconds);
 
 // The curtain delays of one channel as the caller shows them: nothing when not `enabled`; for the curtain channel
 // kind (9) reads both delays of curtain 1 and hands each over as minutes:seconds (125 s: "2:5") as soon as it

@@ -36,6 +36,7 @@ struct TPanelRequest {
     // is an error shown with the request's suffix, and nothing is sent.
     std::function<QByteArray()> MakePayload{};
     bool StopOnCancelRead = false;             // a set IsCancelRead ends the wait as done
+    int TimeoutMs = 0;                         // the wait of a try; 0: the usual 2000 ms
 };
 
 bool RunPanelRequest(const TPanelRequest& request);

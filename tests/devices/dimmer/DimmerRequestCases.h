@@ -178,7 +178,9 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
         {"ReadSeriesTotal", [] { return ReadSeriesTotal(1, 1, Dimmer12, 139); }, Dimmer12, 0xF067, Hex("01"), false,
          [] { EXPECT_EQ(RecBufPayload(3), Hex("010802")) << "sequence 2 is in use"; }},
         {"FreeRoomSeries", [] { return FreeRoomSeries(1, 2, 1, Dimmer12, true, 140); }, Dimmer12, 0xF06B, Hex("0102")},
-        {"DeleteSeries", [] { return DeleteSeries(1, Dimmer12, 1, 2, true); }, Dimmer12, 0xF072, Hex("0102")},
+        // Only the zone's last sequence can be deleted.
+        {"DeleteSeries", [] { return DeleteSeries(1, Dimmer12, 1, SimSequencePlaces, true); }, Dimmer12, 0xF072,
+         Hex("01") + char(SimSequencePlaces)},
         {"ModifySeries", [] { return ModifySeries(1, Dimmer12, 1, 2, 3, 4, 5); }, Dimmer12, 0x0018, Hex("0102030405")},
         {"ReadSeriesOfZone", [] { return ReadSeriesOfZone(1, 2, 1, Dimmer12, 133); }, Dimmer12, 0x0012, Hex("0102"),
          false, [=] { EXPECT_EQ(payloadOf("ShowSeries"), "01 02 03 04 05"); }},

@@ -3,6 +3,10 @@
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerLoad.h"
+#include "tools/busim/sim/zanSimItems.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include <initializer_list>
 #include <vector>
@@ -124,27 +128,104 @@ TRules RemarkRules(int channelNumberBytes)
             Write(0xF010, 0xF011, "chnremark", channelNumberBytes)};
 }
 
-// The sequence status of a zone: one bit a place, set while the sequence is in use.
+// The sequences of a zone: their count N (places 1..N without gaps; a zone never written has
+// SimSequencePlaces of them, all released) and one status bit a place, set while the sequence is in use.
+int SequenceCount(const TSimDevice& device, int zone)
+{
+    const QByteArray count = StoredOr(device, Slot("seqcount", zone), {});
+    return count.isEmpty() ? SimSequencePlaces : quint8(count[0]);
+}
+
 QByteArray& SequenceBits(TSimDevice& device, int zone)
 {
     QByteArray& bits = device.Memory[Slot("seqstatus", zone)];
-    if (bits.isEmpty())
-        bits = Zeros((SimSequencePlaces + 7) / 8);
+    bits = SimFitted(bits, (SequenceCount(device, zone) + 7) / 8, '\0');
     return bits;
 }
 
-TSimRule SequenceStatusChange(quint16 request, quint16 reply, bool inUse)
+bool IsSequenceInUse(TSimDevice& device, int zone, int place)
 {
-    return Built(request, reply, [inUse](TSimDevice& device, const TFrameView& frame) {
+    return (quint8(SequenceBits(device, zone)[(place - 1) / 8]) >> ((place - 1) % 8) & 1) != 0;
+}
+
+void SetSequenceInUse(TSimDevice& device, int zone, int place, bool inUse)
+{
+    QByteArray& bits = SequenceBits(device, zone);
+    const char mask = char(1 << ((place - 1) % 8));
+    char& byte = bits[(place - 1) / 8];
+    byte = inUse ? char(byte | mask) : char(byte & ~mask);
+}
+
+// A new count: the places above it are forgotten.
+void SetSequenceCount(TSimDevice& device, int zone, int count)
+{
+    for (int place = count + 1; place <= SequenceCount(device, zone); ++place)
+        SetSequenceInUse(device, zone, place, false);
+    device.Memory[Slot("seqcount", zone)] = QByteArray(1, char(count));
+    SequenceBits(device, zone);
+}
+
+// The sequences in use over all zones; each takes one place of the module's sequence memory.
+int SequencesInUse(TSimDevice& device)
+{
+    int used = 0;
+    for (int zone = 0; zone <= 255; ++zone)
+        if (device.Memory.count(Slot("seqstatus", zone)) != 0)
+            for (int place = 1; place <= SequenceCount(device, zone); ++place)
+                used += IsSequenceInUse(device, zone, place) ? 1 : 0;
+    return used;
+}
+
+int FreeSequencePlaces(TSimDevice& device)
+{
+    return std::max(SimSequenceMemory - SequencesInUse(device), 0);
+}
+
+const QByteArray Refused(1, char(0xF5));
+
+// Create: an existing place is taken into use again, place N + 1 makes the zone one longer; both need a free
+// place of the module. Delete: only the last place; it forgets what the sequence held. Release and resume:
+// the status bit of an existing place (a resume needs a free place).
+enum class TSequenceChange { Create, Delete, Release, Resume };
+
+TSimRule SequenceChange(quint16 request, quint16 reply, TSequenceChange change)
+{
+    return Built(request, reply, [change](TSimDevice& device, const TFrameView& frame) {
         const QByteArray payload = PayloadOf(frame);
         const int zone = ByteAt(payload, 0);
-        const int place = ByteAt(payload, 1) - 1;
-        if (place < 0 || place >= SimSequencePlaces)
-            return QByteArray(1, char(0xF5));
-        QByteArray& bits = SequenceBits(device, zone);
-        const char mask = char(1 << (place % 8));
-        bits[place / 8] = inUse ? char(bits[place / 8] | mask) : char(bits[place / 8] & ~mask);
-        return Done;
+        const int place = ByteAt(payload, 1);
+        const int count = SequenceCount(device, zone);
+        const bool exists = place >= 1 && place <= count;
+        switch (change) {
+        case TSequenceChange::Create:
+            if ((!exists && place != count + 1) || (!(exists && IsSequenceInUse(device, zone, place))
+                                                    && FreeSequencePlaces(device) == 0))
+                return Refused;
+            if (!exists)
+                SetSequenceCount(device, zone, place);
+            SetSequenceInUse(device, zone, place, true);
+            return Done;
+        case TSequenceChange::Delete:
+            if (place != count || count == 0)
+                return Refused;
+            SetSequenceCount(device, zone, count - 1);
+            for (const char* item : {"series", "seriesremark"})
+                device.Memory.erase(QByteArray(item) + char(zone) + char(place));
+            for (auto it = device.Memory.begin(); it != device.Memory.end();)
+                it = it->first.startsWith(QByteArray("step") + char(zone) + char(place)) && it->first.size() == 7
+                         ? device.Memory.erase(it)
+                         : std::next(it);
+            return Done;
+        case TSequenceChange::Release:
+        case TSequenceChange::Resume: {
+            const bool resume = change == TSequenceChange::Resume;
+            if (!exists || (resume && !IsSequenceInUse(device, zone, place) && FreeSequencePlaces(device) == 0))
+                return Refused;
+            SetSequenceInUse(device, zone, place, resume);
+            return Done;
+        }
+        }
+        return Refused;
     });
 }
 
@@ -154,12 +235,16 @@ TRules SequenceRules(int sceneBytes)
     return {Built(0xF067, 0xF068,
                   [](TSimDevice& device, const TFrameView& frame) {
                       const int zone = ByteAt(PayloadOf(frame), 0);
-                      return QByteArray(1, char(zone)) + char(SimSequencePlaces) + SequenceBits(device, zone);
+                      return QByteArray(1, char(zone)) + char(SequenceCount(device, zone)) + SequenceBits(device, zone);
                   }),
-            SequenceStatusChange(0xF069, 0xF06A, true),
-            SequenceStatusChange(0xF06B, 0xF06C, false),
-            SequenceStatusChange(0xF06E, 0xF06F, true),
-            SequenceStatusChange(0xF072, 0xF073, false),
+            SequenceChange(0xF069, 0xF06A, TSequenceChange::Create),
+            SequenceChange(0xF06B, 0xF06C, TSequenceChange::Release),
+            SequenceChange(0xF06E, 0xF06F, TSequenceChange::Resume),
+            SequenceChange(0xF072, 0xF073, TSequenceChange::Delete),
+            Built(0xF070, 0xF071,
+                  [](TSimDevice& device, const TFrameView&) {
+                      return QByteArray(1, char(FreeSequencePlaces(device)));
+                  }),
             Read(0x0012, 0x0013, "series", 2, QByteArray("\x01\x00\x01", 3)),
             WithoutKey(Write(0x0018, 0x0019, "series", 2)),
             Read(0x0014, 0x0015, "step", 3, Zeros(sceneBytes + 2)),
@@ -297,7 +382,9 @@ TRules HotelRules(int channels)
         Write(0xE807, 0xE808, "curtainstart", 1),
         WithoutKey(Read(0xE809, 0xE80A, "curtainclose", 1, Zeros(2))),
         Write(0xE80B, 0xE80C, "curtainclose", 1),
-        Answer(0xE804, 0xE805, QByteArray("\x01\x00\x1E", 3)),
+        // The curtain's run time in seconds (high byte first), written by 0xE802 and answered to the status read.
+        Write(0xE802, 0xE803, "curtainrun", 1),
+        Read(0xE804, 0xE805, "curtainrun", 1, QByteArray("\x00\x1E", 2)),
         Read(0xE3E2, 0xE3E3, "curtainstatus", 1, Zeros(1)),
         Built(0xE3E0, 0xE3E1,
               [](TSimDevice& device, const TFrameView& frame) {

@@ -20,5 +20,9 @@
 // them.
 void RegisterSimDimmerKinds();
 
-// Sequence places a simulated module keeps per zone.
+// Sequences of a zone a simulated module has before any is created or deleted (all released). A zone keeps
+// its count N: 0xF069 creates N + 1 (or takes an existing place into use), 0xF072 deletes only the last,
+// 0xF06B / 0xF06E release and resume a place, 0xF068 reports N and the status bits.
 constexpr int SimSequencePlaces = 8;
+// Sequences in use a simulated module holds over all its zones; 0xF070 -> 0xF071 answers what is left.
+constexpr int SimSequenceMemory = 32;
