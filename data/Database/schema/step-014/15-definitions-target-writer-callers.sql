@@ -6,4 +6,4 @@
 
 insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, DescribeInEng, DeviceArea, MaxValue, PicName) values
   (899, '电压监测电能表', 'Voltage monitoring meter', '电压监测电能表 (六种报警情况)', 'Voltage monitoring energy meter (six alarm conditions)', 19, 0, ''),
-  (1040, '新型EIB转换器', 'EIB converter (new)', '新型EIB转换器 (场景目标)', 'EIB converter of the new type (scene targets)', 27, 0, '');
+  (1040, '新型EIB转换器', 'New EIB converter', '新型EIB转换器 (场景目标)', 'EIB converter of the new type (scene targets)', 27, 0, '');
