@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitModifilyWarnInfo.h"
 #include "devices/dimmer/unitModifilyloadTime.h"
+#include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
 #include "devices/dimmer/zanDimmerState.h"
 #include "comm/zanReplyWait.h"
@@ -13,7 +14,6 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanQuietly.h"
@@ -32,14 +32,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("frmModifilyHuilu");
 constexpr int PasswordLength = 11;
 constexpr int WarningFlags = 3;
-
-QString Text(const char* key)
-{
-    return GetLanguageText(Section, QString::fromLatin1(key));
-}
 
 // Re-enables a button however the handler ends.
 class TButtonHold {
@@ -64,16 +58,9 @@ bool IsCurrentInitPassword(const QString& typed)
 }
 
 TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
-    : TZanFormOf<QDialog>(owner, QString::fromLatin1(ModifilyHuiluFormName))
+    : TZanFormOf<QDialog>(owner, QString::fromLatin1(ModifilyHuiluFormName)), TCircuitDeviceHeader(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblCurSubNetID = NewControl<QLabel>("lblCurSubNetID", grpDeviceInfo);
-    lblCurSubNetIDValue = NewControl<QLabel>("lblCurSubNetIDValue", grpDeviceInfo);
-    lblCurDeviceID = NewControl<QLabel>("lblCurDeviceID", grpDeviceInfo);
-    lblCurDeviceIDValue = NewControl<QLabel>("lblCurDeviceIDValue", grpDeviceInfo);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
     gbHuiluInfo = NewControl<QGroupBox>("gbHuiluInfo", this);
     strgrdInfo = NewControl<TZanStringGrid>("strgrdInfo", gbHuiluInfo);
     gbWarnInfo = NewControl<QGroupBox>("gbWarnInfo", this);
@@ -116,13 +103,16 @@ TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
     btnModifilyInfo->hide();
     gbModfilyTime->hide();
     Quietly([this] {
-        QSqlQuery query(PublicConnection);
-        cboAddItemOnQuery(query, cboWarnmode,
-                          QStringLiteral("select %1 as Remark from tmpWarnMode order by ID").arg(LanguageNoteColumn()),
-                          QStringLiteral("Remark"), QString(), QString(), false);
+        // Silently: a project without the table lists nothing.
+        for (const QVariantList& row :
+             ReadQueRows(QStringLiteral("select %1 as Remark from tmpWarnMode order by ID").arg(LanguageNoteColumn()), {}))
+            cboWarnmode->addItem(row.value(0).toString());
         cboWarnmode->setCurrentIndex(-1);
     });
-    Quietly([this] { LayOutGridColumns(strgrdInfo, {0.12, 0.2, 0.2, 0.4}); });
+    Quietly([this] {
+        LayOutGridColumns(strgrdInfo, {0.12, 0.2, 0.2, 0.4});
+        LayOutWarnGrid();
+    });
 
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmReflush->popup(mapToGlobal(at)); });
@@ -137,12 +127,12 @@ TfrmModifilyHuilu::TfrmModifilyHuilu(QWidget* owner)
 
 void TfrmModifilyHuilu::SetFormCaptions()
 {
-    setWindowTitle(Text("00004"));
-    N1->setText(Text("00029"));
-    strgrdInfo->SetCells(1, 0, Text("00025"));
-    strgrdInfo->SetCells(InfoCircuitCol, 0, Text("00020"));
-    strgrdInfo->SetCells(InfoValueCol, 0, Text("00026"));
-    strgrdInfo->SetCells(InfoDurationCol, 0, Text("00027"));
+    setWindowTitle(GetLanguageText("frmModifilyHuilu", "00004"));
+    N1->setText(GetLanguageText("frmModifilyHuilu", "00029"));
+    strgrdInfo->SetCells(1, 0, GetLanguageText("frmModifilyHuilu", "00025"));
+    strgrdInfo->SetCells(InfoCircuitCol, 0, GetLanguageText("frmModifilyHuilu", "00020"));
+    strgrdInfo->SetCells(InfoValueCol, 0, GetLanguageText("frmModifilyHuilu", "00026"));
+    strgrdInfo->SetCells(InfoDurationCol, 0, GetLanguageText("frmModifilyHuilu", "00027"));
 }
 
 bool TfrmModifilyHuilu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
@@ -152,9 +142,7 @@ bool TfrmModifilyHuilu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID,
     DeviceID = deviceID;
     Model = model;
     DeviceType = deviceType;
-    lblCurSubNetIDValue->setText(QString::number(subNetID));
-    lblCurDeviceIDValue->setText(QString::number(deviceID));
-    lblDeviceTypeValue->setText(model);
+    ShowDevice(subNetID, deviceID, model);
     Quietly([this] { ReadCircuitInfo(); });
     return true;
 }
@@ -200,12 +188,12 @@ void TfrmModifilyHuilu::LayOutMaxMin(int mode, int circuits)
 {
     strgrdMaxMin->SetColCount(StateColumn(mode) + 1);
     strgrdMaxMin->SetRowCount(std::max(2, circuits + 1));
-    strgrdMaxMin->SetCells(1, 0, Text("00020"));
+    strgrdMaxMin->SetCells(1, 0, GetLanguageText("frmModifilyHuilu", "00020"));
     if (mode >= 2)
-        strgrdMaxMin->SetCells(TfrmModifilyWarnInfo::MaxCol, 0, Text("00021"));
+        strgrdMaxMin->SetCells(TfrmModifilyWarnInfo::MaxCol, 0, GetLanguageText("frmModifilyHuilu", "00021"));
     if (mode == 3)
-        strgrdMaxMin->SetCells(TfrmModifilyWarnInfo::MinCol, 0, Text("00022"));
-    strgrdMaxMin->SetCells(StateColumn(mode), 0, Text("00023"));
+        strgrdMaxMin->SetCells(TfrmModifilyWarnInfo::MinCol, 0, GetLanguageText("frmModifilyHuilu", "00022"));
+    strgrdMaxMin->SetCells(StateColumn(mode), 0, GetLanguageText("frmModifilyHuilu", "00023"));
     if (mode == 1)
         LayOutGridColumns(strgrdMaxMin, {0.2, 0.28});
     else if (mode == 2)
@@ -227,7 +215,7 @@ void TfrmModifilyHuilu::cboWarnmodeClick()
     const TWaitCursor hourglass;
     Quietly([this] {
         if (cboWarnmode->currentText().isEmpty()) {
-            ShowMessageBox(Text("00024"));
+            ShowMessageBox(GetLanguageText("frmModifilyHuilu", "00024"));
             return;
         }
         CurWarnMode = ChosenModeID();
@@ -252,15 +240,20 @@ void TfrmModifilyHuilu::btnReadCurWarnClick()
     Quietly([this] { ReadCurrentWarnings(); });
 }
 
-void TfrmModifilyHuilu::ReadCurrentWarnings()
+void TfrmModifilyHuilu::LayOutWarnGrid()
 {
     strgrdWarnMode->SetColCount(5);
     strgrdWarnMode->SetRowCount(std::max(2, CircuitCount + 1));
-    strgrdWarnMode->SetCells(1, 0, Text("00001"));
+    strgrdWarnMode->SetCells(1, 0, GetLanguageText("frmModifilyHuilu", "00001"));
     strgrdWarnMode->SetCells(2, 0, GetLanguageText("frmModifilyWarnInfoOne", "00009"));
     strgrdWarnMode->SetCells(3, 0, GetLanguageText("frmModifilyWarnInfoOne", "00015"));
     strgrdWarnMode->SetCells(4, 0, GetLanguageText("frmModifilyWarnInfoOne", "00016"));
     LayOutGridColumns(strgrdWarnMode, {0.12, 0.25, 0.2, 0.41});
+}
+
+void TfrmModifilyHuilu::ReadCurrentWarnings()
+{
+    LayOutWarnGrid();
     if (!ReadCurWarn(SubNetID, DeviceID))
         return;
     const int circuits = std::min(int(LoadWarnMode), int(LoadWarnStates.size()));
@@ -270,7 +263,7 @@ void TfrmModifilyHuilu::ReadCurrentWarnings()
         const quint8 status = LoadWarnStates[std::size_t(c - 1)];
         strgrdWarnMode->SetCells(1, c, QString::number(c));
         for (int flag = 0; flag < WarningFlags; ++flag)
-            strgrdWarnMode->SetCells(2 + flag, c, (status >> flag & 1) ? Text("00030") : Text("00002"));
+            strgrdWarnMode->SetCells(2 + flag, c, (status >> flag & 1) ? GetLanguageText("frmModifilyHuilu", "00030") : GetLanguageText("frmModifilyHuilu", "00002"));
     }
 }
 

@@ -7,6 +7,7 @@
 // module's current measurement (0xE0DE); the project keeps only the password's hash (tblCurrentInitPassword).
 
 #include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitCircuitDeviceHeader.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>
@@ -20,7 +21,10 @@ class QAction;
 class QPushButton;
 class TZanStringGrid;
 
-class TfrmModifilyHuilu final : public TZanFormOf<QDialog>, public IModifilyHuiluEntry, public ICircuitMonitorView {
+class TfrmModifilyHuilu final : public TZanFormOf<QDialog>,
+                                public TCircuitDeviceHeader,
+                                public IModifilyHuiluEntry,
+                                public ICircuitMonitorView {
     Q_OBJECT
 public:
     // Columns of strgrdInfo.
@@ -44,13 +48,6 @@ public:
     int CurWarnMode = 0;
     bool IsCurWarnRead = false;
 
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblCurSubNetID;
-    QLabel* lblCurSubNetIDValue;
-    QLabel* lblCurDeviceID;
-    QLabel* lblCurDeviceIDValue;
-    QLabel* lblDeviceType;
-    QLabel* lblDeviceTypeValue;
     QGroupBox* gbHuiluInfo;
     TZanStringGrid* strgrdInfo;
     QGroupBox* gbWarnInfo;
@@ -89,6 +86,7 @@ protected:
 private:
     void ReadCircuitInfo();
     void ReadCurrentWarnings();
+    void LayOutWarnGrid();
     void LayOutMaxMin(int mode, int circuits);
     int ChosenModeID() const;
 };

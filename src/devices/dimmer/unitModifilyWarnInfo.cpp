@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitModifilyHuilu.h"
 #include "devices/dimmer/unitQueDialogLinks.h"
+#include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueWarn.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -10,7 +11,6 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
@@ -28,14 +28,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("frmModifilyWarnInfoOne");
 constexpr double LimitAmperes = 20.0;
 constexpr int WarnStateOn = 1;
-
-QString Text(const char* key)
-{
-    return GetLanguageText(Section, QString::fromLatin1(key));
-}
 
 quint8 WarnStateID(const QString& note)
 {
@@ -47,11 +41,6 @@ quint8 WarnStateID(const QString& note)
 char TenthsByte(const QString& cell)
 {
     return char(quint8(std::clamp(std::lround(cell.trimmed().toDouble() * 10), 0L, 255L)));
-}
-
-TfrmModifilyHuilu* OpenMonitor()
-{
-    return dynamic_cast<TfrmModifilyHuilu*>(FindForm(QString::fromLatin1(ModifilyHuiluFormName)));
 }
 
 } // namespace
@@ -67,8 +56,8 @@ QByteArray CircuitWarnBits(const std::vector<bool>& warned, int byteCount)
     return bits;
 }
 
-TDecimalKeyFilter::TDecimalKeyFilter(QLineEdit* edit, const char* section, const char* key)
-    : QObject(edit), edit_(edit), section_(section), key_(key)
+TDecimalKeyFilter::TDecimalKeyFilter(QLineEdit* edit, std::function<QString()> message)
+    : QObject(edit), edit_(edit), message_(std::move(message))
 {
     edit->installEventFilter(this);
 }
@@ -82,22 +71,15 @@ bool TDecimalKeyFilter::eventFilter(QObject* watched, QEvent* event)
     // Keys that type nothing (arrows, shift, ...) are not key presses of a character.
     if (text.isEmpty() || key->key() == Qt::Key_Backspace || text == QStringLiteral(".") || text.at(0).isDigit())
         return false;
-    ShowMessageBox(GetLanguageText(QString::fromLatin1(section_), QString::fromLatin1(key_)));
+    ShowMessageBox(message_());
     edit_->setText(QStringLiteral("0"));
     return true;
 }
 
 TfrmModifilyWarnInfo::TfrmModifilyWarnInfo(QWidget* owner, const QString& formName, int mode)
-    : TZanFormOf<QDialog>(owner, formName), mode_(mode)
+    : TZanFormOf<QDialog>(owner, formName), TCircuitDeviceHeader(this), mode_(mode)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblCurSubNetID = NewControl<QLabel>("lblCurSubNetID", grpDeviceInfo);
-    lblCurSubNetIDValue = NewControl<QLabel>("lblCurSubNetIDValue", grpDeviceInfo);
-    lblCurDeviceID = NewControl<QLabel>("lblCurDeviceID", grpDeviceInfo);
-    lblCurDeviceIDValue = NewControl<QLabel>("lblCurDeviceIDValue", grpDeviceInfo);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
     gbWarnInfo = NewControl<QGroupBox>("gbWarnInfo", this);
     strgrdMaxMin = NewControl<TZanStringGrid>("strgrdMaxMin", gbWarnInfo);
     strgrdMaxMin->SetEditing(false);
@@ -120,10 +102,10 @@ TfrmModifilyWarnInfo::TfrmModifilyWarnInfo(QWidget* owner, const QString& formNa
 
     CreateForm();
     Quietly([this] {
-        QSqlQuery query(PublicConnection);
-        cboAddItemOnQuery(query, cboWarnState,
-                          QStringLiteral("select %1 as Remark from tmpWarnState order by ID").arg(LanguageNoteColumn()),
-                          QStringLiteral("Remark"), QString(), QString(), false);
+        // Silently: a project without the table lists nothing.
+        for (const QVariantList& row :
+             ReadQueRows(QStringLiteral("select %1 as Remark from tmpWarnState order by ID").arg(LanguageNoteColumn()), {}))
+            cboWarnState->addItem(row.value(0).toString());
     });
     Quietly([this] {
         if (mode_ == 1)
@@ -145,7 +127,7 @@ TfrmModifilyWarnInfo::TfrmModifilyWarnInfo(QWidget* owner, const QString& formNa
     int col = MaxCol;
     for (const auto& [edit, sync] : limits) {
         if (edit) {
-            new TDecimalKeyFilter(edit, "frmModifilyWarnInfoOne", "00022");
+            new TDecimalKeyFilter(edit, [] { return GetLanguageText("frmModifilyWarnInfoOne", "00022"); });
             connect(edit, &QLineEdit::textChanged, this,
                     [this, edit = edit, sync = sync, col] { editLimitChange(edit, sync, col); });
             new TEditorExitFilter(edit, [this, edit = edit, col] { editLimitExit(edit, col); });
@@ -158,13 +140,13 @@ TfrmModifilyWarnInfo::TfrmModifilyWarnInfo(QWidget* owner, const QString& formNa
 
 void TfrmModifilyWarnInfo::SetFormCaptions()
 {
-    setWindowTitle(Text("00000"));
-    strgrdMaxMin->SetCells(CircuitCol, 0, Text("00018"));
+    setWindowTitle(GetLanguageText("frmModifilyWarnInfoOne", "00000"));
+    strgrdMaxMin->SetCells(CircuitCol, 0, GetLanguageText("frmModifilyWarnInfoOne", "00018"));
     if (mode_ >= 2)
-        strgrdMaxMin->SetCells(MaxCol, 0, Text("00019"));
+        strgrdMaxMin->SetCells(MaxCol, 0, GetLanguageText("frmModifilyWarnInfoOne", "00019"));
     if (mode_ == 3)
-        strgrdMaxMin->SetCells(MinCol, 0, Text("00020"));
-    strgrdMaxMin->SetCells(StateCol(), 0, Text("00021"));
+        strgrdMaxMin->SetCells(MinCol, 0, GetLanguageText("frmModifilyWarnInfoOne", "00020"));
+    strgrdMaxMin->SetCells(StateCol(), 0, GetLanguageText("frmModifilyWarnInfoOne", "00021"));
 }
 
 bool TfrmModifilyWarnInfo::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model,
@@ -173,11 +155,9 @@ bool TfrmModifilyWarnInfo::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 device
     subNetID_ = subNetID;
     deviceID_ = deviceID;
     circuits_ = std::max(0, circuits);
-    lblCurSubNetIDValue->setText(QString::number(subNetID));
-    lblCurDeviceIDValue->setText(QString::number(deviceID));
-    lblDeviceTypeValue->setText(model);
+    ShowDevice(subNetID, deviceID, model);
     strgrdMaxMin->SetRowCount(std::max(2, circuits_ + 1));
-    if (const TfrmModifilyHuilu* monitor = OpenMonitor()) {
+    if (const TfrmModifilyHuilu* monitor = OpenCircuitMonitor()) {
         for (int row = 1; row <= circuits_ && row < monitor->strgrdMaxMin->RowCount(); ++row)
             for (int col = CircuitCol; col <= StateCol(); ++col)
                 strgrdMaxMin->SetCells(col, row, monitor->strgrdMaxMin->Cells(col, row));
@@ -266,7 +246,7 @@ void TfrmModifilyWarnInfo::editLimitExit(QLineEdit* edit, int col)
     bool isNumber = false;
     const double amperes = text.toDouble(&isNumber);
     if (!isNumber || !IsLimitAccepted(amperes)) {
-        ShowMessageBox(Text("00022"));
+        ShowMessageBox(GetLanguageText("frmModifilyWarnInfoOne", "00022"));
         edit->setText(QStringLiteral("0"));
         return;
     }
@@ -324,7 +304,7 @@ void TfrmModifilyWarnInfo::btnModifilyInfoClick()
         ShowErrorBox(e, QStringLiteral("(btnModifilyInfoClick)"));
     }
     if (saved) {
-        if (TfrmModifilyHuilu* monitor = OpenMonitor()) {
+        if (TfrmModifilyHuilu* monitor = OpenCircuitMonitor()) {
             for (int row = 1; row <= circuits_ && row < monitor->strgrdMaxMin->RowCount(); ++row)
                 for (int col = MaxCol; col <= StateCol(); ++col)
                     monitor->strgrdMaxMin->SetCells(col, row, strgrdMaxMin->Cells(col, row));

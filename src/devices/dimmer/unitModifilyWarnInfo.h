@@ -6,11 +6,14 @@
 // significant byte first, the limits in tenths); when the module answered, the copy goes back into the monitor.
 // The dialog stays open after a save. Dialog Two takes limits up to 20.0 A, dialog Three below 20 A.
 
+#include "devices/dimmer/unitCircuitDeviceHeader.h"
 #include "ui/zanForm.h"
 
 #include <QByteArray>
 #include <QDialog>
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -21,7 +24,7 @@ class QLineEdit;
 class QPushButton;
 class TZanStringGrid;
 
-class TfrmModifilyWarnInfo : public TZanFormOf<QDialog> {
+class TfrmModifilyWarnInfo : public TZanFormOf<QDialog>, public TCircuitDeviceHeader {
     Q_OBJECT
 public:
     static constexpr int CircuitCol = 1;
@@ -33,13 +36,6 @@ public:
     int Mode() const { return mode_; }
     int StateCol() const { return mode_ + 1; }
 
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblCurSubNetID;
-    QLabel* lblCurSubNetIDValue;
-    QLabel* lblCurDeviceID;
-    QLabel* lblCurDeviceIDValue;
-    QLabel* lblDeviceType;
-    QLabel* lblDeviceTypeValue;
     QGroupBox* gbWarnInfo;
     TZanStringGrid* strgrdMaxMin;
     QComboBox* cboWarnState;
@@ -94,17 +90,16 @@ public:
 // the last byte holds circuits 1 to 8.
 QByteArray CircuitWarnBits(const std::vector<bool>& warned, int byteCount);
 
-// Discards every key but the digits, "." and backspace in an edit: the text of `key` of section `section` in a
-// plain message box, and the edit becomes "0".
+// Discards every key but the digits, "." and backspace in an edit: the message in a plain message box, and the
+// edit becomes "0".
 class TDecimalKeyFilter final : public QObject {
 public:
-    TDecimalKeyFilter(QLineEdit* edit, const char* section, const char* key);
+    TDecimalKeyFilter(QLineEdit* edit, std::function<QString()> message);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* edit_;
-    const char* section_;
-    const char* key_;
+    std::function<QString()> message_;
 };
 
 // Registers the three dialogs.

@@ -23,14 +23,8 @@
 
 namespace {
 
-const QString Section = QStringLiteral("frmModifilyloadTime");
 // The largest duration a module keeps is one below the 32-bit maximum.
 constexpr quint64 DurationLimit = 4294967295ULL;
-
-QString Text(const char* key)
-{
-    return GetLanguageText(Section, QString::fromLatin1(key));
-}
 
 std::optional<quint64> WholeNumber(const QString& text)
 {
@@ -39,23 +33,12 @@ std::optional<quint64> WholeNumber(const QString& text)
     return isNumber ? std::optional<quint64>(value) : std::nullopt;
 }
 
-TfrmModifilyHuilu* OpenMonitor()
-{
-    return dynamic_cast<TfrmModifilyHuilu*>(FindForm(QString::fromLatin1(ModifilyHuiluFormName)));
-}
-
 } // namespace
 
-TfrmModifilyloadTime::TfrmModifilyloadTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QStringLiteral("frmModifilyloadTime"))
+TfrmModifilyloadTime::TfrmModifilyloadTime(QWidget* owner)
+    : TZanFormOf<QDialog>(owner, QStringLiteral("frmModifilyloadTime")), TCircuitDeviceHeader(this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblCurSubNetID = NewControl<QLabel>("lblCurSubNetID", grpDeviceInfo);
-    lblCurSubNetIDValue = NewControl<QLabel>("lblCurSubNetIDValue", grpDeviceInfo);
-    lblCurDeviceID = NewControl<QLabel>("lblCurDeviceID", grpDeviceInfo);
-    lblCurDeviceIDValue = NewControl<QLabel>("lblCurDeviceIDValue", grpDeviceInfo);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
     gbTime = NewControl<QGroupBox>("gbTime", this);
     strgrdInfo = NewControl<TZanStringGrid>("strgrdInfo", gbTime);
     strgrdInfo->SetEditing(false);
@@ -76,7 +59,7 @@ TfrmModifilyloadTime::TfrmModifilyloadTime(QWidget* owner) : TZanFormOf<QDialog>
             [this](int row) { strgrdInfoSelectCell(strgrdInfo->GridRow(row)); });
     connect(strgrdInfo, &QTableWidget::cellClicked, this,
             [this](int row) { strgrdInfoSelectCell(strgrdInfo->GridRow(row)); });
-    new TDecimalKeyFilter(editTime, "frmModifilyloadTime", "00009");
+    new TDecimalKeyFilter(editTime, [] { return GetLanguageText("frmModifilyloadTime", "00009"); });
     new TEditorExitFilter(editTime, [this] { editTimeExit(); });
     connect(btnModfilyTime, &QPushButton::clicked, this, [this] { btnModfilyTimeClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
@@ -84,24 +67,22 @@ TfrmModifilyloadTime::TfrmModifilyloadTime(QWidget* owner) : TZanFormOf<QDialog>
 
 void TfrmModifilyloadTime::SetFormCaptions()
 {
-    setWindowTitle(Text("00000"));
-    strgrdInfo->SetCells(CircuitCol, 0, Text("00012"));
-    strgrdInfo->SetCells(DurationCol, 0, Text("00014"));
+    setWindowTitle(GetLanguageText("frmModifilyloadTime", "00000"));
+    strgrdInfo->SetCells(CircuitCol, 0, GetLanguageText("frmModifilyloadTime", "00012"));
+    strgrdInfo->SetCells(DurationCol, 0, GetLanguageText("frmModifilyloadTime", "00014"));
 }
 
 bool TfrmModifilyloadTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model,
                                                   int circuits)
 {
-    const TfrmModifilyHuilu* monitor = OpenMonitor();
+    const TfrmModifilyHuilu* monitor = OpenCircuitMonitor();
     if (!monitor)
         return false;
     isEntering_ = true;
     subNetID_ = subNetID;
     deviceID_ = deviceID;
     circuits_ = std::max(0, circuits);
-    lblCurSubNetIDValue->setText(QString::number(subNetID));
-    lblCurDeviceIDValue->setText(QString::number(deviceID));
-    lblDeviceTypeValue->setText(model);
+    ShowDevice(subNetID, deviceID, model);
     // A duration the monitor could not read leaves the dialog closed.
     for (int row = 1; row <= circuits_; ++row)
         if (!WholeNumber(monitor->strgrdInfo->Cells(TfrmModifilyHuilu::InfoDurationCol, row))) {
@@ -148,7 +129,7 @@ void TfrmModifilyloadTime::editTimeExit()
         return;
     const std::optional<quint64> value = WholeNumber(text);
     if (!value || *value >= DurationLimit) {
-        ShowMessageBox(Text("00010"));
+        ShowMessageBox(GetLanguageText("frmModifilyloadTime", "00010"));
         editTime->setText(QStringLiteral("0"));
         editTime->setFocus();
         return;
@@ -177,7 +158,7 @@ bool TfrmModifilyloadTime::Save()
 
 void TfrmModifilyloadTime::btnModfilyTimeClick()
 {
-    if (!AskYesNo(this, Text("00015"), windowTitle())) {
+    if (!AskYesNo(this, GetLanguageText("frmModifilyloadTime", "00015"), windowTitle())) {
         for (int row = 1; row <= circuits_ && row < int(atEntry_.size()); ++row)
             strgrdInfo->SetCells(DurationCol, row, atEntry_[std::size_t(row)]);
         if (!editTime->isHidden() && curRow_ != 0)
@@ -195,7 +176,7 @@ void TfrmModifilyloadTime::btnModfilyTimeClick()
         ShowErrorBox(e, QStringLiteral("(btnModfilyTimeClick)"));
     }
     if (saved) {
-        if (TfrmModifilyHuilu* monitor = OpenMonitor()) {
+        if (TfrmModifilyHuilu* monitor = OpenCircuitMonitor()) {
             for (int row = 1; row <= circuits_ && row < monitor->strgrdInfo->RowCount(); ++row) {
                 monitor->strgrdInfo->SetCells(TfrmModifilyHuilu::InfoCircuitCol, row, strgrdInfo->Cells(CircuitCol, row));
                 monitor->strgrdInfo->SetCells(TfrmModifilyHuilu::InfoDurationCol, row,

@@ -4,6 +4,7 @@
 // opened with) and then writes every circuit with ModifyLoadTime, stopping at the first unanswered one. When all
 // were answered, the monitor's grid shows the new durations.
 
+#include "devices/dimmer/unitCircuitDeviceHeader.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class TZanStringGrid;
 
-class TfrmModifilyloadTime final : public TZanFormOf<QDialog> {
+class TfrmModifilyloadTime final : public TZanFormOf<QDialog>, public TCircuitDeviceHeader {
     Q_OBJECT
 public:
     static constexpr int CircuitCol = 1;
@@ -28,13 +29,6 @@ public:
     bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model,
                                 int circuits);
 
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblCurSubNetID;
-    QLabel* lblCurSubNetIDValue;
-    QLabel* lblCurDeviceID;
-    QLabel* lblCurDeviceIDValue;
-    QLabel* lblDeviceType;
-    QLabel* lblDeviceTypeValue;
     QGroupBox* gbTime;
     TZanStringGrid* strgrdInfo;
     QLineEdit* editTime;

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString Section = QStringLiteral("frmViewLoadPst");
 constexpr int MaxAddress = 254;
 constexpr int MaxChannel = 255;   // also: every channel
 constexpr int MinInterval = 2;
@@ -39,11 +38,6 @@ constexpr int MsPerSecond = 1000;
 constexpr quint8 LevelOn = 100;
 constexpr quint8 LevelOff = 0;
 constexpr int RemarkBytes = 20;
-
-QString Text(const char* key)
-{
-    return GetLanguageText(Section, QString::fromLatin1(key));
-}
 
 // The checked number of a field (the address check has accepted it; "N/A" passes the check but is no address).
 std::optional<int> CheckedNumber(const QString& text, int minimum, int maximum)
@@ -113,7 +107,7 @@ TfrmViewLoadPst::TfrmViewLoadPst(QWidget* owner) : TZanFormOf<QDialog>(owner, Vi
     CreateForm(false);
     LoadFormIcon(this, QStringLiteral("Light4.ico"));
     ClearSwitchState();
-    stxt->setText(Text("00014"));
+    stxt->setText(GetLanguageText("frmViewLoadPst", "00014"));
 
     connect(editSubNetID, &QLineEdit::textChanged, this, [this] { editSubNetIDChange(); });
     connect(editDeviceID, &QLineEdit::textChanged, this, [this] { editDeviceIDChange(); });
@@ -138,7 +132,7 @@ TfrmViewLoadPst::TfrmViewLoadPst(QWidget* owner) : TZanFormOf<QDialog>(owner, Vi
 
 void TfrmViewLoadPst::SetFormCaptions()
 {
-    setWindowTitle(Text("00000"));
+    setWindowTitle(GetLanguageText("frmViewLoadPst", "00000"));
 }
 
 // The stored address and interval; an interval outside 2..60 s opens as 2 s.
@@ -255,12 +249,12 @@ void TfrmViewLoadPst::editIntervalChange()
 
 // ---- Switching ------------------------------------------------------------------------------------------------
 
-void TfrmViewLoadPst::ShowStatus(const char* key)
+void TfrmViewLoadPst::ShowStatus(const QString& action)
 {
-    stxt->setText(Text(key) + QStringLiteral("(") + GetLanguageText(QStringLiteral("public"), QStringLiteral("99804"))
+    stxt->setText(action + QStringLiteral("(") + GetLanguageText(QStringLiteral("public"), QStringLiteral("99804"))
                   + QString::number(TestSubNetID) + QStringLiteral(",")
                   + GetLanguageText(QStringLiteral("public"), QStringLiteral("99805")) + QString::number(TestDeviceID)
-                  + QStringLiteral(",") + Text("00007") + QString::number(TestChannel) + QStringLiteral(")"));
+                  + QStringLiteral(",") + GetLanguageText("frmViewLoadPst", "00007") + QString::number(TestChannel) + QStringLiteral(")"));
 }
 
 void TfrmViewLoadPst::ShowSwitched(bool on)
@@ -278,7 +272,7 @@ void TfrmViewLoadPst::ClearSwitchState()
 void TfrmViewLoadPst::StopStep()
 {
     tim->stop();
-    ShowStatus("00018");
+    ShowStatus(GetLanguageText("frmViewLoadPst", "00018"));
 }
 
 void TfrmViewLoadPst::BitBtn1Click()
@@ -313,7 +307,7 @@ void TfrmViewLoadPst::timTimer()
     if (SetSingleChannel(TestSubNetID, TestDeviceID, TestChannel, on ? LevelOn : LevelOff, true, true)) {
         if (!closePending_)
             tim->start();
-        ShowStatus("00015");
+        ShowStatus(GetLanguageText("frmViewLoadPst", "00015"));
         ShowSwitched(on);
     } else {
         StopStep();
@@ -333,7 +327,7 @@ void TfrmViewLoadPst::bitbtnCloseAllLoadClick()
     const TBusyHold hold(busy_);
     if (SetSingleChannel(TestSubNetID, TestDeviceID, TestChannel, LevelOff, true, true)) {
         tim->stop();
-        ShowStatus("00016");
+        ShowStatus(GetLanguageText("frmViewLoadPst", "00016"));
         ShowSwitched(false);
     } else {
         StopStep();
@@ -349,7 +343,7 @@ void TfrmViewLoadPst::bitbtnSaveClick()
         return;
     if (ExecSQL(QStringLiteral("update tblTestCMDAddr set SubNetIDLoadout=?, DeviceIDLoadout=?, ChnsIDLoadout=?"),
                 {TestSubNetID, TestDeviceID, TestChannel}))
-        ShowMessageBox(Text("00017"));
+        ShowMessageBox(GetLanguageText("frmViewLoadPst", "00017"));
 }
 
 void TfrmViewLoadPst::bitbtnSaveIntervalClick()
@@ -366,7 +360,7 @@ void TfrmViewLoadPst::bitbtnSaveIntervalClick()
     const int seconds = *TextToInt(text);
     ExecSQL(QStringLiteral("update tblTestCMDAddr set IntervalOfLoadOutput=?"), {seconds});
     tim->setInterval(seconds * MsPerSecond);
-    ShowMessageBox(Text("00017"));
+    ShowMessageBox(GetLanguageText("frmViewLoadPst", "00017"));
 }
 
 // ---- Channel remark -------------------------------------------------------------------------------------------
@@ -396,7 +390,7 @@ void TfrmViewLoadPst::bitbtnModifyChnsRemarkClick()
         const TWaitCursor hourglass;
         Quietly([this] {
             if (ModifyChnsRemark(TestSubNetID, TestDeviceID, TestChannel, editChnsRemark->text(), false))
-                ShowMessageBox(Text("00017"));
+                ShowMessageBox(GetLanguageText("frmViewLoadPst", "00017"));
         });
     }
     bitbtnModifyChnsRemark->setEnabled(true);

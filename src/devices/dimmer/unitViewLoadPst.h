@@ -96,7 +96,7 @@ private:
     void StopStep();
     void ShowSwitched(bool on);
     void ClearSwitchState();
-    void ShowStatus(const char* key);
+    void ShowStatus(const QString& action);   // the action's text, then the address
     void SwitchOffOnClosing();
 
     int timTag_ = 0;
