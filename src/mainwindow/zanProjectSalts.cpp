@@ -10,7 +10,8 @@
 
 namespace {
 
-// The service password the MAC editor has always been unlocked with; the project keeps only its hash.
+// The service password the MAC editor has always been unlocked with (the circuit monitors' restart of the
+// current measurement has the same one); the project keeps only its hashes.
 const QString ShippedMACServicePassword = QStringLiteral("58417760495");
 
 // The first row's first column, or an empty text.
@@ -43,7 +44,9 @@ bool GiveShippedSecretsOwnSalts()
                           QStringLiteral("update tblRight set PSW=? where UserName=?"), {offered});
             return accountDone
                    && Resalt(FirstValue(QStringLiteral("select PSW from tblMACModifyPassword limit 1")),
-                             ShippedMACServicePassword, QStringLiteral("update tblMACModifyPassword set PSW=?"), {});
+                             ShippedMACServicePassword, QStringLiteral("update tblMACModifyPassword set PSW=?"), {})
+                   && Resalt(FirstValue(QStringLiteral("select PSW from tblCurrentInitPassword limit 1")),
+                             ShippedMACServicePassword, QStringLiteral("update tblCurrentInitPassword set PSW=?"), {});
         });
     } catch (const std::exception&) {
         return false;

@@ -17,6 +17,7 @@ const QString ServicePassword = QStringLiteral("58417760495");
 struct TSecrets {
     QString Account;   // the offered account's stored hash
     QString Service;   // the MAC editor's
+    QString CurrentInit;   // the circuit monitors' restart of the current measurement
 };
 
 TSecrets StoredSecrets()
@@ -27,6 +28,8 @@ TSecrets StoredSecrets()
         secrets.Account = query.value(0).toString();
     if (query.exec("select PSW from tblMACModifyPassword") && query.next())
         secrets.Service = query.value(0).toString();
+    if (query.exec("select PSW from tblCurrentInitPassword") && query.next())
+        secrets.CurrentInit = query.value(0).toString();
     return secrets;
 }
 
@@ -59,6 +62,9 @@ TEST_F(ProjectSalts, TwoNewProjectsHaveDifferentSaltsAndTheSamePasswords)
         EXPECT_NE(SaltOf(own.Account), SaltOf(shipped.Account));
         EXPECT_NE(SaltOf(own.Service), SaltOf(shipped.Service));
         EXPECT_NE(SaltOf(own.Account), SaltOf(own.Service));
+        EXPECT_TRUE(VerifyPasswordHash(ServicePassword, own.CurrentInit));
+        EXPECT_NE(SaltOf(own.CurrentInit), SaltOf(shipped.CurrentInit));
+        EXPECT_NE(SaltOf(own.CurrentInit), SaltOf(own.Service));
         projects << own;
     }
     EXPECT_NE(SaltOf(projects[0].Account), SaltOf(projects[1].Account));

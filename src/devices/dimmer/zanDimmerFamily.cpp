@@ -18,6 +18,8 @@
 #include "mainwindow/unitSetAddressNew.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitSetPowerOnResumeQue.h"
+#include "devices/dimmer/unitViewLoadPst.h"
+#include "devices/dimmer/unitModifilyHuilu.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
 #include "comm/zanReplyRegistry.h"
@@ -41,6 +43,8 @@ void RegisterDimmerFamily()
     RegisterQueDialogStandIns();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();
+    RegisterViewLoadPstWindow();
+    RegisterCircuitMonitorWindows();
     RegisterPowerOnResumeStores();
     RegisterDeviceEditor({1, 6, 7, 17, 23},
                          {.FormName = QString::fromLatin1(QueControlFormName),

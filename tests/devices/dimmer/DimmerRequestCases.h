@@ -286,7 +286,7 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
          },
          Relay4, 0xE0D9, Hex("03 FF 5051525354555657 1011121314151617")},
         {"ModifyLoopWarnMode", [] { return ModifyLoopWarnMode(1, Relay4, 3); }, Relay4, 0xE0D7, Hex("03"), false,
-         [=] { EXPECT_EQ(payloadOf("ShowCircuitWarning E0D8"), "f8 03 04 00 50 51 52 53 54 55 56 57"); }},
+         [=] { EXPECT_EQ(payloadOf("ShowCircuitWarning E0D8"), "f8 03 04 ff 50 51 52 53 54 55 56 57"); }},
         {"ReadCurWarn",
          [] { return ReadCurWarn(1, Relay4); },
          Relay4,

@@ -265,6 +265,24 @@ TRules PowerOnRules(int sceneBytes)
             Write(0xF057, 0xF058, "poweronque")};
 }
 
+// A channel's level set at once: [channel, level, ...]; channel 255 sets every channel of the module. The
+// reply repeats the channel and the level after F8.
+TSimRule SingleChannelRule(int channels)
+{
+    return Built(0x0031, 0x0032, [channels](TSimDevice& device, const TFrameView& frame) {
+        const QByteArray payload = PayloadOf(frame);
+        const int channel = ByteAt(payload, 0);
+        const QByteArray level = payload.mid(1, 1).leftJustified(1, '\0');
+        if (channel == SimAllChannels) {
+            for (int c = 1; c <= channels; ++c)
+                device.Memory[Slot("level", c)] = level;
+        } else if (channel >= 1 && channel <= channels) {
+            device.Memory[Slot("level", channel)] = level;
+        }
+        return QByteArray(1, char(channel)) + Done + level;
+    });
+}
+
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
 // configuration is one of the rules every simulated device has.
 TRules OldLayoutRules(int channels)
@@ -294,6 +312,7 @@ TRules OldLayoutRules(int channels)
         Write(0xEFFA, 0xEFFB, "fire"),
         Read(0xE5F0, 0xE5F1, "startaddr", 0, QByteArray(1, char(1))),
         Write(0xE5F2, 0xE5F3, "startaddr"),
+        SingleChannelRule(channels),
     };
     return Join({RemarkRules(1), SequenceRules(1), PowerOnRules(1), own});
 }
@@ -407,16 +426,21 @@ TRules CircuitWarningRules(int circuits)
               }),
         Write(0xE0D3, 0xE0D4, "loadtime", 1),
         Answer(0xE0D5, 0xE0D6, QByteArray(1, char(circuits)) + Filled(circuits, 100)),
-        // Display mode, circuit count, the warning bits, then the thresholds of the last warning write of kind 3.
+        // Mode, circuit count, then what the last warning write of that mode stored: the warning bits (most
+        // significant byte first) and the limits after them (maxima; for mode 3 the minima follow).
         Built(0xE0D7, 0xE0D8,
               [circuits](TSimDevice& device, const TFrameView& frame) {
+                  const int mode = ByteAt(PayloadOf(frame), 0);
                   const int maskBytes = circuits <= 8 ? 1 : (circuits + 7) / 8;
-                  const QByteArray written = StoredOr(device, Slot("warninfo", 3), {});
-                  const QByteArray thresholds = written.mid(maskBytes).leftJustified(2 * circuits, '\0', true);
-                  return Done + PayloadOf(frame).left(1) + char(circuits) + Zeros(maskBytes) + thresholds;
+                  const int limits = mode == 3 ? 2 * circuits : mode == 2 ? circuits : 0;
+                  const QByteArray written = StoredOr(device, Slot("warninfo", mode), {});
+                  return Done + char(mode) + char(circuits)
+                         + written.leftJustified(maskBytes + limits, '\0', true);
               }),
         WithoutKey(Write(0xE0D9, 0xE0DA, "warninfo", 1)),
         Answer(0xE0DB, 0xE0DC, QByteArray(1, '\0') + char(circuits) + Zeros(circuits)),
+        // The current measurement starts anew.
+        Answer(0xE0DE, 0xE0DF, Done),
     };
 }
 
@@ -461,6 +485,7 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({601}, OldLayoutRules(12));   // keeps its six sequences in one zone (0x001C / 0x001E)
     RegisterSimDeviceKind({429}, OldLayoutRules(4));
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));
+    RegisterSimDeviceKind({433}, Join({OldLayoutRules(12), CircuitWarningRules(12)}));
     // Load-monitoring relays.
     RegisterSimDeviceKind({424}, Join({OldLayoutRules(6), SimLoadMonitorRules()}));
     RegisterSimDeviceKind({426}, Join({OldLayoutRules(12), SimLoadMonitorRules()}));
@@ -472,4 +497,9 @@ void RegisterSimDimmerKinds()
     RegisterSimDeviceKind({850, 851}, GroupModuleRules());
     RegisterSimDeviceKind({40}, SimDALILineRules());
     RegisterSimDeviceKind({29}, NetworkHostRules());
+}
+
+int SimChannelLevel(const TSimDevice& device, int channel)
+{
+    return ByteAt(StoredOr(device, Slot("level", channel), Zeros(1)), 0);
 }

@@ -5,7 +5,7 @@
 //
 // Kinds registered (device type: channels):
 // - old-layout modules (0xF0xx channel codes): 12-channel dimmers 7, 23, 30; 4-channel relays 429 and, with
-//   circuit current warnings, 423; the load-monitoring relays 424, 426 and 428 (6, 12 and 24 channels:
+//   circuit current warnings, 423 (and the 12-channel 433); the load-monitoring relays 424, 426 and 428 (6, 12 and 24 channels:
 //   zanSimDimmerLoad); the 12-channel module 601 that keeps its sequences in one zone; the hotel
 //   room module 603 (9 channels, curtain, fire items, delay tables);
 // - the 512-channel show controller 21 (0x11xx codes, long frames, two-byte channel and scene numbers);
@@ -15,6 +15,8 @@
 //   dimmer groups) and the network control host 29 (24 bus items).
 
 #include <QtGlobal>
+
+class TSimDevice;
 
 // Registers the kinds above with the simulator (RegisterSimDeviceKind), once. Devices created afterwards get
 // them.
@@ -26,3 +28,8 @@ void RegisterSimDimmerKinds();
 constexpr int SimSequencePlaces = 8;
 // Sequences in use a simulated module holds over all its zones; 0xF070 -> 0xF071 answers what is left.
 constexpr int SimSequenceMemory = 32;
+
+// Every old-layout module keeps the level each channel was last set to at once (0x0031 -> 0x0032; channel
+// SimAllChannels sets them all); 0 for a channel never set.
+constexpr int SimAllChannels = 255;
+int SimChannelLevel(const TSimDevice& device, int channel);
