@@ -13,6 +13,7 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));
     CreateForm();
+    PlaceProgressBar();
 
     FillAreaCombos();
     panSetObjectRange->hide();
@@ -147,6 +149,19 @@ void TfrmDataBackup::BuildLaterPages()
     connect(bitbtnSaveAsForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
     connect(bitbtnSaveAsForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
     connect(bibtnSaveAS, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
+}
+
+void TfrmDataBackup::PlaceProgressBar()
+{
+    // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
+    const QRect value = lblProgressValue->geometry();
+    probarLoadData->setGeometry(value.height() / 2, value.top(), std::max(0, value.left() - value.height()), value.height());
+}
+
+void TfrmDataBackup::showEvent(QShowEvent* event)
+{
+    PlaceProgressBar();
+    TZanFormOf<QWidget>::showEvent(event);
 }
 
 void TfrmDataBackup::SetFormCaptions()

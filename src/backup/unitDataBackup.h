@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QShowEvent;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -86,10 +87,12 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildDevicePage();
     void BuildLaterPages();
+    void PlaceProgressBar();
     void FillAreaCombos();
     void ResetProgress();
     void ShowStep(const QString& otherKey);
