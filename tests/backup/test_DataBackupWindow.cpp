@@ -105,6 +105,9 @@ TEST_F(TDataBackupWindowTest, DimmerBackupWithProgressEqualsItsGoldenDump)
     EXPECT_FALSE(window->bitbtnSetBKCondition->isHidden());
     EXPECT_TRUE(window->rdobtnAll->isHidden());
     window->SetBackupPath(Path("dimmer.db"));
+    // A panel's key functions read earlier in this run stay: only the backed-up device's rows are cleared.
+    const QString panel = QString::number(DIndexOf(Panel172));
+    ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex) values (?, 3, 1)", {panel}));
 
     // While the backup runs every start, the scene choice and the device lists are held.
     QStringList liveWhileRunning;
@@ -130,6 +133,7 @@ TEST_F(TDataBackupWindowTest, DimmerBackupWithProgressEqualsItsGoldenDump)
     EXPECT_FALSE(window->bitbtnCancel->isEnabled());
     EXPECT_TRUE(window->bitbtnBackup->isEnabled() && window->grpSelDevice->isEnabled());
     ExpectEngineGolden(DumpBackupFile(Path("dimmer.db")), QStringLiteral("window-dimmer7"));
+    EXPECT_EQ(Rows("select KeyIndex from tmpKeyFun where DIndex=?", {panel}), QStringList{"3"});
 }
 
 TEST_F(TDataBackupWindowTest, RelayBackupKeepsItsZonesAndChosenScene)
