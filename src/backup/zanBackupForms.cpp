@@ -1,5 +1,6 @@
 #include "backup/zanBackupForms.h"
 
+#include "backup/unitDataBackup.h"
 #include "backup/unitInputQue.h"
 #include "backup/unitSelectBackupCondition.h"
 #include "ui/zanFormRegistry.h"
@@ -8,5 +9,6 @@ void RegisterBackupForms()
 {
     RegisterFormFactory(QStringLiteral("frmSelectBackupCondition"),
                         [](QWidget* owner) -> QWidget* { return new TfrmSelectBackupCondition(owner); });
+    RegisterFormFactory(QStringLiteral("frmDataBackup"), [](QWidget* owner) -> QWidget* { return new TfrmDataBackup(owner); });
     RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
 }

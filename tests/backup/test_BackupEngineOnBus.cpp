@@ -5,6 +5,8 @@
 #include "tests/backup/BackupEngineTestSupport.h"
 #include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
 #include "tests/support/SimLoopbackSupport.h"
+#include "backup/unitDataBackup.h"
+#include "backup/zanBackupForms.h"
 #include "backup/zanBackupSelection.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
@@ -19,6 +21,11 @@
 #include "comm/zanUDPDatagram.h"
 #include "ui/zanFormRegistry.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,6 +95,42 @@ TEST_F(TBackupEngineOnBusTest, DimmerAndPanelAreReadOverUDPIntoTheirBackups)
     const QString dump = BackupDump(panel);
     EXPECT_EQ(dump.count(QStringLiteral("KeyModeID=")), 8);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+}
+
+TEST_F(TBackupEngineOnBusTest, BackupWindowBacksUpTheDimmerOverUDPInBothLanguages)
+{
+    ConfigureTwelveChannels(Dimmer);
+    const int key = FindOrAddBackupDevice(1, Dimmer, 7);
+    ASSERT_TRUE(SetSceneChosen(key, 1, 2, true));
+    ASSERT_TRUE(SetSceneChosen(key, 1, 5, true));
+    RegisterBackupForms();
+    for (quint8 language : {quint8(1), quint8(0)}) {
+        SCOPED_TRACE(language);
+        OpenLanguageFile(language);
+        // The on-line list names a device's model in the language of its search.
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=? where DeviceID=?"), {GetModelFrmDeviceType(7), Dimmer}));
+        TestMessages().Clear();
+        auto* window = qobject_cast<TfrmDataBackup*>(OpenOrCreateForm(QStringLiteral("frmDataBackup")));
+        ASSERT_TRUE(window);
+        window->show();
+        window->cboDeviceArea->setCurrentIndex(window->cboDeviceArea->findData(1));
+        emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+        window->cboDevice->setCurrentIndex(0);
+        emit window->cboDevice->activated(0);
+        const QString path = folder.filePath(QStringLiteral("window%1.db").arg(language));
+        window->SetBackupPath(path);
+        window->bitbtnBackup->click();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00041")});
+        EXPECT_EQ(window->lblProgressValue->text(), "100%");
+        // The same rows as the engine's golden dump, with the remark the window reads first.
+        // Model and sequence state notes are written in the language of the run.
+        const auto neutral = [](QString dump) {
+            return dump.replace(QRegularExpression(QStringLiteral("(Model|SeriesStatusNote)='[^']*'")), QStringLiteral("\\1=*"));
+        };
+        EXPECT_EQ(neutral(DumpBackupFile(path)).toStdString(),
+                  neutral(QString::fromUtf8(ReadWholeFile(BackupTestFile("golden/engine-window-dimmer7.txt")))).toStdString());
+        delete window; // a new window in the other language
+    }
 }
 
 } // namespace

@@ -1,0 +1,446 @@
+#include "backup/unitDataBackup.h"
+
+#include "backup/unitSelectBackupCondition.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabWidget>
+
+namespace {
+
+// The device areas the window offers, in the order the user sees them.
+const QList<int> OfferedAreas = {1, 2, 6, 7, 15, 8, 17, 51, 16, 22, 13, 24, 33, 25};
+
+// The device types whose backup is an INI file.
+bool IsIniBackupType(quint16 type)
+{
+    return (type >= 302 && type <= 309) || type == 850 || type == 1009 || type == 1106 || type == 1107 ||
+           type == 1013 || type == 1016 || type == 33 || type == 1001;
+}
+
+QWidget* NewPage(QTabWidget* pages, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, QString());
+    return page;
+}
+
+} // namespace
+
+TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral("frmDataBackup"))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    pageBackup = NewControl<QTabWidget>("pageBackup", this);
+    BuildDevicePage();
+    BuildLaterPages();
+    Panel1 = NewControl<QFrame>("Panel1", this);
+    probarLoadData = NewControl<QProgressBar>("probarLoadData", Panel1);
+    probarLoadData->setRange(0, 100);
+    probarLoadData->setTextVisible(false);
+    lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    LoadFormIcon(this, QStringLiteral("Backup.ico"));
+    CreateForm();
+    PlaceProgressBar();
+
+    FillAreaCombos();
+    panSetObjectRange->hide();
+    lblObjFilePath->clear();
+    pageBackup->setCurrentIndex(0);
+    ResetProgress();
+    bitbtnCancel->setEnabled(false);
+    rdobtnAll->setChecked(true);
+    rdobtnAll->hide();
+    rdobtnSelect->hide();
+    bitbtnSetBKCondition->hide();
+    lbIniLocationValue->setText(QStringLiteral("0"));
+
+    connect(cboDeviceArea, &QComboBox::activated, this, [this] { cboDeviceAreaClick(); });
+    connect(cboDevice, &QComboBox::activated, this, [this] { cboDeviceClick(); });
+    connect(bitbtnSaveDlg, &QPushButton::clicked, this, [this] { bitbtnSaveDlgClick(); });
+    connect(bitbtnBackup, &QPushButton::clicked, this, [this] { bitbtnBackupClick(); });
+    connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
+    connect(bibtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
+    connect(bitbtnSetBKCondition, &QPushButton::clicked, this, [this] { bitbtnSetBKConditionClick(); });
+    connect(bitbtnBackupRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
+    connect(bitbtnBackupForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
+    connect(bitbtnBackupForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
+    connect(bibtnCPUStart, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
+}
+
+void TfrmDataBackup::BuildDevicePage()
+{
+    TabSheet1 = NewPage(pageBackup, "TabSheet1");
+    grpSelDevice = NewControl<QGroupBox>("grpSelDevice", TabSheet1);
+    cboDeviceArea = NewControl<QComboBox>("cboDeviceArea", grpSelDevice);
+    cboDevice = NewControl<QComboBox>("cboDevice", grpSelDevice);
+    grpSelWay = NewControl<QGroupBox>("grpSelWay", TabSheet1);
+    rdobtnAll = NewControl<QRadioButton>("rdobtnAll", grpSelWay);
+    rdobtnSelect = NewControl<QRadioButton>("rdobtnSelect", grpSelWay);
+    bitbtnSetBKCondition = NewControl<QPushButton>("bitbtnSetBKCondition", grpSelWay);
+    panSetObjectRange = NewControl<QFrame>("panSetObjectRange", grpSelWay);
+    editFrmObject = NewControl<QLineEdit>("editFrmObject", panSetObjectRange);
+    editToObject = NewControl<QLineEdit>("editToObject", panSetObjectRange);
+    // The three kinds of choice lie on one place; only one is shown at a time.
+    DeclareOverlap(rdobtnAll, rdobtnSelect);
+    DeclareOverlap(rdobtnAll, panSetObjectRange);
+    DeclareOverlap(rdobtnSelect, panSetObjectRange);
+    DeclareOverlap(bitbtnSetBKCondition, panSetObjectRange);
+    lblObjFilePath = NewControl<QLabel>("lblObjFilePath", TabSheet1);
+    lblObjFilePath->setFrameShape(QFrame::StyledPanel);
+    bitbtnSaveDlg = NewControl<QPushButton>("bitbtnSaveDlg", TabSheet1);
+    bitbtnBackup = NewControl<QPushButton>("bitbtnBackup", TabSheet1);
+    bitbtnCancel = NewControl<QPushButton>("bitbtnCancel", TabSheet1);
+    lblTooltip = NewControl<QLabel>("lblTooltip", TabSheet1);
+}
+
+void TfrmDataBackup::BuildLaterPages()
+{
+    TabSheet2 = NewPage(pageBackup, "TabSheet2");
+    lblObjPathValueForRemote = NewControl<QLabel>("lblObjPathValueForRemote", TabSheet2);
+    bitbtnSaveToRemote = NewControl<QPushButton>("bitbtnSaveToRemote", TabSheet2);
+    bitbtnBackupRemote = NewControl<QPushButton>("bitbtnBackupRemote", TabSheet2);
+    TabSheet3 = NewPage(pageBackup, "TabSheet3");
+    lblObjPathValueForShowController = NewControl<QLabel>("lblObjPathValueForShowController", TabSheet3);
+    bitbtnSaveAsForShowController = NewControl<QPushButton>("bitbtnSaveAsForShowController", TabSheet3);
+    bitbtnBackupForShowController = NewControl<QPushButton>("bitbtnBackupForShowController", TabSheet3);
+    TabSheet4 = NewPage(pageBackup, "TabSheet4");
+    lblObjPathValueForTS = NewControl<QLabel>("lblObjPathValueForTS", TabSheet4);
+    bitbtnSaveAsForTS = NewControl<QPushButton>("bitbtnSaveAsForTS", TabSheet4);
+    bitbtnBackupForTS = NewControl<QPushButton>("bitbtnBackupForTS", TabSheet4);
+    tabCPUbackup = NewPage(pageBackup, "tabCPUbackup");
+    cboModulesType = NewControl<QComboBox>("cboModulesType", tabCPUbackup);
+    cboModuleName = NewControl<QComboBox>("cboModuleName", tabCPUbackup);
+    lbIniLocationValue = NewControl<QLabel>("lbIniLocationValue", tabCPUbackup);
+    bibtnSaveAS = NewControl<QPushButton>("bibtnSaveAS", tabCPUbackup);
+    bibtnCPUStart = NewControl<QPushButton>("bibtnCPUStart", tabCPUbackup);
+    bibtnCancel = NewControl<QPushButton>("bibtnCancel", tabCPUbackup);
+    for (QLabel* path : {lblObjPathValueForRemote, lblObjPathValueForShowController, lblObjPathValueForTS,
+                         lbIniLocationValue})
+        path->setFrameShape(QFrame::StyledPanel);
+    // Choosing a file for a backup that is not built yet leads nowhere either.
+    connect(bitbtnSaveToRemote, &QPushButton::clicked, this, [this] { SayNotAvailable("00051"); });
+    connect(bitbtnSaveAsForShowController, &QPushButton::clicked, this, [this] { SayNotAvailable("00052"); });
+    connect(bitbtnSaveAsForTS, &QPushButton::clicked, this, [this] { SayNotAvailable("00053"); });
+    connect(bibtnSaveAS, &QPushButton::clicked, this, [this] { SayNotAvailable("00054"); });
+}
+
+void TfrmDataBackup::PlaceProgressBar()
+{
+    // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
+    const QRect value = lblProgressValue->geometry();
+    probarLoadData->setGeometry(value.height() / 2, value.top(), std::max(0, value.left() - value.height()), value.height());
+}
+
+void TfrmDataBackup::showEvent(QShowEvent* event)
+{
+    PlaceProgressBar();
+    TZanFormOf<QWidget>::showEvent(event);
+}
+
+void TfrmDataBackup::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmDataBackup", "00000"));
+    pageBackup->setTabText(0, GetLanguageText("frmDataBackup", "00001"));
+    pageBackup->setTabText(1, GetLanguageText("frmDataBackup", "00015"));
+    pageBackup->setTabText(2, GetLanguageText("frmDataBackup", "00022"));
+    pageBackup->setTabText(3, GetLanguageText("frmDataBackup", "00029"));
+    pageBackup->setTabText(4, GetLanguageText("frmDataBackup", "00050"));
+}
+
+void TfrmDataBackup::FillAreaCombos()
+{
+    QStringList areas;
+    for (int area : OfferedAreas)
+        areas << QString::number(area);
+    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    QSqlQuery query(PublicConnection);
+    if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
+                                   "order by DeviceArea")
+                        .arg(note, areas.join(','))))
+        return;
+    while (query.next())
+        for (QComboBox* combo : {cboDeviceArea, cboModulesType})
+            combo->addItem(query.value(1).toString(), query.value(0).toInt());
+    cboDeviceArea->setCurrentIndex(-1);
+    cboModulesType->setCurrentIndex(-1);
+}
+
+void TfrmDataBackup::ResetProgress()
+{
+    probarLoadData->setValue(0);
+    lblProgressValue->setText(QStringLiteral("0%"));
+}
+
+void TfrmDataBackup::ShowStep(const QString& otherKey)
+{
+    // Literal keys only reach the language file; the run names the step by its key.
+    static const QHash<QString, QString (*)()> texts = {
+        {"00001", [] { return GetLanguageText("other", "00001"); }},
+        {"00002", [] { return GetLanguageText("other", "00002"); }},
+        {"00003", [] { return GetLanguageText("other", "00003"); }},
+        {"00004", [] { return GetLanguageText("other", "00004"); }},
+        {"00005", [] { return GetLanguageText("other", "00005"); }},
+        {"00006", [] { return GetLanguageText("other", "00006"); }},
+        {"00007", [] { return GetLanguageText("other", "00007"); }},
+        {"00008", [] { return GetLanguageText("other", "00008"); }},
+        {"00009", [] { return GetLanguageText("other", "00009"); }},
+        {"00010", [] { return GetLanguageText("other", "00010"); }},
+    };
+    if (const auto text = texts.value(otherKey))
+        lblTooltip->setText(text());
+}
+
+void TfrmDataBackup::cboDeviceAreaClick()
+{
+    if (cboDeviceArea->currentIndex() < 0)
+        return;
+    TWaitCursor wait;
+    const int area = cboDeviceArea->currentData().toInt();
+    FillDeviceComboWithRemark(cboDevice, true, quint8(area), true);
+    cboDevice->setCurrentIndex(-1); // a device is chosen by the user, never by the fill
+    const bool module = area == 1 || area == 6 || area == 7;
+    const bool range = area == 8 || area == 15 || area == 24 || area == 51;
+    rdobtnSelect->setVisible(module);
+    bitbtnSetBKCondition->setVisible(module);
+    panSetObjectRange->setVisible(range);
+    rdobtnAll->setVisible(!module && !range);
+    if (module)
+        rdobtnSelect->setChecked(true);
+    else if (!range)
+        rdobtnAll->setChecked(true);
+    else {
+        rdobtnSelect->setAutoExclusive(false);
+        rdobtnSelect->setChecked(false);
+        rdobtnSelect->setAutoExclusive(true);
+    }
+    bitbtnBackup->setEnabled(true);
+}
+
+bool TfrmDataBackup::TakeChosenDevice()
+{
+    if (cboDeviceArea->currentIndex() < 0) {
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03111"), Caption());
+        return false;
+    }
+    if (cboDevice->currentIndex() < 0) {
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03112"), Caption());
+        return false;
+    }
+    const QString item = cboDevice->currentText();
+    subNetID_ = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
+    deviceID_ = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
+    model_ = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
+    CurSubNetID = subNetID_;
+    CurDeviceID = deviceID_;
+    deviceType_ = GetDeviceTypeFrmModel(model_, subNetID_, deviceID_, true);
+    deviceArea_ = quint8(cboDeviceArea->currentData().toInt());
+    capacity_ = GetMaxValueFrmModel(model_);
+    return true;
+}
+
+void TfrmDataBackup::cboDeviceClick()
+{
+    if (cboDevice->currentIndex() >= 0 && TakeChosenDevice())
+        bitbtnBackup->setEnabled(true);
+}
+
+void TfrmDataBackup::SetBackupPath(const QString& path)
+{
+    lblObjFilePath->setText(path.trimmed());
+}
+
+void TfrmDataBackup::bitbtnSaveDlgClick()
+{
+    ResetProgress();
+    bitbtnBackup->setEnabled(true);
+    const bool ini = IsIniBackupType(deviceType_);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ini ? QStringLiteral("ini") : QStringLiteral("db"));
+    dialog.setNameFilter(ini ? QStringLiteral("ini(*.ini)") : QStringLiteral("db(*.db)"));
+    // The overwrite question is the window's own (00038), asked when the backup starts.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SetBackupPath(dialog.selectedFiles().constFirst());
+}
+
+bool TfrmDataBackup::CheckBackupFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmDataBackup", "00036"), Caption());
+        return false;
+    }
+    if (!path.endsWith(QStringLiteral(".db")) && !path.endsWith(QStringLiteral(".ini"))) {
+        ShowMessageBox(GetLanguageText("frmDataBackup", "00037"), Caption());
+        return false;
+    }
+    if (!QFileInfo::exists(path))
+        return true;
+    if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption()))
+        return false;
+    return QFile::remove(path);
+}
+
+void TfrmDataBackup::SetStartsEnabled(bool enabled)
+{
+    for (QWidget* start : std::initializer_list<QWidget*>{
+             grpSelDevice, bitbtnSaveDlg, bitbtnBackup, bitbtnSetBKCondition, bitbtnSaveToRemote, bitbtnBackupRemote,
+             bitbtnSaveAsForShowController, bitbtnBackupForShowController, bitbtnSaveAsForTS, bitbtnBackupForTS,
+             cboModulesType, cboModuleName, bibtnSaveAS, bibtnCPUStart})
+        start->setEnabled(enabled);
+}
+
+void TfrmDataBackup::bitbtnBackupClick()
+{
+    if (running_)
+        return;
+    ResetProgress();
+    if (!TakeChosenDevice())
+        return;
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID_), QString::number(deviceID_), QString(), dIndex);
+    if (!IsDatabaseBackupArea(deviceArea_)) {
+        SayNotAvailable("00055");
+        return;
+    }
+    const QString path = lblObjFilePath->text().trimmed();
+    if (!CheckBackupFile(path))
+        return;
+
+    TDeviceBackupJob job;
+    job.Device = MakeBackupDevice(subNetID_, deviceID_, deviceType_, deviceArea_, dIndex);
+    QPointer<TfrmDataBackup> self(this);
+    job.Device.IsCancelled = [self] { return !self || self->cancelled_ || IsAppClosing; };
+    job.Path = path;
+    job.Selective = rdobtnSelect->isChecked();
+    job.ShowStep = [self](const QString& key) {
+        if (self)
+            self->ShowStep(key);
+    };
+
+    cancelled_ = false;
+    running_ = true;
+    SetStartsEnabled(false);
+    bitbtnCancel->setEnabled(true);
+    TDeviceBackupResult result;
+    {
+        TWaitCursor wait;
+        result = RunDeviceBackup(job);
+    }
+    if (!self)
+        return;
+    if (closeAfterRun_) {
+        deleteLater();
+        return;
+    }
+    EndDeviceBackup(result);
+}
+
+void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
+{
+    running_ = false;
+    bitbtnCancel->setEnabled(false);
+    SetStartsEnabled(true);
+    switch (result) {
+    case TDeviceBackupResult::NoSceneChosen:
+        ShowMessageBox(GetLanguageText("frmDataBackup", "00039"), Caption());
+        break;
+    case TDeviceBackupResult::Succeeded:
+        probarLoadData->setValue(probarLoadData->maximum());
+        lblProgressValue->setText(QStringLiteral("100%"));
+        lblTooltip->setText(GetLanguageText("frmDataBackup", "00041"));
+        ShowMessageBox(lblTooltip->text(), Caption());
+        break;
+    case TDeviceBackupResult::Failed:
+        ResetProgress();
+        lblTooltip->setText(GetLanguageText("frmDataBackup", "00042"));
+        ShowMessageBox(lblTooltip->text(), Caption());
+        break;
+    }
+}
+
+void TfrmDataBackup::bitbtnCancelClick()
+{
+    if (!running_) {
+        ShowMessageBox(GetLanguageText("frmDataBackup", "00044"), Caption());
+        return;
+    }
+    if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00045"), Caption()))
+        return;
+    cancelled_ = true;
+    lblTooltip->setText(GetLanguageText("other", "00011"));
+    bitbtnCancel->setEnabled(false);
+}
+
+void TfrmDataBackup::bitbtnSetBKConditionClick()
+{
+    if (running_ || !TakeChosenDevice())
+        return;
+    bitbtnSetBKCondition->setEnabled(false);
+    auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
+    if (dialog) {
+        QPointer<TfrmSelectBackupCondition> guard(dialog);
+        {
+            TWaitCursor wait;
+            dialog->ReceiveValueFrmSrcForm(subNetID_, deviceID_, deviceType_, deviceArea_, capacity_, model_);
+        }
+        if (guard)
+            guard->exec();
+    }
+    bitbtnSetBKCondition->setEnabled(true);
+}
+
+void TfrmDataBackup::SayNotAvailable(const char* key)
+{
+    const QString what = QLatin1String(key) == QLatin1String("00051")   ? GetLanguageText("frmDataBackup", "00015")
+                         : QLatin1String(key) == QLatin1String("00052") ? GetLanguageText("frmDataBackup", "00022")
+                         : QLatin1String(key) == QLatin1String("00053") ? GetLanguageText("frmDataBackup", "00029")
+                         : QLatin1String(key) == QLatin1String("00054") ? GetLanguageText("frmDataBackup", "00050")
+                                                                        : cboDeviceArea->currentText();
+    ShowMessageBox(GetLanguageText("frmDataBackup", "00056").replace(QLatin1Char('%'), what), Caption());
+}
+
+void TfrmDataBackup::closeEvent(QCloseEvent* event)
+{
+    if (running_ && !IsAppClosing && !AskYesNo(this, GetLanguageText("frmDataBackup", "00043"), Caption())) {
+        event->ignore();
+        return;
+    }
+    if (running_) {
+        // The backup's handler is still on the stack: the backup ends at its next check, and the window goes
+        // once the handler has returned.
+        cancelled_ = true;
+        closeAfterRun_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

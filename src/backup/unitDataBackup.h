@@ -1,0 +1,120 @@
+#pragma once
+// The backup window: backs up one on-line device into a backup database (page 0), and, in later versions, the
+// PC's IR code library, DMX lamp library, touch-screen data and a device's memory (pages 1 to 4, shown as
+// designed; their start buttons say that this backup is not available yet). Modeless, one at a time, freed when
+// closed. While a backup runs every start button, the scene choice and the device lists are disabled; the
+// cancel button and the close box ask first.
+
+#include "backup/zanDeviceBackupRun.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+class QShowEvent;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class TfrmDataBackup final : public TZanFormOf<QWidget> {
+    Q_OBJECT
+public:
+    explicit TfrmDataBackup(QWidget* owner = nullptr);
+
+    void cboDeviceAreaClick();
+    void cboDeviceClick();
+    void bitbtnSaveDlgClick();
+    void bitbtnBackupClick();
+    void bitbtnCancelClick();
+    void bitbtnSetBKConditionClick();
+
+    // The file a backup goes to, as the file dialog would set it.
+    void SetBackupPath(const QString& path);
+    bool IsRunning() const { return running_; }
+    bool IsCancelRequested() const { return cancelled_; }
+
+    QProgressBar* probarLoadData;
+    QLabel* lblProgressValue;
+    QFrame* Panel1;
+    QTabWidget* pageBackup;
+    // page 0: on-line device
+    QWidget* TabSheet1;
+    QGroupBox* grpSelDevice;
+    QComboBox* cboDeviceArea;
+    QComboBox* cboDevice;
+    QGroupBox* grpSelWay;
+    QRadioButton* rdobtnAll;
+    QRadioButton* rdobtnSelect;
+    QPushButton* bitbtnSetBKCondition;
+    QFrame* panSetObjectRange;
+    QLineEdit* editFrmObject;
+    QLineEdit* editToObject;
+    QLabel* lblObjFilePath;
+    QPushButton* bitbtnSaveDlg;
+    QPushButton* bitbtnBackup;
+    QPushButton* bitbtnCancel;
+    QLabel* lblTooltip;
+    // page 1: IR code library
+    QWidget* TabSheet2;
+    QLabel* lblObjPathValueForRemote;
+    QPushButton* bitbtnSaveToRemote;
+    QPushButton* bitbtnBackupRemote;
+    // page 2: DMX lamp library
+    QWidget* TabSheet3;
+    QLabel* lblObjPathValueForShowController;
+    QPushButton* bitbtnSaveAsForShowController;
+    QPushButton* bitbtnBackupForShowController;
+    // page 3: touch-screen data
+    QWidget* TabSheet4;
+    QLabel* lblObjPathValueForTS;
+    QPushButton* bitbtnSaveAsForTS;
+    QPushButton* bitbtnBackupForTS;
+    // page 4: device memory
+    QWidget* tabCPUbackup;
+    QComboBox* cboModulesType;
+    QComboBox* cboModuleName;
+    QLabel* lbIniLocationValue;
+    QPushButton* bibtnSaveAS;
+    QPushButton* bibtnCPUStart;
+    QPushButton* bibtnCancel;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildDevicePage();
+    void BuildLaterPages();
+    void PlaceProgressBar();
+    void FillAreaCombos();
+    void ResetProgress();
+    void ShowStep(const QString& otherKey);
+    // Area and device chosen, the device split from its item; false after 03111 / 03112.
+    bool TakeChosenDevice();
+    // The file checks of every backup: a path, the extension .db or .ini exactly, an existing file deleted only
+    // after the user agrees. False: no backup.
+    bool CheckBackupFile(const QString& path);
+    // Every start, the scene choice and the device lists enabled or not.
+    void SetStartsEnabled(bool enabled);
+    void EndDeviceBackup(TDeviceBackupResult result);
+    // A start of a backup that comes in a later version: says so, writes nothing.
+    void SayNotAvailable(const char* key);
+    QString Caption() const { return windowTitle(); }
+
+    quint8 subNetID_ = 0;
+    quint8 deviceID_ = 0;
+    quint16 deviceType_ = 0;
+    quint8 deviceArea_ = 0;
+    quint16 capacity_ = 0;
+    QString model_;
+    bool running_ = false;
+    bool cancelled_ = false;
+    bool closeAfterRun_ = false; // closed while the backup ran
+};
