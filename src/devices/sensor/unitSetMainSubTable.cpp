@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +139,11 @@ void TfrmSetMainSubTable::LayOutGrid()
         strgrd->SetCells(NumberCol, row, QString::number(row));
 }
 
+bool TfrmSetMainSubTable::HasMarkedRow() const
+{
+    return std::find(RowChanged.begin(), RowChanged.end(), true) != RowChanged.end();
+}
+
 int TfrmSetMainSubTable::ChosenModeID() const
 {
     return cboMode->currentIndex() < 0 ? -1 : cboMode->currentData().toInt();
@@ -234,8 +240,7 @@ bool TfrmSetMainSubTable::SaveRows()
 
 bool TfrmSetMainSubTable::Save()
 {
-    const bool anyRow = std::find(RowChanged.begin(), RowChanged.end(), true) != RowChanged.end();
-    const bool anything = anyRow || IsModeChanged;
+    const bool anything = HasMarkedRow() || IsModeChanged;
     if (IsModeChanged) {
         const int mode = ChosenModeID();
         if (mode < 0 || !ModifyMotionSensorWorkMode(subNetID_, deviceID_, quint8(mode)))
@@ -295,8 +300,7 @@ void TfrmSetMainSubTable::FormCloseQuery()
         editSubNetIDExit();
     if (editDeviceID->isVisible())
         editDeviceIDExit();
-    const bool anyRow = std::find(RowChanged.begin(), RowChanged.end(), true) != RowChanged.end();
-    if ((anyRow || IsModeChanged) && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle()))
+    if ((HasMarkedRow() || IsModeChanged) && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle()))
         bitbtnSaveClick();
     if (opener_ && opener_->Window()) {
         QWidget* window = opener_->Window();

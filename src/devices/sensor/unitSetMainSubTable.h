@@ -88,6 +88,7 @@ private:
     void LayOutGrid();
     void HideEditors();
     bool IsEntryRow(int row) const { return row >= 1 && row <= MainSubTableRows; }
+    bool HasMarkedRow() const;
     // Writes the cell; when it changed, marks the row.
     void Commit(int col, int row, const QString& text);
     // A typed address: empty, or 0..254 (anything else becomes "0" with its message). True for a number.
