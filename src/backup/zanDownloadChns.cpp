@@ -8,6 +8,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
 #include "devices/dimmer/zanChannelRequests.h"
+#include "devices/dimmer/zanWiringTables.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
@@ -22,9 +23,6 @@ constexpr quint8 RelayArea = 6;
 constexpr int CurtainChannel = 9;
 constexpr quint8 Curtain1 = 1;
 constexpr int FireTargets = 4;
-constexpr int WiredPositions = 512;
-constexpr int PageOutputs = 64;
-constexpr int Pages = WiredPositions / PageOutputs;
 constexpr quint16 WideWiringType = 21;
 constexpr int RemarkProgressEvery = 20;
 
@@ -117,36 +115,21 @@ bool WriteHotelItems(QSqlDatabase backup, const QString& key, const TChannelTabl
 bool WriteWiring(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
                  quint16 deviceType)
 {
-    const QString select =
-        QStringLiteral("select ChnsIndex,DimmerIndex from tmpChnsDistributeTable where DIndex=?%1 order by DimmerIndex");
-    if (deviceType == WideWiringType) {
-        QByteArray table(2 + 2 * WiredPositions, '\0');
-        table[0] = 4;
-        table[1] = 2;
-        for (const QSqlRecord& row : BackupRows(backup, select.arg(QString()), {DIndexParam(key)})) {
-            const int position = IntOf(row, "DimmerIndex");
-            const int channel = IntOf(row, "ChnsIndex");
-            if (position < 1 || position > WiredPositions)
-                continue;
-            table[2 * position] = char((channel >> 8) & 0xFF);
-            table[2 * position + 1] = char(channel & 0xFF);
-        }
-        return ModifyChnsDistributeTable(subNetID, deviceID, table, deviceArea, WiredPositions);
-    }
-    if (!DeviceTypeIsHasWiring(deviceType))
+    const bool wide = deviceType == WideWiringType;
+    if (!wide && !DeviceTypeIsHasWiring(deviceType))
         return true;
+    TWiring wiring;
+    for (const QSqlRecord& row :
+         BackupRows(backup, QStringLiteral("select ChnsIndex,DimmerIndex from tmpChnsDistributeTable where DIndex=?"
+                                           " order by DimmerIndex"),
+                    {DIndexParam(key)}))
+        wiring[IntOf(row, "DimmerIndex")] = IntOf(row, "ChnsIndex");
+    if (wide)
+        return ModifyChnsDistributeTable(subNetID, deviceID, WiringTableWide(wiring), deviceArea, WiringOutputs);
     const TWaitCursor hourglass;
-    for (int page = 0; page < Pages; ++page) {
-        QByteArray table(1 + PageOutputs, '\0');
-        table[0] = char(page);
-        const int first = PageOutputs * page + 1;
-        for (const QSqlRecord& row :
-             BackupRows(backup, select.arg(QStringLiteral(" and DimmerIndex>=? and DimmerIndex<=?")),
-                        {DIndexParam(key), first, first + PageOutputs - 1}))
-            table[IntOf(row, "DimmerIndex") - first + 1] = char(ByteOf(row, "ChnsIndex"));
-        if (!ModifyChnsDistributeTable(subNetID, deviceID, table, deviceArea, 0))
+    for (int block = 0; block < WiringBlocks; ++block)
+        if (!ModifyChnsDistributeTable(subNetID, deviceID, WiringBlock(block, wiring), deviceArea, 0))
             return false;
-    }
     return true;
 }
 

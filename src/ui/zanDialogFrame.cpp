@@ -68,6 +68,13 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
     bitbtnClose = NewDialogButton("bitbtnClose", this);
 }
 
+TZanDialogFrame::~TZanDialogFrame()
+{
+    // A focused editor loses its focus while the widgets are torn down: by then the dialog that would take
+    // the typed value is gone.
+    delete editorExitFilter_;
+}
+
 void TZanDialogFrame::CreateFrame()
 {
     if (!ValueGrid) {
@@ -93,7 +100,7 @@ void TZanDialogFrame::CreateFrame()
         ValueEditor->hide();
         connect(ValueEditor, &QLineEdit::textEdited, this, [this] { ValueEditorChange(); });
         connect(ValueEditor, &QLineEdit::returnPressed, this, [this] { ValueEditorEnter(); });
-        new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
+        editorExitFilter_ = new TEditorExitFilter(ValueEditor, [this] { ValueEditorExit(); });
     }
     ConnectButtons();
 }

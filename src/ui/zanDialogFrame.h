@@ -94,6 +94,7 @@ public:
     int EditorRow() const { return editorRow_; }
 
     void done(int result) override;
+    ~TZanDialogFrame() override;
 
 protected:
     TZanDialogFrame(QWidget* owner, const QString& formName, TDialogFrameOptions options);
@@ -151,6 +152,7 @@ private:
     void ConnectButtons();
 
     TDialogFrameOptions options_;
+    QObject* editorExitFilter_ = nullptr;
     int editorRow_ = 0;
     bool closing_ = false;
 };

@@ -13,6 +13,7 @@
 #include "devices/dimmer/unitRecQueZone.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/zanDimmerState.h"
+#include "devices/dimmer/zanChnsRemarkReads.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceDelete.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr quint16 ZonePageConfigContext = 11;
 constexpr quint16 ZonePageZoneRemarkContext = 14;
 constexpr quint16 ZonePageChnsRemarkContext = 60;
-constexpr quint16 StoreOnlyChnsRemarkContext = 0;
 // From this many unread channel remarks on, the read before the zone dialog shows its progress.
 constexpr int RemarksWithProgress = 20;
 constexpr int RemarkColumn = 2;
@@ -322,25 +322,22 @@ void TQueZonePage::grdChnsInZoneCellClick()
 
 bool TQueZonePage::ReadChnsRemarksBeforeZoneDialog(const QString& dIndex, const IQueDataPageHost::TPageDevice& device)
 {
-    const auto unread = ReadQueRecords(QStringLiteral("select ChnsIndex from tmpChns where DIndex=?"
-                                                      " and IsHadUpdatedChnsName=0 order by ChnsIndex"),
-                                       {DIndexParam(dIndex)});
-    const int total = int(unread.size());
-    const bool withProgress = total >= RemarksWithProgress;
-    if (withProgress)
-        host_.ShowProgress(true);
-    for (int n = 1; n <= total; ++n) {
-        if (IsStopChnsRead)
-            return false;
-        const quint16 channel = quint16(unread[std::size_t(n - 1)].value(0).toUInt());
-        if (!ReadChnsRemark(channel, device.SubNetID, device.DeviceID, StoreOnlyChnsRemarkContext,
-                            host_.IsCurrent512()))
-            return false;
-        ShowChnsRemark(RecBuf);
-        if (withProgress)
-            host_.SetProgress(quint16(n), quint16(total));
-    }
     if (IsStopChnsRead)
+        return false;
+    bool withProgress = false;
+    const bool read = ReadUnknownChnsRemarks(dIndex, device.SubNetID, device.DeviceID, host_.IsCurrent512(),
+                                             [&](int n, int total) {
+                                                 if (IsStopChnsRead)
+                                                     return false;
+                                                 withProgress = total >= RemarksWithProgress;
+                                                 if (withProgress) {
+                                                     if (n == 1)
+                                                         host_.ShowProgress(true);
+                                                     host_.SetProgress(quint16(n), quint16(total));
+                                                 }
+                                                 return true;
+                                             });
+    if (!read || IsStopChnsRead)
         return false;
     if (withProgress)
         host_.SetStatusText(GetLanguageText("public", "99926"));

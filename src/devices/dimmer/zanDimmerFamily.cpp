@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/unitChnsSettingDialogs.h"
 #include "devices/dimmer/unitDMXNameLists.h"
+#include "devices/dimmer/unitEditChnsDistributeTable.h"
 #include "devices/dimmer/unitEditDLChnsPara.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
@@ -36,6 +37,7 @@ void RegisterDimmerFamily()
     RegisterEditZoneDialog();
     RegisterChnsSettingDialogs();
     RegisterDALIParameterDialogs();
+    RegisterWiringDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();

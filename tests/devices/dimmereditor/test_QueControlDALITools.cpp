@@ -139,11 +139,6 @@ TEST_F(QueControlDALITools, CopiesOnlyWhenSomeAddressIsInUse)
 
 TEST_F(QueControlDALITools, TheWiringDialogGetsTheModuleAfterItsTableWasRead)
 {
-    editor->tabNewDALI->gbWireNew->bitbtnNewWire->click();
-    ASSERT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(TestMessages().Messages[0], "The window \"Wiring table\" is not available yet.");
-    EXPECT_EQ(Sent(0xA008), 0);
-
     RegisterFormFactory(QString::fromLatin1(EditChnsDistributeTableFormName),
                         [](QWidget*) { return new TFakeWiringDialog; });
     editor->tabNewDALI->gbWireNew->bitbtnNewWire->click();

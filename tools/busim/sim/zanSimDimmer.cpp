@@ -283,6 +283,13 @@ TSimRule SingleChannelRule(int channels)
     });
 }
 
+// Wiring of the old-layout and 96-channel modules: blocks of 64 output positions; the read asks [1, block].
+TRules WiringBlockRules()
+{
+    return {Skipping(1, Read(0xF059, 0xF05A, "distribute", 1, Zeros(64))),
+            WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1))};
+}
+
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
 // configuration is one of the rules every simulated device has.
 TRules OldLayoutRules(int channels)
@@ -305,16 +312,13 @@ TRules OldLayoutRules(int channels)
         Answer(0xF076, 0xF077, Done),
         Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 2),
-        // Wiring: page (block) of 64 output positions; the read asks [1, page].
-        Skipping(1, Read(0xF059, 0xF05A, "distribute", 1, Zeros(64))),
-        WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1)),
         Read(0xEFF8, 0xEFF9, "fire", 0, Zeros(channels)),
         Write(0xEFFA, 0xEFFB, "fire"),
         Read(0xE5F0, 0xE5F1, "startaddr", 0, QByteArray(1, char(1))),
         Write(0xE5F2, 0xE5F3, "startaddr"),
         SingleChannelRule(channels),
     };
-    return Join({RemarkRules(1), SequenceRules(1), PowerOnRules(1), own});
+    return Join({RemarkRules(1), SequenceRules(1), PowerOnRules(1), WiringBlockRules(), own});
 }
 
 // The 512-channel show controller: 0x11xx codes, counts in front of requests, long list replies, two-byte
@@ -460,7 +464,7 @@ TRules DALIRules(int channels)
 // sends it behind its count, and read back as a long frame.
 TRules GroupModuleRules()
 {
-    return Join({RemarkRules(1),
+    return Join({RemarkRules(1), WiringBlockRules(),
                  {LongReply(Read(0xF900, 0xF901, "group", 1, Zeros(GroupChannels + 4))),
                   AfterCount(Write(0xF902, 0xF903, "group", 1)), Read(0xF904, 0xF905, "groupremark", 1, Blanks()),
                   Write(0xF906, 0xF907, "groupremark", 1)}});
