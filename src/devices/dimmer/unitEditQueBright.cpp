@@ -4,6 +4,7 @@
 
 #include "devices/dimmer/unitEditQueBright.h"
 
+#include "devices/dimmer/zanHotelChannels.h"
 #include "devices/dimmer/unitQueEditorDialogHost.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
@@ -46,9 +47,6 @@ namespace {
 constexpr quint8 RelayArea = 6;
 constexpr quint8 ShowControllerArea = 7;
 constexpr quint8 DALIArea = 23;
-constexpr int FirstHotelSwitch = 3;
-constexpr int LastHotelSwitch = 6;
-constexpr int HotelCurtain = 9;
 constexpr int SpinMaximum = 99;   // typed beyond the limits, a value is refused with its message
 
 QSpinBox* NewSpin(const char* name, QWidget* parent)
@@ -56,15 +54,6 @@ QSpinBox* NewSpin(const char* name, QWidget* parent)
     auto* spin = NewControl<QSpinBox>(name, parent);
     spin->setRange(0, SpinMaximum);
     return spin;
-}
-
-// The notes of a definition table in the active language, by the order given.
-QStringList NotesOf(const QString& sql)
-{
-    QStringList notes;
-    for (const QVariantList& row : ReadQueRows(sql.arg(LanguageNoteColumn()), {}))
-        notes << row.value(0).toString().trimmed();
-    return notes;
 }
 
 } // namespace
@@ -274,12 +263,12 @@ void TfrmEditQueBright::LayOutForArea()
 void TfrmEditQueBright::FillCombos()
 {
     cboRelayStatus->clear();
-    cboRelayStatus->addItems(NotesOf(QStringLiteral("select %1 from defRelayStatus where RelayStatus<>50 "
+    cboRelayStatus->addItems(LanguageNotesOf(QStringLiteral("select %1 from defRelayStatus where RelayStatus<>50 "
                                                     "order by RelayStatus")));
     cboOnOff->clear();
-    cboOnOff->addItems(NotesOf(QStringLiteral("select %1 from defOnOff order by ID")));
+    cboOnOff->addItems(LanguageNotesOf(QStringLiteral("select %1 from defOnOff order by ID")));
     cboCurtainStatus->clear();
-    cboCurtainStatus->addItems(NotesOf(QStringLiteral("select %1 from defCurtainStatus order by ID")));
+    cboCurtainStatus->addItems(LanguageNotesOf(QStringLiteral("select %1 from defCurtainStatus order by ID")));
     cboTimeDL->clear();
     if (CurDeviceArea == DALIArea)
         for (const QVariantList& row : ReadQueRows(QStringLiteral("select FadeTime from defFadeTime order by X"), {}))
@@ -298,11 +287,14 @@ TfrmEditQueBright::TLevelKind TfrmEditQueBright::LevelKindOf(int row) const
     if (CurDeviceArea == RelayArea)
         return TLevelKind::Relay;
     if (IsHotelDevice) {
-        const int channel = ChannelOfRow(row).value_or(0);
-        if (channel >= FirstHotelSwitch && channel <= LastHotelSwitch)
+        switch (HotelChannelKind(ChannelOfRow(row).value_or(0))) {
+        case THotelChannelKind::Switch:
             return TLevelKind::OnOff;
-        if (channel == HotelCurtain)
+        case THotelChannelKind::Curtain:
             return TLevelKind::Curtain;
+        default:
+            break;
+        }
     }
     return TLevelKind::Number;
 }

@@ -4,6 +4,7 @@
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditChnsDistributeTable.h"
 #include "devices/dimmer/unitEditDLChnsPara.h"
+#include "devices/dimmer/unitEditFireInterface.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
 #include "devices/dimmer/unitEditStep.h"
@@ -38,6 +39,7 @@ void RegisterDimmerFamily()
     RegisterChnsSettingDialogs();
     RegisterDALIParameterDialogs();
     RegisterWiringDialog();
+    RegisterFireInterfaceDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();
