@@ -3,6 +3,7 @@
 #include "devices/dimmer/unitChnsSettingDialogs.h"
 #include "devices/dimmer/unitDMXNameLists.h"
 #include "devices/dimmer/unitEditChnsDistributeTable.h"
+#include "devices/dimmer/unitEdit96ChannelGroupRemark.h"
 #include "devices/dimmer/unitEditDLChnsPara.h"
 #include "devices/dimmer/unitEditFireInterface.h"
 #include "devices/dimmer/unitEditQueBright.h"
@@ -40,6 +41,7 @@ void RegisterDimmerFamily()
     RegisterDALIParameterDialogs();
     RegisterWiringDialog();
     RegisterFireInterfaceDialog();
+    RegisterGroupRemarkDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();
