@@ -5,6 +5,7 @@
 #include "devices/dimmer/unitEditChnsDistributeTable.h"
 #include "devices/dimmer/unitEdit96ChannelGroupRemark.h"
 #include "devices/dimmer/unitEditDLChnsPara.h"
+#include "devices/dimmer/unitEditGroupLevel.h"
 #include "devices/dimmer/unitEditFireInterface.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
@@ -42,6 +43,7 @@ void RegisterDimmerFamily()
     RegisterWiringDialog();
     RegisterFireInterfaceDialog();
     RegisterGroupRemarkDialog();
+    RegisterGroupLevelDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();
