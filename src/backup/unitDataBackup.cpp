@@ -1,6 +1,7 @@
 #include "backup/unitDataBackup.h"
 
 #include "backup/unitSelectBackupCondition.h"
+#include "backup/zanBackupWindowParts.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -30,9 +31,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// The device areas the window offers, in the order the user sees them.
-const QList<int> OfferedAreas = {1, 2, 6, 7, 15, 8, 17, 51, 16, 22, 13, 24, 33, 25};
 
 // The device types whose backup is an INI file.
 bool IsIniBackupType(quint16 type)
@@ -153,9 +151,7 @@ void TfrmDataBackup::BuildLaterPages()
 
 void TfrmDataBackup::PlaceProgressBar()
 {
-    // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
-    const QRect value = lblProgressValue->geometry();
-    probarLoadData->setGeometry(value.height() / 2, value.top(), std::max(0, value.left() - value.height()), value.height());
+    PlaceProgressBeside(probarLoadData, lblProgressValue);
 }
 
 void TfrmDataBackup::showEvent(QShowEvent* event)
@@ -176,20 +172,7 @@ void TfrmDataBackup::SetFormCaptions()
 
 void TfrmDataBackup::FillAreaCombos()
 {
-    QStringList areas;
-    for (int area : OfferedAreas)
-        areas << QString::number(area);
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-    QSqlQuery query(PublicConnection);
-    if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
-                                   "order by DeviceArea")
-                        .arg(note, areas.join(','))))
-        return;
-    while (query.next())
-        for (QComboBox* combo : {cboDeviceArea, cboModulesType})
-            combo->addItem(query.value(1).toString(), query.value(0).toInt());
-    cboDeviceArea->setCurrentIndex(-1);
-    cboModulesType->setCurrentIndex(-1);
+    FillBackupAreaCombos({cboDeviceArea, cboModulesType});
 }
 
 void TfrmDataBackup::ResetProgress()
@@ -221,10 +204,8 @@ void TfrmDataBackup::cboDeviceAreaClick()
 {
     if (cboDeviceArea->currentIndex() < 0)
         return;
-    TWaitCursor wait;
+    FillDevicesOfArea(cboDeviceArea, cboDevice);
     const int area = cboDeviceArea->currentData().toInt();
-    FillDeviceComboWithRemark(cboDevice, true, quint8(area), true);
-    cboDevice->setCurrentIndex(-1); // a device is chosen by the user, never by the fill
     const bool module = area == 1 || area == 6 || area == 7;
     const bool range = area == 8 || area == 15 || area == 24 || area == 51;
     rdobtnSelect->setVisible(module);
@@ -245,23 +226,17 @@ void TfrmDataBackup::cboDeviceAreaClick()
 
 bool TfrmDataBackup::TakeChosenDevice()
 {
-    if (cboDeviceArea->currentIndex() < 0) {
-        ShowMessageBox(GetLanguageText("frmDBToNet", "03111"), Caption());
+    TChosenDevice chosen;
+    if (!::TakeChosenDevice(cboDeviceArea, cboDevice, Caption(), chosen))
         return false;
-    }
-    if (cboDevice->currentIndex() < 0) {
-        ShowMessageBox(GetLanguageText("frmDBToNet", "03112"), Caption());
-        return false;
-    }
-    const QString item = cboDevice->currentText();
-    subNetID_ = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
-    deviceID_ = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
-    model_ = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
+    subNetID_ = chosen.SubNetID;
+    deviceID_ = chosen.DeviceID;
+    model_ = chosen.Model;
     CurSubNetID = subNetID_;
     CurDeviceID = deviceID_;
-    deviceType_ = GetDeviceTypeFrmModel(model_, subNetID_, deviceID_, true);
-    deviceArea_ = quint8(cboDeviceArea->currentData().toInt());
-    capacity_ = GetMaxValueFrmModel(model_);
+    deviceType_ = chosen.DeviceType;
+    deviceArea_ = chosen.DeviceArea;
+    capacity_ = chosen.Capacity;
     return true;
 }
 
