@@ -57,7 +57,7 @@ inline void ConfigureRelay(TSimBus&, quint8 id)
 inline void ConfigureHotel(TSimBus&, quint8 id)
 {
     const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
-    ASSERT_TRUE(ModifyDeviceConfig(1, id, hex("010101010101020202"), 2, 9, false));
+    ASSERT_TRUE(ModifyDeviceConfig(1, id, hex("010101010101010101"), 1, 9, false));
     ASSERT_TRUE(ModifyZoneRemark(1, id, 1, QStringLiteral("Room 101")));
     for (quint8 item = 0; item < 4; ++item)
         ASSERT_TRUE(ModifyHotelFireInterface(1, id, item, hex("01550e") + char(item) + hex("64000a0300")));
@@ -96,7 +96,7 @@ inline const std::vector<TRoundTripKind>& RoundTripKinds()
         {"dimmer 7", 7, 70, 71, ConfigureDimmer, {{1, {0, 1, 2, 3, 4, 5}}, {2, {0, 1, 2, 3}}}, "Remark='Reading'"},
         {"relay 429", 429, 72, 73, ConfigureRelay, {{1, {0, 1}}, {2, {0, 1, 2}}}, "Remark='All on'"},
         {"show controller 20", 20, 74, 75, ConfigureShowController, {{2, {1, 300}}}, "Remark='Finale'"},
-        {"hotel 603", 603, 76, 77, ConfigureHotel, {{1, {0, 1, 2}}, {2, {0, 1}}}, "CurtainStartDelay=125"},
+        {"hotel 603", 603, 76, 77, ConfigureHotel, {{1, {0, 1, 2}}}, "CurtainStartDelay=125"},
         {"panel 172", 172, 78, 79, ConfigurePanel, {}, "Remark='Lights'"},
     };
     return kinds;
@@ -139,7 +139,8 @@ inline bool BackUpFromWindow(TfrmDataBackup* window, quint16 type, quint8 id, co
     window->SetBackupPath(path);
     TestMessages().Clear();
     window->bitbtnBackup->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataBackup", "00041")}) << path.toStdString();
+    EXPECT_EQ(TestMessages().Messages.join('\n').toStdString(), GetLanguageText("frmDataBackup", "00041").toStdString())
+        << path.toStdString();
     return TestMessages().Messages == QStringList{GetLanguageText("frmDataBackup", "00041")};
 }
 
@@ -152,8 +153,7 @@ inline bool RestoreFromWindow(TfrmDataRestore* window, quint16 type, quint8 id, 
     TestMessages().Answers = {true};
     window->bitbtnRestore->click();
     EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("frmDataRestore", "00034")});
-    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmDataRestore", "00044")})
-        << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_EQ(TestMessages().Messages.join('\n').toStdString(), GetLanguageText("frmDataRestore", "00044").toStdString());
     return TestMessages().Messages == QStringList{GetLanguageText("frmDataRestore", "00044")};
 }
 

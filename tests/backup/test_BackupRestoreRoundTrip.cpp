@@ -116,12 +116,20 @@ protected:
     std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
-TEST_F(TBackupRestoreRoundTripTest, EveryKindRoundTripsFromTheMenuInEnglish)
+class TBackupRestoreRoundTripOfKind : public TBackupRestoreRoundTripTest, public testing::WithParamInterface<size_t> {
+};
+
+TEST_P(TBackupRestoreRoundTripOfKind, RoundTripsFromTheMenuInEnglish)
 {
     ShowMainWindow(1);
-    for (const TRoundTripKind& kind : RoundTripKinds())
-        RoundTrip(kind, QStringLiteral("eng"));
+    RoundTrip(RoundTripKinds().at(GetParam()), QStringLiteral("eng"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TBackupRestoreRoundTripOfKind, testing::Range(size_t(0), RoundTripKinds().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             QString name = QString::fromLatin1(RoundTripKinds().at(info.param).Name);
+                             return name.remove(' ').toStdString();
+                         });
 
 TEST_F(TBackupRestoreRoundTripTest, DimmerAndPanelRoundTripFromTheMenuInChinese)
 {
