@@ -294,7 +294,7 @@ void TfrmDataBackup::SetStartsEnabled(bool enabled)
 
 void TfrmDataBackup::bitbtnBackupClick()
 {
-    if (running_)
+    if (run_.IsRunning())
         return;
     ResetProgress();
     if (!TakeChosenDevice())
@@ -311,36 +311,24 @@ void TfrmDataBackup::bitbtnBackupClick()
 
     TDeviceBackupJob job;
     job.Device = MakeBackupDevice(subNetID_, deviceID_, deviceType_, deviceArea_, dIndex);
-    QPointer<TfrmDataBackup> self(this);
-    job.Device.IsCancelled = [self] { return !self || self->cancelled_ || IsAppClosing; };
+    job.Device.IsCancelled = run_.CancelCheck(this);
     job.Path = path;
     job.Selective = rdobtnSelect->isChecked();
-    job.ShowStep = [self](const QString& key) {
+    job.ShowStep = [self = QPointer<TfrmDataBackup>(this)](const QString& key) {
         if (self)
             self->ShowStep(key);
     };
 
-    cancelled_ = false;
-    running_ = true;
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
-    TDeviceBackupResult result;
-    {
-        TWaitCursor wait;
-        result = RunDeviceBackup(job);
-    }
-    if (!self)
-        return;
-    if (closeAfterRun_) {
-        deleteLater();
-        return;
-    }
-    EndDeviceBackup(result);
+    TDeviceBackupResult result = TDeviceBackupResult::Failed;
+    if (run_.Run(this, [&] { result = RunDeviceBackup(job); }))
+        EndDeviceBackup(result);
 }
 
 void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 {
-    running_ = false;
+    run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
     SetStartsEnabled(true);
     switch (result) {
@@ -363,20 +351,20 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 
 void TfrmDataBackup::bitbtnCancelClick()
 {
-    if (!running_) {
+    if (!run_.IsRunning()) {
         ShowMessageBox(GetLanguageText("frmDataBackup", "00044"), Caption());
         return;
     }
     if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00045"), Caption()))
         return;
-    cancelled_ = true;
+    run_.Cancel();
     lblTooltip->setText(GetLanguageText("other", "00011"));
     bitbtnCancel->setEnabled(false);
 }
 
 void TfrmDataBackup::bitbtnSetBKConditionClick()
 {
-    if (running_ || !TakeChosenDevice())
+    if (run_.IsRunning() || !TakeChosenDevice())
         return;
     bitbtnSetBKCondition->setEnabled(false);
     auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
@@ -404,18 +392,6 @@ void TfrmDataBackup::SayNotAvailable(const char* key)
 
 void TfrmDataBackup::closeEvent(QCloseEvent* event)
 {
-    if (running_ && !IsAppClosing && !AskYesNo(this, GetLanguageText("frmDataBackup", "00043"), Caption())) {
-        event->ignore();
-        return;
-    }
-    if (running_) {
-        // The backup's handler is still on the stack: the backup ends at its next check, and the window goes
-        // once the handler has returned.
-        cancelled_ = true;
-        closeAfterRun_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
-    event->accept();
+    if (run_.MayClose(this, event, GetLanguageText("frmDataBackup", "00043"), Caption()))
+        event->accept();
 }

@@ -262,9 +262,8 @@ void TfrmDataRestore::SetStartsEnabled(bool enabled)
 
 void TfrmDataRestore::bitbtnRestoreClick()
 {
-    if (running_)
+    if (run_.IsRunning())
         return;
-    cancelled_ = false;
     RestoreZoneCount = 0;
     ResetRestoreProgress();
     TChosenDevice chosen;
@@ -287,36 +286,23 @@ void TfrmDataRestore::bitbtnRestoreClick()
 
     TDeviceRestoreJob job;
     job.Target = MakeBackupDevice(chosen.SubNetID, chosen.DeviceID, chosen.DeviceType, chosen.DeviceArea, dIndex);
-    QPointer<TfrmDataRestore> self(this);
-    job.Target.IsCancelled = [self] { return !self || self->cancelled_ || IsAppClosing; };
+    job.Target.IsCancelled = run_.CancelCheck(this);
     job.Path = path;
-    job.ShowStep = [self](const QString& key) {
+    job.ShowStep = [self = QPointer<TfrmDataRestore>(this)](const QString& key) {
         if (self)
             self->ShowStep(key);
     };
 
-    running_ = true;
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
-    TDeviceRestoreResult result;
-    {
-        TWaitCursor wait;
-        result = RunDeviceRestore(job);
-    }
-    if (!self)
-        return;
-    if (closeAfterRun_) {
-        deleteLater();
-        return;
-    }
-    EndDeviceRestore(result);
+    TDeviceRestoreResult result = TDeviceRestoreResult::Failed;
+    if (run_.Run(this, [&] { result = RunDeviceRestore(job); }))
+        EndDeviceRestore(result);
 }
 
 void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result)
 {
-    const bool wasCancelled = cancelled_;
-    running_ = false;
-    cancelled_ = false;
+    const bool wasCancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
     SetStartsEnabled(true);
     switch (result) {
@@ -345,13 +331,13 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result)
 
 void TfrmDataRestore::bitbtnCancelClick()
 {
-    if (!running_) {
+    if (!run_.IsRunning()) {
         ShowMessageBox(GetLanguageText("frmDataRestore", "00046"), Caption());
         return;
     }
     if (!AskYesNo(this, GetLanguageText("frmDataRestore", "00047"), Caption()))
         return;
-    cancelled_ = true;
+    run_.Cancel();
     lblTooltip->setText(GetLanguageText("frmDataRestore", "00048"));
     bitbtnCancel->setEnabled(false);
 }
@@ -363,19 +349,8 @@ void TfrmDataRestore::SayNotAvailable(const QString& what)
 
 void TfrmDataRestore::closeEvent(QCloseEvent* event)
 {
-    if (running_ && !IsAppClosing && !AskYesNo(this, GetLanguageText("frmDataRestore", "00053"), Caption())) {
-        event->ignore();
+    if (!run_.MayClose(this, event, GetLanguageText("frmDataRestore", "00053"), Caption()))
         return;
-    }
-    if (running_) {
-        // The restore's handler is still on the stack: the restore ends at its next check, and the window goes
-        // once the handler has returned.
-        cancelled_ = true;
-        closeAfterRun_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
     // The DMX scene editor shows its current scene again: a restore may have changed what it shows.
     if (auto* scenes = FindFormAs<IDMXSceneRowLink>(QString::fromLatin1(EditDMXChnsLevelFormName)))
         scenes->ShowQueOfRow();

@@ -9,6 +9,7 @@
 
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownloadProgress.h"
+#include "backup/zanWindowRun.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -36,8 +37,8 @@ public:
 
     // The backup file to restore, as the file dialog would set it.
     void SetSourcePath(const QString& path);
-    bool IsRestoring() const { return running_; }
-    bool IsCancelRestore() const override { return cancelled_; }
+    bool IsRestoring() const { return run_.IsRunning(); }
+    bool IsCancelRestore() const override { return run_.IsCancelled(); }
 
     QTabWidget* pageResotre;
     QFrame* Panel1;
@@ -122,7 +123,5 @@ private:
     void SayNotAvailable(const QString& what);
     QString Caption() const { return windowTitle(); }
 
-    bool running_ = false;
-    bool cancelled_ = false;
-    bool closeAfterRun_ = false; // closed while the restore ran
+    TWindowRun run_;
 };

@@ -7,6 +7,7 @@
 #include "tests/devices/dimmereditor/QueControlTestSupport.h"
 #include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
 #include "backup/zanBackupForms.h"
+#include "devices/dimmer/unitDMXLampLinks.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
@@ -315,6 +316,24 @@ TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
     }
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_EQ(window->pageResotre->count(), 5);
+}
+
+// The DMX scene editor as far as the restore window reaches it when closing.
+class TDMXSceneEditorFake final : public TZanFormOf<QWidget>, public IDMXSceneRowLink {
+public:
+    TDMXSceneEditorFake() : TZanFormOf<QWidget>(nullptr, QString::fromLatin1(EditDMXChnsLevelFormName)) {}
+    void ShowQueOfRow() override { ++Shown; }
+    int Shown = 0;
+};
+
+TEST_F(TDataRestoreWindowTest, ClosingAsksAnOpenDMXSceneEditorToShowItsSceneAgain)
+{
+    auto* scenes = new TDMXSceneEditorFake; // freed with the other open windows
+    TfrmDataRestore* window = OpenRestore();
+    window->show();
+    EXPECT_EQ(scenes->Shown, 0);
+    window->close();
+    EXPECT_EQ(scenes->Shown, 1);
 }
 
 TEST_F(TDataRestoreWindowTest, ChineseTextsAndKinds)
