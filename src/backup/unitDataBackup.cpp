@@ -39,14 +39,6 @@ bool IsIniBackupType(quint16 type)
            type == 1013 || type == 1016 || type == 33 || type == 1001;
 }
 
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    pages->addTab(page, QString());
-    return page;
-}
-
 } // namespace
 
 TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral("frmDataBackup"))
@@ -94,7 +86,7 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
 
 void TfrmDataBackup::BuildDevicePage()
 {
-    TabSheet1 = NewPage(pageBackup, "TabSheet1");
+    TabSheet1 = NewTabPage(pageBackup, "TabSheet1");
     grpSelDevice = NewControl<QGroupBox>("grpSelDevice", TabSheet1);
     cboDeviceArea = NewControl<QComboBox>("cboDeviceArea", grpSelDevice);
     cboDevice = NewControl<QComboBox>("cboDevice", grpSelDevice);
@@ -120,19 +112,19 @@ void TfrmDataBackup::BuildDevicePage()
 
 void TfrmDataBackup::BuildLaterPages()
 {
-    TabSheet2 = NewPage(pageBackup, "TabSheet2");
+    TabSheet2 = NewTabPage(pageBackup, "TabSheet2");
     lblObjPathValueForRemote = NewControl<QLabel>("lblObjPathValueForRemote", TabSheet2);
     bitbtnSaveToRemote = NewControl<QPushButton>("bitbtnSaveToRemote", TabSheet2);
     bitbtnBackupRemote = NewControl<QPushButton>("bitbtnBackupRemote", TabSheet2);
-    TabSheet3 = NewPage(pageBackup, "TabSheet3");
+    TabSheet3 = NewTabPage(pageBackup, "TabSheet3");
     lblObjPathValueForShowController = NewControl<QLabel>("lblObjPathValueForShowController", TabSheet3);
     bitbtnSaveAsForShowController = NewControl<QPushButton>("bitbtnSaveAsForShowController", TabSheet3);
     bitbtnBackupForShowController = NewControl<QPushButton>("bitbtnBackupForShowController", TabSheet3);
-    TabSheet4 = NewPage(pageBackup, "TabSheet4");
+    TabSheet4 = NewTabPage(pageBackup, "TabSheet4");
     lblObjPathValueForTS = NewControl<QLabel>("lblObjPathValueForTS", TabSheet4);
     bitbtnSaveAsForTS = NewControl<QPushButton>("bitbtnSaveAsForTS", TabSheet4);
     bitbtnBackupForTS = NewControl<QPushButton>("bitbtnBackupForTS", TabSheet4);
-    tabCPUbackup = NewPage(pageBackup, "tabCPUbackup");
+    tabCPUbackup = NewTabPage(pageBackup, "tabCPUbackup");
     cboModulesType = NewControl<QComboBox>("cboModulesType", tabCPUbackup);
     cboModuleName = NewControl<QComboBox>("cboModuleName", tabCPUbackup);
     lbIniLocationValue = NewControl<QLabel>("lbIniLocationValue", tabCPUbackup);

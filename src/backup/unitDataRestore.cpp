@@ -26,14 +26,6 @@
 
 namespace {
 
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    pages->addTab(page, QString());
-    return page;
-}
-
 void FramePath(QLabel* path)
 {
     path->setFrameShape(QFrame::StyledPanel);
@@ -89,7 +81,7 @@ TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TZanFormOf<QWidget>(owner, Da
 
 void TfrmDataRestore::BuildDevicePage()
 {
-    TabSheet1 = NewPage(pageResotre, "TabSheet1");
+    TabSheet1 = NewTabPage(pageResotre, "TabSheet1");
     grpSelFile = NewControl<QGroupBox>("grpSelFile", TabSheet1);
     lblSelFile = NewControl<QLabel>("lblSelFile", grpSelFile);
     lblSrcFilePath = NewControl<QLabel>("lblSrcFilePath", grpSelFile);
@@ -108,7 +100,7 @@ void TfrmDataRestore::BuildDevicePage()
 
 void TfrmDataRestore::BuildLibraryPages()
 {
-    TabSheet2 = NewPage(pageResotre, "TabSheet2");
+    TabSheet2 = NewTabPage(pageResotre, "TabSheet2");
     grpSelFileInRemote = NewControl<QGroupBox>("grpSelFileInRemote", TabSheet2);
     lblSelFileInRemote = NewControl<QLabel>("lblSelFileInRemote", grpSelFileInRemote);
     lblSrcFilePathValueForRemote = NewControl<QLabel>("lblSrcFilePathValueForRemote", grpSelFileInRemote);
@@ -117,7 +109,7 @@ void TfrmDataRestore::BuildLibraryPages()
     grpTooltip = NewControl<QGroupBox>("grpTooltip", TabSheet2);
     lblTooltip2 = NewControl<QLabel>("lblTooltip2", grpTooltip);
 
-    TabSheet3 = NewPage(pageResotre, "TabSheet3");
+    TabSheet3 = NewTabPage(pageResotre, "TabSheet3");
     GroupBox5 = NewControl<QGroupBox>("GroupBox5", TabSheet3);
     Label6 = NewControl<QLabel>("Label6", GroupBox5);
     lblSrcFilePathValueForShowController = NewControl<QLabel>("lblSrcFilePathValueForShowController", GroupBox5);
@@ -126,7 +118,7 @@ void TfrmDataRestore::BuildLibraryPages()
     grpTooltipInMat = NewControl<QGroupBox>("grpTooltipInMat", TabSheet3);
     lblTooltip3 = NewControl<QLabel>("lblTooltip3", grpTooltipInMat);
 
-    TabSheet4 = NewPage(pageResotre, "TabSheet4");
+    TabSheet4 = NewTabPage(pageResotre, "TabSheet4");
     GroupBox6 = NewControl<QGroupBox>("GroupBox6", TabSheet4);
     Label7 = NewControl<QLabel>("Label7", GroupBox6);
     lblSrcFilePathValueForTS = NewControl<QLabel>("lblSrcFilePathValueForTS", GroupBox6);
@@ -140,7 +132,7 @@ void TfrmDataRestore::BuildLibraryPages()
 
 void TfrmDataRestore::BuildMemoryPage()
 {
-    tabRestoreCPU = NewPage(pageResotre, "tabRestoreCPU");
+    tabRestoreCPU = NewTabPage(pageResotre, "tabRestoreCPU");
     grpCPURestore = NewControl<QGroupBox>("grpCPURestore", tabRestoreCPU);
     lbCPUFiles = NewControl<QLabel>("lbCPUFiles", grpCPURestore);
     lbCPUFilesValue = NewControl<QLabel>("lbCPUFilesValue", grpCPURestore);

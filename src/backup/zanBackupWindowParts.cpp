@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTabWidget>
 #include <algorithm>
 
 void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
@@ -68,4 +69,12 @@ void PlaceProgressBeside(QProgressBar* bar, const QLabel* value)
 {
     const QRect place = value->geometry();
     bar->setGeometry(place.height() / 2, place.top(), std::max(0, place.left() - place.height()), place.height());
+}
+
+QWidget* NewTabPage(QTabWidget* pages, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, QString());
+    return page;
 }

@@ -10,6 +10,8 @@
 class QComboBox;
 class QLabel;
 class QProgressBar;
+class QTabWidget;
+class QWidget;
 
 // The device areas both windows offer (shown in the order of the area numbers).
 inline const QList<int> BackupRestoreAreas = {1, 2, 6, 7, 8, 13, 15, 16, 17, 22, 24, 25, 33, 51};
@@ -35,3 +37,6 @@ bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QStr
 
 // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
 void PlaceProgressBeside(QProgressBar* bar, const QLabel* value);
+
+// A new page of the page control, named `name`; its caption comes with the window's texts.
+QWidget* NewTabPage(QTabWidget* pages, const char* name);
