@@ -1,6 +1,7 @@
 #include "backup/unitDataBackup.h"
 
 #include "backup/unitSelectBackupCondition.h"
+#include "backup/zanBackupWindowParts.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -31,22 +32,11 @@
 
 namespace {
 
-// The device areas the window offers, in the order the user sees them.
-const QList<int> OfferedAreas = {1, 2, 6, 7, 15, 8, 17, 51, 16, 22, 13, 24, 33, 25};
-
 // The device types whose backup is an INI file.
 bool IsIniBackupType(quint16 type)
 {
     return (type >= 302 && type <= 309) || type == 850 || type == 1009 || type == 1106 || type == 1107 ||
            type == 1013 || type == 1016 || type == 33 || type == 1001;
-}
-
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = new QWidget;
-    page->setObjectName(QLatin1String(name));
-    pages->addTab(page, QString());
-    return page;
 }
 
 } // namespace
@@ -96,7 +86,7 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
 
 void TfrmDataBackup::BuildDevicePage()
 {
-    TabSheet1 = NewPage(pageBackup, "TabSheet1");
+    TabSheet1 = NewTabPage(pageBackup, "TabSheet1");
     grpSelDevice = NewControl<QGroupBox>("grpSelDevice", TabSheet1);
     cboDeviceArea = NewControl<QComboBox>("cboDeviceArea", grpSelDevice);
     cboDevice = NewControl<QComboBox>("cboDevice", grpSelDevice);
@@ -122,19 +112,19 @@ void TfrmDataBackup::BuildDevicePage()
 
 void TfrmDataBackup::BuildLaterPages()
 {
-    TabSheet2 = NewPage(pageBackup, "TabSheet2");
+    TabSheet2 = NewTabPage(pageBackup, "TabSheet2");
     lblObjPathValueForRemote = NewControl<QLabel>("lblObjPathValueForRemote", TabSheet2);
     bitbtnSaveToRemote = NewControl<QPushButton>("bitbtnSaveToRemote", TabSheet2);
     bitbtnBackupRemote = NewControl<QPushButton>("bitbtnBackupRemote", TabSheet2);
-    TabSheet3 = NewPage(pageBackup, "TabSheet3");
+    TabSheet3 = NewTabPage(pageBackup, "TabSheet3");
     lblObjPathValueForShowController = NewControl<QLabel>("lblObjPathValueForShowController", TabSheet3);
     bitbtnSaveAsForShowController = NewControl<QPushButton>("bitbtnSaveAsForShowController", TabSheet3);
     bitbtnBackupForShowController = NewControl<QPushButton>("bitbtnBackupForShowController", TabSheet3);
-    TabSheet4 = NewPage(pageBackup, "TabSheet4");
+    TabSheet4 = NewTabPage(pageBackup, "TabSheet4");
     lblObjPathValueForTS = NewControl<QLabel>("lblObjPathValueForTS", TabSheet4);
     bitbtnSaveAsForTS = NewControl<QPushButton>("bitbtnSaveAsForTS", TabSheet4);
     bitbtnBackupForTS = NewControl<QPushButton>("bitbtnBackupForTS", TabSheet4);
-    tabCPUbackup = NewPage(pageBackup, "tabCPUbackup");
+    tabCPUbackup = NewTabPage(pageBackup, "tabCPUbackup");
     cboModulesType = NewControl<QComboBox>("cboModulesType", tabCPUbackup);
     cboModuleName = NewControl<QComboBox>("cboModuleName", tabCPUbackup);
     lbIniLocationValue = NewControl<QLabel>("lbIniLocationValue", tabCPUbackup);
@@ -153,9 +143,7 @@ void TfrmDataBackup::BuildLaterPages()
 
 void TfrmDataBackup::PlaceProgressBar()
 {
-    // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
-    const QRect value = lblProgressValue->geometry();
-    probarLoadData->setGeometry(value.height() / 2, value.top(), std::max(0, value.left() - value.height()), value.height());
+    PlaceProgressBeside(probarLoadData, lblProgressValue);
 }
 
 void TfrmDataBackup::showEvent(QShowEvent* event)
@@ -176,20 +164,7 @@ void TfrmDataBackup::SetFormCaptions()
 
 void TfrmDataBackup::FillAreaCombos()
 {
-    QStringList areas;
-    for (int area : OfferedAreas)
-        areas << QString::number(area);
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-    QSqlQuery query(PublicConnection);
-    if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
-                                   "order by DeviceArea")
-                        .arg(note, areas.join(','))))
-        return;
-    while (query.next())
-        for (QComboBox* combo : {cboDeviceArea, cboModulesType})
-            combo->addItem(query.value(1).toString(), query.value(0).toInt());
-    cboDeviceArea->setCurrentIndex(-1);
-    cboModulesType->setCurrentIndex(-1);
+    FillBackupAreaCombos({cboDeviceArea, cboModulesType});
 }
 
 void TfrmDataBackup::ResetProgress()
@@ -221,10 +196,8 @@ void TfrmDataBackup::cboDeviceAreaClick()
 {
     if (cboDeviceArea->currentIndex() < 0)
         return;
-    TWaitCursor wait;
+    FillDevicesOfArea(cboDeviceArea, cboDevice);
     const int area = cboDeviceArea->currentData().toInt();
-    FillDeviceComboWithRemark(cboDevice, true, quint8(area), true);
-    cboDevice->setCurrentIndex(-1); // a device is chosen by the user, never by the fill
     const bool module = area == 1 || area == 6 || area == 7;
     const bool range = area == 8 || area == 15 || area == 24 || area == 51;
     rdobtnSelect->setVisible(module);
@@ -245,23 +218,17 @@ void TfrmDataBackup::cboDeviceAreaClick()
 
 bool TfrmDataBackup::TakeChosenDevice()
 {
-    if (cboDeviceArea->currentIndex() < 0) {
-        ShowMessageBox(GetLanguageText("frmDBToNet", "03111"), Caption());
+    TChosenDevice chosen;
+    if (!::TakeChosenDevice(cboDeviceArea, cboDevice, Caption(), chosen))
         return false;
-    }
-    if (cboDevice->currentIndex() < 0) {
-        ShowMessageBox(GetLanguageText("frmDBToNet", "03112"), Caption());
-        return false;
-    }
-    const QString item = cboDevice->currentText();
-    subNetID_ = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
-    deviceID_ = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
-    model_ = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
+    subNetID_ = chosen.SubNetID;
+    deviceID_ = chosen.DeviceID;
+    model_ = chosen.Model;
     CurSubNetID = subNetID_;
     CurDeviceID = deviceID_;
-    deviceType_ = GetDeviceTypeFrmModel(model_, subNetID_, deviceID_, true);
-    deviceArea_ = quint8(cboDeviceArea->currentData().toInt());
-    capacity_ = GetMaxValueFrmModel(model_);
+    deviceType_ = chosen.DeviceType;
+    deviceArea_ = chosen.DeviceArea;
+    capacity_ = chosen.Capacity;
     return true;
 }
 
@@ -319,7 +286,7 @@ void TfrmDataBackup::SetStartsEnabled(bool enabled)
 
 void TfrmDataBackup::bitbtnBackupClick()
 {
-    if (running_)
+    if (run_.IsRunning())
         return;
     ResetProgress();
     if (!TakeChosenDevice())
@@ -336,36 +303,24 @@ void TfrmDataBackup::bitbtnBackupClick()
 
     TDeviceBackupJob job;
     job.Device = MakeBackupDevice(subNetID_, deviceID_, deviceType_, deviceArea_, dIndex);
-    QPointer<TfrmDataBackup> self(this);
-    job.Device.IsCancelled = [self] { return !self || self->cancelled_ || IsAppClosing; };
+    job.Device.IsCancelled = run_.CancelCheck(this);
     job.Path = path;
     job.Selective = rdobtnSelect->isChecked();
-    job.ShowStep = [self](const QString& key) {
+    job.ShowStep = [self = QPointer<TfrmDataBackup>(this)](const QString& key) {
         if (self)
             self->ShowStep(key);
     };
 
-    cancelled_ = false;
-    running_ = true;
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
-    TDeviceBackupResult result;
-    {
-        TWaitCursor wait;
-        result = RunDeviceBackup(job);
-    }
-    if (!self)
-        return;
-    if (closeAfterRun_) {
-        deleteLater();
-        return;
-    }
-    EndDeviceBackup(result);
+    TDeviceBackupResult result = TDeviceBackupResult::Failed;
+    if (run_.Run(this, [&] { result = RunDeviceBackup(job); }))
+        EndDeviceBackup(result);
 }
 
 void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 {
-    running_ = false;
+    run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
     SetStartsEnabled(true);
     switch (result) {
@@ -388,20 +343,20 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 
 void TfrmDataBackup::bitbtnCancelClick()
 {
-    if (!running_) {
+    if (!run_.IsRunning()) {
         ShowMessageBox(GetLanguageText("frmDataBackup", "00044"), Caption());
         return;
     }
     if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00045"), Caption()))
         return;
-    cancelled_ = true;
+    run_.Cancel();
     lblTooltip->setText(GetLanguageText("other", "00011"));
     bitbtnCancel->setEnabled(false);
 }
 
 void TfrmDataBackup::bitbtnSetBKConditionClick()
 {
-    if (running_ || !TakeChosenDevice())
+    if (run_.IsRunning() || !TakeChosenDevice())
         return;
     bitbtnSetBKCondition->setEnabled(false);
     auto* dialog = qobject_cast<TfrmSelectBackupCondition*>(OpenOrCreateForm(QStringLiteral("frmSelectBackupCondition")));
@@ -429,18 +384,6 @@ void TfrmDataBackup::SayNotAvailable(const char* key)
 
 void TfrmDataBackup::closeEvent(QCloseEvent* event)
 {
-    if (running_ && !IsAppClosing && !AskYesNo(this, GetLanguageText("frmDataBackup", "00043"), Caption())) {
-        event->ignore();
-        return;
-    }
-    if (running_) {
-        // The backup's handler is still on the stack: the backup ends at its next check, and the window goes
-        // once the handler has returned.
-        cancelled_ = true;
-        closeAfterRun_ = true;
-        hide();
-        event->ignore();
-        return;
-    }
-    event->accept();
+    if (run_.MayClose(this, event, GetLanguageText("frmDataBackup", "00043"), Caption()))
+        event->accept();
 }

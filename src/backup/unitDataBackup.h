@@ -6,6 +6,7 @@
 // cancel button and the close box ask first.
 
 #include "backup/zanDeviceBackupRun.h"
+#include "backup/zanWindowRun.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -36,8 +37,8 @@ public:
 
     // The file a backup goes to, as the file dialog would set it.
     void SetBackupPath(const QString& path);
-    bool IsRunning() const { return running_; }
-    bool IsCancelRequested() const { return cancelled_; }
+    bool IsRunning() const { return run_.IsRunning(); }
+    bool IsCancelRequested() const { return run_.IsCancelled(); }
 
     QProgressBar* probarLoadData;
     QLabel* lblProgressValue;
@@ -114,7 +115,5 @@ private:
     quint8 deviceArea_ = 0;
     quint16 capacity_ = 0;
     QString model_;
-    bool running_ = false;
-    bool cancelled_ = false;
-    bool closeAfterRun_ = false; // closed while the backup ran
+    TWindowRun run_;
 };

@@ -159,7 +159,10 @@ bool IsDeviceBackupDatabase(const QString& path, QString* error)
     return true;
 }
 
-TBackupConnection::TBackupConnection(const QString& path) : path_(path) { }
+TBackupConnection::TBackupConnection(const QString& path, const QString& connectionName)
+    : path_(path), name_(connectionName.isEmpty() ? path : connectionName)
+{
+}
 
 TBackupConnection::~TBackupConnection()
 {
@@ -173,8 +176,8 @@ bool TBackupConnection::Open(QString* error)
     // The driver would create a missing file: a backup is only ever opened on a file that exists.
     if (!QFileInfo(path_).isFile())
         return Fail(error, QStringLiteral("%1 does not exist").arg(path_));
-    QSqlDatabase db = QSqlDatabase::contains(path_) ? QSqlDatabase::database(path_, false)
-                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), path_);
+    QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
+                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path_);
     if (!db.open())
         return Fail(error, db.lastError().text());
@@ -183,21 +186,21 @@ bool TBackupConnection::Open(QString* error)
 
 void TBackupConnection::Close()
 {
-    if (!QSqlDatabase::contains(path_))
+    if (!QSqlDatabase::contains(name_))
         return;
     {
-        QSqlDatabase db = QSqlDatabase::database(path_, false);
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(path_);
+    QSqlDatabase::removeDatabase(name_);
 }
 
 bool TBackupConnection::IsOpen() const
 {
-    return QSqlDatabase::contains(path_) && QSqlDatabase::database(path_, false).isOpen();
+    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
 }
 
 QSqlDatabase TBackupConnection::Database() const
 {
-    return QSqlDatabase::database(path_, false);
+    return QSqlDatabase::database(name_, false);
 }

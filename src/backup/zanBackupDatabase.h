@@ -26,11 +26,12 @@ bool CopyBackupTemplate(const QString& target, QString* error = nullptr);
 // Windows backup, an INI file, a project database) is refused with the reason in *error. Only reads.
 bool IsDeviceBackupDatabase(const QString& path, QString* error = nullptr);
 
-// A backup database opened by its path; the connection is named by the path. Closed and removed when the
-// object goes away. Open() never creates a file: a missing file is an error.
+// A backup database opened by its path; the connection is named by the path, or by `connectionName` for a job
+// that must not share it with another connection on the same file. Closed and removed when the object goes away.
+// Open() never creates a file: a missing file is an error.
 class TBackupConnection {
 public:
-    explicit TBackupConnection(const QString& path);
+    explicit TBackupConnection(const QString& path, const QString& connectionName = {});
     ~TBackupConnection();
     TBackupConnection(const TBackupConnection&) = delete;
     TBackupConnection& operator=(const TBackupConnection&) = delete;
@@ -43,4 +44,5 @@ public:
 
 private:
     QString path_;
+    QString name_;
 };

@@ -1,6 +1,7 @@
 #include "backup/zanBackupForms.h"
 
 #include "backup/unitDataBackup.h"
+#include "backup/unitDataRestore.h"
 #include "backup/unitInputQue.h"
 #include "backup/unitSelectBackupCondition.h"
 #include "ui/zanFormRegistry.h"
@@ -10,5 +11,6 @@ void RegisterBackupForms()
     RegisterFormFactory(QStringLiteral("frmSelectBackupCondition"),
                         [](QWidget* owner) -> QWidget* { return new TfrmSelectBackupCondition(owner); });
     RegisterFormFactory(QStringLiteral("frmDataBackup"), [](QWidget* owner) -> QWidget* { return new TfrmDataBackup(owner); });
+    RegisterFormFactory(QStringLiteral("frmDataRestore"), [](QWidget* owner) -> QWidget* { return new TfrmDataRestore(owner); });
     RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
 }

@@ -23,6 +23,14 @@ public:
     virtual void MarkQueModified(quint16 scene) = 0;
 };
 
+// The DMX scene levels editor implements this too: a restore window closing after the library may have changed
+// asks it to show the scene of its current grid row again.
+class IDMXSceneRowLink {
+public:
+    virtual ~IDMXSceneRowLink() = default;
+    virtual void ShowQueOfRow() = 0;
+};
+
 // The sub-type dialog's values kept from one opening to the next.
 struct TDMXLampSubTypeState {
     int CurLampType = 0;          // the lamp type chosen last; 0 before any choice

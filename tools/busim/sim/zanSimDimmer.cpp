@@ -348,6 +348,25 @@ TRules ShowControllerRules(int channels)
     return Join({RemarkRules(2), SequenceRules(2), PowerOnRules(2), own});
 }
 
+// The 240-channel show controller's wiring write: the whole table after a count, or one page of 64 output
+// positions [page 0..7, 64 positions] without one (as a restore writes it), laid into the table at 64 * page.
+std::optional<QByteArray> Wiring240Write(TSimDevice& device, const TFrameView& request, int outputs)
+{
+    constexpr int PageOutputs = 64;
+    if (device.RefuseWrites)
+        return QByteArray(1, char(SimRefused));
+    const QByteArray payload = PayloadOf(request);
+    const QByteArray slot = QByteArrayLiteral("distribute");
+    if (payload.size() == PageOutputs + 1 && quint8(payload[0]) < outputs / PageOutputs) {
+        QByteArray table = StoredOr(device, slot, Zeros(outputs)).leftJustified(outputs, '\0');
+        table.replace(quint8(payload[0]) * PageOutputs, PageOutputs, payload.mid(1));
+        device.Memory[slot] = table;
+    } else {
+        device.Memory[slot] = payload.mid(2);
+    }
+    return QByteArray(1, char(SimDone));
+}
+
 // The 240-channel show controller: the 0x10xx codes answered with the old layout's reply codes, counts in front
 // of requests, long list replies, two-byte scene numbers, one-byte channel numbers; its wiring table has 512
 // output positions. Its zone configuration is the standard rules' (0x100E / 0x100F).
@@ -364,7 +383,8 @@ TRules ShowController240Rules(int channels)
         LongReply(AfterCount(Read(0x1008, 0xF089, "change", 0, Zeros(channels)))),
         AfterCount(Write(0x1009, 0xF08B, "change")),
         LongReply(AfterCount(Read(0x100A, 0xF05A, "distribute", 0, Zeros(WiredOutputs)))),
-        AfterCount(Write(0x100B, 0xF08B, "distribute")),
+        Built(0x100B, 0xF08B,
+              [](TSimDevice& device, const TFrameView& request) { return Wiring240Write(device, request, WiredOutputs); }),
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1000, 0x0001, "scene", 3, Zeros(2 + channels)))),
         WithoutKey(AfterCount(Write(0x1001, 0x0009, "scene", 3))),

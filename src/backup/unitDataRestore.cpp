@@ -1,0 +1,350 @@
+#include "backup/unitDataRestore.h"
+
+#include "backup/zanBackupWindowParts.h"
+#include "devices/dimmer/unitDMXLampLinks.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanBusToolHelpers.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+namespace {
+
+void FramePath(QLabel* path)
+{
+    path->setFrameShape(QFrame::StyledPanel);
+}
+
+} // namespace
+
+TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TZanFormOf<QWidget>(owner, DataRestoreFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    pageResotre = NewControl<QTabWidget>("pageResotre", this);
+    BuildDevicePage();
+    BuildLibraryPages();
+    BuildMemoryPage();
+    Panel1 = NewControl<QFrame>("Panel1", this);
+    probarLoadData = NewControl<QProgressBar>("probarLoadData", Panel1);
+    probarLoadData->setRange(0, 100);
+    probarLoadData->setTextVisible(false);
+    lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    LoadFormIcon(this, QStringLiteral("Restore.ico"));
+    CreateForm();
+    PlaceProgressBeside(probarLoadData, lblProgressValue);
+
+    FillBackupAreaCombos({cboDeviceArea, cboDeviceTypeCPU});
+    lblSrcFilePath->clear();
+    pageResotre->setCurrentIndex(0);
+    bitbtnCancel->setEnabled(false);
+    // No resume point is ever recorded: there is nothing to resume.
+    bitbtnSuperventionRestore->setEnabled(false);
+    ResetRestoreProgress();
+
+    connect(bitbtnSaveDlg, &QPushButton::clicked, this, [this] { bitbtnSaveDlgClick(); });
+    connect(cboDeviceArea, &QComboBox::activated, this, [this] { cboDeviceAreaClick(); });
+    connect(cboDeviceTypeCPU, &QComboBox::activated, this, [this] { cboDeviceTypeCPUClick(); });
+    connect(bitbtnRestore, &QPushButton::clicked, this, [this] { bitbtnRestoreClick(); });
+    connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
+    const auto later = [this](QPushButton* button, QWidget* page) {
+        connect(button, &QPushButton::clicked, this,
+                [this, page] { SayNotAvailable(pageResotre->tabText(pageResotre->indexOf(page))); });
+    };
+    for (QPushButton* button : {bitbtnOpenForRemote, bitbtnRestoreInRemote})
+        later(button, TabSheet2);
+    for (QPushButton* button : {bitbtnOpenForShowController, bitbtnRestoreForShowController})
+        later(button, TabSheet3);
+    for (QPushButton* button : {bitbtnOpenForTS, bitbtnRestoreForTS})
+        later(button, TabSheet4);
+    for (QPushButton* button : {BitBtnCPUOpen, BitBtnCPUStart, bibtnCancel})
+        later(button, tabRestoreCPU);
+}
+
+void TfrmDataRestore::BuildDevicePage()
+{
+    TabSheet1 = NewTabPage(pageResotre, "TabSheet1");
+    grpSelFile = NewControl<QGroupBox>("grpSelFile", TabSheet1);
+    lblSelFile = NewControl<QLabel>("lblSelFile", grpSelFile);
+    lblSrcFilePath = NewControl<QLabel>("lblSrcFilePath", grpSelFile);
+    FramePath(lblSrcFilePath);
+    bitbtnSaveDlg = NewControl<QPushButton>("bitbtnSaveDlg", grpSelFile);
+    grpSelDevice = NewControl<QGroupBox>("grpSelDevice", TabSheet1);
+    lblDeviceArea = NewControl<QLabel>("lblDeviceArea", grpSelDevice);
+    cboDeviceArea = NewControl<QComboBox>("cboDeviceArea", grpSelDevice);
+    lblDevice = NewControl<QLabel>("lblDevice", grpSelDevice);
+    cboDevice = NewControl<QComboBox>("cboDevice", grpSelDevice);
+    bitbtnSuperventionRestore = NewControl<QPushButton>("bitbtnSuperventionRestore", TabSheet1);
+    bitbtnRestore = NewControl<QPushButton>("bitbtnRestore", TabSheet1);
+    bitbtnCancel = NewControl<QPushButton>("bitbtnCancel", TabSheet1);
+    lblTooltip = NewControl<QLabel>("lblTooltip", TabSheet1);
+}
+
+void TfrmDataRestore::BuildLibraryPages()
+{
+    TabSheet2 = NewTabPage(pageResotre, "TabSheet2");
+    grpSelFileInRemote = NewControl<QGroupBox>("grpSelFileInRemote", TabSheet2);
+    lblSelFileInRemote = NewControl<QLabel>("lblSelFileInRemote", grpSelFileInRemote);
+    lblSrcFilePathValueForRemote = NewControl<QLabel>("lblSrcFilePathValueForRemote", grpSelFileInRemote);
+    bitbtnOpenForRemote = NewControl<QPushButton>("bitbtnOpenForRemote", grpSelFileInRemote);
+    bitbtnRestoreInRemote = NewControl<QPushButton>("bitbtnRestoreInRemote", grpSelFileInRemote);
+    grpTooltip = NewControl<QGroupBox>("grpTooltip", TabSheet2);
+    lblTooltip2 = NewControl<QLabel>("lblTooltip2", grpTooltip);
+
+    TabSheet3 = NewTabPage(pageResotre, "TabSheet3");
+    GroupBox5 = NewControl<QGroupBox>("GroupBox5", TabSheet3);
+    Label6 = NewControl<QLabel>("Label6", GroupBox5);
+    lblSrcFilePathValueForShowController = NewControl<QLabel>("lblSrcFilePathValueForShowController", GroupBox5);
+    bitbtnOpenForShowController = NewControl<QPushButton>("bitbtnOpenForShowController", GroupBox5);
+    bitbtnRestoreForShowController = NewControl<QPushButton>("bitbtnRestoreForShowController", GroupBox5);
+    grpTooltipInMat = NewControl<QGroupBox>("grpTooltipInMat", TabSheet3);
+    lblTooltip3 = NewControl<QLabel>("lblTooltip3", grpTooltipInMat);
+
+    TabSheet4 = NewTabPage(pageResotre, "TabSheet4");
+    GroupBox6 = NewControl<QGroupBox>("GroupBox6", TabSheet4);
+    Label7 = NewControl<QLabel>("Label7", GroupBox6);
+    lblSrcFilePathValueForTS = NewControl<QLabel>("lblSrcFilePathValueForTS", GroupBox6);
+    bitbtnOpenForTS = NewControl<QPushButton>("bitbtnOpenForTS", GroupBox6);
+    bitbtnRestoreForTS = NewControl<QPushButton>("bitbtnRestoreForTS", GroupBox6);
+    GroupBox7 = NewControl<QGroupBox>("GroupBox7", TabSheet4);
+    Label9 = NewControl<QLabel>("Label9", GroupBox7);
+    for (QLabel* path : {lblSrcFilePathValueForRemote, lblSrcFilePathValueForShowController, lblSrcFilePathValueForTS})
+        FramePath(path);
+}
+
+void TfrmDataRestore::BuildMemoryPage()
+{
+    tabRestoreCPU = NewTabPage(pageResotre, "tabRestoreCPU");
+    grpCPURestore = NewControl<QGroupBox>("grpCPURestore", tabRestoreCPU);
+    lbCPUFiles = NewControl<QLabel>("lbCPUFiles", grpCPURestore);
+    lbCPUFilesValue = NewControl<QLabel>("lbCPUFilesValue", grpCPURestore);
+    FramePath(lbCPUFilesValue);
+    BitBtnCPUOpen = NewControl<QPushButton>("BitBtnCPUOpen", grpCPURestore);
+    grpCPUModule = NewControl<QGroupBox>("grpCPUModule", tabRestoreCPU);
+    lbDeviceTypeCPU = NewControl<QLabel>("lbDeviceTypeCPU", grpCPUModule);
+    cboDeviceTypeCPU = NewControl<QComboBox>("cboDeviceTypeCPU", grpCPUModule);
+    lbDeviceCPU = NewControl<QLabel>("lbDeviceCPU", grpCPUModule);
+    cboDeviceCPU = NewControl<QComboBox>("cboDeviceCPU", grpCPUModule);
+    BitBtnCPUStart = NewControl<QPushButton>("BitBtnCPUStart", tabRestoreCPU);
+    bibtnCancel = NewControl<QPushButton>("bibtnCancel", tabRestoreCPU);
+    lbCPuHint = NewControl<QLabel>("lbCPuHint", tabRestoreCPU);
+}
+
+void TfrmDataRestore::showEvent(QShowEvent* event)
+{
+    PlaceProgressBeside(probarLoadData, lblProgressValue);
+    TZanFormOf<QWidget>::showEvent(event);
+}
+
+void TfrmDataRestore::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmDataRestore", "00000"));
+    pageResotre->setTabText(0, GetLanguageText("frmDataRestore", "00001"));
+    pageResotre->setTabText(1, GetLanguageText("frmDataRestore", "00010"));
+    pageResotre->setTabText(2, GetLanguageText("frmDataRestore", "00017"));
+    pageResotre->setTabText(3, GetLanguageText("frmDataRestore", "00024"));
+    pageResotre->setTabText(4, GetLanguageText("frmDataRestore", "00055"));
+    bitbtnSuperventionRestore->setToolTip(GetLanguageText("frmDataRestore", "00052"));
+}
+
+void TfrmDataRestore::ResetRestoreProgress()
+{
+    probarLoadData->setValue(0);
+    lblProgressValue->setText(QStringLiteral("0%"));
+    lblTooltip->clear();
+}
+
+void TfrmDataRestore::ShowStep(const QString& key)
+{
+    // Literal keys only reach the language file; the run names the step by its key.
+    static const QHash<QString, QString (*)()> texts = {
+        {"00038", [] { return GetLanguageText("frmDataRestore", "00038"); }},
+        {"00039", [] { return GetLanguageText("frmDataRestore", "00039"); }},
+        {"00040", [] { return GetLanguageText("frmDataRestore", "00040"); }},
+        {"00041", [] { return GetLanguageText("frmDataRestore", "00041"); }},
+        {"00042", [] { return GetLanguageText("frmDataRestore", "00042"); }},
+    };
+    if (const auto text = texts.value(key))
+        lblTooltip->setText(text());
+}
+
+void TfrmDataRestore::SetSourcePath(const QString& path)
+{
+    lblSrcFilePath->setText(path.trimmed());
+}
+
+void TfrmDataRestore::bitbtnSaveDlgClick()
+{
+    ResetRestoreProgress();
+    bitbtnRestore->setEnabled(true);
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("db"));
+    dialog.setNameFilter(QStringLiteral("db, ini (*.db *.ini)"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SetSourcePath(dialog.selectedFiles().constFirst());
+}
+
+bool TfrmDataRestore::HasRestore(int area) const
+{
+    return IsDeviceRestoreArea(quint8(area));
+}
+
+void TfrmDataRestore::cboDeviceAreaClick()
+{
+    if (cboDeviceArea->currentIndex() < 0)
+        return;
+    FillDevicesOfArea(cboDeviceArea, cboDevice);
+    // A kind whose restore comes later says so at once.
+    lblTooltip->setText(HasRestore(cboDeviceArea->currentData().toInt())
+                            ? QString()
+                            : GetLanguageText("frmDataRestore", "00051").replace(QLatin1Char('%'), cboDeviceArea->currentText()));
+}
+
+void TfrmDataRestore::cboDeviceTypeCPUClick()
+{
+    FillDevicesOfArea(cboDeviceTypeCPU, cboDeviceCPU);
+}
+
+bool TfrmDataRestore::CheckBackupFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00031"), Caption());
+        return false;
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (!name.endsWith(QStringLiteral(".db")) && !name.endsWith(QStringLiteral(".ini"))) {
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00032"), Caption());
+        return false;
+    }
+    if (!QFileInfo(path).isFile()) {
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00033"), Caption());
+        return false;
+    }
+    return true;
+}
+
+void TfrmDataRestore::SetStartsEnabled(bool enabled)
+{
+    for (QWidget* start : std::initializer_list<QWidget*>{
+             grpSelDevice, bitbtnSaveDlg, bitbtnRestore, bitbtnOpenForRemote, bitbtnRestoreInRemote,
+             bitbtnOpenForShowController, bitbtnRestoreForShowController, bitbtnOpenForTS, bitbtnRestoreForTS,
+             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bibtnCancel})
+        start->setEnabled(enabled);
+}
+
+void TfrmDataRestore::bitbtnRestoreClick()
+{
+    if (run_.IsRunning())
+        return;
+    RestoreZoneCount = 0;
+    ResetRestoreProgress();
+    TChosenDevice chosen;
+    if (!TakeChosenDevice(cboDeviceArea, cboDevice, Caption(), chosen))
+        return;
+    if (!HasRestore(chosen.DeviceArea)) {
+        SayNotAvailable(cboDeviceArea->currentText());
+        return;
+    }
+    if (!MayModifyDevices(Caption()))
+        return;
+    const QString path = lblSrcFilePath->text().trimmed();
+    if (!CheckBackupFile(path) || !AskYesNo(this, GetLanguageText("frmDataRestore", "00034"), Caption())) {
+        EndDeviceRestore(TDeviceRestoreResult::Failed);
+        return;
+    }
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(chosen.SubNetID), QString::number(chosen.DeviceID), QString(),
+                                       dIndex);
+
+    TDeviceRestoreJob job;
+    job.Target = MakeBackupDevice(chosen.SubNetID, chosen.DeviceID, chosen.DeviceType, chosen.DeviceArea, dIndex);
+    job.Target.IsCancelled = run_.CancelCheck(this);
+    job.Path = path;
+    job.ShowStep = [self = QPointer<TfrmDataRestore>(this)](const QString& key) {
+        if (self)
+            self->ShowStep(key);
+    };
+
+    SetStartsEnabled(false);
+    bitbtnCancel->setEnabled(true);
+    TDeviceRestoreResult result = TDeviceRestoreResult::Failed;
+    if (run_.Run(this, [&] { result = RunDeviceRestore(job); }))
+        EndDeviceRestore(result);
+}
+
+void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result)
+{
+    const bool wasCancelled = run_.TakeCancel();
+    bitbtnCancel->setEnabled(false);
+    SetStartsEnabled(true);
+    switch (result) {
+    case TDeviceRestoreResult::Succeeded:
+        probarLoadData->setValue(probarLoadData->maximum());
+        lblProgressValue->setText(QStringLiteral("100%"));
+        lblTooltip->setText(GetLanguageText("frmDataRestore", "00044"));
+        ShowMessageBox(lblTooltip->text(), Caption());
+        return;
+    case TDeviceRestoreResult::NotBackupDatabase:
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00050"), Caption());
+        break;
+    case TDeviceRestoreResult::NoDeviceRow:
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00036"), Caption());
+        break;
+    case TDeviceRestoreResult::OtherDeviceType:
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00037"), Caption());
+        break;
+    case TDeviceRestoreResult::Failed:
+        break;
+    }
+    lblTooltip->setText(GetLanguageText("frmDataRestore", "00045"));
+    if (!wasCancelled)
+        ShowMessageBox(lblTooltip->text(), Caption());
+}
+
+void TfrmDataRestore::bitbtnCancelClick()
+{
+    if (!run_.IsRunning()) {
+        ShowMessageBox(GetLanguageText("frmDataRestore", "00046"), Caption());
+        return;
+    }
+    if (!AskYesNo(this, GetLanguageText("frmDataRestore", "00047"), Caption()))
+        return;
+    run_.Cancel();
+    lblTooltip->setText(GetLanguageText("frmDataRestore", "00048"));
+    bitbtnCancel->setEnabled(false);
+}
+
+void TfrmDataRestore::SayNotAvailable(const QString& what)
+{
+    ShowMessageBox(GetLanguageText("frmDataRestore", "00051").replace(QLatin1Char('%'), what), Caption());
+}
+
+void TfrmDataRestore::closeEvent(QCloseEvent* event)
+{
+    if (!run_.MayClose(this, event, GetLanguageText("frmDataRestore", "00053"), Caption()))
+        return;
+    // The DMX scene editor shows its current scene again: a restore may have changed what it shows.
+    if (auto* scenes = FindFormAs<IDMXSceneRowLink>(QString::fromLatin1(EditDMXChnsLevelFormName)))
+        scenes->ShowQueOfRow();
+    event->accept();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The restore window: writes a device backup back into an on-line device of the same type (page 0: dimmers,
+// relays, show controllers, hotel modules, wall panels and wireless receivers), and, in later versions, restores
+// the IR code library, the DMX lamp library, the touch-screen data and a device's memory (pages 1 to 4, shown as
+// designed; their buttons and the kinds without a restore say that this restore is not available yet). Modeless,
+// one at a time, freed when closed. While a restore runs every start of every page is disabled; the cancel
+// button and the close box ask first. The restore engine reaches the open window for its progress bar and its
+// cancel request (IDataRestoreLink).
+
+#include "backup/zanDeviceRestoreRun.h"
+#include "backup/zanDownloadProgress.h"
+#include "backup/zanWindowRun.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+
+class QCloseEvent;
+class QShowEvent;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+class TfrmDataRestore final : public TZanFormOf<QWidget>, public IDataRestoreLink {
+    Q_OBJECT
+public:
+    explicit TfrmDataRestore(QWidget* owner = nullptr);
+
+    void bitbtnSaveDlgClick();
+    void cboDeviceAreaClick();
+    void cboDeviceTypeCPUClick();
+    void bitbtnRestoreClick();
+    void bitbtnCancelClick();
+
+    // The backup file to restore, as the file dialog would set it.
+    void SetSourcePath(const QString& path);
+    bool IsRestoring() const { return run_.IsRunning(); }
+    bool IsCancelRestore() const override { return run_.IsCancelled(); }
+
+    QTabWidget* pageResotre;
+    QFrame* Panel1;
+    QProgressBar* probarLoadData;
+    QLabel* lblProgressValue;
+    // page 0: device
+    QWidget* TabSheet1;
+    QGroupBox* grpSelFile;
+    QLabel* lblSelFile;
+    QLabel* lblSrcFilePath;
+    QPushButton* bitbtnSaveDlg;
+    QGroupBox* grpSelDevice;
+    QLabel* lblDeviceArea;
+    QComboBox* cboDeviceArea;
+    QLabel* lblDevice;
+    QComboBox* cboDevice;
+    QPushButton* bitbtnRestore;
+    QPushButton* bitbtnCancel;
+    QPushButton* bitbtnSuperventionRestore;
+    QLabel* lblTooltip;
+    // page 1: IR code library
+    QWidget* TabSheet2;
+    QGroupBox* grpSelFileInRemote;
+    QLabel* lblSelFileInRemote;
+    QLabel* lblSrcFilePathValueForRemote;
+    QPushButton* bitbtnOpenForRemote;
+    QPushButton* bitbtnRestoreInRemote;
+    QGroupBox* grpTooltip;
+    QLabel* lblTooltip2;
+    // page 2: DMX lamp library
+    QWidget* TabSheet3;
+    QGroupBox* GroupBox5;
+    QLabel* Label6;
+    QLabel* lblSrcFilePathValueForShowController;
+    QPushButton* bitbtnOpenForShowController;
+    QPushButton* bitbtnRestoreForShowController;
+    QGroupBox* grpTooltipInMat;
+    QLabel* lblTooltip3;
+    // page 3: touch-screen data
+    QWidget* TabSheet4;
+    QGroupBox* GroupBox6;
+    QLabel* Label7;
+    QLabel* lblSrcFilePathValueForTS;
+    QPushButton* bitbtnOpenForTS;
+    QPushButton* bitbtnRestoreForTS;
+    QGroupBox* GroupBox7;
+    QLabel* Label9;
+    // page 4: device memory
+    QWidget* tabRestoreCPU;
+    QGroupBox* grpCPURestore;
+    QLabel* lbCPUFiles;
+    QLabel* lbCPUFilesValue;
+    QPushButton* BitBtnCPUOpen;
+    QGroupBox* grpCPUModule;
+    QLabel* lbDeviceTypeCPU;
+    QComboBox* cboDeviceTypeCPU;
+    QLabel* lbDeviceCPU;
+    QComboBox* cboDeviceCPU;
+    QPushButton* BitBtnCPUStart;
+    QPushButton* bibtnCancel;
+    QLabel* lbCPuHint;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildDevicePage();
+    void BuildLibraryPages();
+    void BuildMemoryPage();
+    void ResetRestoreProgress();
+    void ShowStep(const QString& key);
+    // A path, the extension .db or .ini exactly, an existing file; false after 00031 / 00032 / 00033.
+    bool CheckBackupFile(const QString& path);
+    // Every start, file choice and device list of every page enabled or not.
+    void SetStartsEnabled(bool enabled);
+    void EndDeviceRestore(TDeviceRestoreResult result);
+    // The kind chosen on the device page has a restore here.
+    bool HasRestore(int area) const;
+    // A restore (or its file choice) that comes in a later version: says so, writes nothing. `what` names it.
+    void SayNotAvailable(const QString& what);
+    QString Caption() const { return windowTitle(); }
+
+    TWindowRun run_;
+};

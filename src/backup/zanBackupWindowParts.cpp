@@ -1,0 +1,80 @@
+#include "backup/zanBackupWindowParts.h"
+
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTabWidget>
+#include <algorithm>
+
+void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
+{
+    QStringList areas;
+    for (int area : BackupRestoreAreas)
+        areas << QString::number(area);
+    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    QSqlQuery query(PublicConnection);
+    if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
+                                   "order by DeviceArea")
+                        .arg(note, areas.join(','))))
+        return;
+    while (query.next())
+        for (QComboBox* combo : combos)
+            combo->addItem(query.value(1).toString(), query.value(0).toInt());
+    for (QComboBox* combo : combos)
+        combo->setCurrentIndex(-1);
+}
+
+void FillDevicesOfArea(const QComboBox* area, QComboBox* devices)
+{
+    if (area->currentIndex() < 0)
+        return;
+    TWaitCursor wait;
+    FillDeviceComboWithRemark(devices, true, quint8(area->currentData().toInt()), true);
+    devices->setCurrentIndex(-1); // a device is chosen by the user, never by the fill
+}
+
+bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QString& caption, TChosenDevice& chosen)
+{
+    if (area->currentIndex() < 0) {
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03111"), caption);
+        return false;
+    }
+    if (device->currentIndex() < 0) {
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03112"), caption);
+        return false;
+    }
+    const QString item = device->currentText();
+    chosen.SubNetID = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
+    chosen.DeviceID = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
+    chosen.Model = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
+    chosen.DeviceType = GetDeviceTypeFrmModel(chosen.Model, chosen.SubNetID, chosen.DeviceID, true);
+    chosen.DeviceArea = quint8(area->currentData().toInt());
+    // By the type: the list names the model in the language of the search, the catalogue's Model column only in
+    // Chinese.
+    chosen.Capacity = GetMaxValueFrmDeviceType(chosen.DeviceType);
+    return true;
+}
+
+void PlaceProgressBeside(QProgressBar* bar, const QLabel* value)
+{
+    const QRect place = value->geometry();
+    bar->setGeometry(place.height() / 2, place.top(), std::max(0, place.left() - place.height()), place.height());
+}
+
+QWidget* NewTabPage(QTabWidget* pages, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    pages->addTab(page, QString());
+    return page;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the backup and restore windows share: the device kinds they offer, the device chosen in their lists, and
+// the progress bar laid beside its percentage.
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <initializer_list>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class QWidget;
+
+// The device areas both windows offer (shown in the order of the area numbers).
+inline const QList<int> BackupRestoreAreas = {1, 2, 6, 7, 8, 13, 15, 16, 17, 22, 24, 25, 33, 51};
+
+// Fills each combo with the offered kinds in the language of the run (the area as item data); none is chosen.
+void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos);
+
+// Fills the device list with the working devices of the kind chosen in `area` with their remarks; none is chosen.
+void FillDevicesOfArea(const QComboBox* area, QComboBox* devices);
+
+// The device chosen in a window's two lists, split from its item "<sub-net>-<device>-<model>(<remark>)".
+struct TChosenDevice {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint16 DeviceType = 0; // of the working device with that model
+    quint8 DeviceArea = 0;
+    quint16 Capacity = 0;   // MaxValue of the type: channels of a module, keys of a panel
+    QString Model;
+};
+
+// False after frmDBToNet/03111 (no kind chosen) or 03112 (no device chosen), shown with `caption`.
+bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QString& caption, TChosenDevice& chosen);
+
+// The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
+void PlaceProgressBeside(QProgressBar* bar, const QLabel* value);
+
+// A new page of the page control, named `name`; its caption comes with the window's texts.
+QWidget* NewTabPage(QTabWidget* pages, const char* name);

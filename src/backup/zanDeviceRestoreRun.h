@@ -1,0 +1,33 @@
+#pragma once
+// One device restore of a dimmer, relay or show-controller module (device areas 1, 6, 7) or a wall panel or
+// wireless receiver (areas 2, 22) from a backup database: the file checked to be a device backup, opened on a
+// connection of this job alone, its device row checked against the target's type, the backup's remark written,
+// then the engine's writes (zanDownload) in their order, each only after the one before succeeded and while no
+// cancel is asked. A success deletes the target's working rows so that its editor reads the device again.
+
+#include "backup/zanBackupDevice.h"
+
+#include <QString>
+#include <functional>
+
+enum class TDeviceRestoreResult {
+    Succeeded,
+    Failed,            // a write failed or the restore was cancelled; what was written stays on the device
+    NotBackupDatabase, // the file is no device backup database: nothing written
+    NoDeviceRow,       // the backup holds no device: nothing written
+    OtherDeviceType    // the backup is of another device type: nothing written
+};
+
+struct TDeviceRestoreJob {
+    // The target: its address, type, area, channel count (Capacity), working row (DIndex) and the window's cancel.
+    TBackupDevice Target;
+    QString Path; // the backup database
+    // Called with the key of section frmDataRestore of each step's text.
+    std::function<void(const QString& key)> ShowStep;
+};
+
+// The restore engine writes these device areas from a backup database: 1, 6, 7, 2 and 22.
+bool IsDeviceRestoreArea(quint8 deviceArea);
+
+// The engine's progress and cancel follow the open restore window (caller code 2).
+TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job);
