@@ -336,10 +336,11 @@ void TDMXChannelPage::cboDeviceInKeyClick()
             host_.ClearCtrls(DMXChannelList, false);
             host_.ClearCtrls(DMXTargetList, false);
             TDMXEditorState& state = host_.State();
-            state.DMXChannelCount = quint8(std::clamp<int>(GetMaxValueFrmModel(module->Model), 0, 255));
             state.DMXSubNetID = module->SubNetID;
             state.DMXDeviceID = module->DeviceID;
             state.DMXDeviceType = GetDeviceTypeFrmModel(module->Model, module->SubNetID, module->DeviceID, true);
+            // The model's channel count (its type's MaxValue; the model may be named in either language).
+            state.DMXChannelCount = quint8(std::min<quint16>(GetMaxValueFrmDeviceType(state.DMXDeviceType), 255));
             state.DMXModel = module->Model;
             state.KeyPageDeviceArea = GetDeviceAreaFrmDeviceType(state.DMXDeviceType);
             host_.SetCtrlsEnable(DMXChannelList, false);
