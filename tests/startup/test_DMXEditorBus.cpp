@@ -120,6 +120,7 @@ TEST_F(DMXEditorBusTest, DevicePageChannelsStartAddressAndTargetsAreWrittenAndRe
         SCOPED_TRACE(language);
         OpenLanguageFile(language);
         ClearWorkingTables();
+        PresetSimDMXInput(*bus.FindDevice(Sub, Module));
         SaveSearchedDevice(Sub, Module, SimDMXInputType, 0, 0, false, QString(), true);
         TfrmDMX* window = OpenFromOnlineList();
         ASSERT_NE(window, nullptr);

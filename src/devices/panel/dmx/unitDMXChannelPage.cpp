@@ -5,6 +5,7 @@
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/unitPanelDialogEntries.h"
+#include "devices/panel/unitPanelTargetGrids.h"
 #include "devices/panel/unitPanelPage.h"
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelKeyRequests.h"
@@ -548,27 +549,10 @@ QString TDMXChannelPage::DialogDIndex() const
 
 bool TDMXChannelPage::IsValidObjectRange(const QString& fromText, const QString& toText, bool showMessages)
 {
-    const auto valid = [](const QString& text) {
-        const std::optional<int> number = TextToInt(text.trimmed());
-        return text.trimmed() == QStringLiteral("N/A") || (number && *number >= 1 && *number <= LastTarget);
-    };
-    const auto refuse = [&](const QString& text) {
-        if (showMessages)
-            Warn(text, QString::number(LastTarget));
-        return false;
-    };
-    if (!valid(fromText))
-        return refuse(GetLanguageText("frmPanel", "03316"));
-    if (!valid(toText))
-        return refuse(GetLanguageText("frmPanel", "03317"));
-    const std::optional<int> from = TextToInt(fromText.trimmed());
-    const std::optional<int> to = TextToInt(toText.trimmed());
-    // "N/A" names no target: a range that cannot be compared is no range.
-    if (!from || !to)
-        return false;
-    if (*to < *from)
-        return refuse(GetLanguageText("frmPanel", "03318"));
-    return true;
+    const TTargetRangeCheck check = CheckTargetRange(fromText, toText, LastTarget);
+    if (showMessages && check != TTargetRangeCheck::Valid && check != TTargetRangeCheck::NotComparable)
+        Warn(TargetRangeMessage(check, LastTarget));
+    return check == TTargetRangeCheck::Valid;
 }
 
 void TDMXChannelPage::editObjectChange(QLineEdit* edit)

@@ -6,6 +6,7 @@
 
 #include "devices/panel/dmx/zanDMXKeyFunRow.h"
 #include "devices/panel/unitPanelPage.h"
+#include "devices/panel/unitPanelTargetGrids.h"
 #include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelKeyTargets.h"
 #include "foundation/zanCheck.h"
@@ -172,21 +173,10 @@ void TDMXChannelPage::btnEditKeyFunClick()
 
 TTargetGridRows TDMXChannelPage::TargetRows(TSide side) const
 {
-    const TZanStringGrid* grid = GridOf(side);
-    TTargetGridRows rows;
-    for (int row = 0; row < grid->RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < grid->ColCount(); ++col)
-            cells << grid->Cells(col, row);
-        rows << cells;
-    }
-    return rows;
+    return GridRowTexts(GridOf(side));
 }
 
 void TDMXChannelPage::TakeTargetRows(TSide side, const TTargetGridRows& rows, const QList<int>& columns)
 {
-    TZanStringGrid* grid = GridOf(side);
-    for (int i = 0; i < rows.size() && i + 1 < grid->RowCount(); ++i)
-        for (int cell = 0; cell < rows[i].size() && cell < columns.size(); ++cell)
-            grid->SetCells(columns[cell], i + 1, rows[i][cell]);
+    TakeGridRowTexts(GridOf(side), rows, columns);
 }
