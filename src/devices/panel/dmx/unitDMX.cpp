@@ -51,6 +51,7 @@ TfrmDMX::TfrmDMX(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral("fr
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     LoadFormIconIfExists(this, QStringLiteral("Panel1.ico"));
+    tabsheetKeyFun->FitSheets();
     tabsheetKeyFun->InitKeyGrid();
     tabsheetKeyFun->InitObjectGrids();
     SetCtrlsVisible(DMXChannelList, true);

@@ -43,6 +43,8 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -192,6 +194,16 @@ void TDMXChannelPage::InitObjectGrids()
         for (int col = 1; col <= 7; ++col)
             grid->SetCells(col, 0, titles[col - 1]);
     LayOutGridColumns();
+}
+
+void TDMXChannelPage::FitSheets()
+{
+    const QRect room =
+        pageOnOffStatus->contentsRect().adjusted(0, pageOnOffStatus->tabBar()->sizeHint().height(), 0, 0);
+    if (auto* stack = pageOnOffStatus->findChild<QStackedWidget*>())
+        stack->setGeometry(room);
+    for (QWidget* sheet : {tabsheetONStatus, tabsheetOFFStatus})
+        sheet->resize(room.size());
 }
 
 void TDMXChannelPage::LayOutGridColumns()

@@ -35,6 +35,8 @@ public:
     void SetCaptions();
     void InitKeyGrid();
     void InitObjectGrids();
+    // The ON and OFF sheets take the page control's room before it is first shown.
+    void FitSheets();
 
     void rdobtnReadFrmDeviceInKeyClick();
     void rdobtnReadFrmDBInKeyClick();
