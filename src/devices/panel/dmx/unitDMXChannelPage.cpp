@@ -208,7 +208,8 @@ void TDMXChannelPage::FitSheets()
 
 void TDMXChannelPage::LayOutGridColumns()
 {
-    ::LayOutGridColumns(strgrdKeyInKey, {0.2, 0.49, 0.3});
+    // The channel title needs a quarter of the width in the skins' padding.
+    ::LayOutGridColumns(strgrdKeyInKey, {0.25, 0.44, 0.3});
     for (TZanStringGrid* grid : {strgrdObjectON, strgrdObjectOFF})
         ::LayOutGridColumns(grid, {0.1, 0.1, 0.1, 0.15, 0.15, 0.185, 0.2});
     const int width = grdKeyInKey->width();
