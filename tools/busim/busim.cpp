@@ -10,6 +10,7 @@
 
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimDMXInput.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimPanel.h"
@@ -81,7 +82,9 @@ void AddDemoDevices(TSimBus& bus)
     PresetSimZones(dali, {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     bus.AddDevice(1, 40, 172, RemarkBytes(QStringLiteral("Entrance panel")), QByteArray::fromHex("5A56000000002801"));
     bus.AddDevice(1, 41, 2201, RemarkBytes(QStringLiteral("Garden remotes")), QByteArray::fromHex("5A56000000002901"));
-    bus.AddDevice(1, 42, 2214, RemarkBytes(QStringLiteral("Stage DMX input")), QByteArray::fromHex("5A56000000002A01"));
+    // A DMX input module with remarked channels and a few ON and OFF targets.
+    PresetSimDMXInput(bus.AddDevice(1, 42, SimDMXInputType, RemarkBytes(QStringLiteral("Stage DMX input")),
+                                    QByteArray::fromHex("5A56000000002A01")));
     // Panels with music, basic-settings and radio pages.
     bus.AddDevice(1, 43, 149, RemarkBytes(QStringLiteral("Living room panel")), QByteArray::fromHex("5A56000000002B01"));
     bus.AddDevice(1, 44, 79, RemarkBytes(QStringLiteral("Bedroom panel")), QByteArray::fromHex("5A56000000002C01"));

@@ -131,10 +131,5 @@ private:
     // The MAC and the bar positions into the panel's tmpDevice row (SaveShownToTmp of the device page).
     void SaveShownToTmp(quint8 subNetID, quint8 deviceID);
     void SetLevels(int red, int green);
-    bool ChangeAddressInDatabase(const TPanelDeviceText& old, quint8 newSubNetID, quint8 newDeviceID);
     void ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, const QString& model);
-    // The main window's stored-device dialog of that name, handed its context and shown modally.
-    template <typename TDialog>
-    void RunStoredDeviceDialog(const char* formName, const char* errorTag,
-                               const std::function<void(TDialog&)>& receive);
 };

@@ -3,6 +3,7 @@
 // the window busy while it waits for the panel.
 
 #include "devices/panel/unitPanelDevicePage.h"
+#include "devices/panel/unitPanelDevicePageKit.h"
 
 #include "comm/zanAddressRequests.h"
 #include "comm/zanMACRequests.h"
@@ -166,7 +167,8 @@ void TPanelDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
             changed = ModifySubNetIDAndDeviceID(old->SubNetID, old->DeviceID, newSubNetID, newDeviceID,
                                                 maskeditMAC->text(), model);
         else
-            changed = ChangeAddressInDatabase(*old, newSubNetID, newDeviceID);
+            changed = MoveStoredDeviceAddress(old->SubNetID, old->DeviceID, newSubNetID, newDeviceID, model,
+                                              lblPicTitle->text(), host_.Caption());
         if (changed)
             ShowNewAddress(newSubNetID, newDeviceID, model);
     } catch (const std::exception& e) {
@@ -176,46 +178,9 @@ void TPanelDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
     bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(!changed && CanModify());
 }
 
-bool TPanelDevicePage::ChangeAddressInDatabase(const TPanelDeviceText& old, quint8 newSubNetID, quint8 newDeviceID)
-{
-    QString dIndex;
-    GetDIndexFrmSubNetIDAndDeviceID(old.SubNetID, old.DeviceID, dIndex);
-    if (dIndex.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00293"), host_.Caption());
-        return false;
-    }
-    if (HasRows(QStringLiteral("select DIndex from tblDevice where SubNetID=? and DeviceID=? and DIndex<>?"),
-                {newSubNetID, newDeviceID, dIndex.toInt()})) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00298"), host_.Caption());
-        ShowMessageBox(GetLanguageText("frmPanel", "00310"), host_.Caption());
-        return false;
-    }
-    const QString newSub = QString::number(newSubNetID);
-    const QString newDev = QString::number(newDeviceID);
-    const QString oldSub = QString::number(old.SubNetID);
-    const QString oldDev = QString::number(old.DeviceID);
-    // The row and its pictures move together, or neither does.
-    const bool moved = RunInTransaction([&] {
-        return ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where DIndex=?"),
-                       {newSubNetID, newDeviceID, dIndex.toInt()})
-               && ModifySubNetIDAndDeviceIDForPic(newSub, newDev, oldSub, oldDev, lblPicTitle->text());
-    });
-    if (moved)
-        EditDeviceInfoForCtrl(false, newSub, newDev, oldSub, oldDev, host_.State().PanelModel);
-    return moved;
-}
-
 void TPanelDevicePage::ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, const QString& model)
 {
-    const QString item = PanelDeviceItem(newSubNetID, newDeviceID, model);
-    int index = GetItemIndexIncboCtrl(cboDeviceInDevice, item, true, 0);
-    if (index < 0) {
-        // The list still names the old address.
-        index = cboDeviceInDevice->currentIndex();
-        if (index >= 0)
-            cboDeviceInDevice->setItemText(index, item);
-    }
-    cboDeviceInDevice->setCurrentIndex(index);
+    const QString item = ChooseNewAddressItem(cboDeviceInDevice, newSubNetID, newDeviceID, model);
     lblSubNetIDValue->setText(QString::number(newSubNetID));
     lblDeviceIDValue->setText(QString::number(newDeviceID));
     TPanelWindowState& state = host_.State();
@@ -229,7 +194,7 @@ void TPanelDevicePage::ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, co
 void TPanelDevicePage::bitbtnAddNewDeviceClick()
 {
     if (MayModifyDevices(host_.Caption()))
-        RunStoredDeviceDialog<TfrmAddNewDevice>("frmAddNewDevice", "(TfrmPanel.bitbtnAddNewDeviceClick)",
+        RunStoredDeviceDialog<TfrmAddNewDevice>(host_.Window(), "frmAddNewDevice", "(TfrmPanel.bitbtnAddNewDeviceClick)",
                                                 [](TfrmAddNewDevice& dialog) {
                                                     dialog.ReceiveValueFrmSrcForm(StoredPanelArea, false);
                                                 });
@@ -240,29 +205,10 @@ void TPanelDevicePage::bitbtnEditDeviceClick()
     if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
         return;
     const QString device = cboDeviceInDevice->currentText().trimmed();
-    RunStoredDeviceDialog<TfrmEditDevice>("frmEditDevice", "(TfrmPanel.bitbtnEditDeviceClick)",
+    RunStoredDeviceDialog<TfrmEditDevice>(host_.Window(), "frmEditDevice", "(TfrmPanel.bitbtnEditDeviceClick)",
                                           [&device](TfrmEditDevice& dialog) {
                                               dialog.ReceiveValueFrmSrcForm(StoredPanelArea, device);
                                           });
-}
-
-template <typename TDialog>
-void TPanelDevicePage::RunStoredDeviceDialog(const char* formName, const char* errorTag,
-                                             const std::function<void(TDialog&)>& receive)
-{
-    try {
-        std::unique_ptr<QWidget> window(CreateRegisteredForm(QLatin1String(formName), host_.Window()));
-        auto* dialog = dynamic_cast<TDialog*>(window.get());
-        if (!dialog) {
-            ShowFormNotAvailable(QLatin1String(formName));
-            return;
-        }
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        receive(*dialog);
-        dialog->exec();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QLatin1String(errorTag));
-    }
 }
 
 void TPanelDevicePage::bitbtnUpLoadPicClick()

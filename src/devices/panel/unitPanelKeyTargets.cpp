@@ -5,6 +5,7 @@
 #include "devices/panel/unitPanelKeyPage.h"
 
 #include "devices/panel/unitPanelDialogEntries.h"
+#include "devices/panel/unitPanelTargetGrids.h"
 #include "devices/panel/zanPanelKeyFunRow.h"
 #include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelKeyTargets.h"
@@ -329,30 +330,10 @@ bool TPanelKeyPage::IsKeySelected(bool withFunction)
 
 bool TPanelKeyPage::IsValidObjectRange(const QString& fromText, const QString& toText, bool showMessages)
 {
-    const auto valid = [](const QString& text) {
-        const std::optional<int> number = TextToInt(text.trimmed());
-        return text.trimmed() == QStringLiteral("N/A") || (number && *number >= 1 && *number <= LastTarget);
-    };
-    const auto refuse = [&](const QString& text) {
-        if (showMessages)
-            Warn(text, QString::number(LastTarget));
-        return false;
-    };
-    if (!valid(fromText))
-        return refuse(GetLanguageText("frmPanel", "03316"));
-    if (!valid(toText))
-        return refuse(GetLanguageText("frmPanel", "03317"));
-    const std::optional<int> from = TextToInt(fromText.trimmed());
-    const std::optional<int> to = TextToInt(toText.trimmed());
-    // "N/A" names no target: a range that cannot be compared is no range.
-    if (!from || !to)
-        return false;
-    if (*to < *from) {
-        if (showMessages)
-            Warn(GetLanguageText("frmPanel", "03318"));
-        return false;
-    }
-    return true;
+    const TTargetRangeCheck check = CheckTargetRange(fromText, toText, LastTarget);
+    if (showMessages && check != TTargetRangeCheck::Valid && check != TTargetRangeCheck::NotComparable)
+        Warn(TargetRangeMessage(check, LastTarget));
+    return check == TTargetRangeCheck::Valid;
 }
 
 bool TPanelKeyPage::IsOpenSideChosen() const
@@ -471,19 +452,10 @@ void TPanelKeyPage::btnDownloadPicClick()
 
 TTargetGridRows TPanelKeyPage::KeyFunGridRows() const
 {
-    TTargetGridRows rows;
-    for (int row = 0; row < strgrdKeyFunInKey->RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < strgrdKeyFunInKey->ColCount(); ++col)
-            cells << strgrdKeyFunInKey->Cells(col, row);
-        rows << cells;
-    }
-    return rows;
+    return GridRowTexts(strgrdKeyFunInKey);
 }
 
 void TPanelKeyPage::TakeKeyFunGridRows(const TTargetGridRows& rows, const QList<int>& columns)
 {
-    for (int i = 0; i < rows.size() && i + 1 < strgrdKeyFunInKey->RowCount(); ++i)
-        for (int cell = 0; cell < rows[i].size() && cell < columns.size(); ++cell)
-            strgrdKeyFunInKey->SetCells(columns[cell], i + 1, rows[i][cell]);
+    TakeGridRowTexts(strgrdKeyFunInKey, rows, columns);
 }

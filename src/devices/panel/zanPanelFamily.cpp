@@ -3,6 +3,7 @@
 #include "mainwindow/zanTargetWriteLinks.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/unitPanel.h"
 #include "devices/panel/zanPanelAirObjStore.h"
 #include "devices/panel/zanPanelDMXStore.h"
@@ -35,4 +36,5 @@ void RegisterPanelFamily()
                                                device.DeviceArea, device.Model, device.Remark, device.SubNetID,
                                                device.DeviceID, device.DeviceType, QString());
                                    }});
+    RegisterDMXEditor();
 }

@@ -1,0 +1,60 @@
+#include "devices/panel/dmx/zanDMXKeyFunRow.h"
+
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+enum : quint8 { Scene = 85, Sequence = 86, UniversalSwitch = 87, Switch = 88, SingleChannel = 89 };
+constexpr quint8 AllZones = 255;
+
+QString Labeled(const QString& value, const QString& unit)
+{
+    return value + "(" + unit + ")";
+}
+
+} // namespace
+
+std::array<QString, 7> DMXKeyFunRowTexts(const TStoredKeyFun& target)
+{
+    std::array<QString, 7> cells;
+    const quint8 kind = target.KeyFunType;
+    // The kinds a wall panel's 99-key grid shows alike take its texts.
+    if (kind == Scene || kind == Sequence || kind == Switch || kind == SingleChannel) {
+        const TKeyFunRowTexts shared = KeyFunRowTexts(target, 0, false);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = shared[i].value_or(QString());
+        return cells;
+    }
+    cells[0] = QString::number(target.KeyFunIndex);
+    cells[1] = QString::number(target.SubNetID);
+    cells[2] = QString::number(target.DeviceID);
+    cells[3] = GetKeyFunTypeNoteFrmKeyFunType(kind);
+    cells[4] = QString::number(target.FirstParameter);
+    cells[5] = QString::number(target.SecondParameter);
+    cells[6] = QStringLiteral("N/A");
+    if (kind == UniversalSwitch) {
+        cells[4] = Labeled(cells[4], GetLanguageText("public", "99921"));
+        cells[5] = Labeled(GetUniversalSwitchStatusNoteFrmID(target.SecondParameter), GetLanguageText("public", "99922"));
+    }
+    return cells;
+}
+
+std::optional<TStoredKeyFun> StoredDMXKeyFun(const QString& dIndex, quint8 channel, quint8 funIndex,
+                                             quint8 onOffStatus)
+{
+    QSqlQuery query(PublicConnection);
+    if (!RunStatement(query, QStringLiteral("select KeyFunIndex, KeyFunType, SubNetID, DeviceID, FirstParameter, "
+                                            "SecondParameter, RunTimeMinute, RunTimeSecond from tmpKeyFun "
+                                            "where DIndex=? and KeyIndex=? and KeyFunIndex=? and DMXOnOffStatus=? "
+                                            "and RemodeAddrIndex=0"),
+                      {dIndex.toInt(), channel, funIndex, onOffStatus})
+        || !query.next())
+        return std::nullopt;
+    const auto byte = [&](int col) { return quint8(query.value(col).toUInt()); };
+    return TStoredKeyFun{query.value(0).toInt(), byte(1), byte(2), byte(3), byte(4), byte(5), byte(6), byte(7)};
+}
