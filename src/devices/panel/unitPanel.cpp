@@ -169,6 +169,11 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         SetTag(deviceArea);
         tabsheetPanel->lblCurRemoteAddr->clear();
         tabsheetKeyFun->pomnuitemPasteKeyFun->setEnabled(false);
+        {
+            // A new entry starts without a remote address, as its state does.
+            const QSignalBlocker quiet(tabsheetKeyFun->cboRemoteAddr);
+            tabsheetKeyFun->cboRemoteAddr->setCurrentIndex(-1);
+        }
         tabsheetKeyFun->grpSelRemote->setVisible(deviceArea == WirelessArea);
         tabsheetKeyFun->grpSelWayGetDataInKey->hide();
         iconFile_ = deviceArea == WirelessArea ? QStringLiteral("Wireless.ico") : QStringLiteral("Panel1.ico");

@@ -14,6 +14,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanBusToolHelpers.h"
+#include "ui/zanDisabledWhile.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanWaitCursor.h"
 
@@ -41,18 +42,6 @@ quint8 FieldByte(const QString& text, int n)
 {
     return quint8(std::clamp(StrToIntDef(GetSubString(text, n, QStringLiteral("-")).trimmed(), 0), 0, 255));
 }
-
-// The copy's action stays off while a paste runs.
-class TActionOff {
-public:
-    explicit TActionOff(QAction* action) : action_(action) { action_->setEnabled(false); }
-    ~TActionOff() { action_->setEnabled(true); }
-    TActionOff(const TActionOff&) = delete;
-    TActionOff& operator=(const TActionOff&) = delete;
-
-private:
-    QAction* action_;
-};
 
 } // namespace
 
@@ -184,7 +173,8 @@ void TPanelKeyPage::pomnuitemPasteKeyFunClick()
         return;
     Quietly([this] {
         const TWaitCursor hourglass;
-        const TActionOff noCopy(pomnuitemCopyKeyFun);
+        // The copy stays off while a paste runs.
+        const TDisabledWhile noCopy(pomnuitemCopyKeyFun);
         if (lblKeyValueInKey->text().trimmed().isEmpty() || lblKeyModeValue->text().trimmed().isEmpty())
             return;
         const TPanelWindowState& state = host_.State();

@@ -17,6 +17,7 @@
 #include "mainwindow/unitTestPanel.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanRemoteDialogLinks.h"
+#include "ui/zanDisabledWhile.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanWaitCursor.h"
@@ -29,18 +30,6 @@
 namespace {
 
 constexpr quint16 MutexContext = 0;   // the mutex store keeps what every reply says, whoever asked
-
-// The button is off while its handler runs and on again however it ends.
-class TButtonOff {
-public:
-    explicit TButtonOff(QPushButton* button) : button_(button) { button_->setEnabled(false); }
-    ~TButtonOff() { button_->setEnabled(true); }
-    TButtonOff(const TButtonOff&) = delete;
-    TButtonOff& operator=(const TButtonOff&) = delete;
-
-private:
-    QPushButton* button_;
-};
 
 } // namespace
 
@@ -186,7 +175,7 @@ void TPanelKeyPage::btnMutexClick()
     Quietly([this] {
         if (!MayOpenWritingDialog())
             return;
-        const TButtonOff off(btnMutex);
+        const TDisabledWhile off(btnMutex);
         if (!ReadMutexFirst(false))
             return;
         const TPanelWindowState& state = host_.State();
@@ -206,7 +195,7 @@ void TPanelKeyPage::btnMutexForWirelessClick()
     Quietly([this] {
         if (!MayOpenWritingDialog())
             return;
-        const TButtonOff off(btnMutexForWireless);
+        const TDisabledWhile off(btnMutexForWireless);
         if (!ReadMutexFirst(true))
             return;
         const TPanelWindowState& state = host_.State();

@@ -7,6 +7,8 @@
 
 #include "ui/zanStringGrid.h"
 
+#include <QToolButton>
+
 constexpr quint8 LargePanel = 44;   // large touch panel 604 (99 key targets, 16 keys a page)
 
 inline QByteArray Bytes(std::initializer_list<int> values)

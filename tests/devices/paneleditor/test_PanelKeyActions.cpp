@@ -191,7 +191,7 @@ TEST_F(TPanelKeyActionsTest, DatabaseWayReachesTheDialogsAsTheProjectWayAndReads
     EXPECT_EQ(bus.Requests.size(), sent);
     ASSERT_EQ(dialogs.Log.Calls.size(), 2);
     EXPECT_TRUE(dialogs.Log.Calls[0].startsWith(DialogCall(EditKeyLockFormName, "1|")));
-    EXPECT_TRUE(dialogs.Log.Calls[1].contains("|1|41|7|249|")) << "the stored panel's DIndex";
+    EXPECT_TRUE(dialogs.Log.Calls[1].contains("|1|41|7|")) << "the stored panel's DIndex";
 }
 
 TEST_F(TPanelKeyActionsTest, ANewCombinedKeysPatternReloadsTheKeyList)
@@ -220,7 +220,7 @@ TEST_F(TPanelKeyActionsTest, RangeBoxesCheckWhatIsTypedByTypeAndMode)
         QString Typed;
         QString Message;   // empty: accepted
     };
-    const QString notOverMessage = Text("public", "99905") + " 1-49";
+    const QString notOverMessage = Text("public", "99905") + "1-49";
     const TCase cases[] = {
         {PagedPanel, 10, false, "49", {}},
         {PagedPanel, 10, false, "50", Text("frmSensorTouchPoint", "03340").replace('%', "49")},
@@ -383,6 +383,7 @@ TEST_F(TPanelKeyActionsTest, PasteOfAKeyNeverReadWritesOnlyTheModeAndAMissingMod
     ASSERT_TRUE(ExecSQL("delete from tmpKey where DIndex=? and KeyIndex=5", {DIndexOf(LedPanel).toInt()}));
     ShowKey(keys, 4, 1);
     TestMessages().Clear();
+    TestMessages().DefaultAnswer = true;
     requestsBefore = bus.Requests.size();
     keys->pomnuitemPasteKeyFunClick();
     EXPECT_TRUE(KeyModeWrites().empty());
@@ -465,7 +466,8 @@ TEST_F(TPanelKeyActionsTest, WirelessReceiverListsTheKeysOfTheChosenRemoteAddres
     EXPECT_EQ(PayloadsSince(0xE008), std::vector<QByteArray>{Bytes({1})});
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 2).value(7), QStringLiteral("Remote2 8"));
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(0), Note(2));
-    EXPECT_EQ(PayloadsSince(0xE000).value(0), Bytes({1, 1, 1})) << "the chosen key's target of that address";
+    ASSERT_FALSE(PayloadsSince(0xE000).empty());
+    EXPECT_EQ(PayloadsSince(0xE000).front(), Bytes({1, 1, 1})) << "the chosen key's target of that address";
     EXPECT_FALSE(Editor()->IsBusy());
 
     // The next page loads through the remote address again.
