@@ -91,19 +91,11 @@ public:
                                         quint8 pageIndex, quint8 pattern, const QString& text) = 0;
 };
 
-// The related keys of the page's combination-off keys.
-class IEditPanelKeyRelationEntry {
+// The keys of one page of a panel, from tmpKey after the key page read them: the key relation dialog (the related
+// keys of the page's combination-off keys) and the mutex dialog (the mutex flags of a wired panel's keys).
+class IEditPanelPageKeysEntry {
 public:
-    virtual ~IEditPanelKeyRelationEntry() = default;
-    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
-                                        const QString& dIndex, quint16 deviceType, quint8 keysPerPage,
-                                        bool paginated, quint8 page) = 0;
-};
-
-// The mutex flags of the page's keys (wired panels), from tmpKey after the key page read them.
-class IEditPanelKeyMutexEntry {
-public:
-    virtual ~IEditPanelKeyMutexEntry() = default;
+    virtual ~IEditPanelPageKeysEntry() = default;
     virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
                                         const QString& dIndex, quint16 deviceType, quint8 keysPerPage,
                                         bool paginated, quint8 page) = 0;

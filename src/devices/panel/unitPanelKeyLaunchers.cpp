@@ -121,6 +121,17 @@ void TPanelKeyPage::bitbtnEditAssembledClick()
     });
 }
 
+void TPanelKeyPage::RunPageKeysDialog(const char* formName)
+{
+    const TPanelWindowState& state = host_.State();
+    const QString dIndex = DialogDIndex(false);
+    RunFamilyDialog<IEditPanelPageKeysEntry>(formName, host_.Window(), [&](IEditPanelPageKeysEntry& dialog) {
+        return dialog.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel, state.PanelSubNetID,
+                                             state.PanelDeviceID, dIndex, state.DeviceType, state.PanelKeysPerPage,
+                                             state.PanelHasPagination, state.PanelCurPage);
+    });
+}
+
 bool TPanelKeyPage::PageHasCombinedKeyPair() const
 {
     const TPanelWindowState& state = host_.State();
@@ -147,14 +158,7 @@ void TPanelKeyPage::bitbtnEditRelationClick()
                            host_.Caption());
             return;
         }
-        const QString dIndex = DialogDIndex(false);
-        RunFamilyDialog<IEditPanelKeyRelationEntry>(
-            EditPanelKeyRelationFormName, host_.Window(), [&](IEditPanelKeyRelationEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel,
-                                                     state.PanelSubNetID, state.PanelDeviceID, dIndex,
-                                                     state.DeviceType, state.PanelKeysPerPage,
-                                                     state.PanelHasPagination, state.PanelCurPage);
-            });
+        RunPageKeysDialog(EditPanelKeyRelationFormName);
     });
 }
 
@@ -178,15 +182,7 @@ void TPanelKeyPage::btnMutexClick()
         const TDisabledWhile off(btnMutex);
         if (!ReadMutexFirst(false))
             return;
-        const TPanelWindowState& state = host_.State();
-        const QString dIndex = DialogDIndex(false);
-        RunFamilyDialog<IEditPanelKeyMutexEntry>(
-            EditPanelKeyMutexFormName, host_.Window(), [&](IEditPanelKeyMutexEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel,
-                                                     state.PanelSubNetID, state.PanelDeviceID, dIndex,
-                                                     state.DeviceType, state.PanelKeysPerPage,
-                                                     state.PanelHasPagination, state.PanelCurPage);
-            });
+        RunPageKeysDialog(EditPanelKeyMutexFormName);
     });
 }
 

@@ -231,6 +231,8 @@ private:
     bool MayOpenWritingDialog();
     std::optional<TPanelDeviceText> ChosenPanel() const;
     bool ReadMutexFirst(bool wireless);
+    // The relation or mutex dialog on the page's keys.
+    void RunPageKeysDialog(const char* formName);
     // The key's number on the panel (its page's offset added on paged panels and 285).
     int AbsoluteKeyNo(int keyOnPage) const;
     // The targets a copy takes by the key's mode; nothing after a message (mode 0, a refused range).
