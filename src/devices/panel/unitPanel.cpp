@@ -70,7 +70,7 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     DeclareOverlap(tabsheetKeyFun->strgrdKeyInKey, tabsheetKeyFun->grdKeyInKey);
     DeclareOverlap(tabsheetKeyFun->strgrdKeyFunInKey, tabsheetKeyFun->grdKeyFunInKey);
 
-    tabsheetKeyFun->lblCurRemoteAddr->clear();
+    tabsheetPanel->lblCurRemoteAddr->clear();
     SetTag(0);
     SetHint(QStringLiteral("frmPanel"));
     state_ = {};
@@ -167,6 +167,13 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         state_.DeviceArea = deviceArea;
         state_.IsWirelessPanel = deviceArea == WirelessArea;
         SetTag(deviceArea);
+        tabsheetPanel->lblCurRemoteAddr->clear();
+        tabsheetKeyFun->pomnuitemPasteKeyFun->setEnabled(false);
+        {
+            // A new entry starts without a remote address, as its state does.
+            const QSignalBlocker quiet(tabsheetKeyFun->cboRemoteAddr);
+            tabsheetKeyFun->cboRemoteAddr->setCurrentIndex(-1);
+        }
         tabsheetKeyFun->grpSelRemote->setVisible(deviceArea == WirelessArea);
         tabsheetKeyFun->grpSelWayGetDataInKey->hide();
         iconFile_ = deviceArea == WirelessArea ? QStringLiteral("Wireless.ico") : QStringLiteral("Panel1.ico");
@@ -405,17 +412,6 @@ QString TfrmPanel::ChosenDeviceText() const
 QString TfrmPanel::DeviceRemarkText() const
 {
     return tabsheetPanel->editDeviceRemark->text();
-}
-
-void TfrmPanel::LoadKeyModeList()
-{
-    state_.PanelKeyModeList.clear();
-    QSqlQuery query(PublicConnection);
-    if (!RunStatement(query, QStringLiteral("select KeyModeID from tmpKey where DIndex=? order by KeyIndex"),
-                      {state_.PanelDIndex.toInt()}))
-        return;
-    while (query.next())
-        state_.PanelKeyModeList.push_back(quint8(query.value(0).toUInt()));
 }
 
 void TfrmPanel::ShowKeyRemark(int keyNo, const QString& remark)

@@ -63,8 +63,6 @@ public:
     void SetCtrlsVisible(int page, bool deviceMode);
     void InitCtrlsEnable();
     void SetUserRight();
-    // The KeyModeID of the key page panel's tmpKey rows in key order, into the state's PanelKeyModeList.
-    void LoadKeyModeList();
     // Sends a picture file to the panel in 16-byte packets (the gauge of the panel-picture sheet steps by 5 a
     // packet). False, after saying so, for a picture that does not fit the panel's 1280 bytes or fills less than
     // one packet, and when a packet is not acknowledged.

@@ -137,6 +137,8 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     editRemoteAddr3 = NewControl<QLineEdit>("editRemoteAddr3", grpObjectRemoteAddr);
     editRemoteAddr4 = NewControl<QLineEdit>("editRemoteAddr4", grpObjectRemoteAddr);
     bitbtnSaveRemote = NewControl<QPushButton>("bitbtnSaveRemote", grpObjectRemoteAddr);
+    bitbtnGetRemoteAddr = NewControl<QPushButton>("bitbtnGetRemoteAddr", grpObjectRemoteAddr);
+    lblCurRemoteAddr = NewControl<QLabel>("lblCurRemoteAddr", grpObjectRemoteAddr);
     grpObjectRemoteAddr->hide();
 
     grpModifyAddress = NewControl<QGroupBox>("grpModifyAddress", this);
@@ -198,6 +200,7 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
     connect(bitbtnCloseInDevice, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
     connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
+    ConnectRemoteAddr();
 }
 
 void TPanelDevicePage::SetCaptions()

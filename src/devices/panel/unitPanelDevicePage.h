@@ -52,6 +52,13 @@ public:
     void bitbtnUpLoadPicClick();
     void bitbtnDeletePicClick();
     void pomnuitemRefleshDeviceClick();
+    // The remote addresses of a wireless receiver (unitPanelRemoteAddr.cpp): the panel's own remote address
+    // read into lblCurRemoteAddr; a change of a box checks the first (1-65534, not 170) before the save button is
+    // enabled; the save checks all four (1-65534) and writes them with the LED block, levels 0, the key lock of
+    // the panel's tmpDevice row when its type has one.
+    void bitbtnGetRemoteAddrClick();
+    void editRemoteAddr1Change(QLineEdit* changed);
+    void bitbtnSaveRemoteClick();
 
     // The picture stored for the address in tblPic (the window's opening).
     void ShowPic();
@@ -106,6 +113,8 @@ public:
     QLineEdit* editRemoteAddr3;
     QLineEdit* editRemoteAddr4;
     QPushButton* bitbtnSaveRemote;
+    QPushButton* bitbtnGetRemoteAddr;
+    QLabel* lblCurRemoteAddr;
     QGroupBox* grpModifyAddress;
     QLabel* lblModifySubNetID;
     QLineEdit* editModifySubNetID;
@@ -126,6 +135,7 @@ public:
 
 private:
     void FillDeviceList(TWayOfData way);
+    void ConnectRemoteAddr();
     void LoadFromPanel(quint8 subNetID, quint8 deviceID);
     void LoadFromDatabase(quint8 subNetID, quint8 deviceID);
     // The MAC and the bar positions into the panel's tmpDevice row (SaveShownToTmp of the device page).

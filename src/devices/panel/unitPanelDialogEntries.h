@@ -12,6 +12,16 @@ inline constexpr const char* EditPanelKeyRemarkFormName = "frmEditPanelKeyRemark
 inline constexpr const char* EditPanelKeyFunConfigFormName = "frmEditPanelKeyFunConfig";
 inline constexpr const char* DownloadPicToPanelFormName = "frmDownloadPicToPanel";
 inline constexpr const char* SendPicFormName = "frmSendPic";
+inline constexpr const char* EditKeyLockFormName = "frmEditKeyLock";
+inline constexpr const char* EditPanelCloseDelayFormName = "frmEditPanelCloseDelay";
+inline constexpr const char* EditPanelAssembledFormName = "frmEditPanelAssembled";
+inline constexpr const char* EditPanelKeyRelationFormName = "frmEditPanelKeyRelation";
+inline constexpr const char* EditPanelKeyMutexFormName = "frmEditPanelKeyMutex";
+inline constexpr const char* EditWirelessMutexFormName = "frmEditWirelessMutex";
+inline constexpr const char* SetStateFormName = "frmSetState";
+inline constexpr const char* AdjSaveFormName = "frmAdjSave";
+// The main window's panel test window (TfrmTestPanel), opened the same way.
+inline constexpr const char* TestPanelFormName = "frmTestPanel";
 
 // The key modes of the panel's keys (the page's key count; DIndex of tmpDevice or of tblDevice).
 class IEditPanelKeyModeEntry {
@@ -54,4 +64,66 @@ public:
     virtual ~ISendPicEntry() = default;
     virtual bool ReceiveValueFrmSrcForm(const QString& subNetText, const QString& deviceText, const QString& remark,
                                         const QString& model) = 0;
+};
+
+// The key lock and LED levels of a panel (`text` is not used by the key page: empty).
+class IEditKeyLockEntry {
+public:
+    virtual ~IEditKeyLockEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 deviceType, const QString& text) = 0;
+};
+
+// Close delays: mode 0 the page's keys with their delays; mode 1 the panel-wide delay (PanelCloseDelayTenths as
+// seconds and tenths); any other mode one key's delay (PanelCloseDelayTenths as minutes and seconds).
+class IEditPanelCloseDelayEntry {
+public:
+    virtual ~IEditPanelCloseDelayEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 mode, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 page, quint8 keysPerPage, const QString& dIndex) = 0;
+};
+
+// The combined-keys pattern (0-7) of a page (index from 0); saving sets PanelAssembledType to the new pattern.
+class IEditPanelAssembledEntry {
+public:
+    virtual ~IEditPanelAssembledEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 pageIndex, quint8 pattern, const QString& text) = 0;
+};
+
+// The keys of one page of a panel, from tmpKey after the key page read them: the key relation dialog (the related
+// keys of the page's combination-off keys) and the mutex dialog (the mutex flags of a wired panel's keys).
+class IEditPanelPageKeysEntry {
+public:
+    virtual ~IEditPanelPageKeysEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& dIndex, quint16 deviceType, quint8 keysPerPage,
+                                        bool paginated, quint8 page) = 0;
+};
+
+// The mutex groups of one remote address of a wireless receiver.
+class IEditWirelessMutexEntry {
+public:
+    virtual ~IEditWirelessMutexEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& dIndex, quint8 remoteIndex, quint8 page,
+                                        quint8 keysPerPage) = 0;
+};
+
+// The state settings of the page's keys (`reserved` 0).
+class ISetStateEntry {
+public:
+    virtual ~ISetStateEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 reserved, quint8 page,
+                                        quint8 keysPerPage, quint16 deviceType, const QString& model,
+                                        const QString& dIndex) = 0;
+};
+
+// The adjust-save settings of the page's keys (of a remote address on wireless receivers).
+class IAdjSaveEntry {
+public:
+    virtual ~IAdjSaveEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 remoteIndex, quint8 page,
+                                        quint8 keysPerPage, quint16 deviceType, const QString& model,
+                                        const QString& dIndex) = 0;
 };

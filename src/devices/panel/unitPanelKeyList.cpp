@@ -43,6 +43,7 @@
 namespace {
 
 constexpr quint16 NoKeyModesType = 800;
+constexpr quint8 WirelessArea = 22;
 enum { KeyCol = 1, RemarkCol = 2, ModeCol = 3, DelayCol = 4 };
 constexpr int DataGridKeys = 7;
 constexpr int DataGridTargets = 8;
@@ -89,6 +90,7 @@ void TPanelKeyPage::ConnectKeyList()
     connect(rdobtnReadFrmDeviceInKey, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInKeyClick(); });
     connect(rdobtnReadFrmDBInKey, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDBInKeyClick(); });
     connect(cboDeviceInKey, &QComboBox::activated, this, [this] { cboDeviceInKeyClick(); });
+    connect(cboRemoteAddr, &QComboBox::activated, this, [this] { cboRemoteAddrClick(); });
     // A row chosen by the user; rows the page changes itself while it works (busy) choose nothing.
     connect(strgrdKeyInKey, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row >= 0 && row != previousRow && !host_.IsBusy())
@@ -201,7 +203,7 @@ void TPanelKeyPage::cboDeviceInKeyClick()
             host_.ClearCtrls(PanelKeyFunList, false);
             // The panel's type sets up the page (ApplyDeviceType): groups, grids, pages and the buttons' rules.
             if (host_.ChoosePanel(text))
-                LoadChosenPanel(*panel);
+                LoadChosenPanel(*panel, false);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.cboDeviceInKeyClick)"));
@@ -209,7 +211,7 @@ void TPanelKeyPage::cboDeviceInKeyClick()
     host_.SetCtrlsEnable(PanelKeyPage, true);
 }
 
-void TPanelKeyPage::LoadChosenPanel(const TPanelDeviceText& panel)
+void TPanelKeyPage::LoadChosenPanel(const TPanelDeviceText& panel, bool ofRemote)
 {
     TPanelWindowState& state = host_.State();
     host_.SetCtrlsEnable(PanelKeyPage, false);
@@ -222,7 +224,7 @@ void TPanelKeyPage::LoadChosenPanel(const TPanelDeviceText& panel)
     SetPageButtons(page);
     state.PanelHasDownloadPic = false;
     // A wireless receiver's keys load when a remote address is chosen.
-    if (state.IsWirelessPanel)
+    if (state.IsWirelessPanel && !ofRemote)
         return;
     bool loaded = false;
     if (state.PanelWayOfData == TWayOfData::Device) {
@@ -270,14 +272,17 @@ bool TPanelKeyPage::LoadKeysFromPanel(quint8 subNetID, quint8 deviceID)
 bool TPanelKeyPage::LoadKeyRemarks(quint8 subNetID, quint8 deviceID, int first, int last)
 {
     const QString& dIndex = host_.State().PanelDIndex;
+    const bool wireless = host_.State().IsWirelessPanel;
+    const quint8 remote = RemoteIndexOfRows();
     for (int key = first; key <= last; ++key) {
         const int row = key - first + 1;
         strgrdKeyInKey->SetCells(KeyCol, row, QString::number(row));
-        const TSqlParams params{dIndex.toInt(), key};
+        const TSqlParams params{dIndex.toInt(), key, remote};
         const QString stored = QStringLiteral("select Remark from tmpKey where DIndex=? and KeyIndex=? and "
-                                              "RemodeAddrIndex=0 and IsHadUpdatedRemark=1");
+                                              "RemodeAddrIndex=? and IsHadUpdatedRemark=1");
         if (!IsExsitData(stored, params)) {
-            if (IsAppClosing || !ReadPanelKeyRemark(quint8(key), subNetID, deviceID, PanelKeyRemarkContext))
+            if (IsAppClosing
+                || !ReadPanelKeyRemark(quint8(key), subNetID, deviceID, PanelKeyRemarkContext, wireless, remote))
                 return false;
         }
         QString remark;
@@ -297,9 +302,11 @@ void TPanelKeyPage::AppendKeyTexts()
 bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, int last)
 {
     const QString& dIndex = host_.State().PanelDIndex;
-    if (!IsExsitData(QStringLiteral("select * from tmpKey where DIndex=? and IsHadUpdatedMode=1 limit 1"),
-                     {dIndex.toInt()})) {
-        if (!ReadPanelKeyMode(subNetID, deviceID, PanelKeyModeContext, 0, false))
+    const quint8 remote = RemoteIndexOfRows();
+    if (!IsExsitData(QStringLiteral("select * from tmpKey where DIndex=? and RemodeAddrIndex=? and "
+                                    "IsHadUpdatedMode=1 limit 1"),
+                     {dIndex.toInt(), remote})) {
+        if (!ReadPanelKeyMode(subNetID, deviceID, PanelKeyModeContext, remote, host_.State().IsWirelessPanel))
             return false;
         SaveKeyModesFromReply(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), int(RecBuf.size())),
                               PanelKeyModeContext);
@@ -309,8 +316,8 @@ bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, in
     QSqlQuery query(PublicConnection);
     if (!RunStatement(query,
                       QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=? and KeyIndex>=? and "
-                                     "KeyIndex<=? and RemodeAddrIndex=0 and IsHadUpdatedMode=1 order by KeyIndex"),
-                      {dIndex.toInt(), first, last}))
+                                     "KeyIndex<=? and RemodeAddrIndex=? and IsHadUpdatedMode=1 order by KeyIndex"),
+                      {dIndex.toInt(), first, last, remote}))
         return true;
     std::vector<std::pair<int, quint8>> modes;
     while (query.next())
@@ -352,6 +359,41 @@ bool TPanelKeyPage::LoadKeyCloseDelays(quint8 subNetID, quint8 deviceID, int fir
         strgrdKeyInKey->SetCells(DelayCol, row, minute + ":" + second);
     }
     return true;
+}
+
+quint8 TPanelKeyPage::RemoteIndexOfRows() const
+{
+    const TPanelWindowState& state = host_.State();
+    return state.IsWirelessPanel ? state.PanelRemoteIndex : 0;
+}
+
+void TPanelKeyPage::ReloadKeyList()
+{
+    if (host_.State().DeviceArea == WirelessArea)
+        cboRemoteAddrClick();
+    else
+        cboDeviceInKeyClick();
+}
+
+void TPanelKeyPage::cboRemoteAddrClick()
+{
+    const TWaitCursor hourglass;
+    const TPanelHostBusy busy(host_);
+    try {
+        const QString text = cboDeviceInKey->currentText().trimmed();
+        const std::optional<TPanelDeviceText> panel = ParsePanelDeviceText(text);
+        if (!text.isEmpty() && panel && cboRemoteAddr->currentIndex() >= 0) {
+            host_.ClearCtrls(PanelKeyPage, false);
+            host_.ClearCtrls(PanelKeyFunList, false);
+            if (host_.ChoosePanel(text)) {
+                host_.State().PanelRemoteIndex = quint8(cboRemoteAddr->currentIndex());
+                LoadChosenPanel(*panel, true);
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmPanel.cboRemoteAddrClick)"));
+    }
+    host_.SetCtrlsEnable(PanelKeyPage, true);
 }
 
 void TPanelKeyPage::ShowKeyRemark(int keyNo, const QString& remark)
@@ -612,7 +654,7 @@ void TPanelKeyPage::pomnuitemRefleshPanelConfigClick()
                        && ExecSQL(QStringLiteral("delete from tmpKey where DIndex=?"), {dIndex.toInt()});
             });
     }
-    cboDeviceInKeyClick();
+    ReloadKeyList();
     host_.SetCtrlsEnable(PanelKeyPage, true);
 }
 

@@ -112,7 +112,6 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     grpSelRemote = NewControl<QGroupBox>("grpSelRemote", this);
     lblRemoteAddr = NewControl<QLabel>("lblRemoteAddr", grpSelRemote);
     cboRemoteAddr = NewControl<QComboBox>("cboRemoteAddr", grpSelRemote);
-    lblCurRemoteAddr = NewControl<QLabel>("lblCurRemoteAddr", grpSelRemote);
     grpSelRemote->hide();
 
     grpKeysStatus = NewControl<QGroupBox>("grpKeysStatus", this);
@@ -179,11 +178,6 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     pomnuConfig->setObjectName(QStringLiteral("pomnuConfig"));
     pomnuitemRefleshPanelConfig = pomnuConfig->addAction(QString());
     pomnuitemRefleshPanelConfig->setObjectName(QStringLiteral("pomnuitemRefleshPanelConfig"));
-    pomnuitemCopyKeyFun = pomnuConfig->addAction(QString());
-    pomnuitemCopyKeyFun->setObjectName(QStringLiteral("pomnuitemCopyKeyFun"));
-    pomnuitemPasteKeyFun = pomnuConfig->addAction(QString());
-    pomnuitemPasteKeyFun->setObjectName(QStringLiteral("pomnuitemPasteKeyFun"));
-    pomnuitemPasteKeyFun->setEnabled(false);
     popuSetState = pomnuConfig->addAction(QString());
     popuSetState->setObjectName(QStringLiteral("popuSetState"));
     popuAdjustSave = pomnuConfig->addAction(QString());
@@ -191,15 +185,36 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     strgrdKeyFunInKey->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(strgrdKeyFunInKey, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pomnuConfig->popup(strgrdKeyFunInKey->viewport()->mapToGlobal(at)); });
+    // The key grid's own menu: copy a key's targets, paste them onto another key, read the page again.
+    pomnuCopyKey = new QMenu(this);
+    pomnuCopyKey->setObjectName(QStringLiteral("pomnuCopyKey"));
+    pomnuitemCopyKeyFun = pomnuCopyKey->addAction(QString());
+    pomnuitemCopyKeyFun->setObjectName(QStringLiteral("pomnuitemCopyKeyFun"));
+    pomnuitemPasteKeyFun = pomnuCopyKey->addAction(QString());
+    pomnuitemPasteKeyFun->setObjectName(QStringLiteral("pomnuitemPasteKeyFun"));
+    pomnuitemPasteKeyFun->setEnabled(false);
+    pomnuitemRefreshConfig = pomnuCopyKey->addAction(QString());
+    pomnuitemRefreshConfig->setObjectName(QStringLiteral("pomnuitemRefreshConfig"));
+    strgrdKeyInKey->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(strgrdKeyInKey, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuCopyKey->popup(strgrdKeyInKey->viewport()->mapToGlobal(at)); });
+    connect(pomnuitemCopyKeyFun, &QAction::triggered, this, [this] { pomnuitemCopyKeyFunClick(); });
+    connect(pomnuitemPasteKeyFun, &QAction::triggered, this, [this] { pomnuitemPasteKeyFunClick(); });
+    connect(pomnuitemRefreshConfig, &QAction::triggered, this, [this] { pomnuitemRefreshConfigClick(); });
+    connect(strgrdKeyFunInKey, &QTableWidget::cellDoubleClicked, this, [this] { btnEditKeyFunClick(); });
 
     {
         const QSignalBlocker quiet(cboRemoteAddr);
         for (int index = 1; index <= 4; ++index)
             cboRemoteAddr->addItem(QString::number(index));
+        // No remote address is chosen until the user picks one.
+        cboRemoteAddr->setCurrentIndex(-1);
     }
     connect(bitbtnCloseInKey, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
     HideObjectRangeCtrls();
     ConnectKeyList();
+    ConnectLaunchers();
+    ConnectObjectRange();
     strgrdKeyInKey->installEventFilter(this);
     // Paged panels colour the keys their combined-keys pattern joins.
     strgrdKeyInKey->setItemDelegate(new TCombinedKeyDelegate(strgrdKeyInKey, [this]() -> std::optional<int> {
@@ -216,6 +231,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
 void TPanelKeyPage::SetCaptions()
 {
     pomnuitemRefleshPanelConfig->setText(GetLanguageText("public", "99830"));
+    pomnuitemRefreshConfig->setText(GetLanguageText("public", "99830"));
     pomnuitemCopyKeyFun->setText(GetLanguageText("frmPanel", "03337"));
     pomnuitemPasteKeyFun->setText(GetLanguageText("frmPanel", "03338"));
     popuSetState->setText(GetLanguageText("frmPanel", "03363"));
@@ -370,6 +386,8 @@ bool TPanelKeyPage::eventFilter(QObject* watched, QEvent* event)
     // The layout file and the window's scaling size the grids after they got their columns.
     if ((watched == strgrdKeyInKey || watched == strgrdKeyFunInKey) && event->type() == QEvent::Resize)
         LayOutGridColumns();
+    if (HandleObjectBoxEvent(watched, event))
+        return true;
     return TPanelPage::eventFilter(watched, event);
 }
 
@@ -445,17 +463,17 @@ void TPanelKeyPage::SetKeyPageCtrlsByType(quint16 deviceType)
 void TPanelKeyPage::spbtnNextPageClick()
 {
     spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 1) % 256));
-    cboDeviceInKeyClick();
+    ReloadKeyList();
 }
 
 void TPanelKeyPage::spbtnPrePageClick()
 {
     spbtnPage->setText(QString::number((StrToIntDef(spbtnPage->text(), 1) + 255) % 256));
-    cboDeviceInKeyClick();
+    ReloadKeyList();
 }
 
 void TPanelKeyPage::cboPageClick()
 {
     spbtnPage->setText(cboPage->currentText());
-    cboDeviceInKeyClick();
+    ReloadKeyList();
 }

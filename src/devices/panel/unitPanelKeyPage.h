@@ -11,10 +11,13 @@
 // range of targets typed in the two boxes (the open side 49 further on); the other panels read the key's one
 // target (eight for combined keys) unless tmpKeyFun already has them.
 
+#include "comm/zanKeyTargetRecord.h"
 #include "devices/panel/unitPanelPage.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -27,6 +30,15 @@ class QRadioButton;
 class QTableView;
 class QToolButton;
 class TZanStringGrid;
+
+// The copy of a key's targets (lives while the window is open; SourceKey 0: nothing copied).
+struct TKeyFunClip {
+    quint8 SourceKey = 0;        // absolute number of the copied key
+    quint8 SourceMode = 0;       // its KeyModeID
+    quint8 FirstFunIndex = 0;    // the range of its copied targets
+    quint8 LastFunIndex = 0;
+    qint8 RemoteIndex = -1;      // the remote address chosen when copying (wireless receivers), -1 none
+};
 
 class TPanelKeyPage final : public TPanelPage {
 public:
@@ -50,6 +62,10 @@ public:
     void rdobtnReadFrmDBInKeyClick();
     // Chooses the list's panel and loads its keys of the current page.
     void cboDeviceInKeyClick();
+    // A wireless receiver: the keys of the page for the remote address chosen in cboRemoteAddr (busy meanwhile).
+    void cboRemoteAddrClick();
+    // The key list loaded again: by remote address on wireless receivers, else by the chosen panel.
+    void ReloadKeyList();
     void strgrdKeyInKeySelectCell(int row);
     void grdKeyInKeyCellClick();
     void grdKeyFunInKeyCellClick();
@@ -98,6 +114,42 @@ public:
     // The mode ID of lblKeyModeValue (0 when empty or unknown).
     quint8 ShownKeyModeID() const;
 
+    // ---- Dialog launchers (unitPanelKeyLaunchers.cpp) ---------------------------------------------------------
+    // Each opens its dialog by window name with the page's way of data; a dialog not built yet says so. The
+    // mutex buttons read the mutex first, the close delay reads what its dialog shows by the panel's type
+    // (zanPanelCloseDelayPlan); a failed read opens nothing.
+    void bitbtnEditKeyLockClick();
+    void bitbtnEditCloseDelayClick();
+    // After the dialog, a changed combined-keys pattern reloads the key list.
+    void bitbtnEditAssembledClick();
+    // Only for a page holding a key in mode 4 and one in mode 5 (else frmEditPanelKeyRelation/04606).
+    void bitbtnEditRelationClick();
+    void btnMutexClick();
+    void btnMutexForWirelessClick();
+    void btnRemoteClick();
+    void btnTestPanelClick();
+    void popuSetStateClick();
+    void popuAdjustSaveClick();
+    bool PageHasCombinedKeyPair() const;
+
+    // ---- Object range boxes (unitPanelKeyObjectRange.cpp) ------------------------------------------------------
+    // Typing into either box: the number checked by the panel's type group and the key's mode (a refused number
+    // becomes "1"); leaving a box: two-sided modes 9-11 of some types keep 1-49.
+    void editFrmObjectChange(QLineEdit* box);
+    void editFrmObjectExit(QLineEdit* box);
+    void rbCloseClick();
+    void rbOpenClick();
+
+    // ---- Copy and paste of a key's targets (unitPanelKeyCopy.cpp) ----------------------------------------------
+    void pomnuitemCopyKeyFunClick();
+    // Writes the copied key's mode into the panel's mode list, sends every copied target held in tmpKeyFun to
+    // the chosen key (the remote address chosen now as its last byte, 255 without one) and reads the key page
+    // again. A key of the list without a mode read yet refuses the paste (frmPanel/03348).
+    void pomnuitemPasteKeyFunClick();
+    void pomnuitemRefreshConfigClick();
+    TKeyFunClip KeyFunClip;
+    quint8 PasteTargetKey = 0;
+
     // Row `row` of strgrdKeyFunInKey, column 3: the device a key function targets (the reply of its remark).
     void ShowKeyFunTargetDevice(int row, const QString& text);
     // Column `col` of the key-function row whose target the page reads (the dimmer decoders' zone and scene).
@@ -113,7 +165,6 @@ public:
     QGroupBox* grpSelRemote;
     QLabel* lblRemoteAddr;
     QComboBox* cboRemoteAddr;
-    QLabel* lblCurRemoteAddr;
     QGroupBox* grpKeysStatus;
     TZanStringGrid* strgrdKeyInKey;
     QTableView* grdKeyInKey;
@@ -157,8 +208,10 @@ public:
     QLabel* lbDBHint;
     QMenu* pomnuConfig;
     QAction* pomnuitemRefleshPanelConfig;
+    QMenu* pomnuCopyKey;
     QAction* pomnuitemCopyKeyFun;
     QAction* pomnuitemPasteKeyFun;
+    QAction* pomnuitemRefreshConfig;
     QAction* popuSetState;
     QAction* popuAdjustSave;
 
@@ -167,8 +220,32 @@ protected:
 
 private:
     void ConnectKeyList();
+    void ConnectLaunchers();
+    void ConnectObjectRange();
+    // Enter in the range boxes and leaving them; true when the event was taken.
+    bool HandleObjectBoxEvent(QObject* watched, QEvent* event);
+    // rbClose/rbOpen: a mode-10 key of the close/open types locks (close) or frees (open) the boxes, then both
+    // keep 1-49 and the range is read.
+    void SetCloseOpenRange(bool enable);
+    // The launchers' guards: a key chosen (IsKeySelected) and the modify right.
+    bool MayOpenWritingDialog();
+    std::optional<TPanelDeviceText> ChosenPanel() const;
+    bool ReadMutexFirst(bool wireless);
+    // The relation or mutex dialog on the page's keys.
+    void RunPageKeysDialog(const char* formName);
+    // The key's number on the panel (its page's offset added on paged panels and 285).
+    int AbsoluteKeyNo(int keyOnPage) const;
+    // The targets a copy takes by the key's mode; nothing after a message (mode 0, a refused range).
+    std::optional<std::pair<int, int>> CopyRangeOfMode(quint8 mode);
+    bool AskPaste();
+    bool PasteKeyMode();
+    // The copied key's tmpKeyFun rows in the copied range, as targets of PasteTargetKey.
+    std::vector<TKeyTarget> CopiedTargets() const;
+    // The remote index of the tmpKey rows the page shows (0 on wired panels).
+    quint8 RemoteIndexOfRows() const;
     void SwitchWayOfData(TWayOfData way);
-    void LoadChosenPanel(const TPanelDeviceText& panel);
+    // `ofRemote`: a wireless receiver's keys are loaded too (for PanelRemoteIndex).
+    void LoadChosenPanel(const TPanelDeviceText& panel, bool ofRemote);
     // A key row of a panel with 99 key targets: the range boxes and the open/close choice by its mode, then the
     // range read.
     void SelectKeyWithTargetRange();

@@ -125,7 +125,8 @@ void TPanelKeyPage::StrgrdOnSelectCell(int grid, int row)
         strgrdKeyFunInKey->SetRowCount(expected + 1);
     }
     const TPanelHostBusy busy(host_);
-    ReadAllPanelKeyFunConfig(panel->SubNetID, panel->DeviceID, expected, quint8(key), PanelKeyTargetContext);
+    const TKeyFunReadExtra extra{.WithRemote = state.IsWirelessPanel, .RemoteIndex = state.PanelRemoteIndex};
+    ReadAllPanelKeyFunConfig(panel->SubNetID, panel->DeviceID, expected, quint8(key), PanelKeyTargetContext, extra);
 }
 
 bool TPanelKeyPage::ShowInfoFrmTmpTable(const QString& dIndex, int key)

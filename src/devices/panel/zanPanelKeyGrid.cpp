@@ -36,7 +36,7 @@ bool ShowRemarkInCell(const QString& sql, const TSqlParams& params, quint8 numbe
     return true;
 }
 
-bool InsertGridRow(const IPanelKeyTargetsLink& window, int row, int dIndex, quint8 keyNo)
+bool InsertGridRow(const IPanelKeyTargetsLink& window, int row, int dIndex, quint8 keyNo, quint8 remoteIndex)
 {
     const auto funIndex = TextToInt(window.KeyFunCell(FunctionCol, row));
     if (!funIndex)
@@ -45,16 +45,16 @@ bool InsertGridRow(const IPanelKeyTargetsLink& window, int row, int dIndex, quin
     const int type = GetKeyFunTypeFrmKeyFunTypeNote(typeNote);
     // A time sequence's fifth cell shows its name, which the table does not keep.
     const QString secondLevel = type == TimeSequenceType ? QString() : window.KeyFunCell(NumberCol, row);
-    return ExecSQL(QStringLiteral("insert into tmpKeyFun (KeyFunIndex, KeyIndex, DIndex, KeyFunType, KeyFunTypeNote, "
-                                  "ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) "
-                                  "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {*funIndex, keyNo, dIndex, type, typeNote, window.KeyFunCell(DeviceCol, row),
+    return ExecSQL(QStringLiteral("insert into tmpKeyFun (KeyFunIndex, KeyIndex, DIndex, RemodeAddrIndex, KeyFunType, "
+                                  "KeyFunTypeNote, ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {*funIndex, keyNo, dIndex, remoteIndex, type, typeNote, window.KeyFunCell(DeviceCol, row),
                     window.KeyFunCell(ZoneCol, row), secondLevel});
 }
 
 } // namespace
 
-bool SaveKeyFunOfDevice(quint8 subNetID, quint8 deviceID, quint8 keyNo)
+bool SaveKeyFunOfDevice(quint8 subNetID, quint8 deviceID, quint8 keyNo, quint8 remoteIndex)
 {
     const IPanelKeyTargetsLink* window = PanelEditor();
     if (!window)
@@ -67,10 +67,12 @@ bool SaveKeyFunOfDevice(quint8 subNetID, quint8 deviceID, quint8 keyNo)
         return false;
     // The old rows go in the same transaction as the new ones, so a failed copy keeps them.
     return RunInTransaction([&] {
-        if (!ExecSQL(QStringLiteral("delete from tmpKeyFun where DIndex=? and KeyIndex=?"), {dIndex.toInt(), keyNo}))
+        if (!ExecSQL(QStringLiteral("delete from tmpKeyFun where DIndex=? and KeyIndex=? and RemodeAddrIndex=?"),
+                     {dIndex.toInt(), keyNo, remoteIndex}))
             return false;
         for (int row = 1; row < window->KeyFunRowCount(); ++row)
-            if (window->KeyFunCell(FunctionCol, row).isEmpty() || !InsertGridRow(*window, row, dIndex.toInt(), keyNo))
+            if (window->KeyFunCell(FunctionCol, row).isEmpty()
+                || !InsertGridRow(*window, row, dIndex.toInt(), keyNo, remoteIndex))
                 return false;
         return true;
     });

@@ -8,8 +8,8 @@
 // Replaces the key's tmpKeyFun rows by the grid's rows (function, type note, target text, two level texts; the
 // type from its note) in one transaction: a row without a function number, or a failed statement, keeps the
 // rows the key had. Nothing happens for a device that is not listed or a key without a tmpKey row. True when
-// the rows were replaced.
-bool SaveKeyFunOfDevice(quint8 subNetID, quint8 deviceID, quint8 keyNo);
+// the rows were replaced. A wireless receiver's rows are those of the remote index the targets came with.
+bool SaveKeyFunOfDevice(quint8 subNetID, quint8 deviceID, quint8 keyNo, quint8 remoteIndex = 0);
 
 // For every grid row: the function number must be a whole number (else frmPanel/00306 and the routine stops);
 // scenes and sequences get their zone's and their own remark from the dimmer's working tables ("number-remark"

@@ -11,6 +11,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanPanelTestReplies.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -197,4 +198,24 @@ bool SaveKeyCloseDelay(const QByteArray& frame, quint16 /*contextCode*/)
     return ExecSQL(QStringLiteral("update tmpKey set CloseDelayMinute=?, CloseDelaySecond=?, IsHadUpdatedDelay=1 "
                                   "where DIndex=? and KeyIndex=?"),
                    {delay / 60, delay % 60, dIndex.toInt(), view.Payload(1) + 1});
+}
+
+std::optional<std::vector<quint8>> PanelKeyModeListOf(const QString& dIndex, quint8 remoteIndex, int keyCount)
+{
+    QSqlQuery query(PublicConnection);
+    if (keyCount <= 0
+        || !RunStatement(query,
+                         QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=? and RemodeAddrIndex=? "
+                                        "and KeyIndex>=1 and KeyIndex<=? and IsHadUpdatedMode=1 order by KeyIndex"),
+                         {dIndex.toInt(), remoteIndex, keyCount}))
+        return std::nullopt;
+    std::vector<quint8> modes;
+    while (query.next()) {
+        if (query.value(0).toInt() != int(modes.size()) + 1)
+            return std::nullopt;
+        modes.push_back(quint8(query.value(1).toUInt()));
+    }
+    if (int(modes.size()) != keyCount)
+        return std::nullopt;
+    return modes;
 }

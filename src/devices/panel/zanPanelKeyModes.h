@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 constexpr quint16 PanelKeyModeContext = 173;      // into the panel editor
@@ -16,6 +17,10 @@ constexpr quint16 DeviceVersionContext = 350;     // the version read leaves its
 // The key count a key-mode reply carries: 50 for type 285, 16 with the pagination capability, else the type's
 // MaxValue.
 int PanelKeyModeCount(quint16 deviceType);
+
+// The KeyModeID of keys 1..keyCount of the panel's tmpKey rows of one remote index (0 on wired panels), in key
+// order; nothing when a key of them has no mode read yet (a write of the list would change that key).
+std::optional<std::vector<quint8>> PanelKeyModeListOf(const QString& dIndex, quint8 remoteIndex, int keyCount);
 
 // Decodes a key-mode reply (a frame from its length byte on) and stores it with SaveKeyModeAndRelation. A mode
 // above 103 becomes 0; on type 604, and on type 79 whose version (read once per reply) ends below "09/28",

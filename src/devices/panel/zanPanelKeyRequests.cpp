@@ -56,11 +56,12 @@ bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
     return SendQueuedKeyTargetCopies() && read;
 }
 
-bool ReadAllPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 count, quint8 key, quint16 contextCode)
+bool ReadAllPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 count, quint8 key, quint16 contextCode,
+                              const TKeyFunReadExtra& extra)
 {
     try {
         for (int funIndex = 1; funIndex <= count; ++funIndex) {
-            if (!ReadPanelKeyFunConfig(subNetID, deviceID, key, quint8(funIndex), contextCode))
+            if (!ReadPanelKeyFunConfig(subNetID, deviceID, key, quint8(funIndex), contextCode, extra))
                 return false;
             PauseOnWaitClock(PauseAfterFunctionMs);
         }

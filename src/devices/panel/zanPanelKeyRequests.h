@@ -27,7 +27,8 @@ bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
 
 // Functions 1 to `count` of a key, one after the other, with a pause of 300 ms after each answered one; false
 // at the first failure. An error gives true, as the callers expect.
-bool ReadAllPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 count, quint8 key, quint16 contextCode);
+bool ReadAllPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 count, quint8 key, quint16 contextCode,
+                              const TKeyFunReadExtra& extra = {});
 
 // Writes one function: 0xE002 with the 10-byte record (the target's LastByte is the remote index on wireless
 // receivers, else the caller's last byte), reply 0xE003 echoing key and function. A refusal is watched

@@ -111,7 +111,7 @@ void ShowInPanelEditor(IPanelKeyTargetsLink& window, const TReceivedTarget& r)
     if (!IsCombinedKeyMode(keyMode) || r.Target.FunIndex == LastFunctionOfCombinedKey) {
         ShowObjRemarkInPanel();
         const TFrameView view(r.Frame);
-        SaveKeyFunOfDevice(view.SourceSubNetID(), view.SourceDeviceID(), r.Target.Key);
+        SaveKeyFunOfDevice(view.SourceSubNetID(), view.SourceDeviceID(), r.Target.Key, r.RemoteIndex);
         window.SetKeyFunParamTitles();
     }
 }

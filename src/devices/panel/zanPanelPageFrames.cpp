@@ -130,3 +130,8 @@ std::optional<quint16> RadioFrequencyOfText(const QString& text)
         return std::nullopt;
     return quint16(*whole * 100 + *tenth * 10);
 }
+
+bool ReadDoorPanelCloseDelay(quint8 subNetID, quint8 deviceID, std::optional<quint8> key)
+{
+    return SendPageFrame(subNetID, deviceID, 0xDA73, key ? BytesOf({*key}) : QByteArray());
+}

@@ -26,6 +26,10 @@ bool ModifyVoicePanelLamp(quint8 subNetID, quint8 deviceID, quint8 time, quint8 
 // 0x1926 -> 0x1927: RecBuf[0..1] X, [2..3] Y, high byte first.
 bool ReadPanelTestValues(quint8 subNetID, quint8 deviceID);
 
+// ---- Door and hotel panels ----------------------------------------------------------------------------------
+// 0xDA73 (+ [key]) -> 0xDA74: a key's close delay into PanelCloseDelayTenths (3056's key 2 asks without a key).
+bool ReadDoorPanelCloseDelay(quint8 subNetID, quint8 deviceID, std::optional<quint8> key);
+
 // ---- Radio (274) ----------------------------------------------------------------------------------------------
 // Each sets CurRadioChannel to the channel or item the answer must name.
 // 0xE140 [channel] -> 0xE141: the frequency text of RadioInfos[channel].

@@ -34,3 +34,22 @@ inline bool IsVoicePanelFamily(quint16 type)
 {
     return type == 83 || (type >= 270 && type <= 274) || (type >= 282 && type <= 284) || type == 3059;
 }
+
+// The types whose object range boxes follow the two-sided key modes (9-12, 14) while typing.
+inline bool IsObjectRangeType(quint16 type)
+{
+    return IsPanelTypeOf(type, {64, 75, 77, 79, 82, 84, 86, 87, 88, 149, 249, 3056, 3061})
+           || (type >= 260 && type <= 281);
+}
+
+// The types whose range boxes are checked for 1-49 when left (two-sided modes 9-11).
+inline bool IsObjectRangeExitType(quint16 type)
+{
+    return IsPanelTypeOf(type, {64, 75, 77, 79, 84, 86, 87, 88, 149});
+}
+
+// The types whose close/open choice locks the range boxes for key mode 10.
+inline bool IsOpenCloseRangeType(quint16 type)
+{
+    return IsPanelTypeOf(type, {79, 82, 84, 86, 87, 88, 149, 249}) || (type >= 260 && type <= 281);
+}

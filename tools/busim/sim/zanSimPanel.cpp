@@ -20,6 +20,7 @@ struct TPanelKind {
     int ModeKeys = 8;          // keys of a key-mode reply
     bool Relations = false;    // related keys follow the modes
     bool Wireless = false;     // requests name a remote index; replies repeat it
+    bool SideByte = false;     // a key function is kept per last byte (remote index, DMX side)
     int MutexFlags = WiredMutexKeys;
 };
 
@@ -70,23 +71,24 @@ TSimRule Write(quint16 request, quint16 reply, int minimumBytes,
     });
 }
 
-// Key functions: read by [key, function (, DMX side or remote index)], written as the 10-byte record.
-TRules KeyFunctionRules()
+// Key functions: read by [key, function (, DMX side or remote index)], written as the 10-byte record. Panels
+// without a side byte keep one function whatever last byte the write carried.
+TRules KeyFunctionRules(bool sideByte)
 {
     return {
-        Rule(0xE000, 0xE001, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        Rule(0xE000, 0xE001, [sideByte](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray request = PayloadOf(frame);
             if (request.size() < 2)
                 return std::nullopt;
             const quint8 last = request.size() > 2 ? quint8(request[2]) : 0;
             const QByteArray stored =
-                StoredOr(device, KeyFunSlotOf(quint8(request[0]), quint8(request[1]), last), {});
+                StoredOr(device, KeyFunSlotOf(quint8(request[0]), quint8(request[1]), sideByte ? last : 0), {});
             return request.left(2) + stored.leftJustified(7, '\0', true) + Byte(last);
         }),
         Write(0xE002, 0xE003, KeyTargetRecordBytes,
-              [](TSimDevice& device, const QByteArray& record) {
-                  device.Memory[KeyFunSlotOf(quint8(record[0]), quint8(record[1]), quint8(record[9]))] =
-                      record.mid(2, 7);
+              [sideByte](TSimDevice& device, const QByteArray& record) {
+                  const quint8 last = sideByte ? quint8(record[9]) : 0;
+                  device.Memory[KeyFunSlotOf(quint8(record[0]), quint8(record[1]), last)] = record.mid(2, 7);
                   return record.left(2) + Byte(SimDone);
               }),
     };
@@ -180,9 +182,14 @@ TRules DelayAndAssembledRules(quint16 deviceType)
             device.Memory[PanelDelaySlot] = payload.left(2);
             return Byte(SimDone);
         }),
-        // The hotel card panel answers the panel delay two bytes further on.
-        Rule(0xDA73, 0xDA74, [noDelay, deviceType](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-            const QByteArray delay = StoredOr(device, PanelDelaySlot, noDelay);
+        // A key's delay (key 1, or no key: the panel's own), as 0xDA75 stores it; the hotel card panel answers
+        // two bytes further on.
+        Rule(0xDA73, 0xDA74,
+             [noDelay, deviceType](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray key = PayloadOf(frame).left(1);
+            const QByteArray slot = key.isEmpty() || key[0] == 1 ? PanelDelaySlot
+                                                                 : CloseDelaySlot + Byte(quint8(key[0]) - 1);
+            const QByteArray delay = StoredOr(device, slot, noDelay);
             return deviceType == 3061 ? noDelay + delay : delay;
         }),
         Write(0xDA75, 0xDA76, 3, [](TSimDevice& device, const QByteArray& payload) {
@@ -229,7 +236,7 @@ TRules PanelRules(const TPanelKind& kind, quint16 deviceType)
          .Answer = QByteArray(2, 50)},
         {.Request = 0xE012, .Reply = 0xE013, .Kind = TSimRuleKind::Write, .Slot = "ledlevel", .EchoKey = false},
     };
-    for (const TRules& more : {KeyFunctionRules(), KeyRemarkRules(kind.Wireless), KeyModeRules(kind),
+    for (const TRules& more : {KeyFunctionRules(kind.SideByte), KeyRemarkRules(kind.Wireless), KeyModeRules(kind),
                                MutexRules(kind), DelayAndAssembledRules(deviceType), PictureRules()})
         rules.insert(rules.end(), more.begin(), more.end());
     return rules;
@@ -296,11 +303,12 @@ void RegisterSimPanelKinds()
     RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
     for (quint16 type : {172, 149})
         RegisterKind(type, {.Relations = true});
-    for (quint16 type : {274, 3061, 2214})
+    for (quint16 type : {274, 3061})
         RegisterKind(type, {});
+    RegisterKind(2214, {.SideByte = true});
     for (quint16 type : {249, 604})
         RegisterKind(type, {.ModeKeys = 16, .Relations = true});
-    RegisterKind(2201, {.Wireless = true});
+    RegisterKind(2201, {.Wireless = true, .SideByte = true});
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
     RegisterSimPanelSettingsKinds();
     // The music, basic-settings and radio pages' own frames.

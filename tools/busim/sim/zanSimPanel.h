@@ -26,8 +26,8 @@ void RegisterSimPanelKinds();
 QByteArray SimPanelRemoteAddr(quint8 subNetID, quint8 deviceID);
 
 // Stores a key function as the panel would after a write (key, function and LastByte pick it: the DMX side or
-// the remote index), and reads one back as a panel without 99 key objects would answer it (a function never
-// written is all zero).
+// the remote index; other panels pass 0), and reads one back as a panel without 99 key objects would answer it
+// (a function never written is all zero).
 void SetSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target);
 TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funIndex, quint8 lastByte = 0);
 
