@@ -7,6 +7,7 @@
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
 #include "devices/targets/unitEditGroupMember.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
