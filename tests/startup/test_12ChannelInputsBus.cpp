@@ -4,9 +4,9 @@
 // control-target editor and read back from the device after the refresh.
 
 #include "tests/startup/SensorEditorBusTest.h"
+#include "tests/devices/sensorinputs/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
-#include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTargetCells.h"
@@ -16,13 +16,10 @@
 #include "ui/zanListView.h"
 #include "ui/zanStringGrid.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
-#include <functional>
 
 namespace {
 
@@ -72,26 +69,6 @@ protected:
 
     std::unique_ptr<TfrmMainZanVelmora> main;
 };
-
-// Presses the target edit button; while the editor is shown modally, runs `edit` on it and closes it.
-bool ThroughTargetEditor(T12ChannelSensorInputsPage* page, const std::function<void(TfrmEditGroupMember&)>& edit)
-{
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<TfrmEditGroupMember*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*editor);
-        editor->bitbtnClose->click();
-    });
-    poll.start();
-    page->bitbtnEditObject->click();
-    return shown;
-}
 
 TEST_F(TwelveChannelInputsBusTest, InputsAreListedAndTargetsEditedAndReadBackInBothLanguages)
 {

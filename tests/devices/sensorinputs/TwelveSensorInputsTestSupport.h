@@ -9,6 +9,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
+#include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
@@ -19,8 +20,34 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+// Presses the page's target edit button; while the control-target editor is shown modally, runs `edit` on it and
+// closes it. Whether it was shown.
+inline bool ThroughTargetEditor(T12ChannelSensorInputsPage* page,
+                                const std::function<void(TfrmEditGroupMember&)>& edit)
+{
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* editor = qobject_cast<TfrmEditGroupMember*>(QApplication::activeModalWidget());
+        if (!editor)
+            return;
+        poll.stop();
+        shown = true;
+        edit(*editor);
+        editor->bitbtnClose->click();
+    });
+    poll.start();
+    page->bitbtnEditObject->click();
+    return shown;
+}
 
 class TTwelveSensorInputsTest : public TCommTest {
 protected:

@@ -2,17 +2,13 @@
 #include "tests/devices/sensorinputs/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/zan12SensorInputNumbers.h"
 #include "devices/sensor/zan12SensorTargetRows.h"
-#include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanTargetCells.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -309,26 +305,6 @@ TEST_F(TwelveSensorInputsPageTest, TheCloseDelayAndPowerOnButtonsNeedAnInputOfSw
     TestMessages().Clear();
     page->bitbtnEditSwitchModeClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frm12ChannelSensor", "00039")});
-}
-
-// Presses the target edit button; while the editor is shown modally, runs `edit` on it and closes it.
-bool ThroughTargetEditor(T12ChannelSensorInputsPage* page, const std::function<void(TfrmEditGroupMember&)>& edit)
-{
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<TfrmEditGroupMember*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*editor);
-        editor->bitbtnClose->click();
-    });
-    poll.start();
-    page->bitbtnEditObject->click();
-    return shown;
 }
 
 TEST_F(TwelveSensorInputsPageTest, TargetsAreEditedInTheTargetEditorAndReadBackAfterTheRefresh)
