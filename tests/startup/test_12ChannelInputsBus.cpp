@@ -4,7 +4,7 @@
 // control-target editor and read back from the device after the refresh.
 
 #include "tests/startup/SensorEditorBusTest.h"
-#include "tests/devices/sensorinputs/TwelveSensorInputsTestSupport.h"
+#include "tests/startup/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
 #include "foundation/zanDBAccess.h"

@@ -1,5 +1,5 @@
 // The 12-channel sensor editor's inputs page against simulated sensors in this process (fake clock).
-#include "tests/devices/sensorinputs/TwelveSensorInputsTestSupport.h"
+#include "tests/startup/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/zan12SensorInputNumbers.h"
 #include "devices/sensor/zan12SensorTargetRows.h"
 #include "foundation/zanLookup.h"
