@@ -8,7 +8,8 @@
 
 inline constexpr const char* NewRemoteFormName = "frmNewRemote";
 
-// frmNewRemote, the IR functions of a panel: shows the panel and reads its remote options. `wayOfData` is the
+// frmNewRemote, the IR functions of a panel and the dimming low limit of the 12-channel dimming input module
+// (type 113): shows the device and reads its remote options. `wayOfData` is the
 // dialogs' coding (0 the device, 1 the project database).
 class INewRemoteEntry {
 public:

@@ -1,6 +1,7 @@
 #include "devices/sensor/unit12ChannelSensor.h"
 
 #include "devices/sensor/unit12ChannelSensorDevicePage.h"
+#include "devices/sensor/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/zan12ChannelSensorState.h"
 #include "foundation/zanDBAccess.h"
@@ -9,6 +10,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanRemoteDialogLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -56,7 +58,7 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     setAttribute(Qt::WA_DeleteOnClose);
     pageSensor = NewControl<QTabWidget>("pageSensor", this);
     tabsheetDevice = new T12ChannelSensorDevicePage(*this, pageSensor);
-    tabsheetConfig = AddPendingTab(pageSensor, "tabsheetConfig");
+    tabsheetConfig = new T12ChannelSensorInputsPage(*this, pageSensor);
     tabsheetSetsecurityModule = AddPendingTab(pageSensor, "tabsheetSetsecurityModule");
     tabTestModule = AddPendingTab(pageSensor, "tabTestModule");
     tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};
@@ -73,8 +75,10 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
 
     CreateForm();
     LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
+    tabsheetConfig->LayOutGrids();
     FillDeviceLists();
     tabsheetDevice->ApplyRights();
+    tabsheetConfig->ApplyRights();
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
     connect(pageSensor, &QWidget::customContextMenuRequested, this,
@@ -94,6 +98,7 @@ void Tfrm12ChannelSensor::SetFormCaptions()
     pageSensor->setTabText(pageSensor->indexOf(tabTestModule), GetLanguageText("frm12ChannelSensor", "00063"));
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
     tabsheetDevice->SetTexts();
+    tabsheetConfig->SetTexts();
 }
 
 void Tfrm12ChannelSensor::closeEvent(QCloseEvent* event)
@@ -124,6 +129,7 @@ void Tfrm12ChannelSensor::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString
             tabsheetDevice->ChooseDevice(subNetID, deviceID);
         pageSensor->setCurrentWidget(tabsheetDevice);
         tabsheetDevice->ApplyRights();
+        tabsheetConfig->ApplyRights();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(Tfrm12ChannelSensor.ReceiveValueFrmSrcForm)"));
     }
@@ -161,14 +167,15 @@ void Tfrm12ChannelSensor::DeviceMoved(const QString& newEntry)
 
 void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
-    QComboBox* list = tabsheetDevice->DeviceList();
-    const QString shown = list->currentText().trimmed();
-    const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
-    if (PublicConnection.isOpen()) {
-        QSqlQuery query(PublicConnection);
-        FillDeviceComboByAreaOnQuery(query, list, TwelveChannelSensorDeviceArea, QString());
+    for (QComboBox* list : {tabsheetDevice->DeviceList(), tabsheetConfig->DeviceList()}) {
+        const QString shown = list->currentText().trimmed();
+        const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
+        if (PublicConnection.isOpen()) {
+            QSqlQuery query(PublicConnection);
+            FillDeviceComboByAreaOnQuery(query, list, TwelveChannelSensorDeviceArea, QString());
+        }
+        ShowSensorsHDevice(list, moved ? movedTo : shown);
     }
-    ShowSensorsHDevice(list, moved ? movedTo : shown);
 }
 
 void Tfrm12ChannelSensor::ApplyDeviceType(quint16 deviceType)
@@ -208,6 +215,10 @@ void Tfrm12ChannelSensor::pomnuitemRefleshDeviceClick()
 {
     if (IsBusy())
         return;
+    if (pageSensor->currentWidget() == tabsheetConfig) {
+        tabsheetConfig->pomnuitemRefreshConfigClick();
+        return;
+    }
     if (pageSensor->currentWidget() != tabsheetDevice)
         return;
     if (tabsheetDevice->cboDeviceInDevice->currentText().trimmed().isEmpty()) {
@@ -229,13 +240,61 @@ void Tfrm12ChannelSensor::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
-// The target grids belong to the inputs and analog test pages, which this window does not have yet.
-void Tfrm12ChannelSensor::RedrawTarget(bool, quint8, quint8, quint8) {}
+// The analog grid belongs to the analog test page, which this window does not have yet.
+void Tfrm12ChannelSensor::RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object)
+{
+    if (!analogGrid)
+        tabsheetConfig->RedrawTarget(input, state, object);
+}
+
+TTargetGridRows Tfrm12ChannelSensor::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabsheetConfig->ObjectGridRows() : TTargetGridRows();
+}
+
+void Tfrm12ChannelSensor::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                             const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabsheetConfig->TakeObjectGridRows(rows, columns);
+}
+
+int Tfrm12ChannelSensor::ListMode() const
+{
+    return Is12SensorAnalogCaller;
+}
+
+QList<QStringList> Tfrm12ChannelSensor::InputGridRows() const
+{
+    return tabsheetConfig->InputGridRows();
+}
+
+void Tfrm12ChannelSensor::SetInputGridCell(int col, int row, const QString& text)
+{
+    tabsheetConfig->SetInputGridCell(col, row, text);
+}
+
+void Tfrm12ChannelSensor::ReadInputsAgain()
+{
+    tabsheetConfig->cboDeviceInConfigClick();
+}
 
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void Register12ChannelSensorEditor()
 {
+    // The inputs page's dialogs say by these names that they are not available while not built.
+    RegisterFormCaption(QLatin1String(Edit12SensorOnOffRemarkFormName),
+                        [] { return GetLanguageText("frm12ChannelSensor", "00070"); });
+    RegisterFormCaption(QLatin1String(Edit12SensorOffDelayFormName),
+                        [] { return GetLanguageText("frm12ChannelSensor", "00071"); });
+    RegisterFormCaption(QLatin1String(EditPoweronResumeMultiSensorFormName),
+                        [] { return GetLanguageText("frm12ChannelSensor", "00072"); });
+    RegisterFormCaption(QLatin1String(EditSwitchTypeOfMultiSensorFormName),
+                        [] { return GetLanguageText("frm12ChannelSensor", "00073"); });
+    RegisterFormCaption(QLatin1String(EditSensorModeFormName),
+                        [] { return GetLanguageText("frm12ChannelSensor", "00074"); });
+    RegisterFormCaption(QLatin1String(NewRemoteFormName), [] { return GetLanguageText("frmNewRemote", "00000"); });
     RegisterFormFactory(TwelveChannelSensorFormName,
                         [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });
     RegisterDeviceEditor(

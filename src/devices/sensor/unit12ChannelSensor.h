@@ -1,14 +1,17 @@
 #pragma once
 // The 12-channel sensor editor ("frm12ChannelSensor", device area 16): a host over one class per page of its page
-// control pageSensor (the device page so far; the inputs, security and analog test pages join as they are built,
-// and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
+// control pageSensor (the device and inputs pages so far; the security and analog test pages join as they are
+// built, and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
 // State.h), shows the pages and groups of the chosen device's type, hands each page the device last chosen when
 // it is shown, refreshes the page shown (pop-up item and F5), and passes on to its pages what the reply display
 // and the sensor reply unit hand it.
 
 #include "devices/sensor/unit12ChannelSensorHost.h"
+#include "devices/sensor/zan12ChannelSensorDialogs.h"
 #include "devices/sensor/zanSensorReplyLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetCallerLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -18,12 +21,16 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class T12ChannelSensorDevicePage;
+class T12ChannelSensorInputsPage;
 
 class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public I12ChannelSensorHost,
                                   public ITwelveChannelSensorLink,
                                   public IDeviceRemarkLink,
-                                  public IDeviceMACLink {
+                                  public IDeviceMACLink,
+                                  public ITargetCallerLink,
+                                  public ITwelveSensorListModeLink,
+                                  public I12SensorInputsLink {
 public:
     explicit Tfrm12ChannelSensor(QWidget* owner = nullptr);
     ~Tfrm12ChannelSensor() override;
@@ -52,14 +59,25 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
     void RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object) override;
 
+    // The control-target editor's copy of the inputs page's target grid (Objects).
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
+    // The lists of the target editor: one a input from the inputs page, five an input from the analog test page.
+    int ListMode() const override;
+    // What the input dialogs use of the inputs page.
+    QList<QStringList> InputGridRows() const override;
+    void SetInputGridCell(int col, int row, const QString& text) override;
+    void ReadInputsAgain() override;
+
     void pageSensorChange();
     // The refresh of the page shown.
     void pomnuitemRefleshDeviceClick();
 
     QTabWidget* pageSensor;
     T12ChannelSensorDevicePage* tabsheetDevice;
+    T12ChannelSensorInputsPage* tabsheetConfig;
     // The pages still to be built hold their places as hidden empty tabs.
-    QWidget* tabsheetConfig;
     QWidget* tabsheetSetsecurityModule;
     QWidget* tabTestModule;
     QMenu* pomnuDevice;

@@ -82,3 +82,39 @@ void PresetSimSensorKeyStatus(TSimDevice& device, const QByteArray& eightBytes)
 {
     device.Memory[KeyStatusSlot] = SimFitted(eightBytes, KeyStatusBytes, '\0');
 }
+
+void PresetSimSensorInputs(TSimDevice& device, const QByteArray& prefix)
+{
+    const int inputs = SimSensorInputCount(device.DeviceType);
+    QByteArray switchTypes(inputs, char(1));
+    QByteArray modes(inputs, char(0));
+    switchTypes[0] = switchTypes[1] = 0;
+    modes[2] = 1;
+    device.Memory["switchtypes"] = switchTypes;
+    device.Memory["modes"] = modes;
+    const bool delayByState = IsSecurityType(device.DeviceType);
+    for (quint8 input = 0; input < 3; ++input) {
+        const bool isSwitch = input < 2;
+        for (const quint8 state : {quint8(1), quint8(0)}) {
+            if (!isSwitch && state == 0)
+                continue;
+            const QByteArray key = QByteArray(1, char(input)) + char(state);
+            const QByteArray name = prefix + ' ' + QByteArray::number(input + 1)
+                                    + (isSwitch ? (state ? " ON" : " OFF") : "");
+            device.Memory[QByteArray("remark") + key] = SimFitted(name, RemarkBytes, ' ');
+            // A scene of zone 1 and a channel at 80 % for 1:05.
+            const quint8 target = quint8(10 + input);
+            device.Memory[QByteArray("target") + key + char(0)] = QByteArray::fromHex("00") + char(device.SubNetID)
+                                                                  + char(target) + char(1) + char(input + 2)
+                                                                  + QByteArray(2, '\0');
+            device.Memory[QByteArray("target") + key + char(1)] = QByteArray::fromHex("04") + char(device.SubNetID)
+                                                                  + char(target) + char(state + 1) + char(80)
+                                                                  + QByteArray::fromHex("0041");
+            const int seconds = 60 * (input + 1) + (state ? 5 : 30);
+            const QByteArray delay = QByteArray(1, char(seconds >> 8)) + char(seconds & 0xFF);
+            if (delayByState || state == 0)
+                device.Memory[QByteArray("closedelay") + char(input) + (delayByState ? QByteArray(1, char(state))
+                                                                                      : QByteArray())] = delay;
+        }
+    }
+}

@@ -29,3 +29,8 @@ std::vector<TSimRule> TwelveChannelSensorSimRules(quint16 deviceType);
 int SimSensorInputCount(quint16 deviceType);
 // The wiring (bytes 0..3) and state (bytes 4..7) of a 114's or 115's four keys, as its key status answers them.
 void PresetSimSensorKeyStatus(TSimDevice& device, const QByteArray& eightBytes);
+
+// Inputs of both switch types for the demo and the tests: inputs 1 and 2 (input indexes 0 and 1) are switches (ON
+// and OFF states), the others push buttons in normal mode, input 3 in single target mode; each state of inputs 1
+// to 3 has a remark ("<prefix> n ON"/"OFF", or "<prefix> n" for a push button), a close delay and two targets.
+void PresetSimSensorInputs(TSimDevice& device, const QByteArray& prefix);
