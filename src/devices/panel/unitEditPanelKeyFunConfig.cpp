@@ -8,6 +8,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/zanPanelKeyPageLinks.h"
 #include "ui/zanCellEditors.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <functional>
 
 namespace {
 

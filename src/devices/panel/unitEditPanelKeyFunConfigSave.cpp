@@ -10,6 +10,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanPanelKeyPageLinks.h"
@@ -35,6 +36,16 @@ QString Field(const QString& text, int n)
 QString Text(const char* key)
 {
     return GetLanguageText("frmEditPanelKeyFunConfig", key);
+}
+
+// The device item's first three fields, "sub-net-device-model"; the remark a project item shows behind its model
+// (after two blanks) is not part of them.
+QString DeviceInfoOf(QString item)
+{
+    const int remark = item.indexOf(QStringLiteral("  "));
+    if (remark >= 0)
+        item.truncate(remark);
+    return Field(item, 1) + "-" + Field(item, 2) + "-" + Field(item, 3);
 }
 
 // The texts a function keeps in tmpKeyFun or tblKeyFun.
@@ -165,8 +176,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTmpKeyFunConfig(const QString& key, const QS
     if (dIndex.isEmpty())
         return false;
     const quint8 type = SelectedType();
-    const QString device = Field(cboObjDevice->currentText(), 1) + "-" + Field(cboObjDevice->currentText(), 2) + "-"
-                           + Field(cboObjDevice->currentText(), 3);
+    const QString device = DeviceInfoOf(cboObjDevice->currentText());
     TFunTexts texts;
     switch (type) {
     case NoFunction:
@@ -211,8 +221,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTblKeyFunConfig(const QString& key, const QS
 {
     try {
         const quint8 type = SelectedType();
-        const QString device = Field(cboObjDevice->currentText(), 1) + "-" + Field(cboObjDevice->currentText(), 2)
-                               + "-" + Field(cboObjDevice->currentText(), 3);
+        const QString device = DeviceInfoOf(cboObjDevice->currentText());
         TFunTexts texts;
         switch (type) {
         case NoFunction:

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
+#include <vector>
 
 namespace {
 
@@ -99,7 +100,7 @@ void TfrmEditPanelKeyFunConfig::SetCtrlsVisibleForKeyFunType(quint8 keyFunType)
              cboObjDevice, lblObjQue, editObjQue, lblObjQueRemark, lblObjQueRemarkValue, btnShowObjQueRemark,
              lblObjSubNetID, editObjSubNetID, lblObjDeviceID, editObjDeviceID})
         control->setVisible(false);
-    std::initializer_list<QWidget*> shown{};
+    std::vector<QWidget*> shown;
     switch (keyFunType) {
     case NoFunction:
         lblObjDevice->setVisible(false);

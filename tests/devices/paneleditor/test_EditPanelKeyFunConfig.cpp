@@ -15,6 +15,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -78,6 +79,12 @@ protected:
         TPanelEditorTest::TearDown();
     }
 
+    // The recorded messages forgotten; questions answered Yes.
+    static void ClearMessages()
+    {
+        TestMessages().Clear();
+        TestMessages().DefaultAnswer = true;
+    }
     static QString Note(quint8 type) { return GetKeyFunTypeNoteFrmKeyFunType(type).trimmed(); }
     static QString DIndexOf(quint8 deviceID)
     {
@@ -157,6 +164,10 @@ protected:
     {
         TEditKeyFunTest::SetUp();
         OpenLanguageFile(quint8(GetParam()));
+        // The devices found in this run carry the model names of the language the program runs in.
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
+                                           "defDeviceType.DeviceType=tmpDevice.DeviceType)")
+                                .arg(GetParam() == 0 ? "Model" : "ModelEng")));
     }
     void TearDown() override
     {
@@ -300,7 +311,7 @@ TEST_F(TEditKeyFunTest, KeyModesDecideTheFunctionsAndTheSceneNumber)
 
 TEST_F(TEditKeyFunTest, DatabaseWaySavesIntoThePreparedRowsAndSendsNothing)
 {
-    for (const auto& [dIndex, id, type] : {std::tuple{7, LedPanel, 172}, std::tuple{8, Dimmer, 7}})
+    for (const auto& [dIndex, id, type] : {std::tuple<int, quint8, int>{7, LedPanel, 172}, {8, Dimmer, 7}})
         ASSERT_TRUE(ExecSQL("insert into tblDevice (DIndex, SubNetID, DeviceID, DeviceType, Model, Remark) "
                             "values (?, 1, ?, ?, ?, 'stored')",
                             {dIndex, id, type, ModelOf(id)}));
@@ -342,7 +353,7 @@ TEST_F(TEditKeyFunTest, DatabaseWaySavesIntoThePreparedRowsAndSendsNothing)
     d->editObjSubNetID->setText(QStringLiteral("1"));
     d->editObjDeviceID->setText(QStringLiteral("30"));
     Choose(d->cboObjSwitchID, 0);
-    TestMessages().Clear();
+    ClearMessages();
     d->bitbtnModifyDBClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmEditPanelKeyFunConfig", "00465")});
     EXPECT_TRUE(d->bitbtnModifyDB->isEnabled());
@@ -395,7 +406,7 @@ TEST_F(TEditKeyFunTest, ChecksRefuseAnIncompleteFunctionBeforeAnythingIsSent)
     const std::size_t before = bus.Requests.size();
     for (const TCase& c : cases) {
         auto d = Dialog(0, LedPanel, QStringLiteral("1-Key 1"), QStringLiteral("1"));
-        TestMessages().Clear();
+        ClearMessages();
         c.Edit(*d);
         d->bitbtnModifyDevice->click();
         EXPECT_EQ(TestMessages().Messages.value(0), c.Message) << c.What;
@@ -410,7 +421,7 @@ TEST_F(TEditKeyFunTest, ChecksRefuseAnIncompleteFunctionBeforeAnythingIsSent)
     d->cboObjZoneDropDown();
     d->cboObjZone->setEditable(true);
     d->cboObjZone->setEditText(QStringLiteral("5"));
-    TestMessages().Clear();
+    ClearMessages();
     TestMessages().Answers = {false};
     d->bitbtnModifyDevice->click();
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("frmEditPanelKeyFunConfig", "10104")});
@@ -424,7 +435,7 @@ TEST_F(TEditKeyFunTest, ZoneListIsReadOnlyWhenTheWorkingTableLacksItAndASilentMo
     Choose(d->cboKeyFunType, d->cboKeyFunType->findText(Note(85)));
     Choose(d->cboObjDevice, ItemStartingWith(d->cboObjDevice, QStringLiteral("1-%1-").arg(SilentDimmer)));
     std::size_t before = bus.Requests.size();
-    TestMessages().Clear();
+    ClearMessages();
     d->cboObjZoneDropDown();
     QStringList items;
     for (int i = 0; i < d->cboObjZone->count(); ++i)
@@ -452,12 +463,13 @@ TEST_F(TEditKeyFunTest, ChangedFunctionIsOfferedForSavingBeforeAnotherIsPicked)
     std::size_t before = bus.Requests.size();
     ChooseScene(*d, 2, QStringLiteral("4"));
     d->lblObjQueRemarkValue->setText(QStringLiteral("Tom's"));
-    TestMessages().Clear();
+    ClearMessages();
     Choose(d->cboKey, 1);
     EXPECT_EQ(TestMessages().Questions,
               QStringList{Text("frmEditPanelKeyFunConfig", "00461") + "(" + Text("frmEditPanelKeyFunConfig", "00421") +
                           " 1," + Text("frmEditPanelKeyFunConfig", "00405") + " 1)"});
-    EXPECT_EQ(Payloads(0xE002, before), std::vector<QByteArray>{Bytes({1, 1, 0x55, 1, Dimmer, 2, 4, 0, 0, 0})});
+    EXPECT_EQ(Payloads(0xE002, before), std::vector<QByteArray>{Bytes({1, 1, 0x55, 1, Dimmer, 2, 4, 0, 0, 0})})
+        << TestMessages().Messages.join("; ").toStdString();
     EXPECT_EQ(KeyFunRows(LedPanel).filter(QStringLiteral("|4-Tom's|")).size(), 1) << "a quote is stored as typed";
 
     // Key 9 cannot be saved from the question.
@@ -467,7 +479,7 @@ TEST_F(TEditKeyFunTest, ChangedFunctionIsOfferedForSavingBeforeAnotherIsPicked)
     d->editObjDeviceID->setText(QStringLiteral("30"));
     Choose(d->cboObjSwitchID, 0);
     before = bus.Requests.size();
-    TestMessages().Clear();
+    ClearMessages();
     Choose(d->cboKey, 0);
     EXPECT_EQ(TestMessages().Messages.value(0), Text("frmEditPanelKeyFunConfig", "00462"));
     EXPECT_TRUE(Payloads(0xE002, before).empty());
