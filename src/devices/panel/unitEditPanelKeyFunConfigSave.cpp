@@ -33,11 +33,6 @@ QString Field(const QString& text, int n)
     return GetSubString(text.trimmed(), n, QStringLiteral("-")).trimmed();
 }
 
-QString Text(const char* key)
-{
-    return GetLanguageText("frmEditPanelKeyFunConfig", key);
-}
-
 // The device item's first three fields, "sub-net-device-model"; the remark a project item shows behind its model
 // (after two blanks) is not part of them.
 QString DeviceInfoOf(QString item)
@@ -67,26 +62,26 @@ QString TfrmEditPanelKeyFunConfig::WorkingDIndex() const
 bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
 {
     const QString caption = windowTitle();
-    const auto refuse = [&caption](const char* key) {
-        ShowMessageBox(Text(key), caption);
+    const auto refuse = [&caption](const QString& text) {
+        ShowMessageBox(text, caption);
         return false;
     };
     if (cboKey->currentIndex() < 0)
-        return refuse("10100");
+        return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10100"));
     if (cboKeyFun->currentIndex() < 0)
-        return refuse("10101");
+        return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10101"));
     if (cboKeyFunType->currentIndex() < 0)
-        return refuse("10102");
+        return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10102"));
     const quint8 type = SelectedType();
     if (type != NoFunction && type != UniversalSwitch && cboObjDevice->currentIndex() < 0)
-        return refuse("00459");
+        return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "00459"));
     const QString zone = Field(cboObjZone->currentText(), 1);
     const bool zoneListed = IsNumeric(zone, true, 1, cboObjZone->count(), false);
     switch (type) {
     case Scene: {
         if (cboObjZone->currentText().trimmed().isEmpty())
-            return refuse("10108");
-        if (!zoneListed && !AskYesNo(this, Text("10104"), caption))
+            return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10108"));
+        if (!zoneListed && !AskYesNo(this, GetLanguageText("frmEditPanelKeyFunConfig", "10104"), caption))
             return false;
         quint8 subNetID = 0;
         quint8 deviceID = 0;
@@ -98,7 +93,7 @@ bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
             return false;
         const int maximum = GetDeviceAreaFrmDeviceType(quint16(targetType.toUInt())) == ShowControllerArea ? 255 : 99;
         if (!IsNumeric(editObjQue->text().trimmed(), true, 0, maximum, false)) {
-            ShowMessageBox(Text("00454") + QStringLiteral("(0-%1)").arg(maximum), caption);
+            ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00454") + QStringLiteral("(0-%1)").arg(maximum), caption);
             return false;
         }
         return true;
@@ -106,15 +101,15 @@ bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
     case Sequence:
     case ExtendedSequence:
         if (zone.isEmpty())
-            return refuse("10108");
-        if (!zoneListed && !AskYesNo(this, Text("10105"), caption))
+            return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10108"));
+        if (!zoneListed && !AskYesNo(this, GetLanguageText("frmEditPanelKeyFunConfig", "10105"), caption))
             return false;
         if (!IsNumeric(editSeries->text().trimmed(), true, 1, 99, false))
-            return refuse("10106");
+            return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10106"));
         return true;
     case TimeSequence:
         if (cboTimeSeries->currentIndex() < 0)
-            return refuse("10107");
+            return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "10107"));
         return true;
     case UniversalSwitch:
         return IsNumeric(editObjSubNetID->text().trimmed(), true, 0, 254, true)
@@ -254,7 +249,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTblKeyFunConfig(const QString& key, const QS
             return false;
         // The key mode dialog makes a key's rows: a key without them has nothing to update.
         if (query.numRowsAffected() <= 0) {
-            ShowMessageBox(Text("00465"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00465"), windowTitle());
             return false;
         }
         return true;
@@ -295,15 +290,15 @@ void TfrmEditPanelKeyFunConfig::AskSaveKeyFunConfig()
     if (!changed_)
         return;
     const TRemembered function = remembered_;
-    const QString question = Text("00461") + "(" + Text("00421") + " " + function.Key + "," + Text("00405") + " "
+    const QString question = GetLanguageText("frmEditPanelKeyFunConfig", "00461") + "(" + GetLanguageText("frmEditPanelKeyFunConfig", "00421") + " " + function.Key + "," + GetLanguageText("frmEditPanelKeyFunConfig", "00405") + " "
                              + function.Fun + ")";
     if (AskYesNo(this, question, windowTitle()) && MayModifyDevices(windowTitle()) && CheckKeyFunConfig()) {
         if (way_ == 1) {
             SaveTblKeyFunConfig(function.Key, function.Fun);
         } else if (!IsNumeric(function.Key, true, 1, LastKeyOfQuestion, false)) {
-            ShowMessageBox(Text("00462"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00462"), windowTitle());
         } else if (!IsNumeric(function.Fun, true, 1, LastKeyOfQuestion, false)) {
-            ShowMessageBox(Text("00463"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00463"), windowTitle());
         } else if (SaveKeyFunConfigToDevice(function.Key, function.Fun)) {
             RefreshPanelKeyFunPage(function.Key);
         }

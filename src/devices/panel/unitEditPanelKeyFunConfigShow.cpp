@@ -129,24 +129,23 @@ void TfrmEditPanelKeyFunConfig::SetCtrlsVisibleForKeyFunType(quint8 keyFunType)
 
 void TfrmEditPanelKeyFunConfig::SetCtrlsCaptionForKeyFunType(quint8 type)
 {
-    const auto text = [](const char* key) { return GetLanguageText("frmEditPanelKeyFunConfig", key); };
     switch (type) {
     case Scene:
-        lblObjZone->setText(text("00409"));
-        lblObjQue->setText(text("00410"));
-        lblObjQueRemark->setText(text("00416"));
-        btnShowObjQueRemark->setText(text("00419"));
+        lblObjZone->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00409"));
+        lblObjQue->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00410"));
+        lblObjQueRemark->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00416"));
+        btnShowObjQueRemark->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00419"));
         break;
     case Sequence:
     case ExtendedSequence:
-        lblObjZone->setText(text("00409"));
-        lblObjQue->setText(text("00411"));
+        lblObjZone->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00409"));
+        lblObjQue->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00411"));
         break;
     case TimeSequence:
-        lblObjZone->setText(text("00417"));
+        lblObjZone->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00417"));
         break;
     case UniversalSwitch:
-        lblObjZone->setText(text("00418"));
+        lblObjZone->setText(GetLanguageText("frmEditPanelKeyFunConfig", "00418"));
         break;
     default:
         break;

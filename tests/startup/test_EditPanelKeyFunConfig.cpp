@@ -1,16 +1,21 @@
 // The key-function dialog against the simulated panels and a simulated dimmer (the key's target), reached from the
 // panel editor's key page as the installer reaches it: the target chosen from the dimmer's zones and scene
-// remarks, written to the panel and read back after the key page's refresh, in both languages; the keys of a
-// paged panel and of a wireless receiver's remote address; the database way on prepared tblKeyFun rows; the
-// checks, the save question and closing while a read waits.
+// remarks, written to the panel and read back after the key page's refresh, in both languages, in this process
+// on the fake clock and over the real UDP way on loopback; the keys of a paged panel and of a wireless
+// receiver's remote address; the database way on prepared tblKeyFun rows; the checks, the save question and
+// closing while a read waits. App level: the panel and the dimmer family both take part.
 
 #include "tests/devices/paneleditor/PanelEditorTestSupport.h"
 
+#include "comm/zanCommunicateWay.h"
+#include "comm/zanUDPDatagram.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/unitEditPanelKeyFunConfig.h"
+#include "foundation/zanLocalAddress.h"
 #include "foundation/zanPublicVariant.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanStringGrid.h"
 
@@ -158,30 +163,44 @@ protected:
     }
 };
 
-class TEditKeyFunLanguageTest : public TEditKeyFunTest, public ::testing::WithParamInterface<int> {
+// Both languages, on the fake clock in this process (false) or through the program's UDP way to the simulator on
+// loopback (true).
+class TEditKeyFunEndToEndTest : public TEditKeyFunTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     void SetUp() override
     {
         TEditKeyFunTest::SetUp();
-        OpenLanguageFile(quint8(GetParam()));
+        OpenLanguageFile(quint8(std::get<0>(GetParam())));
         // The devices found in this run carry the model names of the language the program runs in.
         ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
                                            "defDeviceType.DeviceType=tmpDevice.DeviceType)")
-                                .arg(GetParam() == 0 ? "Model" : "ModelEng")));
+                                .arg(std::get<0>(GetParam()) == 0 ? "Model" : "ModelEng")));
+        if (!std::get<1>(GetParam()))
+            return;
+        SetReplyWaitClock(nullptr);
+        SetBusTransport(nullptr);
+        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
+        ASSERT_TRUE(udp->Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
     }
     void TearDown() override
     {
+        CloseCommunicateWay();
+        SetLocalAddressProvider({});
+        udp.reset();
         OpenLanguageFile(1);
         TEditKeyFunTest::TearDown();
     }
+    std::unique_ptr<TSimUdpLink> udp;
 };
 
-TEST_P(TEditKeyFunLanguageTest, SceneOfTheDimmerIsWrittenAndTheKeyPageReadsItBack)
+TEST_P(TEditKeyFunEndToEndTest, SceneOfTheDimmerIsWrittenAndReadBackOnAPanelAndARemoteOfAReceiver)
 {
     TPanelKeyPage* keys = KeyPageOf(LedPanel, Bytes({1, 1, 1, 1, 1, 1, 1, 1}));
     ASSERT_EQ(keys->lblKeyValueInKey->text(), QStringLiteral("1"));
     const QString dimmerItem = QStringLiteral("1-%1-%2").arg(Dimmer).arg(ModelOf(Dimmer));
-    const std::size_t before = bus.Requests.size();
+    std::size_t before = bus.Requests.size();
     ASSERT_TRUE(ThroughDialog(keys, [&](TfrmEditPanelKeyFunConfig& d) {
         EXPECT_EQ(d.cboKey->currentText(), QStringLiteral("1-Key 1"));
         EXPECT_EQ(d.cboKeyFun->count(), 1);
@@ -206,9 +225,37 @@ TEST_P(TEditKeyFunLanguageTest, SceneOfTheDimmerIsWrittenAndTheKeyPageReadsItBac
     keys->pomnuitemRefleshPanelConfigClick();
     EXPECT_EQ(keys->strgrdKeyFunInKey->Cells(2, 1), Note(85));
     EXPECT_TRUE(keys->strgrdKeyFunInKey->Cells(3, 1).startsWith(QStringLiteral("1-%1").arg(Dimmer)));
+
+    // Key 2 of remote address 2 of the wireless receiver (its key list as the page shows it).
+    delete Editor();
+    TfrmPanel* editor = Open(Receiver);
+    ASSERT_TRUE(editor->State().IsWirelessPanel);
+    editor->State().PanelRemoteIndex = 2;
+    TZanStringGrid* grid = editor->tabsheetKeyFun->strgrdKeyInKey;
+    grid->SetRowCount(3);
+    for (int row = 1; row <= 2; ++row) {
+        grid->SetCells(1, row, QString::number(row));
+        grid->SetCells(3, row, GetKeyModeNoteFrmID(1));
+    }
+    before = bus.Requests.size();
+    {
+        auto d = Dialog(0, Receiver, QStringLiteral("2-"), QStringLiteral("1"));
+        EXPECT_EQ(Payloads(0xE000, before), std::vector<QByteArray>{Bytes({2, 1, 2})});
+        ChooseScene(*d, 2, QStringLiteral("3"));
+        d->bitbtnModifyDevice->click();
+        EXPECT_EQ(Payloads(0xE002, before), std::vector<QByteArray>{Bytes({2, 1, 0x55, 1, Dimmer, 2, 3, 0, 0, 2})});
+    }
+    EXPECT_EQ(KeyFunRows(Receiver).value(0).section('|', 0, 2), QStringLiteral("2|1|2"));
+    // The receiver keeps the target under remote address 2: a fresh read finds it there.
+    ASSERT_TRUE(ExecSQL("delete from tmpKeyFun"));
+    auto d = Dialog(0, Receiver, QStringLiteral("2-"), QStringLiteral("1"));
+    EXPECT_EQ(d->cboKeyFunType->currentText(), Note(85));
+    EXPECT_EQ(d->cboObjZone->currentText(), QStringLiteral("2-Hall"));
+    EXPECT_EQ(d->editObjQue->text(), QStringLiteral("3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TEditKeyFunLanguageTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothLanguagesBothWays, TEditKeyFunEndToEndTest,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
 
 TEST_F(TEditKeyFunTest, ReadFunctionIsShownStoredOnceAndNotReadAgain)
 {
@@ -236,7 +283,7 @@ TEST_F(TEditKeyFunTest, ReadFunctionIsShownStoredOnceAndNotReadAgain)
     (void)keys;
 }
 
-TEST_F(TEditKeyFunTest, PagedPanelAndWirelessReceiverAskForTheKeyAsTheyNumberIt)
+TEST_F(TEditKeyFunTest, PagedPanelIsAskedForTheKeyAsItNumbersIt)
 {
     // Page 2 of the paged panel (4 keys a page): its first key is the panel's key 5.
     TPanelKeyPage* keys = KeyPageOf(PagedPanel, QByteArray(16, 1) + QByteArray(16, 0), 2);
@@ -253,33 +300,6 @@ TEST_F(TEditKeyFunTest, PagedPanelAndWirelessReceiverAskForTheKeyAsTheyNumberIt)
         EXPECT_EQ(Payloads(0xE002, before), std::vector<QByteArray>{Bytes({5, 1, 0x58, 1, 30, 7, 0, 0, 0, 0})});
     }
     EXPECT_EQ(keys->strgrdKeyFunInKey->Cells(2, 1), Note(88)) << "the page shows key 5 again";
-
-    // The wireless receiver's keys of remote address 2 (its key list filled as the page shows it).
-    delete Editor();
-    TfrmPanel* editor = Open(Receiver);
-    ASSERT_TRUE(editor->State().IsWirelessPanel);
-    editor->State().PanelRemoteIndex = 2;
-    TZanStringGrid* grid = editor->tabsheetKeyFun->strgrdKeyInKey;
-    grid->SetRowCount(3);
-    grid->SetCells(1, 1, QStringLiteral("1"));
-    grid->SetCells(3, 1, GetKeyModeNoteFrmID(1));
-    grid->SetCells(1, 2, QStringLiteral("2"));
-    grid->SetCells(3, 2, GetKeyModeNoteFrmID(1));
-    before = bus.Requests.size();
-    {
-        auto d = Dialog(0, Receiver, QStringLiteral("2-"), QStringLiteral("1"));
-        EXPECT_EQ(Payloads(0xE000, before), std::vector<QByteArray>{Bytes({2, 1, 2})});
-        ChooseScene(*d, 2, QStringLiteral("3"));
-        d->bitbtnModifyDevice->click();
-        EXPECT_EQ(Payloads(0xE002, before), std::vector<QByteArray>{Bytes({2, 1, 0x55, 1, Dimmer, 2, 3, 0, 0, 2})});
-    }
-    EXPECT_EQ(KeyFunRows(Receiver).value(0).section('|', 0, 2), QStringLiteral("2|1|2"));
-    // The simulated receiver keeps the target under remote address 2: a fresh read finds it there.
-    ASSERT_TRUE(ExecSQL("delete from tmpKeyFun"));
-    before = bus.Requests.size();
-    auto d = Dialog(0, Receiver, QStringLiteral("2-"), QStringLiteral("1"));
-    EXPECT_EQ(d->cboKeyFunType->currentText(), Note(85));
-    EXPECT_EQ(d->editObjQue->text(), QStringLiteral("3"));
 }
 
 TEST_F(TEditKeyFunTest, KeyModesDecideTheFunctionsAndTheSceneNumber)
