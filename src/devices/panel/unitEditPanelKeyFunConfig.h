@@ -160,6 +160,15 @@ private:
     void FillObjDeviceList(quint8 type);
     bool ShowInfoFrmTmpForKeyFunConfig(const QString& key, const QString& fun);
     void ShowInfoFrmDBForKeyFunConfig(const QString& key, const QString& fun);
+    // The stored texts of a function in the target controls of its type.
+    void ShowStoredTarget(quint8 type, const QString& device, const QString& first, const QString& second);
+    // The texts a function keeps: in tmpKeyFun as shown, in tblKeyFun (`forProject`) trimmed and by field.
+    struct TFunTexts {
+        QString Device;
+        QString First;
+        QString Second;
+    };
+    TFunTexts FunTexts(bool forProject) const;
     // Selects the device item whose sub-net and device are those of the text's first two "-" fields.
     void SelectDeviceByAddress(const QString& text);
     bool ShowObjZoneRemarkFrmTmp(quint8 subNetID, quint8 deviceID, quint8 zone);

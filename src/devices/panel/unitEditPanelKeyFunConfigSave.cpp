@@ -43,13 +43,6 @@ QString DeviceInfoOf(QString item)
     return Field(item, 1) + "-" + Field(item, 2) + "-" + Field(item, 3);
 }
 
-// The texts a function keeps in tmpKeyFun or tblKeyFun.
-struct TFunTexts {
-    QString Device;
-    QString First;
-    QString Second;
-};
-
 } // namespace
 
 QString TfrmEditPanelKeyFunConfig::WorkingDIndex() const
@@ -57,6 +50,33 @@ QString TfrmEditPanelKeyFunConfig::WorkingDIndex() const
     QString dIndex;
     GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID_), QString::number(deviceID_), model_, dIndex);
     return dIndex;
+}
+
+TfrmEditPanelKeyFunConfig::TFunTexts TfrmEditPanelKeyFunConfig::FunTexts(bool forProject) const
+{
+    const QString device = DeviceInfoOf(cboObjDevice->currentText());
+    const auto shown = [forProject](const QString& text) { return forProject ? text.trimmed() : text; };
+    switch (SelectedType()) {
+    case NoFunction:
+        return {};
+    case Scene:
+        return {device, shown(cboObjZone->currentText()),
+                forProject ? editObjQue->text().trimmed() : editObjQue->text() + "-" + lblObjQueRemarkValue->text()};
+    case Sequence:
+    case ExtendedSequence:
+        return {device, shown(cboObjZone->currentText()), shown(editSeries->text())};
+    case TimeSequence: {
+        const QString item = cboTimeSeries->currentText();
+        if (!forProject)
+            return {device, item, QString()};
+        return {device, Field(item, 1), item.contains('-') ? Field(item, 2) : QString()};
+    }
+    case UniversalSwitch:
+        return {editObjSubNetID->text().trimmed() + "-" + editObjDeviceID->text().trimmed(),
+                forProject ? Field(cboObjSwitchID->currentText(), 1) : cboObjSwitchID->currentText(), QString()};
+    default:
+        return {device, QString(), QString()};
+    }
 }
 
 bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
@@ -171,29 +191,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTmpKeyFunConfig(const QString& key, const QS
     if (dIndex.isEmpty())
         return false;
     const quint8 type = SelectedType();
-    const QString device = DeviceInfoOf(cboObjDevice->currentText());
-    TFunTexts texts;
-    switch (type) {
-    case NoFunction:
-        break;
-    case Scene:
-        texts = {device, cboObjZone->currentText(), editObjQue->text() + "-" + lblObjQueRemarkValue->text()};
-        break;
-    case Sequence:
-    case ExtendedSequence:
-        texts = {device, cboObjZone->currentText(), editSeries->text()};
-        break;
-    case TimeSequence:
-        texts = {device, cboTimeSeries->currentText(), QString()};
-        break;
-    case UniversalSwitch:
-        texts = {editObjSubNetID->text().trimmed() + "-" + editObjDeviceID->text().trimmed(),
-                 cboObjSwitchID->currentText(), QString()};
-        break;
-    default:
-        texts = {device, QString(), QString()};
-        break;
-    }
+    const TFunTexts texts = FunTexts(false);
     // The numbers beside the texts let copy, paste and backups take the new target.
     return ExecSQL(QStringLiteral("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, RemodeAddrIndex, "
                                   "DMXOnOffStatus, KeyFunTypeNote, ObjDeviceInfo, ObjFirstLevelInfo, "
@@ -216,30 +214,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTblKeyFunConfig(const QString& key, const QS
 {
     try {
         const quint8 type = SelectedType();
-        const QString device = DeviceInfoOf(cboObjDevice->currentText());
-        TFunTexts texts;
-        switch (type) {
-        case NoFunction:
-            break;
-        case Scene:
-            texts = {device, cboObjZone->currentText().trimmed(), editObjQue->text().trimmed()};
-            break;
-        case Sequence:
-        case ExtendedSequence:
-            texts = {device, cboObjZone->currentText().trimmed(), editSeries->text().trimmed()};
-            break;
-        case TimeSequence:
-            texts = {device, Field(cboTimeSeries->currentText(), 1),
-                     cboTimeSeries->currentText().contains('-') ? Field(cboTimeSeries->currentText(), 2) : QString()};
-            break;
-        case UniversalSwitch:
-            texts = {editObjSubNetID->text().trimmed() + "-" + editObjDeviceID->text().trimmed(),
-                     Field(cboObjSwitchID->currentText(), 1), QString()};
-            break;
-        default:
-            texts = {device, QString(), QString()};
-            break;
-        }
+        const TFunTexts texts = FunTexts(true);
         QSqlQuery query(PublicConnection);
         if (!RunStatement(query,
                           QStringLiteral("update tblKeyFun set KeyFunType=?, ObjDeviceInfo=?, ObjFirstLevelInfo=?, "

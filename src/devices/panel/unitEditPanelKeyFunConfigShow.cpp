@@ -303,33 +303,7 @@ bool TfrmEditPanelKeyFunConfig::ShowInfoFrmTmpForKeyFunConfig(const QString& key
         SelectKeyFunType(GetKeyFunTypeNoteFrmKeyFunType(type));
         if (type != NoFunction && type != UniversalSwitch)
             SelectDeviceByAddress(device);
-        switch (type) {
-        case Scene:
-            cboObjZone->clear();
-            cboObjZone->addItem(first);
-            cboObjZone->setCurrentIndex(0);
-            editObjQue->setText(Field(second, 1));
-            lblObjQueRemarkValue->setText(second.contains('-') ? GetSubString(second, 2, QStringLiteral("-"), true)
-                                                               : QString());
-            break;
-        case Sequence:
-        case ExtendedSequence:
-            cboObjZone->clear();
-            cboObjZone->addItem(first);
-            cboObjZone->setCurrentIndex(0);
-            editSeries->setText(second.trimmed());
-            break;
-        case TimeSequence:
-            cboTimeSeries->setCurrentIndex(cboTimeSeries->findText(Field(first, 1)));
-            break;
-        case UniversalSwitch:
-            editObjSubNetID->setText(Field(device, 1));
-            editObjDeviceID->setText(Field(device, 2));
-            cboObjSwitchID->setCurrentIndex(cboObjSwitchID->findText(Field(first, 1)));
-            break;
-        default:
-            break;
-        }
+        ShowStoredTarget(type, device, first, second);
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmEditPanelKeyFunConfig.ShowInfoFrmTmpForKeyFunConfig)"));
@@ -362,35 +336,40 @@ void TfrmEditPanelKeyFunConfig::ShowInfoFrmDBForKeyFunConfig(const QString& key,
         cboObjDevice->setCurrentIndex(-1);
     SetCtrlsVisibleForKeyFunType(type);
     SetCtrlsCaptionForKeyFunType(type);
+    ShowStoredTarget(type, device, first, second);
+}
+
+void TfrmEditPanelKeyFunConfig::ShowStoredTarget(quint8 type, const QString& device, const QString& first,
+                                                 const QString& second)
+{
     switch (type) {
     case NoFunction:
     case Scene:
+    case Sequence:
+    case ExtendedSequence:
+        // The zone list holds the stored zone item alone, chosen.
         cboObjZone->clear();
         if (!first.isEmpty()) {
             cboObjZone->addItem(first);
             cboObjZone->setCurrentIndex(0);
         }
+        if (type == Sequence || type == ExtendedSequence) {
+            editSeries->setText(second.trimmed());
+            break;
+        }
+        // "scene-remark" (the working table) or the scene alone (the project).
         editObjQue->setText(Field(second, 1));
         lblObjQueRemarkValue->setText(second.contains('-') ? GetSubString(second, 2, QStringLiteral("-"), true)
                                                            : QString());
         break;
-    case Sequence:
-    case ExtendedSequence:
-        cboObjZone->clear();
-        if (!first.isEmpty()) {
-            cboObjZone->addItem(first);
-            cboObjZone->setCurrentIndex(0);
-        }
-        editSeries->setText(second);
-        break;
     case TimeSequence:
-        cboTimeSeries->setCurrentIndex(
-            cboTimeSeries->findText(second.isEmpty() ? first : first + "-" + second));
+        cboTimeSeries->setCurrentIndex(cboTimeSeries->findText(second.isEmpty() ? Field(first, 1)
+                                                                                : first + "-" + second));
         break;
     case UniversalSwitch:
-        cboObjSwitchID->setCurrentIndex(cboObjSwitchID->findText(first));
         editObjSubNetID->setText(Field(device, 1));
         editObjDeviceID->setText(Field(device, 2));
+        cboObjSwitchID->setCurrentIndex(cboObjSwitchID->findText(Field(first, 1)));
         break;
     default:
         break;
