@@ -20,6 +20,9 @@
 #include "devices/dimmer/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/zanPowerOnResumeStore.h"
 #include "mainwindow/unitSetAddressNew.h"
+#include "mainwindow/zanDimmerTargetRequests.h"
+#include "devices/dimmer/unitRecQueZone.h"
+#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/unitSetPowerOnResumeQue.h"
 #include "devices/dimmer/unitViewLoadPst.h"
@@ -34,6 +37,14 @@ void RegisterDimmerFamily()
     SetQueReplyDecoders(&QueDecoders());
     // The main window's sub-module start-address window asks the modules through the family's requests.
     SubModuleAddressRequests() = {ReadNewAddress, ModifyNewAddress};
+    // The panel key-function dialog reads its target module's zones and scene remarks through them.
+    DimmerTargetRequests() = {
+        .ReadZoneRemark = ReadZoneRemark,
+        .ReadQueRemark = [](quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context, bool show,
+                            bool twoByte) {
+            return ReadQueRemark(zone, scene, subNetID, deviceID, context, 0, show, twoByte);
+        },
+        .ShowQueCtrlConfig = ShowQueCtrlConfig};
     RegisterFormFactory(QString::fromLatin1(QueControlFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmQueControl(owner); });
     RegisterQueRemarkDialogs();

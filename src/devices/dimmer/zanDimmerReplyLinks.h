@@ -4,22 +4,10 @@
 // registry (FindFormAs) and leave it alone while it is closed.
 
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanPanelDialogLinks.h"
 
 #include <QString>
 #include <vector>
-
-// frmEditPanelKeyFunConfig: the module's zones and scene remarks as the key function dialog lists them.
-class IKeyFunConfigZoneLink {
-public:
-    virtual ~IKeyFunConfigZoneLink() = default;
-    // The dialog's zone count of the module.
-    virtual void SetModuleZoneCount(quint8 zones) = 0;
-    // cboObjZone: one more item, or item 0 replaced by the text and selected.
-    virtual void AddObjZoneItem(const QString& item) = 0;
-    virtual void SetFirstObjZoneItem(const QString& item) = 0;
-    // lblObjQueRemarkValue: the remark of the scene the key calls.
-    virtual void SetObjQueRemark(const QString& remark) = 0;
-};
 
 // frmCurtainController: column 2 of row `row` of its switch grid strgrdSwitch.
 class ICurtainSwitchGridLink {

@@ -14,6 +14,7 @@
 #include "devices/panel/unitPanelEditorHost.h"
 #include "devices/panel/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanPanelKeyPageLinks.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -46,7 +47,8 @@ class TfrmPanel final : public TZanFormOf<QWidget>,
                         public IPanelKeyRemarkGridLink,
                         public IPanelKeyTargetsLink,
                         public ITargetCallerLink,
-                        public ITargetKeySideLink {
+                        public ITargetKeySideLink,
+                        public IPanelKeyPageLink {
     Q_OBJECT
 public:
     explicit TfrmPanel(QWidget* owner = nullptr);
@@ -106,6 +108,15 @@ public:
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid /*grid*/) override {}
     bool IsOpenSideChosen() const override;
+    // The key page as the key dialogs read it (unitPanelKeyPageLink.cpp).
+    std::vector<TPanelKeyRow> KeyRows() const override;
+    QString ShownKeyText() const override;
+    void SelectKeyPageRow(int grid, int row) override;
+    quint8 KeyPage() const override;
+    quint8 KeysPerPage() const override;
+    int PageKeyOffset() const override;
+    bool IsWirelessKeyPage() const override;
+    quint8 KeyPageRemoteIndex() const override;
 
     QTabWidget* pagePanel;
     TPanelDevicePage* tabsheetPanel;

@@ -41,13 +41,13 @@ public:
                                         bool paginated, quint8 page, quint8 remoteIndex) = 0;
 };
 
-// One function of a key of a panel without 99 key targets.
+// One function of a key of a panel without 99 key targets: `keyText` the key's number on the page, "-" and its
+// remark; `funText` the function number; `dIndex` the panel's tblDevice row (database way only).
 class IEditPanelKeyFunConfigEntry {
 public:
     virtual ~IEditPanelKeyFunConfigEntry() = default;
-    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, const QString& dIndex,
-                                        const QString& funText, const QString& keyModeText, const QString& keyText,
-                                        quint8 deviceID, quint8 subNetID) = 0;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& keyText, const QString& funText, const QString& dIndex) = 0;
 };
 
 // The key pictures of a paged panel: the combined-keys pattern and the page (from 0) shown.

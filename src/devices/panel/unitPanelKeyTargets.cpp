@@ -419,9 +419,11 @@ void TPanelKeyPage::OpenKeyTargetEditor()
     }
     RunFamilyDialog<IEditPanelKeyFunConfigEntry>(
         EditPanelKeyFunConfigFormName, host_.Window(), [&](IEditPanelKeyFunConfigEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(DialogWayOf(way), state.PanelModel, dIndex, lblKeyFunValue->text(),
-                                                 lblKeyModeValue->text().trimmed(), lblKeyValueInKey->text(),
-                                                 state.PanelDeviceID, state.PanelSubNetID);
+            const int row = std::max(strgrdKeyInKey->Row(), 1);
+            const QString keyText = QString::number(key) + "-" + strgrdKeyInKey->Cells(2, row).trimmed();
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOf(way), state.PanelModel, state.PanelSubNetID,
+                                                 state.PanelDeviceID, keyText, lblKeyFunValue->text().trimmed(),
+                                                 dIndex);
         });
 }
 

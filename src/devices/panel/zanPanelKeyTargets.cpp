@@ -20,7 +20,8 @@
 namespace {
 
 constexpr quint8 WirelessArea = 22;
-enum : quint8 { SceneType = 0x55, SequenceType = 0x56, TimeSequenceType = 0x57, SwitchType = 0x58 };
+enum : quint8 { SceneType = 0x55, SequenceType = 0x56, TimeSequenceType = 0x57, SwitchType = 0x58,
+                ExtendedSequenceType = 149 };
 constexpr int TimeSequenceTextOffset = 6;   // payload byte where a time sequence's 20-byte name starts
 constexpr int TimeSequenceTextBytes = 20;
 constexpr int LastFunctionOfCombinedKey = 8;
@@ -129,7 +130,9 @@ void ShowInKeyFunDialog(IKeyFunConfigDialogLink& dialog, const TKeyTarget& t)
         dialog.SetObjQue(t.SecondParameter);
         break;
     case SequenceType:
+    case ExtendedSequenceType:
         dialog.SetObjZone(t.FirstParameter);
+        dialog.SetObjSeries(t.SecondParameter);
         break;
     case TimeSequenceType:
         dialog.SelectTimeSeries(t.FirstParameter);

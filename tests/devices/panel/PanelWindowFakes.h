@@ -70,6 +70,7 @@ public:
     void SelectObjDevice(const QString& device) override { Calls << "device " + device; }
     void SetObjZone(quint8 zone) override { Calls << QStringLiteral("zone %1").arg(zone); }
     void SetObjQue(quint8 scene) override { Calls << QStringLiteral("scene %1").arg(scene); }
+    void SetObjSeries(quint8 sequence) override { Calls << QStringLiteral("sequence %1").arg(sequence); }
     void SelectTimeSeries(quint8 sequence) override { Calls << QStringLiteral("time sequence %1").arg(sequence); }
     void SetObjSwitch(quint8 subNetID, quint8 deviceID, quint8 switchNo) override
     {

@@ -4,6 +4,7 @@
 
 #include "tests/devices/paneleditor/PanelKeyPageTestSupport.h"
 
+#include "devices/panel/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/zanPanelCombinedKeys.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
@@ -11,6 +12,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 TEST_F(TPanelKeyPageTest, SecondPageOfAPagedPanelShowsItsKeysInRowsFromOne)
@@ -166,12 +168,22 @@ TEST_F(TPanelKeyPageTest, RangeChecksAndKeyGuards)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmPanel", "00297")});
 }
 
-TEST_F(TPanelKeyPageTest, KeyDialogsOfOtherPanelsAreNotAvailableYet)
+TEST_F(TPanelKeyPageTest, KeyFunctionDialogOpensOnTheChosenKeyAndTheOthersAreNotAvailableYet)
 {
     StoreKey(LedPanel, 1, 1);
     StoreTargets(LedPanel, 1, 1);
     TPanelKeyPage* keys = ChooseOnKeyPage(LedPanel);
-    for (QPushButton* button : {keys->btnEditKeyFun, keys->btnEditKeyMode, keys->btnEditKeyRemark}) {
+    QString shownKey;
+    QTimer::singleShot(0, [&shownKey] {
+        if (auto* dialog = FindFormAs<TfrmEditPanelKeyFunConfig>(KeyFunConfigDialogName)) {
+            shownKey = dialog->cboKey->currentText() + " " + dialog->cboKeyFun->currentText();
+            dialog->close();
+        }
+    });
+    keys->btnEditKeyFun->click();
+    EXPECT_EQ(shownKey, QStringLiteral("1- 1"));
+    EXPECT_TRUE(keys->btnEditKeyFun->isEnabled());
+    for (QPushButton* button : {keys->btnEditKeyMode, keys->btnEditKeyRemark}) {
         TestMessages().Clear();
         button->click();
         EXPECT_EQ(TestMessages().Messages.size(), 1);

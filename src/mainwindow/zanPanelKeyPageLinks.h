@@ -1,0 +1,40 @@
+#pragma once
+// frmPanel's key page as the panel family's key dialogs read and refresh it, found by window name in the form
+// registry (FindFormAs): the key list of the page shown, the current key, the page and remote address the keys
+// belong to. While the editor is closed nothing is read or refreshed.
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// One row of the key grid strgrdKeyInKey: column 1 the key's number on the page (with the type's key text behind
+// a "-" on some panels), column 2 its remark, column 3 the note of its key mode.
+struct TPanelKeyRow {
+    QString Key;
+    QString Remark;
+    QString ModeNote;
+};
+
+class IPanelKeyPageLink {
+public:
+    virtual ~IPanelKeyPageLink() = default;
+    // Rows 1 to RowCount-1 of the key grid.
+    virtual std::vector<TPanelKeyRow> KeyRows() const = 0;
+    // lblKeyValueInKey: the key chosen on the page.
+    virtual QString ShownKeyText() const = 0;
+    // StrgrdOnSelectCell: re-selects row `row` of the key grid (7) or of the key-function grid (8) and reloads
+    // what depends on it.
+    virtual void SelectKeyPageRow(int grid, int row) = 0;
+    // The titles of the key-function grid's parameter columns.
+    virtual void SetKeyFunParamTitles() = 0;
+    // The page shown (from 1), the keys a page holds, and what is added to a key's number on the page to give
+    // the key as the panel numbers it (0 on panels without pages).
+    virtual quint8 KeyPage() const = 0;
+    virtual quint8 KeysPerPage() const = 0;
+    virtual int PageKeyOffset() const = 0;
+    // The remote-address index (from 0) whose keys a wireless receiver's page shows; 0 on other panels.
+    virtual bool IsWirelessKeyPage() const = 0;
+    virtual quint8 KeyPageRemoteIndex() const = 0;
+};
+
+inline const QString PanelKeyPageFormName = QStringLiteral("frmPanel");
