@@ -42,6 +42,8 @@ TSeriesPlacesListDialog::TSeriesPlacesListDialog(QWidget* owner, const char* for
     connect(bitbtnNotSel, &QPushButton::clicked, this, [this] { bitbtnNotSelClick(); });
     connect(lsvSeries, &QTreeWidget::itemSelectionChanged, this, [this] { lsvSeriesSelectItem(); });
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { ActionClick(); });
+    // The frame's database button is never shown: it lies under the action button.
+    DeclareOverlap(bitbtnModifyDB, bitbtnModifyDevice);
 }
 
 void TSeriesPlacesListDialog::SetFormCaptions()

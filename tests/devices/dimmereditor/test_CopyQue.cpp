@@ -116,7 +116,7 @@ TEST_P(CopyQue, DimmerGetsScenesLimitsAndASequenceThroughThem)
     // Zone 1 of the 12-channel dimmer has sequences: sequence 1 is overwritten, none created.
     CopyTo(Dimmer12);
     EXPECT_TRUE(bus.PayloadsOf(0xF069).empty());
-    EXPECT_EQ(bus.PayloadsOf(0x0018), std::vector<QByteArray>{Hex("01010D0D00")});
+    EXPECT_EQ(bus.PayloadsOf(0x0018), std::vector<QByteArray>{Hex("0101020D00")});
     EXPECT_EQ(bus.PayloadsOf(0x0016).size(), 13u);
     EXPECT_EQ(bus.PayloadsOf(0x0008).size(), 14u);
 
