@@ -43,8 +43,9 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
     lblCurSubNetIDValue = NewControl<QLabel>(plain ? "lblSubNetIDValue" : "lblCurSubNetIDValue", grpDeviceInfo);
     lblCurDeviceID = NewControl<QLabel>(plain ? "lblDeviceID" : "lblCurDeviceID", grpDeviceInfo);
     lblCurDeviceIDValue = NewControl<QLabel>(plain ? "lblDeviceIDValue" : "lblCurDeviceIDValue", grpDeviceInfo);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceInfo);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceInfo);
+    lblDeviceType = NewControl<QLabel>(options_.ModelLabels ? "lblModel" : "lblDeviceType", grpDeviceInfo);
+    lblDeviceTypeValue =
+        NewControl<QLabel>(options_.ModelLabels ? "lblModelValue" : "lblDeviceTypeValue", grpDeviceInfo);
     lblWayOfGetData = NewControl<QLabel>("lblWayOfGetData", grpDeviceInfo);
     lblWayOfGetDataValue = NewControl<QLabel>("lblWayOfGetDataValue", grpDeviceInfo);
     lblDeviceRemark = NewControl<QLabel>("lblDeviceRemark", grpDeviceInfo);
@@ -63,8 +64,8 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
             ValueEditor->setMaxLength(MaxRemarkBytes);
         }
     }
-    bitbtnModifyDevice = NewDialogButton("bitbtnModifyDevice", this);
-    bitbtnModifyDB = NewDialogButton("bitbtnModifyDB", this);
+    bitbtnModifyDevice = NewDialogButton(options_.DeviceButtonName, this);
+    bitbtnModifyDB = NewDialogButton(options_.DatabaseButtonName, this);
     bitbtnClose = NewDialogButton("bitbtnClose", this);
 }
 
@@ -107,9 +108,11 @@ void TZanDialogFrame::CreateFrame()
 
 void TZanDialogFrame::ConnectButtons()
 {
+    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
+    if (!options_.FrameSavesOnButtons)
+        return;
     connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
     connect(bitbtnModifyDB, &QPushButton::clicked, this, [this] { bitbtnModifyDBClick(); });
-    connect(bitbtnClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TZanDialogFrame::FillDeviceHeader(quint8 way, quint8 deviceArea, const QString& model, quint8 subNetID,

@@ -41,6 +41,13 @@ struct TDialogFrameOptions {
     bool HasValueGrid = true;
     // The header's address labels named lblSubNetID.../lblDeviceID... instead of lblCurSubNetID...
     bool PlainAddressLabels = false;
+    // The header's model labels named lblModel/lblModelValue instead of lblDeviceType/lblDeviceTypeValue.
+    bool ModelLabels = false;
+    // The names of the two save buttons (a dialog whose buttons do something else than saving rows).
+    const char* DeviceButtonName = "bitbtnModifyDevice";
+    const char* DatabaseButtonName = "bitbtnModifyDB";
+    // false: the dialog connects the two buttons to handlers of its own instead of the frame's save steps.
+    bool FrameSavesOnButtons = true;
 };
 
 class TZanDialogFrame : public TZanFormOf<QDialog> {

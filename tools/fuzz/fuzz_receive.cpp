@@ -249,8 +249,7 @@ struct TFuzzQueDialog final : TFuzzForm<ILoadCheckLink>, IDeleteSeriesLink, IFre
     quint8 SeriesIndex() const override { return quint8(fuzzIndex); }
     void SetSeriesStatus(quint8) override {}
     void SetIsLastSeries(bool) override {}
-    quint8 AskedStatus() const override { return quint8(fuzzIndex % 2); }
-    void SetFoundStatus(quint8) override {}
+    void SetIsReleased(bool) override {}
     void SetSeriesPlaces(quint8) override {}
     void SetSeriesRemark(const QString&) override {}
     void SetModeAndTotalSteps(quint8, quint8) override {}

@@ -8,9 +8,6 @@
 // Every `way` is the dialogs' coding (DialogWayOf: 0 device, 1 database); every `dIndex` is the module's
 // tblDevice key in the database way and empty in the device way; zone, channel, scene, sequence and step texts
 // are the page's label or combo texts ("number-remark").
-//
-// Until a dialog is built, the family registers a stand-in under its name (unitQueDialogStandIn.h) whose
-// entry says that the window is not available yet and answers false.
 
 #include <QList>
 #include <QString>

@@ -21,7 +21,7 @@ public:
     virtual quint8 SeriesIndex() const = 0;
     // The status bit of that sequence (1 in use).
     virtual void SetSeriesStatus(quint8 status) = 0;
-    // Whether that sequence is the zone's last place.
+    // Whether that sequence is (still) the zone's last place.
     virtual void SetIsLastSeries(bool last) = 0;
 };
 
@@ -29,9 +29,10 @@ public:
 class IFreeRoomSeriesLink {
 public:
     virtual ~IFreeRoomSeriesLink() = default;
-    // The status the dialog looks for, and the answer when some sequence of the zone has it.
-    virtual quint8 AskedStatus() const = 0;
-    virtual void SetFoundStatus(quint8 status) = 0;
+    // The sequence the dialog asks about, counted from 0.
+    virtual quint8 SeriesIndex() const = 0;
+    // Whether that sequence is a place of the zone and released.
+    virtual void SetIsReleased(bool released) = 0;
 };
 
 // frmCopyQue: the zone's number of sequence places.

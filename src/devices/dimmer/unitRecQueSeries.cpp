@@ -114,15 +114,14 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context)
                 if (context == 142)
                     dialog->SetSeriesStatus(index < places ? bits[std::size_t(index)] : 0);
                 else
-                    dialog->SetIsLastSeries(index == places);
+                    dialog->SetIsLastSeries(index + 1 == places);
             }
             return;
         case 143:
             if (auto* dialog = FindFormAs<IFreeRoomSeriesLink>(QStringLiteral("frmFreeRoomSeries"));
                 dialog && editorOpen) {
-                const quint8 asked = dialog->AskedStatus();
-                if (std::find(bits.begin(), bits.end(), asked) != bits.end())
-                    dialog->SetFoundStatus(asked);
+                const int index = dialog->SeriesIndex();
+                dialog->SetIsReleased(index < places && bits[std::size_t(index)] != InUse);
             }
             return;
         case 145:

@@ -13,7 +13,8 @@
 #include "devices/dimmer/unitEditZone.h"
 #include "devices/dimmer/unitLoadCheckVariant.h"
 #include "devices/dimmer/unitQueControl.h"
-#include "devices/dimmer/unitQueDialogStandIn.h"
+#include "devices/dimmer/unitAddNewSeries.h"
+#include "devices/dimmer/unitCopyQue.h"
 #include "devices/dimmer/unitQueRemarkDialogs.h"
 #include "foundation/zanWayOfData.h"
 #include "devices/dimmer/unitRecQueDecoders.h"
@@ -59,7 +60,8 @@ void RegisterDimmerFamily()
     RegisterEditQueBrightDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();
     RegisterEditStepDialog();
-    RegisterQueDialogStandIns();
+    RegisterSeriesPlacesDialogs();
+    RegisterCopyQueWindow();
     RegisterDMXLampForms();
     RegisterLoadCheckForms();
     RegisterViewLoadPstWindow();

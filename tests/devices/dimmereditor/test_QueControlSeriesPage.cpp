@@ -161,10 +161,6 @@ TEST_F(QueControlSeriesPage, RangeReadChecksItsNumbersAndShowsTheGaugeFromEleven
 TEST_F(QueControlSeriesPage, SequenceDialogsAndTheStepDialogsRefresh)
 {
     TfrmQueControl* editor = SeriesPageOf(Dimmer12, 0);
-    TestMessages().Messages.clear();
-    editor->tabsheetSeries->btnAddSeries->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{"The window \"New sequence\" is not available yet."});
-
     TFakeQueDialogLog log;
     log.Saves = true;
     const TFakeQueDialogRegistration steps(EditStepFormName, log);
