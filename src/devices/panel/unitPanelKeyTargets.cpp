@@ -21,6 +21,7 @@
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanGauge.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -471,19 +472,10 @@ void TPanelKeyPage::btnDownloadPicClick()
 
 TTargetGridRows TPanelKeyPage::KeyFunGridRows() const
 {
-    TTargetGridRows rows;
-    for (int row = 0; row < strgrdKeyFunInKey->RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < strgrdKeyFunInKey->ColCount(); ++col)
-            cells << strgrdKeyFunInKey->Cells(col, row);
-        rows << cells;
-    }
-    return rows;
+    return GridRowTexts(strgrdKeyFunInKey);
 }
 
 void TPanelKeyPage::TakeKeyFunGridRows(const TTargetGridRows& rows, const QList<int>& columns)
 {
-    for (int i = 0; i < rows.size() && i + 1 < strgrdKeyFunInKey->RowCount(); ++i)
-        for (int cell = 0; cell < rows[i].size() && cell < columns.size(); ++cell)
-            strgrdKeyFunInKey->SetCells(columns[cell], i + 1, rows[i][cell]);
+    TakeGridRowTexts(strgrdKeyFunInKey, rows, columns);
 }
