@@ -5,9 +5,9 @@
 // refresh item.
 
 #include "tests/startup/SensorEditorBusTest.h"
+#include "tests/startup/TargetEditorShows.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/unitsonicLogicPage.h"
-#include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -64,23 +64,11 @@ protected:
         return FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
     }
 
-    // Once the editor shows, `edit` runs on it (the editor is modal: its loop runs this).
-    static void WhenEditorShows(const std::function<void(TfrmEditGroupMember&)>& edit, int tries = 300)
-    {
-        QTimer::singleShot(10, [edit, tries] {
-            auto* editor = FindFormAs<TfrmEditGroupMember>(QStringLiteral("frmEditGroupMember"));
-            if (editor && editor->isVisible())
-                edit(*editor);
-            else if (tries > 0)
-                WhenEditorShows(edit, tries - 1);
-        });
-    }
-
     // The first target of the list the button opens becomes a scene of 1/device; true when the editor saved.
     bool WriteFirstTarget(QPushButton* button, int device)
     {
         bool saved = false;
-        WhenEditorShows([&](TfrmEditGroupMember& editor) {
+        WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
             TZanStringGrid* grid = editor.strgrdMember;
             const QStringList cells{"1", QString::number(device), GetGroupMemberTypeNoteFrmGroupMemberType(0), "1",
                                     "2", "N/A"};
@@ -176,7 +164,7 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
         EXPECT_EQ(page->edtmark1Inlogic->text(), QStringLiteral("Night %1").arg(language));
         EXPECT_TRUE(page->chbUVswitch1->isChecked());
         EXPECT_EQ(page->edtUVdelay1->text(), "120");
-        WhenEditorShows([](TfrmEditGroupMember& editor) { editor.close(); });
+        WhenTargetEditorShows([](TfrmEditGroupMember& editor) { editor.close(); });
         page->Button1->click();
         EXPECT_EQ(page->strgridobject->Cells(3, 1), QString::number(7 + language)) << "the false list read back";
 

@@ -51,7 +51,7 @@ TEST(UltrasonicLogicCodec, WhatASensorMayHoldIsCorrectedWhenRead)
 
 TEST(UltrasonicLogicCodec, ABlockGoesBackAsItIsShown)
 {
-    const TUltrasonicConditionBlock block = BlockWith({{0, 1}, {1, 0x01}, {2, 0x03}, {3, 0x93}, {4, 0xA8}, {5, 30},
+    const TUltrasonicConditionBlock block = BlockWith({{0, 1}, {1, 0x01}, {2, 0x03}, {3, 0x0E}, {4, 0x10}, {5, 30},
                                                        {6, 45}, {7, 0x13}, {8, 0x88}, {9, 0x13}, {10, 0x88},
                                                        {11, 1}, {12, 1}, {13, 1}, {15, 210}, {16, 1}, {17, 220},
                                                        {19, 0x00}, {20, 0x41}, {21, 24}, {22, 1}});
