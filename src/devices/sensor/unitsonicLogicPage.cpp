@@ -211,12 +211,19 @@ void TUltrasonicLogicPage::FillConditionLists()
 
 void TUltrasonicLogicPage::SetCaptions()
 {
-    for (const auto& [col, key] : {std::pair{ColBlock, "00072"}, std::pair{ColRemark, "00081"},
-                                   std::pair{ColValid, "00082"}, std::pair{ColPowerOn, "00103"}})
-        strgdLogicInfo->SetCells(col, 0, GetLanguageText("frmRemoteSender", key));
-    const char* targetKeys[] = {"03312", "03313", "03314", "03315", "03316", "03317", "03319"};
+    strgdLogicInfo->SetCells(ColBlock, 0, GetLanguageText("frmRemoteSender", "00072"));
+    strgdLogicInfo->SetCells(ColRemark, 0, GetLanguageText("frmRemoteSender", "00081"));
+    strgdLogicInfo->SetCells(ColValid, 0, GetLanguageText("frmRemoteSender", "00082"));
+    strgdLogicInfo->SetCells(ColPowerOn, 0, GetLanguageText("frmRemoteSender", "00103"));
+    const QStringList targetTitles{GetLanguageText("frmSensorTouchPoint", "03312"),
+                                   GetLanguageText("frmSensorTouchPoint", "03313"),
+                                   GetLanguageText("frmSensorTouchPoint", "03314"),
+                                   GetLanguageText("frmSensorTouchPoint", "03315"),
+                                   GetLanguageText("frmSensorTouchPoint", "03316"),
+                                   GetLanguageText("frmSensorTouchPoint", "03317"),
+                                   GetLanguageText("frmSensorTouchPoint", "03319")};
     for (int col = 1; col < TargetCols; ++col)
-        strgridobject->SetCells(col, 0, GetLanguageText("frmSensorTouchPoint", targetKeys[col - 1]));
+        strgridobject->SetCells(col, 0, targetTitles[col - 1]);
     SetListItems(cbologic31, {GetLanguageText("frmDevice305", "00063"), GetLanguageText("frmDevice305", "00064")});
     SetListItems(cbologic41, {GetLanguageText("frmDevice305", "00065"), GetLanguageText("frmDevice305", "00066")});
     for (QComboBox* list : {cbologic51, cbologic61})
