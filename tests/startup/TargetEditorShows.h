@@ -7,8 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-// Once the editor shows, `edit` runs on it; tried every 10 ms, `tries` times at most.
-inline void WhenTargetEditorShows(const std::function<void(TfrmEditGroupMember&)>& edit, int tries = 300)
+// Once the editor shows, `edit` runs on it; tried every 10 ms, `tries` times at most (the caller's reads before
+// the editor opens run the same loop, so the count starts with them).
+inline void WhenTargetEditorShows(const std::function<void(TfrmEditGroupMember&)>& edit, int tries = 1500)
 {
     QTimer::singleShot(10, [edit, tries] {
         auto* editor = FindFormAs<TfrmEditGroupMember>(QStringLiteral("frmEditGroupMember"));
