@@ -21,7 +21,7 @@
 
 // Checks the backup before anything is written: channel numbers 1..channelCount, wiring positions 1..512, at
 // most 255 zones, one-byte values 0..255 (two-byte ones 0..65535), key mode texts "a.b" of device type 274.
-// A backup that fails is refused with other/00093 naming the table. zanDownloadZone and zanDownloadPanel run it
+// A backup that fails is refused with other/00393 naming the table. zanDownloadZone and zanDownloadPanel run it
 // first.
 bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                            quint16 deviceType);

@@ -102,7 +102,7 @@ bool HasBadKeyModeText(QSqlDatabase backup, const QString& key)
 
 void RefuseTable(const QString& table)
 {
-    ShowMessageBox(GetLanguageText(QStringLiteral("other"), QStringLiteral("00093")).replace(QLatin1Char('%'), table));
+    ShowMessageBox(GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table));
 }
 
 } // namespace

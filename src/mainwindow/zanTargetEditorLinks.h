@@ -114,3 +114,17 @@ public:
     // Refresh: the window shows its targets again after the editor saved (callers without a copy-back).
     virtual void RefreshTargets(TTargetCallerGrid grid) = 0;
 };
+
+// Texts a caller window gives the editor for its labels (a caller window implements it beside
+// ITargetCallerLink where its kind shows one of them).
+enum class TTargetCallerText : quint8 {
+    ActionType,        // switch sensor: the chosen action's note
+    TargetButton,      // multi-function sensors: the caption of the button that opened the editor
+    ControlPage,       // GPRS, HAI: the caption of the page whose targets are edited
+};
+
+class ITargetCallerTexts {
+public:
+    virtual ~ITargetCallerTexts() = default;
+    virtual QString TargetCallerText(TTargetCallerText which) const = 0;
+};

@@ -47,3 +47,22 @@ void MoveListItem(QTreeWidget* list, QTreeWidgetItem* item, bool up, bool focus,
         SetSubItem(list->topLevelItem(row), 0, QString::number(row + 1));
     list->setUpdatesEnabled(true);
 }
+
+QList<QStringList> GridRowTexts(const TZanStringGrid* grid)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid->ColCount(); ++col)
+            cells << grid->Cells(col, row);
+        rows << cells;
+    }
+    return rows;
+}
+
+void TakeGridRowTexts(TZanStringGrid* grid, const QList<QStringList>& rows, const QList<int>& columns)
+{
+    for (int i = 0; i < rows.size() && i + 1 < grid->RowCount(); ++i)
+        for (int cell = 0; cell < rows[i].size() && cell < columns.size(); ++cell)
+            grid->SetCells(columns[cell], i + 1, rows[i][cell]);
+}

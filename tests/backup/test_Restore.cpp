@@ -275,7 +275,7 @@ TEST_F(TRestoreTest, BackupWithValuesOutsideTheirRangeIsRefusedBeforeAnyWrite)
         EXPECT_FALSE(zanDownloadZone(backup.Database(), "1", 1, BlankDimmer, 1, 12, 7, 2, false));
         EXPECT_TRUE(loop.Frames.empty());
         EXPECT_EQ(TestMessages().Messages,
-                  QStringList{GetLanguageText(QStringLiteral("other"), QStringLiteral("00093"))
+                  QStringList{GetLanguageText(QStringLiteral("other"), QStringLiteral("00393"))
                                   .replace(QLatin1Char('%'), QString::fromLatin1(c.Table))});
         backup.Close();
         QFile::remove(backup.Path());

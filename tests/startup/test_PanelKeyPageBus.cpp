@@ -4,12 +4,12 @@
 // both languages.
 
 #include "tests/support/SimLoopbackSupport.h"
+#include "tests/startup/TargetEditorShows.h"
 
 #include "app/families/zanFamilies.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/unitPanel.h"
 #include "devices/panel/unitPanelKeyPage.h"
-#include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -84,18 +84,6 @@ protected:
         return RunStatement(query, sql, params) && query.next() ? query.value(0).toString() : QString();
     }
 
-    // Once the editor shows, `edit` runs on it (the editor is modal: its loop runs this).
-    static void WhenEditorShows(const std::function<void(TfrmEditGroupMember&)>& edit, int tries = 200)
-    {
-        QTimer::singleShot(10, [edit, tries] {
-            auto* editor = FindFormAs<TfrmEditGroupMember>(QStringLiteral("frmEditGroupMember"));
-            if (editor && editor->isVisible())
-                edit(*editor);
-            else if (tries > 0)
-                WhenEditorShows(edit, tries - 1);
-        });
-    }
-
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
 };
@@ -124,7 +112,7 @@ TEST_F(PanelKeyPageBusTest, TargetEditedInTheTargetEditorIsWrittenReadBackAndSho
         grid->setCurrentCell(1, 0);
 
         bool saved = false;
-        WhenEditorShows([&](TfrmEditGroupMember& editor) {
+        WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
             editor.strgrdMember->SetCells(6, 2, QString::number(second));
             editor.MutableState().RowModified[1] = 1;
             editor.UpdateSaveButton();

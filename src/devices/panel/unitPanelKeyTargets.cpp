@@ -22,6 +22,7 @@
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanGauge.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 

@@ -3,6 +3,7 @@
 #include "devices/sensor/unitSensorsHDevicePage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitsonicIRSendPage.h"
+#include "devices/sensor/unitsonicLogicPage.h"
 #include "devices/sensor/unitsonicSettingsPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -13,7 +14,9 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -37,13 +40,15 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TSensorsHEditorWindow(owner, Ul
     tabReceive = AddPendingPage("tabReceive");
     tabdetail = new TUltrasonicSettingsPage(*this, pageCurtain);
     AddPage(tabdetail);
-    tabLogic = AddPendingPage("tabLogic");
+    tabLogic = new TUltrasonicLogicPage(*this, *this, pageCurtain);
+    AddPage(tabLogic);
     tabsecu = AddPendingPage("tabsecu");
     tabRelays = AddPendingPage("tabRelays");
     tabtest = AddPendingPage("tabtest");
 
     CreateForm();
     tabdetail->ShowBarValues();
+    tabLogic->LayOutGrids();
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists(QString());
     ApplyRights();
@@ -76,6 +81,7 @@ void TfrmUltrasonic::SetFormCaptions()
         pageCurtain->setTabText(index, PageCaption(index));
     N1->setText(GetLanguageText("public", "99830"));
     tabIRsend->SetCaptions();
+    tabLogic->SetCaptions();
 }
 
 // ---- Entry and device -------------------------------------------------------------------------------------------
@@ -133,6 +139,7 @@ void TfrmUltrasonic::ApplyRights()
     tabsheetDevice->ApplyRights();
     tabIRsend->ApplyRights();
     tabdetail->ApplyRights();
+    tabLogic->ApplyRights();
 }
 
 // ---- Pages ------------------------------------------------------------------------------------------------------
@@ -164,6 +171,17 @@ void TfrmUltrasonic::ShowLiveStatus(const TUltrasonicLiveStatus& status)
 {
     LiveStatus = status;
     tabdetail->ShowLiveStatus(status);
+    // Two readings a label, a blank line apart, each after the settings page's caption of it.
+    const QString apart = QStringLiteral("\r\n\r\n\r\n");
+    const QString is = GetLanguageText("Menu", "00006");
+    tabLogic->ShowStatusTexts(
+        tabdetail->lbcurTemp->text() + status.TemperatureText + apart + tabdetail->lbCurLux->text()
+            + status.BrightnessText,
+        tabdetail->lbIRsensor->text() + status.IRSensorText + apart + tabdetail->lbUtrasonic->text()
+            + status.UltrasonicText,
+        tabLogic->chbLogic[std::size_t(UltrasonicCondition::DryContact1)]->text() + is + status.DryContact1Text + apart
+            + tabLogic->chbLogic[std::size_t(UltrasonicCondition::DryContact2)]->text() + is
+            + status.DryContact2Text);
 }
 
 quint8 TfrmUltrasonic::CurCodeIndex() const
@@ -181,11 +199,58 @@ void TfrmUltrasonic::ShowCodeSpace(const QString& text)
     tabIRsend->ShowCodeSpace(text);
 }
 
-// The simulation state, the IR receiver's key remarks and the power-on delay are shown by the simulation, IR
-// receiver and logic pages, which this window does not have yet; their replies still complete the request.
+void TfrmUltrasonic::ShowPowerOnDelay(int seconds)
+{
+    tabLogic->ShowPowerOnDelay(seconds);
+}
+
+// The simulation state and the IR receiver's key remarks are shown by the simulation and IR receiver pages,
+// which this window does not have yet; their replies still complete the request.
 void TfrmUltrasonic::ShowSimulation(const TSensorsHSimulation&) {}
 void TfrmUltrasonic::ShowKeyRemark(int, const QString&) {}
-void TfrmUltrasonic::ShowPowerOnDelay(int) {}
+
+// ---- What the logic page asks of the window ---------------------------------------------------------------------
+
+bool TfrmUltrasonic::IsSensorEnabled(int sensor) const
+{
+    return sensor >= 1 && sensor <= int(tabdetail->chbsensor.size())
+           && tabdetail->chbsensor[std::size_t(sensor - 1)]->isChecked();
+}
+
+QString TfrmUltrasonic::EnablesCaption() const
+{
+    return tabdetail->grpothers->title();
+}
+
+// The simulation page names its sensors as the settings page's enables do; until it is built those captions
+// stand for its own.
+QString TfrmUltrasonic::SensorCaption(int sensor) const
+{
+    return sensor >= 1 && sensor <= int(tabdetail->chbsensor.size()) ? tabdetail->chbsensor[std::size_t(sensor - 1)]->text()
+                                                                      : QString();
+}
+
+// ---- The control-target editor's caller ---------------------------------------------------------------------------
+
+TTargetGridRows TfrmUltrasonic::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return tabLogic->TargetGridRows(grid);
+}
+
+void TfrmUltrasonic::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    tabLogic->TakeTargetGridRows(grid, rows, columns);
+}
+
+void TfrmUltrasonic::RefreshTargets(TTargetCallerGrid grid)
+{
+    tabLogic->RefreshTargets(grid);
+}
+
+QString TfrmUltrasonic::TargetCallerText(TTargetCallerText which) const
+{
+    return tabLogic->TargetCallerText(which);
+}
 
 void TfrmUltrasonic::ShowDeviceRemark(const QString& remark)
 {

@@ -10,7 +10,7 @@
 //   1 tabIRsend      IR emitter codes (TUltrasonicIRSendPage)
 //   2 tabReceive     IR receiver
 //   3 tabdetail      sensor settings (TUltrasonicSettingsPage)
-//   4 tabLogic       logic blocks
+//   4 tabLogic       logic blocks (TUltrasonicLogicPage)
 //   5 tabsecu        fire function
 //   6 tabRelays      relay settings
 //   7 tabtest        simulation test
@@ -24,21 +24,31 @@
 //
 // The area-30 reply unit reaches the open window through IUltrasonicWindowLink with decoded values; the window
 // hands each to the page that shows it and keeps what is the window's own (the key modes, the echo value of
-// the relay requests, the last live readings for the logic page); the IR code state is the emitter page's.
+// the relay requests, the last live readings); the IR code state is the emitter page's. The logic page's status
+// texts are composed here from the settings page's captions and the readings.
+//
+// The control-target editor finds the window by its name: its rows (ITargetCallerLink) and its title
+// (ITargetCallerTexts) are the logic page's target grid and target button.
 
 #include "devices/sensor/UnitSenHReShow.h"
 #include "devices/sensor/unitSensorsHEditorWindow.h"
+#include "devices/sensor/unitsonicLogicHost.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
 class TUltrasonicIRSendPage;
+class TUltrasonicLogicPage;
 class TUltrasonicSettingsPage;
 
 class TfrmUltrasonic final : public TSensorsHEditorWindow,
+                             public IUltrasonicLogicHost,
                              public IUltrasonicWindowLink,
                              public IDeviceRemarkLink,
-                             public IDeviceMACLink {
+                             public IDeviceMACLink,
+                             public ITargetCallerLink,
+                             public ITargetCallerTexts {
 public:
     explicit TfrmUltrasonic(QWidget* owner = nullptr);
     ~TfrmUltrasonic() override;
@@ -49,6 +59,18 @@ public:
 
     // ISensorsHEditorHost
     void DeviceMoved(const QString& newEntry) override;
+
+    // IUltrasonicLogicHost
+    bool IsSensorEnabled(int sensor) const override;
+    QString EnablesCaption() const override;
+    QString SensorCaption(int sensor) const override;
+    TGauge* Gauge() override { return gauge; }
+
+    // ITargetCallerLink, ITargetCallerTexts: the logic page's target list.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid grid) override;
+    QString TargetCallerText(TTargetCallerText which) const override;
 
     // IUltrasonicWindowLink
     void ShowItemRemark(int item, const QString& remark) override;
@@ -72,7 +94,7 @@ public:
     TUltrasonicIRSendPage* tabIRsend;
     QWidget* tabReceive;
     TUltrasonicSettingsPage* tabdetail;
-    QWidget* tabLogic;
+    TUltrasonicLogicPage* tabLogic;
     QWidget* tabsecu;
     QWidget* tabRelays;
     QWidget* tabtest;

@@ -36,19 +36,6 @@ struct TTargetSceneBox {
     TTargetCallerLabel Remark;        // in place of the device remark
 };
 
-// Texts a caller window gives the editor for its labels.
-enum class TTargetCallerText : quint8 {
-    ActionType,        // switch sensor: the chosen action's note
-    TargetButton,      // multi-function sensors: the caption of the button that opened the editor
-    ControlPage,       // GPRS, HAI: the caption of the page whose targets are edited
-};
-
-class ITargetCallerTexts {
-public:
-    virtual ~ITargetCallerTexts() = default;
-    virtual QString TargetCallerText(TTargetCallerText which) const = 0;
-};
-
 struct TTargetCallerView {
     QString Title;                    // window title
     QString BoxTitle;                 // device box title; empty keeps the default

@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -134,8 +135,8 @@ TEST_F(SensorsHBusTest, TheUltrasonicSensorKeepsWhatItIsSentAndReadsItBack)
         {"live readings", UltraID, 0, {}, 0x1645, {}, [&] { EXPECT_EQ(window.LiveStatus.value().TemperatureText, "25 C"); }},
         {"block remark", UltraID, 0x164A, BytesOf({5}) + Remark("Desk"), 0x1648, BytesOf({5}),
          [] { EXPECT_EQ(SensorLogics[5].Remark, "Desk"); }},
-        {"universal switch record", UltraID, 0x164E, BytesOf({1}) + QByteArray(23, 'x'), 0x164C, BytesOf({1}),
-         [] { EXPECT_EQ(RecBufBytes(23), QByteArray(23, 'x')); }},
+        {"universal switch record", UltraID, 0x164E, BytesOf({201}) + QByteArray(23, 'x'), 0x164C, BytesOf({201}),
+         [] { EXPECT_EQ(RecBufBytes(24), BytesOf({201}) + QByteArray(23, 'x')); }},
         {"condition block", UltraID, 0x1652, BytesOf({6}) + QByteArray(23, char(3)) + QByteArray(9, '\0'), 0x1650,
          BytesOf({6}), [] { EXPECT_EQ(SensorLogics[6].Conditions[0], 3); }},
         {"target of list 30", UltraID, 0x1656, BytesOf({30, 20, 85, 1, 9, 4, 5, 6, 7}), 0x1654, BytesOf({30, 20}),
@@ -170,6 +171,32 @@ TEST_F(SensorsHBusTest, TheUltrasonicSensorKeepsWhatItIsSentAndReadsItBack)
         {"universal switch state", UltraID, 0, {}, 0xE018, BytesOf({249}),
          [] { EXPECT_EQ(UniversalSwitchStatus, 0); }, [] { UniversalSwitchStatus = 7; }},
     });
+}
+
+TEST_F(SensorsHBusTest, TheUltrasonicSensorRefusesBlocksListsAndSwitchesItDoesNotHave)
+{
+    const std::map<QByteArray, QByteArray> before = ultra->Memory;
+    const std::pair<quint16, QByteArray> requests[] = {
+        {0x1648, BytesOf({25})},
+        {0x164A, BytesOf({0}) + Remark("Nowhere")},
+        {0x1650, BytesOf({25})},
+        {0x1652, BytesOf({0}) + QByteArray(32, '\0')},
+        {0x1654, BytesOf({49, 1})},
+        {0x1654, BytesOf({1, 21})},
+        {0x1656, BytesOf({49, 1, 85, 1, 9, 4, 5, 6, 7})},
+        {0x164C, BytesOf({200})},
+        {0x164E, BytesOf({249}) + QByteArray(23, 'x')},
+    };
+    for (const auto& [op, payload] : requests) {
+        SCOPED_TRACE(op);
+        EXPECT_FALSE(Send(UltraID, op, payload));
+    }
+    EXPECT_EQ(ultra->Memory, before) << "nothing refused is kept";
+    TestMessages().Messages.clear();
+
+    // A switch never written: its number, a blank remark, no automatic switch-off, one second.
+    EXPECT_TRUE(Send(UltraID, 0x164C, BytesOf({220})));
+    EXPECT_EQ(RecBufBytes(24), BytesOf({220}) + QByteArray(20, ' ') + BytesOf({0, 0, 1}));
 }
 
 TEST_F(SensorsHBusTest, IRCodesAreStoredNamedCountedListedAndCleared)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -222,6 +223,73 @@ TRules IRCodeRules()
     };
 }
 
+// ---- The ultrasonic sensor's logic blocks -------------------------------------------------------------------
+
+constexpr int UltrasonicFirstSwitch = 201;
+constexpr int UltrasonicLastSwitch = 248;
+constexpr int UltrasonicBlocks = 24;
+constexpr int UltrasonicTargetLists = 48;
+constexpr int UltrasonicTargetSlots = 20;
+
+bool InRange(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
+
+// A universal switch record is kept whole (number, remark, automatic switch-off, delay) and read back whole;
+// a switch never written has a blank remark, no automatic switch-off and a delay of 1 s.
+TSimRule UltrasonicSwitchRecordRead()
+{
+    return {.Request = 0x164C,
+            .Reply = 0x164D,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray key = SimFitted(PayloadOf(request), 1, '\0');
+                const QByteArray fresh = key + QByteArray(20, ' ') + BytesOf({0, 0, 1});
+                return Done + SimFitted(SimStoredOr(device, "switchrecord" + key, fresh), 24, '\0');
+            }};
+}
+
+TSimRule UltrasonicSwitchRecordWrite()
+{
+    return {.Request = 0x164E,
+            .Reply = 0x164F,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                if (device.RefuseWrites)
+                    return QByteArray(1, char(SimRefused));
+                const QByteArray payload = PayloadOf(request);
+                device.Memory["switchrecord" + SimFitted(payload, 1, '\0')] = SimFitted(payload, 24, '\0');
+                return Done;
+            }};
+}
+
+// The sensor keeps 24 blocks, 48 target lists of 20 targets and the switches 201..248: a request about any
+// other is refused and changes nothing.
+void KeepLogicItemsInRange(TRules& rules)
+{
+    const auto block = [](const QByteArray& p) { return InRange(ByteAt(p, 0), 1, UltrasonicBlocks); };
+    const auto target = [](const QByteArray& p) {
+        return InRange(ByteAt(p, 0), 1, UltrasonicTargetLists) && InRange(ByteAt(p, 1), 1, UltrasonicTargetSlots);
+    };
+    const auto switchNo = [](const QByteArray& p) {
+        return InRange(ByteAt(p, 0), UltrasonicFirstSwitch, UltrasonicLastSwitch);
+    };
+    const std::map<quint16, std::function<bool(const QByteArray&)>> checks = {
+        {0x1648, block},  {0x164A, block},  {0x1650, block},    {0x1652, block},
+        {0x1654, target}, {0x1656, target}, {0x164C, switchNo}, {0x164E, switchNo},
+    };
+    for (TSimRule& rule : rules) {
+        const auto check = checks.find(rule.Request);
+        if (check == checks.end())
+            continue;
+        rule.Build = [inRange = check->second, build = rule.Build](TSimDevice& device,
+                                                                  const TFrameView& request) -> std::optional<QByteArray> {
+            if (!inRange(PayloadOf(request)))
+                return QByteArray(1, char(SimRefused));
+            return build(device, request);
+        };
+    }
+}
+
 TRules UltrasonicSensorRules()
 {
     TRules rules;
@@ -229,7 +297,6 @@ TRules UltrasonicSensorRules()
         {.Read = 0x1641, .Write = 0x1643, .Slot = "compensation", .DataBytes = 2},
         {.Read = 0x1648, .Write = 0x164A, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
          .EchoKey = true, .Fill = ' '},
-        {.Read = 0x164C, .Write = 0x164E, .Slot = "switchrecord", .KeyBytes = 1, .DataBytes = 24, .Fill = ' '},
         {.Read = 0x1650, .Write = 0x1652, .Slot = "conditions", .KeyBytes = 1, .DataBytes = 23, .EchoKey = true},
         {.Read = 0x1654, .Write = 0x1656, .Slot = "target", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
         {.Read = 0x165A, .Write = 0x165C, .Slot = "valid", .DataBytes = 24},
@@ -253,6 +320,9 @@ TRules UltrasonicSensorRules()
     rules.push_back(FixedRead(0x1645, "live", 0, BytesOf({45, 0x01, 0x2C, 1, 0, 1, 0})));
     rules.push_back(UltrasonicSettingsRead());
     rules.push_back(UniversalSwitchRead());
+    rules.push_back(UltrasonicSwitchRecordRead());
+    rules.push_back(UltrasonicSwitchRecordWrite());
+    KeepLogicItemsInRange(rules);
     const TRules codes = IRCodeRules();
     rules.insert(rules.end(), codes.begin(), codes.end());
     return rules;
