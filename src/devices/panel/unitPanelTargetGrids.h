@@ -1,6 +1,7 @@
 #pragma once
 // What the panel family's target grids share (the wall-panel key page and the DMX input channel page): the
-// check of a typed range of target numbers and the copy of a grid's rows for the control-target editor.
+// check of a typed range of target numbers (the grids' rows go to the control-target editor through
+// GridRowTexts and TakeGridRowTexts of ui/zanGridHelpers).
 
 #include "mainwindow/zanTargetEditorLinks.h"
 
@@ -15,7 +16,3 @@ TTargetRangeCheck CheckTargetRange(const QString& fromText, const QString& toTex
 // The message of a refused range (frmPanel/03316, 03317 with "%" as `last`, 03318); empty for the others.
 QString TargetRangeMessage(TTargetRangeCheck check, int last);
 
-// Every row of the grid from the titles on, each from column 0; and rows back (rows[0] into row 1, cell i into
-// column columns[i], as far as the grid has rows).
-TTargetGridRows GridRowTexts(const TZanStringGrid* grid);
-void TakeGridRowTexts(TZanStringGrid* grid, const TTargetGridRows& rows, const QList<int>& columns);

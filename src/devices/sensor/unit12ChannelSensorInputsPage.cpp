@@ -18,7 +18,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"
-#include "ui/zanGridRowTexts.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -540,7 +540,7 @@ QList<QStringList> T12ChannelSensorInputsPage::ObjectGridRows() const
 
 void T12ChannelSensorInputsPage::TakeObjectGridRows(const QList<QStringList>& rows, const QList<int>& columns)
 {
-    SetGridRowTexts(strgrdObject, rows, columns);
+    TakeGridRowTexts(strgrdObject, rows, columns);
 }
 
 QList<QStringList> T12ChannelSensorInputsPage::InputGridRows() const

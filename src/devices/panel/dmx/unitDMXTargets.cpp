@@ -17,6 +17,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanBusToolHelpers.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
