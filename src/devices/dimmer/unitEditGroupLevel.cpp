@@ -359,8 +359,13 @@ bool TfrmEditGroupLevel::SaveGroup(int row)
     const int record = RecordIndexOf(strgrdGroup->Cells(GroupCol, row).trimmed().toInt());
     if (record < 0 || record >= GroupChannels)
         return true;   // a row without a group of the module has nothing to send
-    const auto [riseMinutes, riseSeconds] = TimeOfText(strgrdGroup->Cells(int(TTimeColumn::Rise), row));
-    const auto [fallMinutes, fallSeconds] = TimeOfText(strgrdGroup->Cells(int(TTimeColumn::Fall), row));
+    // Plain values: the transaction below captures them.
+    const std::pair<int, int> riseTime = TimeOfText(strgrdGroup->Cells(int(TTimeColumn::Rise), row));
+    const std::pair<int, int> fallTime = TimeOfText(strgrdGroup->Cells(int(TTimeColumn::Fall), row));
+    const int riseMinutes = riseTime.first;
+    const int riseSeconds = riseTime.second;
+    const int fallMinutes = fallTime.first;
+    const int fallSeconds = fallTime.second;
     const auto levels = ReadQueRows(QStringLiteral("select ChnsIndex,QtyBright from tmp96ChannelDMXBrightTMP where "
                                                    "DIndex=? and GroupIndex=? order by ChnsIndex"),
                                     {DIndexParam(TmpDIndex), record});

@@ -1,5 +1,7 @@
 #include "devices/panel/unitPanelDevicePage.h"
 
+#include "devices/panel/unitPanelDevicePageKit.h"
+
 #include "comm/zanAddressRequests.h"
 #include "comm/zanMACRequests.h"
 #include "comm/zanNetInfoRequests.h"
@@ -515,13 +517,7 @@ void TPanelDevicePage::pomnuitemRefleshDeviceClick()
     const TWaitCursor hourglass;
     host_.SetCtrlsEnable(PanelDevicePage, false);
     try {
-        const std::optional<TPanelDeviceText> panel = ParsePanelDeviceText(text);
-        const bool cleared =
-            !panel || host_.State().PanelWayOfData != TWayOfData::Device
-            || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedLevel=0,"
-                                      " IsHadUpdatedRemark=0 where SubNetID=? and DeviceID=?"),
-                       {panel->SubNetID, panel->DeviceID});
-        if (cleared)
+        if (ForgetDeviceHeaderReads(text, host_.State().PanelWayOfData == TWayOfData::Device))
             cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.pomnuitemRefleshDeviceClick)"));

@@ -53,3 +53,12 @@ QString ChooseNewAddressItem(QComboBox* devices, quint8 newSubNetID, quint8 newD
     devices->setCurrentIndex(index);
     return item;
 }
+
+bool ForgetDeviceHeaderReads(const QString& deviceText, bool deviceWay)
+{
+    const std::optional<TPanelDeviceText> device = ParsePanelDeviceText(deviceText);
+    return !device || !deviceWay
+           || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedLevel=0,"
+                                     " IsHadUpdatedRemark=0 where SubNetID=? and DeviceID=?"),
+                      {device->SubNetID, device->DeviceID});
+}

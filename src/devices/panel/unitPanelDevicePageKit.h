@@ -24,6 +24,10 @@ bool MoveStoredDeviceAddress(quint8 oldSubNetID, quint8 oldDeviceID, quint8 newS
 // names the old address). Gives the item's text.
 QString ChooseNewAddressItem(QComboBox* devices, quint8 newSubNetID, quint8 newDeviceID, const QString& model);
 
+// The device page's refresh: in the device way the working row of the listed device ("SubNetID-DeviceID-Model")
+// forgets its remark, MAC and levels, so that choosing the device reads them again. False when that failed.
+bool ForgetDeviceHeaderReads(const QString& deviceText, bool deviceWay);
+
 // The main window's stored-device dialog of that name, handed its context by `receive` and shown modally;
 // "not available yet" while it is not registered. An error is shown with `errorTag`.
 template <typename TDialog>

@@ -4,6 +4,7 @@
 
 #include "comm/zanMACRequests.h"
 #include "comm/zanRemarkRequests.h"
+#include "devices/panel/unitPanelDevicePageKit.h"
 #include "devices/panel/unitPanelPage.h"
 #include "devices/panel/zanPanelSettingsRequests.h"
 #include "foundation/zanConvert.h"
@@ -378,13 +379,7 @@ void TDMXDevicePage::pomnuitemRefleshDeviceClick()
     const TWaitCursor hourglass;
     host_.SetCtrlsEnable(DMXDevicePage, false);
     try {
-        const std::optional<TPanelDeviceText> module = ParsePanelDeviceText(text);
-        const bool cleared =
-            !module || host_.State().DMXWayOfData != TWayOfData::Device
-            || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedLevel=0,"
-                                      " IsHadUpdatedRemark=0 where SubNetID=? and DeviceID=?"),
-                       {module->SubNetID, module->DeviceID});
-        if (cleared)
+        if (ForgetDeviceHeaderReads(text, host_.State().DMXWayOfData == TWayOfData::Device))
             cboDeviceInDeviceClick();
     } catch (...) {
         // Swallowed: the page stays as it was.
