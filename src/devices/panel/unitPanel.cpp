@@ -18,6 +18,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
@@ -333,20 +334,7 @@ QString TfrmPanel::Caption() const
 
 void TfrmPanel::closeEvent(QCloseEvent* event)
 {
-    if (IsAppClosing) {
-        // The program ends: every wait returns at once. A page still inside its handler keeps the window object
-        // until the program has gone.
-        if (IsBusy())
-            setAttribute(Qt::WA_DeleteOnClose, false);
-        event->accept();
-        return;
-    }
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    event->accept();
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
 }
 
 // ---- Panel pictures -------------------------------------------------------------------------------------------------
