@@ -17,7 +17,9 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanBusToolHelpers.h"
+#include "ui/zanDisabledWhile.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -47,27 +49,6 @@ int ChannelOfText(const QString& text)
     const int channel = text.trimmed().toInt(&ok);
     return ok ? channel : 0;
 }
-
-// Re-enables what the load disabled, however it ends.
-class TRangeLoadGuard {
-public:
-    TRangeLoadGuard(QWidget* group, QWidget* button) : group_(group), button_(button)
-    {
-        group_->setEnabled(false);
-        button_->setEnabled(false);
-    }
-    ~TRangeLoadGuard()
-    {
-        group_->setEnabled(true);
-        button_->setEnabled(true);
-    }
-    TRangeLoadGuard(const TRangeLoadGuard&) = delete;
-    TRangeLoadGuard& operator=(const TRangeLoadGuard&) = delete;
-
-private:
-    QWidget* group_;
-    QWidget* button_;
-};
 
 } // namespace
 
@@ -246,15 +227,15 @@ void TfrmEditChnsDistributeTable::LoadRange()
     const QString dIndex = WorkingDIndex(true);
     if (dIndex.isEmpty())
         return;
-    for (int row = 1; row <= LastDataRow(); ++row)
-        strgrdChns->SetCells(OutputCol, row, QString()), strgrdChns->SetCells(ChannelCol, row, QString());
+    ClearGridCells(strgrdChns);
     const auto [first, last] = *range;
     if (last < first) {
         ShowMessageBox(GetLanguageText("frmEditChnsDistributeTable", "03155"), windowTitle());
         return;
     }
     const TWaitCursor hourglass;
-    const TRangeLoadGuard guard(grpInputDimmer, bitbtnOk);
+    const TDisabledWhile<QWidget> rangeOff(grpInputDimmer);
+    const TDisabledWhile<QWidget> loadOff(bitbtnOk);
     strgrdChns->SetRowCount(last - first + 2);
     if (!FillFromWorkingTable(dIndex, first, last))
         ReadRangeFromDevice(dIndex, first, last);
