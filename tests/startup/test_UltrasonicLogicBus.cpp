@@ -69,6 +69,8 @@ protected:
     {
         bool saved = false;
         WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
+            // The row is typed into the grid, not into the cell editors: a save commits the shown editors' texts.
+            editor.HideParamWidgets();
             TZanStringGrid* grid = editor.strgrdMember;
             const QStringList cells{"1", QString::number(device), GetGroupMemberTypeNoteFrmGroupMemberType(0), "1",
                                     "2", "N/A"};
