@@ -288,7 +288,7 @@ void ConnectMainMenuActions(TfrmMainZanVelmora* main)
         Connect(main, action.Item, [main, action] { RunAction(action, main); });
 
     Connect(main, "mnuitemSensorLinearity", [] {
-        OpenSensorWindow("frmSensorLinearity", MenuDevice(15, false), "TfrmMain.mnuitemSensorLinearityClick");
+        OpenSensorWindow("frmSensorLinearity", MenuDevice(15), "TfrmMain.mnuitemSensorLinearityClick");
     });
     Connect(main, "mnuitemSensorOnOff", [] {
         OpenSensorWindow("frmSensorTouchPoint", MenuDevice(8, false), "TfrmMain.mnuitemOnOffSensorClick");

@@ -7,6 +7,7 @@
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unitRealyMode.h"
 #include "devices/sensor/unitSetMainSubTable.h"
+#include "devices/sensor/unitSensorLinearity.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/zanSensorReply.h"
@@ -26,6 +27,8 @@ void RegisterSensorFamily()
     RegisterReadyModeDialog();
     RegisterSetMainSubTableDialog();
     RegisterSetTimeDialog();
+    // The linear sensor editor (area 15).
+    RegisterSensorLinearityEditor();
     // The 12-channel sensor editor (area 16).
     Register12ChannelSensorEditor();
     // The multi-function sensor's editor (type 307 of area 30) and its air-quality dialog.

@@ -141,4 +141,9 @@ void AddSimDemoSensors(TSimBus& bus)
     PresetSimSensorInputs(
         bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01")),
         "Boiler");
+    // A linear sensor with its maximum level and eight blocks of 100 levels each, the last up to 20000.
+    TSimDevice& light = bus.AddDevice(2, 16, 91, QByteArrayLiteral("Daylight"), QByteArray::fromHex("5A56000000021001"));
+    for (quint8 block = 0; block < 8; ++block)
+        PresetSimSensorBlock(light, 1, block, quint16(block * 100));
+    PresetSimSensorCurLevel(light, 350);
 }

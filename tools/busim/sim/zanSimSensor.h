@@ -31,5 +31,5 @@ void RegisterSimSensorKinds();
 // sensor "Hall motion" (type 125) at 2/7, the security motion sensor "Corridor security" (type 132, somebody
 // present) at 2/8, the multi-function sensor "Lobby sensor" (type 307) at 2/9 and the
 // ultrasonic sensor "Office ultrasonic" (type 308) at 2/11, and the 12-channel sensors "Door keys" (type 114) at
-// 2/13 and "Boiler analog" (type 116) at 2/15.
+// 2/13 and "Boiler analog" (type 116) at 2/15, and the linear sensor "Daylight" (type 91) at 2/16.
 void AddSimDemoSensors(TSimBus& bus);

@@ -59,7 +59,10 @@ std::optional<QByteArray> TargetReadReply(TSimDevice& device, const TFrameView& 
     const bool isShort = HasShortTarget(device.DeviceType);
     if (payload.size() < (isShort ? 2 : 3))
         return std::nullopt;
-    const QByteArray asked = isShort ? QByteArray(1, '\0') + payload.left(2) : payload.left(3);
+    // The short read names no sensor type: the answer carries the one the sensor keeps, as its block replies do.
+    const QByteArray asked =
+        isShort ? ItemOr(device, QByteArrayLiteral("sensortype"), BytesOf({1})).left(1) + payload.left(2)
+                : payload.left(3);
     const QByteArray unwritten = asked + QByteArray((isShort ? ShortTargetBytes : TargetBytes) - 3, '\0');
     return ItemOr(device, TargetSlot + TargetKey(device.DeviceType, quint8(asked[0]), quint8(asked[1]),
                                                  quint8(asked[2])),

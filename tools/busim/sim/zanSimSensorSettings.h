@@ -7,7 +7,7 @@
 //   type (... parameters, run time, kind) -> 0xD80B [the record, F8]; a record of the other length gets no
 //   answer. 0xD814 [block, object] (80, 81) or [sensor type, block, object] -> 0xD815 [the record] (an unwritten
 //   target: the key and zeros). Types 80 and 81 keep one target per block and object, as their read names no
-//   sensor type;
+//   sensor type; an unwritten one answers with the sensor type of the block replies;
 // - the motion mode 0xD936 / 0xD930 -> 0xD931 ("motionmode");
 // - the master/slave table, rows 0-15: 0xD95C [row, valid, sub-net, device] / 0xD95E [row] -> 0xD95F [row, valid,
 //   sub-net, device] (zeros until written; rows above 15 get no answer);
