@@ -253,7 +253,7 @@ TEST_F(MenuActions, ASensorWindowEmptiesTheSensorRowsOnlyWhenItIsBuilt)
     TfrmStandIn* window = StandIns("frmSensorLinearity")[0];
     EXPECT_FALSE(HasRows("select DIndex from tmpSensorTypeInfo"));
     ASSERT_EQ(window->Received.size(), 1u);
-    EXPECT_FALSE(window->Received[0].FromDevice) << "the sensor windows start from the project";
+    EXPECT_TRUE(window->Received[0].FromDevice) << "the linear sensor window's entry gets way 0";
 
     ASSERT_TRUE(ExecSQL("insert into tmpSensorTypeInfo (DIndex) values (2)"));
     window->showMinimized();

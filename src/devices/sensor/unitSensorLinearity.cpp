@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -46,6 +47,7 @@ TfrmSensorLinearity::TfrmSensorLinearity(QWidget* owner) : TZanFormOf<QWidget>(o
         button->setAutoDefault(false);
 
     CreateForm();
+    tabsheetConfig->LayOutGrids();
     SetFormIcon(this, LinearSensorDeviceArea);
     FillDeviceLists();
     SetPageEnabled(TLinearPage::Device, true);
@@ -70,6 +72,13 @@ void TfrmSensorLinearity::SetFormCaptions()
     pageSensor->setTabText(pageSensor->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
     tabsheetConfig->SetCaptions();
+}
+
+void TfrmSensorLinearity::showEvent(QShowEvent* event)
+{
+    // The skin's header font is known once the window is shown: the columns are fitted to it then.
+    TZanFormOf<QWidget>::showEvent(event);
+    tabsheetConfig->LayOutGrids();
 }
 
 void TfrmSensorLinearity::closeEvent(QCloseEvent* event)

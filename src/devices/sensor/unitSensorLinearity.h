@@ -79,6 +79,7 @@ public:
 protected:
     void SetFormCaptions() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FillDeviceLists();

@@ -18,6 +18,7 @@
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
@@ -29,12 +30,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -162,9 +165,17 @@ void TSensorLinearityConfigPage::SetCaptions()
         GetLanguageText("frmSensorTouchPoint", "03319")};
     for (int col = 1; col < ObjectCols; ++col)
         strgrdObject->SetCells(col, 0, objectHeads[col - 1]);
-    LayOutGridColumns(strgrdBlock, {0.3, 0.68});
-    LayOutGridColumns(strgrdObject, {0.15, 0.15, 0.15, 0.15, 0.15, 0.2, 0.2});
     pomnuitemRefreshInConfig->setText(GetLanguageText("public", "99830"));
+}
+
+void TSensorLinearityConfigPage::LayOutGrids()
+{
+    LayOutGridColumns(strgrdBlock, {0.3, 0.68});
+    LayOutGridColumns(strgrdObject, {0.1, 0.12, 0.12, 0.14, 0.17, 0.17, 0.18});
+    // The object grid scrolls sideways rather than cut a caption.
+    for (TZanStringGrid* grid : {strgrdBlock, strgrdObject})
+        for (int col = 1; col < grid->columnCount(); ++col)
+            grid->SetColWidths(col, std::max(grid->ColWidths(col), HeaderCaptionWidth(grid->horizontalHeader(), col)));
 }
 
 void TSensorLinearityConfigPage::ClearObjectGrid()

@@ -32,6 +32,8 @@ public:
     void SetEnabled(bool on);
     // Grid heads and column widths.
     void SetCaptions();
+    // The grids' columns as shares of their width, once the layout file has sized them.
+    void LayOutGrids();
 
     // The reading sequence of the chosen device: sensor type, maximum level, blocks, then the current block's
     // objects. A read that fails ends it (the request has said why).

@@ -132,11 +132,11 @@ TEST_F(SimSensorsTest, SecurityMotionSensorsKeepTheirItemRecordAndRemarkAndRepor
     EXPECT_EQ(AnswerPayload(bus, 2, 11, 0xDB0A, BytesOf({3})), QByteArray(20, ' ') + char(3));
 }
 
-TEST_F(SimSensorsTest, TheDemoHasADryContactTwoMotionAMultiFunctionAnUltrasonicAndTwo12ChannelSensors)
+TEST_F(SimSensorsTest, TheDemoHasADryContactTwoMotionAMultiFunctionAnUltrasonicTwo12ChannelAndALinearSensor)
 {
     TSimBus bus;
     AddSimDemoSensors(bus);
-    ASSERT_EQ(bus.Devices().size(), 7u);
+    ASSERT_EQ(bus.Devices().size(), 8u);
     EXPECT_EQ(bus.FindDevice(2, 13)->DeviceType, 114);
     EXPECT_EQ(bus.FindDevice(2, 15)->DeviceType, 116);
     EXPECT_EQ(bus.FindDevice(2, 5)->DeviceType, 80);
@@ -144,6 +144,7 @@ TEST_F(SimSensorsTest, TheDemoHasADryContactTwoMotionAMultiFunctionAnUltrasonicA
     EXPECT_EQ(bus.FindDevice(2, 8)->DeviceType, 132);
     EXPECT_EQ(bus.FindDevice(2, 9)->DeviceType, 307);
     EXPECT_EQ(bus.FindDevice(2, 11)->DeviceType, 308);
+    EXPECT_EQ(bus.FindDevice(2, 16)->DeviceType, 91);
 }
 
 } // namespace

@@ -32,10 +32,10 @@ TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
     LanguageType = 1;
     TOpenSearchWindow search;
 
-    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 7; })),
+    EXPECT_EQ(RunBusRequest(BroadcastSearch(3000, [] { return ListedDevices().size() == 8; })),
               TWaitOutcome::Replied);
     std::vector<TListedDevice> found = ListedDevices();
-    ASSERT_EQ(found.size(), 7u);
+    ASSERT_EQ(found.size(), 8u);
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.DeviceID < b.DeviceID; });
     EXPECT_EQ(found[0].DeviceType, 80);
     EXPECT_EQ(found[0].Model, QStringLiteral("Dry contact sensor 4ch"));
@@ -54,6 +54,8 @@ TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
     EXPECT_EQ(found[5].DeviceType, 114);
     EXPECT_EQ(found[6].DeviceType, 116);
     EXPECT_EQ(found[6].Remark, QStringLiteral("Boiler analog"));
+    EXPECT_EQ(found[7].DeviceType, 91);
+    EXPECT_EQ(found[7].Remark, QStringLiteral("Daylight"));
 }
 
 } // namespace
