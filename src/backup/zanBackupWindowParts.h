@@ -19,6 +19,10 @@ inline const QList<int> BackupRestoreAreas = {1, 2, 6, 7, 8, 13, 15, 16, 17, 22,
 // Fills each combo with the offered kinds in the language of the run (the area as item data); none is chosen.
 void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos);
 
+// Fills the combo with every device kind but 10 (the kinds of the download windows) in the language of the run,
+// the area as item data; none is chosen.
+void FillDownloadAreaCombo(QComboBox* combo);
+
 // Fills the device list with the working devices of the kind chosen in `area` with their remarks; none is chosen.
 void FillDevicesOfArea(const QComboBox* area, QComboBox* devices);
 
