@@ -250,6 +250,7 @@ void TfrmPanel::pagePanelChange()
 
 void TfrmPanel::EnterDevicePage()
 {
+    ForgetAirPageReadMarks();
     SetCtrlsEnable(PanelDevicePage, false);
     if (state_.DeviceType == 75)
         tabsheetKeyFun->bitbtnEditCloseDelay->hide();
@@ -335,6 +336,8 @@ QString TfrmPanel::Caption() const
 void TfrmPanel::closeEvent(QCloseEvent* event)
 {
     CloseUnlessBusy(this, event, IsBusy(), Caption());
+    if (event->isAccepted())
+        tabAirFun->FormCloseQuery();
 }
 
 // ---- Panel pictures -------------------------------------------------------------------------------------------------
