@@ -177,7 +177,7 @@ TEST_F(TPanelAirPageTest, RereadForgetsConnectionsOneToFourOnly)
 TEST_F(TPanelAirPageTest, DehumidifyingForcesTheLowFanSpeedOnTheLongPanels)
 {
     // Two fan speeds only (auto, high): low is not in the panel's list.
-    Panel(LongPanel).Memory["aircontrol"] = QByteArray::fromHex("020001000000050001020304");
+    Panel(LongPanel).Memory["aircontrol"] = QByteArray::fromHex("0200010000050001020304");
     Panel(LongPanel).Memory["airmode"] = QByteArray::fromHex("01" "18" "01" "00" "17" "14" "00" "15" "16" "00");
     TPanelAirPage* page = EnterAir(LongPanel);
     ASSERT_EQ(page->cboWindSpeed->count(), 2);
