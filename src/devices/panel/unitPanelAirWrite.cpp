@@ -344,5 +344,6 @@ void TPanelAirPage::FormCloseQuery()
     ClearTmpAirObjInfo(host_.State().PanelDIndex);
     ExecSQL(QStringLiteral("delete from tmpKeyFun"));
     ExecSQL(QStringLiteral("delete from tmpKey"));
+    host_.State().ConnPicFiles.fill(QString());
     ResetAirBaseReadFlags();
 }
