@@ -9,6 +9,7 @@
 #include "devices/panel/unitPanelNetInfoBox.h"
 #include "devices/panel/unitPanelBasicPage.h"
 #include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelPictureSheet.h"
 #include "devices/panel/unitPanelRadioPage.h"
 #include "devices/panel/unitPanelThermostatPage.h"
 #include "devices/panel/zanPanelPicture.h"
@@ -78,6 +79,8 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
+    tabBasicSetting->picSheet->PlaceImages();
+    tabTh->PlaceIcons();
     tabRadio->LayOutGrid();
     tabsheetKeyFun->InitKeyGrid();
     tabsheetKeyFun->InitKeyFunGrids();

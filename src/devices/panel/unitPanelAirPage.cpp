@@ -84,9 +84,9 @@ TPanelAirPage::TPanelAirPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
 
     gbBase = NewControl<QGroupBox>("gbBase", this);
     chAirStateInBase = NewControl<QCheckBox>("chAirStateInBase", gbBase);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", gbBase);
+    lblBaseSubNetID = NewControl<QLabel>("lblBaseSubNetID", gbBase);
     editSubNetID = NewByteBox("editSubNetID", gbBase);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", gbBase);
+    lblBaseDeviceID = NewControl<QLabel>("lblBaseDeviceID", gbBase);
     editDeviceID = NewByteBox("editDeviceID", gbBase);
     lblTbTem = NewControl<QLabel>("lblTbTem", gbBase);
     TbTem = NewControl<QSlider>("TbTem", gbBase);

@@ -90,9 +90,9 @@ public:
 
     QGroupBox* gbBase;
     QCheckBox* chAirStateInBase;
-    QLabel* lblSubNetID;
+    QLabel* lblBaseSubNetID;
     QLineEdit* editSubNetID;
-    QLabel* lblDeviceID;
+    QLabel* lblBaseDeviceID;
     QLineEdit* editDeviceID;
     QLabel* lblTbTem;
     QSlider* TbTem;

@@ -360,16 +360,18 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
     } else {
         QStringList labels;
         if (type == 2)
-            labels = {QStringLiteral("00010"), QStringLiteral("00011"), QStringLiteral("00012"), QStringLiteral("00013")};
+            labels = {GetLanguageText("frmNewAirSet", "00010"), GetLanguageText("frmNewAirSet", "00011"),
+                      GetLanguageText("frmNewAirSet", "00012"), GetLanguageText("frmNewAirSet", "00013")};
         else if (type == 3)
-            labels = {QStringLiteral("00007"), QStringLiteral("00008"), QStringLiteral("00009"), QStringLiteral("00010")};
+            labels = {GetLanguageText("frmNewAirSet", "00007"), GetLanguageText("frmNewAirSet", "00008"),
+                      GetLanguageText("frmNewAirSet", "00009"), GetLanguageText("frmNewAirSet", "00010")};
         else if (type == 4 || type == 8)
-            labels = {QStringLiteral("00023"), QStringLiteral("00022")};
+            labels = {GetLanguageText("frmNewAirSet", "00023"), GetLanguageText("frmNewAirSet", "00022")};
         if (type == 3 && IsLongHVACPanel(state.DeviceType))
-            labels << QStringLiteral("00118");
+            labels << GetLanguageText("frmNewAirSet", "00118");
         strgrd->SetRowCount(int(labels.size()) + 1);
         for (int r = 1; r <= labels.size(); ++r)
-            strgrd->SetCells(0, r, GetLanguageText("frmNewAirSet", labels[r - 1]));
+            strgrd->SetCells(0, r, labels[r - 1]);
     }
     ClearGridCells(strgrd);
     QSqlQuery query(PublicConnection);
@@ -389,35 +391,35 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
         strgrd->SetCells(4, r, GetKeyFunTypeNoteFrmKeyFunType(quint8(kind)));
         const QString p1 = QString::number(field(4));
         const QString p2 = QString::number(field(5));
-        const auto titled = [](const QString& value, const char* section, const char* key) {
-            return QStringLiteral("%1(%2)").arg(value, GetLanguageText(section, key));
+        const auto titled = [](const QString& value, const QString& title) {
+            return QStringLiteral("%1(%2)").arg(value, title);
         };
         QString c5 = p1, c6 = p2, c7 = QStringLiteral("N/A");
         switch (kind) {
         case 0x55:
-            c5 = titled(p1, "public", "99840");
-            c6 = titled(p2, "public", "99841");
+            c5 = titled(p1, GetLanguageText("public", "99840"));
+            c6 = titled(p2, GetLanguageText("public", "99841"));
             break;
         case 0x58:
-            c5 = titled(p1, "public", "99843");
-            c6 = titled(GetUniversalSwitchStatusNoteFrmID(quint8(field(5))), "public", "99844");
+            c5 = titled(p1, GetLanguageText("public", "99843"));
+            c6 = titled(GetUniversalSwitchStatusNoteFrmID(quint8(field(5))), GetLanguageText("public", "99844"));
             break;
         case 0x59:
-            c5 = titled(p1, "public", "99912");
-            c6 = titled(p2, "frmQueControl", "00647");
+            c5 = titled(p1, GetLanguageText("public", "99912"));
+            c6 = titled(p2, GetLanguageText("frmQueControl", "00647"));
             c7 = MinutesAndSeconds(field(6) * 256 + field(7));
             break;
         case 0x5D:
-            c5 = titled(p1, "frmPanel", "03350");
-            c6 = titled(p2, "frmPanel", "03351");
+            c5 = titled(p1, GetLanguageText("frmPanel", "03350"));
+            c6 = titled(p2, GetLanguageText("frmPanel", "03351"));
             note.clear();
             GetNoteFrmIDInTable(QStringLiteral("tmpSentCount"), quint8(field(6)), note);
-            c7 = titled(note.trimmed(), "frmPanel", "03352");
+            c7 = titled(note.trimmed(), GetLanguageText("frmPanel", "03352"));
             break;
         case 0x60:
-            c5 = titled(p1, "frmPanel", "03350");
-            c6 = titled(p2, "frmPanel", "03351");
-            c7 = titled(QString::number(field(6)), "frmPanel", "03360");
+            c5 = titled(p1, GetLanguageText("frmPanel", "03350"));
+            c6 = titled(p2, GetLanguageText("frmPanel", "03351"));
+            c7 = titled(QString::number(field(6)), GetLanguageText("frmPanel", "03360"));
             break;
         default:
             break;

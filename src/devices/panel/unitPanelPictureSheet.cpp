@@ -105,6 +105,16 @@ TPanelPictureSheet::TPanelPictureSheet(IPanelEditorHost& host, QWidget* sheet) :
     connect(btnSaveForMulu, &QPushButton::clicked, this, [this] { btnSaveForMuluClick(); });
 }
 
+void TPanelPictureSheet::PlaceImages()
+{
+    const int left = btnSendConnBmp[0]->x() - 100;
+    for (int k = 1; k <= PictureCount; ++k) {
+        const QWidget* row = k <= MenuSlots ? static_cast<QWidget*>(cboMulu[std::size_t(k - 1)])
+                                            : (k == 6 ? lbReturnMain : lbUnlock);
+        imBmpConn[std::size_t(k - 1)]->setGeometry(left, row->y() - 4, PictureWidth, PictureHeight);
+    }
+}
+
 bool TPanelPictureSheet::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)

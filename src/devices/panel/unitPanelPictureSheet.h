@@ -32,6 +32,9 @@ public:
 
     TPanelPictureSheet(IPanelEditorHost& host, QWidget* sheet);
 
+    // Each picture 4 pixels above its row's list or label, 100 pixels left of its send button (the layout file
+    // places the rows; the pictures follow them).
+    void PlaceImages();
     // The menu page lists in the window's language.
     void FillMenuPageLists();
     // The menu pages as the panel's reply left them in the page flags.

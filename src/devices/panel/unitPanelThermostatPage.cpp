@@ -300,6 +300,19 @@ void TPanelThermostatPage::Enter()
     cboDevInthClick();
 }
 
+void TPanelThermostatPage::PlaceIcons()
+{
+    constexpr int ColumnStep = 230, RowStep = 42, PerColumn = 4;
+    for (int n = 0; n < Icons; ++n)
+        imBmpth[std::size_t(n)]->setGeometry(10 + (n / PerColumn) * ColumnStep, 24 + (n % PerColumn) * RowStep,
+                                             IconWidth, IconHeight);
+    constexpr int LabelColumn = 90;
+    asdThcmds->SetColWidths(0, LabelColumn);
+    const int each = (asdThcmds->width() - LabelColumn - 2 * asdThcmds->frameWidth()) / 4 - 1;
+    for (int col = 1; col <= 4; ++col)
+        asdThcmds->SetColWidths(col, each);
+}
+
 bool TPanelThermostatPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)

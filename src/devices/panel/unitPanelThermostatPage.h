@@ -31,6 +31,8 @@ public:
     void SetCaptions() override;
     // Chooses the window's panel in the list (and reads it) when the list shows another.
     void Enter() override;
+    // The icons in two columns of four inside their group, and the command grid's columns, once laid out.
+    void PlaceIcons();
     // The thermostat panels of the working tables (type 149 of the window's area).
     void FillDeviceList();
 
