@@ -81,6 +81,7 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     tabBasicSetting->FitSheets();
     tabBasicSetting->picSheet->PlaceImages();
     tabTh->PlaceIcons();
+    tabAirFun->LayOutObjectGrid();
     tabRadio->LayOutGrid();
     tabsheetKeyFun->InitKeyGrid();
     tabsheetKeyFun->InitKeyFunGrids();

@@ -230,6 +230,16 @@ void TPanelAirPage::SetCaptions()
         strgrd->SetCells(col, 0, titles[col]);
 }
 
+void TPanelAirPage::LayOutObjectGrid()
+{
+    constexpr int LabelColumn = 48;
+    constexpr double parts[] = {0.12, 0.12, 0.12, 0.2, 0.14, 0.14, 0.14};
+    strgrd->SetColWidths(0, LabelColumn);
+    const int rest = strgrd->width() - LabelColumn - 2 * strgrd->frameWidth() - 20;   // room for the scroll bar
+    for (int col = 1; col < ObjectGridColumns; ++col)
+        strgrd->SetColWidths(col, int(parts[col - 1] * rest));
+}
+
 void TPanelAirPage::ApplyDeviceType(quint16 deviceType)
 {
     TbTem->setRange(deviceType == 149 ? 2 : 5, deviceType == 149 ? 18 : 15);

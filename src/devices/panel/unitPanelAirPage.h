@@ -34,6 +34,9 @@ public:
     // hidden unless the key page's rule shows them for the panel's type.
     void SetControlsEnabled(int page, quint16 deviceType);
 
+    // The object grid's columns in the width the layout gave it.
+    void LayOutObjectGrid();
+
     // ---- Reading and showing -------------------------------------------------------------------------------
     // Reads and shows the whole page; every failed read ends it where it was.
     void ReadAirPage();

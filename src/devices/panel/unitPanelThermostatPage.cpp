@@ -307,6 +307,9 @@ void TPanelThermostatPage::PlaceIcons()
         imBmpth[std::size_t(n)]->setGeometry(10 + (n / PerColumn) * ColumnStep, 24 + (n % PerColumn) * RowStep,
                                              IconWidth, IconHeight);
     constexpr int LabelColumn = 90;
+    constexpr int RowHeight = 24;
+    for (int row = 0; row < asdThcmds->RowCount(); ++row)
+        asdThcmds->SetRowHeights(row, RowHeight);
     asdThcmds->SetColWidths(0, LabelColumn);
     const int each = (asdThcmds->width() - LabelColumn - 2 * asdThcmds->frameWidth()) / 4 - 1;
     for (int col = 1; col <= 4; ++col)
