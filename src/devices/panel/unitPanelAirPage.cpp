@@ -232,10 +232,10 @@ void TPanelAirPage::SetCaptions()
 
 void TPanelAirPage::LayOutObjectGrid()
 {
-    constexpr int LabelColumn = 48;
-    constexpr double parts[] = {0.12, 0.12, 0.12, 0.2, 0.14, 0.14, 0.14};
+    constexpr int LabelColumn = 40;
+    constexpr double parts[] = {0.08, 0.13, 0.13, 0.19, 0.15, 0.15, 0.15};
     strgrd->SetColWidths(0, LabelColumn);
-    const int rest = strgrd->width() - LabelColumn - 2 * strgrd->frameWidth() - 20;   // room for the scroll bar
+    const int rest = strgrd->width() - LabelColumn - 2 * strgrd->frameWidth();
     for (int col = 1; col < ObjectGridColumns; ++col)
         strgrd->SetColWidths(col, int(parts[col - 1] * rest));
 }
