@@ -127,3 +127,43 @@ public:
                                         quint8 keysPerPage, quint16 deviceType, const QString& model,
                                         const QString& dIndex) = 0;
 };
+
+// ---- Dialogs of the HVAC page and the key page's alarm clock ----------------------------------------------------
+
+inline constexpr const char* AirObjInfoFormName = "frmAirObjInfo";
+inline constexpr const char* AirOptionFor75FormName = "frmAirOptionFor75";
+inline constexpr const char* AirControlBmpFor75FormName = "frmAirControlBmpFor75";
+inline constexpr const char* ClocksettingFormName = "frmClocksetting";
+
+// One HVAC object of the panel (`row` the object grid's row, `objType` the object type 1..8); IsHadSaved tells,
+// once the dialog has closed, whether it wrote the object.
+class IAirObjInfoEntry {
+public:
+    virtual ~IAirObjInfoEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int row, quint16 deviceType,
+                                        quint8 objType) = 0;
+    virtual bool IsHadSaved() const = 0;
+};
+
+// The HVAC options of the panel; IsHadSaved as above.
+class IAirOptionFor75Entry {
+public:
+    virtual ~IAirOptionFor75Entry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    virtual bool IsHadSaved() const = 0;
+};
+
+// The HVAC page bitmaps of the panel.
+class IAirControlBmpFor75Entry {
+public:
+    virtual ~IAirControlBmpFor75Entry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+};
+
+// The alarm clocks of a key of the panel (`page` the key page shown, from 1); shown without waiting.
+class IClocksettingEntry {
+public:
+    virtual ~IClocksettingEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model, quint8 key,
+                                        quint8 page) = 0;
+};

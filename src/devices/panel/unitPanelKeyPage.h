@@ -127,6 +127,8 @@ public:
     void btnMutexClick();
     void btnMutexForWirelessClick();
     void btnRemoteClick();
+    // The alarm clocks of the chosen key (a dialog of its own, not modal).
+    void btnClockClick();
     void btnTestPanelClick();
     void popuSetStateClick();
     void popuAdjustSaveClick();
