@@ -17,16 +17,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSqlQuery>
 
 namespace {
 
 constexpr int RunBackPauseMs = 10;
-
-QString Text(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmDBToNet"), QString::fromLatin1(key));
-}
 
 } // namespace
 
@@ -47,6 +43,7 @@ TfrmDBToNet::TfrmDBToNet(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLit
     for (QPushButton* button : {bitbtnDownload, bitbtnCancel, bitbtnClose})
         button->setAutoDefault(false);
     CreateForm();
+    PlaceProgressUnder(probarLoadData, lblTitle);
 
     FillDownloadAreaCombo(cboDeviceArea);
     lblTitle->clear();
@@ -66,14 +63,7 @@ TfrmDBToNet::~TfrmDBToNet() = default;
 
 void TfrmDBToNet::SetFormCaptions()
 {
-    setWindowTitle(Text("03100"));
-    grpSelDevice->setTitle(Text("03101"));
-    lblDeviceArea->setText(Text("03102"));
-    lblDevice->setText(Text("03103"));
-    lblTitle->setText(Text("03105"));
-    bitbtnDownload->setText(Text("03106"));
-    bitbtnCancel->setText(Text("03107"));
-    bitbtnClose->setText(GetLanguageText("public", "99808"));
+    setWindowTitle(GetLanguageText("frmDBToNet", "03100"));
 }
 
 void TfrmDBToNet::cboDeviceAreaChange()
@@ -90,7 +80,7 @@ void TfrmDBToNet::cboDeviceAreaClick()
 bool TfrmDBToNet::cboDeviceDropDown()
 {
     if (cboDeviceArea->currentIndex() < 0) {
-        ShowMessageBox(Text("03115"), Caption());
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03115"), Caption());
         return false;
     }
     FillDeviceList();
@@ -136,7 +126,7 @@ bool TfrmDBToNet::IsDownloadCancelled()
         return false;
     if (!cancelShown_) {
         cancelShown_ = true;
-        lblTitle->setText(Text("03125"));
+        lblTitle->setText(GetLanguageText("frmDBToNet", "03125"));
         const QPointer<TfrmDBToNet> self(this);
         while (self && probarLoadData->value() > 0) {
             probarLoadData->setValue(probarLoadData->value() - 1);
@@ -144,7 +134,7 @@ bool TfrmDBToNet::IsDownloadCancelled()
         }
         if (!self)
             return true;
-        lblTitle->setText(Text("03126"));
+        lblTitle->setText(GetLanguageText("frmDBToNet", "03126"));
         bitbtnDownload->setEnabled(true);
         bitbtnCancel->setEnabled(false);
     }
@@ -168,14 +158,14 @@ void TfrmDBToNet::bitbtnDownloadClick()
     if (run_.IsRunning())
         return;
     if (cboDeviceArea->currentIndex() < 0) {
-        ShowMessageBox(Text("03111"), Caption());
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03111"), Caption());
         return;
     }
     if (cboDevice->currentIndex() < 0) {
-        ShowMessageBox(Text("03112"), Caption());
+        ShowMessageBox(GetLanguageText("frmDBToNet", "03112"), Caption());
         return;
     }
-    if (!AskYesNo(this, Text("03113"), Caption()))
+    if (!AskYesNo(this, GetLanguageText("frmDBToNet", "03113"), Caption()))
         return;
 
     const QString item = cboDevice->currentText();
@@ -203,10 +193,10 @@ void TfrmDBToNet::EndDownload(bool succeeded)
 {
     const bool wasCancelled = run_.TakeCancel();
     if (succeeded) {
-        lblTitle->setText(Text("03127"));
+        lblTitle->setText(GetLanguageText("frmDBToNet", "03127"));
         probarLoadData->setValue(probarLoadData->maximum());
     } else if (!wasCancelled) {
-        lblTitle->setText(Text("03128"));
+        lblTitle->setText(GetLanguageText("frmDBToNet", "03128"));
         probarLoadData->setValue(0);
         ShowMessageBox(lblTitle->text(), Caption());
     }
@@ -216,14 +206,20 @@ void TfrmDBToNet::EndDownload(bool succeeded)
 
 void TfrmDBToNet::bitbtnCancelClick()
 {
-    if (!IsDownloading() || !AskYesNo(this, Text("03114"), Caption()))
+    if (!IsDownloading() || !AskYesNo(this, GetLanguageText("frmDBToNet", "03114"), Caption()))
         return;
     run_.Cancel();
 }
 
 void TfrmDBToNet::closeEvent(QCloseEvent* event)
 {
-    if (!run_.MayClose(this, event, Text("03114"), Caption()))
+    if (!run_.MayClose(this, event, GetLanguageText("frmDBToNet", "03114"), Caption()))
         return;
     event->accept();
+}
+
+void TfrmDBToNet::showEvent(QShowEvent* event)
+{
+    PlaceProgressUnder(probarLoadData, lblTitle);
+    TZanFormOf<QWidget>::showEvent(event);
 }

@@ -16,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QShowEvent;
 class QPushButton;
 class TDropDownCombo;
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     void SetFormCaptions() override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

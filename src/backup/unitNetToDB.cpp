@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 TfrmNetToDB::TfrmNetToDB(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral("frmNetToDB"))
 {
@@ -23,6 +24,7 @@ TfrmNetToDB::TfrmNetToDB(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLit
     probarLoadData->setValue(0);
     bitbtnUpload = NewControl<QPushButton>("bitbtnUpload", this);
     CreateForm();
+    PlaceProgressUnder(probarLoadData, lblTitle);
 
     FillDownloadAreaCombo(cboDeviceArea);
     lblTitle->clear();
@@ -33,9 +35,11 @@ TfrmNetToDB::TfrmNetToDB(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLit
 void TfrmNetToDB::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("WindowCaptions", "00042"));
-    grpSelDevice->setTitle(GetLanguageText("frmDBToNet", "03101"));
-    lblDeviceArea->setText(GetLanguageText("frmDBToNet", "03102"));
-    lblDevice->setText(GetLanguageText("frmDBToNet", "03103"));
-    bitbtnUpload->setText(GetLanguageText("frmNetToDB", "03140"));
     bitbtnUpload->setToolTip(GetLanguageText("frmNetToDB", "03141"));
+}
+
+void TfrmNetToDB::showEvent(QShowEvent* event)
+{
+    PlaceProgressUnder(probarLoadData, lblTitle);
+    TZanFormOf<QWidget>::showEvent(event);
 }

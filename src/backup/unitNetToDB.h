@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QShowEvent;
 class QPushButton;
 
 class TfrmNetToDB final : public TZanFormOf<QWidget> {
@@ -28,5 +29,6 @@ public:
 
 protected:
     void SetFormCaptions() override;
+    void showEvent(QShowEvent* event) override;
 };
 

@@ -84,6 +84,12 @@ void PlaceProgressBeside(QProgressBar* bar, const QLabel* value)
     bar->setGeometry(place.height() / 2, place.top(), std::max(0, place.left() - place.height()), place.height());
 }
 
+void PlaceProgressUnder(QProgressBar* bar, const QLabel* status)
+{
+    const QRect place = status->geometry();
+    bar->setGeometry(place.left(), place.bottom() + place.height() / 2, place.width(), place.height());
+}
+
 QWidget* NewTabPage(QTabWidget* pages, const char* name)
 {
     auto* page = new QWidget;

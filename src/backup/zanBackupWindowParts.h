@@ -42,5 +42,8 @@ bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QStr
 // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
 void PlaceProgressBeside(QProgressBar* bar, const QLabel* value);
 
+// The download windows' bar: as wide as the status line the layout file places, just below it.
+void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);
+
 // A new page of the page control, named `name`; its caption comes with the window's texts.
 QWidget* NewTabPage(QTabWidget* pages, const char* name);

@@ -30,11 +30,6 @@ std::vector<QSqlRecord> ProjectRows(const QString& sql, const QVariantList& valu
     return BackupRows(PublicConnection, sql, values);
 }
 
-QString Text(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmDBToNet"), QString::fromLatin1(key));
-}
-
 } // namespace
 
 TDBToNetDevice ProjectDeviceForDownload(const QString& dIndex, quint8 subNetID, quint8 deviceID, quint8 deviceArea)
@@ -82,17 +77,17 @@ bool TDBToNetSteps::ChannelsFitTheModule() const
                                   {DIndexParam(device_.DIndex), device_.ChannelCount});
     if (rows.empty())
         return true;
-    ShowMessageBox(Text("03129")
+    ShowMessageBox(GetLanguageText("frmDBToNet", "03129")
                        .replace(QStringLiteral("%1"), QString::number(IntOf(rows.front(), "ChnsIndex")))
                        .replace(QStringLiteral("%2"), QString::number(device_.ChannelCount)),
-                   Text("03100"));
+                   GetLanguageText("frmDBToNet", "03100"));
     return false;
 }
 
 bool TDBToNetSteps::DownloadZone()
 {
     try {
-        run_.StepDownloadProgress(Text("03120"));
+        run_.StepDownloadProgress(GetLanguageText("frmDBToNet", "03120"));
         if (!ChannelsFitTheModule())
             return false;
         const int channels = device_.ChannelCount;
@@ -132,11 +127,11 @@ bool TDBToNetSteps::ClearDeviceSeries(int zoneCount)
                 const auto place = std::size_t(sequence - 1);
                 const bool inUse = place < DeviceSeriesStatus.size() && DeviceSeriesStatus[place] == InUse;
                 if (inUse && !FreeRoomSeries(zone, quint8(sequence), device_.SubNetID, device_.DeviceID, false, 0)) {
-                    ShowMessageBox(Text("03108"), Text("03100"));
+                    ShowMessageBox(GetLanguageText("frmDBToNet", "03108"), GetLanguageText("frmDBToNet", "03100"));
                     return false;
                 }
                 if (!DeleteSeries(device_.SubNetID, device_.DeviceID, zone, quint8(sequence), false)) {
-                    ShowMessageBox(Text("03109"), Text("03100"));
+                    ShowMessageBox(GetLanguageText("frmDBToNet", "03109"), GetLanguageText("frmDBToNet", "03100"));
                     return false;
                 }
                 run_.StepDownloadProgress();
@@ -152,7 +147,7 @@ bool TDBToNetSteps::ClearDeviceSeries(int zoneCount)
 bool TDBToNetSteps::DownloadChns()
 {
     try {
-        run_.StepDownloadProgress(Text("03121"));
+        run_.StepDownloadProgress(GetLanguageText("frmDBToNet", "03121"));
         const auto rows = ProjectRows(QStringLiteral("select * from tblChns where DIndex=? order by ChnsIndex"),
                                       {DIndexParam(device_.DIndex)});
         if (rows.empty())
@@ -223,7 +218,7 @@ bool TDBToNetSteps::DownloadQue()
 bool TDBToNetSteps::DownloadCurZoneAllQueInfo(quint8 zone)
 {
     try {
-        run_.StepDownloadProgress(Text("03122").replace(QLatin1Char('%'), QString::number(zone)));
+        run_.StepDownloadProgress(GetLanguageText("frmDBToNet", "03122").replace(QLatin1Char('%'), QString::number(zone)));
         const auto scenes = ProjectRows(QStringLiteral("select distinct * from tblQue where DIndex=? and ZoneIndex=? "
                                                        "order by QueIndex"),
                                         {DIndexParam(device_.DIndex), zone});
@@ -290,7 +285,7 @@ bool TDBToNetSteps::DownloadSeries()
 bool TDBToNetSteps::DownloadCurZoneAllSeries(quint8 zone)
 {
     try {
-        run_.StepDownloadProgress(Text("03123"));
+        run_.StepDownloadProgress(GetLanguageText("frmDBToNet", "03123"));
         const auto rows = ProjectRows(QStringLiteral("select * from tblSeries where DIndex=? and ZoneIndex=? order by "
                                                      "SeriesIndex"),
                                       {DIndexParam(device_.DIndex), zone});
@@ -307,7 +302,7 @@ bool TDBToNetSteps::DownloadCurZoneAllSeries(quint8 zone)
                               && (kept.count(sequence)
                                   || FreeRoomSeries(zone, quint8(sequence), device_.SubNetID, device_.DeviceID, false, 0));
             if (!made) {
-                ShowMessageBox(Text("03110"), Text("03100"));
+                ShowMessageBox(GetLanguageText("frmDBToNet", "03110"), GetLanguageText("frmDBToNet", "03100"));
                 return false;
             }
         }
@@ -331,7 +326,7 @@ bool TDBToNetSteps::DownloadCurZoneAllSeries(quint8 zone)
 bool TDBToNetSteps::DownloadStep(quint8 zone, quint8 sequence)
 {
     try {
-        run_.StepDownloadProgress(Text("03124"));
+        run_.StepDownloadProgress(GetLanguageText("frmDBToNet", "03124"));
         for (const QSqlRecord& row :
              ProjectRows(QStringLiteral("select * from tblStep where DIndex=? and ZoneIndex=? and SeriesIndex=? order "
                                         "by StepIndex"),
