@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(UltrasonicRelays, AStoredRecordReadsWithinTheFieldsRanges)
+TEST(UltrasonicRelayRecord, AStoredRecordReadsWithinTheFieldsRanges)
 {
     struct TCase {
         const char* Name;
@@ -37,7 +37,7 @@ TEST(UltrasonicRelays, AStoredRecordReadsWithinTheFieldsRanges)
     }
 }
 
-TEST(UltrasonicRelays, ASaveSendsCycleTimesOfAtLeastOneSecond)
+TEST(UltrasonicRelayRecord, ASaveSendsCycleTimesOfAtLeastOneSecond)
 {
     EXPECT_EQ(UltrasonicRelayPayload({2, true, 125, 60, 0, 3600}), BytesOf({2, 1, 125, 60, 0, 1, 0x0E, 0x10}));
     EXPECT_EQ(UltrasonicRelayPayload({1, false, 300, 70, 4000, 90}), BytesOf({1, 0, 250, 60, 0x0E, 0x10, 0, 90}));
