@@ -50,9 +50,11 @@ TSensorsHSimulationModel UltrasonicSensorSimulationModel()
             .FirstLabel = 11,
             .ValueText = [](int sensor, int value) {
                 if (sensor == IRTag)
-                    return GetLanguageText("frmDevice305", value == 0 ? "00059" : "00060");
+                    return value == 0 ? GetLanguageText("frmDevice305", "00059")
+                                      : GetLanguageText("frmDevice305", "00060");
                 if (sensor == UltrasonicTag)
-                    return GetLanguageText("frmDevice305", value == 0 ? "00061" : "00062");
+                    return value == 0 ? GetLanguageText("frmDevice305", "00061")
+                                      : GetLanguageText("frmDevice305", "00062");
                 return QString::number(sensor == 0 ? value - TemperatureOffset : value);
             }};
 }
