@@ -16,6 +16,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanPublicVariant.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "mainwindow/zanFamilyHelpers.h"
@@ -220,7 +222,8 @@ bool TfrmEditDMXChnsLevel::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea,
         CurDIndex = TmpDeviceIndex(subNetID, deviceID).toString();
         FirstQueNo = firstScene;
         CurZoneNo = quint8(GetSubString(zoneText, 1, QStringLiteral("-")).trimmed().toUInt());
-        ChnsCount = GetMaxValueFrmModel(model);
+        const quint16 deviceType = GetDeviceTypeFrmModelOnQuery(PublicQuery1, subNetID, deviceID, model, true);
+        ChnsCount = deviceType != 0 ? GetMaxValueFrmDeviceType(deviceType) : GetMaxValueFrmModel(model);
         FillDeviceHeader(DeviceWay, deviceArea, model, subNetID, deviceID, zoneText);
         lblCurZoneValue->setText(QString::number(CurZoneNo));
         SetFormIcon(this, deviceArea);
