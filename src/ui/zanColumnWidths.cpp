@@ -1,6 +1,7 @@
 #include "ui/zanColumnWidths.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -27,6 +28,23 @@ int HeaderCaptionWidth(const QHeaderView* header, int section)
 namespace {
 
 const char* const columnPartsProperty = "zanColumnParts";
+
+// Fits the list's columns again after each change of its size.
+class TListColumnsRefit : public QObject {
+public:
+    explicit TListColumnsRefit(QTreeView* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_ && event->type() == QEvent::Resize)
+            RefitListColumns(list_);
+        return false;
+    }
+
+private:
+    QTreeView* list_;
+};
 
 } // namespace
 
@@ -79,4 +97,11 @@ void RefitListColumns(QTreeView* list)
         if (widths[i] > 0)
             list->setColumnWidth(int(i), widths[i]);
     }
+}
+
+void KeepListColumnsFitted(QTreeView* list, std::initializer_list<double> parts)
+{
+    FitListColumns(list, parts);
+    if (!list->findChild<TListColumnsRefit*>(QString(), Qt::FindDirectChildrenOnly))
+        new TListColumnsRefit(list);
 }

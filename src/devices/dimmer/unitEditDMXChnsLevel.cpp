@@ -23,6 +23,7 @@
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanListView.h"
 #include "ui/zanQuietly.h"
@@ -131,11 +132,9 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
     SetFormCaptions();
     LayOutGridColumns(strgrdQue, {0.12, 0.30, 0.53});
     LayOutRunTimePanel();
-    // The caption column holds the whole lamp text; the four numbers share the rest.
-    const int width = lsvLampSubType->viewport()->width();
-    lsvLampSubType->setColumnWidth(0, width * 40 / 100);
-    for (int col = 1; col <= 4; ++col)
-        lsvLampSubType->setColumnWidth(col, width * 15 / 100);
+    // The caption column holds the whole lamp text; the four numbers share the rest. The list gets its final size
+    // from the window's layout only later: the columns follow it, their captions always whole.
+    KeepListColumnsFitted(lsvLampSubType, {0.4, 0.15, 0.15, 0.15, 0.15});
     pomnuitemPasteQue->setEnabled(false);
     panQueRunTime->hide();
     ExecSQL(QStringLiteral("delete from tmpEditQueBright"));
@@ -362,6 +361,7 @@ void TfrmEditDMXChnsLevel::FillLampList()
         SetSubItem(item, 3, QString::number(lamp.StartAddr));
         SetItemImageIndex(item, lamp.LampType == FirstLampType ? 0 : 1);
     }
+    RefitListColumns(lsvLampSubType);
 }
 
 void TfrmEditDMXChnsLevel::RebuildLampList()
