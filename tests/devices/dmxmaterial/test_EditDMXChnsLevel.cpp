@@ -295,7 +295,7 @@ protected:
     }
 };
 
-TEST_P(EditDMXChnsLevelEndToEnd, DISABLED_AMaterialAppliedAndALampPastedArePreviewedWrittenAndReadBackByTheScenePage)
+TEST_P(EditDMXChnsLevelEndToEnd, AMaterialAppliedAndALampPastedArePreviewedWrittenAndReadBackByTheScenePage)
 {
     TfrmQueControl* editor = Open(Show240);
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
@@ -331,6 +331,10 @@ TEST_P(EditDMXChnsLevelEndToEnd, DISABLED_AMaterialAppliedAndALampPastedArePrevi
         dialog->pomnuitemCopyLampClick();
         SelectLamp(*dialog, "1/5/3@10");
         dialog->pomnuitemPasteLampClick();
+        // The run-time editor opens over the scene's row once the user picks the row.
+        EXPECT_FALSE(dialog->panQueRunTime->isVisibleTo(dialog));
+        dialog->strgrdQueSelectCell(1);
+        ASSERT_TRUE(dialog->panQueRunTime->isVisibleTo(dialog));
         dialog->spineditSecond->setValue(2);
         dialog->spineditMinute1Exit();
         dialog->bitbtnModifyDevice->click();
@@ -341,6 +345,9 @@ TEST_P(EditDMXChnsLevelEndToEnd, DISABLED_AMaterialAppliedAndALampPastedArePrevi
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join("|").toStdString();
     EXPECT_FALSE(bus.PayloadsOf(0x100C).empty());
     EXPECT_FALSE(bus.PayloadsOf(0xF076).empty());
+    // Zone 1, scene 1, 2.0 s as 20 tenths.
+    ASSERT_EQ(bus.PayloadsOf(0x1001).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0x1001).front().mid(2, 5), QByteArray("\x01\x00\x01\x00\x14", 5));
     EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(3, 1), "0:02.0");
 
     // Read again from the module: the page shows what the dialog wrote.
