@@ -28,6 +28,7 @@ int HeaderCaptionWidth(const QHeaderView* header, int section)
 namespace {
 
 const char* const columnPartsProperty = "zanColumnParts";
+const char* const refitProperty = "zanColumnsRefitOnResize";
 
 // Fits the list's columns again after each change of its size.
 class TListColumnsRefit : public QObject {
@@ -102,6 +103,8 @@ void RefitListColumns(QTreeView* list)
 void KeepListColumnsFitted(QTreeView* list, std::initializer_list<double> parts)
 {
     FitListColumns(list, parts);
-    if (!list->findChild<TListColumnsRefit*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!list->property(refitProperty).toBool()) {
+        list->setProperty(refitProperty, true);
         new TListColumnsRefit(list);
+    }
 }

@@ -190,19 +190,21 @@ void TfrmEditDMXChnsLevel::ConnectHandlers()
 
 void TfrmEditDMXChnsLevel::SetFormCaptions()
 {
-    const auto text = [](const char* key) { return GetLanguageText("frmEditDMXChnsLevel", key); };
-    setWindowTitle(text("03900"));
-    mnuDataBackAndRestore->setTitle(text("03936"));
-    mnuitemDataBackup->setText(text("03937"));
-    mnuitemDataRestore->setText(text("03938"));
-    pomnuitemCopyQue->setText(text("03921"));
-    pomnuitemPasteQue->setText(text("03922"));
-    pomnuitemCopyLamp->setText(text("03919"));
-    pomnuitemPasteLamp->setText(text("03920"));
+    setWindowTitle(GetLanguageText("frmEditDMXChnsLevel", "03900"));
+    mnuDataBackAndRestore->setTitle(GetLanguageText("frmEditDMXChnsLevel", "03936"));
+    mnuitemDataBackup->setText(GetLanguageText("frmEditDMXChnsLevel", "03937"));
+    mnuitemDataRestore->setText(GetLanguageText("frmEditDMXChnsLevel", "03938"));
+    pomnuitemCopyQue->setText(GetLanguageText("frmEditDMXChnsLevel", "03921"));
+    pomnuitemPasteQue->setText(GetLanguageText("frmEditDMXChnsLevel", "03922"));
+    pomnuitemCopyLamp->setText(GetLanguageText("frmEditDMXChnsLevel", "03919"));
+    pomnuitemPasteLamp->setText(GetLanguageText("frmEditDMXChnsLevel", "03920"));
     strgrdQue->SetCells(NumberCol, 0, GetLanguageText("frmEditQueBright", "01809"));
     strgrdQue->SetCells(RemarkCol, 0, GetLanguageText("frmEditQueBright", "01810"));
     strgrdQue->SetCells(RunTimeCol, 0, GetLanguageText("frmEditQueBright", "01811"));
-    lsvLampSubType->setHeaderLabels({text("03923"), text("03924"), text("03925"), text("03926"), text("03927")});
+    lsvLampSubType->setHeaderLabels(
+        {GetLanguageText("frmEditDMXChnsLevel", "03923"), GetLanguageText("frmEditDMXChnsLevel", "03924"),
+         GetLanguageText("frmEditDMXChnsLevel", "03925"), GetLanguageText("frmEditDMXChnsLevel", "03926"),
+         GetLanguageText("frmEditDMXChnsLevel", "03927")});
 }
 
 // ---- Entry ----------------------------------------------------------------------------------------------------
@@ -385,9 +387,9 @@ void TfrmEditDMXChnsLevel::lsvLampSubTypeSelectItem()
                .QtyChns = SubItem(item, 2).toInt(), .StartAddr = SubItem(item, 3).toInt()};
 }
 
-void TfrmEditDMXChnsLevel::Say(const char* key) const
+void TfrmEditDMXChnsLevel::Say(const QString& message) const
 {
-    ShowMessageBox(GetLanguageText("frmEditDMXChnsLevel", key), windowTitle());
+    ShowMessageBox(message, windowTitle());
 }
 
 // ---- Materials and the library ------------------------------------------------------------------------------------
@@ -398,10 +400,10 @@ void TfrmEditDMXChnsLevel::bitbtnSelectMaterialClick()
     bitbtnSelectMaterial->setEnabled(false);
     Quietly([this] {
         if (!HasSelectedLamp())
-            return Say("03928");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03928"));
         const std::optional<quint16> scene = ShownQueNo();
         if (!scene || *scene == 0)
-            return Say("03929");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03929"));
         const std::unique_ptr<QWidget> dialog(CreateRegisteredForm(QLatin1String(SelectMaterialFormName), this));
         auto* select = dynamic_cast<TfrmSelectMaterial*>(dialog.get());
         if (!select)
@@ -418,7 +420,7 @@ void TfrmEditDMXChnsLevel::bitbtnSetMaterialClick()
     Quietly([this] {
         const std::optional<quint16> scene = ShownQueNo();
         if (!scene || *scene == 0)
-            return Say("03929");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03929"));
         const std::unique_ptr<QWidget> dialog(CreateRegisteredForm(QLatin1String(SetMaterialFormName), this));
         auto* build = dynamic_cast<TfrmSetMaterial*>(dialog.get());
         if (!build)

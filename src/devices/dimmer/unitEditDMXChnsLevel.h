@@ -140,7 +140,7 @@ private:
     QString RunTimeOfSpins() const;
     void MarkScene(quint16 scene);
     bool HasSelectedLamp() const;
-    void Say(const char* key) const;
+    void Say(const QString& message) const;
     void OpenLibraryWindow(const QString& formName, const char* pageControl);
 
     int curSceneRow_ = 0;

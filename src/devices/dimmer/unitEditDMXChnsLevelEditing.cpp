@@ -135,7 +135,7 @@ void TfrmEditDMXChnsLevel::pomnuitemCopyLampClick()
 {
     Quietly([this] {
         if (!HasSelectedLamp())
-            return Say("03930");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03930"));
         CopiedLamp = CurLamp;
         // The levels come from the scene shown now, whatever scene a scene copy chose before.
         CopiedQueNo = CurQueNo;
@@ -146,19 +146,19 @@ void TfrmEditDMXChnsLevel::pomnuitemPasteLampClick()
 {
     Quietly([this] {
         if (!HasSelectedLamp())
-            return Say("03931");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03931"));
         if (!CopiedLamp || !CopiedQueNo)
-            return Say("03930");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03930"));
         if (CopiedLamp->LampType != CurLamp.LampType)
-            return Say("03932");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03932"));
         if (CopiedLamp->LampSubType != CurLamp.LampSubType)
-            return Say("03933");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03933"));
         if (CopiedLamp->StartAddr == CurLamp.StartAddr)
-            return Say("03934");
+            return Say(GetLanguageText("frmEditDMXChnsLevel", "03934"));
         if (!PasteLamp(SceneKey(*CopiedQueNo), *CopiedLamp, SceneKey(CurQueNo), CurLamp))
             return;
         MarkScene(CurQueNo);
         PreviewCurQue();
-        Say("03935");
+        Say(GetLanguageText("frmEditDMXChnsLevel", "03935"));
     });
 }
