@@ -45,6 +45,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -131,6 +132,10 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
                                    style()->standardIcon(QStyle::SP_FileIcon)});
     SetFormCaptions();
     LayOutGridColumns(strgrdQue, {0.12, 0.30, 0.53});
+    // A caption longer than its column's part (the English "Scene") widens the column instead of being cut.
+    for (int col = NumberCol; col <= RunTimeCol; ++col)
+        strgrdQue->SetColWidths(col, std::max(strgrdQue->ColWidths(col),
+                                              HeaderCaptionWidth(strgrdQue->horizontalHeader(), strgrdQue->TableCol(col))));
     LayOutRunTimePanel();
     // The caption column holds the whole lamp text; the four numbers share the rest. The list gets its final size
     // from the window's layout only later: the columns follow it, their captions always whole.
