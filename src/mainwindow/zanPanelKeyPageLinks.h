@@ -25,6 +25,9 @@ public:
     // StrgrdOnSelectCell: re-selects row `row` of the key grid (7) or of the key-function grid (8) and reloads
     // what depends on it.
     virtual void SelectKeyPageRow(int grid, int row) = 0;
+    // The key list loaded again as its refresh loads it (by remote address on wireless receivers), then the row
+    // that was chosen chosen again (what depends on it reloaded): a dialog saved what the list shows.
+    virtual void ReloadKeyListKeepingRow() = 0;
     // The titles of the key-function grid's parameter columns.
     virtual void SetKeyFunParamTitles() = 0;
     // The page shown (from 1), the keys a page holds, and what is added to a key's number on the page to give

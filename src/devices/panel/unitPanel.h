@@ -112,6 +112,7 @@ public:
     std::vector<TPanelKeyRow> KeyRows() const override;
     QString ShownKeyText() const override;
     void SelectKeyPageRow(int grid, int row) override;
+    void ReloadKeyListKeepingRow() override;
     quint8 KeyPage() const override;
     quint8 KeysPerPage() const override;
     int PageKeyOffset() const override;

@@ -375,6 +375,24 @@ void TPanelKeyPage::ReloadKeyList()
         cboDeviceInKeyClick();
 }
 
+void TPanelKeyPage::ReloadKeyListKeepingRow()
+{
+    const bool deviceWay = host_.State().PanelWayOfData == TWayOfData::Device;
+    const int row = deviceWay ? strgrdKeyInKey->Row() : grdKeyInKey->currentIndex().row();
+    ReloadKeyList();
+    if (deviceWay) {
+        if (row >= 1 && row < strgrdKeyInKey->RowCount()) {
+            // Chosen quietly: the selection's own reload runs once below.
+            const QSignalBlocker quiet(strgrdKeyInKey);
+            strgrdKeyInKey->SetRow(row);
+            StrgrdOnSelectCell(PanelKeyPage, row);
+        }
+    } else if (row >= 0 && row < ModelOf(grdKeyInKey)->rowCount()) {
+        grdKeyInKey->selectRow(row);
+        grdKeyInKeyCellClick();
+    }
+}
+
 void TPanelKeyPage::cboRemoteAddrClick()
 {
     const TWaitCursor hourglass;

@@ -32,6 +32,11 @@ void TfrmPanel::SelectKeyPageRow(int grid, int row)
     tabsheetKeyFun->StrgrdOnSelectCell(grid, row);
 }
 
+void TfrmPanel::ReloadKeyListKeepingRow()
+{
+    tabsheetKeyFun->ReloadKeyListKeepingRow();
+}
+
 quint8 TfrmPanel::KeyPage() const
 {
     return state_.PanelCurPage;
