@@ -46,14 +46,10 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
     lblDeviceType = NewControl<QLabel>(options_.ModelLabels ? "lblModel" : "lblDeviceType", grpDeviceInfo);
     lblDeviceTypeValue =
         NewControl<QLabel>(options_.ModelLabels ? "lblModelValue" : "lblDeviceTypeValue", grpDeviceInfo);
-    if (options_.HasWayOfDataLabels) {
-        lblWayOfGetData = NewControl<QLabel>("lblWayOfGetData", grpDeviceInfo);
-        lblWayOfGetDataValue = NewControl<QLabel>("lblWayOfGetDataValue", grpDeviceInfo);
-    }
-    if (options_.HasDeviceRemarkLabels) {
-        lblDeviceRemark = NewControl<QLabel>("lblDeviceRemark", grpDeviceInfo);
-        lblDeviceRemarkValue = NewControl<QLabel>("lblDeviceRemarkValue", grpDeviceInfo);
-    }
+    lblWayOfGetData = NewControl<QLabel>("lblWayOfGetData", grpDeviceInfo);
+    lblWayOfGetDataValue = NewControl<QLabel>("lblWayOfGetDataValue", grpDeviceInfo);
+    lblDeviceRemark = NewControl<QLabel>("lblDeviceRemark", grpDeviceInfo);
+    lblDeviceRemarkValue = NewControl<QLabel>("lblDeviceRemarkValue", grpDeviceInfo);
     if (options_.HasZoneLabel) {
         lblCurZone = NewControl<QLabel>("lblCurZone", grpDeviceInfo);
         lblCurZoneValue = NewControl<QLabel>("lblCurZoneValue", grpDeviceInfo);
@@ -128,13 +124,11 @@ void TZanDialogFrame::FillDeviceHeader(quint8 way, quint8 deviceArea, const QStr
     lblDeviceTypeValue->setText(model);
     lblCurSubNetIDValue->setText(QString::number(subNetID));
     lblCurDeviceIDValue->setText(QString::number(deviceID));
-    if (lblWayOfGetDataValue)
-        lblWayOfGetDataValue->setText(IsDatabaseWay() ? GetLanguageText("public", "99813")
-                                                      : GetLanguageText("public", "99812"));
+    lblWayOfGetDataValue->setText(IsDatabaseWay() ? GetLanguageText("public", "99813")
+                                                  : GetLanguageText("public", "99812"));
     if (lblCurZoneValue)
         lblCurZoneValue->setText(zoneText);
-    if (lblDeviceRemarkValue)
-        lblDeviceRemarkValue->setText(GetDeviceRemark(IsDatabaseWay(), subNetID, deviceID));
+    lblDeviceRemarkValue->setText(GetDeviceRemark(IsDatabaseWay(), subNetID, deviceID));
 }
 
 void TZanDialogFrame::FinishEntry(int rowToSelect)
@@ -384,8 +378,7 @@ void TZanDialogFrame::done(int result)
         ValueEditorExit();
         closing_ = true;
         Quietly([this] {
-            if (AsksToSaveOnClose() && HasUnsavedChange()
-                && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle())) {
+            if (HasUnsavedChange() && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle())) {
                 if (IsDatabaseWay())
                     bitbtnModifyDBClick();
                 else

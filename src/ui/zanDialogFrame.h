@@ -43,9 +43,6 @@ struct TDialogFrameOptions {
     bool PlainAddressLabels = false;
     // The header's model labels named lblModel/lblModelValue instead of lblDeviceType/lblDeviceTypeValue.
     bool ModelLabels = false;
-    // false: the header has no way-of-data line (its labels stay null), or no device-remark line.
-    bool HasWayOfDataLabels = true;
-    bool HasDeviceRemarkLabels = true;
     // The names of the two save buttons (a dialog whose buttons do something else than saving rows).
     const char* DeviceButtonName = "bitbtnModifyDevice";
     const char* DatabaseButtonName = "bitbtnModifyDB";
@@ -67,10 +64,10 @@ public:
     QLabel* lblCurDeviceIDValue;
     QLabel* lblDeviceType;
     QLabel* lblDeviceTypeValue;
-    QLabel* lblWayOfGetData = nullptr;
-    QLabel* lblWayOfGetDataValue = nullptr;
-    QLabel* lblDeviceRemark = nullptr;
-    QLabel* lblDeviceRemarkValue = nullptr;
+    QLabel* lblWayOfGetData;
+    QLabel* lblWayOfGetDataValue;
+    QLabel* lblDeviceRemark;
+    QLabel* lblDeviceRemarkValue;
     QLabel* lblCurZone = nullptr;
     QLabel* lblCurZoneValue = nullptr;
     TZanStringGrid* ValueGrid = nullptr;
@@ -151,8 +148,6 @@ protected:
     virtual bool PlacesEditorOn(int row) const;   // default: every data row
     virtual bool SelectsEditorText() const { return true; }
     virtual bool SaveRuleOnlyOnChange() const { return true; }
-    // Whether closing with unsaved changes asks to save them first.
-    virtual bool AsksToSaveOnClose() const { return true; }
     // A remark of at most 20 bytes was typed (before the frame compares it with the cell).
     virtual void RemarkTyped(const QString&) { }
     // A row was chosen (after the frame's own editor was placed or hidden): a dialog with an editor of its own

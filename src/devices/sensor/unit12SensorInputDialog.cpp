@@ -30,10 +30,18 @@ T12SensorInputDialog::T12SensorInputDialog(QWidget* owner, const char* formName,
                        .ColumnParts = options.ColumnParts,
                        .EditorNarrower = 2,
                        .ValueCol = int(options.ColumnParts.size()),
-                       .ModelLabels = true,
-                       .HasWayOfDataLabels = false,
-                       .HasDeviceRemarkLabels = options.ShowsDeviceRemark})
+                       .ModelLabels = true})
 {
+    // The header has no way-of-data line (these dialogs edit the device only) and the device's remark only
+    // where asked: those labels leave the window, kept for the frame's header steps.
+    QList<QLabel*> unused{lblWayOfGetData, lblWayOfGetDataValue};
+    if (!options.ShowsDeviceRemark)
+        unused << lblDeviceRemark << lblDeviceRemarkValue;
+    for (QLabel* label : unused) {
+        label->hide();
+        label->setParent(nullptr);
+        unusedLabels_.emplace_back(label);
+    }
     if (options.HasSyncBox)
         chkSyn = NewControl<QCheckBox>("chkSyn", this);
     LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
@@ -42,6 +50,14 @@ T12SensorInputDialog::T12SensorInputDialog(QWidget* owner, const char* formName,
 void T12SensorInputDialog::ShowDevice(quint8 way, const QString& model, quint8 subNetID, quint8 deviceID)
 {
     FillDeviceHeader(way, TwelveChannelSensorDeviceArea, model, subNetID, deviceID);
+}
+
+void T12SensorInputDialog::done(int result)
+{
+    // Closing drops what was not saved: the frame does not ask to save it.
+    ValueEditorExit();
+    ClearMarks();
+    TZanDialogFrame::done(result);
 }
 
 bool T12SensorInputDialog::IsSyncTicked() const

@@ -11,6 +11,10 @@
 #include "devices/sensor/zan12ChannelSensorDialogs.h"
 #include "ui/zanDialogFrame.h"
 
+#include <QLabel>
+#include <memory>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 
@@ -25,6 +29,8 @@ class T12SensorInputDialog : public TZanDialogFrame {
     Q_OBJECT
 public:
     QCheckBox* chkSyn = nullptr;
+
+    void done(int result) override;
 
 protected:
     T12SensorInputDialog(QWidget* owner, const char* formName, const T12SensorDialogOptions& options);
@@ -42,11 +48,13 @@ protected:
     static I12SensorInputsLink* InputsLink();
     static I12SensorAnalogLink* AnalogLink();
 
-    bool AsksToSaveOnClose() const override { return false; }
     bool SaveToDatabase() override { return false; }   // these dialogs edit the device only
 
     quint16 DeviceType = 0;
     QString DIndex;
+
+private:
+    std::vector<std::unique_ptr<QLabel>> unusedLabels_;
 };
 
 // The dialogs whose value is chosen from a list (power-on states, switch types, modes). They change the inputs
