@@ -236,9 +236,13 @@ TEST_F(TwelveSensorInputDialogsTest, SwitchTypesGoInOneRequestAndTheTableChanges
         }));
         ASSERT_FALSE(Sent(0xD207).empty());
         EXPECT_EQ(Sent(0xD207).back(), QByteArray(12, char(1)));
+        // Before the first confirmed save only the inputs' state-1 rows carry a switch type (inputs 0 and 1 are
+        // switches); the save writes both states of every input.
         EXPECT_EQ(Rows("select count(*) from tmp12SensorOnOffInfo where DIndex=? and SwitchType=0", {dIndex}),
-                  refuse ? 4 : 0)
-            << "inputs 0 and 1, both states";
+                  refuse ? 2 : 0);
+        EXPECT_EQ(Rows("select count(*) from tmp12SensorOnOffInfo where DIndex=? and SwitchType is null", {dIndex}) > 0,
+                  refuse)
+            << "the OFF rows keep no switch type until a save is confirmed";
         EXPECT_EQ(Sent(0xD205).size(), refuse ? reads : reads + 1) << "the inputs are read again after a save";
     }
 }
