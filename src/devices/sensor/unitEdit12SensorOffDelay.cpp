@@ -43,9 +43,10 @@ void SplitDelay(const QString& text, int& minutes, int& seconds)
     seconds = StrToIntDef(GetSubString(text, 2, QStringLiteral(":")).trimmed(), 0);
 }
 
-QString RangeText(const char* key)
+// A range message with the longest delay put in.
+QString RangeText(QString text)
 {
-    return GetLanguageText("frmEditQueBright", key).replace(QLatin1Char('%'), QString::number(LongestMinutes));
+    return text.replace(QLatin1Char('%'), QString::number(LongestMinutes));
 }
 
 } // namespace
@@ -149,16 +150,16 @@ void TfrmEdit12SensorOffDelay::spineditChange()
         const QSignalBlocker quietMinutes(spineditMinute);
         const QSignalBlocker quietSeconds(spineditSecond);
         if (spineditMinute->value() > LongestMinutes) {
-            ShowMessageBox(RangeText("01812"), windowTitle());
+            ShowMessageBox(RangeText(GetLanguageText("frmEditQueBright", "01812")), windowTitle());
             spineditMinute->setValue(LongestMinutes);
         }
         if (spineditSecond->value() > LastSecond) {
-            ShowMessageBox(RangeText("01813"), windowTitle());
+            ShowMessageBox(RangeText(GetLanguageText("frmEditQueBright", "01813")), windowTitle());
             spineditSecond->setValue(LastSecond);
         }
         // 60:00 is the longest delay.
         if (spineditMinute->value() == LongestMinutes && spineditSecond->value() != 0) {
-            ShowMessageBox(RangeText("01812"), windowTitle());
+            ShowMessageBox(RangeText(GetLanguageText("frmEditQueBright", "01812")), windowTitle());
             spineditSecond->setValue(0);
         }
         TakeValue(PanelText(), true);
