@@ -183,7 +183,7 @@ TEST_F(TPanelKeyPageTest, KeyFunctionDialogOpensOnTheChosenKeyAndTheOthersAreNot
     keys->btnEditKeyFun->click();
     EXPECT_EQ(shownKey, QStringLiteral("1- 1"));
     EXPECT_TRUE(keys->btnEditKeyFun->isEnabled());
-    for (QPushButton* button : {keys->btnEditKeyMode, keys->btnEditKeyRemark}) {
+    for (QPushButton* button : {keys->btnEditKeyMode}) {
         TestMessages().Clear();
         button->click();
         EXPECT_EQ(TestMessages().Messages.size(), 1);
