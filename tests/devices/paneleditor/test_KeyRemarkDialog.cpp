@@ -7,16 +7,18 @@
 
 #include "comm/zanKeyRemarkRequests.h"
 #include "devices/panel/unitEditPanelKeyRemark.h"
+#include "devices/panel/zanPanelKeyRequests.h"
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanConvert.h"
 #include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "tools/busim/sim/zanSimSensorH.h"
+#include "ui/zanForm.h"
 
 #include <memory>
 
 namespace {
 
-constexpr quint8 IRReceiver = 50;    // IR receiver 303 (area 13)
+constexpr quint8 IRReceiver = 50;    // remote sensor 305 (area 13)
 constexpr quint8 Ultrasonic = 51;    // ultrasonic sensor 308
 
 QByteArray RemarkBytes(const QString& text)
@@ -25,9 +27,9 @@ QByteArray RemarkBytes(const QString& text)
 }
 
 // The IR sender or ultrasonic editor as the dialog sees it: its remote key grid, caption and button caption.
-class TFakeRemoterEditor final : public QWidget, public IRemoterKeyGridLink {
+class TFakeRemoterEditor final : public TZanFormOf<QWidget>, public IRemoterKeyGridLink {
 public:
-    explicit TFakeRemoterEditor(const QString& name) { setObjectName(name); }
+    explicit TFakeRemoterEditor(const QString& name) : TZanFormOf<QWidget>(nullptr, name) {}
     std::vector<TRemoterKeyRow> RemoterKeyRows() const override { return Rows; }
     void SetRemoterKeyRemarks(const QStringList& remarks) override
     {
@@ -141,12 +143,15 @@ TEST_F(TKeyRemarkDialogTest, ASilentKeyStopsTheSaveAndKeepsItsRowFlagged)
 
 TEST_F(TKeyRemarkDialogTest, WirelessReceiverSendsTheRemoteIndexAndUpdatesThatAddressOnly)
 {
-    ChooseOnKeyPage(Receiver);
-    StoreKey(Receiver, 1, 0, QStringLiteral("Old"), 1);
+    StoreKey(Receiver, 1, 0, QStringLiteral("Old"), 0);
+    TPanelKeyPage* keys = ChooseOnKeyPage(Receiver);
+    // The receiver lists the keys of the second remote address.
+    keys->cboRemoteAddr->setCurrentIndex(1);
+    keys->cboRemoteAddrClick();
     auto dialog = Dialog(0, Receiver, KeyRemarkWirelessPanel, false, 1, 1);
     EXPECT_EQ(dialog->lblRemoteAddrValue->text(), QStringLiteral("2"));
     ASSERT_GE(dialog->strgrdRemark->RowCount(), 2);
-    dialog->strgrdRemark->SetCells(1, 1, QStringLiteral("1"));
+    ASSERT_EQ(dialog->strgrdRemark->Cells(1, 1), QStringLiteral("1"));
     Type(*dialog, 1, QStringLiteral("Door"));
     requestsBefore = bus.Requests.size();
     dialog->bitbtnModifyDeviceClick();
@@ -155,6 +160,7 @@ TEST_F(TKeyRemarkDialogTest, WirelessReceiverSendsTheRemoteIndexAndUpdatesThatAd
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Bytes({1}) + RemarkBytes("Door") + Bytes({1}));
     EXPECT_EQ(TmpRemark(Receiver, 1, 1), QStringLiteral("Door"));
+    EXPECT_EQ(TmpRemark(Receiver, 1, 0), QStringLiteral("Old"));
 }
 
 TEST_F(TKeyRemarkDialogTest, KeyNumbersFollowThePageOnTheDeviceButNotInTheProject)
@@ -180,8 +186,9 @@ TEST_F(TKeyRemarkDialogTest, KeyNumbersFollowThePageOnTheDeviceButNotInTheProjec
         dialog->strgrdRemark->SetRowCount(2);
         dialog->strgrdRemark->SetCells(1, 1, c.KeyText);
         EXPECT_EQ(dialog->DeviceKeyOf(1), c.DeviceKey) << c.Panel << " " << c.KeyText.toStdString();
-        if (c.KeyText == QLatin1String("2"))
+        if (c.KeyText == QLatin1String("2")) {
             EXPECT_EQ(dialog->DatabaseKeyOf(1), 2);
+        }
     }
 }
 
@@ -255,10 +262,10 @@ TEST_F(TKeyRemarkDialogTest, SavesNeedTheModifyRight)
 
 TEST_F(TKeyRemarkDialogTest, IRReceiverWritesKeyIndexFromZeroAndCopiesTheRemarksBack)
 {
-    TSimDevice& receiver = AddPanel(IRReceiver, 303);
+    TSimDevice& receiver = AddPanel(IRReceiver, 305);
     receiver.AddRule({.Request = 0xD93C, .Reply = 0xD93D, .Kind = TSimRuleKind::Write, .Slot = "irkey",
                       .KeyBytes = 1});
-    auto* editor = new TFakeRemoterEditor(RemoteSenderEditorName);
+    auto editor = std::make_unique<TFakeRemoterEditor>(RemoteSenderEditorName);
     editor->Rows = {{"1", "One"}, {"2", "Two"}};
     auto dialog = Dialog(0, IRReceiver, KeyRemarkRemoteSender);
     ASSERT_EQ(dialog->strgrdRemark->RowCount(), 3);
@@ -268,14 +275,13 @@ TEST_F(TKeyRemarkDialogTest, IRReceiverWritesKeyIndexFromZeroAndCopiesTheRemarks
     dialog->done(0);
     EXPECT_EQ(editor->Rows[1].Remark, QStringLiteral("Fan"));
     EXPECT_EQ(editor->Rows[0].Remark, QStringLiteral("One"));
-    delete editor;
 }
 
 TEST_F(TKeyRemarkDialogTest, UltrasonicSensorWritesItsOwnCodeAndPausesBeforeTheNextKey)
 {
     RegisterSimSensorHKinds();
     AddPanel(Ultrasonic, 308);
-    auto* editor = new TFakeRemoterEditor(UltrasonicEditorName);
+    auto editor = std::make_unique<TFakeRemoterEditor>(UltrasonicEditorName);
     editor->Rows = {{"3", "A"}, {"4", "B"}};
     auto dialog = Dialog(0, Ultrasonic, KeyRemarkUltrasonic);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sensor key names"));
@@ -296,7 +302,6 @@ TEST_F(TKeyRemarkDialogTest, UltrasonicSensorWritesItsOwnCodeAndPausesBeforeTheN
     ASSERT_EQ(editor->Rows.size(), 2u);
     EXPECT_EQ(editor->Rows[1].Key, QStringLiteral("4"));
     EXPECT_EQ(editor->Rows[1].Remark, QStringLiteral("Down"));
-    delete editor;
 }
 
 using TKeyRemarkRequestTest = TCommTest;

@@ -21,7 +21,7 @@ protected:
     }
     static void Receive(quint8 deviceID, quint16 op)
     {
-        const QByteArray frame = DeviceFrame(1, deviceID, 303, op, QByteArray(1, char(0xF5)));
+        const QByteArray frame = DeviceFrame(1, deviceID, 305, op, QByteArray(1, char(0xF5)));
         DispatchFrame(frame, int(frame.size()), false);
     }
 };
