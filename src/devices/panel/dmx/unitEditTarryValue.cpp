@@ -29,11 +29,6 @@ bool IsThresholdText(const QString& text, bool show)
     return IsNumericOrNA(text, true, TfrmEditTarryValue::MinThreshold, TfrmEditTarryValue::MaxThreshold, show);
 }
 
-QString Text(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmEditTarryValue"), QString::fromLatin1(key));
-}
-
 } // namespace
 
 TfrmEditTarryValue::TfrmEditTarryValue(QWidget* owner)
@@ -48,8 +43,8 @@ TfrmEditTarryValue::TfrmEditTarryValue(QWidget* owner)
 void TfrmEditTarryValue::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmDMX", "00011"));
-    strgrd->SetCells(1, 0, Text("00004"));
-    strgrd->SetCells(2, 0, Text("00005"));
+    strgrd->SetCells(1, 0, GetLanguageText("frmEditTarryValue", "00004"));
+    strgrd->SetCells(2, 0, GetLanguageText("frmEditTarryValue", "00005"));
 }
 
 bool TfrmEditTarryValue::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
@@ -59,7 +54,7 @@ bool TfrmEditTarryValue::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString&
     try {
         if (wayOfData == DatabaseWay) {
             // The project keeps no thresholds: there is nothing to edit there.
-            ShowMessageBox(Text("00001"), windowTitle());
+            ShowMessageBox(GetLanguageText("frmEditTarryValue", "00001"), windowTitle());
             return false;
         }
         FillDeviceHeader(wayOfData, 14, model, subNetID, deviceID);
@@ -127,7 +122,9 @@ std::optional<QByteArray> TfrmEditTarryValue::ThresholdPayload(const QString& tm
         startAddr = query.value(0).toInt();
     if (startAddr < FirstStartAddr || startAddr > LastStartAddr) {
         // Sending it would move the module's DMX address.
-        ShowMessageBox(Text("00003").replace(QLatin1Char('%'), QString::number(startAddr)), windowTitle());
+        ShowMessageBox(
+            GetLanguageText("frmEditTarryValue", "00003").replace(QLatin1Char('%'), QString::number(startAddr)),
+            windowTitle());
         return std::nullopt;
     }
     QByteArray payload;
@@ -138,7 +135,9 @@ std::optional<QByteArray> TfrmEditTarryValue::ThresholdPayload(const QString& tm
         bool ok = false;
         const int threshold = row ? ValueOf(row).trimmed().toInt(&ok) : 0;
         if (!ok || threshold < MinThreshold || threshold > MaxThreshold) {
-            ShowMessageBox(Text("00002").replace(QLatin1Char('%'), QString::number(channel)), windowTitle());
+            ShowMessageBox(
+                GetLanguageText("frmEditTarryValue", "00002").replace(QLatin1Char('%'), QString::number(channel)),
+                windowTitle());
             return std::nullopt;
         }
         payload.append(char(threshold));
