@@ -139,6 +139,11 @@ TEST_F(PanelKeyRemarkBusTest, KeyRemarksAreWrittenAndReadBackAfterTheRefresh)
             ASSERT_NE(window, nullptr);
             TPanelKeyPage* keys = window->tabsheetKeyFun;
             window->pagePanel->setCurrentWidget(keys);
+            if (deviceID == Receiver) {
+                // The receiver lists keys once a remote address is chosen: the second one.
+                keys->cboRemoteAddr->setCurrentIndex(1);
+                keys->cboRemoteAddrClick();
+            }
             ASSERT_GE(keys->strgrdKeyInKey->RowCount(), 3);
             window->SelectKeyPageRow(7, 2);
             const QString remark = language == 0 ? QString::fromUtf8("门厅%1").arg(deviceID)
