@@ -1,14 +1,16 @@
 #pragma once
-// frmPanel's key page as the panel family's key dialogs read and refresh it, found by window name in the form
-// registry (FindFormAs): the key list of the page shown, the current key, the page and remote address the keys
-// belong to. While the editor is closed nothing is read or refreshed.
+// frmPanel's key page (and frmDMX's channel page, which the key remark and threshold dialogs treat alike) as the
+// panel family's key dialogs read and refresh it, found by window name in the form registry (FindFormAs): the key
+// list of the page shown, the current key, the page and remote address the keys belong to. While the editor is
+// closed nothing is read or refreshed.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
 // One row of the key grid strgrdKeyInKey: column 1 the key's number on the page (with the type's key text behind
-// a "-" on some panels), column 2 its remark, column 3 the note of its key mode.
+// a "-" on some panels), column 2 its remark, column 3 the note of its key mode (frmDMX: the channel's threshold).
 struct TPanelKeyRow {
     QString Key;
     QString Remark;
@@ -38,6 +40,12 @@ public:
     // The remote-address index (from 0) whose keys a wireless receiver's page shows; 0 on other panels.
     virtual bool IsWirelessKeyPage() const = 0;
     virtual quint8 KeyPageRemoteIndex() const = 0;
+    // The key grid loaded again as its device (on wireless receivers its remote-address) box loads it, with the
+    // row chosen before chosen again.
+    virtual void ReloadKeyPageKeepingRow() = 0;
+    // Column `col` of rows 1.. takes the texts (rows beyond the grid are left out).
+    virtual void SetKeyColumn(int col, const QStringList& texts) = 0;
 };
 
 inline const QString PanelKeyPageFormName = QStringLiteral("frmPanel");
+inline const QString DMXKeyPageFormName = QStringLiteral("frmDMX");

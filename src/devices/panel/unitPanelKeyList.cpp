@@ -10,6 +10,7 @@
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelTypeGroups.h"
+#include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanLookup.h"
@@ -710,9 +711,9 @@ void TPanelKeyPage::btnEditKeyRemarkClick()
         const QString dIndex = state.PanelWayOfData == TWayOfData::Device ? QString() : StoredDIndex(false);
         RunFamilyDialog<IEditPanelKeyRemarkEntry>(
             EditPanelKeyRemarkFormName, host_.Window(), [&](IEditPanelKeyRemarkEntry& d) {
-                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), dIndex, state.PanelModel,
-                                                state.PanelSubNetID, state.PanelDeviceID,
-                                                lblKeyValueInKey->text().trimmed(), state.DeviceArea,
+                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel,
+                                                state.PanelSubNetID, state.PanelDeviceID, dIndex,
+                                                state.IsWirelessPanel ? KeyRemarkWirelessPanel : KeyRemarkPanel,
                                                 state.PanelHasPagination, state.PanelCurPage, state.PanelRemoteIndex);
             });
     } catch (const std::exception& e) {

@@ -61,3 +61,17 @@ quint8 TfrmPanel::KeyPageRemoteIndex() const
 {
     return state_.IsWirelessPanel ? state_.PanelRemoteIndex : quint8(0);
 }
+
+void TfrmPanel::ReloadKeyPageKeepingRow()
+{
+    const int row = tabsheetKeyFun->strgrdKeyInKey->Row();
+    tabsheetKeyFun->ReloadKeyList();
+    SelectKeyPageRow(PanelKeyPage, row);
+}
+
+void TfrmPanel::SetKeyColumn(int col, const QStringList& texts)
+{
+    TZanStringGrid* grid = tabsheetKeyFun->strgrdKeyInKey;
+    for (int row = 1; row < grid->RowCount() && row <= texts.size(); ++row)
+        grid->SetCells(col, row, texts.at(row - 1));
+}
