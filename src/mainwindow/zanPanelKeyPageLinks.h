@@ -40,9 +40,6 @@ public:
     // The remote-address index (from 0) whose keys a wireless receiver's page shows; 0 on other panels.
     virtual bool IsWirelessKeyPage() const = 0;
     virtual quint8 KeyPageRemoteIndex() const = 0;
-    // The key grid loaded again as its device (on wireless receivers its remote-address) box loads it, with the
-    // row chosen before chosen again.
-    virtual void ReloadKeyPageKeepingRow() = 0;
     // Column `col` of rows 1.. takes the texts (rows beyond the grid are left out).
     virtual void SetKeyColumn(int col, const QStringList& texts) = 0;
 };

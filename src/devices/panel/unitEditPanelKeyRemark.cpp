@@ -281,7 +281,7 @@ void TfrmEditPanelKeyRemark::RefreshEditor()
     case KeyRemarkWirelessPanel:
     case KeyRemarkDMX:
         if (IPanelKeyPageLink* page = KeyPageOf(deviceKind_))
-            page->ReloadKeyPageKeepingRow();
+            page->ReloadKeyListKeepingRow();
         break;
     case KeyRemarkRemoteSender:
         if (IRemoterKeyGridLink* editor = RemoterGridOf(deviceKind_))

@@ -118,7 +118,6 @@ public:
     int PageKeyOffset() const override;
     bool IsWirelessKeyPage() const override;
     quint8 KeyPageRemoteIndex() const override;
-    void ReloadKeyPageKeepingRow() override;
     void SetKeyColumn(int col, const QStringList& texts) override;
 
     QTabWidget* pagePanel;

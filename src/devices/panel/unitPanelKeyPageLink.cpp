@@ -62,13 +62,6 @@ quint8 TfrmPanel::KeyPageRemoteIndex() const
     return state_.IsWirelessPanel ? state_.PanelRemoteIndex : quint8(0);
 }
 
-void TfrmPanel::ReloadKeyPageKeepingRow()
-{
-    const int row = tabsheetKeyFun->strgrdKeyInKey->Row();
-    tabsheetKeyFun->ReloadKeyList();
-    SelectKeyPageRow(PanelKeyPage, row);
-}
-
 void TfrmPanel::SetKeyColumn(int col, const QStringList& texts)
 {
     TZanStringGrid* grid = tabsheetKeyFun->strgrdKeyInKey;

@@ -73,7 +73,7 @@ public:
     int PageKeyOffset() const override { return 0; }
     bool IsWirelessKeyPage() const override { return false; }
     quint8 KeyPageRemoteIndex() const override { return 0; }
-    void ReloadKeyPageKeepingRow() override;
+    void ReloadKeyListKeepingRow() override;
     void SetKeyColumn(int col, const QStringList& texts) override;
 
     QTabWidget* pagePanel;

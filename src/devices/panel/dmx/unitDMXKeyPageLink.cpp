@@ -39,7 +39,7 @@ void TfrmDMX::SelectKeyPageRow(int /*grid*/, int row)
     tabsheetKeyFun->strgrdKeyInKeySelectCell(row);
 }
 
-void TfrmDMX::ReloadKeyPageKeepingRow()
+void TfrmDMX::ReloadKeyListKeepingRow()
 {
     const int row = tabsheetKeyFun->strgrdKeyInKey->Row();
     tabsheetKeyFun->cboDeviceInKeyClick();
