@@ -9,6 +9,7 @@
 #include "devices/panel/unitPanelNetInfoBox.h"
 #include "devices/panel/unitPanelBasicPage.h"
 #include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelPictureSheet.h"
 #include "devices/panel/unitPanelRadioPage.h"
 #include "devices/panel/unitPanelThermostatPage.h"
 #include "devices/panel/zanPanelPicture.h"
@@ -78,6 +79,9 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
+    tabBasicSetting->picSheet->PlaceImages();
+    tabTh->PlaceIcons();
+    tabAirFun->LayOutObjectGrid();
     tabRadio->LayOutGrid();
     tabsheetKeyFun->InitKeyGrid();
     tabsheetKeyFun->InitKeyFunGrids();
@@ -250,6 +254,7 @@ void TfrmPanel::pagePanelChange()
 
 void TfrmPanel::EnterDevicePage()
 {
+    ForgetAirPageReadMarks();
     SetCtrlsEnable(PanelDevicePage, false);
     if (state_.DeviceType == 75)
         tabsheetKeyFun->bitbtnEditCloseDelay->hide();
@@ -335,6 +340,8 @@ QString TfrmPanel::Caption() const
 void TfrmPanel::closeEvent(QCloseEvent* event)
 {
     CloseUnlessBusy(this, event, IsBusy(), Caption());
+    if (event->isAccepted())
+        tabAirFun->FormCloseQuery();
 }
 
 // ---- Panel pictures -------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // unitPanelBasicLamp.cpp.
 
 #include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelPictureSheet.h"
 
 #include "devices/panel/zanPanelPageFrames.h"
 #include "devices/panel/zanPanelSettingsRequests.h"
@@ -84,6 +85,7 @@ TPanelBasicPage::TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     gaProSendPic = NewControl<TGauge>("gaProSendPic", tabPanelPic);
     gaProSendPic->setGeometry(8, 8, 240, 18);
     gaProSendPic->hide();
+    picSheet = new TPanelPictureSheet(host, tabPanelPic);
     SetSheetVisible(tabPanelPic, false);
     SetSheetVisible(tabTest, false);
 
@@ -131,6 +133,7 @@ void TPanelBasicPage::SetCaptions()
 void TPanelBasicPage::ApplyDeviceType(quint16 deviceType)
 {
     SetSheetVisible(tabPanelPic, IsPanelTypeOf(deviceType, {87, 604, 605}));
+    picSheet->FillMenuPageLists();
 }
 
 void TPanelBasicPage::SetSheetVisible(QWidget* sheet, bool visible)
@@ -197,6 +200,8 @@ void TPanelBasicPage::Enter()
         pageOption->setCurrentWidget(tabTime);
         ReadVoicePanel(false);
     }
+    if (IsPanelTypeOf(type, {87, 604, 605}))
+        picSheet->ReadMenuPages();
 }
 
 bool TPanelBasicPage::ReadLampPanel()

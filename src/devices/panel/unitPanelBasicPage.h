@@ -22,6 +22,8 @@ class QRadioButton;
 class QScrollBar;
 class TGauge;
 
+class TPanelPictureSheet;
+
 class TPanelBasicPage final : public TPanelPage {
 public:
     TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages);
@@ -112,6 +114,7 @@ public:
     QWidget* tabhotelCard;
     // The progress of a picture sent to the panel.
     TGauge* gaProSendPic;
+    TPanelPictureSheet* picSheet;   // the menu pictures and menu pages of tabPanelPic
 
 private:
     quint16 Type() const { return host_.State().DeviceType; }

@@ -303,7 +303,7 @@ void RegisterSimPanelKinds()
     RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
     for (quint16 type : {172, 149})
         RegisterKind(type, {.Relations = true});
-    for (quint16 type : {274, 3061})
+    for (quint16 type : {274, 3061, 79})
         RegisterKind(type, {});
     RegisterKind(2214, {.SideByte = true});
     for (quint16 type : {249, 604})
