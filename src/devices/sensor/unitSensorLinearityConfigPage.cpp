@@ -170,8 +170,9 @@ void TSensorLinearityConfigPage::SetCaptions()
 
 void TSensorLinearityConfigPage::LayOutGrids()
 {
-    LayOutGridColumns(strgrdBlock, {0.3, 0.68});
-    LayOutGridColumns(strgrdObject, {0.1, 0.12, 0.12, 0.14, 0.17, 0.17, 0.18});
+    // The object grid's parts leave each caption whole.
+    LayOutGridColumns(strgrdBlock, {0.3, 0.7});
+    LayOutGridColumns(strgrdObject, {0.12, 0.12, 0.12, 0.155, 0.16, 0.16, 0.165});
     // The object grid scrolls sideways rather than cut a caption.
     for (TZanStringGrid* grid : {strgrdBlock, strgrdObject})
         for (int col = 1; col < grid->columnCount(); ++col)
@@ -200,7 +201,9 @@ void TSensorLinearityConfigPage::SetEnabled(bool on)
         control->setEnabled(on);
     for (QPushButton* button : {btnEditLevel, btnEditObject, btnEditMaxLevel, btnEditChangeValue})
         button->setEnabled(modify);
-    btnSetJumpinessValue->setEnabled(modify && DeviceTypeIsHasSensorJumpValue(CurLinearDeviceType));
+    // No device chosen yet (the window just built): no type to look up.
+    btnSetJumpinessValue->setEnabled(modify && CurLinearDeviceType != 0 &&
+                                     DeviceTypeIsHasSensorJumpValue(CurLinearDeviceType));
 }
 
 bool TSensorLinearityConfigPage::IsDeviceChosen() const
