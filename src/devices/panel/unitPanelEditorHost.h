@@ -81,6 +81,9 @@ public:
     virtual bool IsPageShown(const QWidget* page) const = 0;
     // The panel's remark as the device page shows it.
     virtual QString DeviceRemarkText() const = 0;
+    // A door panel's doorbell settings read into the doorbell sheet (the key page's doorbell button); false when
+    // the type has none or a read failed.
+    virtual bool ReadDoorbellSettings(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
 };
 
 // The window busy for the guard's life: every wait of every page holds one, so a close during a wait is refused

@@ -162,6 +162,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     btnMutexForWireless = NewControl<QPushButton>("btnMutexForWireless", this);
     btnMutexForWireless->hide();
     bitbtnEditCloseDelay = NewControl<QPushButton>("bitbtnEditCloseDelay", this);
+    btnKeyLighting = NewControl<QPushButton>("btnKeyLighting", this);
     grpKeyLock = NewControl<QGroupBox>("grpKeyLock", this);
     bitbtnEditKeyLock = NewControl<QPushButton>("bitbtnEditKeyLock", grpKeyLock);
     bitbtnCloseInKey = NewControl<QPushButton>("bitbtnCloseInKey", this);
