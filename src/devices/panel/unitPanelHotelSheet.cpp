@@ -112,7 +112,10 @@ void TPanelHotelSheet::SetCaptions()
                                 GetLanguageText("frmPanel", "03424")});
     listHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
     listHistory->setColumnWidth(0, FirstColumnWidth);
-    dtpDateChange();
+    // Only a week day already shown follows a language switch: the label stays empty until a date is picked
+    // or read, and the window may be built before any database is open.
+    if (!lblWeekValue->text().isEmpty())
+        ShowWeekDay();
 }
 
 void TPanelHotelSheet::ApplyDeviceType(quint16 deviceType)
@@ -262,9 +265,14 @@ void TPanelHotelSheet::BitBtnClearAllClick()
 
 void TPanelHotelSheet::dtpDateChange()
 {
-    // Day of week 1 = Sunday .. 7 = Saturday, as the week notes are numbered from 0 = Sunday.
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(quint8(dtpDate->date().dayOfWeek() % 7)));
+    ShowWeekDay();
     bitbtnModifyDate->setEnabled(true);
+}
+
+void TPanelHotelSheet::ShowWeekDay()
+{
+    // Qt counts Monday 1 .. Sunday 7; the week notes are numbered from 0 = Sunday.
+    lblWeekValue->setText(GetWeekNoteFrmWeekID(quint8(dtpDate->date().dayOfWeek() % 7)));
 }
 
 void TPanelHotelSheet::bitbtnRefreshDateClick()

@@ -74,6 +74,8 @@ private:
     void ShowIdentity(quint16 deviceType);
     bool ReadIdentity(quint16 deviceType);
     bool ReadClock();
+    // The week-day text of the picked date, in the current language.
+    void ShowWeekDay();
     // A history record in RecBuf as a row of the list.
     void AddHistoryRow(quint16 record);
 

@@ -172,6 +172,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
     cboPage = NewControl<QComboBox>("cboPage", this);
     lbDBHint = NewControl<QLabel>("lbDBHint", this);
+    lbDBHint->setWordWrap(true);   // shares the bottom row with the buttons, so it may take two lines
     for (QWidget* hidden : std::initializer_list<QWidget*>{spbtnPrePage, spbtnPage, spbtnNextPage, cboPage, lbDBHint})
         hidden->hide();
 

@@ -6,6 +6,7 @@
 
 #include "devices/panel/unitPanelDoorbellSheet.h"
 #include "devices/panel/unitPanelHotelSheet.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanQuestion.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimPanelHotel.h"
@@ -90,6 +91,14 @@ TEST_F(TPanelHotelPagesTest, HotelCardPanelEnteringShowsItsSheetsAndReadsEveryth
     EXPECT_TRUE(hotel->rbtnCardCheck->isHidden());
     EXPECT_EQ(hotel->dtpDate->date(), QDate(2015, 6, 15));
     EXPECT_EQ(hotel->spineditHour->value(), 12);
+    // The read date's week day, which follows a language switch.
+    OpenLanguageFile(1);
+    hotel->SetCaptions();
+    EXPECT_EQ(hotel->lblWeekValue->text(), QStringLiteral("Monday"));
+    OpenLanguageFile(0);
+    hotel->SetCaptions();
+    EXPECT_EQ(hotel->lblWeekValue->text(), QStringLiteral("星期一"));
+    OpenLanguageFile(1);
     EXPECT_FALSE(hotel->GroupBox1->isHidden());
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 
