@@ -1,7 +1,9 @@
 #include "backup/zanBackupForms.h"
 
 #include "backup/unitDataBackup.h"
+#include "backup/unitDBToNet.h"
 #include "backup/unitDataRestore.h"
+#include "backup/unitNetToDB.h"
 #include "backup/unitInputQue.h"
 #include "backup/unitSelectBackupCondition.h"
 #include "ui/zanFormRegistry.h"
@@ -12,5 +14,7 @@ void RegisterBackupForms()
                         [](QWidget* owner) -> QWidget* { return new TfrmSelectBackupCondition(owner); });
     RegisterFormFactory(QStringLiteral("frmDataBackup"), [](QWidget* owner) -> QWidget* { return new TfrmDataBackup(owner); });
     RegisterFormFactory(QStringLiteral("frmDataRestore"), [](QWidget* owner) -> QWidget* { return new TfrmDataRestore(owner); });
+    RegisterFormFactory(QStringLiteral("frmDBToNet"), [](QWidget* owner) -> QWidget* { return new TfrmDBToNet(owner); });
+    RegisterFormFactory(QStringLiteral("frmNetToDB"), [](QWidget* owner) -> QWidget* { return new TfrmNetToDB(owner); });
     RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
 }

@@ -34,6 +34,19 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
         combo->setCurrentIndex(-1);
 }
 
+void FillDownloadAreaCombo(QComboBox* combo)
+{
+    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    QSqlQuery query(PublicConnection);
+    if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea<>10 "
+                                   "order by DeviceArea")
+                        .arg(note)))
+        return;
+    while (query.next())
+        combo->addItem(query.value(1).toString(), query.value(0).toInt());
+    combo->setCurrentIndex(-1);
+}
+
 void FillDevicesOfArea(const QComboBox* area, QComboBox* devices)
 {
     if (area->currentIndex() < 0)
@@ -69,6 +82,12 @@ void PlaceProgressBeside(QProgressBar* bar, const QLabel* value)
 {
     const QRect place = value->geometry();
     bar->setGeometry(place.height() / 2, place.top(), std::max(0, place.left() - place.height()), place.height());
+}
+
+void PlaceProgressUnder(QProgressBar* bar, const QLabel* status)
+{
+    const QRect place = status->geometry();
+    bar->setGeometry(place.left(), place.bottom() + place.height() / 2, place.width(), place.height());
 }
 
 QWidget* NewTabPage(QTabWidget* pages, const char* name)

@@ -19,6 +19,10 @@ inline const QList<int> BackupRestoreAreas = {1, 2, 6, 7, 8, 13, 15, 16, 17, 22,
 // Fills each combo with the offered kinds in the language of the run (the area as item data); none is chosen.
 void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos);
 
+// Fills the combo with every device kind but 10 (the kinds of the download windows) in the language of the run,
+// the area as item data; none is chosen.
+void FillDownloadAreaCombo(QComboBox* combo);
+
 // Fills the device list with the working devices of the kind chosen in `area` with their remarks; none is chosen.
 void FillDevicesOfArea(const QComboBox* area, QComboBox* devices);
 
@@ -37,6 +41,9 @@ bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QStr
 
 // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
 void PlaceProgressBeside(QProgressBar* bar, const QLabel* value);
+
+// The download windows' bar: as wide as the status line the layout file places, just below it.
+void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);
 
 // A new page of the page control, named `name`; its caption comes with the window's texts.
 QWidget* NewTabPage(QTabWidget* pages, const char* name);

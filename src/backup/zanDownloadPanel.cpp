@@ -6,6 +6,7 @@
 #include "backup/zanDownloadRows.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanDeviceRequests.h"
+#include "comm/zanKeyRemarkRequests.h"
 #include "comm/zanReplyWait.h"
 #include "devices/panel/zanPanelAirRequests.h"
 #include "devices/panel/zanPanelKeyModeRequests.h"
@@ -111,8 +112,8 @@ bool WriteKeyPage(QSqlDatabase backup, const QString& key, quint8 subNetID, quin
 
     quint8 keyNo = 0;
     for (const QSqlRecord& row : keys) {
-        if (!ModifyPanelKeyRemark(subNetID, deviceID, ++keyNo, row.value(QStringLiteral("Remark")).toString(), paged,
-                                  page))
+        if (!ModifyPanelKeyRemark(subNetID, deviceID, ++keyNo, page, paged,
+                                  row.value(QStringLiteral("Remark")).toString()))
             return false;
         StepRestoreProgress(caller, 1);
         PauseOnWaitClock(PanelPauseMs);

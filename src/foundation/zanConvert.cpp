@@ -215,7 +215,12 @@ void DecomposeRemark2(const QString& text, std::span<quint8> buffer, int start, 
 
 QString GetRemark(std::span<const quint8> frame, int payloadOffset, int length)
 {
-    const std::span<const quint8> bytes = FrameBytes(frame, 9 + qsizetype(payloadOffset), length);
+    return GetBufferRemark(frame, 9 + payloadOffset, length);
+}
+
+QString GetBufferRemark(std::span<const quint8> buffer, int start, int length)
+{
+    const std::span<const quint8> bytes = FrameBytes(buffer, qsizetype(start), length);
     if (std::all_of(bytes.begin(), bytes.end(), [](quint8 b) { return b == 0xFF; }))
         return QString();
     QByteArray kept;

@@ -60,6 +60,8 @@ void DecomposeRemark2(const QString& text, std::span<quint8> buffer, int start, 
 // bytes without control characters (carriage return and blank are kept), then without quote characters and
 // "&", trimmed.
 QString GetRemark(std::span<const quint8> frame, int payloadOffset, int length);
+// The same over `length` bytes of a plain buffer from `start` on (a reply's bytes as the reply unit copied them).
+QString GetBufferRemark(std::span<const quint8> buffer, int start, int length);
 // The text as a device stores and returns it in a remark field of `length` bytes.
 QString FitRemark(const QString& text, int length);
 // The `length` bytes at the payload offset as text, unchanged (zero bytes included).

@@ -319,8 +319,9 @@ quint16 GetMaxValueFrmDeviceType(quint16 deviceType)
 
 quint16 GetMaxValueFrmModel(const QString& model)
 {
-    return CatalogueWord(QStringLiteral("select MaxValue from defDeviceType where Model=?"), {model},
-                         "GetMaxValueFrmModel");
+    // Working and project rows keep the model in the language the program ran in.
+    return CatalogueWord(QStringLiteral("select MaxValue from defDeviceType where Model=? or ModelEng=?"),
+                         {model, model}, "GetMaxValueFrmModel");
 }
 
 // ---- Lookups on a table chosen at run time ------------------------------------------------------------------

@@ -1,14 +1,16 @@
 #pragma once
-// frmPanel's key page as the panel family's key dialogs read and refresh it, found by window name in the form
-// registry (FindFormAs): the key list of the page shown, the current key, the page and remote address the keys
-// belong to. While the editor is closed nothing is read or refreshed.
+// frmPanel's key page (and frmDMX's channel page, which the key remark and threshold dialogs treat alike) as the
+// panel family's key dialogs read and refresh it, found by window name in the form registry (FindFormAs): the key
+// list of the page shown, the current key, the page and remote address the keys belong to. While the editor is
+// closed nothing is read or refreshed.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
 // One row of the key grid strgrdKeyInKey: column 1 the key's number on the page (with the type's key text behind
-// a "-" on some panels), column 2 its remark, column 3 the note of its key mode.
+// a "-" on some panels), column 2 its remark, column 3 the note of its key mode (frmDMX: the channel's threshold).
 struct TPanelKeyRow {
     QString Key;
     QString Remark;
@@ -25,6 +27,9 @@ public:
     // StrgrdOnSelectCell: re-selects row `row` of the key grid (7) or of the key-function grid (8) and reloads
     // what depends on it.
     virtual void SelectKeyPageRow(int grid, int row) = 0;
+    // The key list loaded again as its refresh loads it (by remote address on wireless receivers), then the row
+    // that was chosen chosen again (what depends on it reloaded): a dialog saved what the list shows.
+    virtual void ReloadKeyListKeepingRow() = 0;
     // The titles of the key-function grid's parameter columns.
     virtual void SetKeyFunParamTitles() = 0;
     // The page shown (from 1), the keys a page holds, and what is added to a key's number on the page to give
@@ -35,6 +40,9 @@ public:
     // The remote-address index (from 0) whose keys a wireless receiver's page shows; 0 on other panels.
     virtual bool IsWirelessKeyPage() const = 0;
     virtual quint8 KeyPageRemoteIndex() const = 0;
+    // Column `col` of rows 1.. takes the texts (rows beyond the grid are left out).
+    virtual void SetKeyColumn(int col, const QStringList& texts) = 0;
 };
 
 inline const QString PanelKeyPageFormName = QStringLiteral("frmPanel");
+inline const QString DMXKeyPageFormName = QStringLiteral("frmDMX");

@@ -1,6 +1,7 @@
 #include "ui/zanColumnWidths.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -27,6 +28,24 @@ int HeaderCaptionWidth(const QHeaderView* header, int section)
 namespace {
 
 const char* const columnPartsProperty = "zanColumnParts";
+const char* const refitProperty = "zanColumnsRefitOnResize";
+
+// Fits the list's columns again after each change of its size.
+class TListColumnsRefit : public QObject {
+public:
+    explicit TListColumnsRefit(QTreeView* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == list_ && event->type() == QEvent::Resize)
+            RefitListColumns(list_);
+        return false;
+    }
+
+private:
+    QTreeView* list_;
+};
 
 } // namespace
 
@@ -78,5 +97,14 @@ void RefitListColumns(QTreeView* list)
         list->setColumnHidden(int(i), widths[i] == 0);
         if (widths[i] > 0)
             list->setColumnWidth(int(i), widths[i]);
+    }
+}
+
+void KeepListColumnsFitted(QTreeView* list, std::initializer_list<double> parts)
+{
+    FitListColumns(list, parts);
+    if (!list->property(refitProperty).toBool()) {
+        list->setProperty(refitProperty, true);
+        new TListColumnsRefit(list);
     }
 }

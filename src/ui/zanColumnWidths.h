@@ -16,3 +16,6 @@ int HeaderCaptionWidth(const QHeaderView* header, int section);
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts);
 // The same again after the list's rows changed, with the parts last given.
 void RefitListColumns(QTreeView* list);
+// FitListColumns, done again whenever the list's size changes: for lists whose final size the window's layout
+// gives them only after they were built.
+void KeepListColumnsFitted(QTreeView* list, std::initializer_list<double> parts);

@@ -138,6 +138,13 @@ TEST_F(LayoutCheck, FindsColumnsNarrowerThanTheirCaptionsAndFittedColumnsPass)
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(longState));
     EXPECT_GE(list->columnWidth(2), HeaderCaptionWidth(list->header(), 2));
     EXPECT_LE(list->columnWidth(0) + list->columnWidth(2), list->viewport()->width());
+
+    // A list fitted while small and given its size later by the window follows without being asked.
+    list->resize(60, list->height());
+    KeepListColumnsFitted(list, {0.2, 0, 0.3});
+    list->resize(500, list->height());
+    EXPECT_EQ(headerProblems(), QStringList());
+    EXPECT_GE(list->columnWidth(0) + list->columnWidth(2), list->width() * 9 / 10) << "the columns end near where the list does";
 }
 
 TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)

@@ -94,6 +94,10 @@ TEST(Convert, GetRemarkCleansWhatTheDeviceStored)
     EXPECT_EQ(GetRemark(FrameWithPayload("AB&C"), 0, 20), "ABC");
     EXPECT_EQ(GetRemark(FrameWithPayload(QByteArray(" A\x01'B\"\rC  ", 11)), 0, 11), "AB\rC");
     EXPECT_EQ(GetRemark(FrameWithPayload("xx\xD6\xD0\xCE\xC4"), 2, 4), QString::fromUtf8("中文"));
+    // A plain buffer (a reply copied from its first payload byte on) reads the same way from any start.
+    const std::vector<quint8> copied = {2, 'R', 'e', 'l', 'a', 'y', '&', ' ', 0, 0};
+    EXPECT_EQ(GetBufferRemark(copied, 1, 9), "Relay");
+    EXPECT_EQ(GetBufferRemark(copied, 20, 9), "");
     // A remark cut by the device in the middle of a character loses only that half.
     EXPECT_EQ(GetRemark(FrameWithPayload("Z\xD6\xD0\xCE"), 0, 4), QString::fromUtf8("Z中"));
 }

@@ -131,6 +131,7 @@ TEST_F(LookupTest, DeviceTypeCatalogue)
     EXPECT_EQ(GetMaxValueFrmDeviceType(21), 512);
     EXPECT_EQ(GetMaxValueFrmDeviceType(65000), 0);
     EXPECT_EQ(GetMaxValueFrmModel("96路DMX调光模块"), 96);
+    EXPECT_EQ(GetMaxValueFrmModel("DMX dimmer 96ch"), 96) << "devices found in English keep the English name";
     EXPECT_EQ(GetMaxValueFrmModel("x' or '1'='1"), 0);
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
 

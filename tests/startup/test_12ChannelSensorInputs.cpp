@@ -255,28 +255,16 @@ TEST_F(TwelveSensorInputsPageTest, TheModuleChosenAndItsTargetReadTouchOnlyItsOw
     EXPECT_EQ(Rows("select count(*) from tmp12SensorOnOffInfo where DIndex=?", {other}), 1);
 }
 
-TEST_F(TwelveSensorInputsPageTest, TheInputDialogsAreNotAvailableYetAndNeedTheModifyRight)
+TEST_F(TwelveSensorInputsPageTest, TheRemoteDialogIsNotAvailableYetAndTheDialogsNeedTheModifyRight)
 {
     T12ChannelSensorInputsPage* page = OpenInputs(Dimming);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->strgrdOnOffInfo->Row(), 1) << "the list chose its first row";
-    struct TCase {
-        QPushButton* Button;
-        QString FormName;
-    };
-    for (const TCase& c : {TCase{page->bitbtnEditOnOffRemark, "frmEdit12SensorOnOffRemark"},
-                           {page->bitbtnCloseDelay, "frmEdit12SensorOffDelay"},
-                           {page->bitbtnEditSwitchType, "frmEditSwitchTypeOfMultiSensor"},
-                           {page->bitbtnEditSwitchMode, "frmEditSensorMode"},
-                           {page->bitbtnPoweronResume, "frmEditPoweronResumeMultiSensor"},
-                           {page->bibtnLightLimit, "frmNewRemote"}}) {
-        SCOPED_TRACE(c.FormName.toStdString());
-        TestMessages().Clear();
-        c.Button->click();
-        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(c.FormName)});
-        EXPECT_NE(FormNotAvailableText(c.FormName), GetLanguageText("public", "99991")) << "named by its caption";
-        EXPECT_TRUE(c.Button->isEnabled()) << "given back after the dialog";
-    }
+    TestMessages().Clear();
+    page->bibtnLightLimit->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText("frmNewRemote")});
+    EXPECT_NE(FormNotAvailableText("frmNewRemote"), GetLanguageText("public", "99991")) << "named by its caption";
+    EXPECT_TRUE(page->bibtnLightLimit->isEnabled()) << "given back after the dialog";
 
     CurUserIsAdmin = false;
     CurUserIsCanModify = false;

@@ -3,6 +3,7 @@
 
 #include "devices/dimmer/unitEditQueBright.h"
 
+#include "devices/dimmer/unitQueRunTimeSpins.h"
 #include "devices/dimmer/unitRecQueStore.h"
 #include "devices/dimmer/unitTypedLevel.h"
 #include "devices/dimmer/zanQueLevels.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr quint16 FullRangeType = 16;   // a dimmer type whose levels always go to 255
 constexpr int MaxMinute = 60;
 constexpr int MaxSecond = 59;
-constexpr int MaxTenth = 9;
 
 template <typename TBody>
 void Quietly(TBody&& body)
@@ -328,28 +328,8 @@ void TfrmEditQueBright::spineditMinute1Change(QSpinBox* changed)
     Quietly([this, changed] {
         if (changed->text().trimmed().isEmpty())
             return;
-        const QString limit = GetLanguageText("frmEditQueBright", "01812").replace(QLatin1Char('%'), QStringLiteral("60"));
-        const QString seconds = GetLanguageText("frmEditQueBright", "01813");
-        if (spineditMinute1->value() > MaxMinute) {
-            ShowMessageBox(limit, windowTitle());
-            SetSpin(spineditMinute1, MaxMinute);
+        if (!CheckShowControllerRunTime(spineditMinute1, spineditSecond1, spinTenthSecond1, windowTitle()))
             return;
-        }
-        if (spineditSecond1->value() > MaxSecond) {
-            ShowMessageBox(QString(seconds).replace(QLatin1Char('%'), QStringLiteral("60")), windowTitle());
-            SetSpin(spineditSecond1, MaxSecond);
-            return;
-        }
-        if (spinTenthSecond1->value() > MaxTenth) {
-            ShowMessageBox(QString(seconds).replace(QLatin1Char('%'), QStringLiteral("0.9")), windowTitle());
-            SetSpin(spinTenthSecond1, 0);
-            return;
-        }
-        if (spineditMinute1->value() == MaxMinute && spineditSecond1->value() != 0) {
-            ShowMessageBox(limit, windowTitle());
-            SetSpin(spineditSecond1, 0);
-            SetSpin(spinTenthSecond1, 0);
-        }
         ApplyRunTime(QueTimeText({spineditMinute1->value(), spineditSecond1->value(), spinTenthSecond1->value()}, true),
                      false);
     });

@@ -8,6 +8,7 @@
 #include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/zanQueLevels.h"
 #include "devices/dimmer/zanQueRequests.h"
+#include "devices/dimmer/zanQueSceneWrite.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
-#include <map>
 
 namespace {
 
@@ -141,48 +141,16 @@ void TfrmEditQueBright::FinishEditInProgress()
 
 bool TfrmEditQueBright::WriteSceneToDevice(int row, const QString& dIndex)
 {
-    const quint16 scene = quint16(strgrdQue->Cells(NumberCol, row).trimmed().toUInt());
-    const TQueTime time = RunTimeOfRow(row);
-    const TSqlParams key{DIndexParam(dIndex), int(CurZoneNo), int(scene)};
-    std::map<int, int> levelOfChannel;
-    if (scene != 0) {
-        // A scene whose run time alone was changed has never been loaded: its levels come from the module.
-        if (!HasQueRow(QStringLiteral("select DIndex from tmpEditQueBright where DIndex=? and ZoneIndex=? and QueIndex=? "
-                                      "and IsHadUpdatedQtyBright=1"),
-                       key)) {
-            if (!ReadQueOfZone(CurZoneNo, scene, HeaderSubNetID(), HeaderDeviceID(), LevelReadContext,
-                               IsShowController, ChnsCount))
-                return false;
-            SettleSceneLevels();
-        }
-        const auto stored = ReadQueRows(QStringLiteral("select ChnsIndex,QtyBright from tmpEditQueBright where DIndex=? "
-                                                       "and ZoneIndex=? and QueIndex=? order by ChnsIndex"),
-                                        key);
-        if (stored.empty())
-            return false;
-        // Only the zone's channels, as the channel grid lists them.
-        for (int r = 1; r < strgrdQueBright->RowCount(); ++r)
-            if (const std::optional<int> channel = ChannelOfRow(r))
-                levelOfChannel[*channel] = 0;
-        for (const QVariantList& level : stored)
-            if (levelOfChannel.count(level.value(0).toInt()) != 0)
-                levelOfChannel[level.value(0).toInt()] = level.value(1).toInt();
-    }
-    if (!ModifyQueOfZone(HeaderSubNetID(), HeaderDeviceID(), ChnsCount, CurZoneNo, scene, quint8(time.Minute),
-                         quint8(time.Second), QueLevelsByPosition(levelOfChannel, ChnsCount), IsShowController,
-                         quint8(time.Tenth)))
-        return false;
-    // What the module took is what the working tables hold from now on.
-    return RunInTransaction([&] {
-        for (const auto& [channel, level] : levelOfChannel)
-            if (!UpsertQueRow("tmpQueBright",
-                              {{"DIndex", key[0]}, {"ZoneIndex", key[1]}, {"QueIndex", key[2]}, {"ChnsIndex", channel}},
-                              {{"QtyBright", level}, {"IsHadUpdatedQtyBright", 1}}))
-                return false;
-        return ExecSQL(QStringLiteral("update tmpQue set QtyRunTimeMinute=?,QtyRunTimeSecond=?,QtyRunTimeTenthSecond=?,"
-                                      "IsQueCtrl=1 where DIndex=? and ZoneIndex=? and QueIndex=?"),
-                       TSqlParams{time.Minute, time.Second, time.Tenth} + key);
-    });
+    TQueSceneWrite write{.SubNetID = HeaderSubNetID(), .DeviceID = HeaderDeviceID(), .DIndex = dIndex,
+                         .ChnsCount = ChnsCount, .ZoneNo = CurZoneNo,
+                         .QueNo = quint16(strgrdQue->Cells(NumberCol, row).trimmed().toUInt()),
+                         .RunTime = RunTimeOfRow(row), .NewLayout = IsShowController,
+                         .ReadContext = LevelReadContext, .Channels = {}};
+    // Only the zone's channels, as the channel grid lists them.
+    for (int r = 1; r < strgrdQueBright->RowCount(); ++r)
+        if (const std::optional<int> channel = ChannelOfRow(r))
+            write.Channels.push_back(*channel);
+    return WriteQueSceneToDevice(write);
 }
 
 bool TfrmEditQueBright::SaveToDevice()

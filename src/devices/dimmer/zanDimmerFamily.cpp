@@ -7,6 +7,7 @@
 #include "devices/dimmer/unitEditDLChnsPara.h"
 #include "devices/dimmer/unitEditGroupLevel.h"
 #include "devices/dimmer/unitEditFireInterface.h"
+#include "devices/dimmer/unitEditDMXChnsLevel.h"
 #include "devices/dimmer/unitEditQueBright.h"
 #include "devices/dimmer/unitEditSeriesModeAndTotalsteps.h"
 #include "devices/dimmer/unitEditStep.h"
@@ -58,6 +59,7 @@ void RegisterDimmerFamily()
     RegisterGroupLevelDialog();
     RegisterSetPowerOnResumeQueDialog();
     RegisterEditQueBrightDialog();
+    RegisterEditDMXChnsLevelDialog();
     RegisterEditSeriesModeAndTotalstepsDialog();
     RegisterEditStepDialog();
     RegisterSeriesPlacesDialogs();

@@ -10,6 +10,7 @@
 #include "devices/panel/unitPanelBasicPage.h"
 #include "devices/panel/unitPanelDoorbellSheet.h"
 #include "devices/panel/unitPanelMusicPage.h"
+#include "devices/panel/unitPanelPictureSheet.h"
 #include "devices/panel/unitPanelRadioPage.h"
 #include "devices/panel/unitPanelThermostatPage.h"
 #include "devices/panel/zanPanelPicture.h"
@@ -79,6 +80,9 @@ TfrmPanel::TfrmPanel(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLiteral
     SetUserRight();
     CreateForm();   // the language's font, the captions of the language file, then the layout file
     tabBasicSetting->FitSheets();
+    tabBasicSetting->picSheet->PlaceImages();
+    tabTh->PlaceIcons();
+    tabAirFun->LayOutObjectGrid();
     tabRadio->LayOutGrid();
     tabsheetKeyFun->InitKeyGrid();
     tabsheetKeyFun->InitKeyFunGrids();
@@ -251,6 +255,7 @@ void TfrmPanel::pagePanelChange()
 
 void TfrmPanel::EnterDevicePage()
 {
+    ForgetAirPageReadMarks();
     SetCtrlsEnable(PanelDevicePage, false);
     if (state_.DeviceType == 75)
         tabsheetKeyFun->bitbtnEditCloseDelay->hide();
@@ -336,6 +341,8 @@ QString TfrmPanel::Caption() const
 void TfrmPanel::closeEvent(QCloseEvent* event)
 {
     CloseUnlessBusy(this, event, IsBusy(), Caption());
+    if (event->isAccepted())
+        tabAirFun->FormCloseQuery();
 }
 
 // ---- Panel pictures -------------------------------------------------------------------------------------------------

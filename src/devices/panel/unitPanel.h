@@ -68,7 +68,7 @@ public:
     // Sends a picture file to the panel in 16-byte packets (the gauge of the panel-picture sheet steps by 5 a
     // packet). False, after saying so, for a picture that does not fit the panel's 1280 bytes or fills less than
     // one packet, and when a packet is not acknowledged.
-    bool SendPanelPicture(const QString& fileName, quint8 pictureNo);
+    bool SendPanelPicture(const QString& fileName, quint8 pictureNo) override;
     // The icon file the window took for its area (Wireless.ico or Panel1.ico).
     QString FormIconFile() const { return iconFile_; }
 
@@ -113,11 +113,13 @@ public:
     std::vector<TPanelKeyRow> KeyRows() const override;
     QString ShownKeyText() const override;
     void SelectKeyPageRow(int grid, int row) override;
+    void ReloadKeyListKeepingRow() override;
     quint8 KeyPage() const override;
     quint8 KeysPerPage() const override;
     int PageKeyOffset() const override;
     bool IsWirelessKeyPage() const override;
     quint8 KeyPageRemoteIndex() const override;
+    void SetKeyColumn(int col, const QStringList& texts) override;
 
     QTabWidget* pagePanel;
     TPanelDevicePage* tabsheetPanel;

@@ -2,6 +2,7 @@
 // unitPanelBasicLamp.cpp.
 
 #include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelPictureSheet.h"
 
 #include "devices/panel/unitPanelDoorbellSheet.h"
 #include "devices/panel/unitPanelHotelSheet.h"
@@ -88,6 +89,7 @@ TPanelBasicPage::TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     gaProSendPic = NewControl<TGauge>("gaProSendPic", tabPanelPic);
     gaProSendPic->setGeometry(8, 8, 240, 18);
     gaProSendPic->hide();
+    picSheet = new TPanelPictureSheet(host, tabPanelPic);
     SetSheetVisible(tabPanelPic, false);
     SetSheetVisible(tabTest, false);
 
@@ -139,6 +141,7 @@ void TPanelBasicPage::ApplyDeviceType(quint16 deviceType)
     SetSheetVisible(tabPanelPic, IsPanelTypeOf(deviceType, {87, 604, 605}));
     doorbell->ApplyDeviceType(deviceType);
     hotel->ApplyDeviceType(deviceType);
+    picSheet->FillMenuPageLists();
 }
 
 void TPanelBasicPage::SetSheetVisible(QWidget* sheet, bool visible)
@@ -207,6 +210,8 @@ void TPanelBasicPage::Enter()
         pageOption->setCurrentWidget(tabTime);
         ReadVoicePanel(false);
     }
+    if (IsPanelTypeOf(type, {87, 604, 605}))
+        picSheet->ReadMenuPages();
 }
 
 bool TPanelBasicPage::EnterHotelPanel(quint16 type)

@@ -24,6 +24,8 @@ class TGauge;
 class TPanelDoorbellSheet;
 class TPanelHotelSheet;
 
+class TPanelPictureSheet;
+
 class TPanelBasicPage final : public TPanelPage {
 public:
     TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages);
@@ -117,6 +119,7 @@ public:
     TPanelHotelSheet* hotel;
     // The progress of a picture sent to the panel.
     TGauge* gaProSendPic;
+    TPanelPictureSheet* picSheet;   // the menu pictures and menu pages of tabPanelPic
 
 private:
     quint16 Type() const { return host_.State().DeviceType; }

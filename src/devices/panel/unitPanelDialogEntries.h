@@ -1,6 +1,6 @@
 #pragma once
 // The entries of the panel dialogs that the key page opens, by window name through the shared dialog helper
-// (ui/zanFamilyDialog.h). A dialog that is not registered yet is "not available yet" and nothing is opened.
+// (ui/zanFamilyDialog.h); the key remark dialog's entry is mainwindow/zanKeyRemarkDialogLinks.h. A dialog that is not registered yet is "not available yet" and nothing is opened.
 // `wayOfData` is the dialogs' coding (DialogWayOf: 0 the device, 1 the project database). Each entry answers
 // whether the dialog is to be shown.
 
@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 inline constexpr const char* EditPanelKeyModeFormName = "frmEditPanelKeyMode";
-inline constexpr const char* EditPanelKeyRemarkFormName = "frmEditPanelKeyRemark";
 inline constexpr const char* EditPanelKeyFunConfigFormName = "frmEditPanelKeyFunConfig";
 inline constexpr const char* DownloadPicToPanelFormName = "frmDownloadPicToPanel";
 inline constexpr const char* SendPicFormName = "frmSendPic";
@@ -30,15 +29,6 @@ public:
     virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
                                         int keyCount, quint16 deviceType, const QString& dIndex, bool paginated,
                                         quint8 page, quint8 remoteIndex) = 0;
-};
-
-// The remark of the chosen key (`keyText` the key label).
-class IEditPanelKeyRemarkEntry {
-public:
-    virtual ~IEditPanelKeyRemarkEntry() = default;
-    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& dIndex, const QString& model,
-                                        quint8 subNetID, quint8 deviceID, const QString& keyText, quint8 deviceArea,
-                                        bool paginated, quint8 page, quint8 remoteIndex) = 0;
 };
 
 // One function of a key of a panel without 99 key targets: `keyText` the key's number on the page, "-" and its
@@ -126,4 +116,44 @@ public:
     virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 remoteIndex, quint8 page,
                                         quint8 keysPerPage, quint16 deviceType, const QString& model,
                                         const QString& dIndex) = 0;
+};
+
+// ---- Dialogs of the HVAC page and the key page's alarm clock ----------------------------------------------------
+
+inline constexpr const char* AirObjInfoFormName = "frmAirObjInfo";
+inline constexpr const char* AirOptionFor75FormName = "frmAirOptionFor75";
+inline constexpr const char* AirControlBmpFor75FormName = "frmAirControlBmpFor75";
+inline constexpr const char* ClocksettingFormName = "frmClocksetting";
+
+// One HVAC object of the panel (`row` the object grid's row, `objType` the object type 1..8); IsHadSaved tells,
+// once the dialog has closed, whether it wrote the object.
+class IAirObjInfoEntry {
+public:
+    virtual ~IAirObjInfoEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int row, quint16 deviceType,
+                                        quint8 objType) = 0;
+    virtual bool IsHadSaved() const = 0;
+};
+
+// The HVAC options of the panel; IsHadSaved as above.
+class IAirOptionFor75Entry {
+public:
+    virtual ~IAirOptionFor75Entry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    virtual bool IsHadSaved() const = 0;
+};
+
+// The HVAC page bitmaps of the panel.
+class IAirControlBmpFor75Entry {
+public:
+    virtual ~IAirControlBmpFor75Entry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+};
+
+// The alarm clocks of a key of the panel (`page` the key page shown, from 1); shown without waiting.
+class IClocksettingEntry {
+public:
+    virtual ~IClocksettingEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model, quint8 key,
+                                        quint8 page) = 0;
 };

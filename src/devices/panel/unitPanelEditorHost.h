@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 class TGauge;
@@ -46,6 +47,8 @@ struct TPanelWindowState {
     bool PanelHasAdjust = false;
     std::vector<quint8> PanelKeyModeList;   // KeyModeID of the panel's tmpKey rows in key order
     quint8 CurKeyModeID = 0;
+    // The picture files chosen for the menu pictures (1..7) and the thermostat icons (1..8); empty = none.
+    std::array<QString, 9> ConnPicFiles;
     // The panel type the window shows and the device area it was opened for (also its Tag).
     quint16 DeviceType = 0;
     quint8 DeviceArea = 0;
@@ -84,6 +87,9 @@ public:
     // A door panel's doorbell settings read into the doorbell sheet (the key page's doorbell button); false when
     // the type has none or a read failed.
     virtual bool ReadDoorbellSettings(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    // Sends a picture file as picture `pictureNo` of the panel (the picture sheet's gauge steps); false after
+    // saying so for a picture the panel cannot take, or when a packet is not acknowledged.
+    virtual bool SendPanelPicture(const QString& fileName, quint8 pictureNo) = 0;
 };
 
 // The window busy for the guard's life: every wait of every page holds one, so a close during a wait is refused

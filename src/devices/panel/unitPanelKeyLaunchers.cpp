@@ -12,6 +12,7 @@
 #include "devices/panel/zanPanelPageFrames.h"
 #include "devices/panel/zanPanelState.h"
 #include "devices/panel/zanPanelTypeGroups.h"
+#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -222,6 +223,23 @@ void TPanelKeyPage::btnRemoteClick()
     });
 }
 
+void TPanelKeyPage::btnClockClick()
+{
+    Quietly([this] {
+        const auto panel = ChosenPanel();
+        const std::optional<int> key = TextToInt(GetSubString(lblKeyValueInKey->text(), 1, QStringLiteral("-")));
+        if (!panel || !key || *key < 0 || *key > 255)
+            return;
+        auto [dialog, entry] = OpenFamilyDialog<IClocksettingEntry>(ClocksettingFormName, nullptr);
+        if (!entry || !entry->ReceiveValueFrmSrcForm(panel->SubNetID, panel->DeviceID, panel->Model, quint8(*key),
+                                                     host_.State().PanelCurPage))
+            return;
+        // Not modal: the dialog frees itself when it is closed.
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog.release()->show();
+    });
+}
+
 void TPanelKeyPage::btnTestPanelClick()
 {
     Quietly([this] {
@@ -294,6 +312,7 @@ void TPanelKeyPage::ConnectLaunchers()
     connect(btnMutex, &QPushButton::clicked, this, [this] { btnMutexClick(); });
     connect(btnMutexForWireless, &QPushButton::clicked, this, [this] { btnMutexForWirelessClick(); });
     connect(btnRemote, &QPushButton::clicked, this, [this] { btnRemoteClick(); });
+    connect(btnClock, &QPushButton::clicked, this, [this] { btnClockClick(); });
     connect(btnTestPanel, &QPushButton::clicked, this, [this] { btnTestPanelClick(); });
     connect(popuSetState, &QAction::triggered, this, [this] { popuSetStateClick(); });
     connect(popuAdjustSave, &QAction::triggered, this, [this] { popuAdjustSaveClick(); });

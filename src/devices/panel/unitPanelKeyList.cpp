@@ -10,6 +10,7 @@
 #include "devices/panel/zanPanelKeyRemark.h"
 #include "devices/panel/zanPanelKeyRequests.h"
 #include "devices/panel/zanPanelTypeGroups.h"
+#include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanLookup.h"
@@ -375,6 +376,24 @@ void TPanelKeyPage::ReloadKeyList()
         cboDeviceInKeyClick();
 }
 
+void TPanelKeyPage::ReloadKeyListKeepingRow()
+{
+    const bool deviceWay = host_.State().PanelWayOfData == TWayOfData::Device;
+    const int row = deviceWay ? strgrdKeyInKey->Row() : grdKeyInKey->currentIndex().row();
+    ReloadKeyList();
+    if (deviceWay) {
+        if (row >= 1 && row < strgrdKeyInKey->RowCount()) {
+            // Chosen quietly: the selection's own reload runs once below.
+            const QSignalBlocker quiet(strgrdKeyInKey);
+            strgrdKeyInKey->SetRow(row);
+            StrgrdOnSelectCell(PanelKeyPage, row);
+        }
+    } else if (row >= 0 && row < ModelOf(grdKeyInKey)->rowCount()) {
+        grdKeyInKey->selectRow(row);
+        grdKeyInKeyCellClick();
+    }
+}
+
 void TPanelKeyPage::cboRemoteAddrClick()
 {
     const TWaitCursor hourglass;
@@ -692,9 +711,9 @@ void TPanelKeyPage::btnEditKeyRemarkClick()
         const QString dIndex = state.PanelWayOfData == TWayOfData::Device ? QString() : StoredDIndex(false);
         RunFamilyDialog<IEditPanelKeyRemarkEntry>(
             EditPanelKeyRemarkFormName, host_.Window(), [&](IEditPanelKeyRemarkEntry& d) {
-                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), dIndex, state.PanelModel,
-                                                state.PanelSubNetID, state.PanelDeviceID,
-                                                lblKeyValueInKey->text().trimmed(), state.DeviceArea,
+                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel,
+                                                state.PanelSubNetID, state.PanelDeviceID, dIndex,
+                                                state.IsWirelessPanel ? KeyRemarkWirelessPanel : KeyRemarkPanel,
                                                 state.PanelHasPagination, state.PanelCurPage, state.PanelRemoteIndex);
             });
     } catch (const std::exception& e) {

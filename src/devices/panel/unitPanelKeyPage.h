@@ -66,6 +66,8 @@ public:
     void cboRemoteAddrClick();
     // The key list loaded again: by remote address on wireless receivers, else by the chosen panel.
     void ReloadKeyList();
+    // ReloadKeyList, then the row chosen before chosen again (both ways).
+    void ReloadKeyListKeepingRow();
     void strgrdKeyInKeySelectCell(int row);
     void grdKeyInKeyCellClick();
     void grdKeyFunInKeyCellClick();
@@ -127,6 +129,8 @@ public:
     void btnMutexClick();
     void btnMutexForWirelessClick();
     void btnRemoteClick();
+    // The alarm clocks of the chosen key (a dialog of its own, not modal).
+    void btnClockClick();
     void btnTestPanelClick();
     void popuSetStateClick();
     void popuAdjustSaveClick();

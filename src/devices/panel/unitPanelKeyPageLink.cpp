@@ -32,6 +32,11 @@ void TfrmPanel::SelectKeyPageRow(int grid, int row)
     tabsheetKeyFun->StrgrdOnSelectCell(grid, row);
 }
 
+void TfrmPanel::ReloadKeyListKeepingRow()
+{
+    tabsheetKeyFun->ReloadKeyListKeepingRow();
+}
+
 quint8 TfrmPanel::KeyPage() const
 {
     return state_.PanelCurPage;
@@ -55,4 +60,11 @@ bool TfrmPanel::IsWirelessKeyPage() const
 quint8 TfrmPanel::KeyPageRemoteIndex() const
 {
     return state_.IsWirelessPanel ? state_.PanelRemoteIndex : quint8(0);
+}
+
+void TfrmPanel::SetKeyColumn(int col, const QStringList& texts)
+{
+    TZanStringGrid* grid = tabsheetKeyFun->strgrdKeyInKey;
+    for (int row = 1; row < grid->RowCount() && row <= texts.size(); ++row)
+        grid->SetCells(col, row, texts.at(row - 1));
 }

@@ -5,6 +5,8 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/unitEditPanelKeyFunConfig.h"
+#include "devices/panel/unitEditPanelKeyMode.h"
+#include "devices/panel/unitEditPanelKeyRemark.h"
 #include "devices/panel/unitPanel.h"
 #include "devices/panel/zanPanelAirObjStore.h"
 #include "devices/panel/zanPanelDMXStore.h"
@@ -28,6 +30,8 @@ void RegisterPanelFamily()
     TargetWriteRequests().ModifyPanelKeyFunConfig = ModifyPanelKeyFunConfig;
     RegisterFormFactory(PanelEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmPanel(owner); });
     RegisterEditPanelKeyFunConfigDialog();
+    RegisterEditPanelKeyModeDialog();
+    RegisterEditPanelKeyRemarkDialog();
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
     RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,
                                    .Entry = [](QWidget* window, const TDeviceToOpen& device) {

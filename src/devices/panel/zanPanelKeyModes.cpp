@@ -42,31 +42,18 @@ QString SourceDIndex(const TFrameView& view)
     return dIndex;
 }
 
-// Panels of type 79 with firmware older than "09/28" number mode 8 as the others number mode 15.
-bool HasOldModeNumbers(const TFrameView& view)
-{
-    if (!ReadDeviceVersion(view.SourceSubNetID(), view.SourceDeviceID(), DeviceVersionContext))
-        return false;
-    return ReplyText.right(5) < QStringLiteral("09/28");
-}
-
 std::vector<quint8> ModesOf(const TFrameView& view, int keys)
 {
     std::vector<quint8> modes(std::size_t(keys), 0);
-    std::optional<bool> oldNumbers;   // asked once per reply, when a mode 8 needs it
+    std::optional<bool> as8;   // asked once per reply, when a mode 8 needs it
     for (int i = 0; i < keys; ++i) {
         quint8 mode = view.Payload(i);
         if (mode > HighestKeyMode)
             mode = 0;
-        if (mode == OldKeyMode8 && view.SourceDeviceType() == LcdHVACType) {
-            if (!oldNumbers)
-                oldNumbers = HasOldModeNumbers(view);
-            if (*oldNumbers)
-                mode = NewKeyMode8;
-        }
-        if (mode == OldKeyMode8 && view.SourceDeviceType() == LargeTouchType)
-            mode = NewKeyMode8;
-        modes[std::size_t(i)] = mode;
+        if (mode == OldKeyMode8 && !as8)
+            as8 = PanelCarriesMode15As8(view.SourceDeviceType(), view.SourceSubNetID(), view.SourceDeviceID())
+                      .value_or(false);
+        modes[std::size_t(i)] = KeyModeFromWire(mode, as8.value_or(false));
     }
     return modes;
 }
@@ -92,6 +79,33 @@ bool UpdateMutexFlag(const QString& dIndex, int key, quint8 flag)
 }
 
 } // namespace
+
+bool IsOldKeyModeFirmware(const QString& versionText)
+{
+    return versionText.trimmed().right(5) < QStringLiteral("09/28");
+}
+
+std::optional<bool> PanelCarriesMode15As8(quint16 deviceType, quint8 subNetID, quint8 deviceID)
+{
+    if (deviceType == LargeTouchType)
+        return true;
+    if (deviceType != LcdHVACType)
+        return false;
+    ReplyText.clear();
+    if (!ReadDeviceVersion(subNetID, deviceID, DeviceVersionContext))
+        return std::nullopt;
+    return IsOldKeyModeFirmware(ReplyText);
+}
+
+quint8 KeyModeToWire(quint8 mode, bool carries15As8)
+{
+    return carries15As8 && mode == NewKeyMode8 ? OldKeyMode8 : mode;
+}
+
+quint8 KeyModeFromWire(quint8 mode, bool carries15As8)
+{
+    return carries15As8 && mode == OldKeyMode8 ? NewKeyMode8 : mode;
+}
 
 int PanelKeyModeCount(quint16 deviceType)
 {

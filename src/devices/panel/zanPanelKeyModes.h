@@ -14,6 +14,15 @@ constexpr quint16 PanelKeyModeContext = 173;      // into the panel editor
 constexpr quint16 CopyKeyModeContext = 174;       // written on to the copy dialog's device
 constexpr quint16 DeviceVersionContext = 350;     // the version read leaves its text in ReplyText
 
+// Type 604, and type 79 whose version text ends in a date before "09/28" (an empty text counts as earlier), carry
+// mode 15 as 8 on the bus, both ways; their lists never offer mode 8.
+bool IsOldKeyModeFirmware(const QString& versionText);
+// Whether the panel carries mode 15 as 8: type 79 reads its version (context 350) for it, nothing when that read
+// failed; every other type answers at once.
+std::optional<bool> PanelCarriesMode15As8(quint16 deviceType, quint8 subNetID, quint8 deviceID);
+quint8 KeyModeToWire(quint8 mode, bool carries15As8);     // 15 -> 8
+quint8 KeyModeFromWire(quint8 mode, bool carries15As8);   // 8 -> 15
+
 // The key count a key-mode reply carries: 50 for type 285, 16 with the pagination capability, else the type's
 // MaxValue.
 int PanelKeyModeCount(quint16 deviceType);

@@ -108,20 +108,3 @@ bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 co
                                 GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00928")),
                             .Name = QStringLiteral("ReadPanelKeyRemark")});
 }
-
-bool ModifyPanelKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, const QString& remark, bool withPage,
-                          quint8 page)
-{
-    constexpr int RemarkTryMs = 500;
-    QByteArray payload = BytesOf({key}) + RemarkField(remark);
-    if (withPage)
-        payload.append(char(page));
-    return RunPanelRequest({.SubNetID = subNetID,
-                            .DeviceID = deviceID,
-                            .Op = 0xE006,
-                            .Payload = payload,
-                            .TimeoutText =
-                                GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00971")),
-                            .Name = QStringLiteral("ModifyPanelKeyRemark"),
-                            .TimeoutMs = RemarkTryMs});
-}

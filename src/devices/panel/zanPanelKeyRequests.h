@@ -41,7 +41,4 @@ bool ModifyPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, const TKeyTarget&
 bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode, bool withRemote = false,
                         quint8 remoteIndex = 0);
 
-// Writes a key's remark: 0xE006 [key, remark as 20 bus bytes (trimmed, blank-filled, never half a character)
-// (, page)], reply 0xE007; four tries of 500 ms. Give-up frmMainZanVelmora/00971.
-bool ModifyPanelKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, const QString& remark, bool withPage = false,
-                          quint8 page = 0);
+// Writing a key's remark (0xE006): comm/zanKeyRemarkRequests.h, shared with the IR receivers.

@@ -25,6 +25,8 @@ using TAirConnStates = std::array<TAirConnState, AirConnStateCount>;   // record
     X(TByteArray1<7>, PanelPageFlags) X(quint8, PanelPageByte1) X(quint8, PanelPageByte2)                     \
     X(quint8, PanelPageByte3) X(TByteArray1<4>, PanelLampBytes) X(TByteDynArray, PanelRadioBytes)             \
     X(TByteDynArray, PanelRadioBytes2) X(std::vector<TRadioInfo>, RadioInfos)                                      \
+    /* The picture file last chosen for a panel picture or icon: its full path and bare name */              \
+    X(QString, LastPicFilePath) X(QString, LastPicFileName)                                                   \
     X(quint8, RemoteShowTemp) X(quint8, RemoteIRState)                                                        \
     /* Echo values of the pending request and of the last accepted reply (arrays below numbered from 0, as */ \
     /* the reply blocks are; the ones above from 1: byte i of a reply block at [i + 1]) */                     \

@@ -17,6 +17,12 @@ inline bool IsHVACPanelType(quint16 type)
     return IsPanelTypeOf(type, {79, 84, 86, 87, 88, 149, 604, 605});
 }
 
+// The long HVAC blocks (AC number, dry temperature, wind sweep, five fan-speed objects).
+inline bool IsLongHVACPanel(quint16 type)
+{
+    return IsPanelTypeOf(type, {86, 87, 149});
+}
+
 // Music: a switch, a current zone and 24 zone targets (the page's own frames 0x1930..0x1937).
 inline bool IsZoneMusicPanel(quint16 type)
 {

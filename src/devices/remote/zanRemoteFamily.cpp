@@ -1,9 +1,23 @@
 #include "devices/remote/zanRemoteFamily.h"
 
 #include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "comm/zanFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
+#include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanRemoteSensorLinks.h"
+
+namespace {
+
+// The key remark writes are answered without a status: the reply from the device asked is enough.
+void MarkSeenFromExpected(const QByteArray& frame, quint16 op)
+{
+    const TFrameView view(frame);
+    if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
+        LastReplyCommand = op;
+}
+
+} // namespace
 
 void RegisterRemoteFamily()
 {
@@ -14,6 +28,8 @@ void RegisterRemoteFamily()
         [](const QByteArray& frame, quint16 op, quint16) {
             if (op == 0xD80B || op == 0xD98D)
                 ConfirmWrite(frame, op);
+            else if (op == 0xD93D || op == 0xE007)
+                MarkSeenFromExpected(frame, op);
         },
         TAfterReplyEntry::DefaultStep);
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,

@@ -24,9 +24,9 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     tabdetail = new TSensorsHSettingsPage(*this, pageCurtain);
     AddPage(tabdetail);
     tabLogic = AddPendingPage("tabLogic");
-    tabsecu = new TSensorsHFirePage(*this, pageCurtain);
+    tabsecu = new TSensorsHFirePage(*this, pageCurtain, MultiFunctionSensorFireModel());
     AddPage(tabsecu);
-    tabtest = new TSensorsHSimulationPage(*this, pageCurtain);
+    tabtest = new TSensorsHSimulationPage(*this, pageCurtain, MultiFunctionSensorSimulationModel());
     AddPage(tabtest);
 
     // The fire page shows one of its two zone kinds at a time, in the same place.
@@ -35,7 +35,7 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     // The value labels show the track bars' positions (the layout file gives them no caption).
     for (int tag = 0; tag < TSensorsHSettingsPage::TrackBars; ++tag)
         tabdetail->Trb11Change(tag);
-    for (int tag = 0; tag < TSensorsHSimulationPage::Sensors; ++tag)
+    for (int tag = 0; tag < tabtest->Sensors(); ++tag)
         tabtest->trbtestChange(tag);
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists();

@@ -2,6 +2,11 @@
 
 #include "devices/sensor/unit12ChannelSensorDevicePage.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
+#include "devices/sensor/unitEdit12SensorOffDelay.h"
+#include "devices/sensor/unitEdit12SensorOnOffRemark.h"
+#include "devices/sensor/unitEditPoweronResumeMultiSensor.h"
+#include "devices/sensor/unitEditSensorMode.h"
+#include "devices/sensor/unitEditSwitchTypeOfMultiSensor.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/zan12ChannelSensorState.h"
 #include "foundation/zanDBAccess.h"
@@ -283,17 +288,17 @@ void Tfrm12ChannelSensor::ReadInputsAgain()
 
 void Register12ChannelSensorEditor()
 {
-    // The inputs page's dialogs say by these names that they are not available while not built.
-    RegisterFormCaption(QLatin1String(Edit12SensorOnOffRemarkFormName),
-                        [] { return GetLanguageText("frm12ChannelSensor", "00070"); });
-    RegisterFormCaption(QLatin1String(Edit12SensorOffDelayFormName),
-                        [] { return GetLanguageText("frm12ChannelSensor", "00071"); });
-    RegisterFormCaption(QLatin1String(EditPoweronResumeMultiSensorFormName),
-                        [] { return GetLanguageText("frm12ChannelSensor", "00072"); });
-    RegisterFormCaption(QLatin1String(EditSwitchTypeOfMultiSensorFormName),
-                        [] { return GetLanguageText("frm12ChannelSensor", "00073"); });
-    RegisterFormCaption(QLatin1String(EditSensorModeFormName),
-                        [] { return GetLanguageText("frm12ChannelSensor", "00074"); });
+    // The inputs page opens its dialogs by these names.
+    RegisterFormFactory(QLatin1String(Edit12SensorOnOffRemarkFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEdit12SensorOnOffRemark(owner); });
+    RegisterFormFactory(QLatin1String(Edit12SensorOffDelayFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEdit12SensorOffDelay(owner); });
+    RegisterFormFactory(QLatin1String(EditPoweronResumeMultiSensorFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditPoweronResumeMultiSensor(owner); });
+    RegisterFormFactory(QLatin1String(EditSwitchTypeOfMultiSensorFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditSwitchTypeOfMultiSensor(owner); });
+    RegisterFormFactory(QLatin1String(EditSensorModeFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditSensorMode(owner); });
     RegisterFormCaption(QLatin1String(NewRemoteFormName), [] { return GetLanguageText("frmNewRemote", "00000"); });
     RegisterFormFactory(TwelveChannelSensorFormName,
                         [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });

@@ -53,11 +53,7 @@ QStringList ModeTexts()
 // The 20 remark bytes that the reply unit put at the start of the reply buffer.
 QString ReceivedRemark()
 {
-    constexpr int FrameHead = 9;   // what GetRemark skips before a frame's payload
-    std::vector<quint8> frame(FrameHead + RemarkBytes, 0);
-    for (int i = 0; i < RemarkBytes && std::size_t(i) < RecBuf.size(); ++i)
-        frame[std::size_t(FrameHead + i)] = RecBuf[std::size_t(i)];
-    return GetRemark(frame, 0, RemarkBytes);
+    return GetBufferRemark(RecBuf, 0, RemarkBytes);
 }
 
 bool Ask(quint8 subNetID, quint8 deviceID, quint16 op, const QString& text, const QString& caption)

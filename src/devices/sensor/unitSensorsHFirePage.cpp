@@ -17,23 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int RemarkBytes = 20;
-constexpr int Contacts = 2;
 constexpr int Areas = 8;
 constexpr int ColNumber = 1;
 constexpr int ColName = 2;
 constexpr int ColRemark = 3;
 
-constexpr quint16 ReadItemRemark = 0x1624;
-constexpr quint16 WriteItemRemark = 0x1626;
-constexpr quint16 ReadFireSettings = 0x1628;
-constexpr quint16 WriteFireSettings = 0x162A;
-
-// Byte 1: the function off, or on with condition item 0 or 1. Byte 8 is always this.
+// Byte 8 is always this.
 constexpr quint8 FireSettingsEnd = 18;
+constexpr int ModuleIDMin = 1;
+constexpr int ModuleIDMax = 254;
 // The delay of the armed zone kind for rgbDelay items 0..2.
 constexpr quint8 DelayBytes[] = {0x81, 0x82, 0x84};
 
@@ -63,7 +60,53 @@ void SetRadioTexts(TSensorsHRadioGroup& group, const QStringList& texts)
         group.Items[i]->setText(texts[qsizetype(i)]);
 }
 
+QString DryContactName(int item)
+{
+    return item == 1 ? GetLanguageText("frmDevice305", "00024") : GetLanguageText("frmDevice305", "00025");
+}
+
+QStringList FireGridTitles()
+{
+    return {GetLanguageText("frmsensorH", "00026"), GetLanguageText("frmsensorH", "00027"),
+            GetLanguageText("frmsensorH", "00028")};
+}
+
+bool IsModuleID(const QString& text)
+{
+    bool ok = false;
+    const int id = text.trimmed().toInt(&ok);
+    return ok && id >= ModuleIDMin && id <= ModuleIDMax;
+}
+
 } // namespace
+
+TSensorsHFireModel MultiFunctionSensorFireModel()
+{
+    return {.ReadRemark = 0x1624,
+            .WriteRemark = 0x1626,
+            .ReadSettings = 0x1628,
+            .WriteSettings = 0x162A,
+            .Items = 2,
+            .ContactItems = 2,
+            .WritesEmptyRemark = false,
+            .FixesModuleIDs = false,
+            .ItemName = DryContactName,
+            .Titles = FireGridTitles};
+}
+
+TSensorsHFireModel UltrasonicSensorFireModel(std::function<QString(int item)> sensorName)
+{
+    return {.ReadRemark = 0x1666,
+            .WriteRemark = 0x1668,
+            .ReadSettings = 0x166A,
+            .WriteSettings = 0x166C,
+            .Items = 4,
+            .ContactItems = 2,
+            .WritesEmptyRemark = true,
+            .FixesModuleIDs = true,
+            .ItemName = [sensorName](int item) { return item <= 2 ? DryContactName(item) : sensorName(item); },
+            .Titles = FireGridTitles};
+}
 
 int TSensorsHRadioGroup::ItemIndex() const
 {
@@ -83,7 +126,8 @@ void TSensorsHRadioGroup::SetItemIndex(int index)
     }
 }
 
-TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
+TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* pages, TSensorsHFireModel model)
+    : host_(host), model_(std::move(model)), remarks_(std::size_t(std::max(model_.Items, 0)))
 {
     AddSensorsHPage(pages, this, "tabsecu");
     grpDevInsecu = NewControl<QGroupBox>("grpDevInsecu", this);
@@ -92,7 +136,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
     grpdetailInsecu = NewControl<QGroupBox>("grpdetailInsecu", this);
     strgdetailInsecu = NewControl<TZanStringGrid>("strgdetailInsecu", grpdetailInsecu);
     strgdetailInsecu->SetColCount(ColRemark + 1);
-    strgdetailInsecu->SetRowCount(Contacts + 1);
+    strgdetailInsecu->SetRowCount(model_.Items + 1);
     strgdetailInsecu->SetColWidths(0, 12);
     strgdetailInsecu->SetColWidths(ColNumber, 50);
     strgdetailInsecu->SetColWidths(ColName, 130);
@@ -141,6 +185,9 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
     connect(cbodevInsecu, &QComboBox::activated, this, [this] { cbodevInsecuClick(); });
     connect(strgdetailInsecu, &QTableWidget::cellClicked, this, [this] { strgdetailInsecuClick(); });
     connect(chbSecurityModule, &QCheckBox::clicked, this, [this] { chbSecurityModuleClick(); });
+    if (model_.FixesModuleIDs)
+        for (QLineEdit* id : {editSubIDSM, editDevIDSM})
+            connect(id, &QLineEdit::textEdited, this, [this, id] { FixModuleID(id); });
     connect(cboMode, &QComboBox::activated, this, [this] { cboModeChange(); });
     connect(Delay, &QCheckBox::clicked, this, [this] { DelayClick(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
@@ -153,9 +200,9 @@ std::array<QCheckBox*, TSensorsHFirePage::ArmModes> TSensorsHFirePage::ArmModeBo
 
 void TSensorsHFirePage::SetCaptions()
 {
-    strgdetailInsecu->SetCells(ColNumber, 0, GetLanguageText("frmsensorH", "00026"));
-    strgdetailInsecu->SetCells(ColName, 0, GetLanguageText("frmsensorH", "00027"));
-    strgdetailInsecu->SetCells(ColRemark, 0, GetLanguageText("frmsensorH", "00028"));
+    const QStringList titles = model_.Titles();
+    for (int col = ColNumber; col <= ColRemark && col - ColNumber < titles.size(); ++col)
+        strgdetailInsecu->SetCells(col, 0, titles[col - ColNumber]);
     cboMode->setItemText(ModeTwentyFourHours, GetLanguageText("frmsensorH", "00012"));
     cboMode->setItemText(ModeOtherLevel, GetLanguageText("frmsensorH", "00013"));
     SetRadioTexts(rbcondition, {GetLanguageText("frmsensorH", "00014"), GetLanguageText("frmsensorH", "00015")});
@@ -207,12 +254,20 @@ void TSensorsHFirePage::DelayClick()
     rgbDelay.Group->setVisible(Delay->isChecked());
 }
 
+void TSensorsHFirePage::FixModuleID(QLineEdit* edit)
+{
+    if (IsModuleID(edit->text()))
+        return;
+    edit->setText(QStringLiteral("1"));
+    edit->selectAll();
+}
+
 // ---- What the device answered ----------------------------------------------------------------------------------
 
-void TSensorsHFirePage::ShowItemRemark(int contact, const QString& remark)
+void TSensorsHFirePage::ShowItemRemark(int item, const QString& remark)
 {
-    if (contact >= 1 && contact <= Contacts)
-        remarks_[std::size_t(contact - 1)] = remark;
+    if (item >= 1 && item <= model_.Items)
+        remarks_[std::size_t(item - 1)] = remark;
 }
 
 void TSensorsHFirePage::ShowFireSettings(const TSensorFireSettings& settings)
@@ -222,8 +277,11 @@ void TSensorsHFirePage::ShowFireSettings(const TSensorFireSettings& settings)
     if (function != 0)
         rbcondition.SetItemIndex(function - 1);
     chbSecurityModuleClick();
-    editSubIDSM->setText(QString::number(settings[2]));
-    editDevIDSM->setText(QString::number(settings[3]));
+    const auto moduleID = [this](quint8 id) {
+        return model_.FixesModuleIDs && !IsModuleID(QString::number(id)) ? 1 : int(id);
+    };
+    editSubIDSM->setText(QString::number(moduleID(settings[2])));
+    editDevIDSM->setText(QString::number(moduleID(settings[3])));
     CboAreaNo->setCurrentIndex(settings[4] >= 1 && settings[4] <= Areas ? settings[4] - 1 : 0);
     if (settings[6] != 0) {
         cboMode->setCurrentIndex(ModeOtherLevel);
@@ -248,8 +306,11 @@ void TSensorsHFirePage::ShowFireSettings(const TSensorFireSettings& settings)
 TSensorFireSettings TSensorsHFirePage::FireSettingsPayload() const
 {
     TSensorFireSettings settings{};
-    settings[0] = quint8(SelectedContact());
-    if (chbSecurityModule->isChecked())
+    settings[0] = quint8(SelectedItem());
+    // The sensor items have no condition: the device is sent 2 for them whether or not the function is on.
+    if (settings[0] > model_.ContactItems)
+        settings[1] = 2;
+    else if (chbSecurityModule->isChecked())
         settings[1] = rbcondition.ItemIndex() == 1 ? 2 : 1;
     settings[2] = quint8(StrToIntDef(editSubIDSM->text().trimmed(), 0));
     settings[3] = quint8(StrToIntDef(editDevIDSM->text().trimmed(), 0));
@@ -272,7 +333,7 @@ TSensorFireSettings TSensorsHFirePage::FireSettingsPayload() const
 
 // ---- Reads and writes -------------------------------------------------------------------------------------------
 
-int TSensorsHFirePage::SelectedContact() const
+int TSensorsHFirePage::SelectedItem() const
 {
     const int row = strgdetailInsecu->Row();
     return row >= 1 && row < strgdetailInsecu->RowCount() ? row : 0;
@@ -281,33 +342,33 @@ int TSensorsHFirePage::SelectedContact() const
 void TSensorsHFirePage::cbodevInsecuClick()
 {
     ChooseSensorsHDevice(host_, cbodevInsecu, [this] {
-        const auto read = [this](int contact) {
-            return [this, contact] {
-                return SensorsHRequest(host_, ReadItemRemark, QByteArray(1, char(contact)), grpSchRemark->title());
-            };
-        };
-        if (!RunSensorsHSteps({read(1), read(2)}, 0))
+        std::vector<std::function<bool()>> reads;
+        for (int item = 1; item <= model_.Items; ++item)
+            reads.push_back([this, item] {
+                return SensorsHRequest(host_, model_.ReadRemark, QByteArray(1, char(item)), grpSchRemark->title());
+            });
+        if (!RunSensorsHSteps(reads, 0))
             return;
-        strgdetailInsecu->SetRowCount(Contacts + 1);
-        for (int contact = 1; contact <= Contacts; ++contact) {
-            strgdetailInsecu->SetCells(ColNumber, contact, QString::number(contact));
-            strgdetailInsecu->SetCells(ColName, contact, contact == 1 ? GetLanguageText("frmDevice305", "00024")
-                                                                      : GetLanguageText("frmDevice305", "00025"));
-            strgdetailInsecu->SetCells(ColRemark, contact, remarks_[std::size_t(contact - 1)]);
+        strgdetailInsecu->SetRowCount(model_.Items + 1);
+        for (int item = 1; item <= model_.Items; ++item) {
+            strgdetailInsecu->SetCells(ColNumber, item, QString::number(item));
+            strgdetailInsecu->SetCells(ColName, item, model_.ItemName(item));
+            strgdetailInsecu->SetCells(ColRemark, item, remarks_[std::size_t(item - 1)]);
         }
-        if (SelectedContact() == 0)
+        if (SelectedItem() == 0)
             strgdetailInsecu->SetRow(1);
-        ReadContact(SelectedContact());
+        ReadItem(SelectedItem());
     });
 }
 
-bool TSensorsHFirePage::ReadContact(int row)
+bool TSensorsHFirePage::ReadItem(int row)
 {
     if (row < 1 || row >= strgdetailInsecu->RowCount())
         return false;
     grpDetailset->setVisible(true);
+    rbcondition.Group->setVisible(row <= model_.ContactItems);
     editRemarkOfSecurityModule->setText(strgdetailInsecu->Cells(ColRemark, row));
-    if (!SensorsHRequest(host_, ReadFireSettings, QByteArray(1, char(row)), grpDetailset->title()))
+    if (!SensorsHRequest(host_, model_.ReadSettings, QByteArray(1, char(row)), grpDetailset->title()))
         return false;
     ShowFireSettings(FireSettings);
     return true;
@@ -315,42 +376,45 @@ bool TSensorsHFirePage::ReadContact(int row)
 
 void TSensorsHFirePage::strgdetailInsecuClick()
 {
-    const int row = SelectedContact();
+    const int row = SelectedItem();
     if (row == 0 || host_.DevText().isEmpty() || cbodevInsecu->currentText().trimmed().isEmpty())
         return;
-    RunSensorsHAction(host_, strgdetailInsecu, [this, row] { ReadContact(row); });
+    RunSensorsHAction(host_, strgdetailInsecu, [this, row] { ReadItem(row); });
 }
 
 void TSensorsHFirePage::Button6Click()
 {
-    const int contact = SelectedContact();
-    if (!CanModify() || contact == 0 || host_.DevText().isEmpty() ||
-        cbodevInsecu->currentText().trimmed().isEmpty())
+    const int item = SelectedItem();
+    if (!CanModify() || item == 0 || host_.DevText().isEmpty() || cbodevInsecu->currentText().trimmed().isEmpty())
         return;
     // The module's address must be one a device can have before anything is sent.
+    const int lowestID = model_.FixesModuleIDs ? ModuleIDMin : 0;
     for (const QLineEdit* id : {editSubIDSM, editDevIDSM}) {
         const QString text = id->text().trimmed();
-        if ((chbSecurityModule->isChecked() || !text.isEmpty()) && !IsNumericInRange(text, true, 0, 254, true))
+        if ((chbSecurityModule->isChecked() || !text.isEmpty()) &&
+            !IsNumericInRange(text, true, lowestID, ModuleIDMax, true))
             return;
     }
-    RunSensorsHAction(host_, Button6, [this, contact] {
+    RunSensorsHAction(host_, Button6, [this, item] {
         const QString remark = editRemarkOfSecurityModule->text();
         std::vector<std::function<bool()>> steps;
-        if (!remark.isEmpty())
-            steps.push_back([this, contact, remark] {
+        if (!remark.isEmpty() || model_.WritesEmptyRemark)
+            steps.push_back([this, item, remark] {
+                // An empty remark stays zero bytes, which the sensor reads as none.
                 std::array<quint8, 1 + RemarkBytes> payload{};
-                payload[0] = quint8(contact);
-                DecomposeRemark(remark, payload, 1, RemarkBytes);
-                if (!SensorsHRequest(host_, WriteItemRemark,
+                payload[0] = quint8(item);
+                if (!remark.isEmpty())
+                    DecomposeRemark(remark, payload, 1, RemarkBytes);
+                if (!SensorsHRequest(host_, model_.WriteRemark,
                                      QByteArray(reinterpret_cast<const char*>(payload.data()), int(payload.size())),
                                      grpSchRemark->title()))
                     return false;
-                strgdetailInsecu->SetCells(ColRemark, contact, remark);
+                strgdetailInsecu->SetCells(ColRemark, item, remark);
                 return true;
             });
         const TSensorFireSettings settings = FireSettingsPayload();
         steps.push_back([this, settings] {
-            return SensorsHRequest(host_, WriteFireSettings,
+            return SensorsHRequest(host_, model_.WriteSettings,
                                    QByteArray(reinterpret_cast<const char*>(settings.data()), int(settings.size())),
                                    grpDetailset->title());
         });

@@ -3,6 +3,7 @@
 #include "devices/sensor/UnitSenHReShow.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitSensorsHSettingsPage.h"
+#include "foundation/zanLanguage.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanForm.h"
 
@@ -16,38 +17,69 @@
 
 namespace {
 
-constexpr quint16 ReadSimulation = 0x1620;
-constexpr quint16 WriteSimulation = 0x1622;
 constexpr int AirTag = 3;
-
-struct TSimulatedRange {
-    int Minimum;
-    int Maximum;
-};
-// Temperature (deg C), brightness (lux), humidity (%RH), air level, gas (%).
-constexpr TSimulatedRange Ranges[TSensorsHSimulationPage::Sensors] = {{0, 60}, {0, 5000}, {20, 95}, {0, 3}, {0, 100}};
-constexpr int TemperatureAtOpen = 10;
+constexpr int IRTag = 2;
+constexpr int UltrasonicTag = 3;
+// The ultrasonic sensor's temperature byte is the temperature + 20.
+constexpr int TemperatureOffset = 20;
 
 } // namespace
 
-TSensorsHSimulationPage::TSensorsHSimulationPage(ISensorsHEditorHost& host, QTabWidget* pages) : host_(host)
+TSensorsHSimulationModel MultiFunctionSensorSimulationModel()
+{
+    // Temperature (deg C), brightness (lux), humidity (%RH), air level, gas (%).
+    return {.ReadState = 0x1620,
+            .WriteState = 0x1622,
+            .Ranges = {{0, 60}, {0, 5000}, {20, 95}, {0, 3}, {0, 100}},
+            .TemperatureAtOpen = 10,
+            .UntickOnLeave = false,
+            .FirstLabel = 12,
+            .ValueText = [](int sensor, int value) {
+                return sensor == AirTag ? SensorsHAirLevelText(value) : QString::number(value);
+            }};
+}
+
+TSensorsHSimulationModel UltrasonicSensorSimulationModel()
+{
+    // Temperature -20..60 deg C, brightness (lux), IR and ultrasonic states 0 or 1.
+    return {.ReadState = 0x1662,
+            .WriteState = 0x1664,
+            .Ranges = {{0, 80}, {0, 5000}, {0, 1}, {0, 1}},
+            .TemperatureAtOpen = 0,
+            .UntickOnLeave = true,
+            .FirstLabel = 11,
+            .ValueText = [](int sensor, int value) {
+                if (sensor == IRTag)
+                    return value == 0 ? GetLanguageText("frmDevice305", "00059")
+                                      : GetLanguageText("frmDevice305", "00060");
+                if (sensor == UltrasonicTag)
+                    return value == 0 ? GetLanguageText("frmDevice305", "00061")
+                                      : GetLanguageText("frmDevice305", "00062");
+                return QString::number(sensor == 0 ? value - TemperatureOffset : value);
+            }};
+}
+
+TSensorsHSimulationPage::TSensorsHSimulationPage(ISensorsHEditorHost& host, QTabWidget* pages,
+                                                 TSensorsHSimulationModel model)
+    : host_(host), model_(std::move(model))
 {
     AddSensorsHPage(pages, this, "tabtest");
     grpDevIntest = NewControl<QGroupBox>("grpDevIntest", this);
     cboDevIntest = NewControl<QComboBox>("cboDevIntest", grpDevIntest);
     grpconIntest = NewControl<QGroupBox>("grpconIntest", this);
-    for (int tag = 0; tag < Sensors; ++tag) {
+    for (int tag = 0; tag < Sensors(); ++tag) {
         const auto at = std::size_t(tag);
         const QByteArray number = QByteArray::number(tag + 1);
-        chbTest[at] = NewControl<QCheckBox>(("chbTest" + number).constData(), grpconIntest);
-        trbtest[at] = NewControl<QSlider>(("trbtest" + number).constData(), grpconIntest);
+        chbTest.push_back(NewControl<QCheckBox>(("chbTest" + number).constData(), grpconIntest));
+        trbtest.push_back(NewControl<QSlider>(("trbtest" + number).constData(), grpconIntest));
         trbtest[at]->setOrientation(Qt::Horizontal);
-        trbtest[at]->setRange(Ranges[tag].Minimum, Ranges[tag].Maximum);
-        stxt[at] = NewControl<QLabel>(("stxt" + QByteArray::number(12 + tag)).constData(), grpconIntest);
+        trbtest[at]->setRange(model_.Ranges[at].Minimum, model_.Ranges[at].Maximum);
+        stxt.push_back(NewControl<QLabel>(("stxt" + QByteArray::number(model_.FirstLabel + tag)).constData(),
+                                          grpconIntest));
         connect(trbtest[at], &QSlider::valueChanged, this, [this, tag] { trbtestChange(tag); });
     }
-    trbtest[0]->setValue(TemperatureAtOpen);
-    for (int tag = 0; tag < Sensors; ++tag)
+    trbtest[0]->setValue(model_.TemperatureAtOpen);
+    for (int tag = 0; tag < Sensors(); ++tag)
         trbtestChange(tag);
     lbIsTestMode = NewControl<QLabel>("lbIsTestMode", grpconIntest);
     btnTest = NewControl<QPushButton>("btnTest", grpconIntest);
@@ -60,7 +92,7 @@ TSensorsHSimulationPage::TSensorsHSimulationPage(ISensorsHEditorHost& host, QTab
 
 void TSensorsHSimulationPage::ClearPage()
 {
-    for (int tag = 0; tag < Sensors; ++tag) {
+    for (int tag = 0; tag < Sensors(); ++tag) {
         chbTest[std::size_t(tag)]->setChecked(false);
         trbtest[std::size_t(tag)]->setValue(0);
         trbtestChange(tag);
@@ -75,16 +107,15 @@ void TSensorsHSimulationPage::ApplyRights()
 
 void TSensorsHSimulationPage::trbtestChange(int tag)
 {
-    if (tag < 0 || tag >= Sensors)
+    if (tag < 0 || tag >= Sensors())
         return;
-    const int value = trbtest[std::size_t(tag)]->value();
-    stxt[std::size_t(tag)]->setText(tag == AirTag ? SensorsHAirLevelText(value) : QString::number(value));
+    stxt[std::size_t(tag)]->setText(model_.ValueText(tag, trbtest[std::size_t(tag)]->value()));
 }
 
 void TSensorsHSimulationPage::ShowSimulation(const TSensorsHSimulation& simulation)
 {
     lbIsTestMode->setText(simulation.StateText);
-    for (int tag = 0; tag < Sensors; ++tag) {
+    for (int tag = 0; tag < Sensors(); ++tag) {
         const auto at = std::size_t(tag);
         if (at < simulation.Simulated.size())
             chbTest[at]->setChecked(simulation.Simulated[at]);
@@ -96,17 +127,18 @@ void TSensorsHSimulationPage::ShowSimulation(const TSensorsHSimulation& simulati
 
 QByteArray TSensorsHSimulationPage::SimulationPayload() const
 {
-    QByteArray payload(CommandBytes, '\0');
+    const int sensors = Sensors();
+    QByteArray payload(CommandBytes(), '\0');
     payload[0] = 1;
-    for (int tag = 0; tag < Sensors; ++tag)
+    for (int tag = 0; tag < sensors; ++tag)
         payload[1 + tag] = char(chbTest[std::size_t(tag)]->isChecked() ? 1 : 0);
     const int brightness = trbtest[1]->value();
-    payload[6] = char(trbtest[0]->value());
-    payload[7] = char(brightness >> 8);
-    payload[8] = char(brightness & 0xFF);
-    payload[9] = char(trbtest[2]->value());
-    payload[10] = char(trbtest[3]->value());
-    payload[11] = char(trbtest[4]->value());
+    int at = 1 + sensors;
+    payload[at++] = char(trbtest[0]->value());
+    payload[at++] = char(brightness >> 8);
+    payload[at++] = char(brightness & 0xFF);
+    for (int tag = 2; tag < sensors; ++tag)
+        payload[at++] = char(trbtest[std::size_t(tag)]->value());
     return payload;
 }
 
@@ -118,14 +150,14 @@ bool TSensorsHSimulationPage::IsDeviceChosen() const
 void TSensorsHSimulationPage::cboDevIntestClick()
 {
     ChooseSensorsHDevice(host_, cboDevIntest,
-                         [this] { SensorsHRequest(host_, ReadSimulation, {}, grpconIntest->title()); });
+                         [this] { SensorsHRequest(host_, model_.ReadState, {}, grpconIntest->title()); });
 }
 
 void TSensorsHSimulationPage::SendCommand(const QByteArray& payload, bool onSuccess, QPushButton* button)
 {
     RunSensorsHAction(host_, button, [this, payload, onSuccess] {
         // The empty text: a time-out says " Time out!" alone.
-        const bool sent = SensorsHRequest(host_, WriteSimulation, payload, QString());
+        const bool sent = SensorsHRequest(host_, model_.WriteState, payload, QString());
         lbIsTestMode->setText(SensorsHSimulationStateText(sent == onSuccess));
     });
 }
@@ -144,5 +176,8 @@ void TSensorsHSimulationPage::bibtnStopTestClick()
 {
     if (!CanModify() || !IsDeviceChosen())
         return;
-    SendCommand(QByteArray(CommandBytes, '\0'), false, bibtnStopTest);
+    if (model_.UntickOnLeave)
+        for (QCheckBox* box : chbTest)
+            box->setChecked(false);
+    SendCommand(QByteArray(CommandBytes(), '\0'), false, bibtnStopTest);
 }

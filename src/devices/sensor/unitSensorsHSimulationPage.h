@@ -1,15 +1,16 @@
 #pragma once
-// The simulation page ("tabtest", page 4) of the multi-function sensor editor: puts the sensor into its
-// simulation state, in which the ticked measurements are replaced by the values set here (so that the logic
-// blocks can be tried out), and takes it out again. Choosing a device reads the state (0x1620, shown by the reply
-// unit through the window); both commands (0x1622) need the modify right, since they change what the sensor
-// reports to the installation.
+// The simulation page ("tabtest") of both area-30 sensor editors: puts the sensor into its simulation state, in
+// which the ticked measurements are replaced by the values set here (so that the logic blocks can be tried out),
+// and takes it out again. Choosing a device reads the state (shown by the reply unit through the window); both
+// commands need the modify right, since they change what the sensor reports to the installation. The model says
+// which measurements the sensor simulates and how their values read.
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
 #include "devices/sensor/zanSensorHLinks.h"
 
 #include <QWidget>
-#include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -19,12 +20,35 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 
+struct TSensorsHSimulatedRange {
+    int Minimum;
+    int Maximum;
+};
+
+// What differs between the sensors' simulation pages. The command is byte 0 (1 enter, 0 leave), one flag a
+// measurement, then the values: the first as one byte, the second (brightness) as two, big-endian, the rest one
+// byte each.
+struct TSensorsHSimulationModel {
+    quint16 ReadState = 0;
+    quint16 WriteState = 0;
+    std::vector<TSensorsHSimulatedRange> Ranges;   // one a measurement, temperature first, brightness second
+    int TemperatureAtOpen = 0;
+    bool UntickOnLeave = false;                    // leaving unticks the simulate boxes
+    int FirstLabel = 0;                            // the number in the name of the first value label
+    std::function<QString(int sensor, int value)> ValueText;
+};
+
+// Temperature, brightness, humidity, air level and gas (0x1620 / 0x1622).
+TSensorsHSimulationModel MultiFunctionSensorSimulationModel();
+// Temperature (bar position - 20 deg C), brightness, IR state and ultrasonic state (0x1662 / 0x1664).
+TSensorsHSimulationModel UltrasonicSensorSimulationModel();
+
 class TSensorsHSimulationPage final : public QWidget, public ISensorsHPage {
 public:
-    static constexpr int Sensors = 5;   // temperature, brightness, humidity, air level, gas
-    static constexpr int CommandBytes = 12;
+    TSensorsHSimulationPage(ISensorsHEditorHost& host, QTabWidget* pages, TSensorsHSimulationModel model);
 
-    TSensorsHSimulationPage(ISensorsHEditorHost& host, QTabWidget* pages);
+    int Sensors() const { return int(model_.Ranges.size()); }
+    int CommandBytes() const { return 2 * Sensors() + 2; }
 
     QComboBox* DeviceList() const override { return cboDevIntest; }
     // The simulate boxes unticked, the track bars at 0 (as near as their ranges allow).
@@ -39,15 +63,15 @@ public:
     void cboDevIntestClick();
     void btnTestClick();
     void bibtnStopTestClick();
-    // The value of track bar `tag` (0..4) in its label stxt(12 + tag); the air level as its text.
+    // The value of track bar `tag` in its value label as the model reads it.
     void trbtestChange(int tag);
 
     QGroupBox* grpDevIntest;
     QComboBox* cboDevIntest;
     QGroupBox* grpconIntest;
-    std::array<QCheckBox*, Sensors> chbTest{};    // chbTest1..chbTest5
-    std::array<QSlider*, Sensors> trbtest{};      // trbtest1..trbtest5
-    std::array<QLabel*, Sensors> stxt{};          // stxt12..stxt16
+    std::vector<QCheckBox*> chbTest;   // chbTest1..
+    std::vector<QSlider*> trbtest;     // trbtest1..
+    std::vector<QLabel*> stxt;         // the value labels, stxt(FirstLabel)..
     QLabel* lbIsTestMode;
     QPushButton* btnTest;
     QPushButton* bibtnStopTest;
@@ -58,4 +82,5 @@ private:
     void SendCommand(const QByteArray& payload, bool onSuccess, QPushButton* button);
 
     ISensorsHEditorHost& host_;
+    TSensorsHSimulationModel model_;
 };

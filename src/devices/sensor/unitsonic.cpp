@@ -1,9 +1,12 @@
 #include "devices/sensor/unitsonic.h"
 
 #include "devices/sensor/unitSensorsHDevicePage.h"
+#include "devices/sensor/unitSensorsHFirePage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
+#include "devices/sensor/unitSensorsHSimulationPage.h"
 #include "devices/sensor/unitsonicIRSendPage.h"
 #include "devices/sensor/unitsonicLogicPage.h"
+#include "devices/sensor/unitsonicRelayPage.h"
 #include "devices/sensor/unitsonicSettingsPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -11,8 +14,10 @@
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +28,7 @@
 
 namespace {
 
-// The dry contacts' remark items; items 3 and 4 (the IR and ultrasonic sensors) are the fire page's.
+// The dry contacts' remark items, which the settings page shows as well.
 constexpr int DryContactItems = 2;
 
 // Every list names the ultrasonic sensors only.
@@ -42,13 +47,27 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TSensorsHEditorWindow(owner, Ul
     AddPage(tabdetail);
     tabLogic = new TUltrasonicLogicPage(*this, *this, pageCurtain);
     AddPage(tabLogic);
-    tabsecu = AddPendingPage("tabsecu");
-    tabRelays = AddPendingPage("tabRelays");
-    tabtest = AddPendingPage("tabtest");
+    // Items 3 and 4 are named as the logic page names the IR and ultrasonic conditions.
+    tabsecu = new TSensorsHFirePage(*this, pageCurtain, UltrasonicSensorFireModel([this](int item) {
+        return item >= 1 && item <= int(tabLogic->chbLogic.size()) ? tabLogic->chbLogic[std::size_t(item - 1)]->text()
+                                                                  : QString();
+    }));
+    AddPage(tabsecu);
+    tabRelays = new TUltrasonicRelayPage(*this, pageCurtain);
+    AddPage(tabRelays);
+    tabtest = new TSensorsHSimulationPage(*this, pageCurtain, UltrasonicSensorSimulationModel());
+    AddPage(tabtest);
 
+    // The fire page shows one of its two zone kinds at a time, in the same place.
+    DeclareOverlap(tabsecu->rgp24securityMode.Group, tabsecu->grpOtherSet);
     CreateForm();
     tabdetail->ShowBarValues();
     tabLogic->LayOutGrids();
+    tabRelays->LayOutGrid();
+    LayOutGridColumns(tabsecu->strgdetailInsecu, {0.13, 0.37, 0.48});
+    // The value labels show the track bars' positions (the layout file gives them no caption).
+    for (int tag = 0; tag < tabtest->Sensors(); ++tag)
+        tabtest->trbtestChange(tag);
     SetFormIcon(this, SensorsHDeviceArea);
     FillDeviceLists(QString());
     ApplyRights();
@@ -82,6 +101,10 @@ void TfrmUltrasonic::SetFormCaptions()
     N1->setText(GetLanguageText("public", "99830"));
     tabIRsend->SetCaptions();
     tabLogic->SetCaptions();
+    tabsecu->SetCaptions();
+    tabRelays->SetCaptions();
+    for (int tag = 0; tag < tabtest->Sensors(); ++tag)
+        tabtest->trbtestChange(tag);
 }
 
 // ---- Entry and device -------------------------------------------------------------------------------------------
@@ -140,6 +163,9 @@ void TfrmUltrasonic::ApplyRights()
     tabIRsend->ApplyRights();
     tabdetail->ApplyRights();
     tabLogic->ApplyRights();
+    tabsecu->ApplyRights();
+    tabRelays->ApplyRights();
+    tabtest->ApplyRights();
 }
 
 // ---- Pages ------------------------------------------------------------------------------------------------------
@@ -155,6 +181,7 @@ void TfrmUltrasonic::ShowItemRemark(int item, const QString& remark)
 {
     if (item >= 1 && item <= DryContactItems)
         tabdetail->ShowDryContactRemark(item, remark);
+    tabsecu->ShowItemRemark(item, remark);
 }
 
 void TfrmUltrasonic::ShowEnableFlags(const std::vector<bool>& enabled)
@@ -204,9 +231,18 @@ void TfrmUltrasonic::ShowPowerOnDelay(int seconds)
     tabLogic->ShowPowerOnDelay(seconds);
 }
 
-// The simulation state and the IR receiver's key remarks are shown by the simulation and IR receiver pages,
-// which this window does not have yet; their replies still complete the request.
-void TfrmUltrasonic::ShowSimulation(const TSensorsHSimulation&) {}
+void TfrmUltrasonic::ShowSimulation(const TSensorsHSimulation& simulation)
+{
+    tabtest->ShowSimulation(simulation);
+}
+
+quint8 TfrmUltrasonic::CurRelayNo() const
+{
+    return tabRelays->CurRelayNo();
+}
+
+// The IR receiver's key remarks are shown by the IR receiver page, which this window does not have yet; their
+// replies still complete the request.
 void TfrmUltrasonic::ShowKeyRemark(int, const QString&) {}
 
 // ---- What the logic page asks of the window ---------------------------------------------------------------------
@@ -222,12 +258,10 @@ QString TfrmUltrasonic::EnablesCaption() const
     return tabdetail->grpothers->title();
 }
 
-// The simulation page names its sensors as the settings page's enables do; until it is built those captions
-// stand for its own.
 QString TfrmUltrasonic::SensorCaption(int sensor) const
 {
-    return sensor >= 1 && sensor <= int(tabdetail->chbsensor.size()) ? tabdetail->chbsensor[std::size_t(sensor - 1)]->text()
-                                                                      : QString();
+    return sensor >= 1 && sensor <= int(tabtest->chbTest.size()) ? tabtest->chbTest[std::size_t(sensor - 1)]->text()
+                                                                  : QString();
 }
 
 // ---- The control-target editor's caller ---------------------------------------------------------------------------

@@ -5,15 +5,15 @@
 //
 // A thin host over one class a page, on the area-30 host frame both sensor editors share
 // (TSensorsHEditorWindow). pageCurtain keeps the pages in a fixed order, since page switching and the refresh go
-// by the tab index; the pages still to be built are hidden empty tabs that hold their places:
+// by the tab index; a page still to be built is a hidden empty tab that holds its place:
 //   0 tabsheetDevice basic information (TSensorsHDevicePage, shared with frmSensorsH)
 //   1 tabIRsend      IR emitter codes (TUltrasonicIRSendPage)
 //   2 tabReceive     IR receiver
 //   3 tabdetail      sensor settings (TUltrasonicSettingsPage)
 //   4 tabLogic       logic blocks (TUltrasonicLogicPage)
-//   5 tabsecu        fire function
-//   6 tabRelays      relay settings
-//   7 tabtest        simulation test
+//   5 tabsecu        fire function (TSensorsHFirePage, shared with frmSensorsH)
+//   6 tabRelays      relay settings (TUltrasonicRelayPage)
+//   7 tabtest        simulation test (TSensorsHSimulationPage, shared with frmSensorsH)
 // Every device list holds the working table's devices of area 30 and type 308.
 //
 // The window keeps the device last chosen on any page (DevText, its address and type); a page shown reads only
@@ -23,8 +23,8 @@
 // meanwhile is refused as busy by the request layer.
 //
 // The area-30 reply unit reaches the open window through IUltrasonicWindowLink with decoded values; the window
-// hands each to the page that shows it and keeps what is the window's own (the key modes, the echo value of
-// the relay requests, the last live readings); the IR code state is the emitter page's. The logic page's status
+// hands each to the page that shows it and keeps what is the window's own (the key modes, the last live
+// readings); the IR code state is the emitter page's, the relay a remark reply must echo the relay page's. The logic page's status
 // texts are composed here from the settings page's captions and the readings.
 //
 // The control-target editor finds the window by its name: its rows (ITargetCallerLink) and its title
@@ -38,7 +38,10 @@
 #include "mainwindow/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
+class TSensorsHFirePage;
+class TSensorsHSimulationPage;
 class TUltrasonicIRSendPage;
+class TUltrasonicRelayPage;
 class TUltrasonicLogicPage;
 class TUltrasonicSettingsPage;
 
@@ -78,7 +81,7 @@ public:
     void ShowCompensation(const TSensorsHCompensation& values) override;
     void ShowSimulation(const TSensorsHSimulation& simulation) override;
     void ShowLiveStatus(const TUltrasonicLiveStatus& status) override;
-    quint8 CurRelayNo() const override { return RelayNo; }
+    quint8 CurRelayNo() const override;
     quint8 CurCodeIndex() const override;
     void SetCodeCount(quint8 codeCount, quint8 nextCodeIndex) override;
     void SetKeyModes(const TUltrasonicKeyModes& modes) override { KeyModes = modes; }
@@ -95,14 +98,12 @@ public:
     QWidget* tabReceive;
     TUltrasonicSettingsPage* tabdetail;
     TUltrasonicLogicPage* tabLogic;
-    QWidget* tabsecu;
-    QWidget* tabRelays;
-    QWidget* tabtest;
+    TSensorsHFirePage* tabsecu;
+    TUltrasonicRelayPage* tabRelays;
+    TSensorsHSimulationPage* tabtest;
 
     // The IR receiver's key modes, key n at [n - 1].
     TUltrasonicKeyModes KeyModes{};
-    // The relay a pending relay reply must echo.
-    quint8 RelayNo = 0;
     // The last live readings (the logic page shows them as well).
     TUltrasonicLiveStatus LiveStatus;
 

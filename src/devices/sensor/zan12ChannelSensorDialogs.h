@@ -4,6 +4,7 @@
 // dialog not built yet is reported as not available. The dialogs reach the inputs page back through
 // I12SensorInputsLink of the open editor.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -54,4 +55,13 @@ public:
     virtual QList<QStringList> InputGridRows() const = 0;
     virtual void SetInputGridCell(int col, int row, const QString& text) = 0;
     virtual void ReadInputsAgain() = 0;
+};
+
+// What the remarks dialog uses of the analog test page of the open editor, when opened from there: the analog grid
+// sgridSwitchInfoInTest (row 0 the titles; column 1 the analog input, 2 its channel, 3 the remark).
+class I12SensorAnalogLink {
+public:
+    virtual ~I12SensorAnalogLink() = default;
+    virtual QList<QStringList> AnalogGridRows() const = 0;
+    virtual void SetAnalogGridCell(int col, int row, const QString& text) = 0;
 };

@@ -42,6 +42,30 @@ int TargetInputIndex(quint16 deviceType, int shown)
     return shown - 1;
 }
 
+int ListShownNumber(quint16 deviceType, int input)
+{
+    if (deviceType == 92 || deviceType == 93)
+        return FourInputsLast - input + 1;
+    return input + 1;
+}
+
+int SwitchTypeInputIndex(quint16 deviceType, int shown)
+{
+    return TargetInputIndex(deviceType, shown);
+}
+
+int AnalogChannelInput(int analogInput, int channel)
+{
+    constexpr int Channels = 5;
+    if (channel < 1 || channel > Channels)
+        return -1;
+    if (analogInput == 1)
+        return channel + 3;
+    if (analogInput == 2)
+        return channel + 8;
+    return -1;
+}
+
 QString SwitchTypeText(quint16 deviceType, int switchType)
 {
     if (deviceType == 113) {

@@ -13,6 +13,15 @@
 int ListInputIndex(quint16 deviceType, int shown);
 // The input index of shown number `shown` in the target reads and the target editor.
 int TargetInputIndex(quint16 deviceType, int shown);
+// The shown number of an input in the input list (the inverse of ListInputIndex).
+int ListShownNumber(quint16 deviceType, int input);
+// The input the switch-type dialog writes for shown number `shown`: as the target reads, only 93 in reverse. The
+// remarks, close-delay, power-on and mode dialogs number their rows as the input list does (ListInputIndex), so
+// that a value goes back to the input it was read from.
+int SwitchTypeInputIndex(quint16 deviceType, int shown);
+// The device input of channel `channel` (1..5) of analog input `analogInput` (1 or 2) of types 94 and 116: 4..8
+// and 9..13; -1 for numbers outside those.
+int AnalogChannelInput(int analogInput, int channel);
 
 // The switch type's text of an input: type 113 names its codes 0..6 and 255 with its own texts
 // (switchType/00000..00007), the other types with the notes of defSwitchTypeOfMultiSensor.

@@ -28,6 +28,16 @@ void SeenOnDone(const TSensorReply& r)
         r.Seen();
 }
 
+// The switch-type and mode writes are confirmed by their code alone, whatever follows; only an explicit 0xF5
+// says the device kept its old values, and that must not pass for done.
+void SeenUnlessRefused(const TSensorReply& r)
+{
+    if (r.Has(0) && r.P(0) == SensorRefused)
+        r.Refuse();
+    else
+        r.Seen();
+}
+
 // The block record's confirmation repeats the five bytes written, then its status.
 void ConfirmBlockRecord(const TSensorReply& r)
 {
@@ -216,7 +226,8 @@ const THandlers& Handlers()
 {
     static const THandlers handlers = [] {
         THandlers h;
-        Add(h, {0xD80D, 0xD827, 0xD833, 0xD95D, 0xD208, 0xD233}, Seen);
+        Add(h, {0xD80D, 0xD827, 0xD833, 0xD95D}, Seen);
+        Add(h, {0xD208, 0xD233}, SeenUnlessRefused);
         Add(h, {0xD82B, 0xD937, 0xD951, 0xD202, 0xD204, 0xD20D, 0xD221, 0xD935}, StatusP0);
         Add(h, {0x0011, 0xF002, 0xD817, 0xD81F, 0xD823}, SeenOnDone);
         Add(h, {0xD809}, ConfirmBlockRecord);

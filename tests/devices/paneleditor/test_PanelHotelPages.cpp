@@ -25,14 +25,6 @@ protected:
     void SetUp() override
     {
         TPanelEditorTest::SetUp();
-        // The door panels other than 3061 are not in the shipped catalogue; the test gives them rows.
-        QSqlQuery insert(PublicConnection);
-        ASSERT_TRUE(RunStatement(insert,
-                                 "insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, "
-                                 "DescribeInEng, DeviceArea, MaxValue, PicName) values (3054, 'D1', 'D1', 'D1', 'D1', 2, 4, ''), "
-                                 "(3056, 'D2', 'D2', 'D2', 'D2', 2, 4, ''), (3060, 'D3', 'D3', 'D3', 'D3', 2, 4, ''), "
-                                 "(3064, 'D4', 'D4', 'D4', 'D4', 2, 4, '')",
-                                 {}));
         AddPanel(DoorPanel, 3054);
         AddPanel(CardDoorPanel, 3056);
         AddPanel(IdentityPanel, 3060);

@@ -168,7 +168,7 @@ TEST_F(TPanelKeyPageTest, RangeChecksAndKeyGuards)
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmPanel", "00297")});
 }
 
-TEST_F(TPanelKeyPageTest, KeyFunctionDialogOpensOnTheChosenKeyAndTheOthersAreNotAvailableYet)
+TEST_F(TPanelKeyPageTest, KeyFunctionDialogOpensOnTheChosenKey)
 {
     StoreKey(LedPanel, 1, 1);
     StoreTargets(LedPanel, 1, 1);
@@ -183,12 +183,6 @@ TEST_F(TPanelKeyPageTest, KeyFunctionDialogOpensOnTheChosenKeyAndTheOthersAreNot
     keys->btnEditKeyFun->click();
     EXPECT_EQ(shownKey, QStringLiteral("1- 1"));
     EXPECT_TRUE(keys->btnEditKeyFun->isEnabled());
-    for (QPushButton* button : {keys->btnEditKeyMode, keys->btnEditKeyRemark}) {
-        TestMessages().Clear();
-        button->click();
-        EXPECT_EQ(TestMessages().Messages.size(), 1);
-        EXPECT_TRUE(button->isEnabled());
-    }
     // Without the modify right nothing is opened.
     CurUserIsCanModify = false;
     CurUserIsAdmin = false;

@@ -44,6 +44,9 @@ TEST_F(TSensorReplyEntry, EachConfirmationIsSeenOrRefusedAsItsStatusSays)
         {125, 0xE01D, "03", true, false}, {125, 0xE01D, "04", false, false},
         // codes that carry nothing
         {125, 0xD80D, "", true, false}, {114, 0xD233, "", true, false},
+        // the switch-type and mode writes: confirmed by their code unless the device says 0xF5
+        {114, 0xD208, "F8", true, false}, {113, 0xD208, "F5", false, true}, {116, 0xD233, "F5", false, true},
+        {93, 0xD208, "01", true, false},
         // 0xD21F only hands its echo to the waiting write
         {114, 0xD21F, "F8010203", false, false},
         // the analog limits: 116 carries a status, 94 none, other types are not read

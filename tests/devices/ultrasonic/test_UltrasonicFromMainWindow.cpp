@@ -1,11 +1,15 @@
 // The ultrasonic sensor's editor as an installer meets it: opened from the main window's on-line list against the
 // demo's simulated sensor over UDP on loopback, in both languages; its settings written and read back with the
-// refresh item. The stored list opens no area-30 window.
+// refresh item; the fire settings of the four items and both relay channels written and read back, and the
+// simulation entered, reported back and left. The stored list opens no area-30 window.
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
+#include "devices/sensor/unitSensorsHFirePage.h"
+#include "devices/sensor/unitSensorsHSimulationPage.h"
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/unitsonicIRSendPage.h"
+#include "devices/sensor/unitsonicRelayPage.h"
 #include "devices/sensor/unitsonicSettingsPage.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanDBAccess.h"
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <memory>
@@ -142,6 +147,102 @@ TEST_F(UltrasonicFromMainWindow, SettingsAreWrittenAndReadBackInBothLanguages)
         window->N1->trigger();
         EXPECT_EQ(device->editDeviceRemark->text(), remark);
         shownRemark = remark;
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
+        delete window;
+        main.reset();
+    }
+}
+
+TEST_F(UltrasonicFromMainWindow, FireRelaysAndSimulationAreWrittenAndReadBackInBothLanguages)
+{
+    const auto choose = [](TZanStringGrid* grid, int row) {
+        grid->SetRow(row);
+        emit grid->cellClicked(row, 1);
+    };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        ShowMainWindow(quint8(language));
+        TfrmUltrasonic* window = DoubleClickTheSensor();
+        ASSERT_NE(window, nullptr);
+
+        window->pageCurtain->setCurrentIndex(5);
+        TSensorsHFirePage* fire = window->tabsecu;
+        ASSERT_EQ(fire->strgdetailInsecu->RowCount(), 5);
+        for (int item = 1; item <= 4; ++item) {
+            choose(fire->strgdetailInsecu, item);
+            fire->editRemarkOfSecurityModule->setText(QStringLiteral("Fire %1-%2").arg(language).arg(item));
+            fire->chbSecurityModule->setChecked(item != 3);
+            fire->chbSecurityModuleClick();
+            fire->editSubIDSM->setText(QString::number(item + language));
+            fire->editDevIDSM->setText(QString::number(100 + item));
+            fire->CboAreaNo->setCurrentIndex(item);
+            fire->cboMode->setCurrentIndex(0);
+            fire->cboModeChange();
+            fire->rgp24securityMode.SetItemIndex(item);
+            fire->Button6->click();
+        }
+        fire->ClearPage();
+        window->N1->trigger();
+        for (int item = 1; item <= 4; ++item) {
+            SCOPED_TRACE(item);
+            choose(fire->strgdetailInsecu, item);
+            EXPECT_EQ(fire->strgdetailInsecu->Cells(3, item), QStringLiteral("Fire %1-%2").arg(language).arg(item));
+            // The sensor items are stored as on whatever the box said.
+            EXPECT_EQ(fire->chbSecurityModule->isChecked(), true);
+            EXPECT_EQ(fire->editSubIDSM->text(), QString::number(item + language));
+            EXPECT_EQ(fire->editDevIDSM->text(), QString::number(100 + item));
+            EXPECT_EQ(fire->CboAreaNo->currentIndex(), item);
+            EXPECT_EQ(fire->rgp24securityMode.ItemIndex(), item);
+        }
+
+        window->pageCurtain->setCurrentIndex(6);
+        TUltrasonicRelayPage* relays = window->tabRelays;
+        for (int channel = 1; channel <= 2; ++channel) {
+            choose(relays->strGridRelays, channel);
+            relays->edtRelayRemark->setText(QStringLiteral("Relay %1-%2").arg(language).arg(channel));
+            (channel == 1 ? relays->rbtncycle : relays->rbtnNormal)->setChecked(true);
+            relays->speditMinute->setValue(10 + channel);
+            relays->speditSecond->setValue(language + channel);
+            relays->SDelay->setValue(channel * 7);
+            relays->SOpenM->setValue(channel);
+            relays->SOPenS->setValue(language);
+            relays->ScloseM->setValue(0);
+            relays->SCloseS->setValue(30 + channel);
+            relays->btnRelays->click();
+        }
+        relays->ClearPage();
+        window->N1->trigger();
+        for (int channel = 1; channel <= 2; ++channel) {
+            SCOPED_TRACE(channel);
+            choose(relays->strGridRelays, channel);
+            EXPECT_EQ(relays->edtRelayRemark->text(), QStringLiteral("Relay %1-%2").arg(language).arg(channel));
+            EXPECT_EQ(relays->rbtncycle->isChecked(), channel == 1);
+            EXPECT_EQ(relays->speditMinute->value(), 10 + channel);
+            EXPECT_EQ(relays->speditSecond->value(), language + channel);
+            EXPECT_EQ(relays->SDelay->value(), channel * 7);
+            EXPECT_EQ(relays->SOpenM->value() * 60 + relays->SOPenS->value(), channel * 60 + language);
+            EXPECT_EQ(relays->ScloseM->value() * 60 + relays->SCloseS->value(), 30 + channel);
+        }
+
+        window->pageCurtain->setCurrentIndex(7);
+        TSensorsHSimulationPage* simulation = window->tabtest;
+        simulation->chbTest[2]->setChecked(true);
+        simulation->trbtest[2]->setValue(1);
+        simulation->trbtest[0]->setValue(45 + language);
+        simulation->btnTest->click();
+        const QString simulating = GetLanguageText("frmsensorH", "00024");
+        const QString normal = GetLanguageText("frmsensorH", "00025");
+        EXPECT_EQ(simulation->lbIsTestMode->text(), simulating);
+        window->N1->trigger();
+        EXPECT_EQ(simulation->lbIsTestMode->text(), simulating);
+        EXPECT_TRUE(simulation->chbTest[2]->isChecked());
+        EXPECT_EQ(simulation->stxt[2]->text(), GetLanguageText("frmDevice305", "00060"));
+        EXPECT_EQ(simulation->trbtest[0]->value(), 45 + language);
+        simulation->bibtnStopTest->click();
+        window->N1->trigger();
+        EXPECT_EQ(simulation->lbIsTestMode->text(), normal);
+
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
         delete window;

@@ -266,13 +266,13 @@ TEST_F(UltrasonicLogic, RangesAndEqualSwitchesStopTheSaveBeforeAnythingIsSent)
     };
     const TCase cases[] = {
         {"equal temperatures", temperatures(10, 10), {}},
-        {"temperature from above to", temperatures(11, 10), "Temperature sensor " + GetLanguageText("other", "00093")},
+        {"temperature from above to", temperatures(11, 10), "Temperature (C) " + GetLanguageText("other", "00093")},
         {"brightness from above to",
          [](TUltrasonicLogicPage* p) {
              p->cbologic21->setCurrentIndex(3000);
              p->cbologic22->setCurrentIndex(2000);
          },
-         "Brightness sensor " + GetLanguageText("other", "00094")},
+         "Brightness (Lux) " + GetLanguageText("other", "00094")},
         {"both switches the same",
          [](TUltrasonicLogicPage* p) {
              p->chbLogic[6]->click();

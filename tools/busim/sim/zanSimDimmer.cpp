@@ -506,6 +506,7 @@ void RegisterSimDimmerKinds()
         return;
     registered = true;
     RegisterSimDeviceKind({7, 23, 30}, OldLayoutRules(12));
+    RegisterSimDeviceKind({16, 32}, OldLayoutRules(48));   // the 48-channel dimmers, with channel delays
     RegisterSimDeviceKind({601}, OldLayoutRules(12));   // keeps its six sequences in one zone (0x001C / 0x001E)
     RegisterSimDeviceKind({429}, OldLayoutRules(4));
     RegisterSimDeviceKind({423}, Join({OldLayoutRules(4), CircuitWarningRules(4)}));

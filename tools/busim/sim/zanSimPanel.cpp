@@ -304,7 +304,7 @@ void RegisterSimPanelKinds()
     RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
     for (quint16 type : {172, 149})
         RegisterKind(type, {.Relations = true});
-    for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064})
+    for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064, 79})
         RegisterKind(type, {});
     RegisterKind(2214, {.SideByte = true});
     for (quint16 type : {249, 604})

@@ -184,8 +184,43 @@ QByteArray SimRadioName(const TSimDevice& device, quint8 channel)
                     QByteArrayLiteral("Station ").append(QByteArray::number(channel)).leftJustified(RadioNameBytes, '\0'));
 }
 
+// The floor heating of type 149: its settings and status blocks as written, a fixed current temperature
+// ("thcurrent", 22 unless a test sets it) and every icon packet kept in order ("thicons").
+TRules ThermostatRules()
+{
+    return {
+        Rule(0x1940, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return StoredOr(device, QByteArrayLiteral("thsettings"), QByteArray(46, '\0'));
+        }),
+        Rule(0x1942, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray payload = PayloadOf(frame);
+            if (payload.size() < 46)
+                return std::nullopt;
+            if (device.RefuseWrites)
+                return Byte(SimRefused);
+            device.Memory[QByteArrayLiteral("thsettings")] = payload.left(46);
+            return Byte(SimDone) + QByteArray(12, '\0');
+        }),
+        Rule(0x1944, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            const QByteArray status = StoredOr(device, QByteArrayLiteral("thstatus"), QByteArray::fromHex("00010114141414"));
+            return status.left(1) + StoredOr(device, QByteArrayLiteral("thcurrent"), Byte(22)) + status.mid(1, 6);
+        }),
+        Write(0x1946, 7, [](TSimDevice& device, const QByteArray& payload) {
+            device.Memory[QByteArrayLiteral("thstatus")] = payload.left(7);
+        }),
+        Rule(0x1917, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray payload = PayloadOf(frame);
+            if (payload.size() < 18)
+                return std::nullopt;
+            device.Memory[QByteArrayLiteral("thicons")] += payload.left(18);
+            return Byte(SimDone);
+        }),
+    };
+}
+
 void RegisterSimPanelPageKinds()
 {
+    RegisterSimDeviceKind({149}, ThermostatRules());
     RegisterSimDeviceKind({86, 87, 149}, ZoneMusicRules());
     RegisterSimDeviceKind({83}, VoicePanelRules(true));
     RegisterSimDeviceKind({270, 271, 272, 273, 274, 282, 283, 284}, VoicePanelRules(false));

@@ -124,8 +124,10 @@ TRules SettingsRules()
 TRules AirRules()
 {
     return {
+        // HVAC function on for the HVAC device 1-50, no offset (10), HVAC number 1, the new control type.
         BlockRead(0xE0E4, "airbase",
-                  [](quint16 type) { return type == 88 || IsLongHVACPanel(type) ? 6 : 4; }, true),
+                  [](quint16 type) { return type == 88 || IsLongHVACPanel(type) ? 6 : 4; }, true,
+                  QByteArray::fromHex("0101320a0101")),
         BlockWrite(0xE0E6, "airbase"),
         KeyedRead(0xE0E8, "airconn", 1, AirConnStateBytes),
         BlockWrite(0xE0EA, "airconn", 1),
@@ -141,11 +143,13 @@ TRules AirRules()
         BlockWrite(0xE11C, "airbmp"),
         BlockRead(0xE120, "airtemtype", Fixed(1)),
         BlockWrite(0xE122, "airtemtype"),
-        BlockRead(0xE124, "aircontrol", LongerOnHVAC(10, 1)),
+        // Celsius is the type block's 0; four fan speeds 0-3, then the modes: 0-3, and 4 on the long panels.
+        BlockRead(0xE124, "aircontrol", LongerOnHVAC(10, 1), false, QByteArray::fromHex("040001020305000102030400")),
         BlockWrite(0xE126, "aircontrol"),
         BlockRead(0xE128, "airtime", Fixed(2)),
         BlockWrite(0xE12A, "airtime"),
-        BlockRead(0x1900, "airir", LongerOnHVAC(7, 2)),
+        // Every range 16-30 in Celsius.
+        BlockRead(0x1900, "airir", LongerOnHVAC(7, 2), false, QByteArray::fromHex("101e101e101e00101e")),
         BlockWrite(0x1902, "airir"),
         BlockRead(0x1906, "airirauto", Fixed(1)),
         BlockWrite(0x1908, "airirauto"),

@@ -11,6 +11,7 @@
 #include "devices/panel/dmx/unitDMXEditorHost.h"
 #include "devices/panel/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanPanelKeyPageLinks.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
@@ -27,7 +28,8 @@ class TfrmDMX final : public TZanFormOf<QWidget>,
                       public IDeviceMACLink,
                       public IPanelKeyRemarkGridLink,
                       public IDMXKeyTargetsLink,
-                      public ITargetCallerLink {
+                      public ITargetCallerLink,
+                      public IPanelKeyPageLink {
     Q_OBJECT
 public:
     explicit TfrmDMX(QWidget* owner = nullptr);
@@ -60,6 +62,19 @@ public:
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid /*grid*/) override {}
+
+    // ---- The channel page as the key remark and threshold dialogs see it (a module without pages) -------------
+    std::vector<TPanelKeyRow> KeyRows() const override;
+    QString ShownKeyText() const override;
+    void SelectKeyPageRow(int grid, int row) override;
+    void SetKeyFunParamTitles() override {}
+    quint8 KeyPage() const override { return 0; }
+    quint8 KeysPerPage() const override;
+    int PageKeyOffset() const override { return 0; }
+    bool IsWirelessKeyPage() const override { return false; }
+    quint8 KeyPageRemoteIndex() const override { return 0; }
+    void ReloadKeyListKeepingRow() override;
+    void SetKeyColumn(int col, const QStringList& texts) override;
 
     QTabWidget* pagePanel;
     TDMXDevicePage* tabsheetPanel;

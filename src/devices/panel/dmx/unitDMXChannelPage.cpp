@@ -5,6 +5,7 @@
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/unitPanelDialogEntries.h"
+#include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "devices/panel/unitPanelTargetGrids.h"
 #include "devices/panel/unitPanelPage.h"
 #include "devices/panel/zanPanelKeyRemark.h"
@@ -591,10 +592,8 @@ void TDMXChannelPage::btnEditKeyRemarkClick()
         const QString dIndex = DialogDIndex();
         RunFamilyDialog<IEditPanelKeyRemarkEntry>(
             EditPanelKeyRemarkFormName, host_.Window(), [&](IEditPanelKeyRemarkEntry& d) {
-                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.DMXWayOfData), dIndex, state.DMXModel,
-                                                state.DMXSubNetID, state.DMXDeviceID,
-                                                lblKeyValueInKey->text().trimmed(), state.KeyPageDeviceArea, false,
-                                                0, 0);
+                return d.ReceiveValueFrmSrcForm(DialogWayOf(state.DMXWayOfData), state.DMXModel, state.DMXSubNetID,
+                                                state.DMXDeviceID, dIndex, KeyRemarkDMX, false, 0, 0);
             });
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmDMX.btnEditKeyNameClick)"));
@@ -607,14 +606,15 @@ void TDMXChannelPage::btnEditTarryvalueClick()
     if (!IsChannelSelected() || !MayModifyDevices(host_.Caption()))
         return;
     const TDMXEditorState& state = host_.State();
+    btnEditKeyRemark->setEnabled(false);
     try {
         const QString dIndex = DialogDIndex();
         RunFamilyDialog<IEditTarryValueEntry>(EditTarryValueFormName, host_.Window(), [&](IEditTarryValueEntry& d) {
             return d.ReceiveValueFrmSrcForm(DialogWayOf(state.DMXWayOfData), state.DMXModel, state.DMXSubNetID,
-                                            state.DMXDeviceID, lblKeyValueInKey->text().trimmed(), dIndex,
-                                            state.KeyPageDeviceArea);
+                                            state.DMXDeviceID, lblKeyValueInKey->text().trimmed(), dIndex, false, 0);
         });
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.btnEditKeyNameClick)"));
+        ShowErrorBox(e, QStringLiteral("(TfrmDMX.btnEditTarryvalueClick)"));
     }
+    btnEditKeyRemark->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "devices/panel/dmx/unitDMX.h"
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
+#include "devices/panel/dmx/unitEditTarryValue.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
@@ -9,8 +10,7 @@
 void RegisterDMXEditor()
 {
     RegisterFormFactory(DMXEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmDMX(owner); });
-    RegisterFormCaption(QString::fromLatin1(EditTarryValueFormName),
-                        [] { return GetLanguageText("frmDMX", "00011"); });
+    RegisterEditTarryValueDialog();
     // A double click on an on-line (or stored) DMX input module.
     RegisterDeviceEditor({14}, {.FormName = DMXEditorFormName,
                                 .Entry = [](QWidget* window, const TDeviceToOpen& device) {

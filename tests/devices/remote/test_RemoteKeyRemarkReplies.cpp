@@ -1,0 +1,42 @@
+// The IR family's reply entry for the key remark writes: 0xD93D and 0xE007 end the wait when the device asked
+// sends them, whatever they carry, and only then.
+#include "tests/support/CommTestSupport.h"
+#include "comm/zanDispatcher.h"
+#include "comm/zanReplyRegistry.h"
+#include "devices/remote/zanRemoteFamily.h"
+
+namespace {
+
+class RemoteKeyRemarkRepliesTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        RegisterRemoteFamily();
+    }
+    void TearDown() override
+    {
+        ClearReplyEntries();
+        TCommTest::TearDown();
+    }
+    static void Receive(quint8 deviceID, quint16 op)
+    {
+        const QByteArray frame = DeviceFrame(1, deviceID, 305, op, QByteArray(1, char(0xF5)));
+        DispatchFrame(frame, int(frame.size()), false);
+    }
+};
+
+TEST_F(RemoteKeyRemarkRepliesTest, OnlyTheDeviceAskedEndsTheWait)
+{
+    for (const quint16 op : {quint16(0xD93D), quint16(0xE007)}) {
+        ResetReplyState();
+        CurSubNetID = 1;
+        CurDeviceID = 50;
+        Receive(51, op);
+        EXPECT_NE(LastReplyCommand, op) << "another receiver";
+        Receive(50, op);
+        EXPECT_EQ(LastReplyCommand, op) << "any status counts";
+    }
+}
+
+} // namespace
