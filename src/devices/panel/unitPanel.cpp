@@ -8,6 +8,7 @@
 #include "devices/panel/unitPanelKeyPage.h"
 #include "devices/panel/unitPanelNetInfoBox.h"
 #include "devices/panel/unitPanelBasicPage.h"
+#include "devices/panel/unitPanelDoorbellSheet.h"
 #include "devices/panel/unitPanelMusicPage.h"
 #include "devices/panel/unitPanelPictureSheet.h"
 #include "devices/panel/unitPanelRadioPage.h"
@@ -407,6 +408,11 @@ QString TfrmPanel::ChosenDeviceText() const
 QString TfrmPanel::DeviceRemarkText() const
 {
     return tabsheetPanel->editDeviceRemark->text();
+}
+
+bool TfrmPanel::ReadDoorbellSettings(quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    return tabBasicSetting->doorbell->ReadDoorbell(subNetID, deviceID, deviceType);
 }
 
 void TfrmPanel::ShowKeyRemark(int keyNo, const QString& remark)

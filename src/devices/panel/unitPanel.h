@@ -94,6 +94,7 @@ public:
     void ShowKeyFunObjectText(int col, const QString& text) override;
     QString ChosenDeviceText() const override;
     QString DeviceRemarkText() const override;   // also IPanelEditorHost
+    bool ReadDoorbellSettings(quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     void ShowKeyRemark(int keyNo, const QString& remark) override;
     // The key page's target grid, for the key-target store and the target editor.
     QString KeyModeText() const override;

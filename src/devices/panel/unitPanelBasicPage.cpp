@@ -4,6 +4,8 @@
 #include "devices/panel/unitPanelBasicPage.h"
 #include "devices/panel/unitPanelPictureSheet.h"
 
+#include "devices/panel/unitPanelDoorbellSheet.h"
+#include "devices/panel/unitPanelHotelSheet.h"
 #include "devices/panel/zanPanelPageFrames.h"
 #include "devices/panel/zanPanelSettingsRequests.h"
 #include "devices/panel/zanPanelState.h"
@@ -82,6 +84,8 @@ TPanelBasicPage::TPanelBasicPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     tabDoorbell = NewSheet(pageOption, "tabDoorbell");
     tabPanelPic = NewSheet(pageOption, "tabPanelPic");
     tabhotelCard = NewSheet(pageOption, "tabhotelCard");
+    doorbell = new TPanelDoorbellSheet(host_, tabDoorbell);
+    hotel = new TPanelHotelSheet(host_, tabhotelCard);
     gaProSendPic = NewControl<TGauge>("gaProSendPic", tabPanelPic);
     gaProSendPic->setGeometry(8, 8, 240, 18);
     gaProSendPic->hide();
@@ -128,11 +132,15 @@ void TPanelBasicPage::SetCaptions()
     if (PageCheckBox7)
         PageCheckBox7->setText(GetLanguageText("frmAirOptionFor75", "00041"));
     N3->setText(GetLanguageText("public", "99830"));
+    doorbell->SetCaptions();
+    hotel->SetCaptions();
 }
 
 void TPanelBasicPage::ApplyDeviceType(quint16 deviceType)
 {
     SetSheetVisible(tabPanelPic, IsPanelTypeOf(deviceType, {87, 604, 605}));
+    doorbell->ApplyDeviceType(deviceType);
+    hotel->ApplyDeviceType(deviceType);
     picSheet->FillMenuPageLists();
 }
 
@@ -192,6 +200,8 @@ void TPanelBasicPage::Enter()
         pageOption->setCurrentWidget(tabShowPage);
         ShowPageShowInfo(type);
     }
+    if (EnterHotelPanel(type))
+        return;
     if (IsLampPanel(type)) {
         ReadLampPanel();
     } else if (type == 83) {
@@ -202,6 +212,25 @@ void TPanelBasicPage::Enter()
     }
     if (IsPanelTypeOf(type, {87, 604, 605}))
         picSheet->ReadMenuPages();
+}
+
+bool TPanelBasicPage::EnterHotelPanel(quint16 type)
+{
+    const bool doorbellType = IsPanelTypeOf(type, {3054, 3056, 3059, 3061});
+    if (!doorbellType && !IsPanelTypeOf(type, {3060, 3064, 3065}))
+        return false;
+    SetSheetVisible(tabTime, type == 3059);
+    SetSheetVisible(tabDoorbell, doorbellType);
+    SetSheetVisible(tabhotelCard, type != 3054 && type != 3056 && type != 3059);
+    pageOption->setCurrentWidget(doorbellType ? tabDoorbell : tabhotelCard);
+    if (doorbellType && !doorbell->Enter(type))
+        return true;
+    if (type == 3059) {
+        ReadVoicePanel(false);
+        return true;
+    }
+    hotel->Enter(type);
+    return true;
 }
 
 bool TPanelBasicPage::ReadLampPanel()

@@ -21,6 +21,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TGauge;
+class TPanelDoorbellSheet;
+class TPanelHotelSheet;
 
 class TPanelPictureSheet;
 
@@ -112,6 +114,9 @@ public:
     QWidget* tabDoorbell;
     QWidget* tabPanelPic;
     QWidget* tabhotelCard;
+    // The door and hotel panels' sheets.
+    TPanelDoorbellSheet* doorbell;
+    TPanelHotelSheet* hotel;
     // The progress of a picture sent to the panel.
     TGauge* gaProSendPic;
     TPanelPictureSheet* picSheet;   // the menu pictures and menu pages of tabPanelPic
@@ -123,6 +128,8 @@ private:
     // The reads on entering, by type; false when one failed.
     bool ReadLampPanel();
     bool ReadVoicePanel(bool withTestValues);
+    // The sheets and reads of the door and hotel panels; false for another type.
+    bool EnterHotelPanel(quint16 type);
     // The test values of RecBuf into the two boxes.
     void ShowTestValues();
     // A failed input check: the box gets the focus with its text selected.

@@ -84,6 +84,9 @@ public:
     virtual bool IsPageShown(const QWidget* page) const = 0;
     // The panel's remark as the device page shows it.
     virtual QString DeviceRemarkText() const = 0;
+    // A door panel's doorbell settings read into the doorbell sheet (the key page's doorbell button); false when
+    // the type has none or a read failed.
+    virtual bool ReadDoorbellSettings(quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     // Sends a picture file as picture `pictureNo` of the panel (the picture sheet's gauge steps); false after
     // saying so for a picture the panel cannot take, or when a packet is not acknowledged.
     virtual bool SendPanelPicture(const QString& fileName, quint8 pictureNo) = 0;

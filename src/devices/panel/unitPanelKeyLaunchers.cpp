@@ -11,6 +11,7 @@
 #include "devices/panel/zanPanelKeyModeRequests.h"
 #include "devices/panel/zanPanelPageFrames.h"
 #include "devices/panel/zanPanelState.h"
+#include "devices/panel/zanPanelTypeGroups.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -285,6 +286,23 @@ void TPanelKeyPage::popuAdjustSaveClick()
     });
 }
 
+void TPanelKeyPage::btnKeyLightingClick()
+{
+    if (host_.IsBusy())
+        return;
+    const quint16 type = host_.State().DeviceType;
+    if (!IsPanelTypeOf(type, {3054, 3056, 3059, 3061})) {
+        popuAdjustSaveClick();
+        return;
+    }
+    const std::optional<TPanelDeviceText> device = ParsePanelDeviceText(cboDeviceInKey->currentText());
+    if (!device)
+        return;
+    const TWaitCursor hourglass;
+    const TDisabledWhile<QPushButton> disabled(btnKeyLighting);
+    host_.ReadDoorbellSettings(device->SubNetID, device->DeviceID, type);
+}
+
 void TPanelKeyPage::ConnectLaunchers()
 {
     connect(bitbtnEditKeyLock, &QPushButton::clicked, this, [this] { bitbtnEditKeyLockClick(); });
@@ -298,4 +316,5 @@ void TPanelKeyPage::ConnectLaunchers()
     connect(btnTestPanel, &QPushButton::clicked, this, [this] { btnTestPanelClick(); });
     connect(popuSetState, &QAction::triggered, this, [this] { popuSetStateClick(); });
     connect(popuAdjustSave, &QAction::triggered, this, [this] { popuAdjustSaveClick(); });
+    connect(btnKeyLighting, &QPushButton::clicked, this, [this] { btnKeyLightingClick(); });
 }

@@ -162,6 +162,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     btnMutexForWireless = NewControl<QPushButton>("btnMutexForWireless", this);
     btnMutexForWireless->hide();
     bitbtnEditCloseDelay = NewControl<QPushButton>("bitbtnEditCloseDelay", this);
+    btnKeyLighting = NewControl<QPushButton>("btnKeyLighting", this);
     grpKeyLock = NewControl<QGroupBox>("grpKeyLock", this);
     bitbtnEditKeyLock = NewControl<QPushButton>("bitbtnEditKeyLock", grpKeyLock);
     bitbtnCloseInKey = NewControl<QPushButton>("bitbtnCloseInKey", this);
@@ -171,6 +172,7 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
     cboPage = NewControl<QComboBox>("cboPage", this);
     lbDBHint = NewControl<QLabel>("lbDBHint", this);
+    lbDBHint->setWordWrap(true);   // shares the bottom row with the buttons, so it may take two lines
     for (QWidget* hidden : std::initializer_list<QWidget*>{spbtnPrePage, spbtnPage, spbtnNextPage, cboPage, lbDBHint})
         hidden->hide();
 

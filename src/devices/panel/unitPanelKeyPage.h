@@ -134,6 +134,8 @@ public:
     void btnTestPanelClick();
     void popuSetStateClick();
     void popuAdjustSaveClick();
+    // Door panels: their doorbell settings read into the doorbell sheet; other panels: the adjust-save dialog.
+    void btnKeyLightingClick();
     bool PageHasCombinedKeyPair() const;
 
     // ---- Object range boxes (unitPanelKeyObjectRange.cpp) ------------------------------------------------------
@@ -202,6 +204,7 @@ public:
     QPushButton* btnMutex;
     QPushButton* btnMutexForWireless;
     QPushButton* bitbtnEditCloseDelay;
+    QPushButton* btnKeyLighting;
     QGroupBox* grpKeyLock;
     QPushButton* bitbtnEditKeyLock;
     QPushButton* bitbtnCloseInKey;

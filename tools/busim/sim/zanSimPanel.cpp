@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimPanelHotel.h"
 #include "tools/busim/sim/zanSimPanelPages.h"
 #include "tools/busim/sim/zanSimPanelSettings.h"
 
@@ -303,7 +304,7 @@ void RegisterSimPanelKinds()
     RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
     for (quint16 type : {172, 149})
         RegisterKind(type, {.Relations = true});
-    for (quint16 type : {274, 3061, 79})
+    for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064, 79})
         RegisterKind(type, {});
     RegisterKind(2214, {.SideByte = true});
     for (quint16 type : {249, 604})
@@ -313,4 +314,6 @@ void RegisterSimPanelKinds()
     RegisterSimPanelSettingsKinds();
     // The music, basic-settings and radio pages' own frames.
     RegisterSimPanelPageKinds();
+    // The doorbell and hotel sheets' own frames.
+    RegisterSimPanelHotelKinds();
 }
