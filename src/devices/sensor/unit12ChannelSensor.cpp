@@ -2,6 +2,8 @@
 
 #include "devices/sensor/unit12ChannelSensorDevicePage.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
+#include "devices/sensor/unit12ChannelSensorKeySettings.h"
+#include "devices/sensor/unit12ChannelSensorSecurityPage.h"
 #include "devices/sensor/unitEdit12SensorOffDelay.h"
 #include "devices/sensor/unitEdit12SensorOnOffRemark.h"
 #include "devices/sensor/unitEditPoweronResumeMultiSensor.h"
@@ -48,11 +50,15 @@ bool Has12SensorAnalogKinds(quint16 deviceType)
 
 namespace {
 
+// Marks the stand-in of a page not built yet.
+constexpr const char* PendingPageProperty = "pendingPage";
+
 QWidget* AddPendingTab(QTabWidget* pages, const char* name)
 {
     auto* tab = new QWidget;
     AddSensorsHPage(pages, tab, name);
     pages->setTabVisible(pages->indexOf(tab), false);
+    tab->setProperty(PendingPageProperty, true);
     return tab;
 }
 
@@ -64,7 +70,12 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     pageSensor = NewControl<QTabWidget>("pageSensor", this);
     tabsheetDevice = new T12ChannelSensorDevicePage(*this, pageSensor);
     tabsheetConfig = new T12ChannelSensorInputsPage(*this, pageSensor);
-    tabsheetSetsecurityModule = AddPendingTab(pageSensor, "tabsheetSetsecurityModule");
+    tabsheetSetsecurityModule = new T12ChannelSensorSecurityPage(*this, pageSensor);
+    KeySettings = new T12SensorKeySettings(*this, tabsheetConfig);
+    // The key settings panel lies over the targets until it is closed.
+    DeclareOverlap(KeySettings->panelMS04, tabsheetConfig->grpEditObject);
+    // The two zone levels share one place, one shown at a time.
+    DeclareOverlap(tabsheetSetsecurityModule->rgp24securityMode, tabsheetSetsecurityModule->grpOtherSet);
     tabTestModule = AddPendingTab(pageSensor, "tabTestModule");
     tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};
 
@@ -81,9 +92,10 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     CreateForm();
     LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
     tabsheetConfig->LayOutGrids();
+    // The language file, not the layout file, names the security page's items.
+    tabsheetSetsecurityModule->SetTexts();
     FillDeviceLists();
-    tabsheetDevice->ApplyRights();
-    tabsheetConfig->ApplyRights();
+    ApplyRights();
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
     connect(pageSensor, &QWidget::customContextMenuRequested, this,
@@ -104,6 +116,15 @@ void Tfrm12ChannelSensor::SetFormCaptions()
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
     tabsheetDevice->SetTexts();
     tabsheetConfig->SetTexts();
+    tabsheetSetsecurityModule->SetTexts();
+}
+
+void Tfrm12ChannelSensor::ApplyRights()
+{
+    tabsheetDevice->ApplyRights();
+    tabsheetConfig->ApplyRights();
+    tabsheetSetsecurityModule->ApplyRights();
+    KeySettings->ApplyRights();
 }
 
 void Tfrm12ChannelSensor::closeEvent(QCloseEvent* event)
@@ -133,8 +154,7 @@ void Tfrm12ChannelSensor::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString
         if (wayOfData == 0 && !model.trimmed().isEmpty())
             tabsheetDevice->ChooseDevice(subNetID, deviceID);
         pageSensor->setCurrentWidget(tabsheetDevice);
-        tabsheetDevice->ApplyRights();
-        tabsheetConfig->ApplyRights();
+        ApplyRights();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(Tfrm12ChannelSensor.ReceiveValueFrmSrcForm)"));
     }
@@ -187,10 +207,11 @@ void Tfrm12ChannelSensor::ApplyDeviceType(quint16 deviceType)
 {
     for (std::size_t page = 0; page < tabs_.size(); ++page) {
         // Only a page that is built is shown.
-        const bool built = dynamic_cast<ISensorsHPage*>(tabs_[page]) != nullptr;
+        const bool built = !tabs_[page]->property(PendingPageProperty).toBool();
         pageSensor->setTabVisible(pageSensor->indexOf(tabs_[page]),
                                   built && Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType));
     }
+    KeySettings->ApplyDeviceType(deviceType);
 }
 
 // ---- Busy state, pages and refresh --------------------------------------------------------------------------------
@@ -210,7 +231,9 @@ void Tfrm12ChannelSensor::LeaveBusy()
 void Tfrm12ChannelSensor::pageSensorChange()
 {
     // The page is known by its widget, whichever pages the device type hides before it.
-    if (auto* page = dynamic_cast<ISensorsHPage*>(pageSensor->currentWidget()))
+    if (pageSensor->currentWidget() == tabsheetSetsecurityModule)
+        tabsheetSetsecurityModule->EnterPage();
+    else if (auto* page = dynamic_cast<ISensorsHPage*>(pageSensor->currentWidget()))
         EnterSensorsHPage(*page, Cur12SensorDevice);
     tabsheetDevice->maskeditMAC->setEnabled(false);
     tabsheetDevice->bitbtnModifyMAC->setEnabled(false);
@@ -222,6 +245,10 @@ void Tfrm12ChannelSensor::pomnuitemRefleshDeviceClick()
         return;
     if (pageSensor->currentWidget() == tabsheetConfig) {
         tabsheetConfig->pomnuitemRefreshConfigClick();
+        return;
+    }
+    if (pageSensor->currentWidget() == tabsheetSetsecurityModule) {
+        tabsheetSetsecurityModule->N1Click();
         return;
     }
     if (pageSensor->currentWidget() != tabsheetDevice)

@@ -1,7 +1,7 @@
 #pragma once
 // The 12-channel sensor editor ("frm12ChannelSensor", device area 16): a host over one class per page of its page
-// control pageSensor (the device and inputs pages so far; the security and analog test pages join as they are
-// built, and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
+// control pageSensor (the device, inputs and security pages so far; the analog test page joins when it is built,
+// and a page not built stays hidden) and the key settings group of the inputs page. It keeps the window state its pages and dialogs share (zan12ChannelSensor-
 // State.h), shows the pages and groups of the chosen device's type, hands each page the device last chosen when
 // it is shown, refreshes the page shown (pop-up item and F5), and passes on to its pages what the reply display
 // and the sensor reply unit hand it.
@@ -22,6 +22,8 @@ class QMenu;
 class QTabWidget;
 class T12ChannelSensorDevicePage;
 class T12ChannelSensorInputsPage;
+class T12ChannelSensorSecurityPage;
+class T12SensorKeySettings;
 
 class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public I12ChannelSensorHost,
@@ -77,8 +79,10 @@ public:
     QTabWidget* pageSensor;
     T12ChannelSensorDevicePage* tabsheetDevice;
     T12ChannelSensorInputsPage* tabsheetConfig;
+    T12ChannelSensorSecurityPage* tabsheetSetsecurityModule;
+    // The key settings of 114 and 115 on the inputs page.
+    T12SensorKeySettings* KeySettings;
     // The pages still to be built hold their places as hidden empty tabs.
-    QWidget* tabsheetSetsecurityModule;
     QWidget* tabTestModule;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
@@ -88,6 +92,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The buttons that edit, on every page, follow the user's modify right.
+    void ApplyRights();
     // Every built page's device list filled with the area-16 devices of the working table, each showing what it
     // showed (`movedTo` where it showed `movedFrom`) when that is still listed.
     void FillDeviceLists(const QString& movedFrom = QString(), const QString& movedTo = QString());

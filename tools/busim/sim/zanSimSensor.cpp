@@ -136,8 +136,11 @@ void AddSimDemoSensors(TSimBus& bus)
         bus.AddDevice(2, 8, 132, QByteArrayLiteral("Corridor security"), QByteArray::fromHex("5A56000000020801")), true);
     bus.AddDevice(2, 9, SimMultiFunctionSensorType, QByteArrayLiteral("Lobby sensor"), QByteArray::fromHex("5A56000000020901"));
     bus.AddDevice(2, 11, 308, QByteArrayLiteral("Office ultrasonic"), QByteArray::fromHex("5A56000000020B01"));
-    PresetSimSensorInputs(
-        bus.AddDevice(2, 13, 114, QByteArrayLiteral("Door keys"), QByteArray::fromHex("5A56000000020D01")), "Door");
+    TSimDevice& doorKeys =
+        bus.AddDevice(2, 13, 114, QByteArrayLiteral("Door keys"), QByteArray::fromHex("5A56000000020D01"));
+    PresetSimSensorInputs(doorKeys, "Door");
+    // Keys 1 and 2 wired normally closed, key 2 open now.
+    PresetSimSensorKeyStatus(doorKeys, QByteArray::fromHex("0101000000010000"));
     PresetSimSensorInputs(
         bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01")),
         "Boiler");
