@@ -1,5 +1,7 @@
 #include "devices/sensor/unit12ChannelSensor.h"
 
+#include "devices/sensor/UnitEnableHighLow.h"
+#include "devices/sensor/unit12ChannelSensorAnalogPage.h"
 #include "devices/sensor/unit12ChannelSensorDevicePage.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/unitEdit12SensorOffDelay.h"
@@ -65,7 +67,7 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     tabsheetDevice = new T12ChannelSensorDevicePage(*this, pageSensor);
     tabsheetConfig = new T12ChannelSensorInputsPage(*this, pageSensor);
     tabsheetSetsecurityModule = AddPendingTab(pageSensor, "tabsheetSetsecurityModule");
-    tabTestModule = AddPendingTab(pageSensor, "tabTestModule");
+    tabTestModule = new T12ChannelSensorAnalogPage(*this, pageSensor);
     tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};
 
     pomnuDevice = NewControl<QMenu>("pomnuDevice", this);
@@ -81,9 +83,11 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     CreateForm();
     LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
     tabsheetConfig->LayOutGrids();
+    tabTestModule->LayOutGrids();
     FillDeviceLists();
     tabsheetDevice->ApplyRights();
     tabsheetConfig->ApplyRights();
+    tabTestModule->ApplyRights();
 
     connect(pageSensor, &QTabWidget::currentChanged, this, [this] { pageSensorChange(); });
     connect(pageSensor, &QWidget::customContextMenuRequested, this,
@@ -104,6 +108,7 @@ void Tfrm12ChannelSensor::SetFormCaptions()
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
     tabsheetDevice->SetTexts();
     tabsheetConfig->SetTexts();
+    tabTestModule->SetTexts();
 }
 
 void Tfrm12ChannelSensor::closeEvent(QCloseEvent* event)
@@ -135,6 +140,7 @@ void Tfrm12ChannelSensor::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString
         pageSensor->setCurrentWidget(tabsheetDevice);
         tabsheetDevice->ApplyRights();
         tabsheetConfig->ApplyRights();
+        tabTestModule->ApplyRights();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(Tfrm12ChannelSensor.ReceiveValueFrmSrcForm)"));
     }
@@ -172,7 +178,7 @@ void Tfrm12ChannelSensor::DeviceMoved(const QString& newEntry)
 
 void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
-    for (QComboBox* list : {tabsheetDevice->DeviceList(), tabsheetConfig->DeviceList()}) {
+    for (QComboBox* list : {tabsheetDevice->DeviceList(), tabsheetConfig->DeviceList(), tabTestModule->DeviceList()}) {
         const QString shown = list->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         if (PublicConnection.isOpen()) {
@@ -224,6 +230,10 @@ void Tfrm12ChannelSensor::pomnuitemRefleshDeviceClick()
         tabsheetConfig->pomnuitemRefreshConfigClick();
         return;
     }
+    if (pageSensor->currentWidget() == tabTestModule) {
+        tabTestModule->popAnalogClick();
+        return;
+    }
     if (pageSensor->currentWidget() != tabsheetDevice)
         return;
     if (tabsheetDevice->cboDeviceInDevice->currentText().trimmed().isEmpty()) {
@@ -245,15 +255,18 @@ void Tfrm12ChannelSensor::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
-// The analog grid belongs to the analog test page, which this window does not have yet.
 void Tfrm12ChannelSensor::RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object)
 {
-    if (!analogGrid)
+    if (analogGrid)
+        tabTestModule->RedrawTarget(input, state, object);
+    else
         tabsheetConfig->RedrawTarget(input, state, object);
 }
 
 TTargetGridRows Tfrm12ChannelSensor::TargetGridRows(TTargetCallerGrid grid) const
 {
+    if (grid == TTargetCallerGrid::TestObjects)
+        return tabTestModule->ObjectGridRows();
     return grid == TTargetCallerGrid::Objects ? tabsheetConfig->ObjectGridRows() : TTargetGridRows();
 }
 
@@ -262,6 +275,8 @@ void Tfrm12ChannelSensor::TakeTargetGridRows(TTargetCallerGrid grid, const TTarg
 {
     if (grid == TTargetCallerGrid::Objects)
         tabsheetConfig->TakeObjectGridRows(rows, columns);
+    else if (grid == TTargetCallerGrid::TestObjects)
+        tabTestModule->TakeObjectGridRows(rows, columns);
 }
 
 int Tfrm12ChannelSensor::ListMode() const
@@ -284,6 +299,16 @@ void Tfrm12ChannelSensor::ReadInputsAgain()
     tabsheetConfig->cboDeviceInConfigClick();
 }
 
+QList<QStringList> Tfrm12ChannelSensor::AnalogGridRows() const
+{
+    return tabTestModule->AnalogGridRows();
+}
+
+void Tfrm12ChannelSensor::SetAnalogGridCell(int col, int row, const QString& text)
+{
+    tabTestModule->SetAnalogGridCell(col, row, text);
+}
+
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void Register12ChannelSensorEditor()
@@ -299,6 +324,8 @@ void Register12ChannelSensorEditor()
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSwitchTypeOfMultiSensor(owner); });
     RegisterFormFactory(QLatin1String(EditSensorModeFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSensorMode(owner); });
+    RegisterFormFactory(QLatin1String(EnableHighLowFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEnableHighLow(owner); });
     RegisterFormCaption(QLatin1String(NewRemoteFormName), [] { return GetLanguageText("frmNewRemote", "00000"); });
     RegisterFormFactory(TwelveChannelSensorFormName,
                         [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });

@@ -1,7 +1,7 @@
 #pragma once
 // The 12-channel sensor editor ("frm12ChannelSensor", device area 16): a host over one class per page of its page
-// control pageSensor (the device and inputs pages so far; the security and analog test pages join as they are
-// built, and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
+// control pageSensor (the device, inputs and analog test pages so far; the security page joins when it is built,
+// and a page not built stays hidden). It keeps the window state its pages and dialogs share (zan12ChannelSensor-
 // State.h), shows the pages and groups of the chosen device's type, hands each page the device last chosen when
 // it is shown, refreshes the page shown (pop-up item and F5), and passes on to its pages what the reply display
 // and the sensor reply unit hand it.
@@ -22,6 +22,7 @@ class QMenu;
 class QTabWidget;
 class T12ChannelSensorDevicePage;
 class T12ChannelSensorInputsPage;
+class T12ChannelSensorAnalogPage;
 
 class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public I12ChannelSensorHost,
@@ -30,7 +31,8 @@ class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public IDeviceMACLink,
                                   public ITargetCallerLink,
                                   public ITwelveSensorListModeLink,
-                                  public I12SensorInputsLink {
+                                  public I12SensorInputsLink,
+                                  public I12SensorAnalogLink {
 public:
     explicit Tfrm12ChannelSensor(QWidget* owner = nullptr);
     ~Tfrm12ChannelSensor() override;
@@ -59,7 +61,8 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
     void RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object) override;
 
-    // The control-target editor's copy of the inputs page's target grid (Objects).
+    // The control-target editor's copy of the inputs page's target grid (Objects) and of the analog test page's
+    // (TestObjects).
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid) override {}
@@ -69,6 +72,9 @@ public:
     QList<QStringList> InputGridRows() const override;
     void SetInputGridCell(int col, int row, const QString& text) override;
     void ReadInputsAgain() override;
+    // What the remarks and limits dialogs use of the analog test page.
+    QList<QStringList> AnalogGridRows() const override;
+    void SetAnalogGridCell(int col, int row, const QString& text) override;
 
     void pageSensorChange();
     // The refresh of the page shown.
@@ -79,7 +85,7 @@ public:
     T12ChannelSensorInputsPage* tabsheetConfig;
     // The pages still to be built hold their places as hidden empty tabs.
     QWidget* tabsheetSetsecurityModule;
-    QWidget* tabTestModule;
+    T12ChannelSensorAnalogPage* tabTestModule;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
 

@@ -138,7 +138,8 @@ void AddSimDemoSensors(TSimBus& bus)
     bus.AddDevice(2, 11, 308, QByteArrayLiteral("Office ultrasonic"), QByteArray::fromHex("5A56000000020B01"));
     PresetSimSensorInputs(
         bus.AddDevice(2, 13, 114, QByteArrayLiteral("Door keys"), QByteArray::fromHex("5A56000000020D01")), "Door");
-    PresetSimSensorInputs(
-        bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01")),
-        "Boiler");
+    TSimDevice& boiler =
+        bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01"));
+    PresetSimSensorInputs(boiler, "Boiler");
+    PresetSimSensorAnalogChannels(boiler, "Boiler");
 }
