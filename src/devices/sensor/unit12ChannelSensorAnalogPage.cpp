@@ -40,6 +40,7 @@ namespace {
 constexpr quint16 RemarkContext = 320;
 constexpr quint16 TargetContext = 322;
 constexpr int LastTargetNumber = 99;
+constexpr int ChannelRowHeight = 23;
 constexpr quint8 TargetState = 0;   // a channel keeps one target list, under state 0
 
 // Sets the flag that numbers the target editor's and the remarks dialog's lists by analog channel, for as long
@@ -139,7 +140,10 @@ void T12ChannelSensorAnalogPage::SetTexts()
 
 void T12ChannelSensorAnalogPage::LayOutGrids()
 {
-    LayOutGridColumns(sgridSwitchInfoInTest, {0.12, 0.12, 0.2, 0.2, 0.2, 0.2});
+    // The ten channels fit the grid without scrolling.
+    for (int row = 1; row <= AnalogChannelRows; ++row)
+        sgridSwitchInfoInTest->SetRowHeights(row, ChannelRowHeight);
+    LayOutGridColumns(sgridSwitchInfoInTest, {0.11, 0.11, 0.19, 0.18, 0.18, 0.18});
     LayOutGridColumns(sgridObjectTest, {0.11, 0.115, 0.115, 0.17, 0.155, 0.155, 0.155});
 }
 
