@@ -34,7 +34,8 @@ protected:
     {
         TSensorEditorBusTest::SetUp();
         AddSimDemoSensors(bus);
-        TSimDevice& tank = bus.AddDevice(Sub, Tank, 94, QByteArrayLiteral("Tank"), QByteArray::fromHex("5A56000000020E01"));
+        TSimDevice& tank =
+            bus.AddDevice(Sub, Tank, 94, QByteArrayLiteral("Tank"), QByteArray::fromHex("5A56000000020E01"));
         PresetSimSensorInputs(tank, "Tank");
         PresetSimSensorAnalogChannels(tank, "Tank");
     }
