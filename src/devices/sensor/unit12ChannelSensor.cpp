@@ -1,5 +1,7 @@
 #include "devices/sensor/unit12ChannelSensor.h"
 
+#include "devices/sensor/UnitEnableHighLow.h"
+#include "devices/sensor/unit12ChannelSensorAnalogPage.h"
 #include "devices/sensor/unit12ChannelSensorDevicePage.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
 #include "devices/sensor/unit12ChannelSensorKeySettings.h"
@@ -48,22 +50,6 @@ bool Has12SensorAnalogKinds(quint16 deviceType)
     return deviceType == 116;
 }
 
-namespace {
-
-// Marks the stand-in of a page not built yet.
-constexpr const char* PendingPageProperty = "pendingPage";
-
-QWidget* AddPendingTab(QTabWidget* pages, const char* name)
-{
-    auto* tab = new QWidget;
-    AddSensorsHPage(pages, tab, name);
-    pages->setTabVisible(pages->indexOf(tab), false);
-    tab->setProperty(PendingPageProperty, true);
-    return tab;
-}
-
-} // namespace
-
 Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(owner, TwelveChannelSensorFormName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,12 +57,12 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     tabsheetDevice = new T12ChannelSensorDevicePage(*this, pageSensor);
     tabsheetConfig = new T12ChannelSensorInputsPage(*this, pageSensor);
     tabsheetSetsecurityModule = new T12ChannelSensorSecurityPage(*this, pageSensor);
+    tabTestModule = new T12ChannelSensorAnalogPage(*this, pageSensor);
     KeySettings = new T12SensorKeySettings(*this, tabsheetConfig);
     // The key settings panel lies over the targets until it is closed.
     DeclareOverlap(KeySettings->panelMS04, tabsheetConfig->grpEditObject);
     // The two zone levels share one place, one shown at a time.
     DeclareOverlap(tabsheetSetsecurityModule->rgp24securityMode, tabsheetSetsecurityModule->grpOtherSet);
-    tabTestModule = AddPendingTab(pageSensor, "tabTestModule");
     tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};
 
     pomnuDevice = NewControl<QMenu>("pomnuDevice", this);
@@ -92,6 +78,7 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     CreateForm();
     LoadFormIconIfExists(this, QStringLiteral("Mutl-sensor.ico"));
     tabsheetConfig->LayOutGrids();
+    tabTestModule->LayOutGrids();
     // The language file, not the layout file, names the security page's items.
     tabsheetSetsecurityModule->SetTexts();
     FillDeviceLists();
@@ -117,6 +104,7 @@ void Tfrm12ChannelSensor::SetFormCaptions()
     tabsheetDevice->SetTexts();
     tabsheetConfig->SetTexts();
     tabsheetSetsecurityModule->SetTexts();
+    tabTestModule->SetTexts();
 }
 
 void Tfrm12ChannelSensor::ApplyRights()
@@ -124,6 +112,7 @@ void Tfrm12ChannelSensor::ApplyRights()
     tabsheetDevice->ApplyRights();
     tabsheetConfig->ApplyRights();
     tabsheetSetsecurityModule->ApplyRights();
+    tabTestModule->ApplyRights();
     KeySettings->ApplyRights();
 }
 
@@ -192,7 +181,7 @@ void Tfrm12ChannelSensor::DeviceMoved(const QString& newEntry)
 
 void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
-    for (QComboBox* list : {tabsheetDevice->DeviceList(), tabsheetConfig->DeviceList()}) {
+    for (QComboBox* list : {tabsheetDevice->DeviceList(), tabsheetConfig->DeviceList(), tabTestModule->DeviceList()}) {
         const QString shown = list->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         if (PublicConnection.isOpen()) {
@@ -205,12 +194,9 @@ void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QStrin
 
 void Tfrm12ChannelSensor::ApplyDeviceType(quint16 deviceType)
 {
-    for (std::size_t page = 0; page < tabs_.size(); ++page) {
-        // Only a page that is built is shown.
-        const bool built = !tabs_[page]->property(PendingPageProperty).toBool();
+    for (std::size_t page = 0; page < tabs_.size(); ++page)
         pageSensor->setTabVisible(pageSensor->indexOf(tabs_[page]),
-                                  built && Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType));
-    }
+                                  Is12SensorPageOfType(T12ChannelSensorPage(page), deviceType));
     KeySettings->ApplyDeviceType(deviceType);
 }
 
@@ -251,6 +237,10 @@ void Tfrm12ChannelSensor::pomnuitemRefleshDeviceClick()
         tabsheetSetsecurityModule->N1Click();
         return;
     }
+    if (pageSensor->currentWidget() == tabTestModule) {
+        tabTestModule->popAnalogClick();
+        return;
+    }
     if (pageSensor->currentWidget() != tabsheetDevice)
         return;
     if (tabsheetDevice->cboDeviceInDevice->currentText().trimmed().isEmpty()) {
@@ -272,15 +262,18 @@ void Tfrm12ChannelSensor::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
-// The analog grid belongs to the analog test page, which this window does not have yet.
 void Tfrm12ChannelSensor::RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object)
 {
-    if (!analogGrid)
+    if (analogGrid)
+        tabTestModule->RedrawTarget(input, state, object);
+    else
         tabsheetConfig->RedrawTarget(input, state, object);
 }
 
 TTargetGridRows Tfrm12ChannelSensor::TargetGridRows(TTargetCallerGrid grid) const
 {
+    if (grid == TTargetCallerGrid::TestObjects)
+        return tabTestModule->ObjectGridRows();
     return grid == TTargetCallerGrid::Objects ? tabsheetConfig->ObjectGridRows() : TTargetGridRows();
 }
 
@@ -289,6 +282,8 @@ void Tfrm12ChannelSensor::TakeTargetGridRows(TTargetCallerGrid grid, const TTarg
 {
     if (grid == TTargetCallerGrid::Objects)
         tabsheetConfig->TakeObjectGridRows(rows, columns);
+    else if (grid == TTargetCallerGrid::TestObjects)
+        tabTestModule->TakeObjectGridRows(rows, columns);
 }
 
 int Tfrm12ChannelSensor::ListMode() const
@@ -311,6 +306,16 @@ void Tfrm12ChannelSensor::ReadInputsAgain()
     tabsheetConfig->cboDeviceInConfigClick();
 }
 
+QList<QStringList> Tfrm12ChannelSensor::AnalogGridRows() const
+{
+    return tabTestModule->AnalogGridRows();
+}
+
+void Tfrm12ChannelSensor::SetAnalogGridCell(int col, int row, const QString& text)
+{
+    tabTestModule->SetAnalogGridCell(col, row, text);
+}
+
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void Register12ChannelSensorEditor()
@@ -326,6 +331,8 @@ void Register12ChannelSensorEditor()
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSwitchTypeOfMultiSensor(owner); });
     RegisterFormFactory(QLatin1String(EditSensorModeFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSensorMode(owner); });
+    RegisterFormFactory(QLatin1String(EnableHighLowFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEnableHighLow(owner); });
     RegisterFormCaption(QLatin1String(NewRemoteFormName), [] { return GetLanguageText("frmNewRemote", "00000"); });
     RegisterFormFactory(TwelveChannelSensorFormName,
                         [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });

@@ -1,7 +1,7 @@
 #pragma once
 // The 12-channel sensor editor ("frm12ChannelSensor", device area 16): a host over one class per page of its page
-// control pageSensor (the device, inputs and security pages so far; the analog test page joins when it is built,
-// and a page not built stays hidden) and the key settings group of the inputs page. It keeps the window state its pages and dialogs share (zan12ChannelSensor-
+// control pageSensor (the device, inputs, security and analog test pages) and the key settings group of the inputs
+// page. It keeps the window state its pages and dialogs share (zan12ChannelSensor-
 // State.h), shows the pages and groups of the chosen device's type, hands each page the device last chosen when
 // it is shown, refreshes the page shown (pop-up item and F5), and passes on to its pages what the reply display
 // and the sensor reply unit hand it.
@@ -24,6 +24,7 @@ class T12ChannelSensorDevicePage;
 class T12ChannelSensorInputsPage;
 class T12ChannelSensorSecurityPage;
 class T12SensorKeySettings;
+class T12ChannelSensorAnalogPage;
 
 class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public I12ChannelSensorHost,
@@ -32,7 +33,8 @@ class Tfrm12ChannelSensor final : public TZanFormOf<QWidget>,
                                   public IDeviceMACLink,
                                   public ITargetCallerLink,
                                   public ITwelveSensorListModeLink,
-                                  public I12SensorInputsLink {
+                                  public I12SensorInputsLink,
+                                  public I12SensorAnalogLink {
 public:
     explicit Tfrm12ChannelSensor(QWidget* owner = nullptr);
     ~Tfrm12ChannelSensor() override;
@@ -61,7 +63,8 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
     void RedrawTarget(bool analogGrid, quint8 input, quint8 state, quint8 object) override;
 
-    // The control-target editor's copy of the inputs page's target grid (Objects).
+    // The control-target editor's copy of the inputs page's target grid (Objects) and of the analog test page's
+    // (TestObjects).
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid) override {}
@@ -71,6 +74,9 @@ public:
     QList<QStringList> InputGridRows() const override;
     void SetInputGridCell(int col, int row, const QString& text) override;
     void ReadInputsAgain() override;
+    // What the remarks and limits dialogs use of the analog test page.
+    QList<QStringList> AnalogGridRows() const override;
+    void SetAnalogGridCell(int col, int row, const QString& text) override;
 
     void pageSensorChange();
     // The refresh of the page shown.
@@ -82,8 +88,7 @@ public:
     T12ChannelSensorSecurityPage* tabsheetSetsecurityModule;
     // The key settings of 114 and 115 on the inputs page.
     T12SensorKeySettings* KeySettings;
-    // The pages still to be built hold their places as hidden empty tabs.
-    QWidget* tabTestModule;
+    T12ChannelSensorAnalogPage* tabTestModule;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
 

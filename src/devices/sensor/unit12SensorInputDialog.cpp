@@ -25,7 +25,7 @@ constexpr int NumberCol = 1;
 T12SensorInputDialog::T12SensorInputDialog(QWidget* owner, const char* formName,
                                            const T12SensorDialogOptions& options)
     : TZanDialogFrame(owner, QString::fromLatin1(formName),
-                      {.GridName = "strgrdValue",
+                      {.GridName = options.GridName,
                        .EditorName = options.EditorName,
                        .ColumnParts = options.ColumnParts,
                        .EditorNarrower = 2,

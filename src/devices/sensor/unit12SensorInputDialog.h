@@ -23,6 +23,7 @@ struct T12SensorDialogOptions {
     const char* EditorName = nullptr;   // the remark edit; nullptr: the dialog lays an editor of its own
     bool HasSyncBox = true;
     bool ShowsDeviceRemark = false;
+    const char* GridName = "strgrdValue";
 };
 
 class T12SensorInputDialog : public TZanDialogFrame {

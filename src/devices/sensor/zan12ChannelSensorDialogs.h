@@ -47,6 +47,15 @@ public:
                                         const QString& model) = 0;
 };
 
+// FrmEnableHighLow: the analog channels' enables and limits, opened from the analog test page (its grid is the
+// dialog's source and gets the values back).
+inline constexpr const char* EnableHighLowFormName = "FrmEnableHighLow";
+class IEnableHighLowEntry {
+public:
+    virtual ~IEnableHighLowEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 deviceID, quint8 subNetID) = 0;
+};
+
 // What the dialogs use of the inputs page of the open editor (frm12ChannelSensor): the input grid strgrdOnOffInfo
 // (row 0 the titles; cells from column 0) and its device choice, which reads every input again.
 class I12SensorInputsLink {
@@ -57,8 +66,9 @@ public:
     virtual void ReadInputsAgain() = 0;
 };
 
-// What the remarks dialog uses of the analog test page of the open editor, when opened from there: the analog grid
-// sgridSwitchInfoInTest (row 0 the titles; column 1 the analog input, 2 its channel, 3 the remark).
+// What the remarks and limits dialogs use of the analog test page of the open editor, when opened from there: the
+// analog grid sgridSwitchInfoInTest (row 0 the titles; column 1 the analog input, 2 its channel, 3 the remark,
+// 4 the enable, 5 and 6 the low and high limit).
 class I12SensorAnalogLink {
 public:
     virtual ~I12SensorAnalogLink() = default;

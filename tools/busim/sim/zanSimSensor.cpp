@@ -141,9 +141,10 @@ void AddSimDemoSensors(TSimBus& bus)
     PresetSimSensorInputs(doorKeys, "Door");
     // Keys 1 and 2 wired normally closed, key 2 open now.
     PresetSimSensorKeyStatus(doorKeys, QByteArray::fromHex("0101000000010000"));
-    PresetSimSensorInputs(
-        bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01")),
-        "Boiler");
+    TSimDevice& boiler =
+        bus.AddDevice(2, 15, 116, QByteArrayLiteral("Boiler analog"), QByteArray::fromHex("5A56000000020F01"));
+    PresetSimSensorInputs(boiler, "Boiler");
+    PresetSimSensorAnalogChannels(boiler, "Boiler");
     // A linear sensor with its maximum level and eight blocks of 100 levels each, the last up to 20000.
     TSimDevice& light = bus.AddDevice(2, 16, 91, QByteArrayLiteral("Daylight"), QByteArray::fromHex("5A56000000021001"));
     for (quint8 block = 0; block < 8; ++block)

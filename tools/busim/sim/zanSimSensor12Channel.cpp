@@ -118,3 +118,26 @@ void PresetSimSensorInputs(TSimDevice& device, const QByteArray& prefix)
         }
     }
 }
+
+void PresetSimSensorAnalogChannels(TSimDevice& device, const QByteArray& prefix)
+{
+    if (!HasAnalogChannels(device.DeviceType))
+        return;
+    constexpr quint8 AnalogState = 2;
+    constexpr quint8 TargetState = 0;
+    for (int analog = 1; analog <= 2; ++analog) {
+        for (int channel = 1; channel <= 5; ++channel) {
+            const auto input = quint8((analog == 1 ? 3 : 8) + channel);
+            const QByteArray name = prefix + " A" + QByteArray::number(analog) + '-' + QByteArray::number(channel);
+            device.Memory[QByteArray("remark") + char(input) + char(AnalogState)] = SimFitted(name, RemarkBytes, ' ');
+            device.Memory[QByteArray("analoglimit") + char(input)] =
+                QByteArray(1, char(channel == 5 ? 0xF5 : SimDone)) + char(45) + char(180);
+            // Scene <input> of zone 1 of device 30 + input on the module's own sub-net.
+            device.Memory[QByteArray("target") + char(input) + char(TargetState) + char(0)] =
+                QByteArray::fromHex("00") + char(device.SubNetID) + char(30 + input) + char(1) + char(input)
+                + QByteArray(2, '\0');
+        }
+    }
+    if (device.DeviceType == 116)
+        device.Memory["analogkinds"] = QByteArray::fromHex("01000000");
+}

@@ -34,3 +34,9 @@ void PresetSimSensorKeyStatus(TSimDevice& device, const QByteArray& eightBytes);
 // and OFF states), the others push buttons in normal mode, input 3 in single target mode; each state of inputs 1
 // to 3 has a remark ("<prefix> n ON"/"OFF", or "<prefix> n" for a push button), a close delay and two targets.
 void PresetSimSensorInputs(TSimDevice& device, const QByteArray& prefix);
+// The analog channels of a 94 or 116 for the demo and the tests: channel c of analog input a (device input 3 + c
+// or 8 + c) has the remark "<prefix> A<a>-<c>" under state 2, is enabled except channel 5 of each input, has the
+// limits 4.5 and 18.0 (tenths 45 and 180) and one target (object 1, state 0: scene <input> of zone 1 of device
+// 30 + input); a 116 reports input one as current
+// and the other kinds as voltage. Nothing for other types.
+void PresetSimSensorAnalogChannels(TSimDevice& device, const QByteArray& prefix);
