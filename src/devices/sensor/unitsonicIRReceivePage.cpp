@@ -69,11 +69,13 @@ TUltrasonicIRReceivePage::TUltrasonicIRReceivePage(ISensorsHEditorHost& host, TU
         cboPage->addItem(QString::number(page));
     cboPage->setCurrentIndex(0);
     spbtnPrePage = NewControl<QToolButton>("spbtnPrePage", this);
+    spbtnPrePage->setArrowType(Qt::LeftArrow);
     spbtnPage = NewControl<QToolButton>("spbtnPage", this);
     spbtnPage->setText(QStringLiteral("1"));
     // It only shows the page number.
     spbtnPage->setFocusPolicy(Qt::NoFocus);
     spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
+    spbtnNextPage->setArrowType(Qt::RightArrow);
     chbIRRev = NewControl<QCheckBox>("chbIRRev", this);
 
     grpKeyInReceiver = NewControl<QGroupBox>("grpKeyInReceiver", this);
@@ -145,7 +147,7 @@ void TUltrasonicIRReceivePage::SetCaptions()
 void TUltrasonicIRReceivePage::LayOutGrids()
 {
     LayOutGridColumns(strgrdRemoterKey, {0.23, 0.5, 0.23});
-    LayOutGridColumns(strgrdObject, {0.1, 0.11, 0.1, 0.14, 0.17, 0.17, 0.19});
+    LayOutGridColumns(strgrdObject, {0.09, 0.1, 0.12, 0.14, 0.17, 0.17, 0.19});
 }
 
 void TUltrasonicIRReceivePage::ApplyRights()
