@@ -147,7 +147,7 @@ void TUltrasonicIRReceivePage::SetCaptions()
 void TUltrasonicIRReceivePage::LayOutGrids()
 {
     LayOutGridColumns(strgrdRemoterKey, {0.23, 0.5, 0.23});
-    LayOutGridColumns(strgrdObject, {0.09, 0.1, 0.12, 0.14, 0.17, 0.17, 0.19});
+    LayOutGridColumns(strgrdObject, {0.08, 0.11, 0.12, 0.14, 0.17, 0.17, 0.19});
 }
 
 void TUltrasonicIRReceivePage::ApplyRights()
