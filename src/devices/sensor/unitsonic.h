@@ -5,7 +5,7 @@
 //
 // A thin host over one class a page, on the area-30 host frame both sensor editors share
 // (TSensorsHEditorWindow). pageCurtain keeps the pages in a fixed order, since page switching and the refresh go
-// by the tab index; a page still to be built is a hidden empty tab that holds its place:
+// by the tab index:
 //   0 tabsheetDevice basic information (TSensorsHDevicePage, shared with frmSensorsH)
 //   1 tabIRsend      IR emitter codes (TUltrasonicIRSendPage)
 //   2 tabReceive     IR receiver (TUltrasonicIRReceivePage)
