@@ -3,7 +3,9 @@
 // entry, which the opener calls before showing the dialog modally. While the remote family has not registered a
 // dialog, opening it says that it is not available yet.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 inline constexpr const char* NewRemoteFormName = "frmNewRemote";
@@ -16,4 +18,30 @@ public:
     virtual ~INewRemoteEntry() = default;
     virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
                                         quint16 deviceType) = 0;
+};
+
+inline constexpr const char* SetModeNewFormName = "frmSetModeNew";
+
+// frmSetModeNew, the modes of one page of an IR receiver's keys. For the ultrasonic sensor (type 308) it reads
+// and writes through the opener's key-mode link below.
+class ISetModeNewEntry {
+public:
+    virtual ~ISetModeNewEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 page, quint16 deviceType,
+                                        const QString& model) = 0;
+};
+
+// The ultrasonic sensor editor (frmUltrasonic) as the key-mode dialog sees it: the modes of the page's eight
+// keys as shown, all 40 modes of the sensor (key n at n - 1), the mode texts of the page's key grid, and the
+// page read again from the device once the dialog changed a mode.
+class IKeyModePageLink {
+public:
+    virtual ~IKeyModePageLink() = default;
+    virtual QString KeyModeButtonCaption() const = 0;
+    virtual QByteArray PageKeyModes() const = 0;
+    virtual QByteArray AllKeyModes() const = 0;
+    virtual void SetAllKeyModes(const QByteArray& modes) = 0;
+    // Column 3 of rows 1.. of the key grid.
+    virtual void ShowKeyModeTexts(const QStringList& texts) = 0;
+    virtual void ReloadKeyPage() = 0;
 };

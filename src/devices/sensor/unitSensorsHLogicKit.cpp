@@ -81,7 +81,7 @@ void ShowSensorsHLogicTargets(TZanStringGrid* grid, quint8 list, int slotCount)
     ShowTargetsInGrid(grid, records, slotCount - 1, 1, 1);
 }
 
-void OpenSensorsHTargetEditor(ISensorsHEditorHost& host, quint8 list)
+TTargetEditorEntry SensorsHTargetEditorEntry(ISensorsHEditorHost& host)
 {
     TTargetEditorEntry entry;
     entry.WayOfData = TWayOfData::Device;
@@ -89,6 +89,12 @@ void OpenSensorsHTargetEditor(ISensorsHEditorHost& host, quint8 list)
     entry.SubNetID = host.DevSubNetID();
     entry.DeviceID = host.DevDeviceID();
     entry.DeviceType = host.DevType();
+    return entry;
+}
+
+void OpenSensorsHTargetEditor(ISensorsHEditorHost& host, quint8 list)
+{
+    TTargetEditorEntry entry = SensorsHTargetEditorEntry(host);
     entry.BlockNo = list;
     OpenTargetEditor(host.Window(), entry);
 }

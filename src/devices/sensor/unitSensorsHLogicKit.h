@@ -33,5 +33,8 @@ QString UniversalSwitchStatusText(int number, quint8 status);
 bool ReadSensorsHLogicTargets(ISensorsHEditorHost& host, quint16 op, quint8 list, int slotCount, const QString& text);
 // The grid gets slotCount + 1 rows and shows the list's targets numbered from 1.
 void ShowSensorsHLogicTargets(TZanStringGrid* grid, quint8 list, int slotCount);
+// The control-target editor's entry for the window's device (the device way, its model, address and type).
+struct TTargetEditorEntry;
+TTargetEditorEntry SensorsHTargetEditorEntry(ISensorsHEditorHost& host);
 // The control-target editor on the window's device for the list (the device way), shown modally.
 void OpenSensorsHTargetEditor(ISensorsHEditorHost& host, quint8 list);

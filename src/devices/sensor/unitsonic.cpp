@@ -4,6 +4,7 @@
 #include "devices/sensor/unitSensorsHFirePage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitSensorsHSimulationPage.h"
+#include "devices/sensor/unitsonicIRReceivePage.h"
 #include "devices/sensor/unitsonicIRSendPage.h"
 #include "devices/sensor/unitsonicLogicPage.h"
 #include "devices/sensor/unitsonicRelayPage.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -42,7 +44,8 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TSensorsHEditorWindow(owner, Ul
     AddPage(tabsheetDevice);
     tabIRsend = new TUltrasonicIRSendPage(*this, pageCurtain);
     AddPage(tabIRsend);
-    tabReceive = AddPendingPage("tabReceive");
+    tabReceive = new TUltrasonicIRReceivePage(*this, KeyModes, gauge, pageCurtain);
+    AddPage(tabReceive);
     tabdetail = new TUltrasonicSettingsPage(*this, pageCurtain);
     AddPage(tabdetail);
     tabLogic = new TUltrasonicLogicPage(*this, *this, pageCurtain);
@@ -63,6 +66,7 @@ TfrmUltrasonic::TfrmUltrasonic(QWidget* owner) : TSensorsHEditorWindow(owner, Ul
     CreateForm();
     tabdetail->ShowBarValues();
     tabLogic->LayOutGrids();
+    tabReceive->LayOutGrids();
     tabRelays->LayOutGrid();
     LayOutGridColumns(tabsecu->strgdetailInsecu, {0.13, 0.37, 0.48});
     // The value labels show the track bars' positions (the layout file gives them no caption).
@@ -100,6 +104,7 @@ void TfrmUltrasonic::SetFormCaptions()
         pageCurtain->setTabText(index, PageCaption(index));
     N1->setText(GetLanguageText("public", "99830"));
     tabIRsend->SetCaptions();
+    tabReceive->SetCaptions();
     tabLogic->SetCaptions();
     tabsecu->SetCaptions();
     tabRelays->SetCaptions();
@@ -161,6 +166,7 @@ void TfrmUltrasonic::ApplyRights()
 {
     tabsheetDevice->ApplyRights();
     tabIRsend->ApplyRights();
+    tabReceive->ApplyRights();
     tabdetail->ApplyRights();
     tabLogic->ApplyRights();
     tabsecu->ApplyRights();
@@ -241,9 +247,10 @@ quint8 TfrmUltrasonic::CurRelayNo() const
     return tabRelays->CurRelayNo();
 }
 
-// The IR receiver's key remarks are shown by the IR receiver page, which this window does not have yet; their
-// replies still complete the request.
-void TfrmUltrasonic::ShowKeyRemark(int, const QString&) {}
+void TfrmUltrasonic::ShowKeyRemark(int row, const QString& remark)
+{
+    tabReceive->ShowKeyRemark(row, remark);
+}
 
 // ---- What the logic page asks of the window ---------------------------------------------------------------------
 
@@ -268,12 +275,17 @@ QString TfrmUltrasonic::SensorCaption(int sensor) const
 
 TTargetGridRows TfrmUltrasonic::TargetGridRows(TTargetCallerGrid grid) const
 {
+    if (grid == TTargetCallerGrid::KeyTargets)
+        return tabReceive->TargetRows();
     return tabLogic->TargetGridRows(grid);
 }
 
 void TfrmUltrasonic::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
 {
-    tabLogic->TakeTargetGridRows(grid, rows, columns);
+    if (grid == TTargetCallerGrid::KeyTargets)
+        tabReceive->TakeTargetRows(rows, columns);
+    else
+        tabLogic->TakeTargetGridRows(grid, rows, columns);
 }
 
 void TfrmUltrasonic::RefreshTargets(TTargetCallerGrid grid)
@@ -283,7 +295,63 @@ void TfrmUltrasonic::RefreshTargets(TTargetCallerGrid grid)
 
 QString TfrmUltrasonic::TargetCallerText(TTargetCallerText which) const
 {
+    // The editor is modal: the page shown is the one that opened it.
+    if (pageCurtain->currentWidget() == tabReceive)
+        return which == TTargetCallerText::TargetButton ? tabReceive->bitbtnEditObjectInReceiver->text() : QString();
     return tabLogic->TargetCallerText(which);
+}
+
+// ---- The key-remark and key-mode dialogs' caller ---------------------------------------------------------------
+
+std::vector<TRemoterKeyRow> TfrmUltrasonic::RemoterKeyRows() const
+{
+    return tabReceive->RemoterKeyRows();
+}
+
+void TfrmUltrasonic::SetRemoterKeyRemarks(const QStringList& remarks)
+{
+    tabReceive->SetRemoterKeyRemarks(remarks);
+}
+
+void TfrmUltrasonic::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
+{
+    tabReceive->SetRemoterKeyRows(rows);
+}
+
+QString TfrmUltrasonic::KeyRemarkButtonCaption() const
+{
+    return tabReceive->bitbtnEditKeyRemarkInReceiver->text();
+}
+
+QString TfrmUltrasonic::KeyModeButtonCaption() const
+{
+    return tabReceive->bitbtnSetModeNew->text();
+}
+
+QByteArray TfrmUltrasonic::PageKeyModes() const
+{
+    return tabReceive->PageKeyModes;
+}
+
+QByteArray TfrmUltrasonic::AllKeyModes() const
+{
+    return QByteArray(reinterpret_cast<const char*>(KeyModes.data()), int(KeyModes.size()));
+}
+
+void TfrmUltrasonic::SetAllKeyModes(const QByteArray& modes)
+{
+    for (int i = 0; i < modes.size() && i < int(KeyModes.size()); ++i)
+        KeyModes[std::size_t(i)] = quint8(modes[i]);
+}
+
+void TfrmUltrasonic::ShowKeyModeTexts(const QStringList& texts)
+{
+    tabReceive->ShowKeyModeTexts(texts);
+}
+
+void TfrmUltrasonic::ReloadKeyPage()
+{
+    tabReceive->cboDeviceInReceiverClick();
 }
 
 void TfrmUltrasonic::ShowDeviceRemark(const QString& remark)
@@ -301,6 +369,11 @@ void TfrmUltrasonic::ShowDeviceMAC(const QString& mac)
 void RegisterUltrasonicEditor()
 {
     RegisterFormFactory(UltrasonicFormName, [](QWidget* owner) -> QWidget* { return new TfrmUltrasonic(owner); });
+    // Until the IR family builds the key-mode dialog, the user is told of it by the button that opens it.
+    RegisterFormCaption(QLatin1String(SetModeNewFormName), [] {
+        const TfrmUltrasonic* window = FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
+        return window ? window->tabReceive->bitbtnSetModeNew->text() : QString();
+    });
     // Every area-30 type without an editor of its own: the multi-function sensor registers its type.
     RegisterDeviceEditor({SensorsHDeviceArea},
                          {.FormName = UltrasonicFormName, .Entry = [](QWidget* window, const TDeviceToOpen& device) {

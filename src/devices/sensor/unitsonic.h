@@ -5,10 +5,10 @@
 //
 // A thin host over one class a page, on the area-30 host frame both sensor editors share
 // (TSensorsHEditorWindow). pageCurtain keeps the pages in a fixed order, since page switching and the refresh go
-// by the tab index; a page still to be built is a hidden empty tab that holds its place:
+// by the tab index:
 //   0 tabsheetDevice basic information (TSensorsHDevicePage, shared with frmSensorsH)
 //   1 tabIRsend      IR emitter codes (TUltrasonicIRSendPage)
-//   2 tabReceive     IR receiver
+//   2 tabReceive     IR receiver (TUltrasonicIRReceivePage)
 //   3 tabdetail      sensor settings (TUltrasonicSettingsPage)
 //   4 tabLogic       logic blocks (TUltrasonicLogicPage)
 //   5 tabsecu        fire function (TSensorsHFirePage, shared with frmSensorsH)
@@ -27,19 +27,24 @@
 // readings); the IR code state is the emitter page's, the relay a remark reply must echo the relay page's. The logic page's status
 // texts are composed here from the settings page's captions and the readings.
 //
-// The control-target editor finds the window by its name: its rows (ITargetCallerLink) and its title
-// (ITargetCallerTexts) are the logic page's target grid and target button.
+// The control-target editor finds the window by its name: its rows (ITargetCallerLink) are the logic page's
+// target grid or the IR receiver page's key targets, by the grid asked; its title (ITargetCallerTexts) is the
+// target button of the page shown. The key-remark and key-mode dialogs reach the IR receiver page's key grid and
+// the window's key modes through IRemoterKeyGridLink and IKeyModePageLink.
 
 #include "devices/sensor/UnitSenHReShow.h"
 #include "devices/sensor/unitSensorsHEditorWindow.h"
 #include "devices/sensor/unitsonicLogicHost.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanKeyRemarkDialogLinks.h"
+#include "mainwindow/zanRemoteDialogLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
 class TSensorsHFirePage;
 class TSensorsHSimulationPage;
+class TUltrasonicIRReceivePage;
 class TUltrasonicIRSendPage;
 class TUltrasonicRelayPage;
 class TUltrasonicLogicPage;
@@ -51,7 +56,9 @@ class TfrmUltrasonic final : public TSensorsHEditorWindow,
                              public IDeviceRemarkLink,
                              public IDeviceMACLink,
                              public ITargetCallerLink,
-                             public ITargetCallerTexts {
+                             public ITargetCallerTexts,
+                             public IRemoterKeyGridLink,
+                             public IKeyModePageLink {
 public:
     explicit TfrmUltrasonic(QWidget* owner = nullptr);
     ~TfrmUltrasonic() override;
@@ -69,7 +76,7 @@ public:
     QString SensorCaption(int sensor) const override;
     TGauge* Gauge() override { return gauge; }
 
-    // ITargetCallerLink, ITargetCallerTexts: the logic page's target list.
+    // ITargetCallerLink, ITargetCallerTexts: the logic page's target list, the IR receiver page's key targets.
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid grid) override;
@@ -89,13 +96,26 @@ public:
     void ShowCodeSpace(const QString& text) override;
     void ShowPowerOnDelay(int seconds) override;
 
+    // IRemoterKeyGridLink, IKeyModePageLink: the IR receiver page's keys and the key modes.
+    std::vector<TRemoterKeyRow> RemoterKeyRows() const override;
+    void SetRemoterKeyRemarks(const QStringList& remarks) override;
+    void SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows) override;
+    QString RemoterCaption() const override { return windowTitle(); }
+    QString KeyRemarkButtonCaption() const override;
+    QString KeyModeButtonCaption() const override;
+    QByteArray PageKeyModes() const override;
+    QByteArray AllKeyModes() const override;
+    void SetAllKeyModes(const QByteArray& modes) override;
+    void ShowKeyModeTexts(const QStringList& texts) override;
+    void ReloadKeyPage() override;
+
     // IDeviceRemarkLink, IDeviceMACLink: the basic page's reads.
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
     TSensorsHDevicePage* tabsheetDevice;
     TUltrasonicIRSendPage* tabIRsend;
-    QWidget* tabReceive;
+    TUltrasonicIRReceivePage* tabReceive;
     TUltrasonicSettingsPage* tabdetail;
     TUltrasonicLogicPage* tabLogic;
     TSensorsHFirePage* tabsecu;

@@ -37,6 +37,22 @@ TSimRule UniversalSwitchRead()
             }};
 }
 
+// A universal switch set: [switch, state] kept and echoed, as the state read answers it afterwards.
+TSimRule UniversalSwitchWrite()
+{
+    return {.Request = 0xE01C,
+            .Reply = 0xE01D,
+            .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(request);
+                if (payload.size() < 2)
+                    return std::nullopt;
+                if (device.RefuseWrites)
+                    return QByteArray(1, char(SimRefused));
+                device.Memory["uvswitch" + payload.left(1)] = payload.mid(1, 1);
+                return payload.left(2);
+            }};
+}
+
 // The IR and ultrasonic parameters as written (sensitivity, mode, distance, detection time and count), then the
 // height detected now: 250 cm unless a test stored another word under "height".
 TSimRule UltrasonicSettingsRead()
@@ -230,6 +246,7 @@ constexpr int UltrasonicLastSwitch = 248;
 constexpr int UltrasonicBlocks = 24;
 constexpr int UltrasonicTargetLists = 48;
 constexpr int UltrasonicTargetSlots = 20;
+constexpr int UltrasonicKeys = 40;   // the IR receiver's keys
 
 bool InRange(int value, int first, int last)
 {
@@ -262,8 +279,8 @@ TSimRule UltrasonicSwitchRecordWrite()
             }};
 }
 
-// The sensor keeps 24 blocks, 48 target lists of 20 targets and the switches 201..248: a request about any
-// other is refused and changes nothing.
+// The sensor keeps 24 blocks, 48 target lists of 20 targets, the switches 201..248 and 40 IR keys of 20 targets:
+// a request about any other is refused and changes nothing.
 void KeepLogicItemsInRange(TRules& rules)
 {
     const auto block = [](const QByteArray& p) { return InRange(ByteAt(p, 0), 1, UltrasonicBlocks); };
@@ -273,7 +290,12 @@ void KeepLogicItemsInRange(TRules& rules)
     const auto switchNo = [](const QByteArray& p) {
         return InRange(ByteAt(p, 0), UltrasonicFirstSwitch, UltrasonicLastSwitch);
     };
+    const auto key = [](const QByteArray& p) { return InRange(ByteAt(p, 0), 1, UltrasonicKeys); };
+    const auto keyTarget = [](const QByteArray& p) {
+        return InRange(ByteAt(p, 0), 1, UltrasonicKeys) && InRange(ByteAt(p, 1), 1, UltrasonicTargetSlots);
+    };
     const std::map<quint16, std::function<bool(const QByteArray&)>> checks = {
+        {0x1676, keyTarget}, {0x1678, keyTarget}, {0x167A, key}, {0x167C, key},
         {0x1648, block},  {0x164A, block},  {0x1650, block},    {0x1652, block},
         {0x1654, target}, {0x1656, target}, {0x164C, switchNo}, {0x164E, switchNo},
     };
@@ -320,6 +342,7 @@ TRules UltrasonicSensorRules()
     rules.push_back(FixedRead(0x1645, "live", 0, BytesOf({45, 0x01, 0x2C, 1, 0, 1, 0})));
     rules.push_back(UltrasonicSettingsRead());
     rules.push_back(UniversalSwitchRead());
+    rules.push_back(UniversalSwitchWrite());
     rules.push_back(UltrasonicSwitchRecordRead());
     rules.push_back(UltrasonicSwitchRecordWrite());
     KeepLogicItemsInRange(rules);

@@ -13,7 +13,8 @@
 //   use), 0x169A deletes one and 0x1698 all (answered SimIRCodeClearMs later);
 // - the live readings (0x1604 / 0x1645) and the universal switch states (0xE018) are fixed values unless a test
 //   stores others ("live", "uvswitch" + switch number); while the multi-function sensor's simulation state runs,
-//   its simulated measurements report their simulated values.
+//   its simulated measurements report their simulated values; the ultrasonic sensor keeps a switch state set by
+//   0xE01C (echoing switch and state).
 // A read of an item never written answers zeros (remarks: spaces). With RefuseWrites every write is answered
 // with 0xF5 and nothing is kept.
 
