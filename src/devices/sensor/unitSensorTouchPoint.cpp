@@ -80,6 +80,8 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
         button->setAutoDefault(false);
 
     CreateForm();
+    // The target grid's columns take their parts of the width the layout file gave it.
+    tabsheetConfig->grpObject->LayOutGrid(state_.CurDeviceType);
     SetFormIcon(this, SensorTouchPointDeviceArea);
     FillDeviceLists();
     ApplyRights();

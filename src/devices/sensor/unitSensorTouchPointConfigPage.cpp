@@ -146,7 +146,7 @@ void TSensorTouchPointConfigPage::ClearPage()
 
 void TSensorTouchPointConfigPage::SetTexts()
 {
-    grpObject->LayOutGrid(host_.DevType());
+    grpObject->SetTexts();
 }
 
 bool TSensorTouchPointConfigPage::HasDelay() const

@@ -34,7 +34,7 @@ public:
     void ShowDelayParts(int hours, int minutes, int seconds);
     void ShowReportDelay(int seconds);
     void ShowStatus(const QString& text);
-    // The texts and the target grid's layout, once the page has its size.
+    // The target grid's titles.
     void SetTexts();
     // Whether the delay field holds a delay other than 0.
     bool HasDelay() const;

@@ -82,6 +82,8 @@ TSensorTouchPointTargets::TSensorTouchPointTargets(ISensorTouchPointHost& host, 
     strgrdSwitchSensor->SetRowCount(2);
     for (QPushButton* button : {bitbtnEnter, bitbtnEditObject, btnCopyData})
         button->setAutoDefault(false);
+    // Shown once the first action is chosen.
+    btnCopyData->hide();
 
     connect(editFrmObject, &QLineEdit::textEdited, this, [this] { editFrmObjectChange(); });
     connect(editToObject, &QLineEdit::textEdited, this, [this] { editToObjectChange(); });
