@@ -3,6 +3,7 @@
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/unitSensorTouchPointDevicePage.h"
 #include "devices/sensor/unitSensorTouchPointSecurityPage.h"
+#include "devices/sensor/unitSensorTouchPointTargets.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -78,6 +80,8 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
         button->setAutoDefault(false);
 
     CreateForm();
+    // The target grid's columns take their parts of the width the layout file gave it.
+    tabsheetConfig->grpObject->LayOutGrid(state_.CurDeviceType);
     SetFormIcon(this, SensorTouchPointDeviceArea);
     FillDeviceLists();
     ApplyRights();
@@ -99,6 +103,7 @@ void TfrmSensorTouchPoint::SetFormCaptions()
     pageSensor->setTabText(pageSensor->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03421"));
     pageSensor->setTabText(pageSensor->indexOf(tabSecu), GetLanguageText("frmSensorTouchPoint", "03422"));
     tabSecu->FillLists();
+    tabsheetConfig->SetTexts();
     pomnuitemRefreshInDevice->setText(GetLanguageText("public", "99830"));
 }
 
@@ -231,6 +236,9 @@ void TfrmSensorTouchPoint::SetProgress(int done, int total)
 
 void TfrmSensorTouchPoint::bitbtnCancelClick()
 {
+    if (!AskYesNo(this, GetLanguageText("other", "00083"), windowTitle()))
+        return;
+    QCoreApplication::processEvents();
     state_.IsCancelTargetRead = true;
 }
 
@@ -302,6 +310,35 @@ void TfrmSensorTouchPoint::ShowDeviceRemark(const QString& remark)
 void TfrmSensorTouchPoint::ShowDeviceMAC(const QString& mac)
 {
     tabsheetDeviceInfo->ShowDeviceMAC(mac);
+}
+
+// ---- The control-target editor -----------------------------------------------------------------------------------
+
+TTargetGridRows TfrmSensorTouchPoint::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabsheetConfig->grpObject->TargetGridRows() : TTargetGridRows();
+}
+
+void TfrmSensorTouchPoint::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                              const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabsheetConfig->grpObject->TakeTargetGridRows(rows, columns);
+}
+
+QString TfrmSensorTouchPoint::TargetCallerText(TTargetCallerText which) const
+{
+    return which == TTargetCallerText::ActionType ? tabsheetConfig->cboActionType->currentText() : QString();
+}
+
+bool TfrmSensorTouchPoint::HasDelay() const
+{
+    return tabsheetConfig->HasDelay();
+}
+
+void TfrmSensorTouchPoint::SetObjectValid(int objectNo, quint8 valid)
+{
+    tabsheetConfig->grpObject->SetObjectValid(objectNo, valid);
 }
 
 // ---- Closing and registration -----------------------------------------------------------------------------------

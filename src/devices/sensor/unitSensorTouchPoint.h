@@ -5,11 +5,14 @@
 // window state its pages share, the device handed from page to page, the refresh (pop-up item and F5), the
 // status bar with its gauge and cancel button, and the closing, which empties the area-8 sensors' delay and
 // target rows so that the next opening reads them from the devices again. It passes on to its pages what the
-// sensor reply unit and the reply display hand it.
+// sensor reply unit and the reply display hand it, and to the configuration page's targets what the
+// control-target editor, which finds the window by its name, takes and gives back.
 
 #include "devices/sensor/unitSensorTouchPointHost.h"
 #include "devices/sensor/zanSensorReplyLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetCallerLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -31,7 +34,10 @@ class TfrmSensorTouchPoint final : public TZanFormOf<QWidget>,
                                    public ISensorTouchPointHost,
                                    public ISensorTouchPointLink,
                                    public IDeviceRemarkLink,
-                                   public IDeviceMACLink {
+                                   public IDeviceMACLink,
+                                   public ITargetCallerLink,
+                                   public ITargetCallerTexts,
+                                   public ITouchPointTargetLink {
 public:
     explicit TfrmSensorTouchPoint(QWidget* owner = nullptr);
     ~TfrmSensorTouchPoint() override;
@@ -68,9 +74,21 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
+    // The control-target editor: the configuration page's target grid (Objects) out and back, the chosen
+    // action's note, its code, whether it has a delay, and the valid flags written.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    // The page reads its range again after every save.
+    void RefreshTargets(TTargetCallerGrid) override {}
+    QString TargetCallerText(TTargetCallerText which) const override;
+    int ActionTypeCode() const override { return state_.CurActionType; }
+    bool HasDelay() const override;
+    void SetObjectValid(int objectNo, quint8 valid) override;
+
     void pageSensorChange();
     // The refresh of the page shown.
     void pomnuitemRefreshInDeviceClick();
+    // Asks whether to stop the read, and lets the running read see the answer.
     void bitbtnCancelClick();
 
     QTabWidget* pageSensor;

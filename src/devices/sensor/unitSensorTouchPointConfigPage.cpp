@@ -1,6 +1,7 @@
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
 
 #include "comm/zanReplyWait.h"
+#include "devices/sensor/unitSensorTouchPointTargets.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
@@ -10,12 +11,14 @@
 #include "devices/sensor/zanSensorTouchPointDialogs.h"
 #include "devices/sensor/zanSwitchSensorDelay.h"
 #include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
 #include "mainwindow/zanUserRights.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanDeviceTables.h"
@@ -109,6 +112,7 @@ TSensorTouchPointConfigPage::TSensorTouchPointConfigPage(ISensorTouchPointHost& 
     btnSetTime = NewControl<QPushButton>("btnSetTime", this);
     btnSetReadyMode = NewControl<QPushButton>("btnSetReadyMode", this);
     btnClose = NewControl<QPushButton>("btnClose", this);
+    grpObject = new TSensorTouchPointTargets(host_, this, cboDeviceInSetup, cboActionType);
     for (QLineEdit* edit : {editDelay, editReportDelay})
         edit->setMaxLength(4);
     for (QPushButton* save : {btnSaveDelay, btnReportDelaySave})
@@ -137,6 +141,17 @@ void TSensorTouchPointConfigPage::ClearPage()
 {
     ClearDelays();
     lbStatus->clear();
+    grpObject->ClearTargets();
+}
+
+void TSensorTouchPointConfigPage::SetTexts()
+{
+    grpObject->SetTexts();
+}
+
+bool TSensorTouchPointConfigPage::HasDelay() const
+{
+    return StrToIntDef(editDelay->text().trimmed(), 0) != 0;
 }
 
 void TSensorTouchPointConfigPage::ClearDelays()
@@ -152,6 +167,7 @@ void TSensorTouchPointConfigPage::ApplyRights()
     if (!CanModify())
         for (QPushButton* save : {btnSaveDelay, btnReportDelaySave})
             save->setEnabled(false);
+    grpObject->ApplyRights();
 }
 
 void TSensorTouchPointConfigPage::ShowDelay(int seconds)
@@ -208,6 +224,7 @@ void TSensorTouchPointConfigPage::cboDeviceInSetupClick()
 {
     const TWaitCursor hourglass;
     try {
+        grpObject->ClearTargets();
         grpSetDelay->hide();
         grpSetReportDelay->hide();
         if (!IsDeviceChosen() || !host_.TakeDevice(cboDeviceInSetup->currentText()))
@@ -215,6 +232,8 @@ void TSensorTouchPointConfigPage::cboDeviceInSetupClick()
         const quint16 type = host_.DevType();
         TSensorTouchPointState& state = host_.State();
         host_.ShowSecurityPage(type == 132 || type == 133);
+        grpObject->LayOutGrid(type);
+        grpObject->ShowCopyButton(cboActionType->currentIndex() == 0);
         btnSetReadyMode->setEnabled(type != 123);
         btnSetTime->setEnabled(type != 123);
         host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(type));
@@ -280,6 +299,7 @@ void TSensorTouchPointConfigPage::cboActionTypeClick()
 {
     const TWaitCursor hourglass;
     try {
+        grpObject->ClearTargets();
         grpSetDelay->hide();
         grpSetReportDelay->hide();
         if (!IsDeviceChosen() || !IsActionChosen())
@@ -291,6 +311,7 @@ void TSensorTouchPointConfigPage::cboActionTypeClick()
         state.CurActionType = quint8(GetSwitchSensorActionTypeFrmNote(cboActionType->currentText()));
         state.CurBlock = state.CurActionType != 0 ? 1 : 0;
         PrepareDelayControls();
+        grpObject->ShowCopyButton(state.CurActionType == 0);
         const bool delayed = state.CurActionType == DelayedAction;
         btnSetReadyMode->setVisible(delayed && HasReadyMode(host_.DevType()));
         if (delayed) {
@@ -300,6 +321,9 @@ void TSensorTouchPointConfigPage::cboActionTypeClick()
         }
         grpSetDelay->setVisible(delayed);
         grpSetReportDelay->setVisible(delayed);
+        grpObject->editFrmObjectChange();
+        grpObject->editToObjectChange();
+        grpObject->bitbtnEnterClick();
     } catch (const std::exception&) {
         // The request that failed has said why.
     }
@@ -328,7 +352,7 @@ void TSensorTouchPointConfigPage::Refresh()
 {
     const QVariant dIndex = DeviceIndex();
     if (!dIndex.isNull())
-        ExecSQL(QStringLiteral("update tmpSensorTypeInfo set IsHadUpdatedDelayTime=0 where DIndex=?"), {dIndex});
+        ClearSensorTmpTables(false, false, dIndex.toString(), true);
     cboDeviceInSetupClick();
 }
 

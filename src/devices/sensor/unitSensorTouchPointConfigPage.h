@@ -3,7 +3,8 @@
 // motion sensor's master/slave mode (in the window caption), the action delay (seconds, or hours, minutes and
 // seconds for the hours group) and the report delay of action 1, each read from the working table when read
 // before and from the device otherwise, each saved with its own button; the presence status of the sensors that
-// report one; and the buttons that open the master/slave, light-on hold and ready-mode dialogs by name.
+// report one; the buttons that open the master/slave, light-on hold and ready-mode dialogs by name; and the
+// targets of the chosen action (TSensorTouchPointTargets), read again whenever the action is chosen.
 
 #include "devices/sensor/unitSensorTouchPointHost.h"
 
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TSensorTouchPointTargets;
 
 class TSensorTouchPointConfigPage final : public QWidget, public ISensorsHPage {
 public:
@@ -32,7 +34,12 @@ public:
     void ShowDelayParts(int hours, int minutes, int seconds);
     void ShowReportDelay(int seconds);
     void ShowStatus(const QString& text);
-    // The refresh: the action delay is marked unread and the device chosen again.
+    // The target grid's titles.
+    void SetTexts();
+    // Whether the delay field holds a delay other than 0.
+    bool HasDelay() const;
+    // The refresh: the device's targets and blocks are deleted from the working tables, its action delay marked
+    // unread, and the device chosen again.
     void Refresh();
     void ApplyRights();
 
@@ -68,6 +75,7 @@ public:
     QPushButton* btnSetTime;
     QPushButton* btnSetReadyMode;
     QPushButton* btnClose;
+    TSensorTouchPointTargets* grpObject;
 
 private:
     bool IsDeviceChosen() const;

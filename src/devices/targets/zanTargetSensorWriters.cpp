@@ -106,6 +106,8 @@ bool SaveTargetToSensorObject(TTargetSaveContext& ctx)
             sent = CallModifySensorObjectInfoNew(s.SourceSubNetID, s.SourceDeviceID, s.SourceDeviceType, target);
         if (!sent)
             return TRowWrite::Failed;
+        // The caller reads its targets again after the editor closes.
+        IsHadSaved = true;
         const TTargetBytes& b = row->Bytes;
         const int sensorType = receiver ? int(s.SourceDeviceType) : int(s.SensorListNo);
         return Outcome(ExecSQL(QStringLiteral("update tmpSensorObjectInfo set Kind=?,SubNetID=?,DeviceID=?,"
@@ -221,6 +223,8 @@ bool SaveTargetTo12SensorObject(TTargetSaveContext& ctx)
         }
         if (!sent)
             return TRowWrite::Failed;
+        // The caller reads its targets again after the editor closes.
+        IsHadSaved = true;
         const TTargetBytes& b = row->Bytes;
         return Outcome(ExecSQL(QStringLiteral("update tmp12SensorObjectInfo set ObjType=?,SubNetID=?,DeviceID=?,"
                                               "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,RunTimeMinute=?,"

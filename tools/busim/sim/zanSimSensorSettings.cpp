@@ -11,6 +11,7 @@ const QByteArray ReadyModeSlot = QByteArrayLiteral("readymode");   // on, time a
 const QByteArray ReadyRowSlot = QByteArrayLiteral("readyrow");
 constexpr int ShortTargetBytes = 7;
 constexpr int TargetBytes = 10;
+constexpr int TargetsPerBlock = 99;   // objects 0..98
 constexpr int MainSubRows = 16;
 constexpr int ReadyModeRows = 8;
 
@@ -44,7 +45,8 @@ QByteArray TargetKey(quint16 type, quint8 sensorType, quint8 block, quint8 objec
 std::optional<QByteArray> TargetWriteReply(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray record = PayloadOf(request);
-    if (record.size() != (HasShortTarget(device.DeviceType) ? ShortTargetBytes : TargetBytes))
+    if (record.size() != (HasShortTarget(device.DeviceType) ? ShortTargetBytes : TargetBytes)
+        || quint8(record[2]) >= TargetsPerBlock)
         return std::nullopt;
     if (device.RefuseWrites)
         return record + char(SimRefused);
@@ -63,6 +65,8 @@ std::optional<QByteArray> TargetReadReply(TSimDevice& device, const TFrameView& 
     const QByteArray asked =
         isShort ? ItemOr(device, QByteArrayLiteral("sensortype"), BytesOf({1})).left(1) + payload.left(2)
                 : payload.left(3);
+    if (quint8(asked[2]) >= TargetsPerBlock)
+        return std::nullopt;
     const QByteArray unwritten = asked + QByteArray((isShort ? ShortTargetBytes : TargetBytes) - 3, '\0');
     return ItemOr(device, TargetSlot + TargetKey(device.DeviceType, quint8(asked[0]), quint8(asked[1]),
                                                  quint8(asked[2])),
@@ -169,6 +173,16 @@ std::vector<TSimRule> SensorSettingSimRules()
         {.Request = 0xD950, .Reply = 0xD951, .Build = ReadyRowWriteReply},
         {.Request = 0xD952, .Reply = 0xD953, .Build = ReadyRowsReply},
     };
+}
+
+void PresetSimSensorTarget(TSimDevice& device, const TSimSensorTarget& t)
+{
+    const QByteArray key = BytesOf({t.SensorType, t.Block, t.Object, t.SubNetID, t.DeviceID});
+    const QByteArray record =
+        HasShortTarget(device.DeviceType)
+            ? key + BytesOf({quint8(t.First | t.Kind << 6), t.Second})
+            : key + BytesOf({t.First, t.Second}) + WordBytes(t.RunSeconds) + BytesOf({t.Kind});
+    device.Memory[TargetSlot + TargetKey(device.DeviceType, t.SensorType, t.Block, t.Object)] = record;
 }
 
 void PresetSimSensorCurLevel(TSimDevice& device, quint16 level)

@@ -7,7 +7,8 @@
 //   type (... parameters, run time, kind) -> 0xD80B [the record, F8]; a record of the other length gets no
 //   answer. 0xD814 [block, object] (80, 81) or [sensor type, block, object] -> 0xD815 [the record] (an unwritten
 //   target: the key and zeros). Types 80 and 81 keep one target per block and object, as their read names no
-//   sensor type; an unwritten one answers with the sensor type of the block replies;
+//   sensor type; an unwritten one answers with the sensor type of the block replies. A block has 99 targets
+//   (objects 0-98): a write or read of a higher object gets no answer;
 // - the motion mode 0xD936 / 0xD930 -> 0xD931 ("motionmode");
 // - the master/slave table, rows 0-15: 0xD95C [row, valid, sub-net, device] / 0xD95E [row] -> 0xD95F [row, valid,
 //   sub-net, device] (zeros until written; rows above 15 get no answer);
@@ -22,6 +23,21 @@
 #include <vector>
 
 std::vector<TSimRule> SensorSettingSimRules();
+
+// A target the sensor holds, in the record form of its type (the short form has no run time and keeps the kind
+// in the first parameter's top two bits).
+struct TSimSensorTarget {
+    quint8 SensorType = 0;
+    quint8 Block = 0;
+    quint8 Object = 0;
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint8 Kind = 0;
+    quint8 First = 0;
+    quint8 Second = 0;
+    quint16 RunSeconds = 0;
+};
+void PresetSimSensorTarget(TSimDevice& device, const TSimSensorTarget& target);
 
 // The level a simulated linear sensor measures now.
 void PresetSimSensorCurLevel(TSimDevice& device, quint16 level);
