@@ -60,15 +60,21 @@ protected:
     static void WithDialog(const char* formName, const std::function<void()>& open,
                            const std::function<void(TDialog&)>& act)
     {
+        // The launcher's read waits for its answer first: the dialog is looked for until it is shown.
         bool shown = false;
-        QTimer::singleShot(0, [&] {
-            if (auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName))) {
-                shown = true;
-                act(*dialog);
-                dialog->bitbtnClose->click();
-            }
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName));
+            if (shown || !dialog || !dialog->isVisible())
+                return;
+            shown = true;
+            poll.stop();
+            act(*dialog);
+            dialog->bitbtnClose->click();
         });
+        poll.start(10);
         open();
+        poll.stop();
         EXPECT_TRUE(shown) << formName;
     }
     static QString Working(const char* column, quint8 deviceID, int key, int remote = 0)
