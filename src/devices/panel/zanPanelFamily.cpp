@@ -6,7 +6,10 @@
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/unitEditPanelKeyMode.h"
+#include "devices/panel/unitEditPanelKeyMutex.h"
+#include "devices/panel/unitEditPanelKeyRelation.h"
 #include "devices/panel/unitEditPanelKeyRemark.h"
+#include "devices/panel/unitEditWirelessMutex.h"
 #include "devices/panel/unitPanel.h"
 #include "devices/panel/zanPanelAirObjStore.h"
 #include "devices/panel/zanPanelDMXStore.h"
@@ -32,6 +35,9 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyFunConfigDialog();
     RegisterEditPanelKeyModeDialog();
     RegisterEditPanelKeyRemarkDialog();
+    RegisterEditPanelKeyMutexDialog();
+    RegisterEditPanelKeyRelationDialog();
+    RegisterEditWirelessMutexDialog();
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
     RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,
                                    .Entry = [](QWidget* window, const TDeviceToOpen& device) {

@@ -111,7 +111,9 @@ public:
 // Registers the stand-ins while it lives.
 class TPanelDialogFakes {
 public:
-    TPanelDialogFakes()
+    TPanelDialogFakes() { Register(); }
+    // Registers them (again: a family registered after them puts its own dialogs back).
+    void Register()
     {
         for (const char* name : Names())
             RegisterFormFactory(QString::fromLatin1(name), [this, name](QWidget* owner) -> QWidget* {

@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         TPanelKeyPageTest::SetUp();
+        dialogs.Register();
         AddPanel(HotelPanel, 3061);
     }
 
@@ -121,8 +122,6 @@ TEST_F(TPanelKeyPageTest, LaunchersOfUnbuiltDialogsSayNotAvailableAfterTheirRead
         {"frmEditKeyLock", [keys] { keys->bitbtnEditKeyLockClick(); }},
         {"frmEditPanelCloseDelay", [keys] { keys->bitbtnEditCloseDelayClick(); }},
         {"frmEditPanelAssembled", [keys] { keys->bitbtnEditAssembledClick(); }},
-        {"frmEditPanelKeyRelation", [keys] { keys->bitbtnEditRelationClick(); }},
-        {"frmEditPanelKeyMutex", [keys] { keys->btnMutexClick(); }},
         {"frmNewRemote", [keys] { keys->btnRemoteClick(); }},
         {"frmSetState", [keys] { keys->popuSetStateClick(); }},
         {"frmAdjSave", [keys] { keys->popuAdjustSaveClick(); }},
@@ -132,7 +131,6 @@ TEST_F(TPanelKeyPageTest, LaunchersOfUnbuiltDialogsSayNotAvailableAfterTheirRead
         launch();
         EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QString::fromLatin1(form))}) << form;
     }
-    EXPECT_EQ(Sent(0xE320), 1) << "the mutex is read before its dialog";
     EXPECT_TRUE(keys->btnMutex->isEnabled());
     EXPECT_FALSE(Editor()->IsBusy());
 }
