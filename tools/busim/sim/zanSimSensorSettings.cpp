@@ -61,9 +61,9 @@ std::optional<QByteArray> TargetReadReply(TSimDevice& device, const TFrameView& 
     const bool isShort = HasShortTarget(device.DeviceType);
     if (payload.size() < (isShort ? 2 : 3))
         return std::nullopt;
-    // The short read names no sensor type: the answer carries the one the sensor keeps, as its block replies do.
+    // The short read names no sensor type: the answer carries the one the sensor keeps once a block set it, else 0.
     const QByteArray asked =
-        isShort ? ItemOr(device, QByteArrayLiteral("sensortype"), BytesOf({1})).left(1) + payload.left(2)
+        isShort ? ItemOr(device, QByteArrayLiteral("sensortype"), BytesOf({0})).left(1) + payload.left(2)
                 : payload.left(3);
     if (quint8(asked[2]) >= TargetsPerBlock)
         return std::nullopt;
