@@ -1,7 +1,7 @@
 // The linear sensor editor as an installer uses it over UDP on loopback against the simulated sensors 81, 91 and
 // 97, every family registered: opened from the on-line list, its blocks, maximum level and objects read and shown,
 // the object range typed, a target edited in the control-target editor and read back, local control written.
-#include "tests/startup/SensorEditorBusTest.h"
+#include "tests/startup/SensorLinearityBusTest.h"
 #include "tests/startup/TargetEditorShows.h"
 #include "devices/sensor/unitSensorLinearity.h"
 #include "devices/sensor/unitSensorLinearityConfigPage.h"
@@ -36,11 +36,6 @@
 
 namespace {
 
-constexpr quint8 Sub = 3;
-constexpr quint8 ID81 = 1;
-constexpr quint8 ID91 = 2;
-constexpr quint8 ID97 = 3;
-
 // Stands in for the level-start dialog: it stores a new start of block 8 and, when told to, marks the level
 // changed in the open editor, then closes at once.
 class TFakeLevelDialog final : public QDialog, public IEditSensorLinearityLevelEntry {
@@ -57,66 +52,6 @@ public:
                 link->SetLevelChanged();
         QTimer::singleShot(0, this, &QDialog::accept);
     }
-};
-
-class SensorLinearityBusTest : public TSensorEditorBusTest {
-protected:
-    void SetUp() override
-    {
-        TSensorEditorBusTest::SetUp();
-        for (auto [id, type] : {std::pair{ID81, 81}, std::pair{ID91, 91}, std::pair{ID97, 97}}) {
-            TSimDevice& device = bus.AddDevice(Sub, id, quint16(type), "Level", QByteArray::fromHex("5A560000000300") + char(id));
-            for (quint8 block = 0; block < LinearBlockCount; ++block)
-                PresetSimSensorBlock(device, 1, block, quint16(block * 100));
-        }
-        for (auto [id, type] : {std::pair{ID81, 81}, std::pair{ID91, 91}, std::pair{ID97, 97}})
-            SaveSearchedDevice(Sub, id, quint16(type), 0, 0, true, QStringLiteral("found"), true);
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        UnregisterFormFactory(QLatin1String(EditSensorLinearityLevelFormName));
-        TSensorEditorBusTest::TearDown();
-    }
-
-    static QString ModelOf(quint8 deviceID)
-    {
-        QString model;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), model, {Sub, deviceID});
-        return model;
-    }
-
-    TfrmSensorLinearity* Open(quint8 deviceID, quint16 type, bool fromDevice = true)
-    {
-        TDeviceToOpen device;
-        device.SubNetID = Sub;
-        device.DeviceID = deviceID;
-        device.DeviceType = type;
-        device.DeviceArea = LinearSensorDeviceArea;
-        device.Model = ModelOf(deviceID);
-        device.FromDevice = fromDevice;
-        OpenDeviceEditor(device);
-        return FindFormAs<TfrmSensorLinearity>(QStringLiteral("frmSensorLinearity"));
-    }
-
-    // The configuration page shown: it follows the device chosen on the first page and reads it.
-    TSensorLinearityConfigPage* Config(TfrmSensorLinearity* editor)
-    {
-        editor->pageSensor->setCurrentWidget(editor->tabsheetConfig);
-        return editor->tabsheetConfig;
-    }
-
-    static QStringList Column(const TZanStringGrid* grid, int col)
-    {
-        QStringList cells;
-        for (int row = 1; row < grid->RowCount(); ++row)
-            cells << grid->Cells(col, row);
-        return cells;
-    }
-
-    std::size_t SentOf(quint16 op) const { return bus.PayloadsOf(op).size(); }
 };
 
 TEST_F(SensorLinearityBusTest, Type81HasNoLocalControlAndShowsItsEightObjects)
@@ -282,24 +217,6 @@ TEST_F(SensorLinearityBusTest, TheStoredListOpensNoWindow)
 {
     EXPECT_EQ(Open(ID91, 91, false), nullptr);
     EXPECT_TRUE(bus.Requests.empty());
-}
-
-TEST_F(SensorLinearityBusTest, TheDialogButtonsSayTheyAreNotAvailableYet)
-{
-    TfrmSensorLinearity* editor = Open(ID91, 91);
-    ASSERT_NE(editor, nullptr);
-    TSensorLinearityConfigPage* page = Config(editor);
-    using TClick = void (TSensorLinearityConfigPage::*)();
-    const std::pair<TClick, const char*> buttons[] = {
-        {&TSensorLinearityConfigPage::btnEditLevelClick, "frmEditSensorLinearityLevel"},
-        {&TSensorLinearityConfigPage::btnEditMaxLevelClick, "frmEditSensorMaxLevel"},
-        {&TSensorLinearityConfigPage::btnEditChangeValueClick, "frmEditSensorChangeValue"},
-        {&TSensorLinearityConfigPage::btnSetJumpinessValueClick, "frmEditJumpinessValue"}};
-    for (const auto& [click, name] : buttons) {
-        TestMessages().Clear();
-        (page->*click)();
-        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QLatin1String(name))}) << name;
-    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "devices/sensor/unitSensorLinearity.h"
 
+#include "devices/sensor/unitEditJumpinessValue.h"
+#include "devices/sensor/unitEditSensorChangeValue.h"
+#include "devices/sensor/unitEditSensorLinearityLevel.h"
+#include "devices/sensor/unitEditSensorMaxLevel.h"
 #include "devices/sensor/unitSensorLinearityConfigPage.h"
 #include "devices/sensor/unitSensorLinearityDevicePage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
@@ -238,15 +242,10 @@ bool PrepareLinearSensor(const TDeviceToOpen& device)
 
 void RegisterSensorLinearityEditor()
 {
-    // The configuration page's dialogs say by these names that they are not available while not built.
-    RegisterFormCaption(QLatin1String(EditSensorLinearityLevelFormName),
-                        [] { return GetLanguageText("frmSensorLinearity", "03450"); });
-    RegisterFormCaption(QLatin1String(EditSensorMaxLevelDialogName),
-                        [] { return GetLanguageText("frmSensorLinearity", "03451"); });
-    RegisterFormCaption(QLatin1String(EditSensorChangeValueFormName),
-                        [] { return GetLanguageText("frmSensorLinearity", "03452"); });
-    RegisterFormCaption(QLatin1String(EditJumpinessValueFormName),
-                        [] { return GetLanguageText("frmSensorLinearity", "03453"); });
+    RegisterEditSensorLinearityLevelDialog();
+    RegisterEditSensorMaxLevelDialog();
+    RegisterEditSensorChangeValueDialog();
+    RegisterEditJumpinessValueDialog();
     RegisterFormFactory(SensorLinearityFormName, [](QWidget* owner) -> QWidget* { return new TfrmSensorLinearity(owner); });
     RegisterDeviceEditor(
         {LinearSensorDeviceArea},

@@ -31,9 +31,16 @@ bool HasWordReadyTime(quint16 type)
     return type == 122 || (type >= 125 && type <= 129) || (type >= 131 && type <= 133);
 }
 
+// The light the sensor sees drifts: after each answer the level moves on by a step, staying below the usual
+// maximum level.
 std::optional<QByteArray> CurLevelReply(TSimDevice& device, const TFrameView&)
 {
-    return QByteArray(1, '\0') + ItemOr(device, CurLevelSlot, WordBytes(0));
+    constexpr int DriftStep = 137;
+    constexpr int DriftLimit = 20000;
+    const QByteArray level = ItemOr(device, CurLevelSlot, WordBytes(0));
+    const int now = (quint8(level[0]) << 8) | quint8(level[1]);
+    device.Memory[CurLevelSlot] = WordBytes(quint16((now + DriftStep) % DriftLimit));
+    return QByteArray(1, '\0') + level;
 }
 
 // The key of a target: block and object on types 80 and 81, sensor type, block and object on the others.

@@ -1,7 +1,8 @@
 #pragma once
 // What the simulated switch, motion and linear sensors (device areas 8 and 15) keep besides their one-value
 // settings (zanSimSensor.h), answered from memory:
-// - 0xD800 -> 0xD801 [0, current level (2 bytes)]: "curlevel", 0 until preset;
+// - 0xD800 -> 0xD801 [0, current level (2 bytes)]: "curlevel", 0 until preset, moving on by 137
+//   (below 20000) after each answer;
 // - targets per (sensor type, block, object): 0xD80A with the 7-byte record on types 80 and 81 (sensor type,
 //   block, object, address, first parameter + kind x 64, second parameter) or the 10-byte record on every other
 //   type (... parameters, run time, kind) -> 0xD80B [the record, F8]; a record of the other length gets no
