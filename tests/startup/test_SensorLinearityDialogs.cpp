@@ -323,20 +323,27 @@ TEST_F(SensorLinearityDialogTest, TheDatabaseWayFillsNothingAndKeepsSavingOff)
     EXPECT_EQ(bus.Requests.size(), before);
 }
 
-TEST_F(SensorLinearityDialogTest, TheEditorsButtonsOpenTheDialogs)
+TEST_F(SensorLinearityDialogTest, TheEditorsButtonsOpenTheDialogsInBothLanguages)
 {
-    TSensorLinearityConfigPage* page = Editor(ID91, 91);
-    ASSERT_NE(page, nullptr);
-    TestMessages().Clear();
     using TClick = void (TSensorLinearityConfigPage::*)();
     const std::pair<TClick, const char*> buttons[] = {
         {&TSensorLinearityConfigPage::btnEditLevelClick, EditSensorLinearityLevelFormName},
         {&TSensorLinearityConfigPage::btnEditMaxLevelClick, EditSensorMaxLevelDialogName},
         {&TSensorLinearityConfigPage::btnEditChangeValueClick, EditSensorChangeValueFormName},
         {&TSensorLinearityConfigPage::btnSetJumpinessValueClick, EditJumpinessValueFormName}};
-    for (const auto& [click, name] : buttons)
-        EXPECT_TRUE(WithShownDialog<QDialog>(click, page, name, [](QDialog&) {})) << name;
-    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+        OpenLanguageFile(language);
+        LanguageType = language;
+        TSensorLinearityConfigPage* page = Editor(ID91, 91);
+        ASSERT_NE(page, nullptr);
+        TestMessages().Clear();
+        for (const auto& [click, name] : buttons)
+            EXPECT_TRUE(WithShownDialog<QDialog>(
+                click, page, name, [](QDialog& dialog) { EXPECT_FALSE(dialog.windowTitle().trimmed().isEmpty()); }))
+                << name;
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+    }
 }
 
 } // namespace
