@@ -182,7 +182,7 @@ void T12ChannelSensorInputsPage::SetTexts()
 void T12ChannelSensorInputsPage::LayOutGrids()
 {
     LayOutGridColumns(strgrdOnOffInfo, {0.08, 0.2, 0.2, 0.1, 0.28, 0.13});
-    LayOutGridColumns(strgrdObject, {0.09, 0.1, 0.1, 0.2, 0.18, 0.18, 0.14});
+    LayOutGridColumns(strgrdObject, {0.09, 0.1, 0.1, 0.19, 0.18, 0.18, 0.15});
 }
 
 void T12ChannelSensorInputsPage::ApplyRights()
