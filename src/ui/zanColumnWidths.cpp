@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QTableView>
 #include <QTreeView>
 #include <QVariant>
 #include <algorithm>
@@ -23,6 +24,14 @@ int HeaderCaptionWidth(const QHeaderView* header, int section)
     if (const QAbstractItemModel* model = header->model())
         option.text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
     return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+}
+
+void WidenColumnsToCaptions(QTableView* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!table->isColumnHidden(column))
+            table->setColumnWidth(column, std::max(table->columnWidth(column), HeaderCaptionWidth(header, column)));
 }
 
 namespace {

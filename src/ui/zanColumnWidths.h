@@ -4,10 +4,15 @@
 #include <initializer_list>
 
 class QHeaderView;
+class QTableView;
 class QTreeView;
 
 // The width the header's style needs for the caption of the section.
 int HeaderCaptionWidth(const QHeaderView* header, int section);
+
+// Widens each shown column of the table that is narrower than its caption: the table scrolls sideways rather
+// than cut one.
+void WidenColumnsToCaptions(QTableView* table);
 
 // Gives the list's columns their parts of its width, each at least as wide as its caption and its contents; a
 // column whose part is 0 is hidden. When that makes the columns wider than the list can show beside a vertical

@@ -133,9 +133,7 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
     SetFormCaptions();
     LayOutGridColumns(strgrdQue, {0.12, 0.30, 0.53});
     // A caption longer than its column's part (the English "Scene") widens the column instead of being cut.
-    for (int col = NumberCol; col <= RunTimeCol; ++col)
-        strgrdQue->SetColWidths(col, std::max(strgrdQue->ColWidths(col),
-                                              HeaderCaptionWidth(strgrdQue->horizontalHeader(), strgrdQue->TableCol(col))));
+    WidenColumnsToCaptions(strgrdQue);
     LayOutRunTimePanel();
     // The caption column holds the whole lamp text; the four numbers share the rest. The list gets its final size
     // from the window's layout only later: the columns follow it, their captions always whole.

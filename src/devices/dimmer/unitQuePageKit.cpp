@@ -37,10 +37,7 @@ void SetGridColumnWidths(TZanStringGrid* grid, const std::vector<std::pair<int, 
         grid->SetColWidths(col, int(std::nearbyint(room * fraction)));
     }
     // No column shown is narrower than its title: the grid scrolls rather than cut one.
-    for (int column = 0; column < grid->columnCount(); ++column)
-        if (!grid->isColumnHidden(column))
-            grid->setColumnWidth(column, std::max(grid->columnWidth(column),
-                                                  HeaderCaptionWidth(grid->horizontalHeader(), column)));
+    WidenColumnsToCaptions(grid);
 }
 
 std::optional<int> QueNumberIn(const QString& text, int minimum, int maximum)

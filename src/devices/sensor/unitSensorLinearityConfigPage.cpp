@@ -173,10 +173,8 @@ void TSensorLinearityConfigPage::LayOutGrids()
     // The object grid's parts leave each caption whole.
     LayOutGridColumns(strgrdBlock, {0.3, 0.7});
     LayOutGridColumns(strgrdObject, {0.12, 0.12, 0.12, 0.155, 0.16, 0.16, 0.165});
-    // The object grid scrolls sideways rather than cut a caption.
-    for (TZanStringGrid* grid : {strgrdBlock, strgrdObject})
-        for (int col = 1; col < grid->columnCount(); ++col)
-            grid->SetColWidths(col, std::max(grid->ColWidths(col), HeaderCaptionWidth(grid->horizontalHeader(), col)));
+    WidenColumnsToCaptions(strgrdBlock);
+    WidenColumnsToCaptions(strgrdObject);
 }
 
 void TSensorLinearityConfigPage::ClearObjectGrid()
