@@ -128,7 +128,7 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
         const QString remark = language == 0 ? QStringLiteral("走廊%1").arg(language) : QStringLiteral("Hall 1");
         grid->SetCells(2, 2, remark);
         page->CellEdited(2, 2);
-        grid->SetCells(3, 1, UltrasonicValidText(0));
+        grid->SetCells(3, 1, SensorLogicValidText(0));
         grid->SetCells(4, 3, UltrasonicPowerOnTexts()[2]);
         page->edtPonDelay->setText(QString::number(30 + language));
         page->btnSaveInLogic->click();
@@ -150,8 +150,8 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
         window->N1->trigger();
         ASSERT_EQ(grid->RowCount(), 4);
         EXPECT_EQ(grid->Cells(2, 2), remark);
-        EXPECT_EQ(grid->Cells(3, 1), UltrasonicValidText(0));
-        EXPECT_EQ(grid->Cells(3, 2), UltrasonicValidText(1)) << "blocks are valid unless made invalid";
+        EXPECT_EQ(grid->Cells(3, 1), SensorLogicValidText(0));
+        EXPECT_EQ(grid->Cells(3, 2), SensorLogicValidText(1)) << "blocks are valid unless made invalid";
         EXPECT_EQ(grid->Cells(4, 3), UltrasonicPowerOnTexts()[2]);
         EXPECT_EQ(page->edtPonDelay->text(), QString::number(30 + language));
         grid->setCurrentCell(1, 0);

@@ -4,6 +4,7 @@
 #include "devices/sensor/zanSensorHState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -12,6 +13,7 @@
 #include "ui/zanTargetDisplay.h"
 
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QWidget>
 
 namespace {
@@ -97,4 +99,28 @@ void OpenSensorsHTargetEditor(ISensorsHEditorHost& host, quint8 list)
     TTargetEditorEntry entry = SensorsHTargetEditorEntry(host);
     entry.BlockNo = list;
     OpenTargetEditor(host.Window(), entry);
+}
+
+QString SensorLogicValidText(quint8 valid)
+{
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("defValid"), valid, note);
+    return note.trimmed();
+}
+
+std::optional<quint8> SensorLogicValidOfText(const QString& text)
+{
+    QSqlQuery query(PublicConnection);
+    const QString sql = QStringLiteral("select ID from defValid where %1=?").arg(LanguageNoteColumn());
+    if (!RunStatement(query, sql, {text.trimmed()}) || !query.next())
+        return std::nullopt;
+    return quint8(query.value(0).toInt());
+}
+
+QStringList SensorLogicValidTexts()
+{
+    QStringList texts;
+    for (int valid = 0; valid <= 1; ++valid)
+        texts << SensorLogicValidText(quint8(valid));
+    return texts;
 }

@@ -7,6 +7,7 @@
 #include "devices/sensor/unitSensorsHEditorHost.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,12 @@ struct TLogicDelay {
 };
 TLogicDelay SplitLogicDelay(int seconds);
 int LogicDelaySeconds(const TLogicDelay& delay);
+
+// A block's valid flag as a block grid shows it (the defValid note), and back: the ID of the note, none for a
+// text that is no defValid note. The texts of both flags, invalid first.
+QString SensorLogicValidText(quint8 valid);
+std::optional<quint8> SensorLogicValidOfText(const QString& text);
+QStringList SensorLogicValidTexts();
 
 // "Switch 201 ON": the switch's number and its state (any state but 0 is ON).
 QString UniversalSwitchStatusText(int number, quint8 status);

@@ -34,7 +34,7 @@
 
 #include "devices/sensor/UnitSenHReShow.h"
 #include "devices/sensor/unitSensorsHEditorWindow.h"
-#include "devices/sensor/unitsonicLogicHost.h"
+#include "devices/sensor/unitSensorsHLogicHost.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanKeyRemarkDialogLinks.h"
@@ -51,7 +51,7 @@ class TUltrasonicLogicPage;
 class TUltrasonicSettingsPage;
 
 class TfrmUltrasonic final : public TSensorsHEditorWindow,
-                             public IUltrasonicLogicHost,
+                             public ISensorsHLogicHost,
                              public IUltrasonicWindowLink,
                              public IDeviceRemarkLink,
                              public IDeviceMACLink,
@@ -70,7 +70,7 @@ public:
     // ISensorsHEditorHost
     void DeviceMoved(const QString& newEntry) override;
 
-    // IUltrasonicLogicHost
+    // ISensorsHLogicHost
     bool IsSensorEnabled(int sensor) const override;
     QString EnablesCaption() const override;
     QString SensorCaption(int sensor) const override;

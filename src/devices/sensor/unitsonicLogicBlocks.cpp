@@ -112,7 +112,7 @@ bool TUltrasonicLogicPage::ReadBlockList()
         const int row = block - from + 1;
         strgdLogicInfo->SetCells(ColBlock, row, QString::number(block));
         strgdLogicInfo->SetCells(ColRemark, row, logic.Remark);
-        strgdLogicInfo->SetCells(ColValid, row, UltrasonicValidText(logic.Valid));
+        strgdLogicInfo->SetCells(ColValid, row, SensorLogicValidText(logic.Valid));
         strgdLogicInfo->SetCells(ColPowerOn, row, UltrasonicPowerOnTexts().value(logic.PowerOnState));
         if (showGauge)
             gauge->SetProgress(gauge->Progress() + 1);
@@ -176,7 +176,7 @@ void TUltrasonicLogicPage::TakeGridStates()
             continue;
         TSensorLogic& logic = SensorLogics[std::size_t(block)];
         // The flag is the ID of the note shown; a cell that holds no note leaves the flag as it was read.
-        if (const std::optional<quint8> valid = UltrasonicValidOfText(strgdLogicInfo->Cells(ColValid, row)))
+        if (const std::optional<quint8> valid = SensorLogicValidOfText(strgdLogicInfo->Cells(ColValid, row)))
             logic.Valid = *valid;
         const int state = int(UltrasonicPowerOnTexts().indexOf(strgdLogicInfo->Cells(ColPowerOn, row).trimmed()));
         logic.PowerOnState = state < 0 ? 0 : quint8(state);

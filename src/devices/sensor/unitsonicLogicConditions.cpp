@@ -28,6 +28,9 @@ constexpr quint16 ReadSwitchRecord = 0x164C;
 constexpr quint16 WriteSwitchRecord = 0x164E;
 constexpr quint16 ReadSwitchStatus = 0xE018;
 constexpr int ZeroDegreesItem = UltrasonicTemperatureOffset;
+// The simulated sensors the range checks name.
+constexpr int UltrasonicTemperatureSensor = 1;
+constexpr int UltrasonicBrightnessSensor = 2;
 
 // The item, or none when the list lacks it.
 int ItemOrNone(const QComboBox* list, int item)

@@ -3,6 +3,7 @@
 
 #include "devices/sensor/unitsonicLogicPage.h"
 
+#include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/zanSensorHState.h"
 #include "foundation/zanLanguage.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int MaxDelayHours = 10;
 constexpr int RemarkChars = 20;
 constexpr int TargetCols = 8;
 
@@ -55,7 +55,7 @@ QStringList Numbers(int first, int last)
 
 } // namespace
 
-TUltrasonicLogicPage::TUltrasonicLogicPage(ISensorsHEditorHost& host, IUltrasonicLogicHost& window, QTabWidget* pages)
+TUltrasonicLogicPage::TUltrasonicLogicPage(ISensorsHEditorHost& host, ISensorsHLogicHost& window, QTabWidget* pages)
     : host_(host), window_(window)
 {
     AddSensorsHPage(pages, this, "tabLogic");
@@ -86,12 +86,7 @@ void TUltrasonicLogicPage::BuildControls()
     strgdLogicInfo->SetEditing(true);
     cellEditors_ = new TGridCellDelegate(strgdLogicInfo);
     cellEditors_->SetTextColumn(ColRemark, RemarkChars);
-    cellEditors_->SetListColumn(ColValid, [] {
-        QStringList texts;
-        for (int valid = 0; valid <= 1; ++valid)
-            texts << UltrasonicValidText(quint8(valid));
-        return texts;
-    });
+    cellEditors_->SetListColumn(ColValid, [] { return SensorLogicValidTexts(); });
     cellEditors_->SetListColumn(ColPowerOn, [] { return UltrasonicPowerOnTexts(); });
     strgdLogicInfo->setItemDelegate(cellEditors_);
     Label3 = NewControl<QLabel>("Label3", grpLogicInfo);
@@ -124,11 +119,11 @@ void TUltrasonicLogicPage::BuildConditions()
     RagRelationItems[0]->setChecked(true);
 
     lbDelayTrue = NewControl<QLabel>("lbDelayTrue", box);
-    speH = NewSpinEdit("speH", box, MaxDelayHours);
+    speH = NewSpinEdit("speH", box, LogicDelayMaxHours);
     speM = NewSpinEdit("speM", box, 59);
     speS = NewSpinEdit("speS", box, 59);
     lbDelayFalse = NewControl<QLabel>("lbDelayFalse", box);
-    speh1 = NewSpinEdit("speh1", box, MaxDelayHours);
+    speh1 = NewSpinEdit("speh1", box, LogicDelayMaxHours);
     spem1 = NewSpinEdit("spem1", box, 59);
     spes1 = NewSpinEdit("spes1", box, 59);
 

@@ -19,7 +19,7 @@
 // needs the modify right.
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
-#include "devices/sensor/unitsonicLogicHost.h"
+#include "devices/sensor/unitSensorsHLogicHost.h"
 #include "devices/sensor/zanUltrasonicLogic.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 
@@ -54,7 +54,7 @@ public:
     static constexpr int ColPowerOn = 4;
     static constexpr int TargetSlots = 20;
 
-    TUltrasonicLogicPage(ISensorsHEditorHost& host, IUltrasonicLogicHost& window, QTabWidget* pages);
+    TUltrasonicLogicPage(ISensorsHEditorHost& host, ISensorsHLogicHost& window, QTabWidget* pages);
 
     // ISensorsHPage
     QComboBox* DeviceList() const override { return cboDevInLogic; }
@@ -200,6 +200,6 @@ private:
     void ReadTargetsAndEdit(bool falseList);
 
     ISensorsHEditorHost& host_;
-    IUltrasonicLogicHost& window_;
+    ISensorsHLogicHost& window_;
     TGridCellDelegate* cellEditors_ = nullptr;
 };

@@ -52,7 +52,7 @@ TMultiSensorConditions DecodeMultiSensorConditions(const TMultiSensorConditionBl
     TMultiSensorConditions c;
     c.Relation = b[0] >= MultiSensorRelations ? 0 : b[0];
     c.Mask = WordAt(b, 1) >= MultiSensorMaskLimit ? 0 : WordAt(b, 1);
-    c.Delay = WordAt(b, 3) > MultiSensorDelayMaxSeconds ? 0 : WordAt(b, 3);
+    c.Delay = WordAt(b, 3) > LogicDelayMaxSeconds ? 0 : WordAt(b, 3);
     c.TemperatureFrom = b[5];
     c.TemperatureTo = b[6];
     c.BrightnessFrom = WordAt(b, 7);

@@ -34,8 +34,6 @@ enum class MultiSensorCondition : int {
 constexpr int MultiSensorConditions = 9;
 constexpr int MultiSensorMaskLimit = 1 << MultiSensorConditions;   // a mask naming a higher bit reads as none
 constexpr int MultiSensorRelations = 4;                             // OR, AND, NOR, NAND
-constexpr int MultiSensorDelayMaxSeconds = 36000;                   // a longer stored delay reads as none
-constexpr int MultiSensorDelayMaxHours = 10;                        // the edits allow 10:59:59
 constexpr int MultiSensorBlocks = 32;                               // blocks the device numbers
 constexpr int MultiSensorLastSwitch = 99;
 constexpr quint8 MultiSensorAirToByte = 255;

@@ -16,6 +16,8 @@ constexpr int SensorLogicBlocks = 24;     // SensorLogics: blocks 1..24
 constexpr int SensorTargetLists = 48;     // lists 1..24 the blocks' targets, 25..48 the ultrasonic window's
 constexpr int SensorTargetSlots = 20;     // slots 1..20 of a list
 constexpr int SensorTargetBytes = 7;      // kind, sub-net, device, parameters 1..4
+constexpr int LogicDelayMaxSeconds = 36000;   // a block delay stored longer reads as none
+constexpr int LogicDelayMaxHours = 10;        // the delay edits allow up to 10:59:59
 
 using TSensorTargetSlot = std::array<quint8, SensorTargetBytes>;
 using TSensorTargetList = TArray1<TSensorTargetSlot, SensorTargetSlots>;

@@ -4,10 +4,7 @@
 #include "devices/sensor/zanSensorHState.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanLookup.h"
 
-#include <QSqlQuery>
 
 #include <array>
 
@@ -128,22 +125,6 @@ quint8 UltrasonicPowerOnState(quint8 state)
 const QStringList& UltrasonicPowerOnTexts()
 {
     return ByLanguage(PowerOnTextsChn, PowerOnTextsEng);
-}
-
-QString UltrasonicValidText(quint8 valid)
-{
-    QString note;
-    GetNoteFrmIDInTable(QStringLiteral("defValid"), valid, note);
-    return note.trimmed();
-}
-
-std::optional<quint8> UltrasonicValidOfText(const QString& text)
-{
-    QSqlQuery query(PublicConnection);
-    const QString sql = QStringLiteral("select ID from defValid where %1=?").arg(LanguageNoteColumn());
-    if (!RunStatement(query, sql, {text.trimmed()}) || !query.next())
-        return std::nullopt;
-    return quint8(query.value(0).toInt());
 }
 
 bool IsUltrasonicSwitch(int number)

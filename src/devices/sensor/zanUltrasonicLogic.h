@@ -40,7 +40,6 @@ constexpr int UltrasonicMaskLimit = 1 << UltrasonicConditions;
 constexpr int UltrasonicTemperatureItems = 81;   // -20 .. 60 deg C
 constexpr int UltrasonicTemperatureOffset = 20;  // item i is i - 20 deg C
 constexpr int UltrasonicBrightnessMax = 5000;    // lux
-constexpr int LogicDelayMaxSeconds = 36000;      // a longer delay reads as none
 constexpr int UltrasonicFirstSwitch = 201;
 constexpr int UltrasonicLastSwitch = 248;
 constexpr int UltrasonicPowerOnDelayMax = 120;   // seconds
@@ -91,10 +90,6 @@ quint8 UltrasonicPowerOnState(quint8 state);
 // The four power-on state captions of the active language, index = state.
 const QStringList& UltrasonicPowerOnTexts();
 
-// A block's valid flag as the block grid shows it (the defValid note), and back: the ID of the note, none for a
-// text that is no defValid note.
-QString UltrasonicValidText(quint8 valid);
-std::optional<quint8> UltrasonicValidOfText(const QString& text);
 
 // A universal switch of the sensor with its own remark and automatic switch-off.
 struct TUltrasonicSwitchRecord {
