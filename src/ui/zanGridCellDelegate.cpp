@@ -20,7 +20,7 @@ void TGridCellDelegate::SetListColumn(int col, std::function<QStringList()> text
 QWidget* TGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     const auto found = columns_.find(grid_->GridCol(index.column()));
-    if (found == columns_.end())
+    if (found == columns_.end() || (MayEdit && !MayEdit(grid_->GridCol(index.column()), grid_->GridRow(index.row()))))
         return nullptr;
     if (found->second.Texts) {
         auto* list = new QComboBox(parent);

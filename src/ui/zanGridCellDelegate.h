@@ -20,6 +20,8 @@ public:
     void SetListColumn(int col, std::function<QStringList()> texts);
 
     std::function<void(int col, int row)> Edited;
+    // Set: a cell it refuses gets no editor.
+    std::function<bool(int col, int row)> MayEdit;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -4,6 +4,7 @@
 #include "devices/sensor/UnitairParams.h"
 #include "devices/sensor/unitSensorsHDevicePage.h"
 #include "devices/sensor/unitSensorsHFirePage.h"
+#include "devices/sensor/unitSensorsHLogicPage.h"
 #include "devices/sensor/unitSensorsHSimulationPage.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
 #include "devices/sensor/unitSensorsHSettingsPage.h"
@@ -14,7 +15,10 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 
 TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, SensorsHFormName, false)
@@ -23,7 +27,8 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     AddPage(tabsheetDevice);
     tabdetail = new TSensorsHSettingsPage(*this, pageCurtain);
     AddPage(tabdetail);
-    tabLogic = AddPendingPage("tabLogic");
+    tabLogic = new TSensorsHLogicPage(*this, *this, pageCurtain);
+    AddPage(tabLogic);
     tabsecu = new TSensorsHFirePage(*this, pageCurtain, MultiFunctionSensorFireModel());
     AddPage(tabsecu);
     tabtest = new TSensorsHSimulationPage(*this, pageCurtain, MultiFunctionSensorSimulationModel());
@@ -32,6 +37,10 @@ TfrmSensorsH::TfrmSensorsH(QWidget* owner) : TSensorsHEditorWindow(owner, Sensor
     // The fire page shows one of its two zone kinds at a time, in the same place.
     DeclareOverlap(tabsecu->rgp24securityMode.Group, tabsecu->grpOtherSet);
     CreateForm();
+    tabLogic->LayOutGrids();
+    // A sensor switched on or off on the settings page takes its condition box on the logic page with it.
+    for (QCheckBox* box : tabdetail->EnableBoxes())
+        connect(box, &QCheckBox::toggled, this, [this] { tabLogic->FollowSensorEnables(); });
     // The value labels show the track bars' positions (the layout file gives them no caption).
     for (int tag = 0; tag < TSensorsHSettingsPage::TrackBars; ++tag)
         tabdetail->Trb11Change(tag);
@@ -53,6 +62,7 @@ void TfrmSensorsH::SetFormCaptions()
     pageCurtain->setTabText(2, GetLanguageText("frmsensorH", "00006"));
     pageCurtain->setTabText(3, GetLanguageText("frmsensorH", "00007"));
     pageCurtain->setTabText(4, GetLanguageText("frmsensorH", "00008"));
+    tabLogic->SetCaptions();
     tabsecu->SetCaptions();
     N1->setText(GetLanguageText("public", "99830"));
 }
@@ -94,8 +104,6 @@ void TfrmSensorsH::DeviceMoved(const QString& newEntry)
 void TfrmSensorsH::FillDeviceLists(const QString& movedFrom, const QString& movedTo)
 {
     for (ISensorsHPage* page : Pages()) {
-        if (!page)
-            continue;   // a page still to be built
         const QString shown = page->DeviceList()->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         FillSensorsHDeviceList(page->DeviceList(), QString(), moved ? movedTo : shown);
@@ -106,6 +114,7 @@ void TfrmSensorsH::ApplyRights()
 {
     tabsheetDevice->ApplyRights();
     tabdetail->ApplyRights();
+    tabLogic->ApplyRights();
     tabsecu->ApplyRights();
     tabtest->ApplyRights();
 }
@@ -121,6 +130,7 @@ void TfrmSensorsH::ShowItemRemark(int item, const QString& remark)
 void TfrmSensorsH::ShowEnableFlags(const std::vector<bool>& enabled)
 {
     tabdetail->ShowEnableFlags(enabled);
+    tabLogic->FollowSensorEnables();
 }
 
 void TfrmSensorsH::ShowCompensation(const TSensorsHCompensation& values)
@@ -136,6 +146,17 @@ void TfrmSensorsH::ShowSimulation(const TSensorsHSimulation& simulation)
 void TfrmSensorsH::ShowLiveStatus(const TSensorsHLiveStatus& status)
 {
     tabdetail->ShowLiveStatus(status);
+    const QString lineBreak = QStringLiteral("\r\n");
+    tabLogic->ShowStatusTexts(
+        tabdetail->lbcurTemp->text() + QString::number(status.Temperature) + QStringLiteral(" C ") + lineBreak
+            + tabdetail->lbCurLux->text() + QString::number(status.Brightness) + lineBreak + tabdetail->lbcurMos->text()
+            + QString::number(status.Humidity) + QLatin1Char('%'),
+        tabdetail->lbCurair->text() + SensorsHAirLevelText(status.AirLevel) + QStringLiteral("      ")
+            + tabdetail->lbcurgas->text() + QString::number(status.Gas) + QStringLiteral(" %") + lineBreak
+            + tabLogic->chbLogic[std::size_t(MultiSensorCondition::DryContact1)]->text() + QLatin1Char(':')
+            + status.DryContact1Text + lineBreak
+            + tabLogic->chbLogic[std::size_t(MultiSensorCondition::DryContact2)]->text() + QLatin1Char(':')
+            + status.DryContact2Text);
 }
 
 void TfrmSensorsH::ShowDeviceRemark(const QString& remark)
@@ -146,6 +167,45 @@ void TfrmSensorsH::ShowDeviceRemark(const QString& remark)
 void TfrmSensorsH::ShowDeviceMAC(const QString& mac)
 {
     tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+// ---- What the logic page asks of the window ---------------------------------------------------------------------
+
+bool TfrmSensorsH::IsSensorEnabled(int sensor) const
+{
+    const auto boxes = tabdetail->EnableBoxes();
+    return sensor >= 1 && sensor <= int(boxes.size()) && boxes[std::size_t(sensor - 1)]->isChecked();
+}
+
+QString TfrmSensorsH::LiveStatusCaption() const
+{
+    return tabdetail->grpSceIndetail->title();
+}
+
+QString TfrmSensorsH::EnablesCaption() const
+{
+    return tabdetail->grpsensorsSet->title();
+}
+
+QString TfrmSensorsH::SensorCaption(int sensor) const
+{
+    return sensor >= 1 && sensor <= int(tabtest->chbTest.size()) ? tabtest->chbTest[std::size_t(sensor - 1)]->text()
+                                                                  : QString();
+}
+
+TTargetGridRows TfrmSensorsH::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return tabLogic->TargetGridRows(grid);
+}
+
+void TfrmSensorsH::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    tabLogic->TakeTargetGridRows(grid, rows, columns);
+}
+
+QString TfrmSensorsH::TargetCallerText(TTargetCallerText which) const
+{
+    return tabLogic->TargetCallerText(which);
 }
 
 // ---- Registration -------------------------------------------------------------------------------------------------

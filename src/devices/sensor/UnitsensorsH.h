@@ -1,24 +1,29 @@
 #pragma once
 // The multi-function sensor editor ("frmSensorsH", device type 307 of area 30): a host over one class per page of
-// its page control pageCurtain (basic information, sensor settings, the logic blocks' place, fire function,
-// simulation). It keeps the device being edited (DevText and its address and type, the target of
+// its page control pageCurtain (basic information, sensor settings, logic blocks, fire function, simulation). It keeps the device being edited (DevText and its address and type, the target of
 // every request), lets a page reload only when its list does not show that device, refreshes the page shown (F5:
 // cleared, then reloaded), refuses to close or change page while a page waits for the device, and passes on to
 // its pages what the reply unit and the reply display hand it.
 
 #include "devices/sensor/unitSensorsHEditorWindow.h"
+#include "devices/sensor/unitSensorsHLogicHost.h"
 #include "devices/sensor/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
 class TSensorsHSettingsPage;
+class TSensorsHLogicPage;
 class TSensorsHFirePage;
 class TSensorsHSimulationPage;
 
 class TfrmSensorsH final : public TSensorsHEditorWindow,
                            public ISensorsHWindowLink,
+                           public ISensorsHLogicHost,
                            public IDeviceRemarkLink,
-                           public IDeviceMACLink {
+                           public IDeviceMACLink,
+                           public ITargetCallerLink,
+                           public ITargetCallerTexts {
 public:
     explicit TfrmSensorsH(QWidget* owner = nullptr);
     ~TfrmSensorsH() override;
@@ -29,6 +34,19 @@ public:
 
     // ISensorsHEditorHost
     void DeviceMoved(const QString& newEntry) override;
+
+    // ISensorsHLogicHost: the settings page's enables and group captions, the simulation page's sensor captions.
+    bool IsSensorEnabled(int sensor) const override;
+    QString LiveStatusCaption() const override;
+    QString EnablesCaption() const override;
+    QString SensorCaption(int sensor) const override;
+    TGauge* Gauge() override { return gauge; }
+
+    // ITargetCallerLink, ITargetCallerTexts: the logic page's target list.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
+    QString TargetCallerText(TTargetCallerText which) const override;
 
     // What the reply unit and the reply display hand the window.
     void ShowItemRemark(int item, const QString& remark) override;
@@ -41,7 +59,7 @@ public:
 
     TSensorsHDevicePage* tabsheetDevice;
     TSensorsHSettingsPage* tabdetail;
-    QWidget* tabLogic;   // the logic blocks' page, still to be built
+    TSensorsHLogicPage* tabLogic;
     TSensorsHFirePage* tabsecu;
     TSensorsHSimulationPage* tabtest;
 

@@ -56,15 +56,6 @@ void TSensorsHEditorWindow::AddPage(ISensorsHPage* page)
     pages_.push_back(page);
 }
 
-QWidget* TSensorsHEditorWindow::AddPendingPage(const char* name)
-{
-    auto* page = new QWidget;
-    AddSensorsHPage(pageCurtain, page, name);
-    pageCurtain->setTabVisible(pageCurtain->indexOf(page), false);
-    pages_.push_back(nullptr);
-    return page;
-}
-
 void TSensorsHEditorWindow::FinishFrame()
 {
     for (QPushButton* button : findChildren<QPushButton*>())

@@ -4,10 +4,9 @@
 // (panel 0, and the gauge as panel 1), the pop-up menu with the refresh item N1 (F5), the device being edited,
 // and the busy state of a page's wait (tab bar disabled, the window refusing to close).
 //
-// A window derives from it, adds its pages in tab order (AddPage, or AddPendingPage for a page still to be built,
-// a hidden empty tab that holds its place), then calls CreateForm() and FinishFrame(). What differs between the
-// two windows (their entries, which devices their lists name, what a page shown writes into the status bar) stays
-// in the window.
+// A window derives from it, adds its pages in tab order (AddPage), then calls CreateForm() and FinishFrame().
+// What differs between the two windows (their entries, which devices their lists name, what a page shown writes
+// into the status bar) stays in the window.
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
 #include "ui/zanForm.h"
@@ -56,8 +55,6 @@ public:
 protected:
     // The next page in tab order; the page adds its own tab.
     void AddPage(ISensorsHPage* page);
-    // A hidden empty tab under its name that keeps the place of a page still to be built.
-    QWidget* AddPendingPage(const char* name);
     // After CreateForm(): buttons are no default buttons, and page changes, the pop-up menu and the refresh
     // are connected.
     void FinishFrame();
@@ -76,7 +73,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::vector<ISensorsHPage*> pages_;   // by tab index; none for a page still to be built
+    std::vector<ISensorsHPage*> pages_;   // by tab index
     bool refuseDeviceWhileWaiting_;
     QString devText_;
     quint8 devSubNetID_ = 0;

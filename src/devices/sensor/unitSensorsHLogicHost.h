@@ -12,7 +12,8 @@ public:
     virtual ~ISensorsHLogicHost() = default;
     // Whether the settings page's enable of sensor (condition) 1..n is ticked.
     virtual bool IsSensorEnabled(int sensor) const = 0;
-    // The caption of the settings page's enable group, the text of the enable read.
+    // The captions of the settings page's live-reading and enable groups, the texts of their reads.
+    virtual QString LiveStatusCaption() const = 0;
     virtual QString EnablesCaption() const = 0;
     // The caption of a simulated sensor (the simulation page's check box), which the range messages name.
     virtual QString SensorCaption(int sensor) const = 0;

@@ -151,8 +151,6 @@ void TfrmUltrasonic::DeviceMoved(const QString& newEntry)
 void TfrmUltrasonic::FillDeviceLists(const QString& entry)
 {
     for (ISensorsHPage* page : Pages()) {
-        if (!page)
-            continue;
         if (PublicConnection.isOpen()) {
             QSqlQuery query(PublicConnection);
             FillDeviceComboByAreaOnQuery(query, page->DeviceList(), SensorsHDeviceArea, UltrasonicListClause,
@@ -258,6 +256,11 @@ bool TfrmUltrasonic::IsSensorEnabled(int sensor) const
 {
     return sensor >= 1 && sensor <= int(tabdetail->chbsensor.size())
            && tabdetail->chbsensor[std::size_t(sensor - 1)]->isChecked();
+}
+
+QString TfrmUltrasonic::LiveStatusCaption() const
+{
+    return tabdetail->grpSceIndetail->title();
 }
 
 QString TfrmUltrasonic::EnablesCaption() const

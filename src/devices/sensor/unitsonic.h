@@ -72,6 +72,7 @@ public:
 
     // ISensorsHLogicHost
     bool IsSensorEnabled(int sensor) const override;
+    QString LiveStatusCaption() const override;
     QString EnablesCaption() const override;
     QString SensorCaption(int sensor) const override;
     TGauge* Gauge() override { return gauge; }

@@ -74,7 +74,7 @@ void TUltrasonicLogicPage::cboDevInLogicClick()
 
 bool TUltrasonicLogicPage::ReadDeviceAndBlocks()
 {
-    return RunSensorsHSteps({Step(ReadLiveStatus, {}, grpstatusInLogic->title()),
+    return RunSensorsHSteps({Step(ReadLiveStatus, {}, window_.LiveStatusCaption()),
                              Step(ReadEnables, {}, window_.EnablesCaption()), [this] { return ReadBlockList(); }},
                             0);
 }
