@@ -7,6 +7,7 @@
 #include "tests/startup/SensorEditorBusTest.h"
 #include "tests/startup/TargetEditorShows.h"
 #include "devices/sensor/unitsonic.h"
+#include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/unitsonicLogicPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
