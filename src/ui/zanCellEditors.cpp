@@ -4,7 +4,9 @@
 #include "ui/zanStringGrid.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -35,11 +37,27 @@ void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts
     LayOutGridColumns(grid, std::vector<double>(parts));
 }
 
+namespace {
+
+// Rows beyond the grid's height bring the vertical scroll bar, whose width the columns must leave free.
+int VerticalScrollBarWidth(const TZanStringGrid* grid)
+{
+    if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        return 0;
+    const int header = grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height();
+    const int rowsShown = grid->height() - 2 * grid->frameWidth() - header;
+    const bool scrolls = grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                         || grid->verticalHeader()->length() > rowsShown;
+    return scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0;
+}
+
+} // namespace
+
 void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts)
 {
     constexpr int fixedColWidth = 16;
     grid->SetColWidths(0, fixedColWidth);
-    const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth();
+    const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth() - VerticalScrollBarWidth(grid);
     int used = 0;
     int col = 1;
     for (const double part : parts) {

@@ -29,8 +29,8 @@ private:
 // cell's top, as high as the row and `narrower` pixels narrower than the column.
 void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down = 0, int narrower = 0);
 
-// Gives the grid's fixed column a narrow width and each further column its part of the width that is left;
-// rounding never makes the columns wider than the grid.
+// Gives the grid's fixed column a narrow width and each further column its part of the width that is left (less
+// the vertical scroll bar when the rows do not fit); rounding never makes the columns wider than the grid.
 void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
 void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts);
 

@@ -223,7 +223,7 @@ void TSensorsHLogicPage::LayOutGrids()
 {
     // The parts fill each grid's width without a horizontal scroll bar and leave every title whole.
     LayOutGridColumns(strgdLogicInfo, {0.2, 0.5, 0.3});
-    LayOutGridColumns(strgridobject, {0.1, 0.1, 0.1, 0.15, 0.15, 0.15, 0.25});
+    LayOutGridColumns(strgridobject, {0.09, 0.11, 0.11, 0.14, 0.17, 0.17, 0.21});
     // The relation's four items side by side below the group's title.
     const int quarter = (RagRelation->width() - 8) / int(RagRelationItems.size());
     for (std::size_t i = 0; i < RagRelationItems.size(); ++i)

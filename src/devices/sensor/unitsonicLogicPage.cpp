@@ -232,7 +232,7 @@ void TUltrasonicLogicPage::LayOutGrids()
 {
     // The parts fill each grid's width without a horizontal scroll bar and leave every title whole.
     LayOutGridColumns(strgdLogicInfo, {0.15, 0.32, 0.21, 0.32});
-    LayOutGridColumns(strgridobject, {0.1, 0.11, 0.1, 0.14, 0.17, 0.17, 0.21});
+    LayOutGridColumns(strgridobject, {0.09, 0.11, 0.11, 0.14, 0.17, 0.17, 0.21});
     // The relation's two items side by side below the group's title.
     const int half = RagRelation->width() / 2;
     for (std::size_t i = 0; i < RagRelationItems.size(); ++i)
