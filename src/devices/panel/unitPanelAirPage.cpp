@@ -10,6 +10,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
+#include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
@@ -232,12 +233,8 @@ void TPanelAirPage::SetCaptions()
 
 void TPanelAirPage::LayOutObjectGrid()
 {
-    constexpr int LabelColumn = 40;
-    constexpr double parts[] = {0.08, 0.13, 0.13, 0.19, 0.15, 0.15, 0.15};
-    strgrd->SetColWidths(0, LabelColumn);
-    const int rest = strgrd->width() - LabelColumn - 2 * strgrd->frameWidth();
-    for (int col = 1; col < ObjectGridColumns; ++col)
-        strgrd->SetColWidths(col, int(parts[col - 1] * rest));
+    // Every title whole in both languages: the addresses and parameters take what the number and kind leave.
+    LayOutGridColumns(strgrd, {0.07, 0.14, 0.14, 0.13, 0.173, 0.173, 0.173});
 }
 
 void TPanelAirPage::ApplyDeviceType(quint16 deviceType)
