@@ -7,12 +7,18 @@
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanListView.h"
 
+#include <QTreeWidget>
 #include <memory>
 
 class TSensorEditorBusTest : public TSimLoopbackTest {
@@ -33,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        mainWindow.reset();
         for (QWidget* window : OpenForms())
             delete window;
         ClearDeviceEditors();
@@ -40,6 +47,31 @@ protected:
         TSimLoopbackTest::TearDown();
     }
 
+    // The main window in `language` with the one device in its on-line list, opened by a double click; the editor
+    // window named `formName` that it opened (none when it opened none).
+    template <class TWindow>
+    TWindow* OpenFromOnlineList(quint8 language, quint8 subNetID, quint8 deviceID, quint16 deviceType,
+                                const QString& formName)
+    {
+        OpenLanguageFile(language);
+        LanguageType = language;
+        mainWindow = std::make_unique<TfrmMainZanVelmora>();
+        EXPECT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        SaveSearchedDevice(subNetID, deviceID, deviceType, 0, 0, false, QString(), true);
+        EXPECT_TRUE(mainWindow->RefreshOnLineDeviceList(false, false, 0, 0));
+        mainWindow->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
+        mainWindow->lsvDeviceOnLineDblClick();
+        return FindFormAs<TWindow>(formName);
+    }
+
+    // What the simulated device keeps under the key (empty when nothing).
+    static QByteArray Kept(const TSimDevice* device, const QByteArray& key)
+    {
+        const auto found = device->Memory.find(key);
+        return found == device->Memory.end() ? QByteArray() : found->second;
+    }
+
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
+    std::unique_ptr<TfrmMainZanVelmora> mainWindow;
 };

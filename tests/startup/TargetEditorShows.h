@@ -2,8 +2,11 @@
 // A test's work inside the modal control-target editor: the editor's own loop runs it once the editor shows.
 
 #include "devices/targets/unitEditGroupMember.h"
+#include "foundation/zanLookup.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -18,4 +21,27 @@ inline void WhenTargetEditorShows(const std::function<void(TfrmEditGroupMember&)
         else if (tries > 0)
             WhenTargetEditorShows(edit, tries - 1);
     });
+}
+
+// The button opens the editor on a target list, whose first target becomes a scene of 1/device, saved; true when
+// the editor saved it.
+inline bool WriteSceneAsFirstTarget(QPushButton* button, int device)
+{
+    bool saved = false;
+    WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
+        // The row is typed into the grid, not into the cell editors: a save commits the shown editors' texts.
+        editor.HideParamWidgets();
+        TZanStringGrid* grid = editor.strgrdMember;
+        const QStringList cells{"1", QString::number(device), GetGroupMemberTypeNoteFrmGroupMemberType(0), "1", "2",
+                                "N/A"};
+        for (int i = 0; i < cells.size(); ++i)
+            grid->SetCells(2 + i, 1, cells[i]);
+        editor.MutableState().RowModified[0] = 1;
+        editor.UpdateSaveButton();
+        editor.bitbtnModifyDevice->click();
+        saved = !editor.bitbtnModifyDevice->isEnabled();
+        editor.close();
+    });
+    button->click();
+    return saved;
 }

@@ -8,13 +8,9 @@
 #include "devices/sensor/UnitsensorsH.h"
 #include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/unitSensorsHLogicPage.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
-#include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanListView.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -24,7 +20,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -44,62 +39,15 @@ protected:
         sensor->Memory["enable"] = QByteArray(9, char(1));
         sensor->Memory["valid"] = QByteArray(24, char(1));
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
-
-    TfrmSensorsH* OpenFromOnlineList(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        EXPECT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        SaveSearchedDevice(Sub, MultiSensor, 307, 0, 0, false, QString(), true);
-        EXPECT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        main->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<TfrmSensorsH>(QStringLiteral("frmSensorsH"));
-    }
-
-    // The first target of the block becomes a scene of 1/device; true when the editor saved.
-    bool WriteFirstTarget(QPushButton* button, int device)
-    {
-        bool saved = false;
-        WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
-            // The row is typed into the grid, not into the cell editors: a save commits the shown editors' texts.
-            editor.HideParamWidgets();
-            TZanStringGrid* grid = editor.strgrdMember;
-            const QStringList cells{"1", QString::number(device), GetGroupMemberTypeNoteFrmGroupMemberType(0), "1",
-                                    "2", "N/A"};
-            for (int i = 0; i < cells.size(); ++i)
-                grid->SetCells(2 + i, 1, cells[i]);
-            editor.MutableState().RowModified[0] = 1;
-            editor.UpdateSaveButton();
-            editor.bitbtnModifyDevice->click();
-            saved = !editor.bitbtnModifyDevice->isEnabled();
-            editor.close();
-        });
-        button->click();
-        return saved;
-    }
-
-    QByteArray Kept(const QByteArray& key) const
-    {
-        const auto found = sensor->Memory.find(key);
-        return found == sensor->Memory.end() ? QByteArray() : found->second;
-    }
 
     TSimDevice* sensor = nullptr;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(SensorsHLogicBusTest, ABlockIsWrittenAndReadBackInBothLanguages)
 {
     for (const quint8 language : {0, 1}) {
         SCOPED_TRACE(int(language));
-        TfrmSensorsH* window = OpenFromOnlineList(language);
+        auto* window = OpenFromOnlineList<TfrmSensorsH>(language, Sub, MultiSensor, 307, QStringLiteral("frmSensorsH"));
         ASSERT_NE(window, nullptr);
         TSensorsHLogicPage* page = window->tabLogic;
         page->edtFrm->setText("1");
@@ -127,8 +75,9 @@ TEST_F(SensorsHLogicBusTest, ABlockIsWrittenAndReadBackInBothLanguages)
         grid->SetCells(3, 2, SensorLogicValidText(0));
         page->CellEdited(3, 2);
         page->btnSaveInLogic->click();
-        ASSERT_TRUE(WriteFirstTarget(page->btnTargetInlogic, 5 + language));
-        EXPECT_EQ(Kept("target" + QByteArray::fromHex("0201")), BytesOf({0, 1, quint8(5 + language), 1, 2, 0, 0}));
+        ASSERT_TRUE(WriteSceneAsFirstTarget(page->btnTargetInlogic, 5 + language));
+        EXPECT_EQ(Kept(sensor, "target" + QByteArray::fromHex("0201")),
+                  BytesOf({0, 1, quint8(5 + language), 1, 2, 0, 0}));
 
         // Everything again from the sensor.
         page->ClearPage();
@@ -155,7 +104,7 @@ TEST_F(SensorsHLogicBusTest, ABlockIsWrittenAndReadBackInBothLanguages)
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
         window->close();
         delete window;
-        main.reset();
+        mainWindow.reset();
     }
 }
 

@@ -9,13 +9,9 @@
 #include "devices/sensor/unitsonic.h"
 #include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/unitsonicLogicPage.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanWorkTable.h"
-#include "mainwindow/unitMainZanVelmora.h"
 #include "tools/busim/sim/zanSimDevice.h"
-#include "ui/zanListView.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -25,8 +21,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
-#include <QTreeWidget>
 
 namespace {
 
@@ -46,62 +40,15 @@ protected:
         sensor->Memory["enable"] = QByteArray(8, char(1));
         sensor->Memory["valid"] = QByteArray(24, char(1));
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
-
-    TfrmUltrasonic* OpenFromOnlineList(quint8 language)
-    {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        EXPECT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        SaveSearchedDevice(Sub, Ultrasonic, 308, 0, 0, false, QString(), true);
-        EXPECT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        main->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
-    }
-
-    // The first target of the list the button opens becomes a scene of 1/device; true when the editor saved.
-    bool WriteFirstTarget(QPushButton* button, int device)
-    {
-        bool saved = false;
-        WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
-            // The row is typed into the grid, not into the cell editors: a save commits the shown editors' texts.
-            editor.HideParamWidgets();
-            TZanStringGrid* grid = editor.strgrdMember;
-            const QStringList cells{"1", QString::number(device), GetGroupMemberTypeNoteFrmGroupMemberType(0), "1",
-                                    "2", "N/A"};
-            for (int i = 0; i < cells.size(); ++i)
-                grid->SetCells(2 + i, 1, cells[i]);
-            editor.MutableState().RowModified[0] = 1;
-            editor.UpdateSaveButton();
-            editor.bitbtnModifyDevice->click();
-            saved = !editor.bitbtnModifyDevice->isEnabled();
-            editor.close();
-        });
-        button->click();
-        return saved;
-    }
-
-    QByteArray Kept(const QByteArray& key) const
-    {
-        const auto found = sensor->Memory.find(key);
-        return found == sensor->Memory.end() ? QByteArray() : found->second;
-    }
 
     TSimDevice* sensor = nullptr;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBackInBothLanguages)
 {
     for (const quint8 language : {0, 1}) {
         SCOPED_TRACE(int(language));
-        TfrmUltrasonic* window = OpenFromOnlineList(language);
+        auto* window = OpenFromOnlineList<TfrmUltrasonic>(language, Sub, Ultrasonic, 308, UltrasonicFormName);
         ASSERT_NE(window, nullptr);
         window->pageCurtain->setCurrentIndex(LogicPage);
         TUltrasonicLogicPage* page = window->tabLogic;
@@ -135,12 +82,14 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
         page->btnSaveInLogic->click();
 
         // Both lists of block 2 through the control-target editor.
-        ASSERT_TRUE(WriteFirstTarget(page->btnTargetInlogic, 5 + language));
-        ASSERT_TRUE(WriteFirstTarget(page->Button1, 7 + language));
-        EXPECT_EQ(Kept("target" + QByteArray::fromHex("0201")), BytesOf({0, 1, quint8(5 + language), 1, 2, 0, 0}));
-        EXPECT_EQ(Kept("target" + QByteArray::fromHex("1a01")), BytesOf({0, 1, quint8(7 + language), 1, 2, 0, 0}))
+        ASSERT_TRUE(WriteSceneAsFirstTarget(page->btnTargetInlogic, 5 + language));
+        ASSERT_TRUE(WriteSceneAsFirstTarget(page->Button1, 7 + language));
+        EXPECT_EQ(Kept(sensor, "target" + QByteArray::fromHex("0201")),
+                  BytesOf({0, 1, quint8(5 + language), 1, 2, 0, 0}));
+        EXPECT_EQ(Kept(sensor, "target" + QByteArray::fromHex("1a01")),
+                  BytesOf({0, 1, quint8(7 + language), 1, 2, 0, 0}))
             << "the false list of block 2 is list 26";
-        EXPECT_EQ(Kept("switchrecord" + QByteArray(1, char(205))),
+        EXPECT_EQ(Kept(sensor, "switchrecord" + QByteArray(1, char(205))),
                   BytesOf({205}) + QStringLiteral("Night %1").arg(language).toLatin1().leftJustified(20, ' ')
                       + BytesOf({1, 0, 120}));
 
@@ -174,7 +123,7 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
         window->close();
         delete window;
-        main.reset();
+        mainWindow.reset();
     }
 }
 

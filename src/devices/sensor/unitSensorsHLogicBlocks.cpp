@@ -44,16 +44,12 @@ QByteArray Byte(int value)
 
 bool TSensorsHLogicPage::HasDevice() const
 {
-    return !host_.DevText().isEmpty()
-           && cboDevInLogic->currentText().trimmed().compare(host_.DevText(), Qt::CaseInsensitive) == 0;
+    return ShowsSensorsHDevice(host_, cboDevInLogic);
 }
 
 int TSensorsHLogicPage::BlockOfRow(int row) const
 {
-    if (row < 1 || row >= strgdLogicInfo->RowCount())
-        return 0;
-    const int block = StrToIntDef(strgdLogicInfo->Cells(ColBlock, row).trimmed(), 0);
-    return block >= 1 && block <= SensorLogicBlocks ? block : 0;
+    return SensorsHBlockOfRow(strgdLogicInfo, ColBlock, row);
 }
 
 // ---- Device and block list -----------------------------------------------------------------------------------
@@ -199,15 +195,15 @@ bool TSensorsHLogicPage::SaveBlocks(int block)
         return false;
     PauseOnWaitClock(PauseAfterValidMs);
     // Every remark edited since the window opened goes again with each save.
-    for (int changed = 1; changed <= SensorLogicBlocks; ++changed)
+    for (int changed = 1; changed <= SensorLogicBlocks; ++changed) {
+        const QString& remark = SensorLogics[std::size_t(changed)].Remark;
         if (IsRemarkChanged(changed)
-            && !SensorsHRequest(host_, WriteRemark,
-                                MultiSensorNumberedRemarkPayload(quint8(changed), SensorLogics[std::size_t(changed)].Remark),
-                                text))
+            && !SensorsHRequest(host_, WriteRemark, MultiSensorNumberedRemarkPayload(quint8(changed), remark), text))
             return false;
+    }
     PauseOnWaitClock(PauseBeforeConditionsMs);
-    return SensorsHRequest(host_, WriteConditions,
-                           MultiSensorConditionsPayload(quint8(block), SensorLogics[std::size_t(block)].Conditions), text);
+    const TMultiSensorConditionBlock& conditions = SensorLogics[std::size_t(block)].Conditions;
+    return SensorsHRequest(host_, WriteConditions, MultiSensorConditionsPayload(quint8(block), conditions), text);
 }
 
 // ---- Targets ---------------------------------------------------------------------------------------------------

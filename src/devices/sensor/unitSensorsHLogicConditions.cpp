@@ -217,7 +217,9 @@ void TSensorsHLogicPage::SwitchRemarkExit(int which)
         return;
     const QByteArray payload = MultiSensorNumberedRemarkPayload(quint8(StrToIntDef(number, FirstSwitch)),
                                                                 c.Remark->text());
-    const QString text = chbLogic[std::size_t(MultiSensorCondition::Switch1)]->text() + QLatin1Char(' ') + Label30->text();
+    const QString text =
+        chbLogic[std::size_t(MultiSensorCondition::Switch1)]->text() + QLatin1Char(' ') + Label30->text();
     // What the sensor answers is not waited on by anything else: a failure has said so already.
-    RunSensorsHAction(host_, nullptr, [this, payload, text] { SensorsHRequest(host_, WriteSwitchRemark, payload, text); });
+    RunSensorsHAction(host_, nullptr,
+                      [this, payload, text] { SensorsHRequest(host_, WriteSwitchRemark, payload, text); });
 }

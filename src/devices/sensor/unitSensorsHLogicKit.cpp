@@ -8,11 +8,16 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanTargetEditorLinks.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanTargetDisplay.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QWidget>
 
@@ -35,6 +40,53 @@ std::optional<int> BlockOf(QLineEdit* edit, int last)
 }
 
 } // namespace
+
+bool ShowsSensorsHDevice(const ISensorsHEditorHost& host, const QComboBox* list)
+{
+    return !host.DevText().isEmpty() && list->currentText().trimmed().compare(host.DevText(), Qt::CaseInsensitive) == 0;
+}
+
+int SensorsHBlockOfRow(const TZanStringGrid* grid, int col, int row)
+{
+    if (row < 1 || row >= grid->RowCount())
+        return 0;
+    const int block = StrToIntDef(grid->Cells(col, row).trimmed(), 0);
+    return block >= 1 && block <= SensorLogicBlocks ? block : 0;
+}
+
+QSpinBox* NewLogicSpinEdit(const char* name, QWidget* parent, int maximum)
+{
+    auto* edit = NewControl<QSpinBox>(name, parent);
+    edit->setRange(0, maximum);
+    return edit;
+}
+
+void SetLogicListItems(QComboBox* list, const QStringList& items)
+{
+    const int chosen = list->currentIndex();
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(chosen < list->count() ? chosen : -1);
+}
+
+void SetSensorsHTargetTitles(TZanStringGrid* grid)
+{
+    const QStringList titles{GetLanguageText("frmSensorTouchPoint", "03312"),
+                             GetLanguageText("frmSensorTouchPoint", "03313"),
+                             GetLanguageText("frmSensorTouchPoint", "03314"),
+                             GetLanguageText("frmSensorTouchPoint", "03315"),
+                             GetLanguageText("frmSensorTouchPoint", "03316"),
+                             GetLanguageText("frmSensorTouchPoint", "03317"),
+                             GetLanguageText("frmSensorTouchPoint", "03319")};
+    for (int col = 1; col <= int(titles.size()); ++col)
+        grid->SetCells(col, 0, titles[col - 1]);
+}
+
+void LayOutSensorsHTargetGrid(TZanStringGrid* grid)
+{
+    // The parts fill the grid's width without a horizontal scroll bar and leave every title whole.
+    LayOutGridColumns(grid, {0.09, 0.11, 0.11, 0.14, 0.17, 0.17, 0.21});
+}
 
 std::optional<std::pair<int, int>> SensorsHBlockRange(QLineEdit* from, QLineEdit* to, int last)
 {
@@ -123,4 +175,21 @@ QStringList SensorLogicValidTexts()
     for (int valid = 0; valid <= 1; ++valid)
         texts << SensorLogicValidText(quint8(valid));
     return texts;
+}
+
+TTargetGridRows TSensorsHTargetCaller::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? GridRowTexts(TargetGrid()) : TTargetGridRows();
+}
+
+void TSensorsHTargetCaller::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                               const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        TakeGridRowTexts(TargetGrid(), rows, columns);
+}
+
+QString TSensorsHTargetCaller::TargetCallerText(TTargetCallerText which) const
+{
+    return which == TTargetCallerText::TargetButton ? TargetButton()->text() : QString();
 }

@@ -29,23 +29,6 @@
 namespace {
 
 constexpr int RemarkChars = 20;
-constexpr int TargetCols = 8;
-
-QSpinBox* NewSpinEdit(const char* name, QWidget* parent, int maximum)
-{
-    auto* edit = NewControl<QSpinBox>(name, parent);
-    edit->setRange(0, maximum);
-    return edit;
-}
-
-// The list's items again, the chosen one kept (a language change gives new texts, not a new choice).
-void SetListItems(QComboBox* list, const QStringList& items)
-{
-    const int chosen = list->currentIndex();
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(chosen < list->count() ? chosen : -1);
-}
 
 QStringList AirLevelTexts()
 {
@@ -102,7 +85,7 @@ void TSensorsHLogicPage::BuildControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     strgridobject = NewControl<TZanStringGrid>("strgridobject", this);
-    strgridobject->SetColCount(TargetCols);
+    strgridobject->SetColCount(SensorsHTargetCols);
     strgridobject->SetRowCount(TargetSlots + 1);
     btnTargetInlogic = NewControl<QPushButton>("btnTargetInlogic", this);
     btnSaveInLogic = NewControl<QPushButton>("btnSaveInLogic", this);
@@ -120,9 +103,9 @@ void TSensorsHLogicPage::BuildConditions()
     RagRelationItems[1]->setChecked(true);
 
     lbDelay = NewControl<QLabel>("lbDelay", box);
-    speH = NewSpinEdit("speH", box, LogicDelayMaxHours);
-    speM = NewSpinEdit("speM", box, 59);
-    speS = NewSpinEdit("speS", box, 59);
+    speH = NewLogicSpinEdit("speH", box, LogicDelayMaxHours);
+    speM = NewLogicSpinEdit("speM", box, 59);
+    speS = NewLogicSpinEdit("speS", box, 59);
 
     for (int i = 0; i < MultiSensorConditions; ++i)
         chbLogic[std::size_t(i)] =
@@ -192,7 +175,7 @@ void TSensorsHLogicPage::FillRangeLists()
                                                  MultiSensorCondition::Humidity, MultiSensorCondition::Gas}) {
         const auto [from, to] = RangeLists(condition);
         for (QComboBox* list : {from, to})
-            SetListItems(list, MultiSensorRangeItems(condition));
+            SetLogicListItems(list, MultiSensorRangeItems(condition));
     }
     for (QComboBox* list : ConditionLists())
         list->setCurrentIndex(-1);
@@ -203,27 +186,19 @@ void TSensorsHLogicPage::SetCaptions()
     strgdLogicInfo->SetCells(ColBlock, 0, GetLanguageText("frmRemoteSender", "00072"));
     strgdLogicInfo->SetCells(ColRemark, 0, GetLanguageText("frmRemoteSender", "00081"));
     strgdLogicInfo->SetCells(ColValid, 0, GetLanguageText("frmRemoteSender", "00082"));
-    const QStringList targetTitles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                                   GetLanguageText("frmSensorTouchPoint", "03313"),
-                                   GetLanguageText("frmSensorTouchPoint", "03314"),
-                                   GetLanguageText("frmSensorTouchPoint", "03315"),
-                                   GetLanguageText("frmSensorTouchPoint", "03316"),
-                                   GetLanguageText("frmSensorTouchPoint", "03317"),
-                                   GetLanguageText("frmSensorTouchPoint", "03319")};
-    for (int col = 1; col < TargetCols; ++col)
-        strgridobject->SetCells(col, 0, targetTitles[col - 1]);
-    SetListItems(cbologic41, AirLevelTexts());
+    SetSensorsHTargetTitles(strgridobject);
+    SetLogicListItems(cbologic41, AirLevelTexts());
     for (QComboBox* list : {cbologic6, cbologic7})
-        SetListItems(list, {GetLanguageText("frmDevice305", "00003"), GetLanguageText("frmDevice305", "00002")});
+        SetLogicListItems(list, {GetLanguageText("frmDevice305", "00003"), GetLanguageText("frmDevice305", "00002")});
     for (QComboBox* list : {cbologic8, cbologic9})
-        SetListItems(list, {GetLanguageText("frmDevice305", "00005"), GetLanguageText("frmDevice305", "00004")});
+        SetLogicListItems(list, {GetLanguageText("frmDevice305", "00005"), GetLanguageText("frmDevice305", "00004")});
 }
 
 void TSensorsHLogicPage::LayOutGrids()
 {
     // The parts fill each grid's width without a horizontal scroll bar and leave every title whole.
     LayOutGridColumns(strgdLogicInfo, {0.2, 0.5, 0.3});
-    LayOutGridColumns(strgridobject, {0.09, 0.11, 0.11, 0.14, 0.17, 0.17, 0.21});
+    LayOutSensorsHTargetGrid(strgridobject);
     // The relation's four items side by side below the group's title.
     const int quarter = (RagRelation->width() - 8) / int(RagRelationItems.size());
     for (std::size_t i = 0; i < RagRelationItems.size(); ++i)
@@ -306,21 +281,4 @@ void TSensorsHLogicPage::ShowStatusTexts(const QString& first, const QString& se
 {
     lbStatusInlogic->setText(first);
     lbStatusInlogic1->setText(second);
-}
-
-TTargetGridRows TSensorsHLogicPage::TargetGridRows(TTargetCallerGrid grid) const
-{
-    return grid == TTargetCallerGrid::Objects ? GridRowTexts(strgridobject) : TTargetGridRows();
-}
-
-void TSensorsHLogicPage::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
-                                            const QList<int>& columns)
-{
-    if (grid == TTargetCallerGrid::Objects)
-        TakeGridRowTexts(strgridobject, rows, columns);
-}
-
-QString TSensorsHLogicPage::TargetCallerText(TTargetCallerText which) const
-{
-    return which == TTargetCallerText::TargetButton ? btnTargetInlogic->text() : QString();
 }

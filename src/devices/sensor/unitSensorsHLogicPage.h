@@ -20,8 +20,8 @@
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
 #include "devices/sensor/unitSensorsHLogicHost.h"
+#include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/zanMultiSensorLogic.h"
-#include "mainwindow/zanTargetEditorLinks.h"
 
 #include <QWidget>
 #include <array>
@@ -41,10 +41,7 @@ class QTabWidget;
 class TGridCellDelegate;
 class TZanStringGrid;
 
-class TSensorsHLogicPage final : public QWidget,
-                                 public ISensorsHPage,
-                                 public ITargetCallerLink,
-                                 public ITargetCallerTexts {
+class TSensorsHLogicPage final : public QWidget, public ISensorsHPage, public TSensorsHTargetCaller {
 public:
     // Grid columns of strgdLogicInfo.
     static constexpr int ColBlock = 1;
@@ -74,13 +71,6 @@ public:
     void FollowSensorEnables();
     // Whether the block's remark was edited in the grid since the window opened (each save writes it again).
     bool IsRemarkChanged(int block) const;
-
-    // ITargetCallerLink: the target grid strgridobject is the rows the editor edits.
-    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
-    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
-    void RefreshTargets(TTargetCallerGrid) override {}
-    // ITargetCallerTexts: the editor's title is the target button's caption.
-    QString TargetCallerText(TTargetCallerText which) const override;
 
     void cboDevInLogicClick();
     void btnReadInlogicClick();
@@ -153,6 +143,11 @@ public:
     TZanStringGrid* strgridobject;
     QPushButton* btnTargetInlogic;
     QPushButton* btnSaveInLogic;
+
+protected:
+    // TSensorsHTargetCaller
+    TZanStringGrid* TargetGrid() const override { return strgridobject; }
+    QPushButton* TargetButton() const override { return btnTargetInlogic; }
 
 private:
     // The controls of universal switch 1 or 2.

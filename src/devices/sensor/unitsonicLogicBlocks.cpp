@@ -46,8 +46,7 @@ QByteArray Byte(int value)
 
 bool TUltrasonicLogicPage::HasDevice() const
 {
-    return !host_.DevText().isEmpty()
-           && cboDevInLogic->currentText().trimmed().compare(host_.DevText(), Qt::CaseInsensitive) == 0;
+    return ShowsSensorsHDevice(host_, cboDevInLogic);
 }
 
 std::function<bool()> TUltrasonicLogicPage::Step(quint16 op, const QByteArray& payload, const QString& text)
@@ -57,10 +56,7 @@ std::function<bool()> TUltrasonicLogicPage::Step(quint16 op, const QByteArray& p
 
 int TUltrasonicLogicPage::BlockOfRow(int row) const
 {
-    if (row < 1 || row >= strgdLogicInfo->RowCount())
-        return 0;
-    const int block = StrToIntDef(strgdLogicInfo->Cells(ColBlock, row).trimmed(), 0);
-    return block >= 1 && block <= SensorLogicBlocks ? block : 0;
+    return SensorsHBlockOfRow(strgdLogicInfo, ColBlock, row);
 }
 
 // ---- Device and block list -----------------------------------------------------------------------------------

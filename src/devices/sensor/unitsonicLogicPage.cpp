@@ -27,23 +27,6 @@
 namespace {
 
 constexpr int RemarkChars = 20;
-constexpr int TargetCols = 8;
-
-QSpinBox* NewSpinEdit(const char* name, QWidget* parent, int maximum)
-{
-    auto* edit = NewControl<QSpinBox>(name, parent);
-    edit->setRange(0, maximum);
-    return edit;
-}
-
-// The list's items again, the chosen one kept (a language change gives new texts, not a new choice).
-void SetListItems(QComboBox* list, const QStringList& items)
-{
-    const int chosen = list->currentIndex();
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(chosen < list->count() ? chosen : -1);
-}
 
 QStringList Numbers(int first, int last)
 {
@@ -101,7 +84,7 @@ void TUltrasonicLogicPage::BuildControls()
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     strgridobject = NewControl<TZanStringGrid>("strgridobject", this);
-    strgridobject->SetColCount(TargetCols);
+    strgridobject->SetColCount(SensorsHTargetCols);
     strgridobject->SetRowCount(TargetSlots + 1);
     btnTargetInlogic = NewControl<QPushButton>("btnTargetInlogic", this);
     Button1 = NewControl<QPushButton>("Button1", this);
@@ -119,13 +102,13 @@ void TUltrasonicLogicPage::BuildConditions()
     RagRelationItems[0]->setChecked(true);
 
     lbDelayTrue = NewControl<QLabel>("lbDelayTrue", box);
-    speH = NewSpinEdit("speH", box, LogicDelayMaxHours);
-    speM = NewSpinEdit("speM", box, 59);
-    speS = NewSpinEdit("speS", box, 59);
+    speH = NewLogicSpinEdit("speH", box, LogicDelayMaxHours);
+    speM = NewLogicSpinEdit("speM", box, 59);
+    speS = NewLogicSpinEdit("speS", box, 59);
     lbDelayFalse = NewControl<QLabel>("lbDelayFalse", box);
-    speh1 = NewSpinEdit("speh1", box, LogicDelayMaxHours);
-    spem1 = NewSpinEdit("spem1", box, 59);
-    spes1 = NewSpinEdit("spes1", box, 59);
+    speh1 = NewLogicSpinEdit("speh1", box, LogicDelayMaxHours);
+    spem1 = NewLogicSpinEdit("spem1", box, 59);
+    spes1 = NewLogicSpinEdit("spes1", box, 59);
 
     for (int i = 0; i < UltrasonicConditions; ++i)
         chbLogic[std::size_t(i)] =
@@ -195,11 +178,11 @@ void TUltrasonicLogicPage::FillConditionLists()
     const QStringList temperatures = Numbers(-UltrasonicTemperatureOffset,
                                              UltrasonicTemperatureItems - 1 - UltrasonicTemperatureOffset);
     for (QComboBox* list : {cbologic11, cbologic12})
-        SetListItems(list, temperatures);
+        SetLogicListItems(list, temperatures);
     const QStringList brightness = Numbers(0, UltrasonicBrightnessMax);
     for (QComboBox* list : {cbologic21, cbologic22})
-        SetListItems(list, brightness);
-    SetListItems(cbologic91, Numbers(1, SensorLogicBlocks));
+        SetLogicListItems(list, brightness);
+    SetLogicListItems(cbologic91, Numbers(1, SensorLogicBlocks));
     for (QComboBox* list : ConditionLists())
         list->setCurrentIndex(-1);
 }
@@ -210,29 +193,21 @@ void TUltrasonicLogicPage::SetCaptions()
     strgdLogicInfo->SetCells(ColRemark, 0, GetLanguageText("frmRemoteSender", "00081"));
     strgdLogicInfo->SetCells(ColValid, 0, GetLanguageText("frmRemoteSender", "00082"));
     strgdLogicInfo->SetCells(ColPowerOn, 0, GetLanguageText("frmRemoteSender", "00103"));
-    const QStringList targetTitles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                                   GetLanguageText("frmSensorTouchPoint", "03313"),
-                                   GetLanguageText("frmSensorTouchPoint", "03314"),
-                                   GetLanguageText("frmSensorTouchPoint", "03315"),
-                                   GetLanguageText("frmSensorTouchPoint", "03316"),
-                                   GetLanguageText("frmSensorTouchPoint", "03317"),
-                                   GetLanguageText("frmSensorTouchPoint", "03319")};
-    for (int col = 1; col < TargetCols; ++col)
-        strgridobject->SetCells(col, 0, targetTitles[col - 1]);
-    SetListItems(cbologic31, {GetLanguageText("frmDevice305", "00063"), GetLanguageText("frmDevice305", "00064")});
-    SetListItems(cbologic41, {GetLanguageText("frmDevice305", "00065"), GetLanguageText("frmDevice305", "00066")});
+    SetSensorsHTargetTitles(strgridobject);
+    SetLogicListItems(cbologic31, {GetLanguageText("frmDevice305", "00063"), GetLanguageText("frmDevice305", "00064")});
+    SetLogicListItems(cbologic41, {GetLanguageText("frmDevice305", "00065"), GetLanguageText("frmDevice305", "00066")});
     for (QComboBox* list : {cbologic51, cbologic61})
-        SetListItems(list, {GetLanguageText("frmDevice305", "00003"), GetLanguageText("frmDevice305", "00002")});
+        SetLogicListItems(list, {GetLanguageText("frmDevice305", "00003"), GetLanguageText("frmDevice305", "00002")});
     for (QComboBox* list : {cbologic71, cbologic81})
-        SetListItems(list, {GetLanguageText("frmDevice305", "00005"), GetLanguageText("frmDevice305", "00004")});
-    SetListItems(cbologic92, {GetLanguageText("frmDevice305", "00067"), GetLanguageText("frmDevice305", "00068")});
+        SetLogicListItems(list, {GetLanguageText("frmDevice305", "00005"), GetLanguageText("frmDevice305", "00004")});
+    SetLogicListItems(cbologic92, {GetLanguageText("frmDevice305", "00067"), GetLanguageText("frmDevice305", "00068")});
 }
 
 void TUltrasonicLogicPage::LayOutGrids()
 {
     // The parts fill each grid's width without a horizontal scroll bar and leave every title whole.
     LayOutGridColumns(strgdLogicInfo, {0.15, 0.32, 0.21, 0.32});
-    LayOutGridColumns(strgridobject, {0.09, 0.11, 0.11, 0.14, 0.17, 0.17, 0.21});
+    LayOutSensorsHTargetGrid(strgridobject);
     // The relation's two items side by side below the group's title.
     const int half = RagRelation->width() / 2;
     for (std::size_t i = 0; i < RagRelationItems.size(); ++i)
@@ -296,21 +271,4 @@ void TUltrasonicLogicPage::ShowStatusTexts(const QString& first, const QString& 
 void TUltrasonicLogicPage::ShowPowerOnDelay(int seconds)
 {
     edtPonDelay->setText(QString::number(seconds));
-}
-
-TTargetGridRows TUltrasonicLogicPage::TargetGridRows(TTargetCallerGrid grid) const
-{
-    return grid == TTargetCallerGrid::Objects ? GridRowTexts(strgridobject) : TTargetGridRows();
-}
-
-void TUltrasonicLogicPage::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
-                                              const QList<int>& columns)
-{
-    if (grid == TTargetCallerGrid::Objects)
-        TakeGridRowTexts(strgridobject, rows, columns);
-}
-
-QString TUltrasonicLogicPage::TargetCallerText(TTargetCallerText which) const
-{
-    return which == TTargetCallerText::TargetButton ? btnTargetInlogic->text() : QString();
 }

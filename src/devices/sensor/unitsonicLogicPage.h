@@ -20,8 +20,8 @@
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
 #include "devices/sensor/unitSensorsHLogicHost.h"
+#include "devices/sensor/unitSensorsHLogicKit.h"
 #include "devices/sensor/zanUltrasonicLogic.h"
-#include "mainwindow/zanTargetEditorLinks.h"
 
 #include <QWidget>
 #include <array>
@@ -42,10 +42,7 @@ class TGridCellDelegate;
 class TZanStringGrid;
 struct TUltrasonicLiveStatus;
 
-class TUltrasonicLogicPage final : public QWidget,
-                                   public ISensorsHPage,
-                                   public ITargetCallerLink,
-                                   public ITargetCallerTexts {
+class TUltrasonicLogicPage final : public QWidget, public ISensorsHPage, public TSensorsHTargetCaller {
 public:
     // Grid columns of strgdLogicInfo.
     static constexpr int ColBlock = 1;
@@ -71,13 +68,6 @@ public:
     // What the reply unit decoded, through the window: the status texts the window composed, the power-on delay.
     void ShowStatusTexts(const QString& first, const QString& second, const QString& third);
     void ShowPowerOnDelay(int seconds);
-
-    // ITargetCallerLink: the target grid strgridobject is the rows the editor edits.
-    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
-    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
-    void RefreshTargets(TTargetCallerGrid) override {}
-    // ITargetCallerTexts: the editor's title is the target button's caption.
-    QString TargetCallerText(TTargetCallerText which) const override;
 
     void cboDevInLogicClick();
     void btnReadInlogicClick();
@@ -160,6 +150,11 @@ public:
     QPushButton* btnTargetInlogic;
     QPushButton* Button1;
     QPushButton* btnSaveInLogic;
+
+protected:
+    // TSensorsHTargetCaller
+    TZanStringGrid* TargetGrid() const override { return strgridobject; }
+    QPushButton* TargetButton() const override { return btnTargetInlogic; }
 
 private:
     // The controls of one universal switch condition (1 or 2).
