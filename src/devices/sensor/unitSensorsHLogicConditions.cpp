@@ -52,20 +52,19 @@ quint8 SwitchNumber(const QLineEdit* edit)
     return quint8(number >= FirstSwitch && number <= MultiSensorLastSwitch ? number : FirstSwitch);
 }
 
-// The simulation page's sensor each range message names (its check box chbTest1..5), the message, and which
-// list takes the focus.
+// The simulation page's sensor a range message names (its check box chbTest1..5) and the message.
 struct TRangeCheck {
     int Sensor;
-    const char* Key;
+    QString Message;
 };
 
 TRangeCheck RangeCheckOf(MultiSensorCondition condition)
 {
     switch (condition) {
-    case MultiSensorCondition::Brightness: return {2, "00094"};
-    case MultiSensorCondition::Humidity: return {3, "00095"};
-    case MultiSensorCondition::Gas: return {5, "00096"};
-    default: return {1, "00093"};
+    case MultiSensorCondition::Brightness: return {2, GetLanguageText("other", "00094")};
+    case MultiSensorCondition::Humidity: return {3, GetLanguageText("other", "00095")};
+    case MultiSensorCondition::Gas: return {5, GetLanguageText("other", "00096")};
+    default: return {1, GetLanguageText("other", "00093")};
     }
 }
 
@@ -152,8 +151,7 @@ std::optional<TMultiSensorConditions> TSensorsHLogicPage::TypedConditions()
     const QString title = host_.Window()->windowTitle();
     if (const std::optional<MultiSensorCondition> reversed = FirstReversedRange(c)) {
         const TRangeCheck check = RangeCheckOf(*reversed);
-        ShowMessageBox(window_.SensorCaption(check.Sensor) + QLatin1Char(' ') + GetLanguageText("other", check.Key),
-                       title);
+        ShowMessageBox(window_.SensorCaption(check.Sensor) + QLatin1Char(' ') + check.Message, title);
         FocusAndSelect(RangeLists(*reversed).second);
         return std::nullopt;
     }
