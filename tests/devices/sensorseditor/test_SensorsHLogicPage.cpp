@@ -195,6 +195,7 @@ TEST_F(SensorsHLogicPage, AReversedRangeOrOneSwitchTwiceKeepsTheSaveFromBeingSen
         c.to->setCurrentIndex(c.to->findText(c.toText));
         TestMessages().Clear();
         page->btnSaveInLogic->click();
+        ASSERT_FALSE(c.message.endsWith(' ')) << "the message has its text";
         EXPECT_EQ(TestMessages().Messages, QStringList{c.message});
         c.from->setCurrentIndex(fromWas);
         c.to->setCurrentIndex(toWas);
