@@ -19,6 +19,7 @@
 #include "ui/zanListView.h"
 
 #include <QTreeWidget>
+#include <initializer_list>
 #include <memory>
 
 class TSensorEditorBusTest : public TSimLoopbackTest {
@@ -47,21 +48,47 @@ protected:
         TSimLoopbackTest::TearDown();
     }
 
-    // The main window in `language` with the one device in its on-line list, opened by a double click; the editor
-    // window named `formName` that it opened (none when it opened none).
-    template <class TWindow>
-    TWindow* OpenFromOnlineList(quint8 language, quint8 subNetID, quint8 deviceID, quint16 deviceType,
-                                const QString& formName)
+    struct TListedDevice {
+        quint8 SubNetID;
+        quint8 DeviceID;
+        quint16 DeviceType;
+    };
+    // The main window in `language`, its on-line list holding the devices as a search found them.
+    void ShowMainWindow(quint8 language, std::initializer_list<TListedDevice> devices)
     {
         OpenLanguageFile(language);
         LanguageType = language;
         mainWindow = std::make_unique<TfrmMainZanVelmora>();
-        EXPECT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        SaveSearchedDevice(subNetID, deviceID, deviceType, 0, 0, false, QString(), true);
-        EXPECT_TRUE(mainWindow->RefreshOnLineDeviceList(false, false, 0, 0));
-        mainWindow->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        for (const TListedDevice& device : devices)
+            SaveSearchedDevice(device.SubNetID, device.DeviceID, device.DeviceType, 0, 0, false, QString(), true);
+        ASSERT_TRUE(mainWindow->RefreshOnLineDeviceList(false, false, 0, 0));
+        ASSERT_EQ(mainWindow->lsvDeviceOnLine->topLevelItemCount(), int(devices.size()));
+    }
+
+    // A double click on the device's row of the on-line list; the editor window named `formName` that it opened
+    // (none when it opened none).
+    template <class TWindow>
+    TWindow* DoubleClick(quint8 subNetID, quint8 deviceID, const QString& formName)
+    {
+        QTreeWidget* list = mainWindow->lsvDeviceOnLine;
+        list->clearSelection();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = list->topLevelItem(row);
+            item->setSelected(SubItem(item, 0) == QString::number(subNetID)
+                              && SubItem(item, 1) == QString::number(deviceID));
+        }
         mainWindow->lsvDeviceOnLineDblClick();
         return FindFormAs<TWindow>(formName);
+    }
+
+    // The main window with the one device in its on-line list, and the editor its double click opened.
+    template <class TWindow>
+    TWindow* OpenFromOnlineList(quint8 language, quint8 subNetID, quint8 deviceID, quint16 deviceType,
+                                const QString& formName)
+    {
+        ShowMainWindow(language, {{subNetID, deviceID, deviceType}});
+        return HasFatalFailure() ? nullptr : DoubleClick<TWindow>(subNetID, deviceID, formName);
     }
 
     // What the simulated device keeps under the key (empty when nothing).

@@ -3,6 +3,7 @@
 // both languages: the channels as the sensor holds them, a channel's limits saved in the limits dialog and one of
 // its targets in the control-target editor, both read back from the device after the page's refresh.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/SensorEditorBusTest.h"
 #include "tests/startup/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/UnitEnableHighLow.h"
@@ -39,59 +40,18 @@ protected:
         PresetSimSensorInputs(tank, "Tank");
         PresetSimSensorAnalogChannels(tank, "Tank");
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
 
     void ShowMainWindow(quint8 language)
     {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        for (const auto& [device, type] : {std::pair{Tank, 94}, {Boiler, 116}})
-            SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
-        ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        ASSERT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 2);
+        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, Tank, 94}, {Sub, Boiler, 116}});
     }
 
     Tfrm12ChannelSensor* DoubleClick(quint8 deviceID)
     {
-        QTreeWidget* list = main->lsvDeviceOnLine;
-        list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            item->setSelected(SubItem(item, 0) == QString::number(Sub)
-                              && SubItem(item, 1) == QString::number(deviceID));
-        }
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<Tfrm12ChannelSensor>(QStringLiteral("frm12ChannelSensor"));
+        return TSensorEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
-    // Presses the button; while the dialog of that kind is shown modally runs `use` on it, then closes it.
-    template <typename TDialog>
-    static bool Through(QPushButton* button, const std::function<void(TDialog&)>& use)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            shown = true;
-            use(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start();
-        button->click();
-        return shown;
-    }
 
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndReadBackInBothLanguages)
@@ -116,7 +76,7 @@ TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndR
             EXPECT_EQ(grid->Cells(3, 10), QString(name) + " A2-5");
 
             // Channel 2 of analog input 1 (input 5): its high limit lowered to 9.5 in the limits dialog.
-            ASSERT_TRUE(Through<TfrmEnableHighLow>(page->bibtnLimitInTest, [&](TfrmEnableHighLow& dialog) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEnableHighLow>(page->bibtnLimitInTest, [&](TfrmEnableHighLow& dialog) {
                 dialog.strgrdRemark->SetRow(2);
                 dialog.SelectCell(2);
                 dialog.SpinHigh->setValue(9);
@@ -134,7 +94,7 @@ TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndR
             const int scene = 20 + 10 * language + device;
             const QString sceneText = QString::number(scene) + "(" + GetLanguageText("public", "99841") + ")";
             page->sgridObjectTest->SetRow(1);
-            ASSERT_TRUE(Through<TfrmEditGroupMember>(page->bibtnEditObject, [&](TfrmEditGroupMember& targets) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEditGroupMember>(page->bibtnEditObject, [&](TfrmEditGroupMember& targets) {
                 targets.strgrdMember->SetCells(TargetCol::Second, 1, sceneText);
                 targets.MutableState().RowModified[0] = 1;
                 targets.UpdateSaveButton();
@@ -154,7 +114,7 @@ TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndR
             EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
             delete editor;
         }
-        main.reset();
+        mainWindow.reset();
     }
 }
 

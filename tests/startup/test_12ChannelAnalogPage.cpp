@@ -1,6 +1,7 @@
 // The 12-channel sensor editor's analog test page and its limits dialog against simulated sensors 94 and 116 in
 // this process (fake clock): the channel list with its units, the targets of a channel, the dialogs opened from
 // the page and what they write to the device, the working table and the page.
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/UnitEnableHighLow.h"
 #include "devices/sensor/unit12ChannelSensorAnalogPage.h"
@@ -74,26 +75,6 @@ protected:
         return editor->tabTestModule;
     }
 
-    // Presses the button; while the dialog of that kind is shown modally runs `use` on it, then closes it.
-    template <typename TDialog>
-    static bool Through(QPushButton* button, const std::function<void(TDialog&)>& use)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            shown = true;
-            use(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start();
-        button->click();
-        return shown;
-    }
 
     static QString Field(const char* field, const QString& dIndex, int input)
     {
@@ -199,7 +180,7 @@ TEST_F(TwelveSensorAnalogPageTest, AChannelsTargetsAreEditedInTheTargetEditorUnd
     page->sgridSwitchInfoInTest->SetRow(8);
     page->sgridObjectTest->SetRow(1);
     const QString scene = "(" + GetLanguageText("public", "99841") + ")";
-    ASSERT_TRUE(Through<TfrmEditGroupMember>(page->bibtnEditObject, [&](TfrmEditGroupMember& editor) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditGroupMember>(page->bibtnEditObject, [&](TfrmEditGroupMember& editor) {
         EXPECT_EQ(Is12SensorAnalogCaller, 1);
         EXPECT_EQ(editor.strgrdMember->Cells(TargetCol::Device, 1), "41");
         editor.strgrdMember->SetCells(TargetCol::Second, 1, "7" + scene);
@@ -221,7 +202,7 @@ TEST_F(TwelveSensorAnalogPageTest, RemarksFromThePageAreWrittenForTheChannelAndR
 {
     T12ChannelSensorAnalogPage* page = OpenAnalog(Analog, 116);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Through<TfrmEdit12SensorOnOffRemark>(page->bibtnAnalogRemark, [&](TfrmEdit12SensorOnOffRemark& d) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOnOffRemark>(page->bibtnAnalogRemark, [&](TfrmEdit12SensorOnOffRemark& d) {
         EXPECT_EQ(Is12SensorAnalogCaller, 1);
         ASSERT_EQ(d.strgrdValue->RowCount(), 11);
         d.strgrdValue->SetRow(6);
@@ -308,7 +289,7 @@ TEST_F(TwelveSensorAnalogPageTest, SavingAChannelWritesItsInputTheTableInBothLan
     T12ChannelSensorAnalogPage* page = OpenAnalog(Analog, 116);
     ASSERT_NE(page, nullptr);
     const QString dIndex = DIndexOf(Analog);
-    ASSERT_TRUE(Through<TfrmEnableHighLow>(page->bibtnLimitInTest, [&](TfrmEnableHighLow& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEnableHighLow>(page->bibtnLimitInTest, [&](TfrmEnableHighLow& dialog) {
         ChooseRow(dialog, 7);   // analog input 2, channel 2
         dialog.Cboenable->setCurrentIndex(dialog.Cboenable->findText("Invalid"));
         dialog.CboenableExit();

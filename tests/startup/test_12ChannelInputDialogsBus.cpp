@@ -2,6 +2,7 @@
 // on-line list, against the simulated 93, 114 and 116 over UDP on loopback, in both languages. Each dialog
 // saves, its values reach the sensor and the inputs page shows them again after its refresh.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unit12ChannelSensor.h"
 #include "devices/sensor/unit12ChannelSensorInputsPage.h"
@@ -45,61 +46,23 @@ protected:
             bus.AddDevice(Sub, Keys, 93, QByteArrayLiteral("Hall keys"), QByteArray::fromHex("5A56000000020E01")),
             "Keys");
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
 
     Tfrm12ChannelSensor* Open(quint8 deviceID)
     {
-        QTreeWidget* list = main->lsvDeviceOnLine;
-        list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            item->setSelected(SubItem(item, 0) == QString::number(Sub)
-                              && SubItem(item, 1) == QString::number(deviceID));
-        }
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<Tfrm12ChannelSensor>(QStringLiteral("frm12ChannelSensor"));
+        return DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
-    template <typename TDialog>
-    static bool Through(QPushButton* button, const std::function<void(TDialog&)>& use)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            shown = true;
-            use(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start();
-        button->click();
-        return shown;
-    }
     static quint16 TypeOf(quint8 device) { return device == Keys ? 93 : device == DoorKeys ? 114 : 116; }
     QByteArray Memory(quint8 device, const QByteArray& slot) { return bus.FindDevice(Sub, device)->Memory[slot]; }
 
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageShowsItAgain)
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {
         SCOPED_TRACE(language == 0 ? "Chinese" : "English");
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        for (const auto& [device, type] : {std::pair{Keys, 93}, {DoorKeys, 114}, {Boiler, 116}})
-            SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
-        ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
+        ShowMainWindow(language, {{Sub, Keys, 93}, {Sub, DoorKeys, 114}, {Sub, Boiler, 116}});
+        ASSERT_FALSE(HasFatalFailure());
         for (const auto& [device, prefix] : {std::pair{Keys, "Keys"}, {DoorKeys, "Door"}, {Boiler, "Boiler"}}) {
             TSimDevice& sensor = *bus.FindDevice(Sub, device);
             PresetSimSensorInputs(sensor, prefix);
@@ -115,7 +78,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             const QString remark = QStringLiteral("Lang %1 dev %2").arg(language).arg(device);
             // Shown number 1: input 3 of the 93, input 0 (a switch, ON row first) of the others.
             const QByteArray firstKey = device == Keys ? QByteArray::fromHex("0301") : QByteArray::fromHex("0001");
-            ASSERT_TRUE(Through<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
                 dialog.strgrdValue->SetRow(1);
                 dialog.SelectCell(1);
                 dialog.editRemark->setText(remark);
@@ -126,7 +89,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             EXPECT_EQ(Memory(device, "remark" + firstKey), remark.toLatin1().leftJustified(20, ' '));
             EXPECT_EQ(grid->Cells(5, 1), remark);
 
-            ASSERT_TRUE(Through<TfrmEdit12SensorOffDelay>(page->bitbtnCloseDelay, [&](auto& dialog) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOffDelay>(page->bitbtnCloseDelay, [&](auto& dialog) {
                 dialog.strgrdValue->SetRow(1);
                 dialog.SelectCell(1);
                 dialog.spineditMinute->setValue(7);
@@ -136,7 +99,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
 
             const QString single = GetNoteFrmID(PublicQuery1, "defMultSensorMode", 1);
             if (device != Boiler) {
-                ASSERT_TRUE(Through<TfrmEditSensorMode>(page->bitbtnEditSwitchMode, [&](auto& dialog) {
+                ASSERT_TRUE(ThroughModalDialog<TfrmEditSensorMode>(page->bitbtnEditSwitchMode, [&](auto& dialog) {
                     ASSERT_GE(dialog.strgrdValue->RowCount(), 2);
                     dialog.strgrdValue->SetRow(1);
                     dialog.SelectCell(1);
@@ -146,7 +109,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
                 }));
             }
             const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
-            ASSERT_TRUE(Through<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
                 ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
                 dialog.chkSyn->setChecked(true);
                 dialog.strgrdValue->SetRow(1);
@@ -164,7 +127,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             // row after the dialog's own refresh.
             const int rows = grid->RowCount();
             const QString switchText = GetNoteFrmID(PublicQuery1, "defSwitchTypeOfMultiSensor", 0);
-            ASSERT_TRUE(Through<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
+            ASSERT_TRUE(ThroughModalDialog<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
                 const int row = device == Keys ? 1 : dialog.strgrdValue->RowCount() - 1;
                 dialog.strgrdValue->SetRow(row);
                 dialog.SelectCell(row);
@@ -191,7 +154,7 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
             EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
             delete editor;
         }
-        main.reset();
+        mainWindow.reset();
     }
 }
 

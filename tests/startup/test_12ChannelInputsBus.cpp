@@ -36,38 +36,17 @@ protected:
                                             QByteArray::fromHex("5A56000000020C01")),
                               "Stairs");
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
 
     void ShowMainWindow(quint8 language)
     {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        for (const auto& [device, type] : {std::pair{Stairs, 92}, {DoorKeys, 114}, {Boiler, 116}})
-            SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
-        ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        ASSERT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 3);
+        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, Stairs, 92}, {Sub, DoorKeys, 114}, {Sub, Boiler, 116}});
     }
 
     Tfrm12ChannelSensor* DoubleClick(quint8 deviceID)
     {
-        QTreeWidget* list = main->lsvDeviceOnLine;
-        list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            item->setSelected(SubItem(item, 0) == QString::number(Sub)
-                              && SubItem(item, 1) == QString::number(deviceID));
-        }
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<Tfrm12ChannelSensor>(QStringLiteral("frm12ChannelSensor"));
+        return TSensorEditorBusTest::DoubleClick<Tfrm12ChannelSensor>(Sub, deviceID, QStringLiteral("frm12ChannelSensor"));
     }
 
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(TwelveChannelInputsBusTest, InputsAreListedAndTargetsEditedAndReadBackInBothLanguages)
@@ -118,7 +97,7 @@ TEST_F(TwelveChannelInputsBusTest, InputsAreListedAndTargetsEditedAndReadBackInB
             EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
             delete editor;
         }
-        main.reset();
+        mainWindow.reset();
     }
 }
 

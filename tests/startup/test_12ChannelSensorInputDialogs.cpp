@@ -1,6 +1,7 @@
 // The 12-channel sensor's input dialogs opened from the inputs page (and, for the remarks, from an analog grid)
 // against simulated sensors in this process (fake clock): what each save sends, what it keeps in
 // tmp12SensorOnOffInfo and what it hands back to the page.
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/TwelveSensorInputsTestSupport.h"
 #include "devices/sensor/unitEdit12SensorOffDelay.h"
 #include "devices/sensor/unitEdit12SensorOnOffRemark.h"
@@ -36,26 +37,6 @@ TEST(TwelveSensorDialogNumbers, MapShownNumbersAndAnalogChannelsToDeviceInputs)
 
 class TwelveSensorInputDialogsTest : public TTwelveSensorInputsTest {
 protected:
-    // Presses the button; while the dialog is shown modally runs `use` on it, then closes it. Whether it was shown.
-    template <typename TDialog>
-    bool Through(QPushButton* button, const std::function<void(TDialog&)>& use)
-    {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll.stop();
-            shown = true;
-            use(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start();
-        button->click();
-        return shown;
-    }
     // Types into the remark edit of the row as the user does, and leaves it.
     static void TypeRemark(TfrmEdit12SensorOnOffRemark& dialog, int row, const QString& text)
     {
@@ -83,7 +64,7 @@ TEST_F(TwelveSensorInputDialogsTest, RemarksOfA93GoToTheReversedInputAndBackInto
     T12ChannelSensorInputsPage* page = OpenInputs(Keys4);
     ASSERT_NE(page, nullptr);
     const QString dIndex = DIndexOf(Keys4);
-    ASSERT_TRUE(Through<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
         ASSERT_EQ(dialog.strgrdValue->RowCount(), page->strgrdOnOffInfo->RowCount());
         EXPECT_EQ(dialog.strgrdValue->Cells(1, 1), "1");
         EXPECT_TRUE(dialog.lblDeviceRemark->isVisibleTo(&dialog));
@@ -107,7 +88,7 @@ TEST_F(TwelveSensorInputDialogsTest, ARemarksSaveStopsAtTheFirstRowTheDeviceDoes
     ASSERT_NE(page, nullptr);
     const QString dIndex = DIndexOf(Dry4);
     Sensor(Dry4).FailFrom(0xD220, 2);
-    ASSERT_TRUE(Through<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOnOffRemark>(page->bitbtnEditOnOffRemark, [&](auto& dialog) {
         // Rows 3 and 6: shown 3 ON (input 1, the list's numbering of a 92) and shown 4 OFF (input 0).
         TypeRemark(dialog, 3, "Door");
         TypeRemark(dialog, 6, "Window");
@@ -183,7 +164,7 @@ TEST_F(TwelveSensorInputDialogsTest, CloseDelaysStopAt60MinutesAndTheSyncBoxSets
     ASSERT_NE(page, nullptr);
     const QString dIndex = DIndexOf(Dry4);
     TestMessages().Clear();
-    ASSERT_TRUE(Through<TfrmEdit12SensorOffDelay>(page->bitbtnCloseDelay, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEdit12SensorOffDelay>(page->bitbtnCloseDelay, [&](auto& dialog) {
         // The OFF rows: shown 3 (input 1) and 4 (input 0).
         ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
         EXPECT_EQ(dialog.strgrdValue->Cells(4, 1), "2:30");
@@ -221,7 +202,7 @@ TEST_F(TwelveSensorInputDialogsTest, SwitchTypesGoInOneRequestAndTheTableChanges
         SCOPED_TRACE(refuse);
         Sensor(Security).RefuseWrites = refuse;
         const std::size_t reads = Sent(0xD205).size();
-        ASSERT_TRUE(Through<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
+        ASSERT_TRUE(ThroughModalDialog<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
             ASSERT_EQ(dialog.strgrdValue->RowCount(), 13);
             dialog.chkSyn->setChecked(true);
             dialog.strgrdValue->SetRow(1);
@@ -251,7 +232,7 @@ TEST_F(TwelveSensorInputDialogsTest, The113NamesItsSwitchTypesAndSends255ForNotU
 {
     T12ChannelSensorInputsPage* page = OpenInputs(Dimming);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Through<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditSwitchTypeOfMultiSensor>(page->bitbtnEditSwitchType, [&](auto& dialog) {
         ASSERT_EQ(dialog.cboSwitchType->count(), 8);
         EXPECT_EQ(dialog.strgrdValue->Cells(2, 1), GetLanguageText("switchType", "00000"));
         dialog.strgrdValue->SetRow(3);
@@ -274,7 +255,7 @@ TEST_F(TwelveSensorInputDialogsTest, ModesOfAFourInputModuleSendZeroForTheInputs
     T12ChannelSensorInputsPage* page = OpenInputs(Keys4);
     ASSERT_NE(page, nullptr);
     const QString single = GetNoteFrmID(PublicQuery1, "defMultSensorMode", 1);
-    ASSERT_TRUE(Through<TfrmEditSensorMode>(page->bitbtnEditSwitchMode, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditSensorMode>(page->bitbtnEditSwitchMode, [&](auto& dialog) {
         // Inputs 1 and 3 of a 93: shown 3 and 1.
         ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
         EXPECT_EQ(dialog.strgrdValue->Cells(1, 1), "1");
@@ -298,7 +279,7 @@ TEST_F(TwelveSensorInputDialogsTest, PowerOnStatesShowWhatTheDialogLastWrote)
     ASSERT_NE(page, nullptr);
     const QString off = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 0);
     const QString on = GetNoteFrmID(PublicQuery1, "defMultiSensorPoweron", 1);
-    ASSERT_TRUE(Through<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
         // Only the inputs of switch type 0.
         ASSERT_EQ(dialog.strgrdValue->RowCount(), 3);
         EXPECT_EQ(dialog.strgrdValue->Cells(3, 1), off) << "the first state until one was written";
@@ -314,7 +295,7 @@ TEST_F(TwelveSensorInputDialogsTest, PowerOnStatesShowWhatTheDialogLastWrote)
     QByteArray expected(12, char(0));
     expected[1] = 1;
     EXPECT_EQ(Sent(0xD203)[0], expected);
-    ASSERT_TRUE(Through<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditPoweronResumeMultiSensor>(page->bitbtnPoweronResume, [&](auto& dialog) {
         EXPECT_EQ(dialog.strgrdValue->Cells(3, 1), off);
         EXPECT_EQ(dialog.strgrdValue->Cells(3, 2), on);
     }));

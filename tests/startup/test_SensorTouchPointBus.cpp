@@ -48,36 +48,16 @@ protected:
         bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"),
                       QByteArray::fromHex("5A56000000020401"));
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
 
     // The main window in the language, with the three motion sensors in its on-line list.
     void ShowMainWindow(quint8 language)
     {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        for (const auto& [device, type] : {std::pair{ShortDelays, 124}, {Hall, 125}, {Corridor, 132}})
-            SaveSearchedDevice(Sub, device, quint16(type), 0, 0, false, QString(), true);
-        ASSERT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        ASSERT_EQ(main->lsvDeviceOnLine->topLevelItemCount(), 3);
+        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, ShortDelays, 124}, {Sub, Hall, 125}, {Sub, Corridor, 132}});
     }
 
     TfrmSensorTouchPoint* DoubleClick(quint8 deviceID)
     {
-        QTreeWidget* list = main->lsvDeviceOnLine;
-        list->clearSelection();
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem* item = list->topLevelItem(row);
-            item->setSelected(SubItem(item, 0) == QString::number(Sub)
-                              && SubItem(item, 1) == QString::number(deviceID));
-        }
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<TfrmSensorTouchPoint>(QStringLiteral("frmSensorTouchPoint"));
+        return TSensorEditorBusTest::DoubleClick<TfrmSensorTouchPoint>(Sub, deviceID, QStringLiteral("frmSensorTouchPoint"));
     }
 
     static void ExpectNoMessages()
@@ -87,7 +67,6 @@ protected:
         TestMessages().Clear();
     }
 
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 // The configuration page with action 1 chosen for the device the window was opened with.
@@ -220,7 +199,7 @@ TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBac
         EXPECT_TRUE(security->grpOtherSet->isHidden());
         ExpectNoMessages();
         delete editor;
-        main.reset();
+        mainWindow.reset();
     }
 }
 

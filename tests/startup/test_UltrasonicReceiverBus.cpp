@@ -63,23 +63,11 @@ protected:
         modes[9] = char(4);   // key 10: page 2, row 2, a combination with a range of targets
         sensor->Memory["keymodes"] = modes;
     }
-    void TearDown() override
-    {
-        main.reset();
-        TSensorEditorBusTest::TearDown();
-    }
 
     TfrmUltrasonic* OpenFromOnlineList(quint8 language)
     {
-        OpenLanguageFile(language);
-        LanguageType = language;
-        main = std::make_unique<TfrmMainZanVelmora>();
-        EXPECT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
-        SaveSearchedDevice(Sub, Ultrasonic, 308, 0, 0, false, QString(), true);
-        EXPECT_TRUE(main->RefreshOnLineDeviceList(false, false, 0, 0));
-        main->lsvDeviceOnLine->topLevelItem(0)->setSelected(true);
-        main->lsvDeviceOnLineDblClick();
-        return FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
+        return TSensorEditorBusTest::OpenFromOnlineList<TfrmUltrasonic>(language, Sub, Ultrasonic, 308,
+                                                                         UltrasonicFormName);
     }
 
     QByteArray Kept(const QByteArray& key) const
@@ -89,7 +77,6 @@ protected:
     }
 
     TSimDevice* sensor = nullptr;
-    std::unique_ptr<TfrmMainZanVelmora> main;
 };
 
 TEST_F(UltrasonicReceiverBusTest, SwitchRemarksAndKeyTargetsAreWrittenAndReadBackInBothLanguages)
@@ -163,7 +150,7 @@ TEST_F(UltrasonicReceiverBusTest, SwitchRemarksAndKeyTargetsAreWrittenAndReadBac
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         window->close();
         delete window;
-        main.reset();
+        mainWindow.reset();
     }
 }
 
