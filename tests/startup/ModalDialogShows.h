@@ -1,5 +1,5 @@
 #pragma once
-// A test's work inside a dialog that a button opens modally: the dialog's own loop runs it.
+// A test's work inside a dialog that a click opens modally: the dialog's own loop runs it.
 
 #include <QApplication>
 #include <QObject>
@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <functional>
 
-// Presses the button; while a dialog of that kind is shown modally runs `use` on it, then closes it with its close
-// button. Whether it was shown.
+// Runs `open`; while a dialog of that kind is shown modally runs `use` on it, then `close` (by default its close
+// button). Whether it was shown.
 template <typename TDialog>
-bool ThroughModalDialog(QPushButton* button, const std::function<void(TDialog&)>& use)
+bool ThroughModalDialog(
+    const std::function<void()>& open, const std::function<void(TDialog&)>& use,
+    const std::function<void(TDialog&)>& close = [](TDialog& dialog) { dialog.bitbtnClose->click(); })
 {
     bool shown = false;
     QTimer poll;
@@ -22,9 +24,16 @@ bool ThroughModalDialog(QPushButton* button, const std::function<void(TDialog&)>
         poll.stop();
         shown = true;
         use(*dialog);
-        dialog->bitbtnClose->click();
+        close(*dialog);
     });
     poll.start();
-    button->click();
+    open();
     return shown;
+}
+
+// The same for the dialog the button opens.
+template <typename TDialog>
+bool ThroughModalDialog(QPushButton* button, const std::function<void(TDialog&)>& use)
+{
+    return ThroughModalDialog<TDialog>([button] { button->click(); }, use);
 }

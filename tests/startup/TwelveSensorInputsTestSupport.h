@@ -4,6 +4,7 @@
 // sub-net 2 in tmpDevice with inputs of both switch types (PresetSimSensorInputs), requests answered on the fake
 // clock.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/support/SimLoopTransport.h"
 #include "app/families/zanFamilies.h"
 #include "comm/zanReplyRegistry.h"
@@ -32,21 +33,7 @@
 inline bool ThroughTargetEditor(T12ChannelSensorInputsPage* page,
                                 const std::function<void(TfrmEditGroupMember&)>& edit)
 {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<TfrmEditGroupMember*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*editor);
-        editor->bitbtnClose->click();
-    });
-    poll.start();
-    page->bitbtnEditObject->click();
-    return shown;
+    return ThroughModalDialog<TfrmEditGroupMember>(page->bitbtnEditObject, edit);
 }
 
 class TTwelveSensorInputsTest : public TCommTest {

@@ -2,6 +2,7 @@
 // registered as the program does: opened from the switch sensor editor's configuration page in both languages,
 // the mode and table rows written and read back when it is opened again; and the dialog's rules on its own.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
@@ -86,21 +87,7 @@ protected:
 bool ThroughMainSubTable(TSensorTouchPointConfigPage* config,
                          const std::function<void(TfrmSetMainSubTable&)>& edit)
 {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TfrmSetMainSubTable*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*dialog);
-        dialog->bitbtnClose->click();
-    });
-    poll.start();
-    config->btnSensorMainSubTable->click();
-    return shown;
+    return ThroughModalDialog<TfrmSetMainSubTable>(config->btnSensorMainSubTable, edit);
 }
 
 TEST_F(MainSubTableBusTest, ModeAndRowsAreWrittenAndReadBackFromTheConfigurationPageInBothLanguages)

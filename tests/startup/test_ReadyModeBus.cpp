@@ -3,6 +3,7 @@
 // switch sensor editor's configuration page in both languages, the mode, eight targets and their values written
 // and read back when it is opened again; and the dialog's rules on its own.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unitRealyMode.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
@@ -85,21 +86,8 @@ protected:
 // Clicks the ready-mode button; while the dialog is shown modally, edits it and closes it. Whether it was shown.
 bool ThroughReadyMode(TSensorTouchPointConfigPage* config, const std::function<void(TfrmReadyMode&)>& edit)
 {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<TfrmReadyMode*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*dialog);
-        dialog->btnExit->click();
-    });
-    poll.start();
-    config->btnSetReadyMode->click();
-    return shown;
+    return ThroughModalDialog<TfrmReadyMode>([config] { config->btnSetReadyMode->click(); }, edit,
+                                             [](TfrmReadyMode& dialog) { dialog.btnExit->click(); });
 }
 
 TEST_F(ReadyModeBusTest, ModeTargetsAndValuesAreWrittenAndReadBackFromTheConfigurationPageInBothLanguages)

@@ -4,6 +4,7 @@
 // resumed, refused before any frame when it is wrong, edited through the control-target editor and read back,
 // and the first action's targets copied to the second.
 
+#include "tests/startup/ModalDialogShows.h"
 #include "tests/startup/SensorEditorBusTest.h"
 #include "devices/sensor/unitSensorTouchPoint.h"
 #include "devices/sensor/unitSensorTouchPointConfigPage.h"
@@ -53,21 +54,7 @@ QString ValidNote(int flag)
 // was shown.
 bool ThroughTargetEditor(const std::function<void()>& click, const std::function<void(TfrmEditGroupMember&)>& edit)
 {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<TfrmEditGroupMember*>(QApplication::activeModalWidget());
-        if (!editor)
-            return;
-        poll.stop();
-        shown = true;
-        edit(*editor);
-        editor->bitbtnClose->click();
-    });
-    poll.start();
-    click();
-    return shown;
+    return ThroughModalDialog<TfrmEditGroupMember>(click, edit);
 }
 
 class SensorTouchPointTargetsBusTest : public TSensorEditorBusTest {
