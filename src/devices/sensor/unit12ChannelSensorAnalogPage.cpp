@@ -276,23 +276,14 @@ void T12ChannelSensorAnalogPage::sgridSwitchInfoInTestSelectCell(int row)
     }
 }
 
-void T12ChannelSensorAnalogPage::CheckRangeEdit(QLineEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, LastTargetNumber, true)) {
-        edit->setFocus();
-        edit->selectAll();
-    }
-}
-
 void T12ChannelSensorAnalogPage::editAnalogFrmChange()
 {
-    CheckRangeEdit(editAnalogFrm);
+    Check12SensorTargetNumberEdit(editAnalogFrm, LastTargetNumber);
 }
 
 void T12ChannelSensorAnalogPage::editAnalogToChange()
 {
-    CheckRangeEdit(editAnalogTo);
+    Check12SensorTargetNumberEdit(editAnalogTo, LastTargetNumber);
 }
 
 void T12ChannelSensorAnalogPage::bibtnAnalogEnterClick()

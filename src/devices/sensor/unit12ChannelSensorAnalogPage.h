@@ -91,8 +91,6 @@ private:
     bool IsDeviceChosen() const;
     // The current channel row shows its analog input; else frm12ChannelSensor/00026.
     bool IsChannelRowChosen() const;
-    // A range edit typed: 1..99 (with the message); a wrong edit is focused and selected.
-    void CheckRangeEdit(QLineEdit* edit);
     QString Model() const;
     QString Caption() const;
 

@@ -408,22 +408,17 @@ bool T12ChannelSensorInputsPage::IsRangeValid(bool show, int& first, int& last)
 
 void T12ChannelSensorInputsPage::editFrmObjectChange()
 {
-    const QString text = editFrmObject->text().trimmed();
-    const int lastNumber = deviceType_ == 113 ? Last113TargetNumber : LastTargetNumber;
-    if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, lastNumber, true)) {
-        editFrmObject->setFocus();
-        editFrmObject->selectAll();
-    }
+    Check12SensorTargetNumberEdit(editFrmObject, LastTypedTargetNumber());
 }
 
 void T12ChannelSensorInputsPage::editToObjectChange()
 {
-    const QString text = editToObject->text().trimmed();
-    const int lastNumber = deviceType_ == 113 ? Last113TargetNumber : LastTargetNumber;
-    if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, lastNumber, true)) {
-        editToObject->setFocus();
-        editToObject->selectAll();
-    }
+    Check12SensorTargetNumberEdit(editToObject, LastTypedTargetNumber());
+}
+
+int T12ChannelSensorInputsPage::LastTypedTargetNumber() const
+{
+    return deviceType_ == 113 ? Last113TargetNumber : LastTargetNumber;
 }
 
 // ---- The targets --------------------------------------------------------------------------------------------------

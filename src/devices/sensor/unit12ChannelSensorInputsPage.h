@@ -117,6 +117,8 @@ private:
     bool FillInputRow(int row, int shown, int input, int switchType, bool onRow);
     // The range of the two edits: first and last target number, 1..99, last not below first.
     bool IsRangeValid(bool show, int& first, int& last);
+    // The highest target number the range edits take as typed (type 113 has fewer targets).
+    int LastTypedTargetNumber() const;
     // Whether the current row's targets show 0 for "off" (type 113, an input whose key mode is single off).
     bool IsOffShownAsZero() const;
     // The current input row shows the shown number (column 1); else the message names what is missing.

@@ -1,5 +1,6 @@
 #include "devices/sensor/zan12SensorTargetRows.h"
 
+#include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -7,6 +8,7 @@
 #include "ui/zanStringGrid.h"
 #include "ui/zanTargetDisplay.h"
 
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <array>
 
@@ -96,4 +98,13 @@ bool Show12SensorTarget(TZanStringGrid* grid, const T12SensorTargetSpot& spot, b
     if (offIsZero && (kind == KindUniversalSwitch || kind == KindSingleChannel))
         grid->SetCells(6, row, QStringLiteral("0"));
     return true;
+}
+
+void Check12SensorTargetNumberEdit(QLineEdit* edit, int lastNumber)
+{
+    const QString text = edit->text().trimmed();
+    if (!text.isEmpty() && !IsNumericOrNA(text, true, 1, lastNumber, true)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
 }

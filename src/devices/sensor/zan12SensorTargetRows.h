@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class TZanStringGrid;
 
 struct T12SensorTargetSpot {
@@ -23,3 +24,7 @@ bool Show12SensorTarget(TZanStringGrid* grid, const T12SensorTargetSpot& spot, b
 // Column 6 of a panel-control target (kind 14) as the 12-channel sensors show it, by the control type `c` (the
 // ID of the first parameter's note in tmpAirControlTypeForPanelControl) and the second parameter.
 QString TwelveSensorPanelControlText(int controlType, int second);
+
+// A target number typed into a range edit: outside 1..lastNumber it is reported (with the range) and the edit is
+// focused and selected; an empty edit waits for the number.
+void Check12SensorTargetNumberEdit(QLineEdit* edit, int lastNumber);
