@@ -4,8 +4,12 @@
 #include "comm/zanMACRequests.h"
 #include "comm/zanRemarkRequests.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
+#include "devices/sensor/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "mainwindow/zanBusToolHelpers.h"
 #include "mainwindow/zanReplyDisplay.h"
@@ -16,6 +20,7 @@
 #include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +30,8 @@
 namespace {
 
 constexpr int RemarkBytes = 20;
+constexpr quint8 LocalControlOn = 255;
+constexpr quint8 LocalControlOff = 0;
 constexpr int FirstAddress = 0;
 constexpr int LastAddress = 254;
 
@@ -76,6 +83,20 @@ void SaveSensorRemark(ISensorsHEditorHost& host, QLineEdit* edit, QPushButton* s
         saved = SaveDeviceRemark(host.DevSubNetID(), host.DevDeviceID(), StripQuoteChars(edit->text().trimmed()));
     }
     save->setEnabled(!saved);
+}
+
+bool SaveSensorLocalControl(ISensorsHEditorHost& host, const QComboBox* enable, quint8 switchNo, QWidget* busyControl)
+{
+    if (enable->currentIndex() < 0 || enable->currentText().trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmSensorTouchPoint", "03334"), host.Window()->windowTitle());
+        return false;
+    }
+    QSqlQuery query(PublicConnection);
+    const quint8 state = GetIDFrmNote(query, QStringLiteral("defEnable"), enable->currentText());
+    const TWaitCursor hourglass;
+    const TSensorsHBusy busy(host, busyControl);
+    return ModifyUniversalSwitchStatus(host.DevSubNetID(), host.DevDeviceID(), switchNo,
+                                       state != 0 ? LocalControlOn : LocalControlOff);
 }
 
 bool ShowSensorRemarkAndMAC(quint8 subNetID, quint8 deviceID, const QString& dIndex, quint16 remarkContext,

@@ -1,6 +1,7 @@
 #pragma once
-// Steps the basic-information pages of the sensor editors share (the area-30 editors' and the switch sensor
-// editor's): the model's picture, and the device remark typed and saved to the window's device.
+// Steps the basic-information pages of the sensor editors share (the area-30, 12-channel, switch and linear sensor
+// editors'): the model's picture, the device remark typed and saved, and the local control saved to the window's
+// device.
 
 #include "devices/sensor/unitSensorsHEditorHost.h"
 #include "devices/sensor/unitSensorsHPageKit.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +33,11 @@ void SensorRemarkTyped(QLineEdit* edit, QPushButton* save);
 // The remark (trimmed, quote characters taken out) saved to the window's device while the window is busy; the
 // button is disabled once the device took it. The caller has checked the right and the device.
 void SaveSensorRemark(ISensorsHEditorHost& host, QLineEdit* edit, QPushButton* save);
+// The local control chosen in the list (a defEnable note) written as the state of the sensor's universal switch
+// `switchNo` (255 on, 0 off) while the window is busy and `busyControl` disabled; with nothing chosen
+// frmSensorTouchPoint/03334 under the window's title. True when the device confirmed it. The caller has checked
+// the right and the device.
+bool SaveSensorLocalControl(ISensorsHEditorHost& host, const QComboBox* enable, quint8 switchNo, QWidget* busyControl);
 
 // The device's remark and MAC into the edits: from its tmpDevice row when read before, else read from the device
 // under the contexts (the reply display fills the open window's edits). False when a read was not answered (the

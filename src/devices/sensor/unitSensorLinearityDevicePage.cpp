@@ -33,10 +33,8 @@ namespace {
 constexpr quint16 RemarkContext = 249;
 constexpr quint16 MACContext = 250;
 constexpr quint16 LocalControlContext = 252;
-// The universal switch of the sensor's local control: status 255 on, 0 off.
+// The universal switch of the sensor's local control.
 constexpr quint8 LocalControlSwitch = 1;
-constexpr quint8 LocalControlOn = 255;
-constexpr quint8 LocalControlOff = 0;
 
 } // namespace
 
@@ -260,17 +258,7 @@ void TSensorLinearityDevicePage::bitbtnModifyDeviceEnableClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        if (cboDeviceEnable->currentIndex() < 0 || cboDeviceEnable->currentText().trimmed().isEmpty()) {
-            ShowMessageBox(GetLanguageText("frmSensorTouchPoint", "03334"), host_.Window()->windowTitle());
-            bitbtnModifyDeviceEnable->setEnabled(true);
-            return;
-        }
-        QSqlQuery query(PublicConnection);
-        const quint8 enable = GetIDFrmNote(query, QStringLiteral("defEnable"), cboDeviceEnable->currentText());
-        const TWaitCursor hourglass;
-        const TSensorsHBusy busy(host_, cboDeviceEnable);
-        saved = ModifyUniversalSwitchStatus(host_.DevSubNetID(), host_.DevDeviceID(), LocalControlSwitch,
-                                            enable != 0 ? LocalControlOn : LocalControlOff);
+        saved = SaveSensorLocalControl(host_, cboDeviceEnable, LocalControlSwitch, cboDeviceEnable);
     } catch (const std::exception&) {
         // The button comes back; the request has said what went wrong.
     }

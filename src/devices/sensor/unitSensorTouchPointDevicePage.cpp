@@ -45,10 +45,8 @@ constexpr int LastAddress = 254;
 constexpr quint16 RemarkContext = 247;
 constexpr quint16 MACContext = 248;
 constexpr quint16 LocalControlContext = 251;
-// The universal switch of the sensor's local control: status 255 on, 0 off.
+// The universal switch of the sensor's local control.
 constexpr quint8 LocalControlSwitch = 255;
-constexpr quint8 LocalControlOn = 255;
-constexpr quint8 LocalControlOff = 0;
 // The dry contact sensor without local control.
 constexpr quint16 NoLocalControlType = 80;
 
@@ -418,15 +416,7 @@ void TSensorTouchPointDevicePage::bitbtnModifyDeviceEnableClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        const std::optional<quint8> enable = EnableIDOf(cboDeviceEnable);
-        if (!enable) {
-            ShowMessageBox(GetLanguageText("frmSensorTouchPoint", "03334"), host_.Window()->windowTitle());
-            return;
-        }
-        const TWaitCursor hourglass;
-        const TSensorsHBusy busy(host_, bitbtnModifyDeviceEnable);
-        saved = ModifyUniversalSwitchStatus(host_.DevSubNetID(), host_.DevDeviceID(), LocalControlSwitch,
-                                            *enable != 0 ? LocalControlOn : LocalControlOff);
+        saved = SaveSensorLocalControl(host_, cboDeviceEnable, LocalControlSwitch, bitbtnModifyDeviceEnable);
     } catch (const std::exception&) {
         // The button comes back; the request has said what went wrong.
     }
