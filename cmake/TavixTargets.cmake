@@ -1,27 +1,3 @@
-# tavix_precompiled_headers(<target>)
-# Two sets of headers are precompiled, each once: the core's (cmake/TavixPch.h), for the targets without Qt GUI
-# and Qt Widgets (src/foundation, src/comm, their tests, the simulator), and the widgets' (TavixPchWidgets.h)
-# for every other target. The first library of a set compiles it and every later target of the set reuses it:
-# one per target took 190 MB and a compile each. A reusing target must define every macro the first one
-# defined (GCC drops a precompiled header otherwise, silently but slower), which is why the set follows Qt GUI:
-# tests define more (their test library's) and that is allowed.
-function(tavix_precompiled_headers name)
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/((src|tests)/(foundation|comm)|tools/busim/sim)(/|$)")
-    set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPch.h)
-    set(set core)
-  else()
-    set(header ${PROJECT_SOURCE_DIR}/cmake/TavixPchWidgets.h)
-    set(set widgets)
-  endif()
-  get_property(donor GLOBAL PROPERTY TAVIX_PCH_${set})
-  if(donor)
-    target_precompile_headers(${name} REUSE_FROM ${donor})
-  else()
-    target_precompile_headers(${name} PRIVATE ${header})
-    set_property(GLOBAL PROPERTY TAVIX_PCH_${set} ${name})
-  endif()
-endfunction()
-
 # tavix_library(<name> DEPENDS <targets...>)
 # One static library per source folder; every .cpp/.h in the folder (recursively) belongs to it, so adding a
 # file needs no CMake edit.
@@ -37,7 +13,23 @@ function(tavix_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  tavix_precompiled_headers(${name})
+  # A family's library (src/devices/<family>) joins the list that the program's start-up links.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src/devices/[^/]+$")
+    set_property(GLOBAL APPEND PROPERTY TAVIX_FAMILY_LIBRARIES ${name})
+  endif()
+endfunction()
+
+# tavix_add_child_folders()
+# Adds every subfolder of the current folder that has a CMakeLists.txt, in name order: a new family (or a new
+# test program of a family) needs no line in its parent.
+function(tavix_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()
 
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
@@ -52,7 +44,6 @@ function(tavix_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
   add_dependencies(${name} tavix_data)
-  tavix_precompiled_headers(${name})
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   if(ARG_SERIAL AND TAVIX_TEST_NETNS)
     # Each test in a network namespace of its own: its bus port is its own.

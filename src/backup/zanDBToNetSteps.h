@@ -5,7 +5,7 @@
 // through the dimmer family's requests, one at a time; the first failed write ends it and leaves on the module
 // what was already written.
 
-#include "devices/dimmer/zanDimmerReplyLinks.h"
+#include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
 
 #include <QString>
 #include <QtGlobal>

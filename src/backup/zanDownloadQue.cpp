@@ -3,8 +3,8 @@
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
-#include "devices/dimmer/zanQueLevels.h"
-#include "devices/dimmer/zanQueRequests.h"
+#include "devices/dimmer/protocol/zanQueLevels.h"
+#include "devices/dimmer/protocol/zanQueRequests.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 

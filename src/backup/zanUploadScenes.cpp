@@ -3,9 +3,9 @@
 #include "backup/zanUpload.h"
 
 #include "backup/zanBackupSelection.h"
-#include "devices/dimmer/unitRecQueSeries.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
-#include "devices/dimmer/zanDimmerState.h"
+#include "devices/dimmer/protocol/unitRecQueSeries.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"

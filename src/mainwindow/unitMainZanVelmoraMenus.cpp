@@ -10,9 +10,10 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanSkin.h"
+#include "mainwindow/settings/zanSkin.h"
 
 #include <QAction>
+#include <QTreeWidget>
 #include <QApplication>
 
 void TfrmMainZanVelmora::mnuitemChineseClick()

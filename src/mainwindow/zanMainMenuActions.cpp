@@ -1,7 +1,7 @@
 #include "mainwindow/zanMainMenuActions.h"
 
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/unitTest.h"
+#include "mainwindow/tools/unitTest.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
@@ -10,8 +10,8 @@
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanSkin.h"
-#include "mainwindow/zanUserRights.h"
+#include "mainwindow/settings/zanSkin.h"
+#include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
 #include "foundation/zanWorkTable.h"
 

@@ -1,15 +1,15 @@
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanWindowCaptions.h"
 
-#include "mainwindow/unitAddNewUser.h"
-#include "mainwindow/unitLogIn.h"
+#include "mainwindow/accounts/unitAddNewUser.h"
+#include "mainwindow/accounts/unitLogIn.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/unitModifyUserPassword.h"
-#include "mainwindow/unitTest.h"
+#include "mainwindow/accounts/unitModifyUserPassword.h"
+#include "mainwindow/tools/unitTest.h"
 #include "mainwindow/unitTestPanel.h"
-#include "mainwindow/zanBusToolForms.h"
+#include "mainwindow/tools/zanBusToolForms.h"
 #include "ui/zanFormRegistry.h"
-#include "mainwindow/zanSettingsForms.h"
+#include "mainwindow/settings/zanSettingsForms.h"
 
 void RegisterMainWindowForms()
 {

@@ -1,6 +1,6 @@
 #include "mainwindow/zanStoredDevices.h"
 
-#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"

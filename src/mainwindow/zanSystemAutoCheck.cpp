@@ -1,6 +1,6 @@
 #include "mainwindow/zanSystemAutoCheck.h"
 
-#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanListView.h"

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 class QWidget;

@@ -22,21 +22,9 @@ struct TPlace {
 
 const QRegularExpression quotedInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
 
-// The device families: the folders of src/devices, and the family of each test folder of tests/devices.
+// The device families: the folders of src/devices.
 struct TFamilies {
     QStringList Names;
-    QMap<QString, QString> OfTestFolder;
-
-    // A test folder belongs to the family whose name begins its name (dimmerbus, dimmereditor: dimmer).
-    QString OfTestFolderNamed(const QString& name) const
-    {
-        if (OfTestFolder.contains(name))
-            return OfTestFolder.value(name);
-        for (const QString& known : Names)
-            if (name.startsWith(known))
-                return known;
-        return name;
-    }
 };
 
 QStringList SourceFiles(const QString& folder)
@@ -50,40 +38,13 @@ QStringList SourceFiles(const QString& folder)
     return files;
 }
 
-// The first family a test folder's includes name.
-QString FirstIncludedFamily(const QString& folder)
-{
-    static const QRegularExpression familyInclude(QStringLiteral(R"re(^devices/([^/]+)/)re"));
-    for (const QString& path : SourceFiles(folder)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-            if (const auto include = quotedInclude.match(line); include.hasMatch())
-                if (const auto family = familyInclude.match(include.captured(1)); family.hasMatch())
-                    return family.captured(1);
-    }
-    return {};
-}
-
-// The family of each test folder: by its name, or for one named after no family (dmxlamp) the first family its
-// includes name.
 TFamilies FindFamilies(const QString& root)
 {
     TFamilies families;
     QDirIterator sources(root + QStringLiteral("/src/devices"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (sources.hasNext())
         families.Names << QFileInfo(sources.next()).fileName();
-    QDirIterator tests(root + QStringLiteral("/tests/devices"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tests.hasNext()) {
-        const QString folder = tests.next();
-        const QString name = QFileInfo(folder).fileName();
-        QString family = families.OfTestFolderNamed(name);
-        if (!families.Names.contains(family))
-            if (const QString included = FirstIncludedFamily(folder); !included.isEmpty())
-                family = included;
-        families.OfTestFolder[name] = family;
-    }
+    families.Names.sort();
     return families;
 }
 
@@ -119,12 +80,14 @@ std::optional<TPlace> PlaceOf(const QString& path, const TFamilies& families)
             return TPlace{TLevel::Shared, {}, {}, true};
         if (folder == QLatin1String("busim"))
             return TPlace{TLevel::MainWindow, {}, {}};
-        if (folder == QLatin1String("app") || folder == QLatin1String("startup"))
+        if (folder == QLatin1String("app") || folder == QLatin1String("startup")
+            || folder == QLatin1String("endtoend"))
             return TPlace{TLevel::App, {}, {}};
-        if (const auto place = PlaceOfSourcePath(rest, families)) {
-            const QString family = place->Family.isEmpty() ? QString() : families.OfTestFolderNamed(place->Family);
-            return TPlace{place->Level, {}, family};   // a test may use ui and comm side by side
-        }
+        // tests/devices/<family>/<program>/: the family's; its end-to-end program runs the whole program.
+        if (folder == QLatin1String("devices") && rest.value(2) == QLatin1String("endtoend"))
+            return TPlace{TLevel::App, {}, {}};
+        if (const auto place = PlaceOfSourcePath(rest, families))
+            return TPlace{place->Level, {}, place->Family};   // a test may use ui and comm side by side
         return std::nullopt;
     }
     if (root == QLatin1String("tools")) {
@@ -174,6 +137,75 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
     return {};
 }
 
+// A family with subfolders keeps every file in them (by role: protocol/, pages/, dialogs/, links/, or a device
+// kind); only its registration (zan<Family>Family) lies at its top.
+QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& families)
+{
+    QStringList violations;
+    for (const QString& family : families.Names) {
+        const QDir folder(root + QStringLiteral("/src/devices/") + family);
+        if (folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+            continue;
+        const QString registration = QStringLiteral("zan") + family.left(1).toUpper() + family.mid(1)
+                                     + QStringLiteral("Family.");
+        for (const QString& name : folder.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
+            if (!name.startsWith(registration))
+                violations << QStringLiteral("src/devices/%1/%2: outside the family's role folders").arg(family, name);
+    }
+    return violations;
+}
+
+// The words that name a family's devices in a file name: the family's folder and the names its devices go by.
+QStringList FamilyWords(const QString& family)
+{
+    static const QMap<QString, QStringList> otherNames{
+        {QStringLiteral("dimmer"), {QStringLiteral("Que"), QStringLiteral("Dimmer")}},
+        {QStringLiteral("room"), {QStringLiteral("UniversalSwitch"), QStringLiteral("Curtain")}},
+        {QStringLiteral("targets"), {}},   // a control target is everyone's: the shared layers name it
+    };
+    if (otherNames.contains(family))
+        return otherNames.value(family);
+    return {family.left(1).toUpper() + family.mid(1)};
+}
+
+// A file of a shared layer (the core, ui, comm, the main window) whose name begins with a family's word: what
+// serves one family lives in that family and reaches the others through a registry.
+QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& families)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
+    QStringList violations;
+    for (const char* layer : {"foundation", "ui", "comm", "mainwindow"}) {
+        const QString folder = root + QStringLiteral("/src/") + QLatin1String(layer);
+        for (const QString& path : SourceFiles(folder)) {
+            QString name = QFileInfo(path).completeBaseName();
+            name.remove(prefix);
+            for (const QString& family : families.Names)
+                for (const QString& word : FamilyWords(family))
+                    if (name.startsWith(word) && (name.size() == word.size() || name.at(word.size()).isUpper()))
+                        violations << QStringLiteral("%1: named after the %2 family")
+                                          .arg(QDir(root).relativeFilePath(path), family);
+        }
+    }
+    return violations;
+}
+
+// Every folder of tests/devices is a family's, and holds one folder per test program.
+QStringList FindMisplacedFamilyTests(const QString& root, const TFamilies& families)
+{
+    QStringList violations;
+    const QDir tests(root + QStringLiteral("/tests/devices"));
+    for (const QString& folder : tests.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!families.Names.contains(folder)) {
+            violations << QStringLiteral("tests/devices/%1: not a family").arg(folder);
+            continue;
+        }
+        const QDir family(tests.filePath(folder));
+        for (const QString& name : family.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files))
+            violations << QStringLiteral("tests/devices/%1/%2: outside the family's test programs").arg(folder, name);
+    }
+    return violations;
+}
+
 } // namespace
 
 QStringList FindLayerViolations(const QString& sourceRoot)
@@ -207,14 +239,8 @@ QStringList FindLayerViolations(const QString& sourceRoot)
             }
         }
     }
-    // The core's precompiled header goes into every file of the core, comm and their tests.
-    static const QString corePch = QStringLiteral("cmake/TavixPch.h");
-    QFile pch(root + '/' + corePch);
-    if (pch.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QString& line : QString::fromUtf8(pch.readAll()).split('\n'))
-            if (const auto gui = angled.match(line); gui.hasMatch() && IsGuiHeader(gui.captured(1)))
-                violations << QStringLiteral("%1: %2: a Qt GUI header below the windows").arg(corePch, gui.captured(1));
-    }
+    violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
+               << FindMisplacedFamilyTests(root, families);
     violations.sort();
     return violations;
 }

@@ -4,10 +4,13 @@
 // device family into another. Order: foundation (the core) < ui and comm (side by side; in src/ neither
 // includes the other) < mainwindow < device families, backup, touchscreen < app. The core and comm include no
 // Qt GUI or widget header. Tests and tools take the layer of what they test or serve (tests/<layer> as
-// src/<layer>; tests/devices/<family>... as that family, a folder named after no family as the first family its
-// includes name; tests/support, tools/busim and the gallery's layout checks as comm and ui; tests/busim as
-// mainwindow; tests/app, tests/startup, the gallery and the fuzz target as app); tests/support may be included
-// by every test. The core's precompiled header (cmake/TavixPch.h) holds no Qt GUI or widget header either.
+// src/<layer>; tests/devices/<family>/<program>/ as that family, its endtoend/ program as app; tests/support,
+// tools/busim and the gallery's layout checks as comm and ui; tests/busim as mainwindow; tests/app,
+// tests/startup, tests/endtoend, the gallery and the fuzz target as app); tests/support may be included by every
+// test.
+// Besides the includes: a family with subfolders keeps its files in them (only zan<Family>Family at its top),
+// no file of the core, ui, comm or the main window is named after a family, and every folder of tests/devices
+// is a family holding one folder per test program.
 
 #include <QString>
 #include <QStringList>

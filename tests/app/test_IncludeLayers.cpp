@@ -29,7 +29,7 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     // Allowed: down the layers, inside a family, the test support from any test.
-    Plant(root, "src/devices/dimmer/unitOk.cpp",
+    Plant(root, "src/devices/dimmer/pages/unitOk.cpp",
           "#include \"devices/dimmer/unitOk.h\"\n#include \"mainwindow/zanMain.h\"\n#include \"comm/zanFrame.h\"\n"
           "#include \"ui/zanForm.h\"\n#include <QWidget>\n");
     Plant(root, "src/devices/panel/unitPanel.cpp", "#include \"devices/dimmer/zanDimmerReplyLinks.h\"\n");
@@ -41,29 +41,42 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "tests/foundation/test_Core.cpp",
           "#include \"tests/support/TestEnvironment.h\"\n#include \"foundation/zanConvert.h\"\n");
     Plant(root, "tests/comm/test_Comm.cpp", "#include \"ui/zanForm.h\"\n#include \"devices/room/zanSwitch.h\"\n");
-    Plant(root, "tests/devices/dimmereditor/test_Editor.cpp",
+    Plant(root, "tests/devices/dimmer/editor/test_Editor.cpp",
           "#include \"tests/devices/dimmer/DimmerTestSupport.h\"\n#include \"tests/devices/panel/PanelFakes.h\"\n");
     Plant(root, "tools/busim/sim/zanSimPanel.cpp", "#include \"devices/panel/zanPanelRequests.h\"\n");
-    Plant(root, "cmake/TavixPch.h", "#include <QString>\n#include <QLabel>\n");
-    // A test folder named after no family belongs to the first family its includes name.
-    Plant(root, "tests/devices/lamps/test_Lamps.cpp",
-          "#include \"devices/dimmer/unitLamps.h\"\n#include \"devices/panel/zanPanelRequests.h\"\n");
+    // A family's end-to-end tests run the whole program; every other test folder is a family's program.
+    Plant(root, "tests/devices/panel/endtoend/test_Bus.cpp",
+          "#include \"devices/targets/unitEditGroupMember.h\"\n#include \"app/families/zanFamilies.h\"\n");
+    Plant(root, "tests/devices/lamps/test_Lamps.cpp", "#include \"devices/dimmer/unitLamps.h\"\n");
+    Plant(root, "tests/devices/dimmer/test_Stray.cpp", "");
+    // With role folders, only the family's registration stays at its top.
+    Plant(root, "src/devices/dimmer/zanDimmerFamily.cpp", "");
+    Plant(root, "src/devices/dimmer/unitStray.cpp", "");
+    // Shared layers hold nothing named after a family (a status panel is no wall panel).
+    Plant(root, "src/mainwindow/zanPanelTestReplies.h", "");
+    Plant(root, "src/mainwindow/accounts/zanQueNames.cpp", "");
+    Plant(root, "src/ui/zanStatusPanel.h", "");
+    Plant(root, "src/comm/zanTimerly.h", "");
 
-    EXPECT_EQ(FindLayerViolations(root.path()),
+    EXPECT_EQ(FindLayerViolations(root.path()).join('\n').toStdString(),
               (QStringList{
-                  "cmake/TavixPch.h: QLabel: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
                   "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
+                  "src/devices/dimmer/unitStray.cpp: outside the family's role folders",
                   "src/devices/panel/unitPanel.cpp: devices/dimmer/zanDimmerReplyLinks.h: another family",
                   "src/foundation/zanCore.cpp: comm/zanFrame.h: a higher layer",
                   "src/foundation/zanCore.cpp: zanConvert.h: names no folder",
+                  "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",
+                  "src/mainwindow/zanPanelTestReplies.h: named after the panel family",
                   "src/ui/zanWindow.cpp: comm/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",
-                  "tests/devices/dimmereditor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
-                  "tests/devices/lamps/test_Lamps.cpp: devices/panel/zanPanelRequests.h: another family",
+                  "tests/devices/dimmer/editor/test_Editor.cpp: tests/devices/panel/PanelFakes.h: another family",
+                  "tests/devices/dimmer/test_Stray.cpp: outside the family's test programs",
+                  "tests/devices/lamps/test_Lamps.cpp: devices/dimmer/unitLamps.h: another family",
+                  "tests/devices/lamps: not a family",
                   "tools/busim/sim/zanSimPanel.cpp: devices/panel/zanPanelRequests.h: a higher layer",
-              }));
+              }).join('\n').toStdString());
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "tests/backup/BackupTestSupport.h"
 #include "backup/zanUpload.h"
 #include "comm/zanDeviceRequests.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQue.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
-#include "devices/dimmer/zanChannelRequests.h"
-#include "devices/dimmer/zanPowerOnResumeRequests.h"
-#include "devices/dimmer/zanQueRequests.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "devices/dimmer/protocol/zanChannelRequests.h"
+#include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
+#include "devices/dimmer/protocol/zanQueRequests.h"
 
 // A 12-channel module: channels 1-4 in zone 1, 5-12 in zone 2, remarks, levels, limits, two scenes, a sequence
 // in use with two steps, power-on scene 3 in zone 2.

@@ -6,11 +6,11 @@
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
 #include "tests/backup/BackupEngineTestSupport.h"
-#include "tests/devices/dimmereditor/QueControlTestSupport.h"
-#include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/zanBackupSelection.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueCurtain.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueFire.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
 #include "foundation/zanOpenWindows.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 

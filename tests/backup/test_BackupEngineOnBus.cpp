@@ -3,14 +3,14 @@
 // the same module read in this process.
 
 #include "tests/backup/BackupEngineTestSupport.h"
-#include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
+#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "backup/unitDataBackup.h"
 #include "backup/zanBackupForms.h"
 #include "backup/zanBackupSelection.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
-#include "devices/panel/zanPanelReply.h"
+#include "devices/panel/protocol/zanPanelReply.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"

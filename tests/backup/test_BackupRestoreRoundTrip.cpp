@@ -9,7 +9,7 @@
 #include "comm/zanCommunicateWay.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
-#include "devices/panel/zanPanelReply.h"
+#include "devices/panel/protocol/zanPanelReply.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"

@@ -2,7 +2,7 @@
 // dialog against the simulated 240-channel show controller (500 scenes a zone) and 12-channel dimmer, in
 // Chinese and English.
 
-#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "backup/unitInputQue.h"
 #include "backup/unitSelectBackupCondition.h"
 #include "backup/zanBackupForms.h"

@@ -3,7 +3,7 @@
 // project data a download needs, a panel, cancel, and the other direction's window.
 
 #include "tests/backup/ProjectDownloadSupport.h"
-#include "tests/devices/dimmereditor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "backup/unitDBToNet.h"
 #include "backup/unitNetToDB.h"
 #include "backup/zanBackupForms.h"

@@ -5,14 +5,14 @@
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
 #include "tests/backup/BackupEngineTestSupport.h"
-#include "tests/devices/dimmereditor/QueControlTestSupport.h"
-#include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/unitDataBackup.h"
 #include "backup/zanBackupForms.h"
 #include "backup/zanBackupSelection.h"
 #include "devices/panel/zanPanelFamily.h"
-#include "devices/panel/zanPanelKeyModeRequests.h"
-#include "devices/panel/zanPanelReply.h"
+#include "devices/panel/protocol/zanPanelKeyModeRequests.h"
+#include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include <QAbstractButton>

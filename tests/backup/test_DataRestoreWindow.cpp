@@ -4,12 +4,12 @@
 // restore, the kinds and pages whose restore comes later, and the Chinese texts.
 
 #include "tests/backup/RoundTripTestSupport.h"
-#include "tests/devices/dimmereditor/QueControlTestSupport.h"
-#include "tests/devices/dimmereditor/QuePowerOnMainFake.h"
+#include "tests/devices/dimmer/editor/QueControlTestSupport.h"
+#include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/zanBackupForms.h"
-#include "devices/dimmer/unitDMXLampLinks.h"
+#include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "devices/panel/zanPanelFamily.h"
-#include "devices/panel/zanPanelReply.h"
+#include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include <QAbstractButton>

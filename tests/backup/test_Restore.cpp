@@ -4,7 +4,7 @@
 
 #include "tests/backup/RestoreTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
-#include "devices/dimmer/unitUDPSentconstDeviceAreaQueScene.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "foundation/zanLanguage.h"
 
 #include <algorithm>

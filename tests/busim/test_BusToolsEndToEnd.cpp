@@ -4,10 +4,10 @@
 // millisecond), so the 5000 ms collection of a search takes about half a second, and a busy machine slows the
 // clock down with the event loop instead of cutting a wait short.
 #include "tests/support/SimLoopbackSupport.h"
-#include "mainwindow/unitAddressManagement.h"
+#include "mainwindow/tools/unitAddressManagement.h"
 #include "mainwindow/unitMainZanVelmora.h"
-#include "mainwindow/unitModifyAddressByMAC.h"
-#include "mainwindow/unitSearchDevice.h"
+#include "mainwindow/tools/unitModifyAddressByMAC.h"
+#include "mainwindow/tools/unitSearchDevice.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"

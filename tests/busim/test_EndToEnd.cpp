@@ -7,7 +7,7 @@
 #include "ui/zanForm.h"
 #include "comm/zanLineLoss.h"
 #include "comm/zanSerialTransport.h"
-#include "mainwindow/unitSetCommunicateWay.h"
+#include "mainwindow/settings/unitSetCommunicateWay.h"
 #include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"

@@ -2,7 +2,7 @@
 // UDP way against the simulator on loopback (PC 127.0.0.1, simulator 127.0.0.2): what reaches the bus, byte for
 // byte, and the answers coming back. Each family's requests: tests/devices/<family>.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "mainwindow/unitTest.h"
+#include "mainwindow/tools/unitTest.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "mainwindow/zanPanelTestRequests.h"
 #include "comm/zanRemarkRequests.h"

@@ -1,13 +1,13 @@
 // Login against tblRight, the offered account, passwords kept as hashes, the account and password dialogs.
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
-#include "mainwindow/unitAddNewUser.h"
-#include "mainwindow/unitLogIn.h"
-#include "mainwindow/unitModifyUserPassword.h"
+#include "mainwindow/accounts/unitAddNewUser.h"
+#include "mainwindow/accounts/unitLogIn.h"
+#include "mainwindow/accounts/unitModifyUserPassword.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPasswordHash.h"
-#include "mainwindow/zanUserAccounts.h"
-#include "mainwindow/zanUserRights.h"
+#include "mainwindow/accounts/zanUserAccounts.h"
+#include "mainwindow/accounts/zanUserRights.h"
 
 #include <QAction>
 #include <QCheckBox>

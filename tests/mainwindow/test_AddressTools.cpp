@@ -1,13 +1,13 @@
 // Address management with the address change by MAC, the start address and the sub-modules' start address,
 // against simulated devices on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
-#include "mainwindow/unitAddressManagement.h"
-#include "mainwindow/unitModifyAddressByMAC.h"
-#include "mainwindow/unitSetAddress.h"
-#include "mainwindow/unitSetAddressNew.h"
-#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/tools/unitAddressManagement.h"
+#include "mainwindow/tools/unitModifyAddressByMAC.h"
+#include "mainwindow/tools/unitSetAddress.h"
+#include "mainwindow/tools/unitSetAddressNew.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormRegistry.h"
-#include "mainwindow/zanMACNumbers.h"
+#include "mainwindow/tools/zanMACNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The command test window: what it sends for the typed command, its resend and clock timers, the PC identity,
 // the received-frame log with its options, the stored target, and that only administrators open it.
 #include "tests/support/CommTestSupport.h"
-#include "mainwindow/unitTest.h"
+#include "mainwindow/tools/unitTest.h"
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDispatcher.h"
 #include "ui/zanFormRegistry.h"

@@ -1,6 +1,6 @@
 // The search window against a simulated installation of 50 devices over five sub-nets, on the fake clock.
 #include "tests/mainwindow/BusToolTestSupport.h"
-#include "mainwindow/unitSearchDevice.h"
+#include "mainwindow/tools/unitSearchDevice.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanListView.h"
 

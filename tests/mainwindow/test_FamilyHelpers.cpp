@@ -4,7 +4,7 @@
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanDeviceVersionMenu.h"
+#include "mainwindow/tools/zanDeviceVersionMenu.h"
 #include "comm/zanDispatcher.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/zanFamilyTmpData.h"

@@ -8,7 +8,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "mainwindow/zanSkin.h"
+#include "mainwindow/settings/zanSkin.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The MAC counter and log, the MAC management window and the MAC editor, against simulated devices on the fake
 // clock, in a temporary user folder (the log and the editor's counter live there).
 #include "tests/mainwindow/BusToolTestSupport.h"
-#include "mainwindow/unitMACManage.h"
-#include "mainwindow/unitModifyMAC.h"
+#include "mainwindow/tools/unitMACManage.h"
+#include "mainwindow/tools/unitModifyMAC.h"
 #include "foundation/zanConvert.h"
-#include "mainwindow/zanMACNumbers.h"
+#include "mainwindow/tools/zanMACNumbers.h"
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"

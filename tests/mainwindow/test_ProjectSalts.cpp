@@ -4,9 +4,9 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/unitModifyMAC.h"
-#include "mainwindow/zanProjectSalts.h"
-#include "mainwindow/zanUserAccounts.h"
+#include "mainwindow/tools/unitModifyMAC.h"
+#include "mainwindow/accounts/zanProjectSalts.h"
+#include "mainwindow/accounts/zanUserAccounts.h"
 
 #include <QSqlQuery>
 

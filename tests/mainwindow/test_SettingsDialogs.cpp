@@ -2,9 +2,9 @@
 // and that a stored way is reopened at once (the reopening is recorded here, never run on a LAN address).
 
 #include "tests/support/TestEnvironment.h"
-#include "mainwindow/unitSetCommunicateWay.h"
-#include "mainwindow/unitSetSysSubNetID.h"
-#include "mainwindow/unitSetSystemCheckInfo.h"
+#include "mainwindow/settings/unitSetCommunicateWay.h"
+#include "mainwindow/settings/unitSetSysSubNetID.h"
+#include "mainwindow/settings/unitSetSystemCheckInfo.h"
 #include "comm/zanCommState.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"

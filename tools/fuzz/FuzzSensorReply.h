@@ -4,9 +4,9 @@
 // the sensor requests, and the sensor windows it writes into open or closed by the input's flags.
 
 #include "comm/zanFrame.h"
-#include "devices/sensor/zanSensorReply.h"
-#include "devices/sensor/zanSensorReplyLinks.h"
-#include "devices/sensor/zanSensorState.h"
+#include "devices/sensor/protocol/zanSensorReply.h"
+#include "devices/sensor/protocol/zanSensorReplyLinks.h"
+#include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanForm.h"

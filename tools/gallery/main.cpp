@@ -12,7 +12,7 @@
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
 #include "mainwindow/zanMainStartUp.h"
-#include "mainwindow/zanSkin.h"
+#include "mainwindow/settings/zanSkin.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,17 +1,17 @@
 #include "devices/sensor/zanSensorFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/sensor/UnitSenHRe.h"
-#include "devices/sensor/UnitSetTime.h"
-#include "devices/sensor/UnitsensorsH.h"
-#include "devices/sensor/unit12ChannelSensor.h"
-#include "devices/sensor/unitRealyMode.h"
-#include "devices/sensor/unitSetMainSubTable.h"
-#include "devices/sensor/unitSensorLinearity.h"
-#include "devices/sensor/unitSensorTouchPoint.h"
-#include "devices/sensor/unitsonic.h"
-#include "devices/sensor/zanSensorReply.h"
-#include "devices/sensor/zanSensorTargetWrites.h"
+#include "devices/sensor/area30/UnitSenHRe.h"
+#include "devices/sensor/area30/UnitSetTime.h"
+#include "devices/sensor/area30/UnitsensorsH.h"
+#include "devices/sensor/twelve/unit12ChannelSensor.h"
+#include "devices/sensor/area30/unitRealyMode.h"
+#include "devices/sensor/switch/unitSetMainSubTable.h"
+#include "devices/sensor/linear/unitSensorLinearity.h"
+#include "devices/sensor/switch/unitSensorTouchPoint.h"
+#include "devices/sensor/ultrasonic/unitsonic.h"
+#include "devices/sensor/protocol/zanSensorReply.h"
+#include "devices/sensor/protocol/zanSensorTargetWrites.h"
 
 void RegisterSensorFamily()
 {

@@ -7,7 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanQuestion.h"
-#include "mainwindow/zanUserRights.h"
+#include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanSelection.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"

@@ -9,7 +9,7 @@
 // link; the control-target editor reaches its ON and OFF grids as ITargetCallerLink.
 
 #include "devices/panel/dmx/unitDMXEditorHost.h"
-#include "devices/panel/zanPanelWindowLinks.h"
+#include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanPanelKeyPageLinks.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"

@@ -1,6 +1,6 @@
 #include "devices/panel/dmx/unitEditTarryValue.h"
 
-#include "devices/panel/zanPanelSettingsRequests.h"
+#include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -8,7 +8,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanBusToolHelpers.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanPanelKeyPageLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"

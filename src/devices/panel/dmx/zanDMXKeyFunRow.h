@@ -3,7 +3,7 @@
 // number, 2 sub-net, 3 device, 4 the kind's note, 5 and 6 the parameters with their units, 7 the run time or
 // "N/A". A whole-zone scene or channel (kind 85 or 89 with first parameter 255) shows as kind 100 or 101.
 
-#include "devices/panel/zanPanelKeyFunRow.h"
+#include "devices/panel/protocol/zanPanelKeyFunRow.h"
 
 #include <QString>
 #include <array>

@@ -1,0 +1,128 @@
+#include "devices/dimmer/dialogs/unitEditChnsLoadType.h"
+
+#include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/protocol/unitRecQueStore.h"
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanStringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+constexpr quint8 ShowControllerArea = 7;
+constexpr int EditorLoadTypeColumn = 4;
+
+} // namespace
+
+TfrmEditChnsLoadType::TfrmEditChnsLoadType(QWidget* owner)
+    : TChnsZoneSettingDialog(owner, QString::fromLatin1(EditChnsLoadTypeFormName),
+                             {.GridName = "strgrdChnsLoadType", .EditorName = nullptr,
+                              .ColumnParts = {0.12, 0.17, 0.15, 0.54}},
+                             {"lblCountChns", "lblCountChnsValue", "chkSynChnsLoadType"}),
+      strgrdChnsLoadType(ValueGrid), lblCountChns(lblCount), lblCountChnsValue(lblCountValue),
+      chkSynChnsLoadType(chkSyn)
+{
+    cboChnsLoadType = NewControl<QComboBox>("cboChnsLoadType", strgrdChnsLoadType->viewport());
+    CreateFrame();
+    cboChnsLoadType->hide();
+    FillLoadTypeList();
+    HideSyncBoxForHotel();
+    connect(strgrdChnsLoadType, &QTableWidget::currentCellChanged, this,
+            [this](int row) { PlaceLoadTypeList(strgrdChnsLoadType->GridRow(row)); });
+    connect(strgrdChnsLoadType, &QTableWidget::cellClicked, this,
+            [this](int row) { PlaceLoadTypeList(strgrdChnsLoadType->GridRow(row)); });
+    connect(cboChnsLoadType, &QComboBox::activated, this, [this] { cboChnsLoadTypeClick(); });
+}
+
+void TfrmEditChnsLoadType::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmEditChnsLoadType", "01509"));
+    strgrdChnsLoadType->SetCells(1, 0, GetLanguageText("frmEditChnsLoadType", "01505"));
+    strgrdChnsLoadType->SetCells(2, 0, GetLanguageText("frmEditChnsLoadType", "01506"));
+    strgrdChnsLoadType->SetCells(3, 0, GetLanguageText("frmEditChnsLoadType", "01507"));
+    strgrdChnsLoadType->SetCells(4, 0, GetLanguageText("frmEditChnsLoadType", "01508"));
+}
+
+void TfrmEditChnsLoadType::FillLoadTypeList()
+{
+    FillNameList(cboChnsLoadType,
+                 QStringLiteral("select %1 from defChnsLoadType where length(%1)>0 order by LoadType").arg(LanguageNoteColumn()));
+}
+
+bool TfrmEditChnsLoadType::ReceiveValueFrmSrcForm(quint8 way, const QString& model, quint8 subNetID,
+                                                  quint8 deviceID, int channels, quint8 deviceArea,
+                                                  const QString& zoneText, quint16, const QString& dIndex)
+{
+    try {
+        cboChnsLoadType->hide();
+        const bool shown = ShowZoneRows(
+            way, deviceArea, model, subNetID, deviceID, zoneText, channels, dIndex,
+            QStringLiteral("select ChnsNO,ChnsIndex,Remark,LoadType from tblChns where DIndex=? and ZoneIndex=? "
+                           "order by ChnsNO"),
+            EditorLoadTypeColumn, [](const QVariant& loadType) { return GetLoadTypeNoteFrmLoadType(loadType.toInt()); });
+        cboChnsLoadType->hide();
+        return shown;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("()"));
+    } catch (...) {
+    }
+    return false;
+}
+
+bool TfrmEditChnsLoadType::PlacesEditorOn(int row) const
+{
+    return HasValue(row);
+}
+
+void TfrmEditChnsLoadType::PlaceLoadTypeList(int row)
+{
+    ShowNameListOn(cboChnsLoadType, row);
+}
+
+void TfrmEditChnsLoadType::cboChnsLoadTypeClick()
+{
+    GiveChosenName(cboChnsLoadType);
+}
+
+bool TfrmEditChnsLoadType::SaveToDevice()
+{
+    cboChnsLoadType->hide();
+    if (!MayModifyDevices(windowTitle()))
+        return false;
+    const std::optional<QString> dIndex = WorkingDIndexOrSay();
+    if (!dIndex)
+        return false;
+    const int channelCount = ModelChannelCount();
+    TWholeDeviceChannelWrite write{.Setting = {QStringLiteral("QtyLoadType"), QStringLiteral("IsHadUpdatedLoadType")}};
+    for (int row = 1; row <= LastDataRow(); ++row) {
+        const int loadType = GetLoadTypeFrmLoadTypeNote(ValueOf(row).trimmed());
+        write.SentValues << quint8(loadType);
+        write.StoredValues << loadType;
+    }
+    write.Send = [&](const QByteArray& table) {
+        return ModifyChnsLoadType(HeaderSubNetID(), HeaderDeviceID(), channelCount, table,
+                                  CurDeviceArea == ShowControllerArea);
+    };
+    if (!WriteWholeDeviceChannels(write, *dIndex, channelCount, Zone()))
+        return false;
+    ShowInEditor(EditorLoadTypeColumn);
+    return true;
+}
+
+bool TfrmEditChnsLoadType::SaveToDatabase()
+{
+    if (!MayModifyDevices(windowTitle()))
+        return false;
+    return SaveRowsToProject(QStringLiteral("LoadType"),
+                             [this](int row) { return QVariant(GetLoadTypeFrmLoadTypeNote(ValueOf(row).trimmed())); });
+}

@@ -1,0 +1,111 @@
+#include "devices/dimmer/pages/unitQueDALIWiringCopy.h"
+
+#include "devices/dimmer/pages/unitQueDALITable.h"
+#include "devices/dimmer/dialogs/unitQueDialogLinks.h"
+#include "ui/zanFamilyDialog.h"
+#include "devices/dimmer/pages/unitQuePageKit.h"
+#include "foundation/zanWayOfData.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
+#include "comm/zanFrame.h"
+#include "comm/zanReplyWait.h"
+#include "ui/zanForm.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int CopyGaugeMaximum = 23;
+
+bool HasAddressInUse()
+{
+    return std::any_of(QueReplyBytes.begin(), QueReplyBytes.end(), [](quint8 b) { return b == QueDALIAddressInUse; });
+}
+
+} // namespace
+
+TQueDALIWiringBox::TQueDALIWiringBox(IQueEditorHost& host, IQueDALIModuleChoice& choice, QWidget* page)
+    : QGroupBox(page), host_(host), choice_(choice)
+{
+    setObjectName(QStringLiteral("gbWireNew"));
+    bitbtnNewWire = NewControl<QPushButton>("bitbtnNewWire", this);
+    connect(bitbtnNewWire, &QPushButton::clicked, this, [this] { bitbtnNewWireClick(); });
+}
+
+void TQueDALIWiringBox::bitbtnNewWireClick()
+{
+    if (!choice_.IsModuleChosen())
+        return;
+    bitbtnNewWire->setEnabled(false);
+    try {
+        const auto [dialog, wiring] = OpenFamilyDialog<IEditChnsDistributeTableEntry>(EditChnsDistributeTableFormName,
+                                                                                      host_.Window());
+        if (wiring) {
+            // The dialog offers the addresses in use: the table is read first, whatever the module says.
+            const TQueModule module = ParseQueModule(choice_.ModuleText());
+            const TQueModule chosen = choice_.Module();
+            const TQueHostBusy busy(host_);
+            SendAndWaitReply(module.SubNetID, module.DeviceID, BytesOf({1}), 1, 0xA008, false, QString(),
+                             host_.Caption(), 0);
+            // A program that ended during the read opens no modal dialog: it would hold the closing program.
+            if (!IsAppClosing
+                && wiring->ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), host_.DeviceArea(), chosen.Model,
+                                                  QString(), chosen.SubNetID, chosen.DeviceID, chosen.MaxValue,
+                                                  chosen.DeviceType, chosen.DIndex))
+                dialog->exec();
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnNewWireClick)"));
+    }
+    bitbtnNewWire->setEnabled(true);
+}
+
+TQueDALICopyBox::TQueDALICopyBox(IQueEditorHost& host, IQueDALIModuleChoice& choice, QWidget* page)
+    : QGroupBox(page), host_(host), choice_(choice)
+{
+    setObjectName(QStringLiteral("gbCopyNew"));
+    lbCopyHint = NewControl<QLabel>("lbCopyHint", this);
+    lbCopyHint->setWordWrap(true);
+    lbCopyHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BitBtn10 = NewControl<QPushButton>("BitBtn10", this);
+    connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
+}
+
+void TQueDALICopyBox::BitBtn10Click()
+{
+    BitBtn10->setEnabled(false);
+    const TWaitCursor hourglass;
+    host_.ShowProgress(true);
+    host_.SetGaugeMaximum(CopyGaugeMaximum);
+    [&] {
+        if (!choice_.IsModuleChosen() || !AskYesNo(host_.Window(), GetLanguageText("DALI", "00065"), host_.Caption()))
+            return;
+        const TQueModule module = ParseQueModule(choice_.ModuleText());
+        const TQueHostBusy busy(host_);
+        IsStopChnsRead = false;
+        if (!DALIExitSetStatus(module.SubNetID, module.DeviceID, true))
+            return;
+        ClearQueReplyBytes();
+        if (!DALIViewDeviceTable(module.SubNetID, module.DeviceID, 1))
+            return;
+        if (!HasAddressInUse()) {
+            ShowMessageBox(GetLanguageText("DALI", "00061"), host_.Caption());
+            return;
+        }
+        // The copy may take minutes: the cancel button ends the wait (the module finishes on its own).
+        if (DALIExitSetStatusA018(module.SubNetID, module.DeviceID, [] { return IsStopChnsRead; })
+            && !IsStopChnsRead && !IsAppClosing)
+            ShowMessageBox(GetLanguageText("DALI", "00062"), host_.Caption());
+    }();
+    if (IsAppClosing)
+        return;
+    StopQueDALIJobProgress(host_);
+    BitBtn10->setEnabled(true);
+}

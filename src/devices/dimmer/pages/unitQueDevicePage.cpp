@@ -1,0 +1,426 @@
+// The device page (see unitQueDevicePage.h): its controls, the module's choice and reads, the reply links'
+// values, the enabling rules and the clearing. The writes are in unitQueDevicePageWrites.cpp.
+
+#include "devices/dimmer/pages/unitQueDevicePage.h"
+
+#include "devices/dimmer/pages/unitQueGridMenu.h"
+#include "devices/dimmer/pages/unitQuePageKit.h"
+#include "comm/zanMACRequests.h"
+#include "comm/zanNetInfoRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "comm/zanReplyWait.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "mainwindow/zanReplyDisplay.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+constexpr quint16 RemarkContext = 3;
+constexpr quint16 MACContext = 4;
+constexpr quint16 NetInfoContext = 5;
+
+std::span<const quint8> ReceivedFrame()
+{
+    return {RecBuf.data(), RecBuf.size()};
+}
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+} // namespace
+
+TQueDevicePage::TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages) : host_(host)
+{
+    AddQuePage(pages, this, "tabsheetDevice");
+    CreateControls();
+    ConnectHandlers();
+}
+
+void TQueDevicePage::CreateControls()
+{
+    grpSelWayGetDataInDevice = NewControl<QGroupBox>("grpSelWayGetDataInDevice", this);
+    rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
+    rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
+    rdobtnReadFrmDeviceInDevice->setChecked(true);
+    grpSelDeviceInDevice = NewControl<QGroupBox>("grpSelDeviceInDevice", this);
+    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDeviceInDevice);
+
+    grpDeviceConfig = NewControl<QGroupBox>("grpDeviceConfig", this);
+    lblSubNetIDInDevice = NewControl<QLabel>("lblSubNetIDInDevice", grpDeviceConfig);
+    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceConfig);
+    lblDeviceIDInDevice = NewControl<QLabel>("lblDeviceIDInDevice", grpDeviceConfig);
+    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceConfig);
+    lblDeviceTypeInDevice = NewControl<QLabel>("lblDeviceTypeInDevice", grpDeviceConfig);
+    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceConfig);
+
+    grpDeviceRemark = NewControl<QGroupBox>("grpDeviceRemark", this);
+    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceRemark);
+    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceRemark);
+
+    grpMACAddr = NewControl<QGroupBox>("grpMACAddr", this);
+    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpMACAddr);
+    maskeditMAC->setReadOnly(true);
+    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpMACAddr);
+
+    grpSubNetIDAndDeviceID = NewControl<QGroupBox>("grpSubNetIDAndDeviceID", this);
+    lblObjSubNetID = NewControl<QLabel>("lblObjSubNetID", grpSubNetIDAndDeviceID);
+    editObjSubNetID = NewControl<QLineEdit>("editObjSubNetID", grpSubNetIDAndDeviceID);
+    lblObjDeviceID = NewControl<QLabel>("lblObjDeviceID", grpSubNetIDAndDeviceID);
+    editObjDeviceID = NewControl<QLineEdit>("editObjDeviceID", grpSubNetIDAndDeviceID);
+    bitbtnModifySubNetIDAndDeviceID = NewControl<QPushButton>("bitbtnModifySubNetIDAndDeviceID", grpSubNetIDAndDeviceID);
+
+    grpNetInfo = NewControl<QGroupBox>("grpNetInfo", this);
+    lblIP = NewControl<QLabel>("lblIP", grpNetInfo);
+    maskeditIP = NewControl<QLineEdit>("maskeditIP", grpNetInfo);
+    lblRouteIP = NewControl<QLabel>("lblRouteIP", grpNetInfo);
+    maskeditRouteIP = NewControl<QLineEdit>("maskeditRouteIP", grpNetInfo);
+    lblPort = NewControl<QLabel>("lblPort", grpNetInfo);
+    editPort = NewControl<QLineEdit>("editPort", grpNetInfo);
+    lblIPMAC = NewControl<QLabel>("lblIPMAC", grpNetInfo);
+    editIPMAC1 = NewControl<QLineEdit>("editIPMAC1", grpNetInfo);
+    editIPMAC2 = NewControl<QLineEdit>("editIPMAC2", grpNetInfo);
+    editIPMAC3 = NewControl<QLineEdit>("editIPMAC3", grpNetInfo);
+    editIPMAC4 = NewControl<QLineEdit>("editIPMAC4", grpNetInfo);
+    editIPMAC5 = NewControl<QLineEdit>("editIPMAC5", grpNetInfo);
+    editIPMAC6 = NewControl<QLineEdit>("editIPMAC6", grpNetInfo);
+    lblDMXChannels = NewControl<QLabel>("lblDMXChannels", grpNetInfo);
+    editDMXChannels = NewControl<QLineEdit>("editDMXChannels", grpNetInfo);
+    lblDMXPort = NewControl<QLabel>("lblDMXPort", grpNetInfo);
+    editDMXPort = NewControl<QLineEdit>("editDMXPort", grpNetInfo);
+    bitbtnModifyNetInfo = NewControl<QPushButton>("bitbtnModifyNetInfo", grpNetInfo);
+    for (QLineEdit* letter : {editIPMAC1, editIPMAC2, editIPMAC3})
+        letter->setMaxLength(1);
+    for (QLineEdit* address : {maskeditIP, maskeditRouteIP})
+        address->setMaxLength(15);
+
+    grpDevicePic = NewControl<QGroupBox>("grpDevicePic", this);
+    imgDevice = NewControl<QLabel>("imgDevice", grpDevicePic);
+    imgDevice->setAlignment(Qt::AlignCenter);
+    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpDevicePic);
+    grpPic = NewControl<QGroupBox>("grpPic", this);
+    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
+    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
+    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", this);
+    pomnuDevice = new QMenu(this);
+    pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));
+    pomnuitemRefleshDevice = NewMenuItem(pomnuDevice, "pomnuitemRefleshDevice");
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
+    editDeviceRemark->setMaxLength(RemarkBytes);
+}
+
+void TQueDevicePage::ConnectHandlers()
+{
+    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
+    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
+    connect(editDeviceRemark, &QLineEdit::textChanged, this, [this] { editDeviceRemarkChange(); });
+    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
+    connect(editObjSubNetID, &QLineEdit::textChanged, this, [this] { editObjSubNetIDChange(); });
+    connect(editObjDeviceID, &QLineEdit::textChanged, this, [this] { editObjDeviceIDChange(); });
+    connect(bitbtnModifySubNetIDAndDeviceID, &QPushButton::clicked, this,
+            [this] { bitbtnModifySubNetIDAndDeviceIDClick(); });
+    for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort})
+        connect(edit, &QLineEdit::textEdited, this, [this] { NetInfoEdited(); });
+    for (QLineEdit* edit : {editIPMAC4, editIPMAC5, editIPMAC6})
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { editIPMAC4Change(edit); });
+    connect(editDMXChannels, &QLineEdit::textEdited, this, [this] { editDMXChannelsChange(); });
+    connect(editDMXPort, &QLineEdit::textEdited, this, [this] { editDMXPortChange(); });
+    connect(bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
+    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
+    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
+}
+
+void TQueDevicePage::Init()
+{
+    editDeviceRemark->setMaxLength(RemarkBytes);
+    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
+        label->setFont(host_.Window()->font());
+}
+
+// ---- Choosing the device -----------------------------------------------------------------------------------------
+
+void TQueDevicePage::cboDeviceInDeviceClick()
+{
+    const TWaitCursor hourglass;
+    const TQueHostBusy busy(host_, this);
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    const TQueModule module = ParseQueModule(text);
+    try {
+        if (!text.isEmpty()) {
+            Clear();
+            const std::optional<int> subNetID = QueNumberIn(GetSubString(text, 1, "-"), 0, 255);
+            const std::optional<int> deviceID = QueNumberIn(GetSubString(text, 2, "-"), 0, 255);
+            if (!subNetID || !deviceID)
+                throw EZanError(QStringLiteral("'%1' names no device").arg(text));
+            const quint16 deviceType =
+                GetDeviceTypeFrmModel(module.Model, quint8(*subNetID), quint8(*deviceID), true);
+            // The pending request of another window keeps its expected source.
+            if (!IsRequestPending()) {
+                CurSubNetID = quint8(*subNetID);
+                CurDeviceID = quint8(*deviceID);
+            }
+            hasIP_ = IsHasIPByModel(module.Model);
+            hasDMXPort_ = DeviceTypeIsHasDMXChannelAndPort(deviceType);
+            grpNetInfo->setVisible(hasIP_);
+            host_.ShowDevicePageType(deviceType);
+            if (host_.WayOfData() == TWayOfData::Device) {
+                ShowEntryDevice(quint8(*subNetID), quint8(*deviceID), module.Model);
+                ReadFromModule(quint8(*subNetID), quint8(*deviceID));
+            } else {
+                QString dIndex;
+                GetDIndexFrmSubNetIDAndDeviceID(quint8(*subNetID), quint8(*deviceID), dIndex);
+                if (!dIndex.isEmpty())
+                    host_.ReadPageFrmDB(DBDevice, dIndex, QString());
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.cboDeviceInDeviceClick)"));
+    }
+    QSqlQuery pictures(PublicConnection);
+    zanShowPic(pictures, imgDevice, lblPicTitle, module.Model);
+}
+
+void TQueDevicePage::ShowEntryDevice(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    lblSubNetIDValue->setText(QString::number(subNetID));
+    lblDeviceIDValue->setText(QString::number(deviceID));
+    lblDeviceTypeValue->setText(model);
+}
+
+void TQueDevicePage::ReadFromModule(quint8 subNetID, quint8 deviceID)
+{
+    QString dIndex;
+    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                         QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
+    host_.SetCurrentDIndex(dIndex);
+    bool remarkKnown = false;
+    bool macKnown = false;
+    bool netInfoKnown = false;
+    if (!dIndex.isEmpty()) {
+        if (GetUpdatedRemark(dIndex)) {
+            editDeviceRemark->setText(CurRemark);
+            remarkKnown = true;
+        }
+        QSqlQuery query(PublicConnection);
+        if (GetUpdatedMAC(query, dIndex)) {
+            maskeditMAC->setText(CurMAC);
+            macKnown = true;
+        }
+        netInfoKnown = hasIP_ && ShowNetInfoFrmTmp(dIndex);
+    }
+    // A failed remark or MAC read ends the reads; the request has said why.
+    if (!remarkKnown) {
+        if (!ReadDeviceRemark(subNetID, deviceID, RemarkContext, true))
+            return;
+        ::ShowDeviceRemark(ReceivedFrame(), RemarkContext);
+    }
+    if (!macKnown) {
+        if (!ReadDeviceMAC(subNetID, deviceID, MACContext))
+            return;
+        ::ShowDeviceMAC(ReceivedFrame(), MACContext);
+    }
+    if (hasIP_ && !netInfoKnown && ReadDeviceNetInfo(subNetID, deviceID, NetInfoContext))
+        ::ShowDeviceNetInfo(ReceivedFrame(), NetInfoContext);
+}
+
+bool TQueDevicePage::ShowNetInfoFrmTmp(const QString& dIndex)
+{
+    try {
+        QSqlQuery query(PublicConnection);
+        if (!RunStatement(query, QStringLiteral("select * from tmpDevice where DIndex=? and IsHadUpdatedNetInfo=1"),
+                          {DIndexParam(dIndex)})
+            || !query.next())
+            return false;
+        const auto field = [&query](const char* name) { return query.value(QLatin1String(name)).toString(); };
+        ShowStoredNetFields(field);
+        editPort->setText(field("Port"));
+        const bool dmx = DeviceTypeIsHasDMXChannelAndPort(quint16(query.value(QStringLiteral("DeviceType")).toUInt()));
+        ShowDMXFields(dmx);
+        if (dmx) {
+            editDMXChannels->setText(field("DMXChannels"));
+            editDMXPort->setText(field("DMXPort"));
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TQueDevicePage::ShowStoredRow(const QSqlQuery& row)
+{
+    const auto field = [&row](const char* name) { return row.value(QLatin1String(name)).toString(); };
+    lblSubNetIDValue->setText(field("SubNetID"));
+    lblDeviceIDValue->setText(field("DeviceID"));
+    lblDeviceTypeValue->setText(LanguageType == 0 ? field("CatalogueModel") : field("ModelEng"));
+    editDeviceRemark->setText(field("Remark"));
+    maskeditMAC->setText(field("MAC"));
+    if (!hasIP_)
+        return;
+    ShowStoredNetFields(field);
+    QString port;
+    GetIPPort(port);
+    editPort->setText(port);
+    const auto letters = DefaultIPMACLetters();
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (edits[i]->text().isEmpty())
+            edits[i]->setText(letters[i]);
+}
+
+void TQueDevicePage::ShowStoredNetFields(const std::function<QString(const char* column)>& field)
+{
+    maskeditIP->setText(field("IP"));
+    maskeditRouteIP->setText(field("RouteIP"));
+    const char* const columns[] = {"IPMAC1", "IPMAC2", "IPMAC3", "IPMAC4", "IPMAC5", "IPMAC6"};
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->setText(field(columns[i]));
+}
+
+std::array<QLineEdit*, 6> TQueDevicePage::IPMACEdits() const
+{
+    return {editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5, editIPMAC6};
+}
+
+void TQueDevicePage::ShowDMXFields(bool shown)
+{
+    for (QLineEdit* edit : {editDMXChannels, editDMXPort}) {
+        QPalette colours = edit->palette();
+        colours.setColor(QPalette::Base, shown ? style()->standardPalette().color(QPalette::Base)
+                                               : style()->standardPalette().color(QPalette::Button));
+        edit->setPalette(colours);
+        if (!shown)
+            edit->clear();
+    }
+}
+
+void TQueDevicePage::pomnuitemRefleshDeviceClick()
+{
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
+        return;
+    }
+    const TQueHostBusy busy(host_, this);
+    try {
+        const bool cleared =
+            host_.WayOfData() != TWayOfData::Device
+            || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
+                                      " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
+                       {DIndexParam(GetSubString(text, 1, "-")), DIndexParam(GetSubString(text, 2, "-"))});
+        if (cleared)
+            cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.pomnuitemRefleshDeviceClick)"));
+    }
+}
+
+// ---- The reply links -----------------------------------------------------------------------------------------------
+
+void TQueDevicePage::ShowDeviceRemark(const QString& remark)
+{
+    editDeviceRemark->setText(remark);
+}
+
+void TQueDevicePage::ShowDeviceMAC(const QString& mac)
+{
+    maskeditMAC->setText(mac);
+}
+
+void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    maskeditIP->setText(info.IP);
+    maskeditRouteIP->setText(info.RouteIP);
+    editPort->setText(QString::number(info.Port));
+    const auto edits = IPMACEdits();
+    for (std::size_t i = 0; i < 3; ++i) {
+        edits[i]->setText(info.IPMACLetters[i]);
+        edits[i + 3]->setText(QString::number(info.IPMACBytes[i]));
+    }
+    ShowDMXFields(info.HasDMXChannelAndPort);
+    if (info.HasDMXChannelAndPort) {
+        editDMXChannels->setText(QString::number(info.DMXChannels));
+        editDMXPort->setText(QString::number(info.DMXPort));
+    }
+}
+
+// ---- Enabling and clearing -------------------------------------------------------------------------------------------
+
+void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
+{
+    const bool m = enabled && modify;
+    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, editDeviceRemark,
+                editObjSubNetID, editObjDeviceID},
+               m);
+    bitbtnModifyMAC->setEnabled(false);
+    SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && hasIP_);
+    bitbtnDeletePic->setEnabled(m && !lblPicTitle->text().isEmpty());
+    SetEnabled({editIPMAC4, editIPMAC5, editIPMAC6}, m && hasIP_ && !cboDeviceInDevice->currentText().trimmed().isEmpty());
+    editDMXChannels->setEnabled(m && hasDMXPort_);
+    editDMXPort->setEnabled(editDMXChannels->isEnabled());
+}
+
+void TQueDevicePage::InitControlsEnabled(bool modify)
+{
+    SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, modify);
+    bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
+    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID}, false);
+}
+
+void TQueDevicePage::SetRightsEnabled(bool modify)
+{
+    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    bitbtnModifyMAC->setEnabled(false);
+}
+
+void TQueDevicePage::KeepMACReadOnly()
+{
+    bitbtnModifyMAC->hide();
+    maskeditMAC->setEnabled(false);
+}
+
+void TQueDevicePage::Clear()
+{
+    imgDevice->clear();
+    for (QLabel* label : {lblPicTitle, lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
+        label->clear();
+    for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editObjSubNetID, editObjDeviceID, maskeditIP,
+                            maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5,
+                            editIPMAC6, editDMXChannels, editDMXPort})
+        edit->clear();
+}
+
+bool TQueDevicePage::IsDeviceChosen() const
+{
+    return IsQueDeviceChosen(cboDeviceInDevice, host_.Caption());
+}

@@ -1,0 +1,298 @@
+// The device page's writes (see unitQueDevicePage.h): the remark, the address, the network settings and the
+// picture of the model.
+
+#include "devices/dimmer/pages/unitQueDevicePage.h"
+
+#include "devices/dimmer/pages/unitQuePageKit.h"
+#include "comm/zanAddressRequests.h"
+#include "comm/zanNetInfoRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanRemarkEdit.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+
+// The four bytes of a dotted address that passed IsValidIP.
+std::array<quint8, 4> AddressBytes(const QString& text)
+{
+    std::array<quint8, 4> bytes{};
+    for (int i = 0; i < 4; ++i)
+        bytes[std::size_t(i)] = quint8(StrToIntDef(GetSubString(text, i + 1, "."), 0));
+    return bytes;
+}
+
+void FocusAndSelect(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
+
+} // namespace
+
+// ---- Remark -----------------------------------------------------------------------------------------------------
+
+void TQueDevicePage::editDeviceRemarkChange()
+{
+    if (!CanModify())
+        return;
+    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
+    bitbtnModifyDeviceRemark->setEnabled(true);
+}
+
+void TQueDevicePage::bitbtnModifyDeviceRemarkClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        const TWaitCursor hourglass;
+        const QString remark = StripQuoteChars(editDeviceRemark->text());
+        const bool saved = SaveDeviceRemark(quint8(lblSubNetIDValue->text().toUInt()),
+                                            quint8(lblDeviceIDValue->text().toUInt()), remark);
+        bitbtnModifyDeviceRemark->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifyDeviceRemarkClick)"));
+    }
+}
+
+// ---- Address ----------------------------------------------------------------------------------------------------
+
+void TQueDevicePage::editObjSubNetIDChange()
+{
+    const QString text = editObjSubNetID->text();
+    bitbtnModifySubNetIDAndDeviceID->setEnabled(CanModify() && !text.isEmpty() && IsNumeric(text, true, 0, 254, true));
+}
+
+void TQueDevicePage::editObjDeviceIDChange()
+{
+    const QString text = editObjDeviceID->text();
+    bitbtnModifySubNetIDAndDeviceID->setEnabled(CanModify() && !text.isEmpty() && IsNumeric(text, true, 0, 254, true));
+}
+
+bool TQueDevicePage::IsValidSubNetIDAndDeviceID() const
+{
+    return IsNumeric(editObjSubNetID->text(), true, 0, 254, true)
+           && IsNumeric(editObjDeviceID->text(), true, 0, 254, true);
+}
+
+void TQueDevicePage::bitbtnModifySubNetIDAndDeviceIDClick()
+{
+    bool changed = false;
+    try {
+        if (!CanModify() || !IsDeviceChosen() || !IsValidSubNetIDAndDeviceID()
+            || !IsValidMacAddr(maskeditMAC->text(), true, true))
+            return;
+        const TWaitCursor hourglass;
+        const QString oldSubNetID = lblSubNetIDValue->text();
+        const QString oldDeviceID = lblDeviceIDValue->text();
+        const QString newSubNetID = QString::number(editObjSubNetID->text().trimmed().toInt());
+        const QString newDeviceID = QString::number(editObjDeviceID->text().trimmed().toInt());
+        const QString model = lblDeviceTypeValue->text();
+        const bool deviceWay = rdobtnReadFrmDeviceInDevice->isChecked();
+        if (IsExsitedSubNetIDAndDeviceID(quint8(newSubNetID.toUInt()), quint8(newDeviceID.toUInt()), deviceWay))
+            return;
+        if (lblPicTitle->text().isEmpty()
+            && !ModifySubNetIDAndDeviceIDForPic(newSubNetID, newDeviceID, oldSubNetID, oldDeviceID, lblPicTitle->text()))
+            return;
+        if (deviceWay)
+            changed = ModifySubNetIDAndDeviceID(quint8(oldSubNetID.toUInt()), quint8(oldDeviceID.toUInt()),
+                                                quint8(newSubNetID.toUInt()), quint8(newDeviceID.toUInt()),
+                                                maskeditMAC->text(), model);
+        else
+            changed = ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
+                              {newSubNetID.toInt(), newDeviceID.toInt(), oldSubNetID.toInt(), oldDeviceID.toInt()});
+        if (changed) {
+            const QString oldItem = QStringLiteral("%1-%2-%3").arg(oldSubNetID, oldDeviceID, model);
+            const QString newItem = QStringLiteral("%1-%2-%3").arg(newSubNetID, newDeviceID, model);
+            int index = GetItemIndexIncboCtrl(cboDeviceInDevice, newItem, true, 0);
+            if (index < 0) {
+                // The list still names the old address (the stored list is not refilled by the change).
+                index = GetItemIndexIncboCtrl(cboDeviceInDevice, oldItem, true, 0);
+                if (index >= 0)
+                    cboDeviceInDevice->setItemText(index, newItem);
+            }
+            cboDeviceInDevice->setCurrentIndex(index);
+            lblSubNetIDValue->setText(newSubNetID);
+            lblDeviceIDValue->setText(newDeviceID);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifySubNetIDAndDeviceIDClick)"));
+    }
+    bitbtnModifySubNetIDAndDeviceID->setEnabled(!changed && CanModify());
+}
+
+// ---- Network settings -------------------------------------------------------------------------------------------
+
+void TQueDevicePage::NetInfoEdited()
+{
+    bitbtnModifyNetInfo->setEnabled(CanModify());
+}
+
+void TQueDevicePage::editIPMAC4Change(QLineEdit* edit)
+{
+    if (!edit->text().isEmpty() && !IsNumeric(edit->text(), true, 0, 255, true))
+        FocusAndSelect(edit);
+    NetInfoEdited();
+}
+
+void TQueDevicePage::editDMXChannelsChange()
+{
+    if (!editDMXChannels->text().isEmpty() && !IsNumeric(editDMXChannels->text(), true, 0, 255, true)) {
+        editDMXChannels->setText(QStringLiteral("0"));
+        FocusAndSelect(editDMXChannels);
+    }
+    NetInfoEdited();
+}
+
+void TQueDevicePage::editDMXPortChange()
+{
+    if (!editDMXPort->text().isEmpty() && !IsNumeric(editDMXPort->text(), true, 0, 65535, true)) {
+        editDMXPort->setText(QStringLiteral("0"));
+        FocusAndSelect(editDMXPort);
+    }
+    NetInfoEdited();
+}
+
+bool TQueDevicePage::IsValidNetInfo()
+{
+    const auto refuse = [this](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        ShowMessageBox(text, host_.Caption());
+        return false;
+    };
+    if (!IsValidIP(maskeditIP->text().trimmed(), true)) {
+        maskeditIP->setFocus();
+        return false;
+    }
+    if (!IsValidIP(maskeditRouteIP->text().trimmed(), false))
+        return refuse(maskeditRouteIP, GetLanguageText("frmQueControl", "00619"));
+    if (!QueNumberIn(editPort->text(), 0, 65535))
+        return refuse(editPort, GetLanguageText("frmQueControl", "00620"));
+    for (QLineEdit* letter : {editIPMAC1, editIPMAC2, editIPMAC3})
+        if (letter->text().trimmed().isEmpty())
+            return refuse(letter, GetLanguageText("frmQueControl", "00621"));
+    for (QLineEdit* byte : {editIPMAC4, editIPMAC5, editIPMAC6})
+        if (!QueNumberIn(byte->text(), 0, 255))
+            return refuse(byte, GetLanguageText("frmQueControl", "00621"));
+    if (hasDMXPort_) {
+        if (!QueNumberIn(editDMXChannels->text(), 0, 255))
+            return refuse(editDMXChannels, GetLanguageText("frmQueControl", "00668"));
+        if (!QueNumberIn(editDMXPort->text(), 0, 65535))
+            return refuse(editDMXPort, GetLanguageText("frmQueControl", "00669"));
+    }
+    return true;
+}
+
+bool TQueDevicePage::SaveNetInfoToTmp(quint8 subNetID, quint8 deviceID)
+{
+    try {
+        TSqlParams values{maskeditIP->text().trimmed(),   QueNumberIn(editPort->text(), 0, 65535).value_or(0),
+                          maskeditRouteIP->text().trimmed(), editIPMAC1->text().trimmed(),
+                          editIPMAC2->text().trimmed(),   editIPMAC3->text().trimmed(),
+                          QueNumberIn(editIPMAC4->text(), 0, 255).value_or(0),
+                          QueNumberIn(editIPMAC5->text(), 0, 255).value_or(0),
+                          QueNumberIn(editIPMAC6->text(), 0, 255).value_or(0)};
+        QString dmx;
+        if (host_.DeviceArea() == 7) {
+            dmx = QStringLiteral(", DMXChannels=?, DMXPort=?");
+            values << QueNumberIn(editDMXChannels->text(), 0, 255).value_or(0)
+                   << QueNumberIn(editDMXPort->text(), 0, 65535).value_or(0);
+        }
+        return ExecSQL(QStringLiteral("update tmpDevice set IP=?, Port=?, RouteIP=?, IPMAC1=?, IPMAC2=?, IPMAC3=?,"
+                                      " IPMAC4=?, IPMAC5=?, IPMAC6=?, IsHadUpdatedNetInfo=1%1"
+                                      " where SubNetID=? and DeviceID=?")
+                           .arg(dmx),
+                       values + TSqlParams{subNetID, deviceID});
+    } catch (...) {
+        // The module took the settings; only the run's record of them is missing, so they are read again.
+        return true;
+    }
+}
+
+void TQueDevicePage::bitbtnModifyNetInfoClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen() || !IsValidNetInfo())
+            return;
+        const TWaitCursor hourglass;
+        const quint8 subNetID = quint8(lblSubNetIDValue->text().toUInt());
+        const quint8 deviceID = quint8(lblDeviceIDValue->text().toUInt());
+        const quint16 port = quint16(*QueNumberIn(editPort->text(), 0, 65535));
+        if (host_.WayOfData() == TWayOfData::Device) {
+            TNetInfoBytes block{};
+            const auto ip = AddressBytes(maskeditIP->text().trimmed());
+            const auto route = AddressBytes(maskeditRouteIP->text().trimmed());
+            std::copy(ip.begin(), ip.end(), block.begin());
+            std::copy(route.begin(), route.end(), block.begin() + 4);
+            const auto edits = IPMACEdits();
+            for (std::size_t i = 0; i < 3; ++i) {
+                block[8 + i] = quint8(edits[i]->text().trimmed().at(0).unicode());
+                block[11 + i] = quint8(*QueNumberIn(edits[i + 3]->text(), 0, 255));
+            }
+            const quint8 dmxChannels = hasDMXPort_ ? quint8(*QueNumberIn(editDMXChannels->text(), 0, 255)) : 0;
+            const quint16 dmxPort = hasDMXPort_ ? quint16(*QueNumberIn(editDMXPort->text(), 0, 65535)) : 0;
+            if (ModifyNetInfo(subNetID, deviceID, block, port, hasDMXPort_, dmxChannels, dmxPort)
+                && SaveNetInfoToTmp(subNetID, deviceID))
+                bitbtnModifyNetInfo->setEnabled(false);
+            return;
+        }
+        if (ExecSQL(QStringLiteral("update tblDevice set IP=?, RouteIP=?, IPMAC1=?, IPMAC2=?, IPMAC3=?, IPMAC4=?,"
+                                   " IPMAC5=?, IPMAC6=?, Port=? where SubNetID=? and DeviceID=?"),
+                    {maskeditIP->text().trimmed(), maskeditRouteIP->text().trimmed(), editIPMAC1->text(),
+                     editIPMAC2->text(), editIPMAC3->text(), *QueNumberIn(editIPMAC4->text(), 0, 255),
+                     *QueNumberIn(editIPMAC5->text(), 0, 255), *QueNumberIn(editIPMAC6->text(), 0, 255), port, subNetID,
+                     deviceID}))
+            bitbtnModifyNetInfo->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifyNetInfoClick)"));
+    }
+}
+
+// ---- Picture ----------------------------------------------------------------------------------------------------
+
+void TQueDevicePage::bitbtnUpLoadPicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        const QString model = ParseQueModule(cboDeviceInDevice->currentText()).Model;
+        QSqlQuery pictures(PublicConnection);
+        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
+            zanShowPic(pictures, imgDevice, lblPicTitle, model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnUpLoadPicClick)"));
+    }
+}
+
+void TQueDevicePage::bitbtnDeletePicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        const QString model = ParseQueModule(cboDeviceInDevice->currentText()).Model;
+        if (AskAndDeleteModelPic(host_.Window(), host_.Caption().section('(', 0, 0).trimmed(), model, imgDevice, lblPicTitle))
+            bitbtnDeletePic->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnDeletePicClick)"));
+    }
+}

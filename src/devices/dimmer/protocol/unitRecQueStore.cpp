@@ -1,0 +1,84 @@
+#include "devices/dimmer/protocol/unitRecQueStore.h"
+
+#include "foundation/zanError.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+bool UpsertQueRow(const char* table, const TQueColumns& key, const TQueColumns& values, const TQueColumns& insertOnly)
+{
+    QStringList columns;
+    QStringList keyColumns;
+    QStringList updates;
+    TSqlParams params;
+    for (const TQueColumns* part : {&key, &values, &insertOnly})
+        for (const TQueColumn& column : *part) {
+            columns << QString::fromLatin1(column.Name);
+            params << column.Value;
+        }
+    for (const TQueColumn& column : key)
+        keyColumns << QString::fromLatin1(column.Name);
+    for (const TQueColumn& column : values)
+        updates << QStringLiteral("%1=excluded.%1").arg(QString::fromLatin1(column.Name));
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString action = updates.isEmpty() ? QStringLiteral("nothing")
+                                             : QStringLiteral("update set ") + updates.join(',');
+    return ExecSQL(QStringLiteral("insert into %1 (%2) values (%3) on conflict (%4) do %5")
+                       .arg(QString::fromLatin1(table), columns.join(','), marks.join(','), keyColumns.join(','),
+                            action),
+                   params);
+}
+
+std::vector<QSqlRecord> ReadQueRecords(const QString& sql, const TSqlParams& params)
+{
+    std::vector<QSqlRecord> rows;
+    if (IsAppClosing)
+        return rows;
+    QSqlQuery query(PublicConnection);
+    QString error;
+    if (!RunStatement(query, sql, params, &error))
+        throw EZanError(error);
+    while (query.next())
+        rows.push_back(query.record());
+    return rows;
+}
+
+std::vector<QVariantList> ReadQueRows(const QString& sql, const TSqlParams& params)
+{
+    std::vector<QVariantList> rows;
+    for (const QSqlRecord& record : ReadQueRecords(sql, params)) {
+        QVariantList row;
+        for (int i = 0; i < record.count(); ++i)
+            row << record.value(i);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QVariant TmpDeviceIndex(const QString& subNetID, const QString& deviceID, const QString& model)
+{
+    QString dIndex;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(subNetID, deviceID, model, dIndex);
+    dIndex = dIndex.trimmed();
+    return dIndex.isEmpty() || dIndex == QStringLiteral("0") ? QVariant() : DIndexParam(dIndex);
+}
+
+QVariant TmpDeviceIndex(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    return TmpDeviceIndex(QString::number(subNetID), QString::number(deviceID), model);
+}
+
+std::vector<int> ZoneChannels(const QVariant& device, int zone)
+{
+    std::vector<int> channels;
+    for (const QVariantList& row :
+         ReadQueRows(QStringLiteral("select ChnsIndex from tmpChns where DIndex=? and ZoneIndex=? order by ChnsIndex"),
+                     {device, zone}))
+        channels.push_back(row.value(0).toInt());
+    return channels;
+}

@@ -1,0 +1,84 @@
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
+
+#include "foundation/zanConvert.h"
+#include "foundation/zanError.h"
+#include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+
+#include <array>
+
+namespace {
+
+constexpr int RemarkFieldBytes = 20;
+
+} // namespace
+
+TQueOp PickQueOp(const TQueOpVariants& variants, bool newLayout, quint16 channelMax)
+{
+    if (!newLayout)
+        return {variants.Old, variants.OldReply};
+    if (channelMax == QueBigChannelMax)
+        return {variants.Big, variants.BigReply};
+    return {variants.New, variants.NewReply};
+}
+
+QByteArray QueWord(quint16 value)
+{
+    return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
+}
+
+QByteArray NewLayoutReadPayload(const QByteArray& data)
+{
+    return QueWord(quint16(data.size())) + data;
+}
+
+QByteArray NewLayoutTablePayload(const QByteArray& data)
+{
+    if (data.size() + 2 > 0xFFFF)
+        throw EZanError(QStringLiteral("A table of %1 bytes does not fit one request").arg(data.size()));
+    return QueWord(quint16(data.size() + 2)) + data;
+}
+
+QByteArray QueRemarkField(const QString& text)
+{
+    std::array<quint8, RemarkFieldBytes> field{};
+    DecomposeRemark(text, field, 0, RemarkFieldBytes);
+    return QByteArray(reinterpret_cast<const char*>(field.data()), RemarkFieldBytes);
+}
+
+TBusRequest LongQueRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16 context, const QByteArray& payload)
+{
+    TBusRequest bus = DeviceRequestWithContext(subNetID, deviceID, op, context, payload);
+    bus.IsLong = true;
+    return bus;
+}
+
+TDeviceRequestReport QueReport(const QString& errorTag, const QString& timeoutText)
+{
+    TDeviceRequestReport report;
+    report.TimeoutText = timeoutText;
+    report.MainCaption = false;
+    report.ResetAfter = false;
+    report.ErrorTag = errorTag;
+    return report;
+}
+
+bool RunQueRequest(const QString& errorTag, const QString& timeoutText, const std::function<TBusRequest()>& build)
+{
+    return RunDeviceRequest(build, QueReport(errorTag, timeoutText));
+}
+
+bool RunModuleRequest(const QString& errorTag, const TBusRequest& bus, bool stopOnRefusal)
+{
+    return RunQueRequest(errorTag, GetLanguageText("public", "99915"), [&] {
+        TBusRequest request = bus;
+        request.StopOnReplyFail = stopOnRefusal;
+        return request;
+    });
+}
+
+bool IsPanelKeyFunReadCancelled()
+{
+    return IsCancelRead && IsFormOpen(QStringLiteral("frmEditPanelKeyFunConfig"));
+}

@@ -1,0 +1,42 @@
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueGroup.h"
+
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
+
+namespace {
+
+// DMX96ReplyGroupNo before the level reply: no group has this number.
+constexpr quint8 NoGroupYet = 255;
+
+} // namespace
+
+bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group)
+{
+    return RunQueRequest(QStringLiteral("(TfrmMain.Read96ChannelLevel)"), GetLanguageText("public", "99915"), [&] {
+        if (group == NoGroupYet)
+            throw EZanError(QStringLiteral("%1 is not a group number").arg(group));
+        TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF900, BytesOf({group}));
+        bus.BeforeEachSend = [group] {
+            DMX96GroupNo = group;
+            DMX96ReplyGroupNo = NoGroupYet;
+        };
+        bus.IsReplied = [group] { return DMX96ReplyGroupNo == group; };
+        return bus;
+    });
+}
+
+bool Modify96ChannelGroupLevel(quint8 subNetID, quint8 deviceID, const QByteArray& data)
+{
+    TBusRequest bus = DeviceRequest(subNetID, deviceID, 0xF902, data);
+    bus.IsLong = true;
+    return RunModuleRequest(QStringLiteral("(TfrmMain.Modify96ChannelGroupLevel)"), bus, false);
+}
+
+bool Read96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group)
+{
+    return RunModuleRequest(QStringLiteral("(TfrmMain.Read96ChannelGroupRemark)"),
+                            DeviceRequest(subNetID, deviceID, 0xF904, BytesOf({group})), false);
+}

@@ -1,0 +1,152 @@
+#include "devices/dimmer/protocol/zanChannelRequests.h"
+
+#include "foundation/zanDeviceCaps.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanError.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+
+namespace {
+
+constexpr int ChannelsOf512Model = 512;
+constexpr quint8 NewLayoutArea = 7;
+constexpr quint8 DALIArea = 23;
+constexpr int SingleChannelRetries = 5;
+
+QByteArray FirstBytes(const QByteArray& data, int count)
+{
+    if (count < 0 || count > data.size())
+        throw EZanError(QStringLiteral("%1 bytes asked for, %2 given").arg(count).arg(data.size()));
+    return data.left(count);
+}
+
+// The delays of hotel models travel on one code behind a selector byte that the reply echoes.
+TBusRequest ChannelDelayRequest(quint8 subNetID, quint8 deviceID, int length, const QByteArray& timeBytes,
+                                quint16 deviceType, quint8 hotelSelector, quint16 op)
+{
+    const QByteArray times = FirstBytes(timeBytes, length);
+    TBusRequest request;
+    if (DeviceTypeIsHotel(deviceType)) {
+        request = DeviceRequest(subNetID, deviceID, 0xE90A, BytesOf({hotelSelector}) + times);
+        request.BeforeEachSend = [hotelSelector] { CurObjNo = hotelSelector; };
+    } else {
+        request = DeviceRequest(subNetID, deviceID, op, times);
+    }
+    request.StopOnReplyFail = true;
+    return request;
+}
+
+} // namespace
+
+bool ModifyChnsMaxLevel(quint8 subNetID, quint8 deviceID, int channelCount, const QByteArray& levels,
+                        bool newProtocol)
+{
+    return RunDeviceRequest(
+        [&] {
+            const QByteArray channelLevels = FirstBytes(levels, channelCount);
+            if (!newProtocol)
+                return DeviceRequest(subNetID, deviceID, 0xF022, channelLevels);
+            const bool is512 = channelCount == ChannelsOf512Model;
+            TBusRequest request = DeviceRequest(subNetID, deviceID, is512 ? 0x110E : 0x1007,
+                                                WordBytes(quint16(channelCount + 2)) + channelLevels);
+            request.ReplyOp = is512 ? 0x110F : 0xF023;
+            return request;
+        },
+        {.Name = QStringLiteral("ModifyChnsMaxLevel"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00974"))});
+}
+
+bool ModifyChnsPowerOnDelayTime(quint8 subNetID, quint8 deviceID, int length, const QByteArray& timeBytes,
+                                quint16 deviceType)
+{
+    return RunDeviceRequest(
+        [&] { return ChannelDelayRequest(subNetID, deviceID, length, timeBytes, deviceType, 4, 0xF041); },
+        {.Name = QStringLiteral("ModifyChnsPowerOnDelayTime"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00976"))});
+}
+
+bool ModifyChnsTurnOnDelayTime(quint8 subNetID, quint8 deviceID, int length, const QByteArray& timeBytes,
+                               quint16 deviceType)
+{
+    return RunDeviceRequest(
+        [&] { return ChannelDelayRequest(subNetID, deviceID, length, timeBytes, deviceType, 3, 0xF04F); },
+        {.Name = QStringLiteral("ModifyChnsTurnOnDelayTime"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00977"))});
+}
+
+bool ReadChnsDistributeTable(quint8 subNetID, quint8 deviceID, quint16 contextCode, quint8 deviceArea, quint8 page,
+                             bool is512)
+{
+    return RunDeviceRequest(
+        [&] {
+            if (deviceArea == NewLayoutArea) {
+                TBusRequest request =
+                    DeviceRequestWithContext(subNetID, deviceID, is512 ? 0x1114 : 0x100A, contextCode, BytesOf({0, 0}));
+                request.ReplyOp = is512 ? 0x1115 : 0xF05A;
+                return request;
+            }
+            if (deviceArea == DALIArea)
+                return DeviceRequestWithContext(subNetID, deviceID, 0xA012, contextCode);
+            return DeviceRequestWithContext(subNetID, deviceID, 0xF059, contextCode, BytesOf({1, page}));
+        },
+        {.Name = QStringLiteral("ReadChnsDistributeTable"),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .ExceptionIsSuccess = true});
+}
+
+bool Modify96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group, const QString& remark)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF906, BytesOf({group}) + RemarkField(remark));
+            request.BeforeEachSend = [group] { CurChnsNo = group; };
+            return request;
+        },
+        {.Name = QStringLiteral("Modify96ChannelGroupRemark"),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
+}
+
+bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool is512)
+{
+    return RunDeviceRequest(
+        [&] {
+            const QByteArray number = is512 ? WordBytes(channel) : BytesOf({quint8(channel)});
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark));
+            // The dimmer reply unit matches the answer's channel against CurChnsNo.
+            request.BeforeEachSend = [channel] {
+                CurObjNo = channel;
+                CurChnsNo = channel;
+            };
+            return request;
+        },
+        {.Name = QStringLiteral("ModifyChnsRemark"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00970"))});
+}
+
+bool SetSingleChannel(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 level, bool showMessage, bool retry)
+{
+    try {
+        TBusRequest request = DeviceRequest(subNetID, deviceID, 0x0031, BytesOf({channel, level, 0, 1}));
+        request.Tries = retry ? SingleChannelRetries : 1;
+        switch (RunBusRequest(request)) {
+        case TWaitOutcome::Replied:
+        case TWaitOutcome::Closing:
+            return true;
+        case TWaitOutcome::TimedOut:
+            if (retry && showMessage)
+                ShowMessageBox(GetLanguageText(QStringLiteral("frmViewLoadPst"), QStringLiteral("00023")), QString());
+            return false;
+        case TWaitOutcome::Refused:
+        case TWaitOutcome::Cancelled:
+        case TWaitOutcome::Busy:
+        case TWaitOutcome::LineLost:
+            return false;
+        }
+        return false;
+    } catch (const std::exception&) {
+        // The load output test goes on with its next channel.
+        return true;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Scene levels and run times as the scene dialogs, the restore and the download hand them to a module: the level
+// table of a scene write by channel position, the 512-channel models' percent display, the relay states and the
+// run-time texts of the scene grids.
+
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+
+// The level bytes of a scene write: channel c at position c - 1, 0 at every position no channel of the map
+// fills (the other zones' channels), `positions` bytes in all. Channels outside 1..positions are left out. The
+// modules place a scene's levels by channel number in both layouts, so a scene written so reads back unchanged.
+QByteArray QueLevelsByPosition(const std::map<int, int>& levelOfChannel, int positions);
+
+// The preview payload of a show controller (the scene dialogs and the DMX material dialogs): the count of the
+// bytes that follow (levels + 3, high byte first), the zone, the scene (high byte first) and the levels.
+QByteArray ShowControllerPreviewPayload(int zoneNo, int queNo, const QByteArray& levels);
+
+// A 512-channel model's level 0..255 shown as a percentage, and back; halves go to the even neighbour.
+int QueLevelPercentOf(int level);
+int QueLevelOfPercent(int percent);
+
+// A relay channel's scene level: 0 off, 100 on, 50 (unchanged) for every other state or level.
+int RelayLevelOfStatus(int status);
+
+// A run time as the scene grids show it ("1:05", "1:05.3"; QueTimeText): the fields around ":" and ".", a
+// missing or unreadable field 0.
+TQueTime QueTimeOfText(const QString& text);

@@ -1,0 +1,372 @@
+#include "devices/panel/pages/unitPanelRadioPage.h"
+
+#include "devices/panel/protocol/zanPanelPageFrames.h"
+#include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanForm.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace {
+
+constexpr int NumberCol = 1;
+constexpr int FrequencyCol = 2;
+constexpr int NameCol = 3;
+constexpr int NameChars = 20;
+constexpr int MaxVolume = 15;
+constexpr int MinMHz = 87;
+constexpr int MaxMHz = 108;
+
+const QString PlayText = QStringLiteral("Play");
+const QString StopText = QStringLiteral("Stop");
+
+// What the status shows of a station: its frequency, two blanks and its name.
+QString StationText(const QString& frequency, const QString& name)
+{
+    return frequency + QStringLiteral("  ") + name;
+}
+
+} // namespace
+
+TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TPanelPage(host, pages, "tabRadio")
+{
+    lblDeviceInRadio = NewControl<QLabel>("lblDeviceInRadio", this);
+    cboDeviceInRadio = NewControl<QComboBox>("cboDeviceInRadio", this);
+    grpPlayList = NewControl<QGroupBox>("grpPlayList", this);
+    sgridPlayList = NewControl<TZanStringGrid>("sgridPlayList", grpPlayList);
+    sgridPlayList->SetColCount(4);
+    sgridPlayList->SetRowCount(Stations + 1);
+    sgridPlayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgridPlayList->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgridPlayList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The two boxes belong to the grid's cells: they move with the chosen row.
+    editFrequence = NewControl<QLineEdit>("editFrequence", sgridPlayList->viewport());
+    editFrequence->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), editFrequence));
+    editRadio = NewControl<QLineEdit>("editRadio", sgridPlayList->viewport());
+    editRadio->setMaxLength(NameChars);
+    editFrequence->hide();
+    editRadio->hide();
+
+    grpRadioPlay = NewControl<QGroupBox>("grpRadioPlay", this);
+    lbStatus = NewControl<QLabel>("lbStatus", grpRadioPlay);
+    SpbtnPlay = NewControl<QPushButton>("SpbtnPlay", grpRadioPlay);
+    SpbtnPause = NewControl<QPushButton>("SpbtnPause", grpRadioPlay);
+    lblVoice = NewControl<QLabel>("lblVoice", grpRadioPlay);
+    trbarVoice = NewControl<QSlider>("trbarVoice", grpRadioPlay);
+    trbarVoice->setOrientation(Qt::Horizontal);
+    trbarVoice->setRange(0, MaxVolume);
+    trbarVoice->setPageStep(1);
+    bibtnRadio = NewControl<QPushButton>("bibtnRadio", this);
+    bibtnExitRadio = NewControl<QPushButton>("bibtnExitRadio", this);
+    N4 = NewPopupMenuItem(this, pmenuRadio, "pmenuRadio", "N4");
+    sgridPlayList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgridPlayList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmenuRadio->popup(sgridPlayList->viewport()->mapToGlobal(at)); });
+
+    sgridPlayList->installEventFilter(this);
+    connect(cboDeviceInRadio, &QComboBox::activated, this, [this] { cboDeviceInRadioClick(); });
+    connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    connect(bibtnRadio, &QPushButton::clicked, this, [this] { bibtnRadioClick(); });
+    connect(bibtnExitRadio, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    connect(sgridPlayList, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (row != previousRow && row >= 0)
+            sgridPlayListSelectCell(sgridPlayList->GridRow(row));
+    });
+    connect(sgridPlayList, &QTableWidget::cellDoubleClicked, this, [this] { sgridPlayListDblClick(); });
+    connect(sgridPlayList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditors(); });
+    connect(sgridPlayList->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditors(); });
+    connect(sgridPlayList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
+    new TEditorExitFilter(editFrequence, [this] { editFrequenceExit(); });
+    new TEditorExitFilter(editRadio, [this] { editRadioExit(); });
+    connect(SpbtnPlay, &QPushButton::clicked, this, [this] { SpbtnPlayClick(); });
+    connect(SpbtnPause, &QPushButton::clicked, this, [this] { SpbtnPauseClick(); });
+    // The volume goes to the panel when the user lets the bar go (or moves it with the keys), not at every step
+    // of a drag, and not when a reading sets it.
+    connect(trbarVoice, &QSlider::valueChanged, this, [this] {
+        if (!trbarVoice->isSliderDown())
+            trbarVoiceChange();
+    });
+    connect(trbarVoice, &QSlider::sliderReleased, this, [this] { trbarVoiceChange(); });
+}
+
+void TPanelRadioPage::SetCaptions()
+{
+    N4->setText(GetLanguageText("frmNewAirSet", "00058"));
+    LayOutGrid();
+}
+
+void TPanelRadioPage::LayOutGrid()
+{
+    sgridPlayList->SetCells(NumberCol, 0, GetLanguageText("frmPanel", "03405"));
+    sgridPlayList->SetCells(FrequencyCol, 0, GetLanguageText("frmPanel", "03406"));
+    sgridPlayList->SetCells(NameCol, 0, GetLanguageText("frmPanel", "03407"));
+    // Room is left for the vertical scroll bar.
+    LayOutGridColumns(sgridPlayList, {0.12, 0.25, 0.58});
+}
+
+bool TPanelRadioPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sgridPlayList && event->type() == QEvent::Resize)
+        LayOutGrid();
+    return TPanelPage::eventFilter(watched, event);
+}
+
+void TPanelRadioPage::ApplyDeviceType(quint16 deviceType)
+{
+    const QString text = host_.State().PanelDeviceText;
+    if (deviceType != 274 || text.isEmpty() || cboDeviceInRadio->findText(text) >= 0)
+        return;
+    const QSignalBlocker quiet(cboDeviceInRadio);
+    const int shown = cboDeviceInRadio->currentIndex();
+    cboDeviceInRadio->addItem(text);
+    cboDeviceInRadio->setCurrentIndex(shown);
+}
+
+void TPanelRadioPage::Enter()
+{
+    const QString text = host_.State().PanelDeviceText;
+    if (cboDeviceInRadio->currentText().trimmed() == text)
+        return;
+    for (QWidget* group : std::initializer_list<QWidget*>{grpPlayList, grpRadioPlay, cboDeviceInRadio})
+        group->show();
+    cboDeviceInRadio->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInRadio, text, true, 0));
+    cboDeviceInRadioClick();
+}
+
+std::optional<TPanelRadioPage::TRadioDevice> TPanelRadioPage::ListDevice() const
+{
+    const std::optional<TPanelDeviceText> device = ParsePanelDeviceText(cboDeviceInRadio->currentText());
+    if (cboDeviceInRadio->currentText().trimmed().isEmpty() || !device)
+        return std::nullopt;
+    return TRadioDevice{device->SubNetID, device->DeviceID};
+}
+
+// ---- Loading ------------------------------------------------------------------------------------------------------
+
+void TPanelRadioPage::cboDeviceInRadioClick()
+{
+    const std::optional<TRadioDevice> device = ListDevice();
+    if (!device || host_.IsBusy())
+        return;
+    cboDeviceInRadio->setEnabled(false);
+    {
+        const TWaitCursor hourglass;
+        const TPanelHostBusy busy(host_);
+        lbStatus->clear();
+        // Entries and marks kept so far stay until the replies overwrite them.
+        RadioInfos.resize(Stations + 1);
+        rowChanged_.resize(Stations, 0);
+        sgridPlayList->SetRowCount(Stations + 1);
+        bool loaded = true;
+        for (int r = 1; r <= Stations && loaded; ++r) {
+            loaded = ReadRadioFrequency(device->SubNetID, device->DeviceID, quint8(r))
+                     && ReadRadioName(device->SubNetID, device->DeviceID, quint8(r));
+            if (!loaded)
+                break;
+            sgridPlayList->SetCells(NumberCol, r, QString::number(r));
+            sgridPlayList->SetCells(FrequencyCol, r, RadioInfos[std::size_t(r)].Channel);
+            sgridPlayList->SetCells(NameCol, r, RadioInfos[std::size_t(r)].Name);
+        }
+        if (loaded)
+            ReadPlayState(*device);
+    }
+    cboDeviceInRadio->setEnabled(true);
+}
+
+void TPanelRadioPage::ReadPlayState(const TRadioDevice& device)
+{
+    if (!ReadRadioState(device.SubNetID, device.DeviceID, TRadioItem::PlayState))
+        return;
+    if (RecBuf[1] == 0) {
+        lbStatus->setText(StopText);
+    } else if (ReadRadioState(device.SubNetID, device.DeviceID, TRadioItem::Channel)) {
+        const int channel = RecBuf[2];
+        if (channel >= 1 && channel <= Stations)
+            lbStatus->setText(StationText(RadioInfos[std::size_t(channel)].Channel, RadioInfos[std::size_t(channel)].Name));
+    }
+    if (ReadRadioState(device.SubNetID, device.DeviceID, TRadioItem::Volume))
+        ShowVolume(RecBuf[2]);
+}
+
+void TPanelRadioPage::ShowVolume(int volume)
+{
+    const QSignalBlocker quiet(trbarVoice);
+    trbarVoice->setValue(volume);
+}
+
+void TPanelRadioPage::N4Click()
+{
+    if (host_.IsBusy())
+        return;
+    RunEditorExits();
+    editFrequence->hide();
+    editRadio->hide();
+    editRow_ = -1;
+    for (int r = 1; r < sgridPlayList->RowCount(); ++r)
+        for (int c = 1; c < sgridPlayList->ColCount(); ++c)
+            sgridPlayList->SetCells(c, r, QString());
+    if (!cboDeviceInRadio->currentText().trimmed().isEmpty())
+        cboDeviceInRadioClick();
+}
+
+// ---- Editing ----------------------------------------------------------------------------------------------------------
+
+bool TPanelRadioPage::IsEditing() const
+{
+    return editRow_ >= 1 && !editFrequence->isHidden();
+}
+
+void TPanelRadioPage::RunEditorExits()
+{
+    if (!IsEditing())
+        return;
+    editFrequenceExit();
+    editRadioExit();
+}
+
+void TPanelRadioPage::sgridPlayListSelectCell(int row)
+{
+    if (row < 1 || row >= sgridPlayList->RowCount())
+        return;
+    if (sgridPlayList->Cells(FrequencyCol, row).trimmed().isEmpty()) {
+        // A row without a station is not chosen: the boxes stay where they are.
+        if (editRow_ >= 1) {
+            const QSignalBlocker quiet(sgridPlayList);
+            sgridPlayList->SetRow(editRow_);
+        }
+        return;
+    }
+    // What the boxes hold belongs to the row they lay over.
+    RunEditorExits();
+    editRow_ = row;
+    editFrequence->setText(sgridPlayList->Cells(FrequencyCol, row).trimmed());
+    editRadio->setText(sgridPlayList->Cells(NameCol, row).trimmed());
+    editFrequence->show();
+    editRadio->show();
+    PlaceEditors();
+}
+
+void TPanelRadioPage::PlaceEditors()
+{
+    if (editRow_ < 1)
+        return;
+    PlaceOverCell(editFrequence, sgridPlayList, FrequencyCol, editRow_);
+    PlaceOverCell(editRadio, sgridPlayList, NameCol, editRow_);
+}
+
+void TPanelRadioPage::editFrequenceExit()
+{
+    const QString text = editFrequence->text().trimmed();
+    if (rowChanged_.empty() || text.isEmpty() || editRow_ < 1)
+        return;
+    const QString whole = GetSubString(text, 1, QStringLiteral("."));
+    QString tenth = GetSubString(text, 2, QStringLiteral("."));
+    if (tenth.isEmpty())
+        tenth = QStringLiteral("0");
+    if (!IsNumericOrNA(whole, true, MinMHz, MaxMHz, true) || !IsNumericOrNA(tenth, true, 0, 9, true)) {
+        editFrequence->setFocus();
+        editFrequence->selectAll();
+        return;
+    }
+    if (text == sgridPlayList->Cells(FrequencyCol, editRow_))
+        return;
+    rowChanged_[std::size_t(editRow_ - 1)] = 1;
+    sgridPlayList->SetCells(FrequencyCol, editRow_, text);
+}
+
+void TPanelRadioPage::editRadioExit()
+{
+    const QString text = editRadio->text().trimmed();
+    if (rowChanged_.empty() || editRow_ < 1 || text == sgridPlayList->Cells(NameCol, editRow_))
+        return;
+    rowChanged_[std::size_t(editRow_ - 1)] = 1;
+    sgridPlayList->SetCells(NameCol, editRow_, text);
+}
+
+// ---- Writing ------------------------------------------------------------------------------------------------------------
+
+void TPanelRadioPage::bibtnRadioClick()
+{
+    const std::optional<TRadioDevice> device = ListDevice();
+    if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
+        return;
+    RunEditorExits();
+    const TWaitCursor hourglass;
+    const TPanelHostBusy busy(host_);
+    for (int r = 1; r < sgridPlayList->RowCount() && std::size_t(r) <= rowChanged_.size(); ++r) {
+        if (rowChanged_[std::size_t(r - 1)] == 0)
+            continue;
+        const std::optional<quint16> frequency = RadioFrequencyOfText(sgridPlayList->Cells(FrequencyCol, r));
+        const std::optional<int> channel = TextToInt(sgridPlayList->Cells(NumberCol, r).trimmed());
+        if (!frequency || !channel || *channel < 0 || *channel > 255)
+            return;
+        if (!ModifyRadioFrequency(device->SubNetID, device->DeviceID, quint8(r), *frequency))
+            return;
+        if (!ModifyRadioName(device->SubNetID, device->DeviceID, quint8(*channel), sgridPlayList->Cells(NameCol, r)))
+            return;
+        rowChanged_[std::size_t(r - 1)] = 0;
+    }
+}
+
+bool TPanelRadioPage::SendControl(TRadioItem item, quint8 a, quint8 b)
+{
+    const std::optional<TRadioDevice> device = ListDevice();
+    if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
+        return false;
+    const TWaitCursor hourglass;
+    const TPanelHostBusy busy(host_);
+    return SendRadioControl(device->SubNetID, device->DeviceID, item, a, b);
+}
+
+void TPanelRadioPage::SpbtnPlayClick()
+{
+    if (SendControl(TRadioItem::PlayState, 1, 1))
+        lbStatus->setText(PlayText);
+}
+
+void TPanelRadioPage::SpbtnPauseClick()
+{
+    if (SendControl(TRadioItem::PlayState, 0, 0))
+        lbStatus->setText(StopText);
+}
+
+void TPanelRadioPage::trbarVoiceChange()
+{
+    if (!SendControl(TRadioItem::Volume, 1, quint8(trbarVoice->value())))
+        trbarVoice->setEnabled(true);
+}
+
+void TPanelRadioPage::sgridPlayListDblClick()
+{
+    const int row = sgridPlayList->Row();
+    if (!ListDevice() || host_.IsBusy() || row < 1 || row > Stations)
+        return;
+    SpbtnPlayClick();
+    if (!CanModify())
+        return;
+    if (SendControl(TRadioItem::Channel, 1, quint8(row)))
+        lbStatus->setText(StationText(sgridPlayList->Cells(FrequencyCol, row), sgridPlayList->Cells(NameCol, row)));
+    else
+        trbarVoice->setEnabled(true);
+}

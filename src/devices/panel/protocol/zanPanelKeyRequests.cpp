@@ -1,0 +1,110 @@
+#include "devices/panel/protocol/zanPanelKeyRequests.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "comm/zanReplyWait.h"
+#include "devices/panel/protocol/zanPanelKeyTargets.h"
+#include "devices/panel/protocol/zanPanelRequest.h"
+#include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/zanPanelDialogLinks.h"
+#include "ui/zanFormRegistry.h"
+
+namespace {
+
+constexpr quint8 NoEcho = 255;
+constexpr int PauseAfterFunctionMs = 300;
+
+// Sets the key and function a key-function reply must echo, and forgets the last echo.
+std::function<void()> ExpectKeyFunction(quint8 key, quint8 funIndex)
+{
+    return [key, funIndex] {
+        CurKeyNo = key;
+        CurKeyFunIndex = funIndex;
+        PanelReplyKeyNo = NoEcho;
+        PanelReplyFunNo = NoEcho;
+    };
+}
+
+} // namespace
+
+bool ReadPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 key, quint8 funIndex, quint16 contextCode,
+                           const TKeyFunReadExtra& extra)
+{
+    QByteArray payload = BytesOf({key, funIndex});
+    if (extra.WithDMXStatus)
+        payload.append(char(extra.DMXStatus));
+    else if (extra.WithRemote)
+        payload.append(char(extra.RemoteIndex));
+    const QString timeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00956"));
+    const bool read = RunPanelRequest({.SubNetID = subNetID,
+                                       .DeviceID = deviceID,
+                                       .Op = 0xE000,
+                                       .Payload = payload,
+                                       .ContextCode = contextCode,
+                                       .BeforeEachSend = ExpectKeyFunction(key, funIndex),
+                                       .IsReplied = [key, funIndex] {
+                                           return PanelReplyKeyNo == key || PanelReplyFunNo == funIndex;
+                                       },
+                                       .TimeoutText = timeoutText,
+                                       .Name = QStringLiteral("ReadPanelKeyFunConfig"),
+                                       .StopOnCancelRead = IsFormOpen(KeyFunConfigDialogName)});
+    // Inside another request's wait the copies would be refused as busy: they wait for the next read.
+    if (IsRequestPending())
+        return read;
+    return SendQueuedKeyTargetCopies() && read;
+}
+
+bool ReadAllPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, quint8 count, quint8 key, quint16 contextCode,
+                              const TKeyFunReadExtra& extra)
+{
+    try {
+        for (int funIndex = 1; funIndex <= count; ++funIndex) {
+            if (!ReadPanelKeyFunConfig(subNetID, deviceID, key, quint8(funIndex), contextCode, extra))
+                return false;
+            PauseOnWaitClock(PauseAfterFunctionMs);
+        }
+        return true;
+    } catch (...) {
+        return true;
+    }
+}
+
+bool ModifyPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, const TKeyTarget& target)
+{
+    return RunPanelRequest({.SubNetID = subNetID,
+                            .DeviceID = deviceID,
+                            .Op = 0xE002,
+                            .Payload = EncodeKeyTargetRecord(target),
+                            .Variant = TPanelRequestVariant::ReadWithRefusal,
+                            .BeforeEachSend = ExpectKeyFunction(target.Key, target.FunIndex),
+                            .TimeoutText =
+                                GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00984")),
+                            .Name = QStringLiteral("ModifyPanelKeyFunConfig")});
+}
+
+bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode, bool withRemote,
+                        quint8 remoteIndex)
+{
+    QByteArray payload = BytesOf({key});
+    if (withRemote)
+        payload.append(char(remoteIndex));
+    return RunPanelRequest({.SubNetID = subNetID,
+                            .DeviceID = deviceID,
+                            .Op = 0xE004,
+                            .Payload = payload,
+                            .ContextCode = contextCode,
+                            // Both echoes are forgotten every try, so a reply of an earlier try cannot end it.
+                            .BeforeEachSend = [] {
+                                PanelReplyKeyRemarkNo = NoEcho;
+                                RecRemarkRemoteIndex = NoEcho;
+                            },
+                            .IsReplied = [key, withRemote, remoteIndex] {
+                                return PanelReplyKeyRemarkNo == key
+                                       && (!withRemote || RecRemarkRemoteIndex == remoteIndex);
+                            },
+                            .TimeoutText =
+                                GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00928")),
+                            .Name = QStringLiteral("ReadPanelKeyRemark")});
+}

@@ -1,0 +1,39 @@
+#include "devices/panel/protocol/zanPanelRequest.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "foundation/zanLanguage.h"
+
+namespace {
+
+TBusRequest BusRequestOf(const TPanelRequest& panel)
+{
+    const QByteArray payload = panel.MakePayload ? panel.MakePayload() : panel.Payload;
+    TBusRequest request = panel.ContextCode
+                              ? DeviceRequestWithContext(panel.SubNetID, panel.DeviceID, panel.Op, *panel.ContextCode,
+                                                         payload)
+                              : DeviceRequest(panel.SubNetID, panel.DeviceID, panel.Op, payload);
+    request.ReplyOp = panel.ReplyOp;
+    request.BeforeEachSend = panel.BeforeEachSend;
+    request.IsReplied = panel.IsReplied;
+    request.StopOnReplyFail = panel.Variant != TPanelRequestVariant::Plain;
+    request.StopOnCancelRead = panel.StopOnCancelRead;
+    if (panel.TimeoutMs > 0)
+        request.TimeoutMs = panel.TimeoutMs;
+    return request;
+}
+
+} // namespace
+
+bool RunPanelRequest(const TPanelRequest& request)
+{
+    return RunDeviceRequest([&request] { return BusRequestOf(request); },
+                            {.Name = request.Name,
+                             .TimeoutText = request.TimeoutText.isEmpty()
+                                                ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))
+                                                : request.TimeoutText,
+                             .ErrorTag = request.ErrorTag,
+                             .ExceptionIsSuccess = request.ExceptionIsSuccess,
+                             .RefusalText = request.Variant == TPanelRequestVariant::WriteWithRefusal
+                                                ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"))
+                                                : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))});
+}

@@ -1,0 +1,20 @@
+#include "devices/sensor/protocol/zanSensorNoteLists.h"
+
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
+#include "ui/zanComboFill.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+void FillNoteList(QComboBox* list, const char* table, const char* tail)
+{
+    if (!PublicConnection.isOpen())
+        return;
+    QSqlQuery query(PublicConnection);
+    cboAddItemOnQuery(query, list,
+                      QStringLiteral("select %1 as Remark from %2 %3")
+                          .arg(LanguageNoteColumn(), QLatin1String(table), QLatin1String(tail)),
+                      QStringLiteral("Remark"), QString(), QString(), false);
+}

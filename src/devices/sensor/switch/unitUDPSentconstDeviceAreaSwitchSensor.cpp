@@ -1,0 +1,152 @@
+#include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
+
+#include "comm/zanFrame.h"
+#include "devices/sensor/protocol/zanSensorReplyFrame.h"
+#include "devices/sensor/protocol/zanSensorRequestForm.h"
+#include "devices/sensor/protocol/zanSensorState.h"
+#include "foundation/zanError.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanPublicVariant.h"
+
+namespace {
+
+constexpr quint16 NewLayoutTargetType = 305;
+constexpr int ShortTargetLength = 7;
+constexpr int NewLayoutTargetLength = 9;
+constexpr int TargetLength = 10;
+
+quint16 RunTime(const TSensorTargetWrite& t)
+{
+    return quint16(t.Minutes * 60 + t.Seconds);
+}
+
+// block, object, address, parameters, run time, kind: the new layout's record.
+QByteArray NewLayoutTargetRecord(const TSensorTargetWrite& t)
+{
+    return CheckedRecord(BytesOf({t.Block, t.ObjectID, t.SubNetID, t.DeviceID, t.FirstParameter, t.SecondParameter}) +
+                             WordBytes(RunTime(t)) + char(t.Kind),
+                         NewLayoutTargetLength);
+}
+
+bool IsNewLayoutCall(quint16 deviceType)
+{
+    return deviceType == NewLayoutTargetType && IsObjectNewLayout;
+}
+
+// Clears IsObjectNewLayout however the target write ends.
+struct TNewLayoutEnd {
+    ~TNewLayoutEnd() { IsObjectNewLayout = false; }
+};
+
+} // namespace
+
+bool ReadSensorDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode)
+{
+    return ReadSensorWithContext(subNetID, deviceID, 0xD818, contextCode,
+                                 {"ReadSensorDelayTime", SensorNoAnswerText()});
+}
+
+bool ModifySensorDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD80C, WordBytes(delaySeconds),
+                             {"ModifySensorDelay", SensorNotConfirmedText()});
+}
+
+bool ReadSensorReportDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode)
+{
+    return ReadSensorWithContext(subNetID, deviceID, 0xD824, contextCode,
+                                 {"ReadSensorReportDelayTime", SensorNoAnswerText()});
+}
+
+bool ModifySensorReportDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD822, WordBytes(delaySeconds),
+                             {"ModifySensorReportDelay", SensorNotConfirmedText()});
+}
+
+bool ReadSensorSensitivity(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage)
+{
+    return ReadSensorWithContext(subNetID, deviceID, 0xD828, contextCode,
+                                 {"ReadSensorSensitivity", showMessage ? SensorNoAnswerText() : QString()});
+}
+
+bool ModifySensorSensitivity(quint8 subNetID, quint8 deviceID, quint8 sensitivity)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD826, BytesOf({sensitivity}),
+                             {"ModifySensorSensitivity", SensorNotConfirmedText()});
+}
+
+bool ReadTouchoffAgain(quint8 subNetID, quint8 deviceID)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD82C, {},
+                             {.Name = "ReadTouchoffAgain", .TimeoutText = SensorNoAnswerText(), .WatchRefusal = true});
+}
+
+bool ModifyTouchOffAgain(quint8 subNetID, quint8 deviceID, quint8 retrigger)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD82A, BytesOf({retrigger}),
+                             {"ModifyTouchOffAgain", SensorNoAnswerText()});
+}
+
+bool ModifySensorBlockInfo(quint8 subNetID, quint8 deviceID, quint8 sensorType, quint8 block, quint8 mode,
+                           quint16 startLevel)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xD808, BytesOf({sensorType, block, mode}) + WordBytes(startLevel),
+                             {"ModifySensorBlockInfo", SensorNotConfirmedText()});
+}
+
+bool ModifySensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint16 deviceType, const TSensorTargetWrite& target)
+{
+    const TNewLayoutEnd clearsNewLayout;
+    return RunSensorRequest(
+        [&] {
+            const TSensorTargetWrite& t = target;
+            if (IsNewLayoutCall(deviceType))
+                return DeviceRequest(subNetID, deviceID, 0xD98C, NewLayoutTargetRecord(t));
+            const QByteArray head = BytesOf({t.SensorType, t.Block, t.ObjectID, t.SubNetID, t.DeviceID});
+            if (HasShortSensorTarget(deviceType))
+                return DeviceRequest(
+                    subNetID, deviceID, 0xD80A,
+                    CheckedRecord(head + BytesOf({quint8(t.FirstParameter + t.Kind * 64), t.SecondParameter}),
+                                  ShortTargetLength));
+            return DeviceRequest(subNetID, deviceID, 0xD80A,
+                                 CheckedRecord(head + BytesOf({t.FirstParameter, t.SecondParameter}) +
+                                                   WordBytes(RunTime(t)) + char(t.Kind),
+                                               TargetLength));
+        },
+        {"ModifySensorBlockObjectInfo", SensorNotConfirmedText()});
+}
+
+bool ModifySensorObjectInfoNew(quint8 subNetID, quint8 deviceID, quint16 deviceType, const TSensorTargetWrite& target)
+{
+    return RunSensorRequest(
+        [&] {
+            // Only type 305 in the new-layout mode has this record; anything else would go out as an empty frame.
+            if (!IsNewLayoutCall(deviceType))
+                throw EZanError(QStringLiteral("Device type %1 has no new-layout target record").arg(deviceType));
+            return DeviceRequest(subNetID, deviceID, 0xD98C, NewLayoutTargetRecord(target));
+        },
+        {"ModifySensorObjectInfoNew", SensorNotConfirmedText()});
+}
+
+bool ReadUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint16 contextCode)
+{
+    return RunSensorRequest(
+        [&] { return DeviceRequestWithContext(subNetID, deviceID, 0xE018, contextCode, BytesOf({switchNo})); },
+        {"ReadUniversalSwitchStatus", SensorNoAnswerText()});
+}
+
+bool ModifyUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
+{
+    return SendSensorRequest(
+        subNetID, deviceID, 0xE01C, BytesOf({switchNo, status}),
+        {"ModifyUniversalSwitchStatus", GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00978"))},
+        [switchNo] { CurSwitchNo = switchNo; });
+}
+
+bool ModifyMotionSensorObjectEnable(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
+{
+    return SendSensorRequest(subNetID, deviceID, 0xE01C, BytesOf({switchNo, status}),
+                             {"ModifyMotionSensorObjectEnable", SensorNoAnswerText()},
+                             [switchNo] { CurSensorBlockNo = switchNo; });
+}

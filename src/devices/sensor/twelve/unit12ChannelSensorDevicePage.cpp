@@ -1,0 +1,278 @@
+#include "devices/sensor/twelve/unit12ChannelSensorDevicePage.h"
+
+#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
+#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
+#include "devices/sensor/twelve/zan12ChannelSensorState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int FirstAddress = 0;
+constexpr int LastAddress = 254;
+// Positions of the analog kinds in MultiSensorSettingBuf: input one, input two, output one, output two.
+constexpr int FirstAnalogKind = 1;
+
+} // namespace
+
+T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& host, QTabWidget* pages)
+    : TSensorDevicePageBase(host, pages), host_(host)
+{
+    maskeditMAC->setEnabled(false);
+    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpAddress);
+    bitbtnModifyMAC->hide();
+    imgDevice->setScaledContents(true);
+    gpAnaLogSet = NewControl<QGroupBox>("gpAnaLogSet", this);
+    lblInputOne = NewControl<QLabel>("lblInputOne", gpAnaLogSet);
+    cboInputOne = NewControl<QComboBox>("cboInputOne", gpAnaLogSet);
+    lblInputTwo = NewControl<QLabel>("lblInputTwo", gpAnaLogSet);
+    cboInputTwo = NewControl<QComboBox>("cboInputTwo", gpAnaLogSet);
+    lblOutputOne = NewControl<QLabel>("lblOutputOne", gpAnaLogSet);
+    cboOutputOne = NewControl<QComboBox>("cboOutputOne", gpAnaLogSet);
+    lblOutputTwo = NewControl<QLabel>("lblOutputTwo", gpAnaLogSet);
+    cboOutputTwo = NewControl<QComboBox>("cboOutputTwo", gpAnaLogSet);
+    bibtnModifyAnalog = NewControl<QPushButton>("bibtnModifyAnalog", gpAnaLogSet);
+    gpAnaLogSet->hide();
+    AddCloseButton();
+
+    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnModifyMAC}) {
+        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
+        save->setEnabled(false);
+    }
+    SetTexts();
+
+    connect(editModifySubNetID, &QLineEdit::textEdited, this, [this] { editModifySubNetIDChange(); });
+    connect(editModifyDeviceID, &QLineEdit::textEdited, this, [this] { editModifyDeviceIDChange(); });
+    connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
+            [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
+    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
+    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
+    connect(bibtnModifyAnalog, &QPushButton::clicked, this, [this] { bibtnModifyAnalogClick(); });
+}
+
+void T12ChannelSensorDevicePage::SetTexts()
+{
+    // Index 0 voltage, index 1 current: the byte the device keeps.
+    const QStringList kinds{GetLanguageText("frm12ChannelSensor", "00061"),
+                            GetLanguageText("frm12ChannelSensor", "00062")};
+    for (QComboBox* list : {cboInputOne, cboInputTwo, cboOutputOne, cboOutputTwo}) {
+        const int shown = list->currentIndex();
+        list->clear();
+        list->addItems(kinds);
+        list->setCurrentIndex(shown);
+    }
+}
+
+void T12ChannelSensorDevicePage::ApplyRights()
+{
+    const bool mayModify = CanModify();
+    editDeviceRemark->setReadOnly(!mayModify);
+    editModifySubNetID->setReadOnly(!mayModify);
+    editModifyDeviceID->setReadOnly(!mayModify);
+    bitbtnUpLoadPic->setEnabled(mayModify);
+    bitbtnDeletePic->setEnabled(mayModify && !lblPicTitle->text().isEmpty());
+    bibtnModifyAnalog->setEnabled(mayModify);
+    if (!mayModify)
+        for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyObjSubNetIDAndObjDeviceID})
+            save->setEnabled(false);
+}
+
+void T12ChannelSensorDevicePage::ChooseDevice(quint8 subNetID, quint8 deviceID)
+{
+    const int item =
+        GetItemIndexIncboCtrl(cboDeviceInDevice, QStringLiteral("%1-%2").arg(subNetID).arg(deviceID), false, 2);
+    if (item < 0)
+        return;
+    cboDeviceInDevice->setCurrentIndex(item);
+    cboDeviceInDeviceClick();
+}
+
+bool T12ChannelSensorDevicePage::IsDeviceChosen() const
+{
+    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("public", "99839"), host_.Window()->windowTitle());
+    return false;
+}
+
+// ---- Choosing the device ----------------------------------------------------------------------------------------
+
+void T12ChannelSensorDevicePage::cboDeviceInDeviceClick()
+{
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    const TWaitCursor hourglass;
+    try {
+        TSensorsHDevice device;
+        const QString dIndex = TakeChosenSensorDevice(host_, text, device);
+        if (dIndex.isEmpty())
+            return;
+        Cur12SensorDIndex = dIndex;
+        const quint16 type = host_.DevType();
+        Cur12SensorType = type;
+        host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(type));
+        host_.ApplyDeviceType(type);
+        gpAnaLogSet->setVisible(Has12SensorAnalogKinds(type));
+        lblModelValue->setText(device.Model);
+        const TSensorsHBusy busy(host_, cboDeviceInDevice);
+        ReadDevice(dIndex, device.Model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("cboDeviceClick"));
+    }
+    // Whatever the reads did, the MAC stays shown only.
+    bitbtnModifyMAC->hide();
+    maskeditMAC->setEnabled(false);
+}
+
+void T12ChannelSensorDevicePage::ReadDevice(const QString& dIndex, const QString& model)
+{
+    if (!ShowSensorRemarkAndMAC(host_.DevSubNetID(), host_.DevDeviceID(), dIndex, TwelveChannelSensorContext,
+                                TwelveChannelSensorContext, editDeviceRemark, maskeditMAC))
+        return;
+    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
+    if (Has12SensorAnalogKinds(host_.DevType())
+        && ReadOrModify12SensorAnalog(host_.DevSubNetID(), host_.DevDeviceID(), AnalogKindsRead))
+        ShowAnalogKinds();
+}
+
+void T12ChannelSensorDevicePage::ShowAnalogKinds()
+{
+    QComboBox* const lists[] = {cboInputOne, cboInputTwo, cboOutputOne, cboOutputTwo};
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* list = lists[i];
+        const int kind = MultiSensorSettingBuf[std::size_t(FirstAnalogKind + i)];
+        // A kind the list does not hold shows the first item.
+        list->setCurrentIndex(kind < list->count() ? kind : 0);
+    }
+}
+
+void T12ChannelSensorDevicePage::Refresh()
+{
+    const TSensorsHDevice device = ParseSensorsHDevice(cboDeviceInDevice->currentText());
+    if (device.Valid) {
+        QSqlQuery query(PublicConnection);
+        ClearDeviceUpdatedFlags(query, device.SubNetID, device.DeviceID, device.Model);
+    }
+    cboDeviceInDeviceClick();
+}
+
+// ---- Remark -----------------------------------------------------------------------------------------------------
+
+// ---- Address ----------------------------------------------------------------------------------------------------
+
+void T12ChannelSensorDevicePage::AddressTyped(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(
+        CanModify() && !text.isEmpty() && IsAddressText(text, FirstAddress, LastAddress, true));
+}
+
+void T12ChannelSensorDevicePage::editModifySubNetIDChange()
+{
+    try {
+        AddressTyped(editModifySubNetID);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("editObjSubNetIDChange"));
+    }
+}
+
+void T12ChannelSensorDevicePage::editModifyDeviceIDChange()
+{
+    try {
+        AddressTyped(editModifyDeviceID);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("editModifyDeviceIDChange"));
+    }
+}
+
+void T12ChannelSensorDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
+{
+    bool changed = false;
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        changed = MoveSensorByMAC(host_, editModifySubNetID->text(), editModifyDeviceID->text(), maskeditMAC->text(),
+                                  lblModelValue->text(), lblPicTitle->text(), bitbtnModifyObjSubNetIDAndObjDeviceID);
+        if (changed) {
+            lblSubNetIDValue->setText(QString::number(host_.DevSubNetID()));
+            lblDeviceIDValue->setText(QString::number(host_.DevDeviceID()));
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyObjSubNetIDAndObjDeviceIDClick"));
+    }
+    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(!changed && CanModify());
+}
+
+// ---- Picture ----------------------------------------------------------------------------------------------------
+
+void T12ChannelSensorDevicePage::bitbtnUpLoadPicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        UploadSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
+                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
+    }
+}
+
+void T12ChannelSensorDevicePage::bitbtnDeletePicClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        DeleteSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
+                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
+    } catch (const std::exception&) {
+        // The picture stays as it was; the step has said why.
+    }
+}
+
+// ---- Analog kinds (type 116) ------------------------------------------------------------------------------------
+
+void T12ChannelSensorDevicePage::bibtnModifyAnalogClick()
+{
+    try {
+        if (!CanModify() || !IsDeviceChosen())
+            return;
+        TFourFlags kinds{};
+        const QComboBox* const lists[] = {cboInputOne, cboInputTwo, cboOutputOne, cboOutputTwo};
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            kinds[i] = quint8(std::max(0, lists[i]->currentIndex()));
+        const TWaitCursor hourglass;
+        bool confirmed = false;
+        {
+            const TSensorsHBusy busy(host_, bibtnModifyAnalog);
+            confirmed = ReadOrModify12SensorAnalog(host_.DevSubNetID(), host_.DevDeviceID(), AnalogKindsWrite, kinds);
+        }
+        // The analog test page and the limits dialog take the units from here.
+        if (confirmed)
+            for (std::size_t i = 0; i < kinds.size(); ++i)
+                MultiSensorSettingBuf[FirstAnalogKind + i] = kinds[i];
+    } catch (const std::exception&) {
+        // The button comes back; the request has said what went wrong.
+    }
+}

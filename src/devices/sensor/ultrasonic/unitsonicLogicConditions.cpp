@@ -1,0 +1,239 @@
+// The ultrasonic sensor's logic page: a block's conditions in the controls and back, the condition boxes and
+// the universal switch conditions.
+
+#include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
+
+#include "devices/sensor/area30/unitSensorsHLogicKit.h"
+#include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/area30/zanSensorHState.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr quint16 ReadSwitchRecord = 0x164C;
+constexpr quint16 WriteSwitchRecord = 0x164E;
+constexpr quint16 ReadSwitchStatus = 0xE018;
+constexpr int ZeroDegreesItem = UltrasonicTemperatureOffset;
+// The simulated sensors the range checks name.
+constexpr int UltrasonicTemperatureSensor = 1;
+constexpr int UltrasonicBrightnessSensor = 2;
+
+// The item, or none when the list lacks it.
+int ItemOrNone(const QComboBox* list, int item)
+{
+    return item >= 0 && item < list->count() ? item : -1;
+}
+
+// The item, or the first when the list lacks it.
+int ItemOrFirst(const QComboBox* list, int item)
+{
+    return std::max(ItemOrNone(list, item), 0);
+}
+
+quint8 ListByte(const QComboBox* list)
+{
+    return quint8(std::max(list->currentIndex(), 0));
+}
+
+TLogicDelay DelayOf(const QSpinBox* h, const QSpinBox* m, const QSpinBox* s)
+{
+    return {h->value(), m->value(), s->value()};
+}
+
+void ShowDelay(int seconds, QSpinBox* h, QSpinBox* m, QSpinBox* s)
+{
+    const TLogicDelay delay = SplitLogicDelay(seconds);
+    h->setValue(delay.Hours);
+    m->setValue(delay.Minutes);
+    s->setValue(delay.Seconds);
+}
+
+void FocusAndSelect(QWidget* control)
+{
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+
+} // namespace
+
+// ---- A block shown -----------------------------------------------------------------------------------------------
+
+void TUltrasonicLogicPage::ShowConditions(const TUltrasonicConditions& c)
+{
+    RagRelationItems[std::size_t(c.Relation)]->setChecked(true);
+    for (int i = 0; i < UltrasonicConditions; ++i)
+        chbLogic[std::size_t(i)]->setChecked(c.Uses(UltrasonicCondition(i)));
+    ShowDelay(c.DelayTrue, speH, speM, speS);
+    ShowDelay(c.DelayFalse, speh1, spem1, spes1);
+    cbologic11->setCurrentIndex(ItemOrNone(cbologic11, c.TemperatureFrom) < 0 ? ZeroDegreesItem : c.TemperatureFrom);
+    cbologic12->setCurrentIndex(ItemOrNone(cbologic12, c.TemperatureTo) < 0 ? ZeroDegreesItem : c.TemperatureTo);
+    // The brightness lists hold the values themselves from 0: the item is the value.
+    cbologic21->setCurrentIndex(ItemOrFirst(cbologic21, c.BrightnessFrom));
+    cbologic22->setCurrentIndex(ItemOrNone(cbologic22, c.BrightnessTo));
+    cbologic31->setCurrentIndex(ItemOrFirst(cbologic31, c.IRSensor));
+    cbologic41->setCurrentIndex(ItemOrFirst(cbologic41, c.Ultrasonic));
+    cbologic51->setCurrentIndex(ItemOrNone(cbologic51, c.DryContact1));
+    cbologic61->setCurrentIndex(ItemOrNone(cbologic61, c.DryContact2));
+    cbologic71->setCurrentIndex(ItemOrNone(cbologic71, c.Switch1Condition));
+    cbologic81->setCurrentIndex(ItemOrNone(cbologic81, c.Switch2Condition));
+    cbologic91->setCurrentIndex(cbologic91->findText(QString::number(c.StateBlock)));
+    cbologic92->setCurrentIndex(ItemOrFirst(cbologic92, c.StateCondition));
+    for (QComboBox* list : ConditionLists())
+        if (list->currentIndex() < 0)
+            list->setCurrentIndex(0);
+    // Each number set reads its switch when it is another than the one shown.
+    edtNo1Inlogic->setText(QString::number(c.Switch1));
+    edtNo2Inlogic->setText(QString::number(c.Switch2));
+    FollowSensorEnables();
+}
+
+void TUltrasonicLogicPage::FollowSensorEnables()
+{
+    for (int i = 0; i < UltrasonicConditions; ++i) {
+        // Boxes 1..8 test sensors the settings page may switch off; the block-state box is always there.
+        const bool there = i == int(UltrasonicCondition::BlockState) || window_.IsSensorEnabled(i + 1);
+        chbLogic[std::size_t(i)]->setEnabled(there);
+        chbLogicClick(i);
+    }
+}
+
+void TUltrasonicLogicPage::chbLogicClick(int condition)
+{
+    QCheckBox* box = chbLogic[std::size_t(condition)];
+    const bool used = box->isChecked() && box->isEnabled();
+    for (QWidget* control : ConditionControls(condition))
+        control->setEnabled(used);
+}
+
+// ---- The controls as a block ------------------------------------------------------------------------------------
+
+std::optional<TUltrasonicConditions> TUltrasonicLogicPage::TypedConditions()
+{
+    TUltrasonicConditions c;
+    c.Relation = RagRelationItems[1]->isChecked() ? 1 : 0;
+    // Exactly the conditions whose box is ticked and enabled: a sensor switched off drops its condition.
+    for (int i = 0; i < UltrasonicConditions; ++i) {
+        const QCheckBox* box = chbLogic[std::size_t(i)];
+        if (box->isChecked() && box->isEnabled())
+            c.Mask |= quint16(1u << i);
+    }
+    c.DelayTrue = quint16(LogicDelaySeconds(DelayOf(speH, speM, speS)));
+    c.TemperatureFrom = ListByte(cbologic11);
+    c.TemperatureTo = ListByte(cbologic12);
+    c.BrightnessFrom = quint16(std::max(cbologic21->currentIndex(), 0));
+    c.BrightnessTo = quint16(std::max(cbologic22->currentIndex(), 0));
+    c.IRSensor = ListByte(cbologic31);
+    c.Ultrasonic = ListByte(cbologic41);
+    const QString title = host_.Window()->windowTitle();
+    const auto refuse = [&](int sensor, const QString& text, QWidget* control) {
+        ShowMessageBox(window_.SensorCaption(sensor) + QLatin1Char(' ') + text, title);
+        FocusAndSelect(control);
+        return std::nullopt;
+    };
+    if (c.TemperatureFrom > c.TemperatureTo)
+        return refuse(UltrasonicTemperatureSensor, GetLanguageText("other", "00093"), cbologic12);
+    if (c.BrightnessFrom > c.BrightnessTo)
+        return refuse(UltrasonicBrightnessSensor, GetLanguageText("other", "00094"), cbologic22);
+    c.DryContact1 = ListByte(cbologic51);
+    c.DryContact2 = ListByte(cbologic61);
+    c.Switch1 = quint8(StrToIntDef(edtNo1Inlogic->text().trimmed(), UltrasonicFirstSwitch));
+    c.Switch1Condition = ListByte(cbologic71);
+    c.Switch2 = quint8(StrToIntDef(edtNo2Inlogic->text().trimmed(), UltrasonicFirstSwitch));
+    c.Switch2Condition = ListByte(cbologic81);
+    if (chbLogic[std::size_t(UltrasonicCondition::Switch1)]->isChecked()
+        && chbLogic[std::size_t(UltrasonicCondition::Switch2)]->isChecked()
+        && edtNo1Inlogic->text() == edtNo2Inlogic->text()) {
+        ShowMessageBox(GetLanguageText("other", "00097"), title);
+        FocusAndSelect(edtNo2Inlogic);
+        return std::nullopt;
+    }
+    c.DelayFalse = quint16(LogicDelaySeconds(DelayOf(speh1, spem1, spes1)));
+    c.StateBlock = quint8(cbologic91->currentIndex() + 1);
+    c.StateCondition = ListByte(cbologic92);
+    return c;
+}
+
+// ---- Universal switch conditions ---------------------------------------------------------------------------------
+
+void TUltrasonicLogicPage::SwitchNumberChange(int condition)
+{
+    const TSwitchControls c = SwitchControls(condition);
+    const QString text = c.Number->text().trimmed();
+    if (text.isEmpty())
+        return;
+    c.AutoOff->setChecked(false);
+    c.Delay->setText(QStringLiteral("1"));
+    const int number = StrToIntDef(text, 0);
+    if (!IsUltrasonicSwitch(number) || !HasDevice())
+        return;
+    RunSensorsHAction(host_, nullptr, [this, condition, number] { ReadSwitch(condition, number); });
+}
+
+void TUltrasonicLogicPage::ReadSwitch(int condition, int number)
+{
+    const TSwitchControls c = SwitchControls(condition);
+    const QString switchCaption = chbLogic[std::size_t(UltrasonicCondition::Switch2)]->text() + QLatin1Char(' ');
+    const QString text = condition == 1 ? switchCaption + Label29->text() + QString::number(number)
+                                        : switchCaption + Label30->text();
+    RecBuf.fill(0);
+    if (!SensorsHRequest(host_, ReadSwitchRecord, QByteArray(1, char(number)), text))
+        return;
+    const TUltrasonicSwitchRecord record = DecodeUltrasonicSwitchRecord(RecBuf);
+    c.Remark->setText(record.Remark);
+    c.AutoOff->setChecked(record.AutoOff);
+    c.Delay->setText(QString::number(record.OffDelay));
+    if (!SensorsHRequest(host_, ReadSwitchStatus, QByteArray(1, char(number)), text))
+        return;
+    c.Status->setText(UniversalSwitchStatusText(number, UniversalSwitchStatus));
+}
+
+void TUltrasonicLogicPage::SwitchNumberExit(int condition)
+{
+    QLineEdit* number = SwitchControls(condition).Number;
+    if (IsNumericInRange(number->text(), true, UltrasonicFirstSwitch, UltrasonicLastSwitch, true))
+        return;
+    number->setText(QString::number(UltrasonicFirstSwitch));
+    number->selectAll();
+}
+
+void TUltrasonicLogicPage::SwitchRecordExit(int condition)
+{
+    const TSwitchControls c = SwitchControls(condition);
+    if (!IsNumericInRange(c.Delay->text(), true, 1, UltrasonicSwitchOffDelayMax, true)) {
+        c.Delay->setText(QStringLiteral("1"));
+        c.Delay->selectAll();
+        return;
+    }
+    const int number = StrToIntDef(c.Number->text().trimmed(), 0);
+    if (!CanModify() || !HasDevice() || !IsUltrasonicSwitch(number))
+        return;
+    const TUltrasonicSwitchRecord record{quint8(number), c.Remark->text(), c.AutoOff->isChecked(),
+                                         quint16(StrToIntDef(c.Delay->text().trimmed(), 1))};
+    // What the sensor answers is not waited on by anything else: a failure has said so already.
+    RunSensorsHAction(host_, nullptr, [this, record] {
+        SensorsHRequest(host_, WriteSwitchRecord, UltrasonicSwitchRecordPayload(record), grpsetInLogic->title());
+    });
+}
+
+void TUltrasonicLogicPage::edtPonDelayExit()
+{
+    if (IsNumericInRange(edtPonDelay->text(), true, 0, UltrasonicPowerOnDelayMax, true))
+        return;
+    edtPonDelay->setText(QStringLiteral("0"));
+    edtPonDelay->selectAll();
+}

@@ -1,0 +1,22 @@
+#include "mainwindow/accounts/zanUserRights.h"
+
+#include "mainwindow/unitMainZanVelmora.h"
+#include "comm/zanCommWindows.h"
+#include "ui/zanFormRegistry.h"
+#include "foundation/zanPublicVariant.h"
+
+void SetUserRight(const QString& userName, bool isAdmin, bool isLogIn, bool canModify, bool /*canRead*/)
+{
+    CurUserName = userName;
+    CurUserIsAdmin = isAdmin;
+    IsLogIn = isLogIn;
+    CurUserIsCanModify = canModify;
+    if (auto* main = FindFormAs<TfrmMainZanVelmora>(MainFormName))
+        main->ApplyUserRights();
+}
+
+bool CanModify()
+{
+    return CurUserIsAdmin || CurUserIsCanModify;
+}
+

@@ -1,0 +1,160 @@
+// The load monitors from the main window's menu, against simulated load-monitoring relays over UDP on loopback,
+// in Chinese and English: each shows what its module reports, follows a change of the module, runs a load test
+// and closes cleanly.
+#include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanCommunicateWay.h"
+#include "devices/dimmer/load/unitLoadCheck.h"
+#include "devices/dimmer/zanDimmerFamily.h"
+#include "devices/dimmer/load/zanLoadAutoCheck.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanMainWindowForms.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimDimmer.h"
+#include "tools/busim/sim/zanSimDimmerLoad.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "ui/zanDropDownCombo.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+struct TMonitorCase {
+    const char* MenuItem;
+    int Channels;
+    quint8 DeviceID;
+    quint16 DeviceType;
+};
+constexpr TMonitorCase Monitors[] = {
+    {"mnuitemStatusCheck6", 6, 80, 424},
+    {"mnuitemStatusCheck12", 12, 81, 426},
+    {"mnuitemStatusCheck24", 24, 82, 428},
+};
+
+// What an installer does in an open monitor: picks the module, watches it, changes nothing, starts a test.
+void Drive(TfrmLoadCheck* window, const TMonitorCase& monitor, TSimDevice& module, const TSimLoadState& state)
+{
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Channels(), monitor.Channels);
+    EXPECT_EQ(window->windowTitle(), window->Variant().Caption());
+    EXPECT_FALSE(window->windowTitle().isEmpty());
+    ASSERT_EQ(window->cboDevice->count(), 1);
+    window->cboDevice->setCurrentIndex(0);
+    emit window->cboDevice->activated(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->PhaseVolts(1).isEmpty(); }, 5000));
+    EXPECT_EQ(window->ChannelValue(TLoadValue::Current, 1), "2.5");
+    EXPECT_EQ(window->PhaseVolts(3), "229");
+    EXPECT_EQ(window->ChannelValue(TLoadValue::RealTimePower, 1), "0.6");
+    EXPECT_EQ(window->ChannelValue(TLoadValue::Power, 1), "0.3");
+    EXPECT_EQ(window->ChannelValue(TLoadValue::Breaker, monitor.Channels), "ON");
+
+    // The module's current changes: the next refresh shows it.
+    TSimLoadState changed = state;
+    changed.Currents[0] = 40;
+    SetSimLoadState(module, changed);
+    window->AutoCheckThread()->Execute();
+    EXPECT_EQ(window->ChannelValue(TLoadValue::Current, 1), "4");
+
+    TestMessages().Answers = {true};
+    window->bitbtnStartLoadTest->click();
+    EXPECT_FALSE(window->bitbtnStartLoadTest->isEnabled());
+    if (monitor.Channels == 12) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->bitbtnStartLoadTest->isEnabled(); }, 5000))
+            << "the module's end report";
+        EXPECT_EQ(window->lblTestStatus->text(), GetLanguageText("other", "00056"));
+    } else {
+        EXPECT_EQ(window->lblTestStatus->text(), GetLanguageText("frm6ChnsLoadCheck", "00018"));
+    }
+}
+
+class LoadCheckFromMainMenu : public TSimLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        TSimLoopbackTest::SetUp();
+        ScreenScaleX = ScreenScaleY = 1.0f;
+        CurUserIsAdmin = true;
+        CurUserIsCanModify = true;
+        IsLogIn = true;
+        RegisterDimmerFamily();
+        RegisterSimDimmerKinds();
+        RegisterMainWindowForms();
+        for (const TMonitorCase& monitor : Monitors)
+            bus.AddDevice(1, monitor.DeviceID, monitor.DeviceType);
+        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
+        ASSERT_TRUE(udp->Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_EQ(PCIPAddr, QStringLiteral("127.0.0.1"));
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : OpenForms())
+            if (window != main.get())
+                delete window;
+        main.reset();
+        ClearDeviceEditors();
+        ClearReplyEntries();
+        TSimLoopbackTest::TearDown();
+    }
+
+    void ShowMainWindow(quint8 language)
+    {
+        OpenLanguageFile(language);
+        main = std::make_unique<TfrmMainZanVelmora>();
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice")));
+        for (const TMonitorCase& monitor : Monitors)
+            SaveSearchedDevice(1, monitor.DeviceID, monitor.DeviceType, 0, 0, false, QString(), true);
+    }
+
+    TSimBus bus;
+    std::unique_ptr<TSimUdpLink> udp;
+    std::unique_ptr<TfrmMainZanVelmora> main;
+};
+
+TEST_F(LoadCheckFromMainMenu, EachMonitorShowsItsModuleRunsALoadTestAndClosesInBothLanguages)
+{
+    for (const int language : {0, 1}) {
+        ShowMainWindow(quint8(language));
+        for (const TMonitorCase& monitor : Monitors) {
+            SCOPED_TRACE(QStringLiteral("%1, language %2").arg(monitor.Channels).arg(language).toStdString());
+            TSimDevice& module = *bus.FindDevice(1, monitor.DeviceID);
+            TSimLoadState state = SimLoadState(module);
+            state.Currents[0] = 25;
+            state.Volts = {230, 231, 229};
+            SetSimLoadState(module, state);
+
+            bool driven = false;
+            QTimer::singleShot(0, [&] {
+                auto* window = FindFormAs<TfrmLoadCheck>(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels));
+                if (!window)
+                    return;
+                Drive(window, monitor, module, state);
+                // Closed whatever the checks found, so that the modal window never keeps the test waiting.
+                window->bitbtnClose->click();
+                driven = true;
+            });
+            main->MenuItem(monitor.MenuItem)->trigger();
+            EXPECT_TRUE(driven);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(FindForm(QStringLiteral("frm%1ChnsLoadCheck").arg(monitor.Channels)), nullptr)
+                << "the window frees itself when it closes";
+            EXPECT_EQ(bus.PayloadsOf(0xE029).size(), 1u);
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+            EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
+            bus.Requests.clear();
+        }
+        main.reset();
+    }
+}
+
+} // namespace

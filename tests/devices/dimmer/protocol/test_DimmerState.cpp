@@ -1,0 +1,23 @@
+// The family's shared values come back to their start state with the program-wide ones, through the one reset
+// the tests call between cases.
+#include "devices/dimmer/protocol/zanDimmerState.h"
+#include "foundation/zanPublicVariant.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DimmerState, TheProgramsResetAlsoResetsTheFamilysValues)
+{
+    HotelChns[9].Text = "x";
+    RowChangedFlags.assign(3, 1);
+    IsStopChnsRead = true;
+    LastReplyCommand = 0x0E;
+    ResetPublicVariants();
+    EXPECT_TRUE(HotelChns[9].Text.isEmpty());
+    EXPECT_TRUE(RowChangedFlags.empty());
+    EXPECT_FALSE(IsStopChnsRead);
+    EXPECT_EQ(LastReplyCommand, 0);
+}
+
+} // namespace

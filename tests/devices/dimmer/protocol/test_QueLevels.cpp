@@ -1,0 +1,62 @@
+// Scene levels as the scene writes carry them: levels by channel position, the 512-channel models' percent,
+// relay states and the run-time texts of the scene grids.
+
+#include "devices/dimmer/protocol/zanQueLevels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(QueLevels, EachChannelTakesItsOwnPositionAndEveryOtherPositionIsOff)
+{
+    struct TCase {
+        const char* Name;
+        std::map<int, int> Levels;
+        int Positions;
+        QByteArray Expected;
+    };
+    const TCase cases[] = {
+        {"zone 2 of a 12-channel dimmer", {{5, 15}, {6, 25}, {7, 35}, {8, 45}}, 12,
+         QByteArray(4, '\0') + QByteArray("\x0F\x19\x23\x2D", 4) + QByteArray(4, '\0')},
+        {"the last channel", {{12, 100}}, 12, QByteArray(11, '\0') + QByteArray(1, char(100))},
+        {"channels the module lacks are left out", {{0, 9}, {3, 7}, {13, 9}}, 4, QByteArray("\x00\x00\x07\x00", 4)},
+        {"a 512-channel level", {{512, 255}}, 512, QByteArray(511, '\0') + QByteArray(1, char(255))},
+        {"no positions", {{1, 5}}, 0, QByteArray()},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(QueLevelsByPosition(c.Levels, c.Positions), c.Expected) << c.Name;
+}
+
+TEST(QueLevels, PercentRoundsHalvesToTheEvenNeighbour)
+{
+    const std::pair<int, int> percentToLevel[] = {{0, 0}, {50, 128}, {30, 76}, {100, 255}, {1, 3}};
+    for (const auto& [percent, level] : percentToLevel)
+        EXPECT_EQ(QueLevelOfPercent(percent), level) << percent;
+    const std::pair<int, int> levelToPercent[] = {{255, 100}, {128, 50}, {76, 30}, {0, 0}, {1, 0}, {2, 1}};
+    for (const auto& [level, percent] : levelToPercent)
+        EXPECT_EQ(QueLevelPercentOf(level), percent) << level;
+}
+
+TEST(QueLevels, RelayStatesOtherThanOffAndOnLeaveTheRelayUnchanged)
+{
+    EXPECT_EQ(RelayLevelOfStatus(0), 0);
+    EXPECT_EQ(RelayLevelOfStatus(100), 100);
+    for (const int other : {30, 50, 255})
+        EXPECT_EQ(RelayLevelOfStatus(other), 50) << other;
+}
+
+TEST(QueLevels, RunTimeTextsSplitIntoMinuteSecondAndTenth)
+{
+    const struct {
+        const char* Text;
+        int Minute, Second, Tenth;
+    } cases[] = {{"1:05.3", 1, 5, 3}, {"60:00", 60, 0, 0}, {" 2:7 ", 2, 7, 0}, {"", 0, 0, 0}, {"x:y.z", 0, 0, 0}};
+    for (const auto& c : cases) {
+        const TQueTime time = QueTimeOfText(c.Text);
+        EXPECT_EQ(time.Minute, c.Minute) << c.Text;
+        EXPECT_EQ(time.Second, c.Second) << c.Text;
+        EXPECT_EQ(time.Tenth, c.Tenth) << c.Text;
+    }
+}
+
+} // namespace

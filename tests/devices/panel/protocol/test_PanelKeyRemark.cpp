@@ -1,0 +1,99 @@
+// Key remarks (0xE005): into the key grid of the window that asked, into tmpKey, and what releases the read.
+#include "tests/devices/panel/protocol/PanelTestSupport.h"
+#include "devices/panel/protocol/zanPanelKeyRemark.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "ui/zanForm.h"
+#include "mainwindow/zanPanelKeyRemarkLinks.h"
+
+#include <QSqlQuery>
+#include <map>
+
+namespace {
+
+class TKeyGridWindow final : public TZanFormOf<QWidget>, public IPanelKeyRemarkGridLink {
+public:
+    explicit TKeyGridWindow(const QString& name) : TZanFormOf<QWidget>(nullptr, name) {}
+    void ShowKeyRemark(int keyNo, const QString& remark) override { Rows[keyNo] = remark; }
+    std::map<int, QString> Rows;
+};
+
+class TRemoteSenderWindow final : public TZanFormOf<QWidget>, public IRemoteSenderKeyRemarkLink {
+public:
+    TRemoteSenderWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmRemoteSender")) {}
+    void ShowRemoterKeyRemark(int keyNo, const QString& remark) override { Rows[keyNo] = remark; }
+    std::map<int, QString> Rows;
+};
+
+class TPanelKeyRemark : public TPanelTest {
+protected:
+    // The reply payload: key, 20 bytes of bus text, remote index.
+    static QByteArray RemarkPayload(quint8 key, const QString& remark, quint8 remoteIndex = 0)
+    {
+        return QByteArray(1, char(key)) + TextToBusBytes(remark).leftJustified(20, ' ') + QByteArray(1, char(remoteIndex));
+    }
+    // The tmpKey rows as "key/remote index:remark".
+    static QStringList StoredRemarks()
+    {
+        QStringList rows;
+        QSqlQuery query(PublicConnection);
+        query.exec(QStringLiteral("select KeyIndex, RemodeAddrIndex, Remark, IsHadUpdatedRemark from tmpKey "
+                                  "order by KeyIndex, RemodeAddrIndex"));
+        while (query.next())
+            rows << QStringLiteral("%1/%2:%3%4")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toString(), query.value(3).toInt() ? QString() : QStringLiteral(" (not read)"));
+        return rows;
+    }
+};
+
+TEST_F(TPanelKeyRemark, TheAskingWindowShowsTheRemarkAndTmpKeyKeepsIt)
+{
+    TKeyGridWindow panel(QStringLiteral("frmPanel"));
+    ExpectFrom(LedPanel);
+    Receive(LedPanel, 0xE005, RemarkPayload(3, QString::fromUtf8("客厅's lamp")), PanelKeyRemarkContext);
+    EXPECT_TRUE(Released(0xE005));
+    EXPECT_EQ(PanelReplyKeyRemarkNo, 3);
+    EXPECT_EQ(panel.Rows[3], QString::fromUtf8("客厅s lamp")) << "bus text, quotes taken out";
+    EXPECT_EQ(StoredRemarks(), QStringList{QString::fromUtf8("3/0:客厅s lamp")});
+
+    // A second read of the key replaces the row.
+    Receive(LedPanel, 0xE005, RemarkPayload(3, QStringLiteral("Hall")), KeyRemarkStoredOnlyContext);
+    EXPECT_EQ(StoredRemarks(), QStringList{QStringLiteral("3/0:Hall")});
+}
+
+TEST_F(TPanelKeyRemark, AClosedWindowOrAnUnlistedDeviceTakesNothing)
+{
+    ExpectFrom(DMXInput);
+    Receive(DMXInput, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), DMXKeyRemarkContext);
+    EXPECT_EQ(LastReplyCommand, -1);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice where DeviceID=?"), {LedPanel}));
+    ExpectFrom(LedPanel);
+    Receive(LedPanel, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), KeyRemarkStoredOnlyContext);
+    EXPECT_EQ(LastReplyCommand, -1);
+    EXPECT_TRUE(StoredRemarks().isEmpty());
+
+    TKeyGridWindow dmx(QStringLiteral("frmDMX"));
+    ExpectFrom(DMXInput);
+    Receive(DMXInput, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), DMXKeyRemarkContext);
+    EXPECT_EQ(dmx.Rows[1], "Stage");
+}
+
+TEST_F(TPanelKeyRemark, WirelessKeysAreKeptPerRemoteAddressAndTheSenderWindowOnlyShows)
+{
+    ExpectFrom(Wireless);
+    Receive(Wireless, 0xE005, RemarkPayload(2, QStringLiteral("Gate"), 1), KeyRemarkStoredOnlyContext);
+    Receive(Wireless, 0xE005, RemarkPayload(2, QStringLiteral("Garage"), 4), KeyRemarkStoredOnlyContext);
+    EXPECT_EQ(RecRemarkRemoteIndex, 4);
+    EXPECT_EQ(StoredRemarks(), (QStringList{QStringLiteral("2/1:Gate"), QStringLiteral("2/4:Garage")}));
+
+    TRemoteSenderWindow sender;
+    ExpectFrom(LedPanel);
+    Receive(LedPanel, 0xE005, RemarkPayload(5, QStringLiteral("Blinds")), RemoteSenderRemarkContext);
+    EXPECT_TRUE(Released(0xE005));
+    EXPECT_EQ(sender.Rows[5], "Blinds");
+    EXPECT_EQ(StoredRemarks().size(), 2) << "the sender's remark is not stored";
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// The switch sensor editor as an installer meets it: opened from the main window's on-line list against the
+// simulated motion sensors 124, 125 and the security motion sensor 132 over UDP on loopback, with every family
+// registered as the program does (the security page writes through the IR family's remote-sensor requests), in
+// both languages: delays, report delay and the security function written, read back after the refresh menu, and
+// the presence status shown.
+
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/sensor/switch/unitSensorTouchPoint.h"
+#include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
+#include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimSensor.h"
+#include "tools/busim/sim/zanSimSensorSecurity.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+constexpr quint8 Sub = 2;
+enum : quint8 { ShortDelays = 4, Hall = 7, Corridor = 8 };
+
+class SensorTouchPointBusTest : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        AddSimDemoSensors(bus);
+        bus.AddDevice(Sub, ShortDelays, 124, QByteArrayLiteral("Porch motion"),
+                      QByteArray::fromHex("5A56000000020401"));
+    }
+
+    // The main window in the language, with the three motion sensors in its on-line list.
+    void ShowMainWindow(quint8 language)
+    {
+        TSensorEditorBusTest::ShowMainWindow(language, {{Sub, ShortDelays, 124}, {Sub, Hall, 125}, {Sub, Corridor, 132}});
+    }
+
+    TfrmSensorTouchPoint* DoubleClick(quint8 deviceID)
+    {
+        return TSensorEditorBusTest::DoubleClick<TfrmSensorTouchPoint>(Sub, deviceID, QStringLiteral("frmSensorTouchPoint"));
+    }
+
+    static void ExpectNoMessages()
+    {
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        TestMessages().Clear();
+    }
+
+};
+
+// The configuration page with action 1 chosen for the device the window was opened with.
+TSensorTouchPointConfigPage* ChooseDelayedAction(TfrmSensorTouchPoint* editor)
+{
+    TSensorTouchPointConfigPage* config = editor->tabsheetConfig;
+    editor->pageSensor->setCurrentWidget(config);
+    config->cboActionType->setCurrentIndex(1);
+    config->cboActionTypeClick();
+    return config;
+}
+
+TEST_F(SensorTouchPointBusTest, DelaysAndTheSecurityFunctionAreWrittenAndReadBackInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(language == 0 ? "Chinese" : "English");
+        ShowMainWindow(language);
+
+        // Type 124: seconds, and the block record of action 1.
+        TfrmSensorTouchPoint* editor = DoubleClick(ShortDelays);
+        ASSERT_NE(editor, nullptr);
+        TSensorTouchPointConfigPage* config = ChooseDelayedAction(editor);
+        ASSERT_FALSE(config->grpSetDelay->isHidden());
+        EXPECT_TRUE(config->grpStatus->isHidden()) << "124 reports no status";
+        const int seconds = 40 + language;
+        config->editDelay->setText(QString::number(seconds));
+        config->btnSaveDelayClick();
+        config->editReportDelay->setText(QString::number(seconds + 10));
+        config->btnReportDelaySaveClick();
+        ExpectNoMessages();
+        EXPECT_EQ(bus.FindDevice(Sub, ShortDelays)->Memory["delay"], QByteArray::fromHex("00") + char(seconds));
+        EXPECT_EQ(bus.FindDevice(Sub, ShortDelays)->Memory["reportdelay"],
+                  QByteArray::fromHex("00") + char(seconds + 10));
+        ASSERT_FALSE(bus.PayloadsOf(0xD808).empty());
+        EXPECT_EQ(quint8(bus.PayloadsOf(0xD808).back().at(2)), 0xD0);
+        config->ClearPage();
+        editor->pomnuitemRefreshInDeviceClick();
+        EXPECT_EQ(config->editDelay->text(), QString::number(seconds)) << "read from the device again";
+        EXPECT_EQ(config->editReportDelay->text(), QString::number(seconds + 10));
+        ExpectNoMessages();
+
+        // Types 125 and 132: hours, minutes and seconds; 132 also shows whether somebody is present.
+        for (const quint8 device : {Hall, Corridor}) {
+            SCOPED_TRACE(int(device));
+            editor = DoubleClick(device);
+            ASSERT_NE(editor, nullptr);
+            config = ChooseDelayedAction(editor);
+            ASSERT_FALSE(config->grpSetDelay->isHidden());
+            EXPECT_FALSE(config->btnSetReadyMode->isHidden());
+            EXPECT_TRUE(editor->windowTitle().contains(GetDescribeFrmDeviceType(device == Hall ? 125 : 132)));
+            const bool status = device == Corridor;
+            EXPECT_EQ(config->grpStatus->isHidden(), !status);
+            if (status) {
+                EXPECT_EQ(config->lbStatus->text(), GetLanguageText("frmDevice305", "00044"));
+            }
+            config->spHour->setValue(2 + language);
+            config->spMinute->setValue(device);
+            config->spSecond->setValue(59);
+            config->btnSaveDelayClick();
+            config->editReportDelay->setText(QString::number(device + language));
+            config->btnReportDelaySaveClick();
+            ExpectNoMessages();
+            const int total = (2 + language) * 3600 + device * 60 + 59;
+            EXPECT_EQ(bus.FindDevice(Sub, device)->Memory["delay"],
+                      QByteArray(1, char(total >> 8)) + char(total & 0xFF));
+
+            PresetSimSensorPresence(*bus.FindDevice(Sub, Corridor), false);
+            config->ClearPage();
+            editor->pomnuitemRefreshInDeviceClick();
+            EXPECT_EQ(config->spHour->value(), 2 + language);
+            EXPECT_EQ(config->spMinute->value(), device);
+            EXPECT_EQ(config->spSecond->value(), 59);
+            EXPECT_EQ(config->editReportDelay->text(), QString::number(device + language));
+            if (status) {
+                EXPECT_EQ(config->lbStatus->text(), GetLanguageText("frmDevice305", "00043")) << "nobody any more";
+            }
+            PresetSimSensorPresence(*bus.FindDevice(Sub, Corridor), true);
+            ExpectNoMessages();
+        }
+
+        // The security function of the 132: its page is shown for it and reads item 3.
+        ASSERT_TRUE(editor->pageSensor->isTabVisible(editor->pageSensor->indexOf(editor->tabSecu)));
+        TSensorTouchPointSecurityPage* security = editor->tabSecu;
+        editor->pageSensor->setCurrentWidget(security);
+        EXPECT_EQ(security->cboMode->itemText(0), GetLanguageText("frmSensorTouchPoint", "03435"));
+        const QString remark = language == 0 ? QStringLiteral("走廊安防") : QStringLiteral("Corridor zone");
+        security->editRemarkOfSecurityModule->setText(remark);
+        security->chbSecurityModule->setChecked(true);
+        security->editSubIDSM->setText(QStringLiteral("1"));
+        security->editDevIDSM->setText(QString::number(40 + language));
+        security->CboAreaNo->setCurrentIndex(2 + language);
+        security->cboMode->setCurrentIndex(1);
+        security->cboModeChange();
+        security->vacation->setChecked(true);
+        security->Night->setChecked(language == 1);
+        security->Delay->setChecked(true);
+        security->DelayClick();
+        security->rgbDelayItems[2]->setChecked(true);
+        security->Button4->click();
+        ExpectNoMessages();
+        EXPECT_EQ(bus.FindDevice(Sub, Corridor)->Memory[QByteArrayLiteral("securityrecord") + char(3)],
+                  BytesOf({3, 2, 1, quint8(40 + language), quint8(3 + language), 0, quint8(language == 1 ? 5 : 1),
+                           0x84, 18}));
+
+        security->ClearPage();
+        security->cboMode->setCurrentIndex(0);
+        security->cboModeChange();
+        editor->pomnuitemRefreshInDeviceClick();
+        ExpectNoMessages();
+        EXPECT_EQ(security->editRemarkOfSecurityModule->text(), remark);
+        EXPECT_TRUE(security->chbSecurityModule->isChecked());
+        EXPECT_EQ(security->editSubIDSM->text(), "1");
+        EXPECT_EQ(security->editDevIDSM->text(), QString::number(40 + language));
+        EXPECT_EQ(security->CboAreaNo->currentIndex(), 2 + language);
+        EXPECT_EQ(security->cboMode->currentIndex(), 1);
+        EXPECT_TRUE(security->vacation->isChecked());
+        EXPECT_EQ(security->Night->isChecked(), language == 1);
+        EXPECT_TRUE(security->Delay->isChecked());
+        EXPECT_TRUE(security->rgbDelayItems[2]->isChecked()) << "4X";
+
+        // The 24-hour zone of the other language's run: gas, without levels or delay.
+        security->cboMode->setCurrentIndex(0);
+        security->cboModeChange();
+        security->rgp24securityModeItems[1]->setChecked(true);
+        security->Button4->click();
+        security->ClearPage();
+        editor->pomnuitemRefreshInDeviceClick();
+        EXPECT_EQ(security->cboMode->currentIndex(), 0);
+        EXPECT_TRUE(security->rgp24securityModeItems[1]->isChecked());
+        EXPECT_TRUE(security->grpOtherSet->isHidden());
+        ExpectNoMessages();
+        delete editor;
+        mainWindow.reset();
+    }
+}
+
+// A device that refuses the security record: the save says so and the next read shows what the device kept.
+TEST_F(SensorTouchPointBusTest, ARefusedSecurityRecordIsReportedAndNotShownAsSaved)
+{
+    ShowMainWindow(1);
+    TfrmSensorTouchPoint* editor = DoubleClick(Corridor);
+    ASSERT_NE(editor, nullptr);
+    TSensorTouchPointSecurityPage* security = editor->tabSecu;
+    editor->pageSensor->setCurrentWidget(security);
+    bus.FindDevice(Sub, Corridor)->RefuseWrites = true;
+    security->editRemarkOfSecurityModule->setText(QStringLiteral("Refused"));
+    security->editSubIDSM->setText(QStringLiteral("1"));
+    security->editDevIDSM->setText(QStringLiteral("2"));
+    security->Button4->click();
+    EXPECT_FALSE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty()) << "the refusal is reported";
+    EXPECT_TRUE(bus.PayloadsOf(0xDB04).empty()) << "a refused remark sends no record";
+    TestMessages().Clear();
+    editor->pomnuitemRefreshInDeviceClick();
+    EXPECT_EQ(security->editRemarkOfSecurityModule->text(), QString());
+    EXPECT_FALSE(security->chbSecurityModule->isChecked());
+}
+
+} // namespace

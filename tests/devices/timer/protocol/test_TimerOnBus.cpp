@@ -1,0 +1,219 @@
+// The timer requests against the simulated timers 101 and 103 over UDP on loopback, their replies stored by the
+// real timer reply unit. Binds the bus port 6000.
+
+#include "tests/devices/timer/protocol/TimerWindowFakes.h"
+#include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanReplyRegistry.h"
+#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/zanTimerFamily.h"
+#include "devices/timer/zanTimerGroupRequests.h"
+#include "devices/timer/zanTimerState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimTimer.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Older = 70;   // type 101
+constexpr quint8 Newer = 71;   // type 103
+
+QString Field(const QString& sql, const TSqlParams& params = {})
+{
+    QString out;
+    GetSearchResultFrmDB(sql, QStringLiteral("v"), QString(), out, params);
+    return out;
+}
+
+class TimerOnBusTest : public TSimLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        TSimLoopbackTest::SetUp();
+        OpenLanguageFile(1);
+        RegisterSimTimerKinds();
+        RegisterTimerFamily();
+        PresetSimTimer(bus.AddDevice(Sub, Older, 101, "Garden timer"));
+        PresetSimTimer(bus.AddDevice(Sub, Newer, 103, "Building timer"));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values "
+                                           "(1, 1, 70, 101), (2, 1, 71, 103)")));
+        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
+        ASSERT_TRUE(udp->Start());
+        ASSERT_TRUE(SetCommunicateWay(false));
+    }
+    void TearDown() override
+    {
+        ClearReplyEntries();
+        TSimLoopbackTest::TearDown();
+    }
+    TSimDevice& Timer(quint8 deviceID) { return *bus.FindDevice(Sub, deviceID); }
+    // A request whose function the timer editor brings later, as it will send it.
+    bool Ask(quint8 deviceID, quint16 op, const QByteArray& payload, quint16 context,
+             std::function<bool()> isReplied = {})
+    {
+        TBusRequest request = DeviceRequestWithContext(Sub, deviceID, op, context, payload);
+        if (isReplied)
+            request.IsReplied = std::move(isReplied);
+        return RunBusRequest(request) == TWaitOutcome::Replied;
+    }
+
+    TSimBus bus;
+    std::unique_ptr<TSimUdpLink> udp;
+};
+
+TEST_F(TimerOnBusTest, GroupsAndMembersRoundTripOnBothModels)
+{
+    for (const quint8 deviceID : {Older, Newer}) {
+        SCOPED_TRACE(int(deviceID));
+        const int dIndex = deviceID == Older ? 1 : 2;
+        ASSERT_TRUE(ReadAllGroupPages(Sub, deviceID));
+        EXPECT_EQ(Field(QStringLiteral("select group_concat(GroupName) as v from tmpGroup where DIndex=?"), {dIndex}), "1");
+        EXPECT_EQ(Field(QStringLiteral("select IsHadUpdatedCountGroup as v from tmpDevice where DIndex=?"), {dIndex}), "1");
+
+        // A second member written with its echo, then both read back in one chunk.
+        ASSERT_TRUE(ModifySensorObjectInfo(Sub, deviceID, 1, 1, 2, 9, 2, 4, 5, 2, 3));
+        ASSERT_TRUE(ReadCountGroupMember(Sub, deviceID, 1));
+        EXPECT_EQ(TimerGroupMemberCount, 2);
+        ASSERT_TRUE(ReadGroupMember(Sub, deviceID, 1, 0, 2));
+        // The 101 keeps no run time.
+        EXPECT_EQ(Field(QStringLiteral("select group_concat(GroupMemberIndex||':'||ObjType||','||SubNetID||','||DeviceID||','||"
+                                       "FirstParameter||','||SecondParameter||','||RunTimeMinute||':'||RunTimeSecond, ' ') "
+                                       "as v from (select * from tmpGroupMember where DIndex=? order by GroupMemberIndex)"),
+                        {dIndex}),
+                  deviceID == Older ? "1:1,1,50,1,100,0:0 2:2,2,9,4,5,0:0" : "1:1,1,50,1,100,0:0 2:2,2,9,4,5,2:3");
+        EXPECT_EQ(Field(QStringLiteral("select IsHadUpdatedMember as v from tmpGroup where DIndex=?"), {dIndex}), "1");
+
+        ASSERT_TRUE(ModifyTimerGroupRemark(Sub, deviceID, 1, QStringLiteral("Lobby")));
+        ASSERT_TRUE(Ask(deviceID, 0xD082, WordBytes(1), 0));
+        EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpGroup where DIndex=?"), {dIndex}), "Lobby");
+        ASSERT_TRUE(ModifyTimerChannelEnable(Sub, deviceID, 3, 0));
+        EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerChannelEnable, {3})), BytesOf({0}));
+        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 6, 0, 1, 2, 0, BytesOf({7, 8})));
+        EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerContentWrite, {})), BytesOf({1, 6, 0, 1, 2, 0, 7, 8}));
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+}
+
+TEST_F(TimerOnBusTest, AMemberWriteConfirmedForAnotherMemberDoesNotEndTheWait)
+{
+    Timer(Newer).AddRule({.Request = 0xD084, .Reply = 0xD085, .Answer = WordBytes(1) + BytesOf({2, 0xF8})});
+    EXPECT_FALSE(ModifySensorObjectInfo(Sub, Newer, 1, 3, 2, 9, 2, 4, 5, 0, 0));
+    EXPECT_EQ(bus.PayloadsOf(0xD084).size(), 4u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
+}
+
+TEST_F(TimerOnBusTest, TheEditorsReadsFillTheWorkingTables)
+{
+    struct Case {
+        const char* name;
+        quint8 deviceID;
+        quint16 op;
+        QByteArray payload;
+        quint16 context;
+        QString select;   // gives v
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {"channel remark", Older, 0xD054, BytesOf({2}), TimerChannelRemarkContext,
+         "select Remark as v from tmpChannel where DIndex=1 and ChannelIndex=2", "Channel 3"},
+        {"season", Newer, 0xD03E, BytesOf({1, 0}), TimerSeasonContext,
+         "select MonthFrm||'/'||DayFrm||'-'||MonthTo||'/'||DayTo as v from tmpSeason where DIndex=2 and SeasonIndex=1",
+         "4/1-6/30"},
+        {"rest day", Newer, 0xD024, BytesOf({0, 2, 1}), 0,
+         "select WeekID as v from tmpRestDayTable where DIndex=2 and SeasonIndex=2 and RestDayIndex=1", "0"},
+        {"working-day remark", Newer, 0xD030, BytesOf({0, 0}), 226,
+         "select Remark as v from tmpDayDtl where DIndex=2 and DayType=0", "Office hours"},
+        {"holiday remark", Older, 0xD03A, BytesOf({0, 5}), 0,
+         "select Remark as v from tmpDayDtl where DIndex=1 and DayType=2 and ChannelIndex=5 and SeasonIndex=4", "New Year"},
+        {"mode remark", Newer, 0xD040, BytesOf({0, 0, 0, 0, 1}), TimerModeRemarkContext,
+         "select Remark as v from tmpDayMode where DIndex=2 and Mode=1", "Evening"},
+        {"three-group content", Older, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextA,
+         "select RelayStart||':'||(select group_concat(GroupName) from tmpGroupInDayMode where DIndex=1) as v "
+         "from tmpDayMode where DIndex=1 and Mode=0",
+         "480:1,10000,10000"},
+        {"sixteen-group content", Newer, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextB,
+         "select count(*)||':'||sum(GroupName=65535) as v from tmpGroupInDayMode where DIndex=2", "16:15"},
+        {"mode enables", Newer, 0xD06C, BytesOf({0, 0, 0, 0}), TimerAllModeEnableContext,
+         "select group_concat(IsEnable, '') as v from (select IsEnable from tmpDayMode where DIndex=2 and DayType=0 "
+         "order by Mode)",
+         "110000000000"},
+        {"run status", Newer, 0xD064, BytesOf({4}), 0,
+         "select DayType||SeasonIndex||FeastID||WeekID as v from tmpCurChannelRuningStatus where DIndex=2", "0001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Ask(c.deviceID, c.op, c.payload, c.context));
+        EXPECT_EQ(Field(c.select), c.expected);
+    }
+
+    // Positions end their wait on the echo.
+    TimerReplyPosition = TimerReplyChannel = 255;
+    EXPECT_TRUE(Ask(Newer, 0xD028, BytesOf({0, 6}), 0, [] { return TimerReplyPosition == 0; }));
+    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'/'||QtyDay||'='||FeastIndex as v from tmpFeastTable where ChannelIndex=6")),
+              "1/1=0");
+    TimerReplyPosition = TimerReplyChannel = 255;
+    EXPECT_TRUE(Ask(Newer, 0xD068, BytesOf({6, 1}), 0, [] { return TimerReplyPosition == 1; }));
+    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'/'||QtyDay as v from tmpOverDayTable where ChannelIndex=6")), "1/1");
+
+    // A sensor group written into the device, read back through the sensor-group context.
+    Timer(Older).Memory[SimTimerKey(SimTimerSensorGroup, {0, 1, 0, 0, 0, 2})] =
+        BytesOf({1, 1, 0, 0x01, 0xC2, 0x04, 0x38, 2, 1, 80, 1, 81, 0, 0, 0, 0, 0, 0, 42});
+    EXPECT_TRUE(Ask(Older, 0xD044, BytesOf({0, 0, 1, 0, 0, 2}), TimerSensorGroupContext));
+    EXPECT_EQ(Field(QStringLiteral("select SensorGroupType||','||QtyCount||','||DeviceID2||','||Relation||','||LowLimit||','||"
+                                   "HighLimit as v from tmpSensorGroup where DIndex=1 and SeasonIndex=1 and SensorGroupIndex=2")),
+              "1,2,81,42,450,1080");
+}
+
+TEST_F(TimerOnBusTest, ClockSunAndMonitorRepliesReachTheOpenEditor)
+{
+    TFakeTimerEditor editor;
+    EXPECT_TRUE(Ask(Newer, 0xD000, {}, TimerDateContext));
+    EXPECT_EQ(TimerDateText, "2026-12-12");
+    ASSERT_TRUE(editor.Clock);
+    EXPECT_EQ(editor.Clock->Hour, 8);
+    EXPECT_TRUE(Ask(Newer, 0xD04E, {}, 0));
+    ASSERT_TRUE(editor.Location);
+    EXPECT_EQ(std::tuple(editor.Location->Latitude, editor.Location->LatitudeMinute, editor.Location->LongitudeSignItem,
+                         editor.Location->LongitudeMinute),
+              std::tuple(51, 30, 1, 7));
+    EXPECT_TRUE(Ask(Newer, 0xD066, BytesOf({26, 6, 21}), 0));
+    EXPECT_EQ(TimerSunriseText, "6:30");
+
+    // The monitor's poll of channel 0: the channel chosen, then a refresh that shows the running modes.
+    editor.ModePresent[0] = editor.ModePresent[1] = true;
+    EXPECT_TRUE(ReadTimerModeLogicOfMonitor(Sub, Newer, 0, true, TimerMonitorChosenContext));
+    EXPECT_TRUE(ReadTimerModeLogicOfMonitor(Sub, Newer, 0, true, TimerMonitorRefreshContext));
+    EXPECT_EQ(editor.NodeImages[0], 1);
+    EXPECT_EQ(editor.NodeImages[1], 1);
+    EXPECT_EQ(editor.RootText, GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736")));
+
+    Timer(Newer).Memory[SimTimerKey(SimTimerSensorGroup, {0, 0, 0, 0, 1, 1})] =
+        BytesOf({1, 5, 0, 0, 0, 0, 0, 1, 2, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    editor.Mode = 1;
+    editor.SensorGroup = 0;
+    EXPECT_TRUE(ReadTimerSensorLogicOfMonitor(Sub, Newer, 0, 1, 0, true));
+    ASSERT_TRUE(editor.SensorLines);
+    ASSERT_EQ(editor.SensorLines->size(), 1u);
+    EXPECT_EQ(editor.SensorLines->front().Device, "80");
+}
+
+TEST_F(TimerOnBusTest, TheSwitchStatusAnswerIsStored)
+{
+    for (int s = 1; s <= 24; ++s)
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (?, 0)"), {s}));
+    QByteArray states(24, '\0');
+    states[23] = 1;
+    Timer(Older).Memory[SimTimerSwitches] = states;
+    ASSERT_TRUE(ReadBroadcastTimerStatus(Sub, Older, 1));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return Field(QStringLiteral("select Status as v from tmpUniversalSwitch where SwitchID=24")) == "1"; }, 1000));
+}
+
+} // namespace
