@@ -132,7 +132,7 @@ void TfrmQueControl::ConnectHandlers()
     connect(tabsheetChns->btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
     connect(tabsheetQue->btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    for (QPushButton* close : {tabsheetDevice->bitbtnCloseInDevice, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
+    for (QPushButton* close : {tabsheetDevice->CloseButton, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
                                tabsheetQue->bitbtnCloseInQue, tabsheetSeries->bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
     ConnectShortcuts();

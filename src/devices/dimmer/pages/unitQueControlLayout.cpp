@@ -85,7 +85,7 @@ void TfrmQueControl::InitShowStyle()
 void TfrmQueControl::LoadSaveGlyph()
 {
     for (QPushButton* button : {tabsheetDevice->bitbtnModifyDeviceRemark, tabsheetDevice->bitbtnModifyMAC,
-                                tabsheetDevice->bitbtnModifyNetInfo, tabsheetDevice->bitbtnModifySubNetIDAndDeviceID})
+                                tabsheetDevice->bitbtnModifyNetInfo, tabsheetDevice->MoveButton})
         LoadButtonGlyph(button, QStringLiteral("SAVE.bmp"));
 }
 

@@ -41,8 +41,6 @@
 namespace {
 
 constexpr int RemarkBytes = 20;
-constexpr quint16 RemarkContext = 3;
-constexpr quint16 MACContext = 4;
 constexpr quint16 NetInfoContext = 5;
 
 std::span<const quint8> ReceivedFrame()
@@ -56,48 +54,57 @@ void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
         control->setEnabled(enabled);
 }
 
+const TDeviceInfoShape QueDeviceShape{
+    .WayBox = "grpSelWayGetDataInDevice",
+    .ListBox = "grpSelDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .SubNetLabel = "lblSubNetIDInDevice",
+    .DeviceIDLabel = "lblDeviceIDInDevice",
+    .ModelLabel = "lblDeviceTypeInDevice",
+    .ModelValue = "lblDeviceTypeValue",
+    .RemarkBox = "grpDeviceRemark",
+    .MACBox = "grpMACAddr",
+    .MACLabel = nullptr,
+    .MACSave = "bitbtnModifyMAC",
+    .AddressBox = "grpSubNetIDAndDeviceID",
+    .NewSubNetLabel = "lblObjSubNetID",
+    .NewSubNetEdit = "editObjSubNetID",
+    .NewDeviceIDLabel = "lblObjDeviceID",
+    .NewDeviceIDEdit = "editObjDeviceID",
+    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
+    .ImageBox = "grpDevicePic",
+    .TitleBox = "grpDevicePic",
+    .CloseButton = "bitbtnCloseInDevice",
+    .RefreshMenu = true,
+    .MACReadOnly = true,
+    .RemarkMaxLength = RemarkBytes,
+    .CloseClosesWindow = false,
+    .RemarkContext = 3,
+    .MACContext = 4,
+    .NoDeviceText = [] { return GetLanguageText("frmQueControl", "00612"); },
+    .RemarkEveryChange = true,
+    .AddressEveryChange = true,
+    .AddressCheck = CaptionedAddressCheck,
+    .MoveChecksAddressInUse = true,
+    .MoveTakesModelPicture = true,
+};
+
 } // namespace
 
-TQueDevicePage::TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages) : host_(host)
+TQueDevicePage::TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages) : TDeviceInfoPage(pages, QueDeviceShape), host_(host)
 {
-    AddQuePage(pages, this, "tabsheetDevice");
-    CreateControls();
-    ConnectHandlers();
+    BuildPage();
+    ConnectNetInfo();
 }
 
-void TQueDevicePage::CreateControls()
+void TQueDevicePage::AddOwnControls(TDeviceInfoPart after)
 {
-    grpSelWayGetDataInDevice = NewControl<QGroupBox>("grpSelWayGetDataInDevice", this);
-    rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDeviceInDevice->setChecked(true);
-    grpSelDeviceInDevice = NewControl<QGroupBox>("grpSelDeviceInDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDeviceInDevice);
+    if (after == TDeviceInfoPart::Address)
+        AddNetInfoControls();
+}
 
-    grpDeviceConfig = NewControl<QGroupBox>("grpDeviceConfig", this);
-    lblSubNetIDInDevice = NewControl<QLabel>("lblSubNetIDInDevice", grpDeviceConfig);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceConfig);
-    lblDeviceIDInDevice = NewControl<QLabel>("lblDeviceIDInDevice", grpDeviceConfig);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceConfig);
-    lblDeviceTypeInDevice = NewControl<QLabel>("lblDeviceTypeInDevice", grpDeviceConfig);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceConfig);
-
-    grpDeviceRemark = NewControl<QGroupBox>("grpDeviceRemark", this);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceRemark);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceRemark);
-
-    grpMACAddr = NewControl<QGroupBox>("grpMACAddr", this);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpMACAddr);
-    maskeditMAC->setReadOnly(true);
-    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpMACAddr);
-
-    grpSubNetIDAndDeviceID = NewControl<QGroupBox>("grpSubNetIDAndDeviceID", this);
-    lblObjSubNetID = NewControl<QLabel>("lblObjSubNetID", grpSubNetIDAndDeviceID);
-    editObjSubNetID = NewControl<QLineEdit>("editObjSubNetID", grpSubNetIDAndDeviceID);
-    lblObjDeviceID = NewControl<QLabel>("lblObjDeviceID", grpSubNetIDAndDeviceID);
-    editObjDeviceID = NewControl<QLineEdit>("editObjDeviceID", grpSubNetIDAndDeviceID);
-    bitbtnModifySubNetIDAndDeviceID = NewControl<QPushButton>("bitbtnModifySubNetIDAndDeviceID", grpSubNetIDAndDeviceID);
-
+void TQueDevicePage::AddNetInfoControls()
+{
     grpNetInfo = NewControl<QGroupBox>("grpNetInfo", this);
     lblIP = NewControl<QLabel>("lblIP", grpNetInfo);
     maskeditIP = NewControl<QLineEdit>("maskeditIP", grpNetInfo);
@@ -121,34 +128,10 @@ void TQueDevicePage::CreateControls()
         letter->setMaxLength(1);
     for (QLineEdit* address : {maskeditIP, maskeditRouteIP})
         address->setMaxLength(15);
-
-    grpDevicePic = NewControl<QGroupBox>("grpDevicePic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpDevicePic);
-    imgDevice->setAlignment(Qt::AlignCenter);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpDevicePic);
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
-    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", this);
-    pomnuDevice = new QMenu(this);
-    pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));
-    pomnuitemRefleshDevice = NewMenuItem(pomnuDevice, "pomnuitemRefleshDevice");
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
-    editDeviceRemark->setMaxLength(RemarkBytes);
 }
 
-void TQueDevicePage::ConnectHandlers()
+void TQueDevicePage::ConnectNetInfo()
 {
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textChanged, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
-    connect(editObjSubNetID, &QLineEdit::textChanged, this, [this] { editObjSubNetIDChange(); });
-    connect(editObjDeviceID, &QLineEdit::textChanged, this, [this] { editObjDeviceIDChange(); });
-    connect(bitbtnModifySubNetIDAndDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifySubNetIDAndDeviceIDClick(); });
     for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort})
         connect(edit, &QLineEdit::textEdited, this, [this] { NetInfoEdited(); });
     for (QLineEdit* edit : {editIPMAC4, editIPMAC5, editIPMAC6})
@@ -156,14 +139,12 @@ void TQueDevicePage::ConnectHandlers()
     connect(editDMXChannels, &QLineEdit::textEdited, this, [this] { editDMXChannelsChange(); });
     connect(editDMXPort, &QLineEdit::textEdited, this, [this] { editDMXPortChange(); });
     connect(bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
 }
 
 void TQueDevicePage::Init()
 {
     editDeviceRemark->setMaxLength(RemarkBytes);
-    for (QLabel* label : {lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
+    for (QLabel* label : {ModelValue, lblSubNetIDValue, lblDeviceIDValue})
         label->setFont(host_.Window()->font());
 }
 
@@ -204,17 +185,16 @@ void TQueDevicePage::cboDeviceInDeviceClick()
             }
         }
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.cboDeviceInDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
     }
-    QSqlQuery pictures(PublicConnection);
-    zanShowPic(pictures, imgDevice, lblPicTitle, module.Model);
+    ShowModelPicture(module.Model);
 }
 
 void TQueDevicePage::ShowEntryDevice(quint8 subNetID, quint8 deviceID, const QString& model)
 {
     lblSubNetIDValue->setText(QString::number(subNetID));
     lblDeviceIDValue->setText(QString::number(deviceID));
-    lblDeviceTypeValue->setText(model);
+    ModelValue->setText(model);
 }
 
 void TQueDevicePage::ReadFromModule(quint8 subNetID, quint8 deviceID)
@@ -223,32 +203,10 @@ void TQueDevicePage::ReadFromModule(quint8 subNetID, quint8 deviceID)
     GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
                          QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
     host_.SetCurrentDIndex(dIndex);
-    bool remarkKnown = false;
-    bool macKnown = false;
-    bool netInfoKnown = false;
-    if (!dIndex.isEmpty()) {
-        if (GetUpdatedRemark(dIndex)) {
-            editDeviceRemark->setText(CurRemark);
-            remarkKnown = true;
-        }
-        QSqlQuery query(PublicConnection);
-        if (GetUpdatedMAC(query, dIndex)) {
-            maskeditMAC->setText(CurMAC);
-            macKnown = true;
-        }
-        netInfoKnown = hasIP_ && ShowNetInfoFrmTmp(dIndex);
-    }
+    const bool netInfoKnown = !dIndex.isEmpty() && hasIP_ && ShowNetInfoFrmTmp(dIndex);
     // A failed remark or MAC read ends the reads; the request has said why.
-    if (!remarkKnown) {
-        if (!ReadDeviceRemark(subNetID, deviceID, RemarkContext, true))
-            return;
-        ::ShowDeviceRemark(ReceivedFrame(), RemarkContext);
-    }
-    if (!macKnown) {
-        if (!ReadDeviceMAC(subNetID, deviceID, MACContext))
-            return;
-        ::ShowDeviceMAC(ReceivedFrame(), MACContext);
-    }
+    if (!ShowRemarkAndMAC({subNetID, deviceID}, dIndex))
+        return;
     if (hasIP_ && !netInfoKnown && ReadDeviceNetInfo(subNetID, deviceID, NetInfoContext))
         ::ShowDeviceNetInfo(ReceivedFrame(), NetInfoContext);
 }
@@ -281,7 +239,7 @@ void TQueDevicePage::ShowStoredRow(const QSqlQuery& row)
     const auto field = [&row](const char* name) { return row.value(QLatin1String(name)).toString(); };
     lblSubNetIDValue->setText(field("SubNetID"));
     lblDeviceIDValue->setText(field("DeviceID"));
-    lblDeviceTypeValue->setText(LanguageType == 0 ? field("CatalogueModel") : field("ModelEng"));
+    ModelValue->setText(LanguageType == 0 ? field("CatalogueModel") : field("ModelEng"));
     editDeviceRemark->setText(field("Remark"));
     maskeditMAC->setText(field("MAC"));
     if (!hasIP_)
@@ -341,21 +299,11 @@ void TQueDevicePage::pomnuitemRefleshDeviceClick()
         if (cleared)
             cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.pomnuitemRefleshDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("pomnuitemRefleshDeviceClick"));
     }
 }
 
 // ---- The reply links -----------------------------------------------------------------------------------------------
-
-void TQueDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void TQueDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
-}
 
 void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 {
@@ -379,8 +327,8 @@ void TQueDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
 {
     const bool m = enabled && modify;
-    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, editDeviceRemark,
-                editObjSubNetID, editObjDeviceID},
+    SetEnabled({bitbtnModifyDeviceRemark, MoveButton, bitbtnUpLoadPic, editDeviceRemark,
+                NewSubNetEdit, NewDeviceIDEdit},
                m);
     bitbtnModifyMAC->setEnabled(false);
     SetEnabled({bitbtnModifyNetInfo, maskeditIP, maskeditRouteIP}, m && hasIP_);
@@ -392,14 +340,14 @@ void TQueDevicePage::SetControlsEnabled(bool enabled, bool modify)
 
 void TQueDevicePage::InitControlsEnabled(bool modify)
 {
-    SetEnabled({editDeviceRemark, editObjSubNetID, editObjDeviceID, bitbtnUpLoadPic}, modify);
+    SetEnabled({editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit, bitbtnUpLoadPic}, modify);
     bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
-    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, bitbtnModifySubNetIDAndDeviceID}, false);
+    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifyMAC, maskeditMAC, MoveButton}, false);
 }
 
 void TQueDevicePage::SetRightsEnabled(bool modify)
 {
-    SetEnabled({bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
+    SetEnabled({bitbtnModifyDeviceRemark, MoveButton, bitbtnUpLoadPic, bitbtnDeletePic}, modify);
     bitbtnModifyMAC->setEnabled(false);
 }
 
@@ -411,16 +359,39 @@ void TQueDevicePage::KeepMACReadOnly()
 
 void TQueDevicePage::Clear()
 {
-    imgDevice->clear();
-    for (QLabel* label : {lblPicTitle, lblDeviceTypeValue, lblSubNetIDValue, lblDeviceIDValue})
-        label->clear();
-    for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editObjSubNetID, editObjDeviceID, maskeditIP,
-                            maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4, editIPMAC5,
-                            editIPMAC6, editDMXChannels, editDMXPort})
+    ClearDeviceFields();
+    for (QLineEdit* edit : {maskeditIP, maskeditRouteIP, editPort, editIPMAC1, editIPMAC2, editIPMAC3, editIPMAC4,
+                            editIPMAC5, editIPMAC6, editDMXChannels, editDMXPort})
         edit->clear();
 }
 
-bool TQueDevicePage::IsDeviceChosen() const
+// ---- What the shared page asks of the window ------------------------------------------------------------------
+
+QString TQueDevicePage::PictureCaption() const
 {
-    return IsQueDeviceChosen(cboDeviceInDevice, host_.Caption());
+    return host_.Caption().section('(', 0, 0).trimmed();
+}
+
+TDeviceInfoPage::TBusyHold TQueDevicePage::HoldBusy(QWidget*)
+{
+    return std::make_shared<TQueHostBusy>(host_, this);
+}
+
+std::optional<TDeviceAddress> TQueDevicePage::WrittenAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
+    if (!subNetID || !deviceID)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+QString TQueDevicePage::ChosenModel() const
+{
+    return ParseQueModule(cboDeviceInDevice->currentText()).Model;
+}
+
+bool TQueDevicePage::InDeviceWay() const
+{
+    return rdobtnReadFrmDeviceInDevice->isChecked();
 }

@@ -6,24 +6,14 @@
 // the window only through IQueDataPageHost.
 
 #include "devices/dimmer/pages/unitQueDataPageHost.h"
-#include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-#include <QWidget>
 #include <array>
 #include <functional>
 
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
 class QSqlQuery;
-class QTabWidget;
 
-class TQueDevicePage final : public QWidget {
+class TQueDevicePage final : public TDeviceInfoPage {
     Q_OBJECT
 public:
     TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages);
@@ -44,51 +34,18 @@ public:
     void ShowEntryDevice(quint8 subNetID, quint8 deviceID, const QString& model);
     // The fields of the module's tblDevice row (the database way).
     void ShowStoredRow(const QSqlQuery& row);
-    // The reply links' values.
-    void ShowDeviceRemark(const QString& remark);
-    void ShowDeviceMAC(const QString& mac);
+    // The reply link's network settings.
     void ShowDeviceNetInfo(const TDeviceNetInfo& info);
 
     // Handlers.
-    void cboDeviceInDeviceClick();
-    void pomnuitemRefleshDeviceClick();
-    void editDeviceRemarkChange();
-    void bitbtnModifyDeviceRemarkClick();
-    void editObjSubNetIDChange();
-    void editObjDeviceIDChange();
-    void bitbtnModifySubNetIDAndDeviceIDClick();
+    void cboDeviceInDeviceClick() override;
+    void pomnuitemRefleshDeviceClick() override;
     void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
     void editIPMAC4Change(QLineEdit* edit);
     void editDMXChannelsChange();
     void editDMXPortChange();
     void bitbtnModifyNetInfoClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
 
-    QGroupBox* grpSelWayGetDataInDevice;
-    QRadioButton* rdobtnReadFrmDeviceInDevice;
-    QRadioButton* rdobtnReadFrmDBInDevice;
-    QGroupBox* grpSelDeviceInDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceConfig;
-    QLabel* lblSubNetIDInDevice;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceIDInDevice;
-    QLabel* lblDeviceIDValue;
-    QLabel* lblDeviceTypeInDevice;
-    QLabel* lblDeviceTypeValue;
-    QGroupBox* grpDeviceRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QGroupBox* grpMACAddr;
-    QLineEdit* maskeditMAC;
-    QPushButton* bitbtnModifyMAC;
-    QGroupBox* grpSubNetIDAndDeviceID;
-    QLabel* lblObjSubNetID;
-    QLineEdit* editObjSubNetID;
-    QLabel* lblObjDeviceID;
-    QLineEdit* editObjDeviceID;
-    QPushButton* bitbtnModifySubNetIDAndDeviceID;
     QGroupBox* grpNetInfo;
     QLabel* lblIP;
     QLineEdit* maskeditIP;
@@ -108,29 +65,32 @@ public:
     QLabel* lblDMXPort;
     QLineEdit* editDMXPort;
     QPushButton* bitbtnModifyNetInfo;
-    QGroupBox* grpDevicePic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QGroupBox* grpPic;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
-    QPushButton* bitbtnCloseInDevice;
-    QMenu* pomnuDevice;
-    QAction* pomnuitemRefleshDevice;
 
 private:
-    void CreateControls();
-    void ConnectHandlers();
+    void AddOwnControls(TDeviceInfoPart after) override;
+    void AddNetInfoControls();
+    void ConnectNetInfo();
+
+    QWidget* OwnerWindow() const override { return host_.Window(); }
+    QString MessageCaption() const override { return host_.Caption(); }
+    // The question before a picture is deleted names the window without its device.
+    QString PictureCaption() const override;
+    TBusyHold HoldBusy(QWidget* control) override;
+    std::optional<TDeviceAddress> WrittenAddress() const override;
+    QString ChosenModel() const override;
+    bool InDeviceWay() const override;
+    // The database way changes the module's stored row.
+    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+
     void ReadFromModule(quint8 subNetID, quint8 deviceID);
     bool ShowNetInfoFrmTmp(const QString& dIndex);
     bool SaveNetInfoToTmp(quint8 subNetID, quint8 deviceID);
-    bool IsValidSubNetIDAndDeviceID() const;
     bool IsValidNetInfo();
     void ShowDMXFields(bool shown);
     std::array<QLineEdit*, 6> IPMACEdits() const;
     // The stored network fields (IP, RouteIP, IPMAC1..IPMAC6) of a device row, by column name.
     void ShowStoredNetFields(const std::function<QString(const char* column)>& field);
-    bool IsDeviceChosen() const;
 
     IQueDataPageHost& host_;
     bool hasIP_ = false;         // the chosen model has network settings

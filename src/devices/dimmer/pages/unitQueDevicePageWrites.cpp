@@ -1,5 +1,5 @@
-// The device page's writes (see unitQueDevicePage.h): the remark, the address, the network settings and the
-// picture of the model.
+// The device page's own writes (see unitQueDevicePage.h): the address in the database way and the network
+// settings; the shared page writes the remark, the device's address and the picture.
 
 #include "devices/dimmer/pages/unitQueDevicePage.h"
 
@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
-
 // The four bytes of a dotted address that passed IsValidIP.
 std::array<quint8, 4> AddressBytes(const QString& text)
 {
@@ -50,95 +48,20 @@ void FocusAndSelect(QLineEdit* edit)
 
 } // namespace
 
-// ---- Remark -----------------------------------------------------------------------------------------------------
-
-void TQueDevicePage::editDeviceRemarkChange()
-{
-    if (!CanModify())
-        return;
-    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
-    bitbtnModifyDeviceRemark->setEnabled(true);
-}
-
-void TQueDevicePage::bitbtnModifyDeviceRemarkClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const TWaitCursor hourglass;
-        const QString remark = StripQuoteChars(editDeviceRemark->text());
-        const bool saved = SaveDeviceRemark(quint8(lblSubNetIDValue->text().toUInt()),
-                                            quint8(lblDeviceIDValue->text().toUInt()), remark);
-        bitbtnModifyDeviceRemark->setEnabled(!saved);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifyDeviceRemarkClick)"));
-    }
-}
-
 // ---- Address ----------------------------------------------------------------------------------------------------
 
-void TQueDevicePage::editObjSubNetIDChange()
+bool TQueDevicePage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
 {
-    const QString text = editObjSubNetID->text();
-    bitbtnModifySubNetIDAndDeviceID->setEnabled(CanModify() && !text.isEmpty() && IsNumeric(text, true, 0, 254, true));
+    if (InDeviceWay())
+        return TDeviceInfoPage::MoveDevice(from, to, model);
+    return ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
+                   {to.SubNetID, to.DeviceID, from.SubNetID, from.DeviceID});
 }
 
-void TQueDevicePage::editObjDeviceIDChange()
+void TQueDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
 {
-    const QString text = editObjDeviceID->text();
-    bitbtnModifySubNetIDAndDeviceID->setEnabled(CanModify() && !text.isEmpty() && IsNumeric(text, true, 0, 254, true));
-}
-
-bool TQueDevicePage::IsValidSubNetIDAndDeviceID() const
-{
-    return IsNumeric(editObjSubNetID->text(), true, 0, 254, true)
-           && IsNumeric(editObjDeviceID->text(), true, 0, 254, true);
-}
-
-void TQueDevicePage::bitbtnModifySubNetIDAndDeviceIDClick()
-{
-    bool changed = false;
-    try {
-        if (!CanModify() || !IsDeviceChosen() || !IsValidSubNetIDAndDeviceID()
-            || !IsValidMacAddr(maskeditMAC->text(), true, true))
-            return;
-        const TWaitCursor hourglass;
-        const QString oldSubNetID = lblSubNetIDValue->text();
-        const QString oldDeviceID = lblDeviceIDValue->text();
-        const QString newSubNetID = QString::number(editObjSubNetID->text().trimmed().toInt());
-        const QString newDeviceID = QString::number(editObjDeviceID->text().trimmed().toInt());
-        const QString model = lblDeviceTypeValue->text();
-        const bool deviceWay = rdobtnReadFrmDeviceInDevice->isChecked();
-        if (IsExsitedSubNetIDAndDeviceID(quint8(newSubNetID.toUInt()), quint8(newDeviceID.toUInt()), deviceWay))
-            return;
-        if (lblPicTitle->text().isEmpty()
-            && !ModifySubNetIDAndDeviceIDForPic(newSubNetID, newDeviceID, oldSubNetID, oldDeviceID, lblPicTitle->text()))
-            return;
-        if (deviceWay)
-            changed = ModifySubNetIDAndDeviceID(quint8(oldSubNetID.toUInt()), quint8(oldDeviceID.toUInt()),
-                                                quint8(newSubNetID.toUInt()), quint8(newDeviceID.toUInt()),
-                                                maskeditMAC->text(), model);
-        else
-            changed = ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where SubNetID=? and DeviceID=?"),
-                              {newSubNetID.toInt(), newDeviceID.toInt(), oldSubNetID.toInt(), oldDeviceID.toInt()});
-        if (changed) {
-            const QString oldItem = QStringLiteral("%1-%2-%3").arg(oldSubNetID, oldDeviceID, model);
-            const QString newItem = QStringLiteral("%1-%2-%3").arg(newSubNetID, newDeviceID, model);
-            int index = GetItemIndexIncboCtrl(cboDeviceInDevice, newItem, true, 0);
-            if (index < 0) {
-                // The list still names the old address (the stored list is not refilled by the change).
-                index = GetItemIndexIncboCtrl(cboDeviceInDevice, oldItem, true, 0);
-                if (index >= 0)
-                    cboDeviceInDevice->setItemText(index, newItem);
-            }
-            cboDeviceInDevice->setCurrentIndex(index);
-            lblSubNetIDValue->setText(newSubNetID);
-            lblDeviceIDValue->setText(newDeviceID);
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifySubNetIDAndDeviceIDClick)"));
-    }
-    bitbtnModifySubNetIDAndDeviceID->setEnabled(!changed && CanModify());
+    // The stored list is not refilled by the change: the item of the old address is renamed.
+    ShowMovedInList(to, model);
 }
 
 // ---- Network settings -------------------------------------------------------------------------------------------
@@ -264,35 +187,7 @@ void TQueDevicePage::bitbtnModifyNetInfoClick()
                      deviceID}))
             bitbtnModifyNetInfo->setEnabled(false);
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnModifyNetInfoClick)"));
+        ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
     }
 }
 
-// ---- Picture ----------------------------------------------------------------------------------------------------
-
-void TQueDevicePage::bitbtnUpLoadPicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const QString model = ParseQueModule(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
-        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
-            zanShowPic(pictures, imgDevice, lblPicTitle, model);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnUpLoadPicClick)"));
-    }
-}
-
-void TQueDevicePage::bitbtnDeletePicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const QString model = ParseQueModule(cboDeviceInDevice->currentText()).Model;
-        if (AskAndDeleteModelPic(host_.Window(), host_.Caption().section('(', 0, 0).trimmed(), model, imgDevice, lblPicTitle))
-            bitbtnDeletePic->setEnabled(false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmQueControl.bitbtnDeletePicClick)"));
-    }
-}

@@ -2,19 +2,14 @@
 
 #include "devices/panel/dmx/unitDMXDevicePage.h"
 
-#include "comm/zanMACRequests.h"
-#include "comm/zanRemarkRequests.h"
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
-#include "devices/panel/pages/unitPanelPage.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanDeviceAddressPic.h"
 #include "ui/zanDeviceTables.h"
@@ -27,113 +22,100 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <QTabWidget>
 
 namespace {
 
 // Every request of the editor names the window by this context.
 constexpr quint16 DMXContext = 450;
 
-std::span<const quint8> ReceivedFrame()
-{
-    return {RecBuf.data(), RecBuf.size()};
-}
+const TDeviceInfoShape DMXInputDeviceShape{
+    .Page = "tabsheetPanel",
+    .WayBox = "grpSelWayGetDataInDevice",
+    .ListBox = nullptr,
+    .ListLabel = "lblDeviceInDevice",
+    .ModelLabel = "lbModle",
+    .ModelValue = "lbModleValue",
+    .RemarkBox = "grpDeviceInfo",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpDeviceInfo",
+    .MACSave = "bitbtnModifyMAC",
+    .AddressBox = "grpModifyAddress",
+    .PictureButtonsBox = nullptr,
+    .StoredDeviceButtons = true,
+    .CloseButton = nullptr,
+    .RefreshMenu = true,
+    .ImageScaled = true,
+    .MACDisabled = true,
+    .RemarkMaxLength = TDMXDevicePage::RemarkChars,
+    .SaveGlyphs = true,
+    .RemarkContext = DMXContext,
+    .MACContext = DMXContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AsksModifyRight = true,
+    .AddressCheck = CaptionedAddressCheck,
+    .StoredDeviceArea = TDMXDevicePage::DMXInputArea,
+};
 
 } // namespace
 
-TDMXDevicePage::TDMXDevicePage(IDMXEditorHost& host, QTabWidget* pages) : host_(host)
+TDMXDevicePage::TDMXDevicePage(IDMXEditorHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, DMXInputDeviceShape), host_(host)
 {
-    setObjectName(QStringLiteral("tabsheetPanel"));
-    pages->addTab(this, QString());
-    grpSelWayGetDataInDevice = NewControl<QGroupBox>("grpSelWayGetDataInDevice", this);
-    rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDeviceInDevice->setChecked(true);
-    lblDeviceInDevice = NewControl<QLabel>("lblDeviceInDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", this);
+    BuildPage();
+    connect(rdobtnReadFrmDeviceInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInDeviceClick(); });
+    connect(rdobtnReadFrmDBInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDBInDeviceClick(); });
+    connect(maskeditMAC, &QLineEdit::textChanged, this, [this] { bitbtnModifyMAC->setEnabled(false); });
+    connect(editStartAddr, &QLineEdit::textEdited, this, [this] { editStartAddrChange(); });
+    connect(bitbtnModifyChannelStartAddr, &QPushButton::clicked, this, [this] { bitbtnModifyChannelStartAddrClick(); });
+}
 
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lbModle = NewControl<QLabel>("lbModle", grpDeviceInfo);
-    lbModleValue = NewControl<QLabel>("lbModleValue", grpDeviceInfo);
-    lblRemark = NewControl<QLabel>("lblRemark", grpDeviceInfo);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceInfo);
-    editDeviceRemark->setMaxLength(RemarkChars);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceInfo);
-    lblMAC = NewControl<QLabel>("lblMAC", grpDeviceInfo);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpDeviceInfo);
-    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpDeviceInfo);
-
-    grpModifyAddress = NewControl<QGroupBox>("grpModifyAddress", this);
-    lblModifySubNetID = NewControl<QLabel>("lblModifySubNetID", grpModifyAddress);
-    editModifySubNetID = NewControl<QLineEdit>("editModifySubNetID", grpModifyAddress);
-    lblModifyDeviceID = NewControl<QLabel>("lblModifyDeviceID", grpModifyAddress);
-    editModifyDeviceID = NewControl<QLineEdit>("editModifyDeviceID", grpModifyAddress);
-    bitbtnModifyObjSubNetIDAndObjDeviceID =
-        NewControl<QPushButton>("bitbtnModifyObjSubNetIDAndObjDeviceID", grpModifyAddress);
-
+void TDMXDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Address)
+        return;
     grpStartAddr = NewControl<QGroupBox>("grpStartAddr", this);
     lblStartAddr = NewControl<QLabel>("lblStartAddr", grpStartAddr);
     editStartAddr = NewControl<QLineEdit>("editStartAddr", grpStartAddr);
     bitbtnModifyChannelStartAddr = NewControl<QPushButton>("bitbtnModifyChannelStartAddr", grpStartAddr);
-    for (QLineEdit* edit : {editModifySubNetID, editModifyDeviceID, editStartAddr})
-        edit->setMaxLength(3);
-
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpPic);
-    imgDevice->setScaledContents(true);
-    imgDevice->setAlignment(Qt::AlignCenter);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", this);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", this);
-    bitbtnAddNewDevice = NewControl<QPushButton>("bitbtnAddNewDevice", this);
-    bitbtnEditDevice = NewControl<QPushButton>("bitbtnEditDevice", this);
-
-    pomnuDevice = new QMenu(this);
-    pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));
-    pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
-    pomnuitemRefleshDevice->setObjectName(QStringLiteral("pomnuitemRefleshDevice"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
-
-    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyObjSubNetIDAndObjDeviceID,
-                              bitbtnModifyChannelStartAddr})
-        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
-    // The MAC is only shown here; it changes with the MAC tools of the main window.
-    maskeditMAC->setEnabled(false);
-    bitbtnModifyMAC->setEnabled(false);
-
-    connect(rdobtnReadFrmDeviceInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInDeviceClick(); });
-    connect(rdobtnReadFrmDBInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDBInDeviceClick(); });
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
-    connect(maskeditMAC, &QLineEdit::textChanged, this, [this] { bitbtnModifyMAC->setEnabled(false); });
-    for (QLineEdit* edit : {editModifySubNetID, editModifyDeviceID})
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { editModifyAddressChange(edit); });
-    connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
-    connect(editStartAddr, &QLineEdit::textEdited, this, [this] { editStartAddrChange(); });
-    connect(bitbtnModifyChannelStartAddr, &QPushButton::clicked, this, [this] { bitbtnModifyChannelStartAddrClick(); });
-    connect(bitbtnAddNewDevice, &QPushButton::clicked, this, [this] { bitbtnAddNewDeviceClick(); });
-    connect(bitbtnEditDevice, &QPushButton::clicked, this, [this] { bitbtnEditDeviceClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
+    editStartAddr->setMaxLength(3);
+    LoadButtonGlyph(bitbtnModifyChannelStartAddr, QStringLiteral("SAVE.bmp"));
 }
 
 void TDMXDevicePage::SetCaptions()
 {
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
+}
+
+// ---- What the shared page asks of the window ------------------------------------------------------------------
+
+TDeviceInfoPage::TBusyHold TDMXDevicePage::HoldBusy(QWidget*)
+{
+    // The page's controls are off while the module answers and follow the window's rules again after.
+    struct TPageBusy {
+        explicit TPageBusy(IDMXEditorHost& host) : Host(host), Busy(host) { Host.SetCtrlsEnable(DMXDevicePage, false); }
+        ~TPageBusy() { Host.SetCtrlsEnable(DMXDevicePage, true); }
+        IDMXEditorHost& Host;
+        TDMXHostBusy Busy;
+    };
+    return std::make_shared<TPageBusy>(host_);
+}
+
+std::optional<TDeviceAddress> TDMXDevicePage::WrittenAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
+    if (!subNetID || !deviceID)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+bool TDMXDevicePage::InDeviceWay() const
+{
+    return host_.State().DMXWayOfData == TWayOfData::Device;
 }
 
 // ---- The window's rules of the page --------------------------------------------------------------------------
@@ -144,10 +126,9 @@ void TDMXDevicePage::SetControlsEnabled(bool enable)
     const bool database = host_.State().DMXWayOfData == TWayOfData::Database;
     cboDeviceInDevice->setEnabled(enable);
     grpSelWayGetDataInDevice->setEnabled(enable);
-    for (QLineEdit* edit : {editDeviceRemark, editModifySubNetID, editModifyDeviceID})
+    for (QLineEdit* edit : {editDeviceRemark, NewSubNetEdit, NewDeviceIDEdit})
         edit->setEnabled(modify);
-    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyChannelStartAddr,
-                                bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnUpLoadPic})
+    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyChannelStartAddr, MoveButton, bitbtnUpLoadPic})
         button->setEnabled(modify && enable);
     bitbtnAddNewDevice->setEnabled(database && enable && modify);
     bitbtnEditDevice->setEnabled(database && enable && modify);
@@ -160,8 +141,7 @@ void TDMXDevicePage::InitControlsEnabled()
 {
     const bool modify = CanModify();
     const bool database = host_.State().DMXWayOfData == TWayOfData::Database;
-    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyChannelStartAddr,
-                                bitbtnModifyObjSubNetIDAndObjDeviceID})
+    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyChannelStartAddr, MoveButton})
         button->setEnabled(false);
     bitbtnAddNewDevice->setEnabled(modify && database);
     bitbtnEditDevice->setEnabled(modify && database && !cboDeviceInDevice->currentText().trimmed().isEmpty());
@@ -172,9 +152,8 @@ void TDMXDevicePage::SetUserRight()
 {
     const bool modify = CanModify();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             bitbtnModifyDeviceRemark, editDeviceRemark, bitbtnModifyChannelStartAddr,
-             bitbtnModifyObjSubNetIDAndObjDeviceID, editModifySubNetID, editModifyDeviceID, bitbtnAddNewDevice,
-             bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
+             bitbtnModifyDeviceRemark, editDeviceRemark, bitbtnModifyChannelStartAddr, MoveButton, NewSubNetEdit,
+             NewDeviceIDEdit, bitbtnAddNewDevice, bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
     maskeditMAC->setEnabled(false);
     bitbtnModifyMAC->setEnabled(false);
@@ -187,13 +166,8 @@ void TDMXDevicePage::Clear(bool withList)
         cboDeviceInDevice->clear();
         cboDeviceInDevice->setEditText(QString());
     }
-    imgDevice->clear();
-    lblPicTitle->clear();
-    for (QLabel* label : {lbModleValue, lblSubNetIDValue, lblDeviceIDValue})
-        label->clear();
     // The start address keeps its text.
-    for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editModifySubNetID, editModifyDeviceID})
-        edit->clear();
+    ClearDeviceFields();
 }
 
 // ---- Way of data and choosing a module --------------------------------------------------------------------------
@@ -220,7 +194,7 @@ void TDMXDevicePage::rdobtnReadFrmDeviceInDeviceClick()
     try {
         FillDeviceList(TWayOfData::Device);
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.rdobtnReadFrmDeviceInDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("rdobtnReadFrmDeviceInDeviceClick"));
     }
 }
 
@@ -229,7 +203,7 @@ void TDMXDevicePage::rdobtnReadFrmDBInDeviceClick()
     try {
         FillDeviceList(TWayOfData::Database);
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.rdobtnReadFrmDBInDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("rdobtnReadFrmDBInDeviceClick"));
     }
 }
 
@@ -239,18 +213,19 @@ void TDMXDevicePage::cboDeviceInDeviceClick()
     const TDMXHostBusy busy(host_);
     try {
         const QString text = cboDeviceInDevice->currentText().trimmed();
-        const std::optional<TPanelDeviceText> module = ParsePanelDeviceText(text);
+        const std::optional<TDeviceAddress> module = EntryAddress(text);
         if (!text.isEmpty() && module) {
             host_.SetCtrlsEnable(DMXDevicePage, false);
             host_.ClearCtrls(DMXDevicePage, false);
+            const QString model = EntryModel(text);
             lblSubNetIDValue->setText(QString::number(module->SubNetID));
             lblDeviceIDValue->setText(QString::number(module->DeviceID));
-            lbModleValue->setText(module->Model);
+            ModelValue->setText(model);
             TDMXEditorState& state = host_.State();
             state.DMXSubNetID = module->SubNetID;
             state.DMXDeviceID = module->DeviceID;
-            state.DMXDeviceType = GetDeviceTypeFrmModel(module->Model, module->SubNetID, module->DeviceID, true);
-            state.DMXModel = module->Model;
+            state.DMXDeviceType = GetDeviceTypeFrmModel(model, module->SubNetID, module->DeviceID, true);
+            state.DMXModel = model;
             if (state.DMXWayOfData == TWayOfData::Device) {
                 if (LoadFromDevice(module->SubNetID, module->DeviceID))
                     ShowPic();
@@ -259,7 +234,7 @@ void TDMXDevicePage::cboDeviceInDeviceClick()
             }
         }
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.cboDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("cboDeviceClick"));
     }
     host_.SetCtrlsEnable(DMXDevicePage, true);
 }
@@ -268,33 +243,11 @@ bool TDMXDevicePage::LoadFromDevice(quint8 subNetID, quint8 deviceID)
 {
     QString dIndex;
     GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNetID), QString::number(deviceID), QString(), dIndex);
-    bool remarkKnown = false;
-    bool macKnown = false;
-    if (!dIndex.isEmpty()) {
-        if (GetUpdatedRemark(dIndex)) {
-            editDeviceRemark->setText(CurRemark);
-            CurRemark.clear();
-            remarkKnown = true;
-        }
-        QSqlQuery query(PublicConnection);
-        if (GetUpdatedMAC(query, dIndex)) {
-            maskeditMAC->setText(CurMAC);
-            CurMAC.clear();
-            macKnown = true;
-        }
+    if (!dIndex.isEmpty())
         ShowChannelStartAddr(dIndex);
-    }
     // A read that fails ends the load here; the request has said why.
-    if (!remarkKnown) {
-        if (!ReadDeviceRemark(subNetID, deviceID, DMXContext, true))
-            return false;
-        ::ShowDeviceRemark(ReceivedFrame(), DMXContext);
-    }
-    if (!macKnown) {
-        if (!ReadDeviceMAC(subNetID, deviceID, DMXContext))
-            return false;
-        ::ShowDeviceMAC(ReceivedFrame(), DMXContext);
-    }
+    if (!ShowRemarkAndMAC({subNetID, deviceID}, dIndex))
+        return false;
     SaveMACToTmpDevice(subNetID, deviceID);
     if (!ReadDMXStartAddr(subNetID, deviceID, 0))
         return false;
@@ -329,7 +282,7 @@ void TDMXDevicePage::LoadFromDatabase(quint8 subNetID, quint8 deviceID)
         && query.next()) {
         lblSubNetIDValue->setText(query.value(QStringLiteral("SubNetID")).toString());
         lblDeviceIDValue->setText(query.value(QStringLiteral("DeviceID")).toString());
-        lbModleValue->setText(query.value(QStringLiteral("Model")).toString());
+        ModelValue->setText(query.value(QStringLiteral("Model")).toString());
         editDeviceRemark->setText(query.value(QStringLiteral("Remark")).toString());
         maskeditMAC->setText(query.value(QStringLiteral("MAC")).toString());
     }
@@ -340,33 +293,14 @@ void TDMXDevicePage::ShowPic()
 {
     imgDevice->clear();
     lblPicTitle->clear();
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
-    if (!subNetID || !deviceID)
+    const std::optional<TDeviceAddress> module = WrittenAddress();
+    if (!module)
         return;
     try {
-        ShowAddressPic(imgDevice, lblPicTitle, quint8(*subNetID), quint8(*deviceID));
+        ShowAddressPic(imgDevice, lblPicTitle, module->SubNetID, module->DeviceID);
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.ShowPic)"));
+        ShowErrorBox(e, ErrorTag("ShowPic"));
     }
-}
-
-bool TDMXDevicePage::IsDeviceSelected()
-{
-    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
-    return false;
-}
-
-void TDMXDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void TDMXDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
 }
 
 void TDMXDevicePage::pomnuitemRefleshDeviceClick()

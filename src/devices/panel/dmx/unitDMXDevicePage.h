@@ -8,20 +8,9 @@
 // asks CanModify first.
 
 #include "devices/panel/dmx/unitDMXEditorHost.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
-#include <QWidget>
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-class TDMXDevicePage final : public QWidget {
+class TDMXDevicePage final : public TDeviceInfoPage {
 public:
     static constexpr quint8 DMXInputArea = 14;
     static constexpr int RemarkChars = 20;
@@ -31,25 +20,20 @@ public:
 
     void rdobtnReadFrmDeviceInDeviceClick();
     void rdobtnReadFrmDBInDeviceClick();
-    void cboDeviceInDeviceClick();
-    void editDeviceRemarkChange();
-    void bitbtnModifyDeviceRemarkClick();
-    void editModifyAddressChange(QLineEdit* edit);
-    void bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
-    void bitbtnAddNewDeviceClick();
-    void bitbtnEditDeviceClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
-    void pomnuitemRefleshDeviceClick();
+    void cboDeviceInDeviceClick() override;
+    // A remark typed: a remark that fits enables the save (a device chosen); one that does not is cut and the
+    // save waits for the next change.
+    void editDeviceRemarkChange() override;
+    // The picture kept for the module's address (not its model).
+    void bitbtnUpLoadPicClick() override;
+    void bitbtnDeletePicClick() override;
+    void pomnuitemRefleshDeviceClick() override;
     // The start address (unitDMXStartAddress.cpp).
     void editStartAddrChange();
     void bitbtnModifyChannelStartAddrClick();
     bool ShowChannelStartAddr(const QString& dIndex);
 
     void ShowPic();
-    bool IsDeviceSelected();
-    void ShowDeviceRemark(const QString& remark);
-    void ShowDeviceMAC(const QString& mac);
 
     // The window's rules of the page.
     void SetControlsEnabled(bool enable);
@@ -59,45 +43,23 @@ public:
     // The list of the way: tmpDevice of area 14, or tblDevice of area 14.
     void FillDeviceList(TWayOfData way);
 
-    QGroupBox* grpSelWayGetDataInDevice;
-    QRadioButton* rdobtnReadFrmDeviceInDevice;
-    QRadioButton* rdobtnReadFrmDBInDevice;
-    QLabel* lblDeviceInDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblSubNetID;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceID;
-    QLabel* lblDeviceIDValue;
-    QLabel* lbModle;
-    QLabel* lbModleValue;
-    QLabel* lblRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QLabel* lblMAC;
-    QLineEdit* maskeditMAC;
-    QPushButton* bitbtnModifyMAC;
-    QGroupBox* grpModifyAddress;
-    QLabel* lblModifySubNetID;
-    QLineEdit* editModifySubNetID;
-    QLabel* lblModifyDeviceID;
-    QLineEdit* editModifyDeviceID;
-    QPushButton* bitbtnModifyObjSubNetIDAndObjDeviceID;
     QGroupBox* grpStartAddr;
     QLabel* lblStartAddr;
     QLineEdit* editStartAddr;
     QPushButton* bitbtnModifyChannelStartAddr;
-    QGroupBox* grpPic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
-    QPushButton* bitbtnAddNewDevice;
-    QPushButton* bitbtnEditDevice;
-    QMenu* pomnuDevice;
-    QAction* pomnuitemRefleshDevice;
 
 private:
+    void AddOwnControls(TDeviceInfoPart after) override;
+
+    QWidget* OwnerWindow() const override { return host_.Window(); }
+    QString MessageCaption() const override { return host_.Caption(); }
+    TBusyHold HoldBusy(QWidget* control) override;
+    std::optional<TDeviceAddress> WrittenAddress() const override;
+    bool InDeviceWay() const override;
+    // The database way moves the stored row and its pictures in the project.
+    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+
     bool LoadFromDevice(quint8 subNetID, quint8 deviceID);
     void LoadFromDatabase(quint8 subNetID, quint8 deviceID);
     void SaveMACToTmpDevice(quint8 subNetID, quint8 deviceID);

@@ -1,24 +1,16 @@
-// The DMX input editor's device page writes: remark, the address change by MAC (device way) or in the project
-// (database way), the stored-device dialogs, the address's picture and the DMX start address with the eight
-// thresholds. Each asks the modify right first.
+// The DMX input editor's device page writes of its own: the remark rule, the address's picture and the DMX start
+// address with the eight thresholds. Each asks the modify right first; the shared page writes the rest.
 
 #include "devices/panel/dmx/unitDMXDevicePage.h"
 
-#include "comm/zanAddressRequests.h"
-#include "comm/zanRemarkRequests.h"
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
-#include "devices/panel/pages/unitPanelPage.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/settings/unitAddNewDevice.h"
-#include "mainwindow/settings/unitEditDevice.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanDeviceAddressPic.h"
 #include "ui/zanWaitCursor.h"
@@ -50,112 +42,39 @@ void TDMXDevicePage::editDeviceRemarkChange()
     bitbtnModifyDeviceRemark->setEnabled(false);
 }
 
-void TDMXDevicePage::bitbtnModifyDeviceRemarkClick()
+// ---- Moved ----------------------------------------------------------------------------------------------------
+
+bool TDMXDevicePage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
 {
-    try {
-        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
-            return;
-        const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
-        const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
-        if (!subNetID || !deviceID)
-            return;
-        const TWaitCursor hourglass;
-        const bool saved =
-            SaveDeviceRemark(quint8(*subNetID), quint8(*deviceID), StripQuoteChars(editDeviceRemark->text().trimmed()));
-        bitbtnModifyDeviceRemark->setEnabled(!saved);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.bitbtnModifyDeviceRemarkClick)"));
-    }
+    if (InDeviceWay())
+        return TDeviceInfoPage::MoveDevice(from, to, model);
+    return MoveStoredDeviceAddress(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, model, lblPicTitle->text(),
+                                   host_.Caption());
 }
 
-// ---- Address ----------------------------------------------------------------------------------------------------
-
-void TDMXDevicePage::editModifyAddressChange(QLineEdit* edit)
+void TDMXDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
 {
-    const QString text = edit->text();
-    const bool valid = !text.isEmpty() && IsNumeric(text, true, 0, 254, true);
-    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(valid && CanModify());
+    ShowMovedInList(to, model);
+    TDMXEditorState& state = host_.State();
+    state.DMXSubNetID = to.SubNetID;
+    state.DMXDeviceID = to.DeviceID;
 }
 
-void TDMXDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
-{
-    bool changed = false;
-    bool failedOnDevice = false;
-    try {
-        // A check that cannot be made counts as failed: nothing is written on a guess.
-        if (MayModifyDevices(host_.Caption()) && IsDeviceSelected()
-            && IsNumeric(editModifySubNetID->text(), true, 0, 254, true)
-            && IsNumeric(editModifyDeviceID->text(), true, 0, 254, true)
-            && IsValidMacAddr(maskeditMAC->text().trimmed(), true, true)) {
-            const std::optional<int> oldSubNetID = TextToInt(lblSubNetIDValue->text());
-            const std::optional<int> oldDeviceID = TextToInt(lblDeviceIDValue->text());
-            if (oldSubNetID && oldDeviceID) {
-                const TWaitCursor hourglass;
-                host_.SetCtrlsEnable(DMXDevicePage, false);
-                const quint8 newSubNetID = quint8(editModifySubNetID->text().trimmed().toUInt());
-                const quint8 newDeviceID = quint8(editModifyDeviceID->text().trimmed().toUInt());
-                const QString model = lbModleValue->text();
-                if (host_.State().DMXWayOfData == TWayOfData::Device) {
-                    changed = ModifySubNetIDAndDeviceID(quint8(*oldSubNetID), quint8(*oldDeviceID), newSubNetID,
-                                                        newDeviceID, maskeditMAC->text(), model);
-                    failedOnDevice = !changed;
-                } else {
-                    changed = MoveStoredDeviceAddress(quint8(*oldSubNetID), quint8(*oldDeviceID), newSubNetID,
-                                                      newDeviceID, model, lblPicTitle->text(), host_.Caption());
-                }
-                if (changed) {
-                    ChooseNewAddressItem(cboDeviceInDevice, newSubNetID, newDeviceID, model);
-                    lblSubNetIDValue->setText(QString::number(newSubNetID));
-                    lblDeviceIDValue->setText(QString::number(newDeviceID));
-                    TDMXEditorState& state = host_.State();
-                    state.DMXSubNetID = newSubNetID;
-                    state.DMXDeviceID = newDeviceID;
-                }
-            }
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.bitbtnModifySubNetIDAndDeviceIDClick)"));
-    }
-    host_.SetCtrlsEnable(DMXDevicePage, true);
-    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(failedOnDevice && CanModify());
-}
-
-// ---- Stored devices and the picture -------------------------------------------------------------------------------
-
-void TDMXDevicePage::bitbtnAddNewDeviceClick()
-{
-    if (MayModifyDevices(host_.Caption()))
-        RunStoredDeviceDialog<TfrmAddNewDevice>(host_.Window(), "frmAddNewDevice", "(TfrmDMX.bitbtnAddNewDeviceClick)",
-                                                [](TfrmAddNewDevice& dialog) {
-                                                    dialog.ReceiveValueFrmSrcForm(DMXInputArea, false);
-                                                });
-}
-
-void TDMXDevicePage::bitbtnEditDeviceClick()
-{
-    if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
-        return;
-    const QString device = cboDeviceInDevice->currentText().trimmed();
-    RunStoredDeviceDialog<TfrmEditDevice>(host_.Window(), "frmEditDevice", "(TfrmDMX.bitbtnEditDeviceClick)",
-                                          [&device](TfrmEditDevice& dialog) {
-                                              dialog.ReceiveValueFrmSrcForm(DMXInputArea, device);
-                                          });
-}
+// ---- The address's picture ----------------------------------------------------------------------------------------
 
 void TDMXDevicePage::bitbtnUpLoadPicClick()
 {
     bool stored = false;
     try {
-        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+        if (!MayWrite() || !IsDeviceChosen())
             return;
-        const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
-        const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
-        if (!subNetID || !deviceID)
+        const std::optional<TDeviceAddress> module = WrittenAddress();
+        if (!module)
             return;
-        stored = UpLoadAddressPic(host_.Window(), quint8(*subNetID), quint8(*deviceID));
+        stored = UpLoadAddressPic(host_.Window(), module->SubNetID, module->DeviceID);
         ShowPic();
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.bitbtnUpLoadPicClick)"));
+        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
     }
     bitbtnDeletePic->setEnabled(stored && CanModify() && !lblPicTitle->text().isEmpty());
 }
@@ -163,18 +82,17 @@ void TDMXDevicePage::bitbtnUpLoadPicClick()
 void TDMXDevicePage::bitbtnDeletePicClick()
 {
     try {
-        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+        if (!MayWrite() || !IsDeviceChosen())
             return;
         if (!AskYesNo(host_.Window(), GetLanguageText("frmDMX", "00010"), host_.Caption()))
             return;
-        const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
-        const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
-        if (subNetID && deviceID && DeleteAddressPic(quint8(*subNetID), quint8(*deviceID))) {
+        const std::optional<TDeviceAddress> module = WrittenAddress();
+        if (module && DeleteAddressPic(module->SubNetID, module->DeviceID)) {
             ShowPic();
             bitbtnDeletePic->setEnabled(false);
         }
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.bitbtnDeletePicClick)"));
+        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
     }
 }
 
@@ -227,26 +145,26 @@ QByteArray TDMXDevicePage::KnownThresholds(quint8 subNetID, quint8 deviceID, con
 void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
 {
     try {
-        if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
+        if (!MayWrite() || !IsDeviceChosen())
             return;
         const QString text = editStartAddr->text().trimmed();
         if (!IsNumeric(text, true, FirstStartAddr, LastStartAddr, true))
             return;
         if (host_.State().DMXWayOfData != TWayOfData::Device)
             return;
-        const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text());
-        const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text());
-        if (!subNetID || !deviceID)
+        const std::optional<TDeviceAddress> module = WrittenAddress();
+        if (!module)
             return;
         QString dIndex;
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(*subNetID), QString::number(*deviceID), QString(), dIndex);
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(module->SubNetID), QString::number(module->DeviceID),
+                                           QString(), dIndex);
         if (dIndex.isEmpty())
             return;
         const TWaitCursor hourglass;
         const TDMXHostBusy busy(host_);
         // The start address the thresholds' read may have stored is not the one typed.
         const int start = text.toInt();
-        const QByteArray thresholds = KnownThresholds(quint8(*subNetID), quint8(*deviceID), dIndex);
+        const QByteArray thresholds = KnownThresholds(module->SubNetID, module->DeviceID, dIndex);
         editStartAddr->setText(QString::number(start));
         if (thresholds.size() != ChannelCount)
             return;
@@ -254,13 +172,13 @@ void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
         payload.append(char(start >> 8));
         payload.append(char(start & 0xFF));
         payload.append(thresholds);
-        if (!ModifyDMXStartAddr(quint8(*subNetID), quint8(*deviceID), payload))
+        if (!ModifyDMXStartAddr(module->SubNetID, module->DeviceID, payload))
             return;
         if (ExecSQL(QStringLiteral("update tmpDevice set DMXChannelStartAddr=?, IsHadUpdatedChannelStartAddr=1 "
                                    "where DIndex=?"),
                     {start, dIndex.toInt()}))
             bitbtnModifyChannelStartAddr->setEnabled(false);
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmDMX.bitbtnModifyDeviceRemarkClick)"));
+        ShowErrorBox(e, ErrorTag("bitbtnModifyChannelStartAddrClick"));
     }
 }

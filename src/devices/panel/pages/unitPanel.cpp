@@ -98,11 +98,11 @@ TfrmPanel::~TfrmPanel() = default;
 void TfrmPanel::SetFormCaptions()
 {
     InitCtrl();
-    for (TPanelPage* page : Pages())
+    for (IPanelPage* page : Pages())
         page->SetCaptions();
 }
 
-std::array<TPanelPage*, 7> TfrmPanel::Pages() const
+std::array<IPanelPage*, 7> TfrmPanel::Pages() const
 {
     return {tabsheetPanel, tabsheetKeyFun, tabAirFun, tabTh, TabMusic, tabBasicSetting, tabRadio};
 }
@@ -244,7 +244,7 @@ void TfrmPanel::pagePanelChange()
             EnterDevicePage();
         else if (page == tabsheetKeyFun)
             EnterKeyPage();
-        else if (auto* other = dynamic_cast<TPanelPage*>(page))
+        else if (auto* other = dynamic_cast<IPanelPage*>(page))
             other->Enter();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.pagePanelChange)"));

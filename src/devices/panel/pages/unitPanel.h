@@ -32,7 +32,7 @@ class TPanelBasicPage;
 class TPanelDevicePage;
 class TPanelKeyPage;
 class TPanelMusicPage;
-class TPanelPage;
+class IPanelPage;
 class TPanelRadioPage;
 class TPanelThermostatPage;
 
@@ -141,7 +141,7 @@ protected:
 
 private:
     // Every page of the window, in tab order.
-    std::array<TPanelPage*, 7> Pages() const;
+    std::array<IPanelPage*, 7> Pages() const;
     void CreateStatusBar();
     void InitCtrl();
     void SetPageVisible(QWidget* page, bool visible);

@@ -75,38 +75,60 @@ bool HasGreenLevel(quint16 type, quint8 keysPerPage)
            || (type >= 64 && type <= 69);
 }
 
-QLineEdit* NewRemarkEdit(const char* name, QWidget* parent)
-{
-    auto* edit = NewControl<QLineEdit>(name, parent);
-    edit->setMaxLength(TPanelDevicePage::RemarkChars);
-    return edit;
-}
+const TDeviceInfoShape PanelDeviceShape{
+    .Page = "tabsheetPanel",
+    .WayBox = "grpSelWayGetDataInDevice",
+    .ListBox = nullptr,
+    .ListLabel = "lblDeviceInDevice",
+    .ModelLabel = "lbModle",
+    .ModelValue = "lbModleValue",
+    .RemarkBox = "grpDeviceInfo",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpDeviceInfo",
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveHidden = true,
+    .AddressBox = "grpModifyAddress",
+    .PictureButtonsBox = nullptr,
+    .StoredDeviceButtons = true,
+    .CloseButton = "bitbtnCloseInDevice",
+    .RefreshMenu = true,
+    .ImageCentred = false,
+    .ImageScaled = true,
+    .MACDisabled = true,
+    .RemarkMaxLength = TPanelDevicePage::RemarkChars,
+    .SaveGlyphs = true,
+    .RemarkContext = RemarkContext,
+    .MACContext = MACContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AsksModifyRight = true,
+    .FirstTypedSubNetID = 1,
+    .AddressCheck = CaptionedAddressCheck,
+    .DeleteFollowsPicture = true,
+    .StoredDeviceArea = TPanelDevicePage::StoredPanelArea,
+};
 
 } // namespace
 
-TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : TPanelPage(host, pages, "tabsheetPanel")
+TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, PanelDeviceShape), host_(host)
 {
-    grpSelWayGetDataInDevice = NewControl<QGroupBox>("grpSelWayGetDataInDevice", this);
-    rdobtnReadFrmDeviceInDevice = NewControl<QRadioButton>("rdobtnReadFrmDeviceInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDBInDevice = NewControl<QRadioButton>("rdobtnReadFrmDBInDevice", grpSelWayGetDataInDevice);
-    rdobtnReadFrmDeviceInDevice->setChecked(true);
-    lblDeviceInDevice = NewControl<QLabel>("lblDeviceInDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", this);
+    BuildPage();
+    ConnectOwnControls();
+}
 
-    grpDeviceInfo = NewControl<QGroupBox>("grpDeviceInfo", this);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceInfo);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceInfo);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceInfo);
-    lbModle = NewControl<QLabel>("lbModle", grpDeviceInfo);
-    lbModleValue = NewControl<QLabel>("lbModleValue", grpDeviceInfo);
-    lblRemark = NewControl<QLabel>("lblRemark", grpDeviceInfo);
-    editDeviceRemark = NewRemarkEdit("editDeviceRemark", grpDeviceInfo);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceInfo);
-    lblMAC = NewControl<QLabel>("lblMAC", grpDeviceInfo);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpDeviceInfo);
-    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpDeviceInfo);
+void TPanelDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after == TDeviceInfoPart::MAC) {
+        AddLevelControls();
+        AddRemoteAddrControls();
+    } else if (after == TDeviceInfoPart::Address) {
+        grpNetInfo = new TPanelNetInfoBox(host_, this);
+        grpNetInfo->hide();
+    }
+}
 
+void TPanelDevicePage::AddLevelControls()
+{
     grpLEDLevel = NewControl<QGroupBox>("grpLEDLevel", this);
     lblRedLevel = NewControl<QLabel>("lblRedLevel", grpLEDLevel);
     scrbarRedLevel = NewControl<QScrollBar>("scrbarRedLevel", grpLEDLevel);
@@ -115,6 +137,7 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     scrbarGreenLevel = NewControl<QScrollBar>("scrbarGreenLevel", grpLEDLevel);
     panGreenLevel = NewControl<QLabel>("panGreenLevel", grpLEDLevel);
     bitbtnModifyLEDLevel = NewControl<QPushButton>("bitbtnModifyLEDLevel", grpLEDLevel);
+    LoadButtonGlyph(bitbtnModifyLEDLevel, QStringLiteral("SAVE.bmp"));
     for (QScrollBar* bar : {scrbarRedLevel, scrbarGreenLevel}) {
         bar->setOrientation(Qt::Horizontal);
         bar->setRange(0, 100);
@@ -127,7 +150,10 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     // The level panels in red (colour value 255) and green (32768).
     panRedLevel->setStyleSheet(QStringLiteral("color: #ff0000;"));
     panGreenLevel->setStyleSheet(QStringLiteral("color: #008000;"));
+}
 
+void TPanelDevicePage::AddRemoteAddrControls()
+{
     // A wireless panel's remote addresses lie where the LED levels of a wired panel are.
     grpObjectRemoteAddr = NewControl<QGroupBox>("grpObjectRemoteAddr", this);
     lblRemoteAddr1 = NewControl<QLabel>("lblRemoteAddr1", grpObjectRemoteAddr);
@@ -141,67 +167,18 @@ TPanelDevicePage::TPanelDevicePage(IPanelEditorHost& host, QTabWidget* pages) : 
     bitbtnSaveRemote = NewControl<QPushButton>("bitbtnSaveRemote", grpObjectRemoteAddr);
     bitbtnGetRemoteAddr = NewControl<QPushButton>("bitbtnGetRemoteAddr", grpObjectRemoteAddr);
     lblCurRemoteAddr = NewControl<QLabel>("lblCurRemoteAddr", grpObjectRemoteAddr);
+    LoadButtonGlyph(bitbtnSaveRemote, QStringLiteral("SAVE.bmp"));
     grpObjectRemoteAddr->hide();
+}
 
-    grpModifyAddress = NewControl<QGroupBox>("grpModifyAddress", this);
-    lblModifySubNetID = NewControl<QLabel>("lblModifySubNetID", grpModifyAddress);
-    editModifySubNetID = NewControl<QLineEdit>("editModifySubNetID", grpModifyAddress);
-    lblModifyDeviceID = NewControl<QLabel>("lblModifyDeviceID", grpModifyAddress);
-    editModifyDeviceID = NewControl<QLineEdit>("editModifyDeviceID", grpModifyAddress);
-    bitbtnModifyObjSubNetIDAndObjDeviceID =
-        NewControl<QPushButton>("bitbtnModifyObjSubNetIDAndObjDeviceID", grpModifyAddress);
-    for (QLineEdit* edit : {editModifySubNetID, editModifyDeviceID})
-        edit->setMaxLength(3);
-
-    grpNetInfo = new TPanelNetInfoBox(host_, this);
-    grpNetInfo->hide();
-
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpPic);
-    imgDevice->setScaledContents(true);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", this);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", this);
-    bitbtnAddNewDevice = NewControl<QPushButton>("bitbtnAddNewDevice", this);
-    bitbtnEditDevice = NewControl<QPushButton>("bitbtnEditDevice", this);
-    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", this);
-
-    pomnuDevice = new QMenu(this);
-    pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));
-    pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
-    pomnuitemRefleshDevice->setObjectName(QStringLiteral("pomnuitemRefleshDevice"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
-
-    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyLEDLevel,
-                              bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnSaveRemote})
-        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
-
-    // The MAC is only shown here; it changes with the MAC tools of the main window.
-    maskeditMAC->setEnabled(false);
-    bitbtnModifyMAC->hide();
-    bitbtnModifyMAC->setEnabled(false);
-
+void TPanelDevicePage::ConnectOwnControls()
+{
     connect(rdobtnReadFrmDeviceInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInDeviceClick(); });
     connect(rdobtnReadFrmDBInDevice, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDBInDeviceClick(); });
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
     for (QScrollBar* bar : {scrbarRedLevel, scrbarGreenLevel})
         connect(bar, &QScrollBar::valueChanged, this, [this] { scrbarLevelChange(); });
     connect(bitbtnModifyLEDLevel, &QPushButton::clicked, this, [this] { bitbtnModifyLEDLevelClick(); });
     connect(maskeditMAC, &QLineEdit::textChanged, this, [this] { maskeditMACChange(); });
-    for (QLineEdit* edit : {editModifySubNetID, editModifyDeviceID})
-        connect(edit, &QLineEdit::textEdited, this, [this] { editModifyAddressChange(); });
-    connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
-    connect(bitbtnAddNewDevice, &QPushButton::clicked, this, [this] { bitbtnAddNewDeviceClick(); });
-    connect(bitbtnEditDevice, &QPushButton::clicked, this, [this] { bitbtnEditDeviceClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(bitbtnCloseInDevice, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
-    connect(pomnuitemRefleshDevice, &QAction::triggered, this, [this] { pomnuitemRefleshDeviceClick(); });
     ConnectRemoteAddr();
 }
 
@@ -220,9 +197,9 @@ void TPanelDevicePage::SetControlsEnabled(bool enable)
     cboDeviceInDevice->setEnabled(enable);
     grpSelWayGetDataInDevice->setEnabled(enable);
     for (QWidget* control : std::initializer_list<QWidget*>{editDeviceRemark, scrbarRedLevel, scrbarGreenLevel,
-                                                            editModifySubNetID, editModifyDeviceID})
+                                                            NewSubNetEdit, NewDeviceIDEdit})
         control->setEnabled(modify);
-    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyLEDLevel, bitbtnModifyObjSubNetIDAndObjDeviceID,
+    for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyLEDLevel, MoveButton,
                                 bitbtnUpLoadPic})
         button->setEnabled(modify && enable);
     bitbtnAddNewDevice->setEnabled(enable && database && modify);
@@ -238,7 +215,7 @@ void TPanelDevicePage::InitControlsEnabled()
     const bool modify = CanModify();
     const bool database = host_.State().PanelWayOfData == TWayOfData::Database;
     for (QPushButton* button : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyLEDLevel,
-                                bitbtnModifyObjSubNetIDAndObjDeviceID})
+                                MoveButton})
         button->setEnabled(false);
     bitbtnAddNewDevice->setEnabled(modify && database);
     bitbtnEditDevice->setEnabled(modify && database && !cboDeviceInDevice->currentText().trimmed().isEmpty());
@@ -250,7 +227,7 @@ void TPanelDevicePage::SetUserRight()
     const bool modify = CanModify();
     for (QWidget* control : std::initializer_list<QWidget*>{
              editDeviceRemark, bitbtnModifyDeviceRemark, scrbarRedLevel, scrbarGreenLevel, bitbtnModifyLEDLevel,
-             editModifySubNetID, editModifyDeviceID, bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnAddNewDevice,
+             NewSubNetEdit, NewDeviceIDEdit, MoveButton, bitbtnAddNewDevice,
              bitbtnEditDevice, bitbtnUpLoadPic, bitbtnDeletePic})
         control->setEnabled(modify);
     maskeditMAC->setEnabled(false);
@@ -259,12 +236,8 @@ void TPanelDevicePage::SetUserRight()
 
 void TPanelDevicePage::Clear(bool clearList)
 {
-    imgDevice->clear();
-    lblPicTitle->clear();
-    for (QLabel* label : {lbModleValue, lblSubNetIDValue, lblDeviceIDValue})
-        label->clear();
-    for (QLineEdit* edit : {editDeviceRemark, maskeditMAC, editModifySubNetID, editModifyDeviceID, editRemoteAddr1,
-                            editRemoteAddr2, editRemoteAddr3, editRemoteAddr4})
+    ClearDeviceFields();
+    for (QLineEdit* edit : {editRemoteAddr1, editRemoteAddr2, editRemoteAddr3, editRemoteAddr4})
         edit->clear();
     grpNetInfo->Clear();
     if (clearList) {
@@ -336,12 +309,12 @@ void TPanelDevicePage::cboDeviceInDeviceClick()
         if (!text.isEmpty()) {
             host_.SetCtrlsEnable(PanelDevicePage, false);
             host_.ClearCtrls(PanelDevicePage, false);
-            const std::optional<TPanelDeviceText> panel = ParsePanelDeviceText(text);
+            const std::optional<TDeviceAddress> panel = EntryAddress(text);
             if (panel && host_.ChoosePanel(text)) {
-                model = panel->Model;
+                model = EntryModel(text);
                 lblSubNetIDValue->setText(QString::number(panel->SubNetID));
                 lblDeviceIDValue->setText(QString::number(panel->DeviceID));
-                lbModleValue->setText(panel->Model);
+                ModelValue->setText(model);
                 if (host_.State().PanelWayOfData == TWayOfData::Device)
                     LoadFromPanel(panel->SubNetID, panel->DeviceID);
                 else
@@ -349,12 +322,10 @@ void TPanelDevicePage::cboDeviceInDeviceClick()
             }
         }
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmPanel.cboDeviceClick)"));
+        ShowErrorBox(e, ErrorTag("cboDeviceClick"));
     }
-    if (!model.isEmpty()) {
-        QSqlQuery pictures(PublicConnection);
-        zanShowPic(pictures, imgDevice, lblPicTitle, model);
-    }
+    if (!model.isEmpty())
+        ShowModelPicture(model);
     host_.SetCtrlsEnable(PanelDevicePage, true);
 }
 
@@ -363,34 +334,22 @@ void TPanelDevicePage::LoadFromPanel(quint8 subNetID, quint8 deviceID)
     QString dIndex;
     GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
                          QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
-    bool remarkShown = false;
-    bool macShown = false;
+    const bool remarkShown = ShowStoredRemark(dIndex);
+    const bool macShown = ShowStoredMAC(dIndex);
     bool levelsShown = false;
-    if (!dIndex.isEmpty()) {
-        if (GetUpdatedRemark(dIndex)) {
-            editDeviceRemark->setText(CurRemark);
-            CurRemark.clear();
-            remarkShown = true;
-        }
-        QSqlQuery query(PublicConnection);
-        if (GetUpdatedMAC(query, dIndex)) {
-            maskeditMAC->setText(CurMAC);
-            macShown = true;
-        }
-        if (RunStatement(query, QStringLiteral("select QtyRedLevel, QtyGreenLevel from tmpDevice where DIndex=? and"
-                                               " IsHadUpdatedLevel=1"),
-                         {dIndex.toInt()})
-            && query.next()) {
-            SetLevels(query.value(0).toInt(), query.value(1).toInt());
-            levelsShown = true;
-        }
+    QSqlQuery query(PublicConnection);
+    if (!dIndex.isEmpty()
+        && RunStatement(query, QStringLiteral("select QtyRedLevel, QtyGreenLevel from tmpDevice where DIndex=? and"
+                                              " IsHadUpdatedLevel=1"),
+                        {dIndex.toInt()})
+        && query.next()) {
+        SetLevels(query.value(0).toInt(), query.value(1).toInt());
+        levelsShown = true;
     }
-    // A read that fails ends the load here; the request has said why.
-    if (!remarkShown) {
-        if (!ReadDeviceRemark(subNetID, deviceID, RemarkContext, true))
-            return;
-        ::ShowDeviceRemark(ReceivedFrame(), RemarkContext);
-    }
+    // A read that fails ends the load here; the request has said why. The MAC comes after the levels.
+    const TDeviceAddress panel{subNetID, deviceID};
+    if (!remarkShown && !ReadRemark(panel))
+        return;
     const TPanelWindowState& state = host_.State();
     if (state.IsWirelessPanel) {
         if (!ReadPanelLEDLevel(subNetID, deviceID, WirelessLEDContext))
@@ -403,11 +362,8 @@ void TPanelDevicePage::LoadFromPanel(quint8 subNetID, quint8 deviceID)
         if (!ReadPanelLEDLevel(subNetID, deviceID, LEDLevelContext))
             return;
     }
-    if (!macShown) {
-        if (!ReadDeviceMAC(subNetID, deviceID, MACContext))
-            return;
-        ::ShowDeviceMAC(ReceivedFrame(), MACContext);
-    }
+    if (!macShown && !ReadMAC(panel))
+        return;
     SaveShownToTmp(subNetID, deviceID);
 }
 
@@ -439,7 +395,7 @@ void TPanelDevicePage::LoadFromDatabase(quint8 subNetID, quint8 deviceID)
         ShowMessageBox(GetLanguageText("frmPanel", "00293"), host_.Caption());
         lblSubNetIDValue->clear();
         lblDeviceIDValue->clear();
-        lbModleValue->clear();
+        ModelValue->clear();
         return;
     }
     QSqlQuery query(PublicConnection);
@@ -485,24 +441,29 @@ void TPanelDevicePage::ShowPic()
         imgDevice->setPixmap(picture);
 }
 
-bool TPanelDevicePage::IsDeviceSelected()
+// ---- What the shared page asks of the window ------------------------------------------------------------------
+
+TDeviceInfoPage::TBusyHold TPanelDevicePage::HoldBusy(QWidget*)
 {
-    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
-    return false;
+    // The page's controls are off while the panel answers and follow the window's rules again after.
+    struct TPageBusy {
+        explicit TPageBusy(IPanelEditorHost& host) : Host(host), Busy(host) { Host.SetCtrlsEnable(PanelDevicePage, false); }
+        ~TPageBusy() { Host.SetCtrlsEnable(PanelDevicePage, true); }
+        IPanelEditorHost& Host;
+        TPanelHostBusy Busy;
+    };
+    return std::make_shared<TPageBusy>(host_);
 }
 
-// ---- What the replies show ----------------------------------------------------------------------------------
-
-void TPanelDevicePage::ShowDeviceRemark(const QString& remark)
+std::optional<TDeviceAddress> TPanelDevicePage::WrittenAddress() const
 {
-    editDeviceRemark->setText(remark);
+    const TPanelWindowState& state = host_.State();
+    return TDeviceAddress{state.PanelSubNetID, state.PanelDeviceID};
 }
 
-void TPanelDevicePage::ShowDeviceMAC(const QString& mac)
+bool TPanelDevicePage::InDeviceWay() const
 {
-    maskeditMAC->setText(mac);
+    return host_.State().PanelWayOfData == TWayOfData::Device;
 }
 
 // ---- Refresh ----------------------------------------------------------------------------------------------------

@@ -9,22 +9,14 @@
 // every page uses and the pages its type has). Every write asks CanModify first.
 
 #include "devices/panel/pages/unitPanelPage.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
 
 #include <QString>
-#include <functional>
 
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
 class QScrollBar;
 class TPanelNetInfoBox;
 
-class TPanelDevicePage final : public TPanelPage {
+class TPanelDevicePage final : public TDeviceInfoPage, public IPanelPage {
 public:
     // The stored list lists the project's wall panels (area 2); a remark holds 20 bus bytes.
     static constexpr quint8 StoredPanelArea = 2;
@@ -39,19 +31,11 @@ public:
     void rdobtnReadFrmDeviceInDeviceClick();
     void rdobtnReadFrmDBInDeviceClick();
     // Choosing a panel in the list: the window's panel, its values shown (read from the panel where needed).
-    void cboDeviceInDeviceClick();
-    void bitbtnModifyDeviceRemarkClick();
-    void editDeviceRemarkChange();
+    void cboDeviceInDeviceClick() override;
     void scrbarLevelChange();
     void bitbtnModifyLEDLevelClick();
     void maskeditMACChange();
-    void editModifyAddressChange();
-    void bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
-    void bitbtnAddNewDeviceClick();
-    void bitbtnEditDeviceClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
-    void pomnuitemRefleshDeviceClick();
+    void pomnuitemRefleshDeviceClick() override;
     // The remote addresses of a wireless receiver (unitPanelRemoteAddr.cpp): the panel's own remote address
     // read into lblCurRemoteAddr; a change of a box checks the first (1-65534, not 170) before the save button is
     // enabled; the save checks all four (1-65534) and writes them with the LED block, levels 0, the key lock of
@@ -62,8 +46,6 @@ public:
 
     // The picture stored for the address in tblPic (the window's opening).
     void ShowPic();
-    // A device is chosen in the list; otherwise frmPanel/00296 under the window's caption.
-    bool IsDeviceSelected();
 
     // The window's rules of this page: its controls around an operation, after the entry, and emptied.
     void SetControlsEnabled(bool enable);
@@ -73,28 +55,6 @@ public:
     // The LED group and its captions, the remote-address group of wireless panels, the network group.
     void ApplyDeviceType(quint16 deviceType) override;
 
-    // What the replies show (the window's device-info links).
-    void ShowDeviceRemark(const QString& remark);
-    void ShowDeviceMAC(const QString& mac);
-
-    QGroupBox* grpSelWayGetDataInDevice;
-    QRadioButton* rdobtnReadFrmDeviceInDevice;
-    QRadioButton* rdobtnReadFrmDBInDevice;
-    QLabel* lblDeviceInDevice;
-    QComboBox* cboDeviceInDevice;
-    QGroupBox* grpDeviceInfo;
-    QLabel* lblSubNetID;
-    QLabel* lblSubNetIDValue;
-    QLabel* lblDeviceID;
-    QLabel* lblDeviceIDValue;
-    QLabel* lbModle;
-    QLabel* lbModleValue;
-    QLabel* lblRemark;
-    QLineEdit* editDeviceRemark;
-    QPushButton* bitbtnModifyDeviceRemark;
-    QLabel* lblMAC;
-    QLineEdit* maskeditMAC;
-    QPushButton* bitbtnModifyMAC;
     QGroupBox* grpLEDLevel;
     QLabel* lblRedLevel;
     QScrollBar* scrbarRedLevel;
@@ -115,31 +75,30 @@ public:
     QPushButton* bitbtnSaveRemote;
     QPushButton* bitbtnGetRemoteAddr;
     QLabel* lblCurRemoteAddr;
-    QGroupBox* grpModifyAddress;
-    QLabel* lblModifySubNetID;
-    QLineEdit* editModifySubNetID;
-    QLabel* lblModifyDeviceID;
-    QLineEdit* editModifyDeviceID;
-    QPushButton* bitbtnModifyObjSubNetIDAndObjDeviceID;
     TPanelNetInfoBox* grpNetInfo;
-    QGroupBox* grpPic;
-    QLabel* imgDevice;
-    QLabel* lblPicTitle;
-    QPushButton* bitbtnUpLoadPic;
-    QPushButton* bitbtnDeletePic;
-    QPushButton* bitbtnAddNewDevice;
-    QPushButton* bitbtnEditDevice;
-    QPushButton* bitbtnCloseInDevice;
-    QMenu* pomnuDevice;
-    QAction* pomnuitemRefleshDevice;
 
 private:
-    void FillDeviceList(TWayOfData way);
+    void AddOwnControls(TDeviceInfoPart after) override;
+    void AddLevelControls();
+    void AddRemoteAddrControls();
+    void ConnectOwnControls();
     void ConnectRemoteAddr();
+
+    QWidget* OwnerWindow() const override { return host_.Window(); }
+    QString MessageCaption() const override { return host_.Caption(); }
+    TBusyHold HoldBusy(QWidget* control) override;
+    std::optional<TDeviceAddress> WrittenAddress() const override;
+    bool InDeviceWay() const override;
+    // The database way moves the stored row and its pictures in the project.
+    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+
+    void FillDeviceList(TWayOfData way);
     void LoadFromPanel(quint8 subNetID, quint8 deviceID);
     void LoadFromDatabase(quint8 subNetID, quint8 deviceID);
     // The MAC and the bar positions into the panel's tmpDevice row (SaveShownToTmp of the device page).
     void SaveShownToTmp(quint8 subNetID, quint8 deviceID);
     void SetLevels(int red, int green);
-    void ShowNewAddress(quint8 newSubNetID, quint8 newDeviceID, const QString& model);
+
+    IPanelEditorHost& host_;
 };

@@ -5,10 +5,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
-#include "ui/zanComboHelpers.h"
+#include "foundation/zanMessage.h"
 #include "ui/zanOnlineList.h"
-
-#include <QComboBox>
 
 bool MoveStoredDeviceAddress(quint8 oldSubNetID, quint8 oldDeviceID, quint8 newSubNetID, quint8 newDeviceID,
                              const QString& model, const QString& picTitle, const QString& caption)
@@ -38,20 +36,6 @@ bool MoveStoredDeviceAddress(quint8 oldSubNetID, quint8 oldDeviceID, quint8 newS
     if (moved)
         EditDeviceInfoForCtrl(false, newSub, newDev, oldSub, oldDev, model);
     return moved;
-}
-
-QString ChooseNewAddressItem(QComboBox* devices, quint8 newSubNetID, quint8 newDeviceID, const QString& model)
-{
-    const QString item = PanelDeviceItem(newSubNetID, newDeviceID, model);
-    int index = GetItemIndexIncboCtrl(devices, item, true, 0);
-    if (index < 0) {
-        // The list still names the old address.
-        index = devices->currentIndex();
-        if (index >= 0)
-            devices->setItemText(index, item);
-    }
-    devices->setCurrentIndex(index);
-    return item;
 }
 
 bool ForgetDeviceHeaderReads(const QString& deviceText, bool deviceWay)

@@ -1,6 +1,7 @@
 #pragma once
 // What every page of the panel editor shares: it is a tab of the window's page control under its old object
 // name, reaches the window only through IPanelEditorHost, and answers the window's rules with its own controls.
+// The device page is the shared device-information page with these hooks (IPanelPage).
 // A page's own work (reading, showing, writing) lives in its class; the window calls these hooks only.
 
 #include "devices/panel/pages/unitPanelEditorHost.h"
@@ -12,16 +13,21 @@ class QAction;
 class QMenu;
 class QTabWidget;
 
-class TPanelPage : public QWidget {
+// The hooks the window calls on each of its pages.
+class IPanelPage {
 public:
-    TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name);
-
+    virtual ~IPanelPage() = default;
     // The texts of the language file (at creation and after a language switch).
     virtual void SetCaptions() {}
     // The panel's type chose the pages: the page shows and hides its own controls for it.
     virtual void ApplyDeviceType(quint16 /*deviceType*/) {}
     // The page was entered (the page change); the panel of the window is in the host's state.
     virtual void Enter() {}
+};
+
+class TPanelPage : public QWidget, public IPanelPage {
+public:
+    TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name);
 
 protected:
     IPanelEditorHost& host_;

@@ -36,7 +36,7 @@ bool IsRemoteAddr(const QLineEdit* box, bool show)
 void TPanelDevicePage::bitbtnGetRemoteAddrClick()
 {
     Quietly([this] {
-        if (!IsDeviceSelected() || !MayModifyDevices(host_.Caption()))
+        if (!IsDeviceChosen() || !MayModifyDevices(host_.Caption()))
             return;
         const quint8 subNetID = quint8(StrToIntDef(lblSubNetIDValue->text().trimmed(), 0));
         const quint8 deviceID = quint8(StrToIntDef(lblDeviceIDValue->text().trimmed(), 0));
@@ -66,7 +66,7 @@ void TPanelDevicePage::editRemoteAddr1Change(QLineEdit* changed)
 void TPanelDevicePage::bitbtnSaveRemoteClick()
 {
     Quietly([this] {
-        if (!IsDeviceSelected() || !MayModifyDevices(host_.Caption()))
+        if (!IsDeviceChosen() || !MayModifyDevices(host_.Caption()))
             return;
         std::array<quint16, 4> addresses{};
         const QLineEdit* boxes[] = {editRemoteAddr1, editRemoteAddr2, editRemoteAddr3, editRemoteAddr4};

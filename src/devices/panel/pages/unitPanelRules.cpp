@@ -92,7 +92,7 @@ void TfrmPanel::ApplyTypeRules(quint16 deviceType)
     SetPageVisible(tabBasicSetting, pages.Basic);
     SetPageVisible(tabTh, pages.Thermostat);
     SetPageVisible(tabRadio, pages.Radio);
-    for (TPanelPage* page : Pages())
+    for (IPanelPage* page : Pages())
         page->ApplyDeviceType(deviceType);
     if (deviceType != 0)
         setWindowTitle(GetDescribeFrmDeviceType(deviceType));

@@ -1,8 +1,8 @@
 #pragma once
 // The basic-information page ("tabsheetDevice") of both area-30 sensor editors: the device chosen in its list is
-// read (remark and MAC, context 30, then the model's picture); its remark is saved, its address changed by MAC,
-// and its model's picture uploaded or deleted. Every write needs the modify right; its buttons stay disabled
-// without it.
+// read (remark and MAC, context 30, then the model's picture); its remark is saved, its address changed by MAC
+// (1..254), and its model's picture uploaded or deleted. Every write needs the modify right; its buttons stay
+// disabled without it.
 
 #include "devices/sensor/pages/unitSensorDevicePageBase.h"
 
@@ -16,15 +16,10 @@ public:
     void ApplyRights();
 
     void cboDeviceInDeviceClick() override;
-    void editModifySubNetIDChange();
-    void editModifyDeviceIDChange();
-    void bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
 
 private:
     // The list shows a device and it is the window's; otherwise nothing is done.
-    bool IsDeviceChosen() const override;
+    bool IsDeviceChosen() override;
 
     ISensorsHEditorHost& host_;
 };

@@ -24,9 +24,7 @@
 
 namespace {
 
-constexpr quint16 ReadSwitchRemark = 0x160A;
 constexpr quint16 WriteSwitchRemark = 0x160C;
-constexpr quint16 ReadSwitchStatus = 0xE018;
 constexpr int FirstSwitch = 1;
 constexpr int SwitchRemarkBytes = 20;
 
@@ -79,6 +77,11 @@ void FocusAndSelect(QWidget* control)
 
 // ---- A block shown -----------------------------------------------------------------------------------------------
 
+void TSensorsHLogicPage::ShowBlockConditions(int block)
+{
+    ShowConditions(DecodeMultiSensorConditions(SensorLogics[std::size_t(block)].Conditions));
+}
+
 void TSensorsHLogicPage::ShowConditions(const TMultiSensorConditions& c)
 {
     RagRelationItems[std::size_t(c.Relation)]->setChecked(true);
@@ -107,22 +110,6 @@ void TSensorsHLogicPage::ShowConditions(const TMultiSensorConditions& c)
     edtNo1Inlogic->setText(QString::number(c.Switch1));
     edtNo2Inlogic->setText(QString::number(c.Switch2));
     FollowSensorEnables();
-}
-
-void TSensorsHLogicPage::FollowSensorEnables()
-{
-    for (int i = 0; i < MultiSensorConditions; ++i) {
-        chbLogic[std::size_t(i)]->setEnabled(window_.IsSensorEnabled(i + 1));
-        chbLogicClick(i);
-    }
-}
-
-void TSensorsHLogicPage::chbLogicClick(int condition)
-{
-    QCheckBox* box = chbLogic[std::size_t(condition)];
-    const bool used = box->isChecked() && box->isEnabled();
-    for (QWidget* control : ConditionControls(condition))
-        control->setEnabled(used);
 }
 
 // ---- The controls as a block ------------------------------------------------------------------------------------
@@ -173,38 +160,9 @@ std::optional<TMultiSensorConditions> TSensorsHLogicPage::TypedConditions()
 
 // ---- Universal switches ------------------------------------------------------------------------------------------
 
-void TSensorsHLogicPage::SwitchNumberChange(int which)
+void TSensorsHLogicPage::ShowSwitchRecord(int which)
 {
-    const QString text = SwitchControls(which).Number->text().trimmed();
-    // A text that names no switch is put right when the edit is left.
-    if (!IsNumericInRange(text, true, FirstSwitch, MultiSensorLastSwitch, false) || !HasDevice())
-        return;
-    const int number = StrToIntDef(text, FirstSwitch);
-    RunSensorsHAction(host_, nullptr, [this, which, number] { ReadSwitch(which, number); });
-}
-
-void TSensorsHLogicPage::ReadSwitch(int which, int number)
-{
-    const TSwitchControls c = SwitchControls(which);
-    const QString switchCaption = chbLogic[std::size_t(MultiSensorCondition::Switch1)]->text() + QLatin1Char(' ');
-    const QString text = which == 1 ? switchCaption + Label29->text() + QString::number(number)
-                                    : switchCaption + Label30->text();
-    RecBuf.fill(0);
-    if (!SensorsHRequest(host_, ReadSwitchRemark, QByteArray(1, char(number)), text))
-        return;
-    c.Remark->setText(GetBufferRemark(RecBuf, 0, SwitchRemarkBytes));
-    if (!SensorsHRequest(host_, ReadSwitchStatus, QByteArray(1, char(number)), text))
-        return;
-    c.Status->setText(UniversalSwitchStatusText(number, UniversalSwitchStatus));
-}
-
-void TSensorsHLogicPage::SwitchNumberExit(int which)
-{
-    QLineEdit* number = SwitchControls(which).Number;
-    if (IsNumericInRange(number->text(), true, FirstSwitch, MultiSensorLastSwitch, false))
-        return;
-    number->setText(QString::number(FirstSwitch));
-    number->selectAll();
+    SwitchControls(which).Remark->setText(GetBufferRemark(RecBuf, 0, SwitchRemarkBytes));
 }
 
 void TSensorsHLogicPage::SwitchRemarkExit(int which)

@@ -1,9 +1,9 @@
-// The multi-function sensor's logic page: its controls, their texts and lists, clearing, and what the window hands
-// it (the status texts, the control-target editor's rows).
+// The multi-function sensor's logic page: its shape, its own controls and lists, the blocks listed, edited in the
+// grid and written.
 
 #include "devices/sensor/area30/unitSensorsHLogicPage.h"
 
-#include "devices/sensor/area30/unitSensorsHLogicKit.h"
+#include "comm/zanReplyWait.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/unitSensorsHSettingsPage.h"
 #include "devices/sensor/area30/zanSensorHState.h"
@@ -12,7 +12,6 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridCellDelegate.h"
-#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -21,14 +20,46 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
-#include <QTabWidget>
 
 namespace {
 
-constexpr int RemarkChars = 20;
+constexpr quint16 ReadValid = 0x1618;
+constexpr quint16 WriteValid = 0x161A;
+constexpr quint16 WriteRemark = 0x1608;
+constexpr quint16 WriteConditions = 0x1610;
+constexpr int PauseAfterValidMs = 100;
+constexpr int PauseBeforeConditionsMs = 200;
+
+const TSensorsHLogicShape MultiSensorLogicShape{
+    .Blocks = MultiSensorBlocks,
+    .LastListedText = "8",
+    .RangeMaxLength = 2,
+    .RangeCheckedWhileTyping = true,
+    .BlockColumns = TSensorsHLogicPageBase::ColValid + 1,
+    .BlockColumnParts = {0.2, 0.5, 0.3},
+    .StatusLabels = 2,
+    .Relations = {QStringLiteral("OR"), QStringLiteral("AND"), QStringLiteral("NOR"), QStringLiteral("NAND")},
+    .CheckedRelation = 1,
+    .RelationInset = 8,
+    .RelationLeft = 6,
+    .RelationTrim = 2,
+    .DelayLabel = "lbDelay",
+    .Conditions = MultiSensorConditions,
+    .SwitchCaptionBox = int(MultiSensorCondition::Switch1),
+    .FirstSwitch = 1,
+    .LastSwitch = MultiSensorLastSwitch,
+    .SwitchNumberLength = 2,
+    .FirstSwitchText = "1",
+    .TargetSlots = TSensorsHLogicPage::TargetSlots,
+    .TargetsNeedModifyRight = true,
+    .ReadLiveStatus = 0x1604,
+    .ReadEnables = 0x161C,
+    .ReadRemark = 0x1606,
+    .ReadConditions = 0x160E,
+    .ReadTarget = 0x1612,
+    .ReadSwitch = 0x160A,
+};
 
 QStringList AirLevelTexts()
 {
@@ -41,81 +72,20 @@ QStringList AirLevelTexts()
 } // namespace
 
 TSensorsHLogicPage::TSensorsHLogicPage(ISensorsHEditorHost& host, ISensorsHLogicHost& window, QTabWidget* pages)
-    : host_(host), window_(window)
+    : TSensorsHLogicPageBase(host, window, pages, MultiSensorLogicShape)
 {
-    AddSensorsHPage(pages, this, "tabLogic");
-    BuildControls();
-    BuildConditions();
-    FillRangeLists();
-    ConnectControls();
+    BuildPage();
 }
 
-void TSensorsHLogicPage::BuildControls()
+void TSensorsHLogicPage::SetUpBlockGrid(TGridCellDelegate* editors)
 {
-    lblDevInLogic = NewControl<QLabel>("lblDevInLogic", this);
-    cboDevInLogic = NewControl<QComboBox>("cboDevInLogic", this);
-
-    grpLogicInfo = NewControl<QGroupBox>("grpLogicInfo", this);
-    lblFrm = NewControl<QLabel>("lblFrm", grpLogicInfo);
-    edtFrm = NewControl<QLineEdit>("edtFrm", grpLogicInfo);
-    edtFrm->setText(QStringLiteral("1"));
-    lblTo = NewControl<QLabel>("lblTo", grpLogicInfo);
-    edtTo = NewControl<QLineEdit>("edtTo", grpLogicInfo);
-    edtTo->setText(QStringLiteral("8"));
-    for (QLineEdit* edit : {edtFrm, edtTo})
-        edit->setMaxLength(2);
-    btnReadInlogic = NewControl<QPushButton>("btnReadInlogic", grpLogicInfo);
-    chbEable = NewControl<QCheckBox>("chbEable", grpLogicInfo);
-    strgdLogicInfo = NewControl<TZanStringGrid>("strgdLogicInfo", grpLogicInfo);
-    strgdLogicInfo->SetColCount(ColValid + 1);
-    strgdLogicInfo->SetRowCount(2);
-    strgdLogicInfo->setSelectionMode(QAbstractItemView::SingleSelection);
     strgdLogicInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cellEditors_ = new TGridCellDelegate(strgdLogicInfo);
-    cellEditors_->SetTextColumn(ColRemark, RemarkChars);
-    cellEditors_->SetListColumn(ColValid, [] { return SensorLogicValidTexts(); });
     // Blocks 25..32 are listed by number only: the device keeps no remark or flag of theirs.
-    cellEditors_->MayEdit = [this](int, int row) { return BlockOfRow(row) != 0; };
-    strgdLogicInfo->setItemDelegate(cellEditors_);
-
-    grpstatusInLogic = NewControl<QGroupBox>("grpstatusInLogic", this);
-    lbStatusInlogic = NewControl<QLabel>("lbStatusInlogic", grpstatusInLogic);
-    lbStatusInlogic1 = NewControl<QLabel>("lbStatusInlogic1", grpstatusInLogic);
-    for (QLabel* label : {lbStatusInlogic, lbStatusInlogic1})
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    strgridobject = NewControl<TZanStringGrid>("strgridobject", this);
-    strgridobject->SetColCount(SensorsHTargetCols);
-    strgridobject->SetRowCount(TargetSlots + 1);
-    btnTargetInlogic = NewControl<QPushButton>("btnTargetInlogic", this);
-    btnSaveInLogic = NewControl<QPushButton>("btnSaveInLogic", this);
+    editors->MayEdit = [this](int, int row) { return BlockOfRow(row) != 0; };
 }
 
-void TSensorsHLogicPage::BuildConditions()
+void TSensorsHLogicPage::AddConditionControls(QWidget* box)
 {
-    grpsetInLogic = NewControl<QGroupBox>("grpsetInLogic", this);
-    QWidget* box = grpsetInLogic;
-    RagRelation = NewControl<QGroupBox>("RagRelation", box);
-    const std::array<QString, MultiSensorRelations> relations{"OR", "AND", "NOR", "NAND"};
-    // The items share the group's width; the layout file places the group.
-    for (std::size_t i = 0; i < RagRelationItems.size(); ++i)
-        RagRelationItems[i] = new QRadioButton(relations[i], RagRelation);
-    RagRelationItems[1]->setChecked(true);
-
-    lbDelay = NewControl<QLabel>("lbDelay", box);
-    speH = NewLogicSpinEdit("speH", box, LogicDelayMaxHours);
-    speM = NewLogicSpinEdit("speM", box, 59);
-    speS = NewLogicSpinEdit("speS", box, 59);
-
-    for (int i = 0; i < MultiSensorConditions; ++i)
-        chbLogic[std::size_t(i)] =
-            NewControl<QCheckBox>(QStringLiteral("chbLogic%1").arg(i + 1).toLatin1().constData(), box);
-    cbologic11 = NewControl<QComboBox>("cbologic11", box);
-    lbTempTo = NewControl<QLabel>("lbTempTo", box);
-    cbologic12 = NewControl<QComboBox>("cbologic12", box);
-    cbologic21 = NewControl<QComboBox>("cbologic21", box);
-    lbLuxTo = NewControl<QLabel>("lbLuxTo", box);
-    cbologic22 = NewControl<QComboBox>("cbologic22", box);
     cbologic31 = NewControl<QComboBox>("cbologic31", box);
     lbHumTo = NewControl<QLabel>("lbHumTo", box);
     cbologic32 = NewControl<QComboBox>("cbologic32", box);
@@ -127,49 +97,17 @@ void TSensorsHLogicPage::BuildConditions()
     cbologic52 = NewControl<QComboBox>("cbologic52", box);
     cbologic6 = NewControl<QComboBox>("cbologic6", box);
     cbologic7 = NewControl<QComboBox>("cbologic7", box);
-    edtNo1Inlogic = NewControl<QLineEdit>("edtNo1Inlogic", box);
-    cbologic8 = NewControl<QComboBox>("cbologic8", box);
-    lbUVstatus1 = NewControl<QLabel>("lbUVstatus1", box);
-    Label29 = NewControl<QLabel>("Label29", box);
-    edtmark1Inlogic = NewControl<QLineEdit>("edtmark1Inlogic", box);
-    edtNo2Inlogic = NewControl<QLineEdit>("edtNo2Inlogic", box);
-    cbologic9 = NewControl<QComboBox>("cbologic9", box);
-    lbUVstatus2 = NewControl<QLabel>("lbUVstatus2", box);
-    Label30 = NewControl<QLabel>("Label30", box);
-    edtmark2Inlogic = NewControl<QLineEdit>("edtmark2Inlogic", box);
-    for (QLineEdit* number : {edtNo1Inlogic, edtNo2Inlogic}) {
-        number->setMaxLength(2);
-        number->setText(QStringLiteral("1"));
-    }
-    for (QLineEdit* remark : {edtmark1Inlogic, edtmark2Inlogic})
-        remark->setMaxLength(RemarkChars);
+    cbologic8 = AddSwitchCondition(1, "cbologic8", box);
+    cbologic9 = AddSwitchCondition(2, "cbologic9", box);
 }
 
-void TSensorsHLogicPage::ConnectControls()
+void TSensorsHLogicPage::ConnectOwnControls()
 {
-    connect(cboDevInLogic, &QComboBox::activated, this, [this] { cboDevInLogicClick(); });
-    connect(btnReadInlogic, &QPushButton::clicked, this, [this] { btnReadInlogicClick(); });
-    for (QLineEdit* edit : {edtFrm, edtTo})
-        connect(edit, &QLineEdit::textEdited, this, [this] { SensorsHBlockRange(edtFrm, edtTo, MultiSensorBlocks); });
-    connect(strgdLogicInfo, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow) {
-                if (row != previousRow)
-                    strgdLogicInfoSelectCell(strgdLogicInfo->GridCol(column), strgdLogicInfo->GridRow(row));
-            });
-    cellEditors_->Edited = [this](int col, int row) { CellEdited(col, row); };
-    connect(btnSaveInLogic, &QPushButton::clicked, this, [this] { btnSaveInLogicClick(); });
-    connect(btnTargetInlogic, &QPushButton::clicked, this, [this] { btnTargetInlogicClick(); });
-    for (int i = 0; i < MultiSensorConditions; ++i)
-        connect(chbLogic[std::size_t(i)], &QCheckBox::clicked, this, [this, i] { chbLogicClick(i); });
-    for (const int which : {1, 2}) {
-        const TSwitchControls c = SwitchControls(which);
-        connect(c.Number, &QLineEdit::textChanged, this, [this, which] { SwitchNumberChange(which); });
-        new TEditorExitFilter(c.Number, [this, which] { SwitchNumberExit(which); });
-        new TEditorExitFilter(c.Remark, [this, which] { SwitchRemarkExit(which); });
-    }
+    for (const int which : {1, 2})
+        new TEditorExitFilter(SwitchControls(which).Remark, [this, which] { SwitchRemarkExit(which); });
 }
 
-void TSensorsHLogicPage::FillRangeLists()
+void TSensorsHLogicPage::FillConditionLists()
 {
     for (const MultiSensorCondition condition : {MultiSensorCondition::Temperature, MultiSensorCondition::Brightness,
                                                  MultiSensorCondition::Humidity, MultiSensorCondition::Gas}) {
@@ -177,32 +115,15 @@ void TSensorsHLogicPage::FillRangeLists()
         for (QComboBox* list : {from, to})
             SetLogicListItems(list, MultiSensorRangeItems(condition));
     }
-    for (QComboBox* list : ConditionLists())
-        list->setCurrentIndex(-1);
 }
 
-void TSensorsHLogicPage::SetCaptions()
+void TSensorsHLogicPage::SetListTexts()
 {
-    strgdLogicInfo->SetCells(ColBlock, 0, GetLanguageText("frmRemoteSender", "00072"));
-    strgdLogicInfo->SetCells(ColRemark, 0, GetLanguageText("frmRemoteSender", "00081"));
-    strgdLogicInfo->SetCells(ColValid, 0, GetLanguageText("frmRemoteSender", "00082"));
-    SetSensorsHTargetTitles(strgridobject);
     SetLogicListItems(cbologic41, AirLevelTexts());
     for (QComboBox* list : {cbologic6, cbologic7})
         SetLogicListItems(list, {GetLanguageText("frmDevice305", "00003"), GetLanguageText("frmDevice305", "00002")});
     for (QComboBox* list : {cbologic8, cbologic9})
         SetLogicListItems(list, {GetLanguageText("frmDevice305", "00005"), GetLanguageText("frmDevice305", "00004")});
-}
-
-void TSensorsHLogicPage::LayOutGrids()
-{
-    // The parts fill each grid's width without a horizontal scroll bar and leave every title whole.
-    LayOutGridColumns(strgdLogicInfo, {0.2, 0.5, 0.3});
-    LayOutSensorsHTargetGrid(strgridobject);
-    // The relation's four items side by side below the group's title.
-    const int quarter = (RagRelation->width() - 8) / int(RagRelationItems.size());
-    for (std::size_t i = 0; i < RagRelationItems.size(); ++i)
-        RagRelationItems[i]->setGeometry(6 + int(i) * quarter, RagRelation->height() / 2 - 4, quarter - 2, 22);
 }
 
 void TSensorsHLogicPage::ApplyRights()
@@ -215,19 +136,13 @@ void TSensorsHLogicPage::ApplyRights()
         remark->setReadOnly(!mayModify);
 }
 
-void TSensorsHLogicPage::ClearPage()
+void TSensorsHLogicPage::ClearOwnControls()
 {
     for (QLineEdit* number : {edtNo1Inlogic, edtNo2Inlogic}) {
         // Cleared, not chosen: no switch is read for it.
         const QSignalBlocker quiet(number);
         number->setText(QStringLiteral("0"));
     }
-    for (QCheckBox* box : chbLogic)
-        box->setChecked(false);
-    for (QComboBox* list : ConditionLists())
-        list->setCurrentIndex(-1);
-    strgdLogicInfo->SetRowCount(2);
-    ClearGridCells(strgdLogicInfo);
 }
 
 std::vector<QComboBox*> TSensorsHLogicPage::ConditionLists() const
@@ -245,13 +160,6 @@ std::pair<QComboBox*, QComboBox*> TSensorsHLogicPage::RangeLists(MultiSensorCond
     case MultiSensorCondition::Gas: return {cbologic51, cbologic52};
     default: return {nullptr, nullptr};
     }
-}
-
-TSensorsHLogicPage::TSwitchControls TSensorsHLogicPage::SwitchControls(int which) const
-{
-    if (which == 1)
-        return {edtNo1Inlogic, edtmark1Inlogic, lbUVstatus1};
-    return {edtNo2Inlogic, edtmark2Inlogic, lbUVstatus2};
 }
 
 std::vector<QWidget*> TSensorsHLogicPage::ConditionControls(int condition) const
@@ -275,10 +183,78 @@ bool TSensorsHLogicPage::IsRemarkChanged(int block) const
     return block >= 1 && block <= MultiSensorBlocks && remarkChanged_.test(std::size_t(block - 1));
 }
 
-// ---- What the window hands the page ---------------------------------------------------------------------------
+// ---- The block list and its cells ------------------------------------------------------------------------------
 
-void TSensorsHLogicPage::ShowStatusTexts(const QString& first, const QString& second)
+bool TSensorsHLogicPage::ReadBlockFlags()
 {
-    lbStatusInlogic->setText(first);
-    lbStatusInlogic1->setText(second);
+    return SensorsHRequest(host_, ReadValid, {}, grpLogicInfo->title());
+}
+
+bool TSensorsHLogicPage::ListBlock(int row, int block)
+{
+    strgdLogicInfo->SetCells(ColBlock, row, QString::number(block));
+    // The device keeps blocks 1..24 only: a higher one is listed by its number.
+    return block > SensorLogicBlocks || ListBlockRemark(row, block);
+}
+
+void TSensorsHLogicPage::CellEdited(int col, int row)
+{
+    const int block = BlockOfRow(row);
+    if (block == 0)
+        return;
+    TSensorLogic& logic = SensorLogics[std::size_t(block)];
+    if (col == ColRemark) {
+        const QString remark = strgdLogicInfo->Cells(ColRemark, row).trimmed();
+        strgdLogicInfo->SetCells(ColRemark, row, remark);
+        if (remark != logic.Remark) {
+            remarkChanged_.set(std::size_t(block - 1));
+            logic.Remark = remark;
+        }
+        return;
+    }
+    if (col != ColValid)
+        return;
+    const QString text = strgdLogicInfo->Cells(ColValid, row).trimmed();
+    const std::optional<quint8> valid = SensorLogicValidOfText(text);
+    if (!valid)
+        return;
+    // With chbEable ticked the choice is every listed block's.
+    const int first = chbEable->isChecked() ? 1 : row;
+    const int last = chbEable->isChecked() ? strgdLogicInfo->RowCount() - 1 : row;
+    for (int other = first; other <= last; ++other) {
+        const int otherBlock = BlockOfRow(other);
+        if (otherBlock == 0)
+            continue;
+        strgdLogicInfo->SetCells(ColValid, other, text);
+        SensorLogics[std::size_t(otherBlock)].Valid = *valid;
+    }
+}
+
+// ---- Saving ----------------------------------------------------------------------------------------------------
+
+bool TSensorsHLogicPage::TakeBlock(int block)
+{
+    const std::optional<TMultiSensorConditions> conditions = TypedConditions();
+    if (!conditions)
+        return false;
+    SensorLogics[std::size_t(block)].Conditions = EncodeMultiSensorConditions(*conditions);
+    return true;
+}
+
+bool TSensorsHLogicPage::SaveBlocks(int block)
+{
+    const QString text = btnSaveInLogic->text();
+    if (!SensorsHRequest(host_, WriteValid, MultiSensorValidPayload(), text))
+        return false;
+    PauseOnWaitClock(PauseAfterValidMs);
+    // Every remark edited since the window opened goes again with each save.
+    for (int changed = 1; changed <= SensorLogicBlocks; ++changed) {
+        const QString& remark = SensorLogics[std::size_t(changed)].Remark;
+        if (IsRemarkChanged(changed)
+            && !SensorsHRequest(host_, WriteRemark, MultiSensorNumberedRemarkPayload(quint8(changed), remark), text))
+            return false;
+    }
+    PauseOnWaitClock(PauseBeforeConditionsMs);
+    const TMultiSensorConditionBlock& conditions = SensorLogics[std::size_t(block)].Conditions;
+    return SensorsHRequest(host_, WriteConditions, MultiSensorConditionsPayload(quint8(block), conditions), text);
 }

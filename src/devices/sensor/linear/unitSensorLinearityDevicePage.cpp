@@ -7,14 +7,11 @@
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
@@ -24,90 +21,66 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QTabWidget>
 
 namespace {
 
-// The reply contexts that show this page's remark, MAC and local control.
-constexpr quint16 RemarkContext = 249;
-constexpr quint16 MACContext = 250;
+// The reply context that shows this page's local control.
 constexpr quint16 LocalControlContext = 252;
 // The universal switch of the sensor's local control.
 constexpr quint8 LocalControlSwitch = 1;
 
+const TDeviceInfoShape LinearSensorDeviceShape{
+    .Page = "tabsheetDeviceInfo",
+    .ListBox = "grpSelDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .ModelFirst = true,
+    .ModelLabel = "lblDeviceType",
+    .ModelValue = "lblDeviceTypeValue",
+    .RemarkBox = "grpDeviceRemark",
+    .MACBox = "grpMACAddr",
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveHidden = true,
+    .AddressBox = nullptr,
+    .ImageBox = "grpDevicePic",
+    .CloseBox = "grpCloseInDevice",
+    .CloseButton = "bitbtnCloseInDevice",
+    .ImageScaled = true,
+    .MACDisabled = true,
+    .RemarkMaxLength = 20,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .RemarkContext = 249,
+    .MACContext = 250,
+    .DeleteFollowsPicture = true,
+};
+
 } // namespace
 
-TSensorLinearityDevicePage::TSensorLinearityDevicePage(ISensorLinearityHost& host, QTabWidget* pages) : host_(host)
+TSensorLinearityDevicePage::TSensorLinearityDevicePage(ISensorLinearityHost& host, QTabWidget* pages)
+    : TSensorDevicePageBase(host, pages, LinearSensorDeviceShape), host_(host)
 {
-    AddSensorsHPage(pages, this, "tabsheetDeviceInfo");
-    grpSelDeviceInDevice = NewControl<QGroupBox>("grpSelDeviceInDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDeviceInDevice);
-    grpDeviceConfig = NewControl<QGroupBox>("grpDeviceConfig", this);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceConfig);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceConfig);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceConfig);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceConfig);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceConfig);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceConfig);
-    grpDeviceRemark = NewControl<QGroupBox>("grpDeviceRemark", this);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceRemark);
-    editDeviceRemark->setMaxLength(20);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceRemark);
-    grpMACAddr = NewControl<QGroupBox>("grpMACAddr", this);
-    lblMAC = NewControl<QLabel>("lblMAC", grpMACAddr);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpMACAddr);
-    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpMACAddr);
+    BuildPage();
+    connect(cboDeviceEnable, &QComboBox::activated, this, [this] { cboDeviceEnableChange(); });
+    connect(bitbtnModifyDeviceEnable, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceEnableClick(); });
+}
+
+void TSensorLinearityDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::MAC)
+        return;
     grpEnable = NewControl<QGroupBox>("grpEnable", this);
     cboDeviceEnable = NewControl<QComboBox>("cboDeviceEnable", grpEnable);
     bitbtnModifyDeviceEnable = NewControl<QPushButton>("bitbtnModifyDeviceEnable", grpEnable);
-    grpDevicePic = NewControl<QGroupBox>("grpDevicePic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpDevicePic);
-    imgDevice->setAlignment(Qt::AlignCenter);
-    imgDevice->setScaledContents(true);
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
-    grpCloseInDevice = NewControl<QGroupBox>("grpCloseInDevice", this);
-    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", grpCloseInDevice);
-
-    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyMAC, bitbtnModifyDeviceEnable}) {
-        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
-        save->setEnabled(false);
-    }
-    // The MAC is shown, never edited, in this window.
-    maskeditMAC->setEnabled(false);
-    bitbtnModifyMAC->hide();
-    bitbtnDeletePic->setEnabled(false);
+    LoadButtonGlyph(bitbtnModifyDeviceEnable, QStringLiteral("SAVE.bmp"));
+    bitbtnModifyDeviceEnable->setEnabled(false);
     FillNoteList(cboDeviceEnable, "defEnable", "order by ID");
     cboDeviceEnable->setCurrentIndex(-1);
-
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
-    connect(cboDeviceEnable, &QComboBox::activated, this, [this] { cboDeviceEnableChange(); });
-    connect(bitbtnModifyDeviceEnable, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceEnableClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(bitbtnCloseInDevice, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
 }
 
 void TSensorLinearityDevicePage::ClearPage()
 {
-    editDeviceRemark->clear();
-    maskeditMAC->clear();
+    ClearRemarkAndMAC();
     cboDeviceEnable->setCurrentIndex(-1);
-}
-
-void TSensorLinearityDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void TSensorLinearityDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
 }
 
 void TSensorLinearityDevicePage::SelectDeviceEnable(const QString& note)
@@ -118,7 +91,7 @@ void TSensorLinearityDevicePage::SelectDeviceEnable(const QString& note)
 void TSensorLinearityDevicePage::SetEnabled(bool on)
 {
     const bool modify = on && CanModify();
-    for (QWidget* control : {static_cast<QWidget*>(cboDeviceInDevice), static_cast<QWidget*>(grpSelDeviceInDevice)})
+    for (QWidget* control : {static_cast<QWidget*>(cboDeviceInDevice), static_cast<QWidget*>(DeviceListBox)})
         control->setEnabled(on);
     for (QWidget* control : {static_cast<QWidget*>(bitbtnModifyDeviceRemark), static_cast<QWidget*>(bitbtnUpLoadPic),
                              static_cast<QWidget*>(editDeviceRemark)})
@@ -130,26 +103,6 @@ void TSensorLinearityDevicePage::SetEnabled(bool on)
     bitbtnDeletePic->setEnabled(modify && !lblPicTitle->text().isEmpty());
     bitbtnModifyMAC->setEnabled(false);
     maskeditMAC->setEnabled(false);
-}
-
-void TSensorLinearityDevicePage::ChooseDevice(quint8 subNetID, quint8 deviceID)
-{
-    cboDeviceInDevice->setCurrentIndex(
-        GetItemIndexIncboCtrl(cboDeviceInDevice, QStringLiteral("%1-%2").arg(subNetID).arg(deviceID), false, 2));
-    cboDeviceInDeviceClick();
-}
-
-QString TSensorLinearityDevicePage::ErrorTag(const char* handler) const
-{
-    return QStringLiteral("(TfrmSensorLinearity.%1)").arg(QLatin1String(handler));
-}
-
-bool TSensorLinearityDevicePage::IsDeviceChosen() const
-{
-    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("public", "99839"), host_.Window()->windowTitle());
-    return false;
 }
 
 // ---- Choosing the device ----------------------------------------------------------------------------------------
@@ -170,7 +123,7 @@ void TSensorLinearityDevicePage::cboDeviceInDeviceClick()
                 CurLinearSensorDevice = text;
                 lblSubNetIDValue->setText(QString::number(device.SubNetID));
                 lblDeviceIDValue->setText(QString::number(device.DeviceID));
-                lblDeviceTypeValue->setText(device.Model);
+                ModelValue->setText(device.Model);
                 const TSensorsHBusy busy(host_, cboDeviceInDevice);
                 ReadDevice(dIndex, type);
             }
@@ -193,10 +146,8 @@ void TSensorLinearityDevicePage::ReadDevice(const QString& dIndex, quint16 type)
     const bool hasLocalControl = type != LinearWithoutLocalControlType;
     grpEnable->setVisible(hasLocalControl);
     cboDeviceEnable->setCurrentIndex(-1);
-    if (!ShowSensorRemarkAndMAC(host_.DevSubNetID(), host_.DevDeviceID(), dIndex, RemarkContext, MACContext,
-                                editDeviceRemark, maskeditMAC))
+    if (!ShowRemarkAndMAC({host_.DevSubNetID(), host_.DevDeviceID()}, dIndex))
         return;
-    CurMAC.clear();
     // Its reply selects the state in cboDeviceEnable; a device that does not answer leaves it empty.
     if (hasLocalControl)
         ReadUniversalSwitchStatus(host_.DevSubNetID(), host_.DevDeviceID(), LocalControlSwitch, LocalControlContext);
@@ -209,7 +160,7 @@ void TSensorLinearityDevicePage::ShowPicture(const QString& model)
         lblPicTitle->clear();
         return;
     }
-    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
+    ShowModelPicture(model);
 }
 
 void TSensorLinearityDevicePage::pomnuitemRefleshDeviceClick()
@@ -224,24 +175,6 @@ void TSensorLinearityDevicePage::pomnuitemRefleshDeviceClick()
     if (!dIndex.isEmpty())
         ClearSensorTmpTables(false, false, dIndex, true);
     cboDeviceInDeviceClick();
-}
-
-// ---- Remark -----------------------------------------------------------------------------------------------------
-
-void TSensorLinearityDevicePage::editDeviceRemarkChange()
-{
-    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
-}
-
-void TSensorLinearityDevicePage::bitbtnModifyDeviceRemarkClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
-    }
 }
 
 // ---- Local control ----------------------------------------------------------------------------------------------
@@ -263,35 +196,4 @@ void TSensorLinearityDevicePage::bitbtnModifyDeviceEnableClick()
         // The button comes back; the request has said what went wrong.
     }
     bitbtnModifyDeviceEnable->setEnabled(!saved && CanModify());
-}
-
-// ---- Picture ----------------------------------------------------------------------------------------------------
-
-void TSensorLinearityDevicePage::bitbtnUpLoadPicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        UploadSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
-                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
-    }
-}
-
-void TSensorLinearityDevicePage::bitbtnDeletePicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        DeleteSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
-                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
-    }
-}
-
-void TSensorLinearityDevicePage::bitbtnCloseInDeviceClick()
-{
-    host_.Window()->close();
 }

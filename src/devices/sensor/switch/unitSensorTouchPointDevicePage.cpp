@@ -1,28 +1,18 @@
 #include "devices/sensor/switch/unitSensorTouchPointDevicePage.h"
 
-#include "comm/zanAddressRequests.h"
-#include "comm/zanMACRequests.h"
-#include "comm/zanRemarkRequests.h"
 #include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
 #include "devices/sensor/switch/zanSensorSensitivity.h"
 #include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboFill.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
@@ -34,26 +24,45 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
-#include <QTabWidget>
 
 namespace {
 
-// The addresses a device may be given by MAC.
-constexpr int FirstAddress = 0;
-constexpr int LastAddress = 254;
-// The reply contexts that show this page's remark, MAC and local control.
-constexpr quint16 RemarkContext = 247;
-constexpr quint16 MACContext = 248;
+// The reply context that shows this page's local control.
 constexpr quint16 LocalControlContext = 251;
 // The universal switch of the sensor's local control.
 constexpr quint8 LocalControlSwitch = 255;
 // The dry contact sensor without local control.
 constexpr quint16 NoLocalControlType = 80;
 
-std::span<const quint8> ReceivedFrame()
-{
-    return {RecBuf.data(), RecBuf.size()};
-}
+const TDeviceInfoShape SwitchSensorDeviceShape{
+    .Page = "tabsheetDeviceInfo",
+    .ListBox = "grpSelDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .ModelFirst = true,
+    .ModelLabel = "lblDeviceType",
+    .ModelValue = "lblDeviceTypeValue",
+    .RemarkBox = "grpDeviceRemark",
+    .MACBox = "grpMACAddr",
+    .AddressBox = "grpMACAddr",
+    .NewSubNetLabel = "lblObjSubNetID",
+    .NewSubNetEdit = "editObjSubNetID",
+    .NewDeviceIDLabel = "lblObjDeviceID",
+    .NewDeviceIDEdit = "editObjDeviceID",
+    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
+    .ImageBox = "grpDevicePic",
+    .CloseBox = "grpCloseInDevice",
+    .CloseButton = "bitbtnCloseInDevice",
+    .ImageScaled = true,
+    .MACDisabled = true,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .RemarkContext = 247,
+    .MACContext = 248,
+    .AddressTyping = TAddressTyping::EnableOnEdit,
+    .MoveChecksAddressInUse = true,
+    .MoveTakesModelPicture = true,
+    .DeleteFollowsPicture = true,
+};
 
 void SelectNote(QComboBox* list, const QString& note)
 {
@@ -63,41 +72,16 @@ void SelectNote(QComboBox* list, const QString& note)
 } // namespace
 
 TSensorTouchPointDevicePage::TSensorTouchPointDevicePage(ISensorTouchPointHost& host, QTabWidget* pages)
-    : host_(host)
+    : TSensorDevicePageBase(host, pages, SwitchSensorDeviceShape), host_(host)
 {
-    AddSensorsHPage(pages, this, "tabsheetDeviceInfo");
-    grpSelDeviceInDevice = NewControl<QGroupBox>("grpSelDeviceInDevice", this);
-    cboDeviceInDevice = NewControl<QComboBox>("cboDeviceInDevice", grpSelDeviceInDevice);
-    grpDeviceConfig = NewControl<QGroupBox>("grpDeviceConfig", this);
-    lblDeviceType = NewControl<QLabel>("lblDeviceType", grpDeviceConfig);
-    lblDeviceTypeValue = NewControl<QLabel>("lblDeviceTypeValue", grpDeviceConfig);
-    lblSubNetID = NewControl<QLabel>("lblSubNetID", grpDeviceConfig);
-    lblSubNetIDValue = NewControl<QLabel>("lblSubNetIDValue", grpDeviceConfig);
-    lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceConfig);
-    lblDeviceIDValue = NewControl<QLabel>("lblDeviceIDValue", grpDeviceConfig);
-    grpDeviceRemark = NewControl<QGroupBox>("grpDeviceRemark", this);
-    editDeviceRemark = NewControl<QLineEdit>("editDeviceRemark", grpDeviceRemark);
-    bitbtnModifyDeviceRemark = NewControl<QPushButton>("bitbtnModifyDeviceRemark", grpDeviceRemark);
-    grpMACAddr = NewControl<QGroupBox>("grpMACAddr", this);
-    lblMAC = NewControl<QLabel>("lblMAC", grpMACAddr);
-    maskeditMAC = NewControl<QLineEdit>("maskeditMAC", grpMACAddr);
-    // The MAC is shown, never edited.
-    maskeditMAC->setEnabled(false);
-    lblObjSubNetID = NewControl<QLabel>("lblObjSubNetID", grpMACAddr);
-    editObjSubNetID = NewControl<QLineEdit>("editObjSubNetID", grpMACAddr);
-    lblObjDeviceID = NewControl<QLabel>("lblObjDeviceID", grpMACAddr);
-    editObjDeviceID = NewControl<QLineEdit>("editObjDeviceID", grpMACAddr);
-    for (QLineEdit* address : {editObjSubNetID, editObjDeviceID})
-        address->setMaxLength(3);
-    bitbtnModifySubNetIDAndDeviceID = NewControl<QPushButton>("bitbtnModifySubNetIDAndDeviceID", grpMACAddr);
-    grpDevicePic = NewControl<QGroupBox>("grpDevicePic", this);
-    imgDevice = NewControl<QLabel>("imgDevice", grpDevicePic);
-    imgDevice->setAlignment(Qt::AlignCenter);
-    imgDevice->setScaledContents(true);
-    grpPic = NewControl<QGroupBox>("grpPic", this);
-    lblPicTitle = NewControl<QLabel>("lblPicTitle", grpPic);
-    bitbtnUpLoadPic = NewControl<QPushButton>("bitbtnUpLoadPic", grpPic);
-    bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", grpPic);
+    BuildPage();
+    ConnectOwnControls();
+}
+
+void TSensorTouchPointDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Picture)
+        return;
     grpEnable = NewControl<QGroupBox>("grpEnable", this);
     cboDeviceEnable = NewControl<QComboBox>("cboDeviceEnable", grpEnable);
     bitbtnModifyDeviceEnable = NewControl<QPushButton>("bitbtnModifyDeviceEnable", grpEnable);
@@ -109,29 +93,18 @@ TSensorTouchPointDevicePage::TSensorTouchPointDevicePage(ISensorTouchPointHost& 
     grpTouchOffAgain = NewControl<QGroupBox>("grpTouchOffAgain", this);
     cboTouchOffAgain = NewControl<QComboBox>("cboTouchOffAgain", grpTouchOffAgain);
     bitbtnTouchOffAgain = NewControl<QPushButton>("bitbtnTouchOffAgain", grpTouchOffAgain);
-    grpCloseInDevice = NewControl<QGroupBox>("grpCloseInDevice", this);
-    bitbtnCloseInDevice = NewControl<QPushButton>("bitbtnCloseInDevice", grpCloseInDevice);
-
-    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnModifyDeviceEnable,
-                              bitbtnSensitivity, bitbtnTouchOffAgain}) {
+    for (QPushButton* save : {bitbtnModifyDeviceEnable, bitbtnSensitivity, bitbtnTouchOffAgain}) {
         LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
         save->setEnabled(false);
     }
-    bitbtnDeletePic->setEnabled(false);
     for (QComboBox* list : {cboDeviceEnable, cboTouchOffAgain}) {
         FillNoteList(list, "defEnable", "order by ID");
         list->setCurrentIndex(-1);
     }
+}
 
-    connect(cboDeviceInDevice, &QComboBox::activated, this, [this] { cboDeviceInDeviceClick(); });
-    connect(editDeviceRemark, &QLineEdit::textEdited, this, [this] { editDeviceRemarkChange(); });
-    connect(bitbtnModifyDeviceRemark, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceRemarkClick(); });
-    for (QLineEdit* address : {editObjSubNetID, editObjDeviceID})
-        connect(address, &QLineEdit::textEdited, this, [this] { editObjAddressChange(); });
-    connect(bitbtnModifySubNetIDAndDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifySubNetIDAndDeviceIDClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
+void TSensorTouchPointDevicePage::ConnectOwnControls()
+{
     connect(cboDeviceEnable, &QComboBox::activated, this, [this] { bitbtnModifyDeviceEnable->setEnabled(CanModify()); });
     connect(bitbtnModifyDeviceEnable, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceEnableClick(); });
     connect(editSensitivity, &QSpinBox::textChanged, this, [this] {
@@ -141,26 +114,14 @@ TSensorTouchPointDevicePage::TSensorTouchPointDevicePage(ISensorTouchPointHost& 
     connect(bitbtnSensitivity, &QPushButton::clicked, this, [this] { bitbtnSensitivityClick(); });
     connect(cboTouchOffAgain, &QComboBox::activated, this, [this] { bitbtnTouchOffAgain->setEnabled(CanModify()); });
     connect(bitbtnTouchOffAgain, &QPushButton::clicked, this, [this] { bitbtnTouchOffAgainClick(); });
-    connect(bitbtnCloseInDevice, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 }
 
 void TSensorTouchPointDevicePage::ClearPage()
 {
-    editDeviceRemark->clear();
-    maskeditMAC->clear();
+    ClearRemarkAndMAC();
     cboDeviceEnable->setCurrentIndex(-1);
     cboTouchOffAgain->setCurrentIndex(-1);
     editSensitivity->clear();
-}
-
-void TSensorTouchPointDevicePage::ShowDeviceRemark(const QString& remark)
-{
-    editDeviceRemark->setText(remark);
-}
-
-void TSensorTouchPointDevicePage::ShowDeviceMAC(const QString& mac)
-{
-    maskeditMAC->setText(mac);
 }
 
 void TSensorTouchPointDevicePage::SelectDeviceEnable(const QString& note)
@@ -177,34 +138,14 @@ void TSensorTouchPointDevicePage::ApplyRights()
 {
     const bool mayModify = CanModify();
     editDeviceRemark->setReadOnly(!mayModify);
-    editObjSubNetID->setReadOnly(!mayModify);
-    editObjDeviceID->setReadOnly(!mayModify);
+    NewSubNetEdit->setReadOnly(!mayModify);
+    NewDeviceIDEdit->setReadOnly(!mayModify);
     bitbtnUpLoadPic->setEnabled(mayModify);
     bitbtnDeletePic->setEnabled(mayModify && !lblPicTitle->text().isEmpty());
     if (!mayModify)
-        for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifySubNetIDAndDeviceID, bitbtnModifyDeviceEnable,
-                                  bitbtnSensitivity, bitbtnTouchOffAgain})
+        for (QPushButton* save : {bitbtnModifyDeviceRemark, MoveButton, bitbtnModifyDeviceEnable, bitbtnSensitivity,
+                                  bitbtnTouchOffAgain})
             save->setEnabled(false);
-}
-
-void TSensorTouchPointDevicePage::ChooseDevice(quint8 subNetID, quint8 deviceID)
-{
-    cboDeviceInDevice->setCurrentIndex(
-        GetItemIndexIncboCtrl(cboDeviceInDevice, QStringLiteral("%1-%2").arg(subNetID).arg(deviceID), false, 2));
-    cboDeviceInDeviceClick();
-}
-
-QString TSensorTouchPointDevicePage::ErrorTag(const char* handler) const
-{
-    return QStringLiteral("(T%1.%2)").arg(host_.Window()->objectName(), QLatin1String(handler));
-}
-
-bool TSensorTouchPointDevicePage::IsDeviceChosen() const
-{
-    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("public", "99839"), host_.Window()->windowTitle());
-    return false;
 }
 
 std::optional<quint8> TSensorTouchPointDevicePage::EnableIDOf(const QComboBox* list) const
@@ -231,7 +172,7 @@ void TSensorTouchPointDevicePage::cboDeviceInDeviceClick()
         const quint16 type = host_.DevType();
         host_.State().InfoDeviceType = type;
         host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(type));
-        lblDeviceTypeValue->setText(device.Model);
+        ModelValue->setText(device.Model);
         grpTouchOffAgain->setVisible(DeviceTypeIsHasSensorReTrigger(type));
         grpEnable->setVisible(type != NoLocalControlType);
         grpSensitivity->setVisible(DeviceTypeIsHasSensorSensitivity(type));
@@ -239,7 +180,7 @@ void TSensorTouchPointDevicePage::cboDeviceInDeviceClick()
         cboDeviceEnable->setCurrentIndex(-1);
         const TSensorsHBusy busy(host_, cboDeviceInDevice);
         ReadDevice(dIndex);
-        ShowPicture(device.Model);
+        ShowModelPicture(device.Model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
     }
@@ -250,21 +191,8 @@ void TSensorTouchPointDevicePage::ReadDevice(const QString& dIndex)
     const quint8 subNetID = host_.DevSubNetID();
     const quint8 deviceID = host_.DevDeviceID();
     const quint16 type = host_.DevType();
-    if (GetUpdatedRemark(dIndex)) {
-        editDeviceRemark->setText(CurRemark);
-    } else {
-        if (!ReadDeviceRemark(subNetID, deviceID, RemarkContext, true))
-            return;
-        ::ShowDeviceRemark(ReceivedFrame(), RemarkContext);
-    }
-    QSqlQuery query(PublicConnection);
-    if (GetUpdatedMAC(query, dIndex)) {
-        maskeditMAC->setText(CurMAC);
-    } else {
-        if (!ReadDeviceMAC(subNetID, deviceID, MACContext))
-            return;
-        ::ShowDeviceMAC(ReceivedFrame(), MACContext);
-    }
+    if (!ShowRemarkAndMAC({subNetID, deviceID}, dIndex))
+        return;
     if (type != NoLocalControlType
         && !ReadUniversalSwitchStatus(subNetID, deviceID, LocalControlSwitch, LocalControlContext))
         return;
@@ -306,106 +234,6 @@ void TSensorTouchPointDevicePage::Refresh()
                      {device.SubNetID, device.DeviceID});
     }
     cboDeviceInDeviceClick();
-}
-
-void TSensorTouchPointDevicePage::ShowPicture(const QString& model)
-{
-    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
-}
-
-// ---- Remark -----------------------------------------------------------------------------------------------------
-
-void TSensorTouchPointDevicePage::editDeviceRemarkChange()
-{
-    SensorRemarkTyped(editDeviceRemark, bitbtnModifyDeviceRemark);
-}
-
-void TSensorTouchPointDevicePage::bitbtnModifyDeviceRemarkClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        SaveSensorRemark(host_, editDeviceRemark, bitbtnModifyDeviceRemark);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
-    }
-}
-
-// ---- Address ----------------------------------------------------------------------------------------------------
-
-void TSensorTouchPointDevicePage::editObjAddressChange()
-{
-    bitbtnModifySubNetIDAndDeviceID->setEnabled(CanModify());
-}
-
-void TSensorTouchPointDevicePage::bitbtnModifySubNetIDAndDeviceIDClick()
-{
-    bool changed = false;
-    try {
-        // The new address is checked before anything is sent or stored.
-        if (!CanModify() || !IsDeviceChosen()
-            || !IsAddressText(editObjSubNetID->text(), FirstAddress, LastAddress, true)
-            || !IsAddressText(editObjDeviceID->text(), FirstAddress, LastAddress, true)
-            || !IsValidMacAddr(maskeditMAC->text(), true, true))
-            return;
-        const TWaitCursor hourglass;
-        const quint8 oldSubNetID = host_.DevSubNetID();
-        const quint8 oldDeviceID = host_.DevDeviceID();
-        const quint8 newSubNetID = AddressByte(editObjSubNetID->text());
-        const quint8 newDeviceID = AddressByte(editObjDeviceID->text());
-        const QString model = lblDeviceTypeValue->text();
-        if (IsExsitedSubNetIDAndDeviceID(newSubNetID, newDeviceID, true))
-            return;
-        if (lblPicTitle->text().isEmpty()
-            && !ModifySubNetIDAndDeviceIDForPic(QString::number(newSubNetID), QString::number(newDeviceID),
-                                                QString::number(oldSubNetID), QString::number(oldDeviceID),
-                                                lblPicTitle->text()))
-            return;
-        {
-            const TSensorsHBusy busy(host_, bitbtnModifySubNetIDAndDeviceID);
-            changed = ModifySubNetIDAndDeviceID(oldSubNetID, oldDeviceID, newSubNetID, newDeviceID,
-                                                maskeditMAC->text(), model);
-        }
-        // Only a device that confirmed the change answers at its new address.
-        if (changed) {
-            const QString newEntry = SensorsHDeviceEntry(newSubNetID, newDeviceID, model);
-            host_.DeviceMoved(newEntry);
-            lblSubNetIDValue->setText(QString::number(newSubNetID));
-            lblDeviceIDValue->setText(QString::number(newDeviceID));
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifySubNetIDAndDeviceIDClick"));
-    }
-    bitbtnModifySubNetIDAndDeviceID->setEnabled(!changed && CanModify());
-}
-
-// ---- Picture ----------------------------------------------------------------------------------------------------
-
-void TSensorTouchPointDevicePage::bitbtnUpLoadPicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const QString model = ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
-        if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
-            ShowPicture(model);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
-    }
-}
-
-void TSensorTouchPointDevicePage::bitbtnDeletePicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        const QString model = ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model;
-        if (AskAndDeleteModelPic(host_.Window(), host_.Window()->windowTitle(), model, imgDevice, lblPicTitle))
-            bitbtnDeletePic->setEnabled(false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
-    }
 }
 
 // ---- Local control, sensitivity and re-trigger --------------------------------------------------------------------

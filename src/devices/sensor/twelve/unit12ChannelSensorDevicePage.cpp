@@ -11,12 +11,8 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanComboHelpers.h"
-#include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
-#include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -25,24 +21,43 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTabWidget>
 
 namespace {
 
-constexpr int FirstAddress = 0;
-constexpr int LastAddress = 254;
 // Positions of the analog kinds in MultiSensorSettingBuf: input one, input two, output one, output two.
 constexpr int FirstAnalogKind = 1;
+
+const TDeviceInfoShape TwelveChannelDeviceShape{
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveAfterAddress = true,
+    .MACSaveHidden = true,
+    .ImageScaled = true,
+    .MACReadOnly = true,
+    .MACDisabled = true,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .CloseGlyph = "Close.bmp",
+    .RemarkContext = TwelveChannelSensorContext,
+    .MACContext = TwelveChannelSensorContext,
+    .MoveChecksAddressInUse = true,
+    .MoveTakesModelPicture = true,
+    .DeleteFollowsPicture = true,
+};
 
 } // namespace
 
 T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& host, QTabWidget* pages)
-    : TSensorDevicePageBase(host, pages), host_(host)
+    : TSensorDevicePageBase(host, pages, TwelveChannelDeviceShape), host_(host)
 {
-    maskeditMAC->setEnabled(false);
-    bitbtnModifyMAC = NewControl<QPushButton>("bitbtnModifyMAC", grpAddress);
-    bitbtnModifyMAC->hide();
-    imgDevice->setScaledContents(true);
+    BuildPage();
+    SetTexts();
+    connect(bibtnModifyAnalog, &QPushButton::clicked, this, [this] { bibtnModifyAnalogClick(); });
+}
+
+void T12ChannelSensorDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Picture)
+        return;
     gpAnaLogSet = NewControl<QGroupBox>("gpAnaLogSet", this);
     lblInputOne = NewControl<QLabel>("lblInputOne", gpAnaLogSet);
     cboInputOne = NewControl<QComboBox>("cboInputOne", gpAnaLogSet);
@@ -54,21 +69,6 @@ T12ChannelSensorDevicePage::T12ChannelSensorDevicePage(I12ChannelSensorHost& hos
     cboOutputTwo = NewControl<QComboBox>("cboOutputTwo", gpAnaLogSet);
     bibtnModifyAnalog = NewControl<QPushButton>("bibtnModifyAnalog", gpAnaLogSet);
     gpAnaLogSet->hide();
-    AddCloseButton();
-
-    for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyObjSubNetIDAndObjDeviceID, bitbtnModifyMAC}) {
-        LoadButtonGlyph(save, QStringLiteral("SAVE.bmp"));
-        save->setEnabled(false);
-    }
-    SetTexts();
-
-    connect(editModifySubNetID, &QLineEdit::textEdited, this, [this] { editModifySubNetIDChange(); });
-    connect(editModifyDeviceID, &QLineEdit::textEdited, this, [this] { editModifyDeviceIDChange(); });
-    connect(bitbtnModifyObjSubNetIDAndObjDeviceID, &QPushButton::clicked, this,
-            [this] { bitbtnModifyObjSubNetIDAndObjDeviceIDClick(); });
-    connect(bitbtnUpLoadPic, &QPushButton::clicked, this, [this] { bitbtnUpLoadPicClick(); });
-    connect(bitbtnDeletePic, &QPushButton::clicked, this, [this] { bitbtnDeletePicClick(); });
-    connect(bibtnModifyAnalog, &QPushButton::clicked, this, [this] { bibtnModifyAnalogClick(); });
 }
 
 void T12ChannelSensorDevicePage::SetTexts()
@@ -88,32 +88,14 @@ void T12ChannelSensorDevicePage::ApplyRights()
 {
     const bool mayModify = CanModify();
     editDeviceRemark->setReadOnly(!mayModify);
-    editModifySubNetID->setReadOnly(!mayModify);
-    editModifyDeviceID->setReadOnly(!mayModify);
+    NewSubNetEdit->setReadOnly(!mayModify);
+    NewDeviceIDEdit->setReadOnly(!mayModify);
     bitbtnUpLoadPic->setEnabled(mayModify);
     bitbtnDeletePic->setEnabled(mayModify && !lblPicTitle->text().isEmpty());
     bibtnModifyAnalog->setEnabled(mayModify);
     if (!mayModify)
-        for (QPushButton* save : {bitbtnModifyDeviceRemark, bitbtnModifyObjSubNetIDAndObjDeviceID})
+        for (QPushButton* save : {bitbtnModifyDeviceRemark, MoveButton})
             save->setEnabled(false);
-}
-
-void T12ChannelSensorDevicePage::ChooseDevice(quint8 subNetID, quint8 deviceID)
-{
-    const int item =
-        GetItemIndexIncboCtrl(cboDeviceInDevice, QStringLiteral("%1-%2").arg(subNetID).arg(deviceID), false, 2);
-    if (item < 0)
-        return;
-    cboDeviceInDevice->setCurrentIndex(item);
-    cboDeviceInDeviceClick();
-}
-
-bool T12ChannelSensorDevicePage::IsDeviceChosen() const
-{
-    if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("public", "99839"), host_.Window()->windowTitle());
-    return false;
 }
 
 // ---- Choosing the device ----------------------------------------------------------------------------------------
@@ -135,7 +117,7 @@ void T12ChannelSensorDevicePage::cboDeviceInDeviceClick()
         host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(type));
         host_.ApplyDeviceType(type);
         gpAnaLogSet->setVisible(Has12SensorAnalogKinds(type));
-        lblModelValue->setText(device.Model);
+        ModelValue->setText(device.Model);
         const TSensorsHBusy busy(host_, cboDeviceInDevice);
         ReadDevice(dIndex, device.Model);
     } catch (const std::exception& e) {
@@ -148,10 +130,9 @@ void T12ChannelSensorDevicePage::cboDeviceInDeviceClick()
 
 void T12ChannelSensorDevicePage::ReadDevice(const QString& dIndex, const QString& model)
 {
-    if (!ShowSensorRemarkAndMAC(host_.DevSubNetID(), host_.DevDeviceID(), dIndex, TwelveChannelSensorContext,
-                                TwelveChannelSensorContext, editDeviceRemark, maskeditMAC))
+    if (!ShowRemarkAndMAC({host_.DevSubNetID(), host_.DevDeviceID()}, dIndex))
         return;
-    ShowSensorModelPicture(imgDevice, lblPicTitle, bitbtnDeletePic, model);
+    ShowModelPicture(model);
     if (Has12SensorAnalogKinds(host_.DevType())
         && ReadOrModify12SensorAnalog(host_.DevSubNetID(), host_.DevDeviceID(), AnalogKindsRead))
         ShowAnalogKinds();
@@ -176,79 +157,6 @@ void T12ChannelSensorDevicePage::Refresh()
         ClearDeviceUpdatedFlags(query, device.SubNetID, device.DeviceID, device.Model);
     }
     cboDeviceInDeviceClick();
-}
-
-// ---- Remark -----------------------------------------------------------------------------------------------------
-
-// ---- Address ----------------------------------------------------------------------------------------------------
-
-void T12ChannelSensorDevicePage::AddressTyped(QLineEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(
-        CanModify() && !text.isEmpty() && IsAddressText(text, FirstAddress, LastAddress, true));
-}
-
-void T12ChannelSensorDevicePage::editModifySubNetIDChange()
-{
-    try {
-        AddressTyped(editModifySubNetID);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("editObjSubNetIDChange"));
-    }
-}
-
-void T12ChannelSensorDevicePage::editModifyDeviceIDChange()
-{
-    try {
-        AddressTyped(editModifyDeviceID);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("editModifyDeviceIDChange"));
-    }
-}
-
-void T12ChannelSensorDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick()
-{
-    bool changed = false;
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        changed = MoveSensorByMAC(host_, editModifySubNetID->text(), editModifyDeviceID->text(), maskeditMAC->text(),
-                                  lblModelValue->text(), lblPicTitle->text(), bitbtnModifyObjSubNetIDAndObjDeviceID);
-        if (changed) {
-            lblSubNetIDValue->setText(QString::number(host_.DevSubNetID()));
-            lblDeviceIDValue->setText(QString::number(host_.DevDeviceID()));
-        }
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnModifyObjSubNetIDAndObjDeviceIDClick"));
-    }
-    bitbtnModifyObjSubNetIDAndObjDeviceID->setEnabled(!changed && CanModify());
-}
-
-// ---- Picture ----------------------------------------------------------------------------------------------------
-
-void T12ChannelSensorDevicePage::bitbtnUpLoadPicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        UploadSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
-                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
-    }
-}
-
-void T12ChannelSensorDevicePage::bitbtnDeletePicClick()
-{
-    try {
-        if (!CanModify() || !IsDeviceChosen())
-            return;
-        DeleteSensorModelPicture(host_.Window(), imgDevice, lblPicTitle, bitbtnDeletePic,
-                                 ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model);
-    } catch (const std::exception&) {
-        // The picture stays as it was; the step has said why.
-    }
 }
 
 // ---- Analog kinds (type 116) ------------------------------------------------------------------------------------

@@ -19,20 +19,12 @@ public:
     void SetTexts();
     // The edits and buttons follow the user's modify right.
     void ApplyRights();
-    // The list entry whose first two fields are the address is chosen and read; nothing when the list has none.
-    void ChooseDevice(quint8 subNetID, quint8 deviceID);
     // The device's remark and MAC marked unread, then the device chosen again.
     void Refresh();
 
     void cboDeviceInDeviceClick() override;
-    void editModifySubNetIDChange();
-    void editModifyDeviceIDChange();
-    void bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
-    void bitbtnUpLoadPicClick();
-    void bitbtnDeletePicClick();
     void bibtnModifyAnalogClick();
 
-    QPushButton* bitbtnModifyMAC;
     QGroupBox* gpAnaLogSet;
     QLabel* lblInputOne;
     QComboBox* cboInputOne;
@@ -45,13 +37,10 @@ public:
     QPushButton* bibtnModifyAnalog;
 
 private:
-    // The list shows a device; otherwise public/99839 under the window's title.
-    bool IsDeviceChosen() const override;
+    void AddOwnControls(TDeviceInfoPart after) override;
     // The reads after the remark and MAC; a failed read ends them.
     void ReadDevice(const QString& dIndex, const QString& model);
     void ShowAnalogKinds();
-    // A new address typed: the button follows whether it is a number 0..254.
-    void AddressTyped(QLineEdit* edit);
 
     I12ChannelSensorHost& host_;
 };

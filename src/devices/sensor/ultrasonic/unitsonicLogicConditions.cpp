@@ -24,9 +24,7 @@
 
 namespace {
 
-constexpr quint16 ReadSwitchRecord = 0x164C;
 constexpr quint16 WriteSwitchRecord = 0x164E;
-constexpr quint16 ReadSwitchStatus = 0xE018;
 constexpr int ZeroDegreesItem = UltrasonicTemperatureOffset;
 // The simulated sensors the range checks name.
 constexpr int UltrasonicTemperatureSensor = 1;
@@ -73,6 +71,11 @@ void FocusAndSelect(QWidget* control)
 
 // ---- A block shown -----------------------------------------------------------------------------------------------
 
+void TUltrasonicLogicPage::ShowBlockConditions(int block)
+{
+    ShowConditions(DecodeUltrasonicConditions(SensorLogics[std::size_t(block)].Conditions));
+}
+
 void TUltrasonicLogicPage::ShowConditions(const TUltrasonicConditions& c)
 {
     RagRelationItems[std::size_t(c.Relation)]->setChecked(true);
@@ -100,24 +103,6 @@ void TUltrasonicLogicPage::ShowConditions(const TUltrasonicConditions& c)
     edtNo1Inlogic->setText(QString::number(c.Switch1));
     edtNo2Inlogic->setText(QString::number(c.Switch2));
     FollowSensorEnables();
-}
-
-void TUltrasonicLogicPage::FollowSensorEnables()
-{
-    for (int i = 0; i < UltrasonicConditions; ++i) {
-        // Boxes 1..8 test sensors the settings page may switch off; the block-state box is always there.
-        const bool there = i == int(UltrasonicCondition::BlockState) || window_.IsSensorEnabled(i + 1);
-        chbLogic[std::size_t(i)]->setEnabled(there);
-        chbLogicClick(i);
-    }
-}
-
-void TUltrasonicLogicPage::chbLogicClick(int condition)
-{
-    QCheckBox* box = chbLogic[std::size_t(condition)];
-    const bool used = box->isChecked() && box->isEnabled();
-    for (QWidget* control : ConditionControls(condition))
-        control->setEnabled(used);
 }
 
 // ---- The controls as a block ------------------------------------------------------------------------------------
@@ -170,60 +155,36 @@ std::optional<TUltrasonicConditions> TUltrasonicLogicPage::TypedConditions()
 
 // ---- Universal switch conditions ---------------------------------------------------------------------------------
 
-void TUltrasonicLogicPage::SwitchNumberChange(int condition)
+void TUltrasonicLogicPage::SwitchNumberTyped(int condition)
 {
-    const TSwitchControls c = SwitchControls(condition);
-    const QString text = c.Number->text().trimmed();
-    if (text.isEmpty())
-        return;
-    c.AutoOff->setChecked(false);
-    c.Delay->setText(QStringLiteral("1"));
-    const int number = StrToIntDef(text, 0);
-    if (!IsUltrasonicSwitch(number) || !HasDevice())
-        return;
-    RunSensorsHAction(host_, nullptr, [this, condition, number] { ReadSwitch(condition, number); });
+    const TSwitchOff off = SwitchOff(condition);
+    off.AutoOff->setChecked(false);
+    off.Delay->setText(QStringLiteral("1"));
 }
 
-void TUltrasonicLogicPage::ReadSwitch(int condition, int number)
+void TUltrasonicLogicPage::ShowSwitchRecord(int condition)
 {
-    const TSwitchControls c = SwitchControls(condition);
-    const QString switchCaption = chbLogic[std::size_t(UltrasonicCondition::Switch2)]->text() + QLatin1Char(' ');
-    const QString text = condition == 1 ? switchCaption + Label29->text() + QString::number(number)
-                                        : switchCaption + Label30->text();
-    RecBuf.fill(0);
-    if (!SensorsHRequest(host_, ReadSwitchRecord, QByteArray(1, char(number)), text))
-        return;
     const TUltrasonicSwitchRecord record = DecodeUltrasonicSwitchRecord(RecBuf);
-    c.Remark->setText(record.Remark);
-    c.AutoOff->setChecked(record.AutoOff);
-    c.Delay->setText(QString::number(record.OffDelay));
-    if (!SensorsHRequest(host_, ReadSwitchStatus, QByteArray(1, char(number)), text))
-        return;
-    c.Status->setText(UniversalSwitchStatusText(number, UniversalSwitchStatus));
-}
-
-void TUltrasonicLogicPage::SwitchNumberExit(int condition)
-{
-    QLineEdit* number = SwitchControls(condition).Number;
-    if (IsNumericInRange(number->text(), true, UltrasonicFirstSwitch, UltrasonicLastSwitch, true))
-        return;
-    number->setText(QString::number(UltrasonicFirstSwitch));
-    number->selectAll();
+    const TSwitchOff off = SwitchOff(condition);
+    SwitchControls(condition).Remark->setText(record.Remark);
+    off.AutoOff->setChecked(record.AutoOff);
+    off.Delay->setText(QString::number(record.OffDelay));
 }
 
 void TUltrasonicLogicPage::SwitchRecordExit(int condition)
 {
     const TSwitchControls c = SwitchControls(condition);
-    if (!IsNumericInRange(c.Delay->text(), true, 1, UltrasonicSwitchOffDelayMax, true)) {
-        c.Delay->setText(QStringLiteral("1"));
-        c.Delay->selectAll();
+    const TSwitchOff off = SwitchOff(condition);
+    if (!IsNumericInRange(off.Delay->text(), true, 1, UltrasonicSwitchOffDelayMax, true)) {
+        off.Delay->setText(QStringLiteral("1"));
+        off.Delay->selectAll();
         return;
     }
     const int number = StrToIntDef(c.Number->text().trimmed(), 0);
     if (!CanModify() || !HasDevice() || !IsUltrasonicSwitch(number))
         return;
-    const TUltrasonicSwitchRecord record{quint8(number), c.Remark->text(), c.AutoOff->isChecked(),
-                                         quint16(StrToIntDef(c.Delay->text().trimmed(), 1))};
+    const TUltrasonicSwitchRecord record{quint8(number), c.Remark->text(), off.AutoOff->isChecked(),
+                                         quint16(StrToIntDef(off.Delay->text().trimmed(), 1))};
     // What the sensor answers is not waited on by anything else: a failure has said so already.
     RunSensorsHAction(host_, nullptr, [this, record] {
         SensorsHRequest(host_, WriteSwitchRecord, UltrasonicSwitchRecordPayload(record), grpsetInLogic->title());

@@ -18,183 +18,81 @@
 // strgridobject and open the control-target editor on it, which writes what is changed (0x1656). Every write
 // needs the modify right.
 
-#include "devices/sensor/area30/unitSensorsHEditorHost.h"
-#include "devices/sensor/area30/unitSensorsHLogicHost.h"
-#include "devices/sensor/area30/unitSensorsHLogicKit.h"
+#include "devices/sensor/area30/unitSensorsHLogicPageBase.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 
-#include <QWidget>
-#include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class TGridCellDelegate;
-class TZanStringGrid;
-struct TUltrasonicLiveStatus;
-
-class TUltrasonicLogicPage final : public QWidget, public ISensorsHPage, public TSensorsHTargetCaller {
+class TUltrasonicLogicPage final : public TSensorsHLogicPageBase {
 public:
-    // Grid columns of strgdLogicInfo.
-    static constexpr int ColBlock = 1;
-    static constexpr int ColRemark = 2;
-    static constexpr int ColValid = 3;
+    // Grid column of strgdLogicInfo beyond the shared ones.
     static constexpr int ColPowerOn = 4;
     static constexpr int TargetSlots = 20;
 
     TUltrasonicLogicPage(ISensorsHEditorHost& host, ISensorsHLogicHost& window, QTabWidget* pages);
 
-    // ISensorsHPage
-    QComboBox* DeviceList() const override { return cboDevInLogic; }
-    // Condition boxes 1..8 unticked, the condition lists without a choice, the block grid emptied.
-    void ClearPage() override;
-    void DeviceChosen() override { cboDevInLogicClick(); }
     // The save button follows the user's modify right.
     void ApplyRights();
-    // Grid titles and the list texts of the active language.
-    void SetCaptions();
-    // The grids' columns and the relation's items after the layout file placed the page.
-    void LayOutGrids();
-
-    // What the reply unit decoded, through the window: the status texts the window composed, the power-on delay.
-    void ShowStatusTexts(const QString& first, const QString& second, const QString& third);
+    // What the reply unit decoded, through the window: the power-on delay.
     void ShowPowerOnDelay(int seconds);
 
-    void cboDevInLogicClick();
-    void btnReadInlogicClick();
-    // A cell of the block grid chosen: its row's block is loaded (column 0 and rows without a block: nothing).
-    void strgdLogicInfoSelectCell(int col, int row);
-    void btnSaveInLogicClick();
-    // The true list (false: the false list) of the current row's block to the control-target editor.
-    void btnTargetClick(bool falseList);
-    // A condition box ticked or unticked: its controls follow it.
-    void chbLogicClick(int condition);
-    // The switch number of condition 1 or 2 changed: its record and state are read.
-    void SwitchNumberChange(int condition);
-    void SwitchNumberExit(int condition);
     // A switch condition's remark, automatic switch-off or delay left: its record is written.
     void SwitchRecordExit(int condition);
     void edtPonDelayExit();
     // An edit of the block grid's cell; with chbEable ticked its column takes it in every row.
-    void CellEdited(int col, int row);
-    void chbEableClick();
+    void CellEdited(int col, int row) override;
+    void chbEableClick() override;
 
-    QLabel* lblDevInLogic;
-    QComboBox* cboDevInLogic;
-
-    QGroupBox* grpLogicInfo;
-    QLabel* lblFrm;
-    QLineEdit* edtFrm;
-    QLabel* lblTo;
-    QLineEdit* edtTo;
-    QPushButton* btnReadInlogic;
-    QCheckBox* chbEable;
-    TZanStringGrid* strgdLogicInfo;
     QLabel* Label3;
     QLineEdit* edtPonDelay;
-
-    QGroupBox* grpstatusInLogic;
-    QLabel* lbStatusInlogic;
-    QLabel* lbStatusInlogic1;
-    QLabel* lbStatusInlogic2;
-
-    QGroupBox* grpsetInLogic;
-    QGroupBox* RagRelation;
-    std::array<QRadioButton*, 2> RagRelationItems{};   // OR, AND
-    QLabel* lbDelayTrue;
-    QSpinBox* speH;
-    QSpinBox* speM;
-    QSpinBox* speS;
     QLabel* lbDelayFalse;
     QSpinBox* speh1;
     QSpinBox* spem1;
     QSpinBox* spes1;
-    std::array<QCheckBox*, UltrasonicConditions> chbLogic{};   // chbLogic1..chbLogic9
-    QComboBox* cbologic11;
-    QLabel* lbTempTo;
-    QComboBox* cbologic12;
-    QComboBox* cbologic21;
-    QLabel* lbLuxTo;
-    QComboBox* cbologic22;
     QComboBox* cbologic31;
     QComboBox* cbologic41;
     QComboBox* cbologic51;
     QComboBox* cbologic61;
-    QLineEdit* edtNo1Inlogic;
     QComboBox* cbologic71;
-    QLabel* lbUVstatus1;
-    QLabel* Label29;
-    QLineEdit* edtmark1Inlogic;
     QCheckBox* chbUVswitch1;
     QLineEdit* edtUVdelay1;
-    QLineEdit* edtNo2Inlogic;
     QComboBox* cbologic81;
-    QLabel* lbUVstatus2;
-    QLabel* Label30;
-    QLineEdit* edtmark2Inlogic;
     QCheckBox* chbUVswitch2;
     QLineEdit* edtUVdelay2;
     QComboBox* cbologic91;
     QComboBox* cbologic92;
 
-    TZanStringGrid* strgridobject;
-    QPushButton* btnTargetInlogic;
-    QPushButton* Button1;
-    QPushButton* btnSaveInLogic;
-
-protected:
-    // TSensorsHTargetCaller
-    TZanStringGrid* TargetGrid() const override { return strgridobject; }
-    QPushButton* TargetButton() const override { return btnTargetInlogic; }
-
 private:
-    // The controls of one universal switch condition (1 or 2).
-    struct TSwitchControls {
-        QLineEdit* Number;
-        QLineEdit* Remark;
+    void SetUpBlockGrid(TGridCellDelegate* editors) override;
+    void AddBlockListControls(QGroupBox* box) override;
+    void AddDelayControls(QWidget* box) override;
+    void AddConditionControls(QWidget* box) override;
+    void FillConditionLists() override;
+    void ConnectOwnControls() override;
+    void SetListTexts() override;
+    std::vector<QComboBox*> ConditionLists() const override;
+    // The block-state lists keep their choice when a block is loaded.
+    std::vector<QComboBox*> ClearedLists() const override;
+    std::vector<QWidget*> ConditionControls(int condition) const override;
+    bool ReadBlockFlags() override;
+    bool ListBlock(int row, int block) override;
+    void ShowBlockConditions(int block) override;
+    void SwitchNumberTyped(int condition) override;
+    void ShowSwitchRecord(int condition) override;
+    bool TakeBlock(int block) override;
+    bool SaveBlocks(int block) override;
+
+    // The automatic switch-off and its delay of switch condition 1 or 2.
+    struct TSwitchOff {
         QCheckBox* AutoOff;
         QLineEdit* Delay;
-        QLabel* Status;
     };
-    TSwitchControls SwitchControls(int condition) const;
-    // The controls a condition box enables.
-    std::vector<QWidget*> ConditionControls(int condition) const;
-    // Every condition list (the lists the block load gives their first item when none is chosen).
-    std::vector<QComboBox*> ConditionLists() const;
-
-    void BuildControls();
-    void BuildConditions();
-    void ConnectControls();
-    void FillConditionLists();
-
-    bool HasDevice() const;
+    TSwitchOff SwitchOff(int condition) const;
     std::function<bool()> Step(quint16 op, const QByteArray& payload, const QString& text);
-    bool ReadDeviceAndBlocks();
-    bool ReadBlockList();
-    // The row's block number, 0 when the row shows none.
-    int BlockOfRow(int row) const;
-    void LoadBlock(int block);
     void ShowConditions(const TUltrasonicConditions& conditions);
-    // The condition boxes 1..8 enabled as the settings page's sensor enables are; each box's controls follow.
-    void FollowSensorEnables();
-    void ReadSwitch(int condition, int number);
     // The typed conditions; nothing (with the message and the list focused) when a range or the switches clash.
     std::optional<TUltrasonicConditions> TypedConditions();
     // The grid's valid and power-on cells into the blocks they list.
     void TakeGridStates();
-    bool SaveBlocks();
-    void ReadTargetsAndEdit(bool falseList);
-
-    ISensorsHEditorHost& host_;
-    ISensorsHLogicHost& window_;
-    TGridCellDelegate* cellEditors_ = nullptr;
 };

@@ -146,16 +146,16 @@ TEST_F(QueControlDevicePage, AnAddressChangeIsCheckedBeforeTheModuleIsAsked)
         {"1", "10", Text("frmQueControl", "00622")},   // the dimmer's address
     };
     for (const auto& c : refused) {
-        editor->tabsheetDevice->editObjSubNetID->setText(c.SubNetID);
-        editor->tabsheetDevice->editObjDeviceID->setText(c.DeviceID);
+        editor->tabsheetDevice->NewSubNetEdit->setText(c.SubNetID);
+        editor->tabsheetDevice->NewDeviceIDEdit->setText(c.DeviceID);
         TestMessages().Clear();
         editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceIDClick();
         EXPECT_TRUE(TestMessages().Messages.contains(c.Message)) << TestMessages().Messages.join('/').toStdString();
         EXPECT_EQ(Sent(0xF005), 0);
     }
 
-    editor->tabsheetDevice->editObjSubNetID->setText("1");
-    editor->tabsheetDevice->editObjDeviceID->setText("40");
+    editor->tabsheetDevice->NewSubNetEdit->setText("1");
+    editor->tabsheetDevice->NewDeviceIDEdit->setText("40");
     editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceIDClick();
     ASSERT_EQ(Sent(0xF005), 1);
     EXPECT_NE(bus.FindDevice(1, 40), nullptr) << "the module took its new address";
@@ -172,8 +172,8 @@ TEST_F(QueControlDevicePage, AnotherDeviceNeverKeepsTheMACShownBefore)
     Choose(editor->tabsheetDevice->cboDeviceInDevice, DeviceText(Hotel));   // its remark read fails: no MAC read
     EXPECT_TRUE(editor->tabsheetDevice->maskeditMAC->text().isEmpty());
     EXPECT_EQ(Sent(0xF003), 1) << "the failed remark read ends the reads";
-    editor->tabsheetDevice->editObjSubNetID->setText("1");
-    editor->tabsheetDevice->editObjDeviceID->setText("41");
+    editor->tabsheetDevice->NewSubNetEdit->setText("1");
+    editor->tabsheetDevice->NewDeviceIDEdit->setText("41");
     TestMessages().Clear();
     editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(TestMessages().Errors.size() + TestMessages().Messages.size(), 1) << "the empty MAC is refused";

@@ -136,7 +136,7 @@ TEST_P(QueControlPagesEndToEnd, OpenedAgainAfterALanguageSwitchListsTheNewModelA
     editor = Open(Dimmer12);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), DeviceText(Dimmer12));
-    EXPECT_EQ(editor->tabsheetDevice->lblDeviceTypeValue->text(), ModelOf(Dimmer12));
+    EXPECT_EQ(editor->tabsheetDevice->ModelValue->text(), ModelOf(Dimmer12));
     editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
     EXPECT_EQ(editor->tabsheetChns->cboDeviceInChns->currentText(), DeviceText(Dimmer12));
     EXPECT_EQ(Column(editor->tabsheetChns->strgrdChnsInChns, 2), (QStringList{"1", "2", "3", "4", "5", "6"}));

@@ -241,7 +241,7 @@ TEST_F(QueControlWindow, EditButtonsFollowTheUsersRights)
         TfrmQueControl* editor = Open(Dimmer12);
         SCOPED_TRACE(QString("admin %1, modify %2").arg(user.Admin).arg(user.Modify).toStdString());
         for (QWidget* write : std::initializer_list<QWidget*>{editor->tabsheetDevice->bitbtnModifyDeviceRemark, editor->tabsheetDevice->editDeviceRemark,
-                                                             editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceID,
+                                                             editor->tabsheetDevice->MoveButton,
                                                              editor->tabsheetDevice->bitbtnUpLoadPic})
             EXPECT_EQ(write->isEnabled(), user.Enabled) << write->objectName().toStdString();
         editor->SetCtrlsEnable(TfrmQueControl::ZonePage, true);

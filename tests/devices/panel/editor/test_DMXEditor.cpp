@@ -230,7 +230,7 @@ TEST_F(TDMXEditorTest, AModelWithADashStaysWholeAndTheDatabaseWaySendsNothing)
                         "(1, ?, ?, 'Stored', '1.2.3.4.5.6.7.8')",
                         {Module, SimDMXInputType}));
     TfrmDMX* window = OpenModule();
-    EXPECT_EQ(window->tabsheetPanel->lbModleValue->text(), QStringLiteral("DMX-IN-8"));
+    EXPECT_EQ(window->tabsheetPanel->ModelValue->text(), QStringLiteral("DMX-IN-8"));
 
     const std::size_t before = bus.Requests.size();
     window = OpenModule(false);

@@ -208,11 +208,11 @@ TEST_F(TPanelEditorTest, RemarkLevelsAndAddressAreWrittenAndReadBack)
     EXPECT_EQ(page->panRedLevel->text(), QStringLiteral("20"));
     EXPECT_EQ(page->panGreenLevel->text(), QStringLiteral("70"));
 
-    page->editModifySubNetID->setText(QStringLiteral("1"));
-    page->editModifyDeviceID->setText(QStringLiteral("61"));
-    emit page->editModifyDeviceID->textEdited(QStringLiteral("61"));
-    ASSERT_TRUE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
-    page->bitbtnModifyObjSubNetIDAndObjDeviceID->click();
+    page->NewSubNetEdit->setText(QStringLiteral("1"));
+    page->NewDeviceIDEdit->setText(QStringLiteral("61"));
+    emit page->NewDeviceIDEdit->textEdited(QStringLiteral("61"));
+    ASSERT_TRUE(page->MoveButton->isEnabled());
+    page->MoveButton->click();
     ASSERT_NE(bus.FindDevice(1, 61), nullptr) << "the panel took its new address";
     EXPECT_EQ(page->lblDeviceIDValue->text(), QStringLiteral("61"));
     EXPECT_EQ(page->cboDeviceInDevice->currentText(), QStringLiteral("1-61-%1").arg(editor->State().PanelModel));
@@ -273,17 +273,17 @@ TEST_F(TPanelEditorTest, DatabaseWayShowsStoredPanelsAndRefusesAnAddressInUse)
     EXPECT_TRUE(page->bitbtnAddNewDevice->isEnabled());
     EXPECT_TRUE(loop.Frames.empty());
 
-    page->editModifySubNetID->setText(QStringLiteral("1"));
-    page->editModifyDeviceID->setText(QStringLiteral("51"));
+    page->NewSubNetEdit->setText(QStringLiteral("1"));
+    page->NewDeviceIDEdit->setText(QStringLiteral("51"));
     page->maskeditMAC->setText(QStringLiteral("01.02.03.04.05.06.07.08"));
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(TestMessages().Messages, (QStringList{Text("frmPanel", "00298"), Text("frmPanel", "00310")}));
     EXPECT_EQ(Rows(QStringLiteral("select DeviceID from tblDevice order by DIndex")),
               (QStringList{QStringLiteral("50"), QStringLiteral("51")}));
     EXPECT_TRUE(loop.Frames.empty());
 
-    page->editModifyDeviceID->setText(QStringLiteral("52"));
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->NewDeviceIDEdit->setText(QStringLiteral("52"));
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(Rows(QStringLiteral("select DeviceID from tblDevice order by DIndex")),
               (QStringList{QStringLiteral("52"), QStringLiteral("51")}));
     EXPECT_EQ(page->lblDeviceIDValue->text(), QStringLiteral("52"));

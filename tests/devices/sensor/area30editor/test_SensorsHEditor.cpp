@@ -221,12 +221,12 @@ TEST_F(SensorsHEditor, WithoutTheModifyRightNothingIsWritten)
     editor->pageCurtain->setCurrentIndex(1);
     EXPECT_FALSE(editor->tabdetail->btnSaveIndetail->isEnabled());
     EXPECT_FALSE(editor->tabsheetDevice->bitbtnUpLoadPic->isEnabled());
-    editor->tabsheetDevice->editModifySubNetID->setText("2");
-    editor->tabsheetDevice->editModifySubNetIDChange();
-    EXPECT_FALSE(editor->tabsheetDevice->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
+    editor->tabsheetDevice->NewSubNetEdit->setText("2");
+    editor->tabsheetDevice->NewAddressChange(editor->tabsheetDevice->NewSubNetEdit);
+    EXPECT_FALSE(editor->tabsheetDevice->MoveButton->isEnabled());
     editor->tabdetail->btnSaveIndetailClick();
     editor->tabsheetDevice->bitbtnModifyDeviceRemarkClick();
-    editor->tabsheetDevice->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    editor->tabsheetDevice->bitbtnModifySubNetIDAndDeviceIDClick();
     for (quint16 write : {0x1626, 0x161E, 0x1602, 0x0010, 0xF005})
         EXPECT_EQ(Sent(write), 0) << std::hex << write;
 }
@@ -266,25 +266,25 @@ TEST_F(SensorsHEditor, TheWindowTakesANewAddressOnlyWhenTheDeviceConfirmedIt)
     const QString model = ModelOf(First);
 
     // Out of range typed: the shared address check puts 1 back.
-    page->editModifyDeviceID->setText("255");
-    page->editModifyDeviceIDChange();
-    EXPECT_EQ(page->editModifyDeviceID->text(), "1");
+    page->NewDeviceIDEdit->setText("255");
+    page->NewAddressChange(page->NewDeviceIDEdit);
+    EXPECT_EQ(page->NewDeviceIDEdit->text(), "1");
 
-    page->editModifySubNetID->setText("1");
-    page->editModifyDeviceID->setText("60");
+    page->NewSubNetEdit->setText("1");
+    page->NewDeviceIDEdit->setText("60");
     Sensor(First).FailFrom(0xF005, 1);
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(editor->DevText(), Entry(First));
     EXPECT_EQ(page->lblDeviceIDValue->text(), "30");
-    EXPECT_TRUE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
+    EXPECT_TRUE(page->MoveButton->isEnabled());
 
     Sensor(First).Faults.clear();
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(editor->DevText(), QStringLiteral("1-60-%1").arg(model));
     EXPECT_EQ(editor->DevDeviceID(), 60);
     EXPECT_EQ(page->lblDeviceIDValue->text(), "60");
     EXPECT_EQ(page->cboDeviceInDevice->currentText(), editor->DevText());
-    EXPECT_FALSE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
+    EXPECT_FALSE(page->MoveButton->isEnabled());
     // The settings page reads the device at its new address.
     editor->pageCurtain->setCurrentIndex(1);
     EXPECT_EQ(editor->tabdetail->cboDevIndetail->currentText(), editor->DevText());

@@ -300,7 +300,7 @@ TEST_F(SensorsHLogicPage, WithoutTheModifyRightNothingIsWritten)
     EXPECT_EQ(page->edtNo1Inlogic->text(), "7") << "the block is read all the same";
 
     page->btnSaveInLogicClick();
-    page->btnTargetInlogicClick();
+    page->btnTargetClick(false);
     page->SwitchRemarkExit(1);
     for (quint16 op : {0x161A, 0x1608, 0x1610, 0x1612, 0x160C})
         EXPECT_EQ(Sent(op), 0) << std::hex << op;

@@ -121,9 +121,9 @@ TEST_F(TwelveChannelSensorEditorTest, FromTheMenuEveryButtonAsksForADevice)
     EXPECT_TRUE(page->editDeviceRemark->text().isEmpty());
     using TClick = void (T12ChannelSensorDevicePage::*)();
     for (TClick click : {TClick(&T12ChannelSensorDevicePage::bitbtnModifyDeviceRemarkClick),
-                       &T12ChannelSensorDevicePage::bitbtnModifyObjSubNetIDAndObjDeviceIDClick,
-                       &T12ChannelSensorDevicePage::bitbtnUpLoadPicClick,
-                       &T12ChannelSensorDevicePage::bitbtnDeletePicClick,
+                       TClick(&T12ChannelSensorDevicePage::bitbtnModifySubNetIDAndDeviceIDClick),
+                       TClick(&T12ChannelSensorDevicePage::bitbtnUpLoadPicClick),
+                       TClick(&T12ChannelSensorDevicePage::bitbtnDeletePicClick),
                        &T12ChannelSensorDevicePage::bibtnModifyAnalogClick}) {
         TestMessages().Clear();
         (page->*click)();
@@ -183,32 +183,32 @@ TEST_F(TwelveChannelSensorEditorTest, TheNewAddressIsCheckedAsTypedAndTheMACBefo
     Tfrm12ChannelSensor* editor = Open(SecurityID, 114);
     ASSERT_NE(editor, nullptr);
     T12ChannelSensorDevicePage* page = editor->tabsheetDevice;
-    page->editModifySubNetID->setText("255");
-    page->editModifySubNetIDChange();
-    EXPECT_FALSE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
-    page->editModifySubNetID->setText("254");
-    page->editModifySubNetIDChange();
-    EXPECT_TRUE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled());
-    page->editModifyDeviceID->setText("");
-    page->editModifyDeviceIDChange();
-    EXPECT_FALSE(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled()) << "an empty edit disables it";
+    page->NewSubNetEdit->setText("255");
+    page->NewAddressChange(page->NewSubNetEdit);
+    EXPECT_FALSE(page->MoveButton->isEnabled());
+    page->NewSubNetEdit->setText("254");
+    page->NewAddressChange(page->NewSubNetEdit);
+    EXPECT_TRUE(page->MoveButton->isEnabled());
+    page->NewDeviceIDEdit->setText("");
+    page->NewAddressChange(page->NewDeviceIDEdit);
+    EXPECT_FALSE(page->MoveButton->isEnabled()) << "an empty edit disables it";
 
-    page->editModifyDeviceID->setText("20");
+    page->NewDeviceIDEdit->setText("20");
     page->maskeditMAC->setText("5A.56.00.00.00.02.0D.1FF");
     TestMessages().Clear();
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99906")});
     EXPECT_EQ(SentOf(0xF005), 0u);
 
     // With the device's MAC the device moves and the page shows its new address.
     page->maskeditMAC->setText("5A.56.00.00.00.02.0D.01");
-    page->editModifySubNetID->setText("3");
+    page->NewSubNetEdit->setText("3");
     TestMessages().Clear();
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(SentOf(0xF005), 1u);
     EXPECT_EQ(page->lblSubNetIDValue->text(), "3");
     EXPECT_EQ(page->lblDeviceIDValue->text(), "20");
-    EXPECT_EQ(Cur12SensorDevice, "3-20-" + page->lblModelValue->text());
+    EXPECT_EQ(Cur12SensorDevice, "3-20-" + page->ModelValue->text());
 }
 
 TEST_F(TwelveChannelSensorEditorTest, WithoutTheModifyRightNothingIsSaved)
@@ -219,15 +219,15 @@ TEST_F(TwelveChannelSensorEditorTest, WithoutTheModifyRightNothingIsSaved)
     ASSERT_NE(editor, nullptr);
     T12ChannelSensorDevicePage* page = editor->tabsheetDevice;
     page->editDeviceRemarkChange();
-    page->editModifySubNetID->setText("3");
-    page->editModifySubNetIDChange();
-    for (QPushButton* button : {page->bitbtnModifyDeviceRemark, page->bitbtnModifyObjSubNetIDAndObjDeviceID,
+    page->NewSubNetEdit->setText("3");
+    page->NewAddressChange(page->NewSubNetEdit);
+    for (QPushButton* button : {page->bitbtnModifyDeviceRemark, page->MoveButton,
                                 page->bitbtnUpLoadPic, page->bitbtnDeletePic, page->bibtnModifyAnalog})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     const std::size_t sent = bus.Requests.size();
     page->bitbtnModifyDeviceRemarkClick();
     page->bibtnModifyAnalogClick();
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(bus.Requests.size(), sent);
 }
 

@@ -251,9 +251,9 @@ TEST_F(SensorTouchPointEditorTest, WithoutTheModifyRightNothingCanBeSaved)
     ASSERT_NE(editor, nullptr);
     TSensorTouchPointDevicePage* basic = editor->tabsheetDeviceInfo;
     basic->editDeviceRemarkChange();
-    basic->editObjAddressChange();
+    basic->NewAddressChange(basic->NewSubNetEdit);
     basic->editSensitivityChange();
-    for (QPushButton* button : {basic->bitbtnModifyDeviceRemark, basic->bitbtnModifySubNetIDAndDeviceID,
+    for (QPushButton* button : {basic->bitbtnModifyDeviceRemark, basic->MoveButton,
                                 basic->bitbtnModifyDeviceEnable, basic->bitbtnSensitivity, basic->bitbtnTouchOffAgain,
                                 basic->bitbtnUpLoadPic, basic->bitbtnDeletePic})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
@@ -269,19 +269,19 @@ TEST_F(SensorTouchPointEditorTest, AnAddressOutOfRangeIsRefusedBeforeAnythingIsS
     TfrmSensorTouchPoint* editor = OpenAsTheOnLineListDoes(ContactID, 80);
     ASSERT_NE(editor, nullptr);
     TSensorTouchPointDevicePage* basic = editor->tabsheetDeviceInfo;
-    basic->editObjSubNetID->setText("255");
-    basic->editObjDeviceID->setText("6");
+    basic->NewSubNetEdit->setText("255");
+    basic->NewDeviceIDEdit->setText("6");
     basic->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(SentOf(0xF005), 0u);
     EXPECT_EQ(TestMessages().Messages.size(), 1);
 
     // A valid one moves the device; the page shows the new address.
-    basic->editObjSubNetID->setText("3");
+    basic->NewSubNetEdit->setText("3");
     basic->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(SentOf(0xF005), 1u);
     EXPECT_EQ(basic->lblSubNetIDValue->text(), "3");
     EXPECT_EQ(basic->lblDeviceIDValue->text(), "6");
-    EXPECT_EQ(editor->DevText(), "3-6-" + basic->lblDeviceTypeValue->text());
+    EXPECT_EQ(editor->DevText(), "3-6-" + basic->ModelValue->text());
 }
 
 TEST_F(SensorTouchPointEditorTest, ClosingEmptiesOnlyTheSwitchSensorsWorkingRows)

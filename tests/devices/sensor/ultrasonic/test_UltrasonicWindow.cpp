@@ -25,7 +25,7 @@ TEST_F(UltrasonicWindow, OpensFromTheOnLineListWithTheDeviceOfItsEntryRead)
     EXPECT_EQ(window->DevText(), DeviceText(UltraID));
     EXPECT_EQ(window->DevType(), SimUltrasonicSensorType);
     EXPECT_EQ(window->windowTitle(), GetDescribeFrmDeviceType(SimUltrasonicSensorType));
-    EXPECT_EQ(QStringList({page->lblSubNetIDValue->text(), page->lblDeviceIDValue->text(), page->lblModelValue->text()}),
+    EXPECT_EQ(QStringList({page->lblSubNetIDValue->text(), page->lblDeviceIDValue->text(), page->ModelValue->text()}),
               QStringList({"1", "31", ModelOf(UltraID)}));
     // The remark, then the MAC, both from the device asked.
     EXPECT_EQ(SentOps(), (std::vector<quint16>{0x000E, 0xF003}));
@@ -137,15 +137,15 @@ TEST_F(UltrasonicWindow, AnAddressChangedByMACIsTakenOnlyWhenTheDeviceTookIt)
         TfrmUltrasonic* window = Open(UltraID);
         TSensorsHDevicePage* page = window->tabsheetDevice;
         page->maskeditMAC->setText(QString::fromLatin1(c.MAC));
-        page->editModifySubNetID->setText("1");
-        page->editModifyDeviceID->setText("50");
-        emit page->editModifyDeviceID->textEdited("50");
-        page->bitbtnModifyObjSubNetIDAndObjDeviceID->click();
+        page->NewSubNetEdit->setText("1");
+        page->NewDeviceIDEdit->setText("50");
+        emit page->NewDeviceIDEdit->textEdited("50");
+        page->MoveButton->click();
         EXPECT_GE(Sent(0xF005), 1);
         bus.Requests.clear();
         EXPECT_EQ(QStringLiteral("%1/%2").arg(page->lblSubNetIDValue->text(), page->lblDeviceIDValue->text()), c.Address);
         EXPECT_EQ(QStringLiteral("%1/%2").arg(window->DevSubNetID()).arg(window->DevDeviceID()), c.Address);
-        EXPECT_EQ(page->bitbtnModifyObjSubNetIDAndObjDeviceID->isEnabled(), c.ButtonEnabled);
+        EXPECT_EQ(page->MoveButton->isEnabled(), c.ButtonEnabled);
         delete window;
     }
     // The window follows the device to its new address: its lists name it there.
@@ -157,7 +157,7 @@ TEST_F(UltrasonicWindow, AnAddressChangedByMACIsTakenOnlyWhenTheDeviceTookIt)
 TEST_F(UltrasonicWindow, AnAddressFieldTakesOnly1To254)
 {
     TfrmUltrasonic* window = Open(UltraID);
-    QLineEdit* edit = window->tabsheetDevice->editModifySubNetID;
+    QLineEdit* edit = window->tabsheetDevice->NewSubNetEdit;
     for (const char* typed : {"0", "255", "x"}) {
         edit->setText(QString::fromLatin1(typed));
         emit edit->textEdited(edit->text());
@@ -176,12 +176,12 @@ TEST_F(UltrasonicWindow, WithoutTheModifyRightNothingIsWritten)
     TSensorsHDevicePage* page = window->tabsheetDevice;
     TUltrasonicSettingsPage* settings = ShowSettings(window);
     emit page->editDeviceRemark->textEdited("x");
-    emit page->editModifySubNetID->textEdited("2");
-    for (QPushButton* button : {page->bitbtnModifyDeviceRemark, page->bitbtnModifyObjSubNetIDAndObjDeviceID,
+    emit page->NewSubNetEdit->textEdited("2");
+    for (QPushButton* button : {page->bitbtnModifyDeviceRemark, page->MoveButton,
                                 page->bitbtnUpLoadPic, page->bitbtnDeletePic, settings->btnSaveIndetail})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     page->bitbtnModifyDeviceRemarkClick();
-    page->bitbtnModifyObjSubNetIDAndObjDeviceIDClick();
+    page->bitbtnModifySubNetIDAndDeviceIDClick();
     settings->btnSaveIndetailClick();
     for (const quint16 write : {0x0010, 0xF005, 0x1668, 0x1660, 0x1643, 0x1670})
         EXPECT_EQ(Sent(write), 0) << write;

@@ -1,0 +1,179 @@
+#pragma once
+// The device-information page every family editor that shows one shares (the dimmer, wall-panel and DMX input
+// editors, the switch, linear, 12-channel and area-30 sensor editors): the device list, the address and model
+// labels, the remark with its save, the MAC (shown only), the address change by MAC, the model's picture with
+// its upload and delete, the stored-device buttons, the close button and the refresh menu. Which of them a page
+// has, their names and boxes, its reply contexts and the rules in which the families differ are the family's
+// TDeviceInfoShape; what a page needs of its window it asks through the few virtual steps below.
+//
+// A family's page derives from it, calls BuildPage() in its constructor (AddOwnControls() adds its own
+// controls between the shared ones, so the tab order stays the layout's) and chooses its device itself
+// (cboDeviceInDeviceClick). Controls every layout file names alike keep that name as member; the others have a
+// name by their role and take their object name from the shape. A control the shape does not name is null.
+
+#include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// A device's address on the bus.
+struct TDeviceAddress {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+};
+
+class TDeviceInfoPage : public QWidget, public IDeviceRemarkLink, public IDeviceMACLink {
+public:
+    // ---- The controls ----------------------------------------------------------------------------------------
+    QGroupBox* grpSelWayGetDataInDevice = nullptr;
+    QRadioButton* rdobtnReadFrmDeviceInDevice = nullptr;
+    QRadioButton* rdobtnReadFrmDBInDevice = nullptr;
+    QGroupBox* DeviceListBox = nullptr;
+    QLabel* lblDeviceInDevice = nullptr;
+    QComboBox* cboDeviceInDevice = nullptr;
+    QGroupBox* InfoBox = nullptr;
+    QLabel* SubNetLabel = nullptr;
+    QLabel* lblSubNetIDValue = nullptr;
+    QLabel* DeviceIDLabel = nullptr;
+    QLabel* lblDeviceIDValue = nullptr;
+    QLabel* ModelLabel = nullptr;
+    QLabel* ModelValue = nullptr;
+    QLabel* lblRemark = nullptr;
+    QLineEdit* editDeviceRemark = nullptr;
+    QPushButton* bitbtnModifyDeviceRemark = nullptr;
+    QLabel* lblMAC = nullptr;
+    QLineEdit* maskeditMAC = nullptr;
+    QPushButton* bitbtnModifyMAC = nullptr;
+    QLabel* NewSubNetLabel = nullptr;
+    QLineEdit* NewSubNetEdit = nullptr;
+    QLabel* NewDeviceIDLabel = nullptr;
+    QLineEdit* NewDeviceIDEdit = nullptr;
+    QPushButton* MoveButton = nullptr;
+    QLabel* imgDevice = nullptr;
+    QLabel* lblPicTitle = nullptr;
+    QPushButton* bitbtnUpLoadPic = nullptr;
+    QPushButton* bitbtnDeletePic = nullptr;
+    QPushButton* bitbtnAddNewDevice = nullptr;
+    QPushButton* bitbtnEditDevice = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QMenu* pomnuDevice = nullptr;
+    QAction* pomnuitemRefleshDevice = nullptr;
+
+    // The page's group of that layout name; null when it has none.
+    QGroupBox* Box(const char* name) const;
+    const TDeviceInfoShape& Shape() const { return shape_; }
+
+    // ---- The handlers ----------------------------------------------------------------------------------------
+    // The device chosen in the list (the family reads and shows it).
+    virtual void cboDeviceInDeviceClick() = 0;
+    // The refresh item of the page's menu.
+    virtual void pomnuitemRefleshDeviceClick() {}
+    // What the remark and MAC replies of the page's contexts show.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    // A remark typed: cut to the 20 bytes the bus carries; the save button on, with the modify right only.
+    virtual void editDeviceRemarkChange();
+    // The remark (trimmed, quote characters taken out) saved to the device; the button stays on when it failed.
+    void bitbtnModifyDeviceRemarkClick();
+    // A new subnet or device ID typed: the move button by the shape's rule.
+    void NewAddressChange(QLineEdit* edit);
+    // The device moved by its MAC to the new address typed; the button comes back unless it moved.
+    void bitbtnModifySubNetIDAndDeviceIDClick();
+    // The model's picture chosen by the user, or deleted after the question.
+    virtual void bitbtnUpLoadPicClick();
+    virtual void bitbtnDeletePicClick();
+    // The main window's dialogs of the stored devices of the shape's area.
+    void bitbtnAddNewDeviceClick();
+    void bitbtnEditDeviceClick();
+    // The list's item whose first two fields are the address is chosen and read (none chosen when unlisted).
+    void ChooseDevice(quint8 subNetID, quint8 deviceID);
+
+protected:
+    // Adds the page to the window's pages under the shape's name. `shape` outlives the page.
+    TDeviceInfoPage(QTabWidget* pages, const TDeviceInfoShape& shape);
+
+    // Makes the controls part by part (AddOwnControls after each) and connects the shared handlers; the
+    // family's constructor calls it once, before it connects its own.
+    void BuildPage();
+    virtual void AddOwnControls(TDeviceInfoPart /*after*/) {}
+
+    // ---- What the page asks of its window --------------------------------------------------------------------
+    virtual QWidget* OwnerWindow() const = 0;
+    // The caption of the page's messages and questions.
+    virtual QString MessageCaption() const = 0;
+    // Held while the page waits for the device: the window busy, `control` (when given) off meanwhile.
+    using TBusyHold = std::shared_ptr<void>;
+    virtual TBusyHold HoldBusy(QWidget* control) = 0;
+    // The device the page's writes go to; none: nothing is written.
+    virtual std::optional<TDeviceAddress> WrittenAddress() const = 0;
+    // Whether a write may go to the device the list shows; by default the list shows one, otherwise the
+    // shape's message under the caption.
+    virtual bool IsDeviceChosen();
+    // The model whose picture the page shows: by default the list entry's after its address.
+    virtual QString ChosenModel() const;
+    virtual QString PictureCaption() const { return MessageCaption(); }
+    // Whether the page shows the device (true) or the project database.
+    virtual bool InDeviceWay() const { return true; }
+    // The move itself: by default the device is told its new address by its MAC.
+    virtual bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model);
+    // After the device confirmed its new address.
+    virtual void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) = 0;
+
+    // ---- Steps the families use ------------------------------------------------------------------------------
+    // With the modify right; without it nothing happens (or, by the shape, the user is told).
+    bool MayWrite() const;
+    // "(TfrmX.handler)": the window's class and the handler, as error boxes name them.
+    QString ErrorTag(const char* handler) const;
+    // The model's picture and its name; nothing without an open project. The delete button follows by the shape.
+    void ShowModelPicture(const QString& model);
+    // The remark or the MAC the working table keeps for the row (dIndex), shown; false when it keeps none.
+    bool ShowStoredRemark(const QString& dIndex);
+    bool ShowStoredMAC(const QString& dIndex);
+    // Read from the device under the shape's contexts; the reply display shows them. False when unanswered.
+    bool ReadRemark(TDeviceAddress device);
+    bool ReadMAC(TDeviceAddress device);
+    // Both, each from the working table when read before and from the device otherwise; a failed read ends them.
+    bool ShowRemarkAndMAC(TDeviceAddress device, const QString& dIndex);
+    // The list's item of the new address becomes the chosen one (the chosen item is renamed when the list still
+    // names the old address), the address labels show it. Gives the item's text.
+    QString ShowMovedInList(TDeviceAddress to, const QString& model);
+    // The address labels, the model, the remark, the MAC, the new address and the picture emptied.
+    void ClearDeviceFields();
+    void ClearRemarkAndMAC();
+    // The address and model of a list entry "SubNetID-DeviceID-Model"; none when the address is no pair of bytes.
+    static std::optional<TDeviceAddress> EntryAddress(const QString& entry);
+    static QString EntryModel(const QString& entry);
+
+private:
+    // The group of that name (made on first use); the page itself for nullptr.
+    QWidget* BoxFor(const char* name);
+    void BuildWayChoice();
+    void BuildDeviceList();
+    void BuildInfo();
+    void BuildRemark();
+    void BuildMAC();
+    void BuildAddress();
+    void BuildPicture();
+    void BuildStoredDevices();
+    void BuildClose();
+    void BuildMenu();
+    void ConnectHandlers();
+    bool IsNewAddressValid(QLineEdit* edit, int minimum, bool show) const;
+
+    const TDeviceInfoShape& shape_;
+    std::vector<QGroupBox*> boxes_;
+};

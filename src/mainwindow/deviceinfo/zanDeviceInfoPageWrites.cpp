@@ -1,0 +1,225 @@
+// The shared device-information page's writes (see zanDeviceInfoPage.h): the remark, the move by MAC, the model's
+// picture and the stored-device dialogs. Each asks the modify right first and holds the window busy while it waits
+// for the device.
+
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+
+#include "comm/zanAddressRequests.h"
+#include "comm/zanRemarkRequests.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/settings/unitAddNewDevice.h"
+#include "mainwindow/settings/unitEditDevice.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanRemarkEdit.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <functional>
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+constexpr int LastAddress = 254;
+
+bool PlainNumberCheck(const QString& text, int minimum, int maximum, bool show)
+{
+    return IsAddressText(text, minimum, maximum, show);
+}
+
+// The main window's stored-device dialog of that name, handed its context by `receive` and shown modally;
+// "not available yet" while it is not registered.
+template <typename TDialog>
+void RunStoredDeviceDialog(QWidget* owner, const char* formName, const QString& errorTag,
+                           const std::function<void(TDialog&)>& receive)
+{
+    try {
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QLatin1String(formName), owner));
+        auto* dialog = dynamic_cast<TDialog*>(window.get());
+        if (!dialog) {
+            ShowFormNotAvailable(QLatin1String(formName));
+            return;
+        }
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        receive(*dialog);
+        dialog->exec();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, errorTag);
+    }
+}
+
+} // namespace
+
+bool CaptionedAddressCheck(const QString& text, int minimum, int maximum, bool show)
+{
+    return IsNumeric(text, true, minimum, maximum, show);
+}
+
+// ---- Remark -----------------------------------------------------------------------------------------------------
+
+void TDeviceInfoPage::editDeviceRemarkChange()
+{
+    if (!CanModify())
+        return;
+    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
+    bitbtnModifyDeviceRemark->setEnabled(true);
+}
+
+void TDeviceInfoPage::bitbtnModifyDeviceRemarkClick()
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        const std::optional<TDeviceAddress> device = WrittenAddress();
+        if (!device)
+            return;
+        const TWaitCursor hourglass;
+        bool saved = false;
+        {
+            const TBusyHold busy = HoldBusy(bitbtnModifyDeviceRemark);
+            saved = SaveDeviceRemark(device->SubNetID, device->DeviceID,
+                                     StripQuoteChars(editDeviceRemark->text().trimmed()));
+        }
+        bitbtnModifyDeviceRemark->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyDeviceRemarkClick"));
+    }
+}
+
+// ---- The new address ----------------------------------------------------------------------------------------------
+
+bool TDeviceInfoPage::IsNewAddressValid(QLineEdit* edit, int minimum, bool show) const
+{
+    const TAddressCheck check = shape_.AddressCheck ? shape_.AddressCheck : PlainNumberCheck;
+    return check(edit->text().trimmed(), minimum, LastAddress, show);
+}
+
+void TDeviceInfoPage::NewAddressChange(QLineEdit* edit)
+{
+    try {
+        switch (shape_.AddressTyping) {
+        case TAddressTyping::EnableOnEdit:
+            MoveButton->setEnabled(CanModify());
+            break;
+        case TAddressTyping::PutRight:
+            CheckTypedAddress(edit, shape_.FirstAddress, LastAddress, QString::number(shape_.FirstAddress));
+            MoveButton->setEnabled(CanModify());
+            break;
+        case TAddressTyping::EnableWhenValid: {
+            const int first = edit == NewSubNetEdit && shape_.FirstTypedSubNetID >= 0 ? shape_.FirstTypedSubNetID
+                                                                                       : shape_.FirstAddress;
+            MoveButton->setEnabled(CanModify() && !edit->text().trimmed().isEmpty()
+                                   && IsNewAddressValid(edit, first, true));
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag(edit == NewSubNetEdit ? "editModifySubNetIDChange" : "editModifyDeviceIDChange"));
+    }
+}
+
+bool TDeviceInfoPage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
+{
+    return ModifySubNetIDAndDeviceID(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, maskeditMAC->text(),
+                                     model);
+}
+
+void TDeviceInfoPage::bitbtnModifySubNetIDAndDeviceIDClick()
+{
+    bool changed = false;
+    try {
+        // The new address is checked before anything is sent or stored.
+        if (!MayWrite() || !IsDeviceChosen() || !IsNewAddressValid(NewSubNetEdit, shape_.FirstAddress, true)
+            || !IsNewAddressValid(NewDeviceIDEdit, shape_.FirstAddress, true)
+            || !IsValidMacAddr(maskeditMAC->text(), true, true))
+            return;
+        const std::optional<TDeviceAddress> from = WrittenAddress();
+        if (!from)
+            return;
+        const TDeviceAddress to{AddressByte(NewSubNetEdit->text()), AddressByte(NewDeviceIDEdit->text())};
+        const QString model = ModelValue->text();
+        const TWaitCursor hourglass;
+        if (shape_.MoveChecksAddressInUse && IsExsitedSubNetIDAndDeviceID(to.SubNetID, to.DeviceID, InDeviceWay()))
+            return;
+        // The model's picture rows follow the device when it shows none of its own yet.
+        if (shape_.MoveTakesModelPicture && lblPicTitle->text().isEmpty()
+            && !ModifySubNetIDAndDeviceIDForPic(QString::number(to.SubNetID), QString::number(to.DeviceID),
+                                                QString::number(from->SubNetID), QString::number(from->DeviceID),
+                                                lblPicTitle->text()))
+            return;
+        {
+            const TBusyHold busy = HoldBusy(MoveButton);
+            changed = MoveDevice(*from, to, model);
+        }
+        // Only a device that confirmed the change answers at its new address.
+        if (changed)
+            DeviceMoved(*from, to, model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifySubNetIDAndDeviceIDClick"));
+    }
+    MoveButton->setEnabled(!changed && CanModify());
+}
+
+// ---- Picture ----------------------------------------------------------------------------------------------------
+
+void TDeviceInfoPage::bitbtnUpLoadPicClick()
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        const QString model = ChosenModel();
+        QSqlQuery pictures(PublicConnection);
+        if (UpLoadPic(pictures, OwnerWindow(), model, lblPicTitle->text()))
+            ShowModelPicture(model);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnUpLoadPicClick"));
+    }
+}
+
+void TDeviceInfoPage::bitbtnDeletePicClick()
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        if (AskAndDeleteModelPic(OwnerWindow(), PictureCaption(), ChosenModel(), imgDevice, lblPicTitle))
+            bitbtnDeletePic->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
+    }
+}
+
+// ---- Stored devices ---------------------------------------------------------------------------------------------
+
+void TDeviceInfoPage::bitbtnAddNewDeviceClick()
+{
+    if (!MayWrite())
+        return;
+    const quint8 area = shape_.StoredDeviceArea;
+    RunStoredDeviceDialog<TfrmAddNewDevice>(OwnerWindow(), "frmAddNewDevice", ErrorTag("bitbtnAddNewDeviceClick"),
+                                            [area](TfrmAddNewDevice& dialog) {
+                                                dialog.ReceiveValueFrmSrcForm(area, false);
+                                            });
+}
+
+void TDeviceInfoPage::bitbtnEditDeviceClick()
+{
+    if (!MayWrite() || !IsDeviceChosen())
+        return;
+    const quint8 area = shape_.StoredDeviceArea;
+    const QString device = cboDeviceInDevice->currentText().trimmed();
+    RunStoredDeviceDialog<TfrmEditDevice>(OwnerWindow(), "frmEditDevice", ErrorTag("bitbtnEditDeviceClick"),
+                                          [area, &device](TfrmEditDevice& dialog) {
+                                              dialog.ReceiveValueFrmSrcForm(area, device);
+                                          });
+}
