@@ -18,6 +18,7 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
+#include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -267,11 +268,16 @@ QString TDeviceInfoPage::ErrorTag(const char* handler) const
     return QStringLiteral("(T%1.%2)").arg(OwnerWindow()->objectName(), QLatin1String(handler));
 }
 
+QString TDeviceInfoPage::NoDeviceText() const
+{
+    return shape_.NoDeviceText ? shape_.NoDeviceText() : GetLanguageText("public", "99839");
+}
+
 bool TDeviceInfoPage::IsDeviceChosen()
 {
     if (!cboDeviceInDevice->currentText().trimmed().isEmpty())
         return true;
-    ShowMessageBox(shape_.NoDeviceText ? shape_.NoDeviceText() : GetLanguageText("public", "99839"), MessageCaption());
+    ShowMessageBox(NoDeviceText(), MessageCaption());
     return false;
 }
 
@@ -300,6 +306,23 @@ void TDeviceInfoPage::ChooseDevice(quint8 subNetID, quint8 deviceID)
     cboDeviceInDevice->setCurrentIndex(
         GetItemIndexIncboCtrl(cboDeviceInDevice, QStringLiteral("%1-%2").arg(subNetID).arg(deviceID), false, 2));
     cboDeviceInDeviceClick();
+}
+
+void TDeviceInfoPage::pomnuitemRefleshDeviceClick()
+{
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty()) {
+        ShowMessageBox(shape_.RefreshNoDeviceText ? shape_.RefreshNoDeviceText() : NoDeviceText(), MessageCaption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    const TBusyHold busy = HoldBusy(nullptr);
+    try {
+        if (ForgetReads(text))
+            cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("pomnuitemRefleshDeviceClick"));
+    }
 }
 
 // ---- Remark, MAC and picture shown ---------------------------------------------------------------------------------

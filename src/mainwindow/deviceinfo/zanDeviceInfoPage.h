@@ -80,8 +80,8 @@ public:
     // ---- The handlers ----------------------------------------------------------------------------------------
     // The device chosen in the list (the family reads and shows it).
     virtual void cboDeviceInDeviceClick() = 0;
-    // The refresh item of the page's menu.
-    virtual void pomnuitemRefleshDeviceClick() {}
+    // The refresh item of the page's menu: the listed device's reads forgotten, then the device chosen again.
+    virtual void pomnuitemRefleshDeviceClick();
     // What the remark and MAC replies of the page's contexts show.
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
@@ -128,12 +128,19 @@ protected:
     virtual QString PictureCaption() const { return MessageCaption(); }
     // Whether the page shows the device (true) or the project database.
     virtual bool InDeviceWay() const { return true; }
-    // The move itself: by default the device is told its new address by its MAC.
+    // The move itself: by default the device is told its new address by its MAC; in the database way the stored
+    // row and its pictures move in the project (refused, with a message, without a stored row or when another
+    // stored device has the new address).
     virtual bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model);
     // After the device confirmed its new address.
     virtual void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) = 0;
+    // The refresh's first step: what the working table keeps of the listed device is marked unread. False when
+    // that failed (the device is not chosen again).
+    virtual bool ForgetReads(const QString& /*entry*/) { return true; }
 
     // ---- Steps the families use ------------------------------------------------------------------------------
+    // The shape's message when a write finds no device in the list.
+    QString NoDeviceText() const;
     // With the modify right; without it nothing happens (or, by the shape, the user is told).
     bool MayWrite() const;
     // "(TfrmX.handler)": the window's class and the handler, as error boxes name them.

@@ -87,6 +87,7 @@ struct TDeviceInfoShape {
     quint16 MACContext = 0;
     QString (*NoDeviceText)() = nullptr;          // the message when a write finds no device in the list;
                                                   // nullptr: public/99839
+    QString (*RefreshNoDeviceText)() = nullptr;   // the refresh's message without a device; nullptr: the same
     bool AsksModifyRight = false;                 // a write without the right says so (else it does nothing)
     bool RemarkEveryChange = false;               // the remark rule runs on every change, shown texts too
     bool AddressEveryChange = false;              // likewise the new address's rule

@@ -282,25 +282,12 @@ void TQueDevicePage::ShowDMXFields(bool shown)
     }
 }
 
-void TQueDevicePage::pomnuitemRefleshDeviceClick()
+bool TQueDevicePage::ForgetReads(const QString& entry)
 {
-    const QString text = cboDeviceInDevice->currentText().trimmed();
-    if (text.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmQueControl", "00612"), host_.Caption());
-        return;
-    }
-    const TQueHostBusy busy(host_, this);
-    try {
-        const bool cleared =
-            host_.WayOfData() != TWayOfData::Device
-            || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
-                                      " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
-                       {DIndexParam(GetSubString(text, 1, "-")), DIndexParam(GetSubString(text, 2, "-"))});
-        if (cleared)
-            cboDeviceInDeviceClick();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, ErrorTag("pomnuitemRefleshDeviceClick"));
-    }
+    return !InDeviceWay()
+           || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
+                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
+                      {DIndexParam(GetSubString(entry, 1, "-")), DIndexParam(GetSubString(entry, 2, "-"))});
 }
 
 // ---- The reply links -----------------------------------------------------------------------------------------------

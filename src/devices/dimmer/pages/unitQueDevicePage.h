@@ -39,7 +39,6 @@ public:
 
     // Handlers.
     void cboDeviceInDeviceClick() override;
-    void pomnuitemRefleshDeviceClick() override;
     void NetInfoEdited();   // maskeditIPChange, maskeditRouteIPChange, editPortChange
     void editIPMAC4Change(QLineEdit* edit);
     void editDMXChannelsChange();
@@ -82,6 +81,7 @@ private:
     // The database way changes the module's stored row.
     bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    bool ForgetReads(const QString& entry) override;
 
     void ReadFromModule(quint8 subNetID, quint8 deviceID);
     bool ShowNetInfoFrmTmp(const QString& dIndex);

@@ -55,6 +55,7 @@ const TDeviceInfoShape DMXInputDeviceShape{
     .RemarkContext = DMXContext,
     .MACContext = DMXContext,
     .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .RefreshNoDeviceText = [] { return GetLanguageText("frmPanel", "00305"); },
     .AsksModifyRight = true,
     .AddressCheck = CaptionedAddressCheck,
     .StoredDeviceArea = TDMXDevicePage::DMXInputArea,
@@ -94,14 +95,7 @@ void TDMXDevicePage::SetCaptions()
 
 TDeviceInfoPage::TBusyHold TDMXDevicePage::HoldBusy(QWidget*)
 {
-    // The page's controls are off while the module answers and follow the window's rules again after.
-    struct TPageBusy {
-        explicit TPageBusy(IDMXEditorHost& host) : Host(host), Busy(host) { Host.SetCtrlsEnable(DMXDevicePage, false); }
-        ~TPageBusy() { Host.SetCtrlsEnable(DMXDevicePage, true); }
-        IDMXEditorHost& Host;
-        TDMXHostBusy Busy;
-    };
-    return std::make_shared<TPageBusy>(host_);
+    return std::make_shared<TDevicePageBusy<IDMXEditorHost, TDMXHostBusy>>(host_, DMXDevicePage);
 }
 
 std::optional<TDeviceAddress> TDMXDevicePage::WrittenAddress() const
@@ -303,20 +297,7 @@ void TDMXDevicePage::ShowPic()
     }
 }
 
-void TDMXDevicePage::pomnuitemRefleshDeviceClick()
+bool TDMXDevicePage::ForgetReads(const QString& entry)
 {
-    const QString text = cboDeviceInDevice->currentText().trimmed();
-    if (text.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00305"), host_.Caption());
-        return;
-    }
-    const TWaitCursor hourglass;
-    host_.SetCtrlsEnable(DMXDevicePage, false);
-    try {
-        if (ForgetDeviceHeaderReads(text, host_.State().DMXWayOfData == TWayOfData::Device))
-            cboDeviceInDeviceClick();
-    } catch (...) {
-        // Swallowed: the page stays as it was.
-    }
-    host_.SetCtrlsEnable(DMXDevicePage, true);
+    return ForgetDeviceHeaderReads(entry, InDeviceWay());
 }

@@ -27,7 +27,6 @@ public:
     // The picture kept for the module's address (not its model).
     void bitbtnUpLoadPicClick() override;
     void bitbtnDeletePicClick() override;
-    void pomnuitemRefleshDeviceClick() override;
     // The start address (unitDMXStartAddress.cpp).
     void editStartAddrChange();
     void bitbtnModifyChannelStartAddrClick();
@@ -56,9 +55,8 @@ private:
     TBusyHold HoldBusy(QWidget* control) override;
     std::optional<TDeviceAddress> WrittenAddress() const override;
     bool InDeviceWay() const override;
-    // The database way moves the stored row and its pictures in the project.
-    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    bool ForgetReads(const QString& entry) override;
 
     bool LoadFromDevice(quint8 subNetID, quint8 deviceID);
     void LoadFromDatabase(quint8 subNetID, quint8 deviceID);

@@ -44,14 +44,6 @@ void TDMXDevicePage::editDeviceRemarkChange()
 
 // ---- Moved ----------------------------------------------------------------------------------------------------
 
-bool TDMXDevicePage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
-{
-    if (InDeviceWay())
-        return TDeviceInfoPage::MoveDevice(from, to, model);
-    return MoveStoredDeviceAddress(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, model, lblPicTitle->text(),
-                                   host_.Caption());
-}
-
 void TDMXDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
 {
     ShowMovedInList(to, model);

@@ -100,6 +100,7 @@ const TDeviceInfoShape PanelDeviceShape{
     .RemarkContext = RemarkContext,
     .MACContext = MACContext,
     .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .RefreshNoDeviceText = [] { return GetLanguageText("frmPanel", "00305"); },
     .AsksModifyRight = true,
     .FirstTypedSubNetID = 1,
     .AddressCheck = CaptionedAddressCheck,
@@ -445,14 +446,7 @@ void TPanelDevicePage::ShowPic()
 
 TDeviceInfoPage::TBusyHold TPanelDevicePage::HoldBusy(QWidget*)
 {
-    // The page's controls are off while the panel answers and follow the window's rules again after.
-    struct TPageBusy {
-        explicit TPageBusy(IPanelEditorHost& host) : Host(host), Busy(host) { Host.SetCtrlsEnable(PanelDevicePage, false); }
-        ~TPageBusy() { Host.SetCtrlsEnable(PanelDevicePage, true); }
-        IPanelEditorHost& Host;
-        TPanelHostBusy Busy;
-    };
-    return std::make_shared<TPageBusy>(host_);
+    return std::make_shared<TDevicePageBusy<IPanelEditorHost, TPanelHostBusy>>(host_, PanelDevicePage);
 }
 
 std::optional<TDeviceAddress> TPanelDevicePage::WrittenAddress() const
@@ -468,20 +462,7 @@ bool TPanelDevicePage::InDeviceWay() const
 
 // ---- Refresh ----------------------------------------------------------------------------------------------------
 
-void TPanelDevicePage::pomnuitemRefleshDeviceClick()
+bool TPanelDevicePage::ForgetReads(const QString& entry)
 {
-    const QString text = cboDeviceInDevice->currentText().trimmed();
-    if (text.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00305"), host_.Caption());
-        return;
-    }
-    const TWaitCursor hourglass;
-    host_.SetCtrlsEnable(PanelDevicePage, false);
-    try {
-        if (ForgetDeviceHeaderReads(text, host_.State().PanelWayOfData == TWayOfData::Device))
-            cboDeviceInDeviceClick();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmPanel.pomnuitemRefleshDeviceClick)"));
-    }
-    host_.SetCtrlsEnable(PanelDevicePage, true);
+    return ForgetDeviceHeaderReads(entry, InDeviceWay());
 }

@@ -35,7 +35,6 @@ public:
     void scrbarLevelChange();
     void bitbtnModifyLEDLevelClick();
     void maskeditMACChange();
-    void pomnuitemRefleshDeviceClick() override;
     // The remote addresses of a wireless receiver (unitPanelRemoteAddr.cpp): the panel's own remote address
     // read into lblCurRemoteAddr; a change of a box checks the first (1-65534, not 170) before the save button is
     // enabled; the save checks all four (1-65534) and writes them with the LED block, levels 0, the key lock of
@@ -89,9 +88,8 @@ private:
     TBusyHold HoldBusy(QWidget* control) override;
     std::optional<TDeviceAddress> WrittenAddress() const override;
     bool InDeviceWay() const override;
-    // The database way moves the stored row and its pictures in the project.
-    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    bool ForgetReads(const QString& entry) override;
 
     void FillDeviceList(TWayOfData way);
     void LoadFromPanel(quint8 subNetID, quint8 deviceID);

@@ -73,14 +73,6 @@ void TPanelDevicePage::maskeditMACChange()
     bitbtnModifyMAC->setEnabled(false);
 }
 
-bool TPanelDevicePage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
-{
-    if (InDeviceWay())
-        return TDeviceInfoPage::MoveDevice(from, to, model);
-    return MoveStoredDeviceAddress(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, model, lblPicTitle->text(),
-                                   host_.Caption());
-}
-
 void TPanelDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
 {
     const QString item = ShowMovedInList(to, model);
