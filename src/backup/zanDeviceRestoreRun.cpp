@@ -74,13 +74,21 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* ref
     const TBackupDevice& target = job.Target;
     if (!IsDeviceRestoreArea(target.DeviceArea))
         return TDeviceRestoreResult::Failed;
-    if (!IsDeviceBackupDatabase(job.Path))
-        return TDeviceRestoreResult::NotBackupDatabase;
     const auto refuse = [refusal](const QString& why) {
         if (refusal)
             *refusal = why;
         return TDeviceRestoreResult::Refused;
     };
+    if (!IsDeviceBackupDatabase(job.Path)) {
+        // A backup cut short or with a damaged page begins as one: say what is wrong with it.
+        if (HasSQLiteHeader(job.Path)) {
+            TBackupConnection damaged(job.Path, QStringLiteral("restore-check:") + QUuid::createUuid().toString());
+            if (damaged.Open())
+                if (const QString damage = BackupFileDamage(damaged.Database()); !damage.isEmpty())
+                    return refuse(damage);
+        }
+        return TDeviceRestoreResult::NotBackupDatabase;
+    }
     RestoreZoneCount = 0;
     bool written = false;
     {

@@ -10,11 +10,13 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QFile>
+#include <QTest>
 #include <QSqlQuery>
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include "comm/zanSerialTransport.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +34,9 @@ std::optional<TSerialPortSetting> SerialPortSettingOf(const QString& text, int s
                                               QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch number = comNumber.match(chosen); number.hasMatch()) {
         const int port = number.captured(1).toInt();
+        // A stored 0 is shown as COM1 and stays 0 when that is saved.
+        if (port == std::max(storedComPort, 1))
+            return TSerialPortSetting{storedComPort, QString()};
         if (port <= 255)
             return TSerialPortSetting{port, QString()};
     }
