@@ -101,9 +101,11 @@ void RemoveLeftoverBuildingFiles(const QString& target)
 {
     const QFileInfo info(target);
     QDir folder = info.dir();
-    const QString pattern = QStringLiteral(".%1.*.part*").arg(info.fileName());
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
-        folder.remove(name);
+    // Compared as text, not as a pattern: a file name may hold '*' or '['.
+    const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(prefix) && name.contains(QStringLiteral(".part")))
+            folder.remove(name);
 }
 
 // Puts the complete backup in the target's place in one step. A journal the target's previous file left would be
