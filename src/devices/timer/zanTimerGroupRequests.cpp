@@ -157,7 +157,8 @@ bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TT
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark)
 {
     return RunDeviceRequest(
-        [&] { return DeviceRequest(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark)); },
+        // The timer's writes put their status first.
+        [&] { return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD080, WordBytes(group) + RemarkField(remark))); },
         {.Name = QStringLiteral("ModifyTimerGroupRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
 }
@@ -165,7 +166,7 @@ bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, con
 bool ModifyTimerChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channelIndex, quint8 validCode)
 {
     return RunDeviceRequest(
-        [&] { return DeviceRequest(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode})); },
+        [&] { return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD02E, BytesOf({channelIndex, validCode}))); },
         {.Name = QStringLiteral("ModifyTimerChannelEnable"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
@@ -182,7 +183,7 @@ bool ModifyTimerDayModeContent(quint8 subNetID, quint8 deviceID, quint8 kind, qu
                 payload += data.left(FixedDayModeDataBytes).leftJustified(FixedDayModeDataBytes, '\0');
             else
                 payload += data;
-            return DeviceRequest(subNetID, deviceID, 0xD046, payload);
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD046, payload));
         },
         {.Name = QStringLiteral("ModifyTimerDayModeContent"),
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});

@@ -41,9 +41,10 @@ QByteArray TimerGroupMemberRecordNewVersion(const TTimerMemberChange& change);
 bool ModifyTimerGroupMember(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change);
 bool ModifyTimerGroupMemberNewVersion(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change);
 
-// 0xD080 [group (2), 20-byte remark], reply 0xD081. An error gives false.
+// 0xD080 [group (2), 20-byte remark], reply 0xD081. A refusal (0xF5 first) public/99917; an error gives false.
 bool ModifyTimerGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group, const QString& remark);
-// 0xD02E [channel index (from 0), valid code], reply 0xD02F. Time-out public/99903; an error gives false.
+// 0xD02E [channel index (from 0), valid code], reply 0xD02F. A refusal (0xF5 first) public/99917; time-out
+// public/99903; an error gives false.
 bool ModifyTimerChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channelIndex, quint8 validCode);
 
 // The content of a day mode: 0xD046 [kind, number, a, b, c, flag, data], reply 0xD047; for kind 2 the bytes

@@ -88,7 +88,10 @@ bool ModifyZoneRemark(quint8 subNetID, quint8 deviceID, quint8 zone, const QStri
 {
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifyZoneRemark)"), GetLanguageText("frmMainZanVelmora", "00967"),
-        [&] { return DeviceRequest(subNetID, deviceID, 0xF00C, BytesOf({zone}) + QueRemarkField(remark)); });
+        [&] {
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF00C, BytesOf({zone}) + QueRemarkField(remark)),
+                                  BytesOf({zone}));
+        });
 }
 
 bool ReadAllZoneRemark(quint8 zoneCount, quint8 subNetID, quint8 deviceID, quint16 context)
@@ -124,8 +127,8 @@ bool ModifyChnsLoadType(quint8 subNetID, quint8 deviceID, int count, const QByte
 {
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifyChnsLoadType)"), GetLanguageText("frmMainZanVelmora", "00975"), [&] {
-            return ChannelTableWrite(subNetID, deviceID, PickQueOp(LoadTypeWrite, newLayout, quint16(count)), newLayout,
-                                     FirstBytes(loadTypes, count));
+            return RefusableWrite(ChannelTableWrite(subNetID, deviceID, PickQueOp(LoadTypeWrite, newLayout, quint16(count)),
+                                                    newLayout, FirstBytes(loadTypes, count)));
         });
 }
 
@@ -152,7 +155,8 @@ bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int c
                                             newLayout, table);
         if (deviceType == SlowLimitDeviceType)
             bus.TimeoutMs = SlowLimitTimeoutMs;
-        return bus;
+        // The device repeats which limit the table holds (its first byte) before its status.
+        return RefusableWrite(bus, table.left(1));
     });
 }
 

@@ -109,6 +109,38 @@ TEST_F(TimerOnBusTest, AMemberWriteConfirmedForAnotherMemberDoesNotEndTheWait)
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
 
+// The writes whose replies the timer reply unit takes as seen whatever they say: a timer that refuses one
+// (0xF5 first) makes it fail at once with the refusal text after a single send, and keeps what it had.
+TEST_F(TimerOnBusTest, EveryWriteATimerRefusesFailsWithTheRefusalText)
+{
+    const struct {
+        const char* Name;
+        quint16 Op;
+        std::function<bool()> Write;
+    } cases[] = {
+        {"channel enable", 0xD02E, [] { return ModifyTimerChannelEnable(Sub, Newer, 2, 0); }},
+        {"group remark", 0xD080, [] { return ModifyTimerGroupRemark(Sub, Newer, 3, QStringLiteral("Lawn")); }},
+        {"day mode content", 0xD046,
+         [] { return ModifyTimerDayModeContent(Sub, Newer, 1, 2, 3, 4, 5, 1, QByteArray(18, '\1')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Timer(Newer).RefuseWrites = true;
+        const auto memoryBefore = Timer(Newer).Memory;
+        TestMessages().Clear();
+        const std::size_t before = bus.Requests.size();
+        EXPECT_FALSE(c.Write());
+        ASSERT_EQ(bus.Requests.size(), before + 1) << "no second try after a refusal";
+        EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), c.Op);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+        EXPECT_EQ(Timer(Newer).Memory, memoryBefore);
+        Timer(Newer).RefuseWrites = false;
+        TestMessages().Clear();
+        EXPECT_TRUE(c.Write()) << "taken when the timer takes it";
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(TimerOnBusTest, TheEditorsReadsFillTheWorkingTables)
 {
     struct Case {
