@@ -290,13 +290,14 @@ TRules WiringBlockRules()
             WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1))};
 }
 
-// The old layout's limit write: [kind, one limit a channel] and nothing after it. A table of another length is
-// not the module's: it does not answer, so a sender that adds or drops bytes sees its write fail.
+// The old layout's limit write: [kind, one limit a channel] and nothing after it. A table longer than the
+// module's channels is not the module's: it does not answer, so a sender that adds bytes sees its write fail. (A
+// shorter one is taken: the module stands in for the smaller modules the simulator does not keep.)
 TSimRule OldLayoutLimitWrite(int channels)
 {
     return Built(0xF018, 0xF019, [channels](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
         const QByteArray payload = PayloadOf(frame);
-        if (payload.size() != 1 + channels)
+        if (payload.size() < 2 || payload.size() > 1 + channels)
             return std::nullopt;
         const QByteArray kind = payload.left(1);
         if (device.RefuseWrites)
