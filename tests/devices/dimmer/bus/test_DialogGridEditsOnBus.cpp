@@ -51,6 +51,12 @@ TEST_F(DialogGridEditsOnBus, AnEditLeftAnyWayIsWrittenIntoItsOwnRowAndNothingEls
             RunGridEdit(bus, c, leave);
 }
 
+TEST_F(DialogGridEditsOnBus, AnEditStillInItsEditorIsWrittenWhenTheDialogIsClosedFromItWithYes)
+{
+    for (const TGridEditCase& c : GridEditCases())
+        RunGridEditClosedWithYes(bus, c);
+}
+
 TEST_F(DialogGridEditsOnBus, TheSceneLevelsEditorWritesWhatIsTypedAndTheModuleReadsItBackInBothLanguages)
 {
     for (const quint8 language : {quint8(0), quint8(1)}) {

@@ -365,55 +365,88 @@ inline std::vector<TGridEditCase> GridEditCases()
 
 // ---- The run -----------------------------------------------------------------------------------------------------
 
+// The case's dialog on screen, its cell clicked and the value typed or picked; the dialog and its grid.
+struct TTypedEdit {
+    std::unique_ptr<TZanDialogFrame> Dialog;
+    TZanStringGrid* Grid = nullptr;
+};
+
+inline TTypedEdit TypeInto(TSimBus& bus, TFakeQueControl& editor, const TGridEditCase& c)
+{
+    c.Prepare(bus, editor);
+    TTypedEdit edit{c.Open(), nullptr};
+    edit.Grid = c.Grid(*edit.Dialog);
+    ShowActive(edit.Dialog.get());
+    TestMessages().Clear();
+    const QStringList before = GridColumn(edit.Grid, c.Col);
+    ClickCell(edit.Grid, c.Col, c.Row);
+    // A click only chooses: the editor opens at the stored value, no cell changes.
+    EXPECT_EQ(GridColumn(edit.Grid, c.Col), before);
+    if (c.IsList) {
+        PickFromList(qobject_cast<QComboBox*>(edit.Grid->viewport()->childAt(CellCentre(edit.Grid, c.Col, c.Row))),
+                     c.Typed);
+    } else {
+        ClickIntoEditor(edit.Grid, c.Col, c.Row);
+        TypeOver(c.Typed);
+    }
+    return edit;
+}
+
+inline void ExpectTheOneWrite(TSimBus& bus, const TGridEditCase& c)
+{
+    EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
+    EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    if (c.Message.isEmpty())
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+    else
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Message});
+}
+
 // The case worked by hand, left as `leave` says, then saved with a click: the one write carries the value in its
 // row's byte and every other byte as the module had it; nothing else was written, nothing is left to save.
 inline void RunGridEdit(TSimBus& bus, const TGridEditCase& c, TLeave leave)
 {
     SCOPED_TRACE(std::string(c.Name) + ", left with " + LeaveName(leave));
     TFakeQueControl editor(c.Area);
-    c.Prepare(bus, editor);
-    std::unique_ptr<TZanDialogFrame> dialog = c.Open();
-    TZanStringGrid* grid = c.Grid(*dialog);
-    ShowActive(dialog.get());
-    TestMessages().Clear();
-    const QStringList before = GridColumn(grid, c.Col);
-
-    ClickCell(grid, c.Col, c.Row);
-    // A click only chooses: the editor opens at the stored value, no cell changes.
-    EXPECT_EQ(GridColumn(grid, c.Col), before);
-    if (c.IsList) {
-        PickFromList(qobject_cast<QComboBox*>(grid->viewport()->childAt(CellCentre(grid, c.Col, c.Row))), c.Typed);
-    } else {
-        ClickIntoEditor(grid, c.Col, c.Row);
-        TypeOver(c.Typed);
-    }
+    const TTypedEdit edit = TypeInto(bus, editor, c);
+    TZanDialogFrame* dialog = edit.Dialog.get();
     QWidget* const typedInto = Focused();
-    Leave(leave, grid, c.Col, c.OtherRow);
+    Leave(leave, edit.Grid, c.Col, c.OtherRow);
     // Where the user went: Tab and Shift+Tab leave the editor for another control (the row's next editor, when it
     // has one), the row stays chosen; a click chooses its row, Enter the next one.
     switch (leave) {
     case TLeave::Tab:
     case TLeave::ShiftTab:
         EXPECT_TRUE(Focused() != typedInto && !typedInto->isAncestorOf(Focused())) << "the editor was left";
-        EXPECT_EQ(grid->Row(), c.Row);
+        EXPECT_EQ(edit.Grid->Row(), c.Row);
         break;
     case TLeave::ClickOtherCell:
-        EXPECT_EQ(grid->Row(), c.OtherRow);
+        EXPECT_EQ(edit.Grid->Row(), c.OtherRow);
         break;
     case TLeave::Enter:
-        EXPECT_EQ(grid->Row(), c.EnterMovesOn ? c.Row + 1 : c.Row);
+        EXPECT_EQ(edit.Grid->Row(), c.EnterMovesOn ? c.Row + 1 : c.Row);
         break;
     }
     EXPECT_TRUE(dialog->bitbtnModifyDevice->isEnabled()) << "something differs from what was written";
 
     bus.Requests.clear();
     QTest::mouseClick(dialog->bitbtnModifyDevice, Qt::LeftButton);
-    EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
-    EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    ExpectTheOneWrite(bus, c);
     EXPECT_FALSE(dialog->HasUnsavedChange());
     EXPECT_FALSE(dialog->bitbtnModifyDevice->isEnabled()) << "nothing differs once written";
-    if (c.Message.isEmpty())
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
-    else
-        EXPECT_EQ(TestMessages().Messages, QStringList{c.Message});
+}
+
+// The case's value typed and, from the editor, the dialog closed with Esc and Yes to the question whether to save:
+// the same one write.
+inline void RunGridEditClosedWithYes(TSimBus& bus, const TGridEditCase& c)
+{
+    SCOPED_TRACE(std::string(c.Name) + ", closed with Yes");
+    TFakeQueControl editor(c.Area);
+    const TTypedEdit edit = TypeInto(bus, editor, c);
+    TestMessages().Answers = {true};
+    bus.Requests.clear();
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    ExpectTheOneWrite(bus, c);
+    EXPECT_FALSE(edit.Dialog->isVisible());
 }

@@ -8,6 +8,8 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 
+#include <QScrollBar>
+
 namespace {
 
 class DialogGridEdits : public TQueControlTest {
@@ -25,6 +27,12 @@ TEST_F(DialogGridEdits, AnEditLeftAnyWayIsWrittenIntoItsOwnRowAndNothingElse)
     for (const TGridEditCase& c : GridEditCases())
         for (const TLeave leave : EveryLeave)
             RunGridEdit(bus, c, leave);
+}
+
+TEST_F(DialogGridEdits, AnEditStillInItsEditorIsWrittenWhenTheDialogIsClosedFromItWithYes)
+{
+    for (const TGridEditCase& c : GridEditCases())
+        RunGridEditClosedWithYes(bus, c);
 }
 
 TEST_F(DialogGridEdits, SceneLevelsChangeExactlyTheChannelsEdited)
@@ -54,6 +62,11 @@ TEST_F(DialogGridEdits, SceneLevelsChangeExactlyTheChannelsEdited)
         QByteArray levels = stored;
         for (const auto& [channel, level] : c.Typed) {
             ClickCell(dialog.strgrdQueBright, 3, channel);
+            // The level editor opens on the channel clicked, at its stored level.
+            const int storedLevel = quint8(stored[channel - 1]);
+            EXPECT_EQ(dialog.CurChannelRow(), channel);
+            EXPECT_EQ(dialog.editBright->text(), QString::number(storedLevel));
+            EXPECT_EQ(dialog.scrbarBright->value(), storedLevel);
             TypeOver(QString::number(level));
             QTest::keyClick(Focused(), Qt::Key_Tab);
             levels[channel - 1] = char(level);
