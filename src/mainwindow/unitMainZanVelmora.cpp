@@ -41,7 +41,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -359,7 +358,8 @@ bool TfrmMainZanVelmora::OpenCnn()
         return true;
     QString error;
     if (!OpenPublicConnection(EnvironmentDatabasePath(), &error)) {
-        ShowErrorBox(error, QStringLiteral("(TfrmMain.OpenCnn)"));
+        // The reason may end in a path (a kept copy): the tag goes on a line of its own so the path reads whole.
+        ShowErrorBox(error + "\n", QStringLiteral("(TfrmMain.OpenCnn)"));
         return false;
     }
     openedConnection_ = true;
@@ -368,7 +368,7 @@ bool TfrmMainZanVelmora::OpenCnn()
 
 bool TfrmMainZanVelmora::OpenProject()
 {
-    const bool isNewProject = !PublicConnection.isOpen() && !QFile::exists(EnvironmentDatabasePath());
+    const bool isNewProject = !PublicConnection.isOpen() && IsNewProjectFile(EnvironmentDatabasePath());
     if (!OpenCnn())
         return false;
     if (isNewProject)
