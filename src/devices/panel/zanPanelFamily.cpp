@@ -1,6 +1,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/panel/links/zanPanelTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
@@ -30,7 +31,7 @@ void RegisterPanelFamily()
     stores.SaveDMXStartAddrAndTarryValue = SaveDMXStartAddrAndTarryValue;
     stores.SaveAirObjInfo = [](const QByteArray& frame, quint16) { return SaveAirObjInfo(frame); };
     // The control-target editor writes key targets through it.
-    TargetWriteRequests().ModifyPanelKeyFunConfig = ModifyPanelKeyFunConfig;
+    RegisterTargetWriter(TargetWrite::ModifyPanelKeyFunConfig, ModifyPanelKeyFunConfig);
     RegisterFormFactory(PanelEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmPanel(owner); });
     RegisterEditPanelKeyFunConfigDialog();
     RegisterEditPanelKeyModeDialog();

@@ -16,7 +16,7 @@
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimTimer.h"
@@ -109,7 +109,7 @@ protected:
         CloseEditor();
         SetBusTransport(nullptr);
         ClearReplyEntries();
-        TargetWriteRequests() = {};
+        ClearFamilyTargetWriters();
         Is305ReceiveTargets = false;
         TSimLoopbackTest::TearDown();
     }
