@@ -11,11 +11,14 @@
 #include "devices/panel/dialogs/unitEditPanelKeyRelation.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
+#include "devices/panel/dialogs/unitTestPanel.h"
 #include "devices/panel/pages/unitPanel.h"
+#include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelAirObjStore.h"
 #include "devices/panel/protocol/zanPanelDMXStore.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
+#include "devices/panel/protocol/zanPanelRemarkViews.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
@@ -24,6 +27,7 @@
 void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
+    RegisterPanelRemarkViews();
     TPanelReplyStores& stores = PanelReplyStores();
     stores.SaveKeyTargets = SaveKeyTargets;
     stores.SaveKeyMutex = SaveKeyMutex;
@@ -39,6 +43,8 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyMutexDialog();
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
+    RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
     RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,
                                    .Entry = [](QWidget* window, const TDeviceToOpen& device) {

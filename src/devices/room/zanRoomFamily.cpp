@@ -5,7 +5,7 @@
 #include "devices/room/zanRoomDivisionRequests.h"
 #include "devices/room/zanUniversalSwitch.h"
 #include "devices/targets/links/zanTargetWriters.h"
-#include "mainwindow/zanMenuWindowLinks.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 
 void RegisterRoomFamily()
 {

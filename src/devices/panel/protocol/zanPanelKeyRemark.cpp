@@ -9,7 +9,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 
 #include <QWidget>
 #include <span>

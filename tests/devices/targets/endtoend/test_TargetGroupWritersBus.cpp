@@ -5,7 +5,7 @@
 // process on the fake clock (where the pause between two writes and the time-outs are measured); the frames on
 // the bus are compared byte for byte and the working rows and the caller windows checked.
 
-#include "tests/devices/targets/endtoend/TargetWritersBusSupport.h"
+#include "tests/devices/targets/editor/TargetWriterDriver.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/SimLoopbackSupport.h"
 

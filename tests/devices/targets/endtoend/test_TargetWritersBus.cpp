@@ -3,7 +3,8 @@
 // and a HAI converter over the real UDP way on loopback; the frames on the bus are compared byte for byte and
 // the working rows, command records and caller grids checked.
 
-#include "tests/devices/targets/endtoend/TargetWritersBusSupport.h"
+#include "tests/devices/targets/editor/TargetWriteKinds.h"
+#include "tests/devices/targets/editor/TargetWriterDriver.h"
 #include "tests/support/SimLoopbackSupport.h"
 
 #include "app/families/zanFamilies.h"
@@ -15,7 +16,6 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/targets/links/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -80,6 +80,16 @@ protected:
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
 };
+
+TEST_F(TargetWritersBusTest, TheProgramRegistersAWriterForEveryKindOfTargetWrite)
+{
+    QStringList missing;
+    ForEachTargetWriteKind([&](auto kind) {
+        if (!IsTargetWriterRegistered(kind))
+            missing << QLatin1String(kind.Name);
+    });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
 
 TEST_F(TargetWritersBusTest, PanelKeyTargetsAreWrittenStoredAndReadBack)
 {
