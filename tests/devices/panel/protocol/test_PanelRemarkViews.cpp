@@ -42,7 +42,8 @@ std::vector<quint8> RemarkReply(const QByteArray& remark)
 int StoredWithRemark(const QString& remark)
 {
     const std::vector<TListedDevice> devices = ListedDevices();
-    return int(std::count_if(devices.begin(), devices.end(), [&](const TListedDevice& d) { return d.Remark == remark; }));
+    return int(
+        std::count_if(devices.begin(), devices.end(), [&](const TListedDevice& d) { return d.Remark == remark; }));
 }
 
 class PanelRemarkViewsTest : public TCommTest {

@@ -241,8 +241,8 @@ TEST_F(TargetWritersBusTest, LogicGroupRemarkAsTwentyBusBytes)
 {
     bus.AddDevice(Sub, 50, 1102);
     SaveSearchedDevice(Sub, 50, 1102, 0, 0, false, QString(), true);
-    EXPECT_TRUE(
-        RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, 50, 300, QStringLiteral(" 会议室照明组合场景ABCDE ")));
+    EXPECT_TRUE(RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, 50, 300,
+                                QStringLiteral(" 会议室照明组合场景ABCDE ")));
     const QByteArray gbk = TextToBusBytes(QStringLiteral("会议室照明组合场景AB"));
     ASSERT_EQ(gbk.size(), 20);
     EXPECT_EQ(bus.PayloadsOf(0xDA32), std::vector<QByteArray>{Bytes({1, 44}) + gbk});
