@@ -13,7 +13,7 @@
 // 12 and 16, else minutes x 60 + seconds, high byte first. CurObjNo := group, CurSubObjNo := member; the answer
 // 0xDA1F must echo both. Four unanswered tries: public/99915 without caption, false; true while closing.
 
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "comm/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,8 +5,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanMenuWindowLinks.h"
-#include "mainwindow/zanUniversalSwitchStatus.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,7 @@
 #include "devices/timer/zanTimerTables.h"
 
 #include "foundation/zanDBAccess.h"
+#include "mainwindow/zanFamilyTmpData.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -60,5 +61,29 @@ bool StoreTimerRow(const QString& table, const TTimerColumns& key, const TTimerC
         return ExecSQL(UpsertStatement(table, key, values), params);
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+void ClearTimerTmpData(bool keepDeviceRows, bool oneDevice, const QString& dIndex)
+{
+    const TWorkingRowFilter filter = WorkingRowFilter(oneDevice, dIndex);
+    try {
+        RunInTransaction([&] {
+            if (!DeleteWorkingRows({"tmpGroupMember", "tmpGroup", "tmpGroupInDayMode", "tmpCondition",
+                                    "tmpSensorGroup", "tmpDayMode", "tmpDayDtl", "tmpDay", "tmpSeason",
+                                    "tmpFeastTable", "tmpFeast", "tmpRestDayTable", "tmpTimerInfo"},
+                                   filter)
+                || !ExecSQL(QStringLiteral("delete from tmpOverDayTable") + filter.Where, filter.Params))
+                return false;
+            if (!keepDeviceRows)
+                return DeleteWorkingRows({"tmpChannel", "tmpDevice"}, filter);
+            return ExecSQL(QStringLiteral("update tmpChannel set IsHadUpdatedEnable=0,IshadUpdatedRemark=0")
+                               + filter.Where,
+                           filter.Params)
+                   && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedCountGroup=0") + filter.Where,
+                              filter.Params);
+        });
+    } catch (const std::exception&) {
+        // Working tables that cannot be cleared are read again on the next refresh.
     }
 }

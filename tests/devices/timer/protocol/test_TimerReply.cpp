@@ -9,7 +9,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanMenuWindowLinks.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
-// The panel test window's key reads: against scripted answers (through the real UDP way:
-// tests/busim).
+// The panel test window's key reads: against scripted answers, and through the real UDP way against the simulator
+// on loopback.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include <functional>
 
@@ -10,6 +10,7 @@ namespace {
 using namespace family_requests;
 
 class PanelTestRequestsTest : public FamilyRequestsTest {};
+class PanelTestRequestsOnBusTest : public FamilyRequestsOnBusTest {};
 
 class TNamedWindow final : public TZanFormOf<QWidget> {
 public:
@@ -46,6 +47,15 @@ TEST_F(PanelTestRequestsTest, KeyFunctionReadEndsOnCancelOnlyForTheKeyFunctionDi
     const TNamedWindow dialog(QStringLiteral("frmEditPanelKeyFunConfig"));
     EXPECT_TRUE(ReadPanelKeyFunConfigForTest(Sub, Dev, 1, 0, 1));
     EXPECT_EQ(transport.Frames.size(), 1u);
+}
+
+TEST_F(PanelTestRequestsOnBusTest, EveryReadReachesThePanelByteForByteAndEndsOnItsAnswer)
+{
+    ExpectBusCases({
+        {"key modes", [] { return ReadPanelKeyMode(Sub, Dev, 191, 0, true); }, 0xE008, BytesOf({0}), 0xE009},
+        {"key function", [] { return ReadPanelKeyFunConfigForTest(Sub, Dev, 3, 0, 2); }, 0xE000, BytesOf({3, 2}),
+         0xE001},
+    });
 }
 
 } // namespace

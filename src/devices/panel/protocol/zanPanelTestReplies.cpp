@@ -1,9 +1,9 @@
-#include "mainwindow/zanPanelTestReplies.h"
+#include "devices/panel/protocol/zanPanelTestReplies.h"
 
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"

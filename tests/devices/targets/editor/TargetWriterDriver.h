@@ -1,5 +1,5 @@
 #pragma once
-// What the target writers' bus tests share: fake caller windows with rows, the real editor opened as a caller
+// What the target writers' tests share: fake caller windows with rows, the real editor opened as a caller
 // would open it, Save pressed on marked rows, and a working row read back as text.
 
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dimmer family's reads of a target module's zones and scene remarks as other families' dialogs reach them
 // (the panel key-function dialog), without linking the dimmer family: it fills the slots when it registers at
-// start-up. Until then every call fails and sends nothing.
+// start-up (RegisterDimmerFamily). Until then every call fails and sends nothing.
 
 #include <QtGlobal>
 #include <functional>
@@ -18,8 +18,27 @@ struct TDimmerTargetRequests {
     std::function<void(std::span<const quint8> frame, quint16 context)> ShowQueCtrlConfig{};
 };
 
-TDimmerTargetRequests& DimmerTargetRequests();
-bool ReadTargetZoneRemark(quint8 zone, quint8 subNetID, quint8 deviceID, quint16 context, bool show);
-bool ReadTargetQueRemark(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context, bool show,
-                         bool twoByte);
-void ShowTargetQueCtrlConfig(std::span<const quint8> frame, quint16 context);
+inline TDimmerTargetRequests& DimmerTargetRequests()
+{
+    static TDimmerTargetRequests requests;
+    return requests;
+}
+
+inline bool ReadTargetZoneRemark(quint8 zone, quint8 subNetID, quint8 deviceID, quint16 context, bool show)
+{
+    const auto& read = DimmerTargetRequests().ReadZoneRemark;
+    return read && read(zone, subNetID, deviceID, context, show);
+}
+
+inline bool ReadTargetQueRemark(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID, quint16 context,
+                                bool show, bool twoByte)
+{
+    const auto& read = DimmerTargetRequests().ReadQueRemark;
+    return read && read(zone, scene, subNetID, deviceID, context, show, twoByte);
+}
+
+inline void ShowTargetQueCtrlConfig(std::span<const quint8> frame, quint16 context)
+{
+    if (const auto& show = DimmerTargetRequests().ShowQueCtrlConfig)
+        show(frame, context);
+}

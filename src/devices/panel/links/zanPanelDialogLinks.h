@@ -40,6 +40,14 @@ public:
     virtual void SetObjQueRemark(const QString& remark) = 0;
 };
 
+// frmEditPanelKeyFunConfig: the text of its target device combo cboObjDevice (the remark reply of context 187).
+class IKeyFunConfigDeviceLink {
+public:
+    virtual ~IKeyFunConfigDeviceLink() = default;
+    virtual QString ObjDeviceText() const = 0;
+    virtual void SetObjDeviceText(const QString& text) = 0;
+};
+
 // frmCopyDeviceConfig: the copy dialog; cboObjDevice's text names the copy target as "sub-net-device-model".
 class ICopyDeviceConfigLink {
 public:

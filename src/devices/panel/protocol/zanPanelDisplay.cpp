@@ -1,4 +1,4 @@
-#include "ui/zanPanelDisplay.h"
+#include "devices/panel/protocol/zanPanelDisplay.h"
 
 #include "ui/zanControlKind.h"
 #include "ui/zanFormRegistry.h"

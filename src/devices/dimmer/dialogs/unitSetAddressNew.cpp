@@ -1,5 +1,6 @@
-#include "mainwindow/tools/unitSetAddressNew.h"
+#include "devices/dimmer/dialogs/unitSetAddressNew.h"
 
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
@@ -18,12 +19,6 @@ constexpr int LastStartAddress = 48;
 const QString SetAddressNewFormName = QStringLiteral("frmSetAddressNew");
 
 } // namespace
-
-TSubModuleAddressRequests& SubModuleAddressRequests()
-{
-    static TSubModuleAddressRequests requests;
-    return requests;
-}
 
 TfrmSetAddressNew::TfrmSetAddressNew(QWidget* owner) : TZanFormOf<QDialog>(owner, SetAddressNewFormName)
 {
@@ -67,15 +62,10 @@ void TfrmSetAddressNew::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID,
 
 void TfrmSetAddressNew::btnReadClick()
 {
-    const auto& read = SubModuleAddressRequests().ReadNewAddress;
-    if (!read) {
-        ShowFormNotAvailable(SetAddressNewFormName);
-        return;
-    }
     btnRead->setEnabled(false);
     {
         const TWaitCursor hourglass;
-        if (read(subNetID_, deviceID_)) {
+        if (ReadNewAddress(subNetID_, deviceID_)) {
             if (NewAddrReplyNo >= FirstStartAddress && NewAddrReplyNo <= LastStartAddress)
                 editStatAddress->setText(QString::number(NewAddrReplyNo));
             else
@@ -88,11 +78,6 @@ void TfrmSetAddressNew::btnReadClick()
 
 void TfrmSetAddressNew::btnModifilyClick()
 {
-    const auto& modify = SubModuleAddressRequests().ModifyNewAddress;
-    if (!modify) {
-        ShowFormNotAvailable(SetAddressNewFormName);
-        return;
-    }
     // A start address that is not a number from 1 to 48 is not sent.
     if (!MayModifyDevices(windowTitle())
         || !IsAddressText(editStatAddress->text(), FirstStartAddress, LastStartAddress, true))
@@ -100,7 +85,7 @@ void TfrmSetAddressNew::btnModifilyClick()
     btnModifily->setEnabled(false);
     {
         const TWaitCursor hourglass;
-        if (modify(subNetID_, deviceID_, AddressByte(editStatAddress->text())))
+        if (ModifyNewAddress(subNetID_, deviceID_, AddressByte(editStatAddress->text())))
             ShowMessageBox(IsNewAddrDone ? GetLanguageText("frmSetAddressNew", "00010")
                                          : GetLanguageText("frmSetAddressNew", "00009"));
     }
@@ -115,4 +100,10 @@ void TfrmSetAddressNew::btnCloseClick()
 void TfrmSetAddressNew::editStatAddressChange()
 {
     CheckTypedAddress(editStatAddress, FirstStartAddress, LastStartAddress);
+}
+
+void RegisterSetAddressNewDialog()
+{
+    RegisterFormFactory(SetAddressNewFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmSetAddressNew(owner); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // frmPanel's key page (and frmDMX's channel page, which the key remark and threshold dialogs treat alike) as the
 // panel family's key dialogs read and refresh it, found by window name in the form registry (FindFormAs): the key
-// list of the page shown, the current key, the page and remote address the keys belong to. While the editor is
-// closed nothing is read or refreshed.
+// list of the page shown, the current key, the page and remote address the keys belong to. Below it, what others
+// write into frmPanel's key-function grid (the remark reply, the dimmer family's decoders) and what the panel
+// test window reads of its device. While the editor is closed nothing is read, written or refreshed.
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,32 @@ public:
     virtual quint8 KeyPageRemoteIndex() const = 0;
     // Column `col` of rows 1.. takes the texts (rows beyond the grid are left out).
     virtual void SetKeyColumn(int col, const QStringList& texts) = 0;
+};
+
+// frmPanel: the target device of a key function, in column 3 of row `row` of strgrdKeyFunInKey (the remark reply
+// of context 177).
+class IPanelKeyFunTargetLink {
+public:
+    virtual ~IPanelKeyFunTargetLink() = default;
+    virtual void ShowKeyFunTargetDevice(int row, const QString& text) = 0;
+};
+
+// frmPanel: the key-function grid strgrdKeyFunInKey, in the row of the key whose target the panel is reading:
+// column 4 the target's zone ("zone-remark"), column 5 its scene or sequence ("number-remark"). The dimmer
+// family's decoders write it when a key's target is one of their modules.
+class IPanelKeyFunObjectLink {
+public:
+    virtual ~IPanelKeyFunObjectLink() = default;
+    virtual void ShowKeyFunObjectText(int col, const QString& text) = 0;
+};
+
+// frmPanel: the device chosen in its device combo cboDeviceInDevice and the text of its remark edit
+// editDeviceRemark, which the panel test window shows for the panel it tests.
+class IPanelChosenDeviceLink {
+public:
+    virtual ~IPanelChosenDeviceLink() = default;
+    virtual QString ChosenDeviceText() const = 0;
+    virtual QString DeviceRemarkText() const = 0;
 };
 
 inline const QString PanelKeyPageFormName = QStringLiteral("frmPanel");

@@ -1,7 +1,8 @@
 #pragma once
-// Dialogs of the IR and remote-control family that other families open by window name: each implements its
-// entry, which the opener calls before showing the dialog modally. While the remote family has not registered a
-// dialog, opening it says that it is not available yet.
+// Windows of the IR and remote-control family reached by window name. Its dialogs that other families open each
+// implement their entry, which the opener calls before showing the dialog modally; while the remote family has not
+// registered a dialog, opening it says that it is not available yet. The IR sender editor's receiver grid is
+// filled by the family's remark view; nothing is shown while the editor is closed.
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +20,15 @@ public:
     virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
                                         quint16 deviceType) = 0;
 };
+
+// frmRemoteSender, the IR sender editor: row `row` of its grid StrGridEnviron, column 1 the row number and
+// column 2 the IR receiver's remark (the remark reply of context 1810, an IR receiver record).
+class IRemoteEnvironLink {
+public:
+    virtual ~IRemoteEnvironLink() = default;
+    virtual void ShowEnvironRemark(int row, const QString& remark) = 0;
+};
+inline const QString RemoteSenderFormName = QStringLiteral("frmRemoteSender");
 
 inline constexpr const char* SetModeNewFormName = "frmSetModeNew";
 
