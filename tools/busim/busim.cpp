@@ -102,6 +102,8 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004601")));
     PresetSimTimer(bus.AddDevice(1, 71, 103, RemarkBytes(QStringLiteral("Building timer")),
                                  QByteArray::fromHex("5A56000000004701")));
+    PresetSimTimer(bus.AddDevice(1, 72, 104, RemarkBytes(QStringLiteral("Lobby timer")),
+                                 QByteArray::fromHex("5A56000000004801")));
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));

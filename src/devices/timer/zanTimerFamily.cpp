@@ -1,8 +1,8 @@
 #include "devices/timer/zanTimerFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerGroupRequests.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterTimerFamily()

@@ -2,7 +2,7 @@
 // flags are columns of their own, and the family's clearing keeps what it must.
 
 #include "tests/support/TestEnvironment.h"
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanFamilyTmpData.h"

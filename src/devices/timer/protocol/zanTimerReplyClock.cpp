@@ -1,9 +1,9 @@
 // The timer's clock, location and sun times, kept in the family's reply fields and shown in the timer editor
 // and the sunrise view while they are open.
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerState.h"
-#include "devices/timer/zanTimerWindowLinks.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"

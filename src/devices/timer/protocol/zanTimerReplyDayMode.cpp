@@ -1,11 +1,11 @@
 // 0xD045: the content of a day mode (condition, enable, group slots, start) in the three-group layout of the
 // older models or the sixteen-group layout of the newer ones, or one sensor group of a mode. The request's
 // context chooses the layout; a reply in any other context is neither stored nor seen.
-#include "devices/timer/zanTimerReplyDayMode.h"
+#include "devices/timer/protocol/zanTimerReplyDayMode.h"
 
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The timer replies that store one row each: channel remark and enable, seasons, day remarks, rest days,
 // holiday and over-day positions and the run status of a channel.
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerState.h"
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerState.h"
 
 ZAN_TIMER_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

@@ -1,7 +1,7 @@
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
@@ -29,6 +29,15 @@ void AcknowledgeOnP0(const TTimerReply& r)
 void SeenOnly(const TTimerReply& r)
 {
     r.Seen();
+}
+
+// A write whose reply counts whatever it carries, except a refusal (0xF5 first), which must not pass for done.
+void SeenUnlessRefused(const TTimerReply& r)
+{
+    if (r.Has(0) && r.P(0) == TimerRefused)
+        r.Refuse();
+    else
+        r.Seen();
 }
 
 void ShowGroupCount(const TTimerReply& r)
@@ -98,9 +107,11 @@ const std::map<quint16, TTimerCode>& TimerCodes()
         for (quint16 op : {0xD003, 0xD007, 0xD009, 0xD019, 0xD01D, 0xD01F, 0xF71F, 0xF105, 0xF107, 0xF115, 0xF119,
                            0xF12D})
             table[op] = {AcknowledgeOnP0};
-        for (quint16 op : {0xD023, 0xD027, 0xD02F, 0xD033, 0xD037, 0xD03D, 0xD043, 0xD047, 0xD051, 0xD053, 0xD06B,
-                           0xD081})
+        for (quint16 op : {0xD02F, 0xD043, 0xD047, 0xD081})
             table[op] = {SeenOnly};
+        // The calendar, channel remark and location writes.
+        for (quint16 op : {0xD023, 0xD027, 0xD033, 0xD037, 0xD03D, 0xD051, 0xD053, 0xD06B})
+            table[op] = {SeenUnlessRefused};
         table[0xD001] = {ShowTimerDate};
         table[0xD00B] = {ShowGroupMember, false, "ShowGroupMember"};
         table[0xD013] = {ShowCountGroupMember, false, "ShowCountGroupMember"};

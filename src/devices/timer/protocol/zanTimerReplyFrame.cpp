@@ -1,4 +1,4 @@
-#include "devices/timer/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"

@@ -1,10 +1,10 @@
 // The enables of a day's modes (0xD06D) and the timer editor's monitor: the running mode of a channel (0xD06F)
 // and the values of a sensor group (0xD071).
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerState.h"
-#include "devices/timer/zanTimerTables.h"
-#include "devices/timer/zanTimerWindowLinks.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerTables.h"
+#include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

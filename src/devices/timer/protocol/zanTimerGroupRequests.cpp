@@ -1,4 +1,4 @@
-#include "devices/timer/zanTimerGroupRequests.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
 
 #include "foundation/zanDBAccess.h"
 #include "comm/zanDeviceRequestForm.h"
@@ -7,7 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerState.h"
 #include "comm/zanSendAddBuf.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The controlled groups of a timer: pages of group numbers, group remarks, member counts and members.
-#include "devices/timer/zanTimerReplyFrame.h"
-#include "devices/timer/zanTimerState.h"
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/zanTimerReplyFrame.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
 
 #include <algorithm>
