@@ -1,7 +1,7 @@
 #include "devices/logic/zanLogicFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/logic/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/targets/links/zanTargetWriters.h"
 

@@ -1,4 +1,4 @@
-#include "devices/logic/zanLogicState.h"
+#include "devices/logic/protocol/zanLogicState.h"
 
 ZAN_LOGIC_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

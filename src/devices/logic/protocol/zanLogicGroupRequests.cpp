@@ -1,4 +1,4 @@
-#include "devices/logic/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
