@@ -19,6 +19,25 @@ namespace {
 
 constexpr const char* GoodMAC = "5A.56.00.00.00.02.05.01";
 
+// What the shape's database-way move was asked, and what it answers.
+struct TStoredMoves {
+    QStringList Asked;   // "from>to model title caption"
+    bool Succeeds = true;
+};
+TStoredMoves storedMoves;
+
+bool RecordStoredMove(TDeviceAddress from, TDeviceAddress to, const QString& model, const QString& picTitle,
+                      const QString& caption)
+{
+    storedMoves.Asked << QStringLiteral("%1-%2>%3-%4 %5 %6 %7")
+                             .arg(from.SubNetID)
+                             .arg(from.DeviceID)
+                             .arg(to.SubNetID)
+                             .arg(to.DeviceID)
+                             .arg(model, picTitle, caption);
+    return storedMoves.Succeeds;
+}
+
 TDeviceInfoShape SampleShape()
 {
     return {
@@ -49,6 +68,7 @@ public:
     int Moved = 0;
     bool ForgetSucceeds = true;
     QStringList Forgotten;
+    bool DeviceWay = true;   // false: the page shows the project database and the shared move runs
     QLabel* lblOwn = nullptr;
 
 protected:
@@ -65,8 +85,11 @@ protected:
         return {};
     }
     std::optional<TDeviceAddress> WrittenAddress() const override { return TDeviceAddress{1, 20}; }
-    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString&) override
+    bool InDeviceWay() const override { return DeviceWay; }
+    bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model) override
     {
+        if (!DeviceWay)
+            return TDeviceInfoPage::MoveDevice(from, to, model);
         EXPECT_EQ(from.SubNetID, 1);
         EXPECT_EQ(from.DeviceID, 20);
         MovedTo.emplace_back(to.SubNetID, to.DeviceID);
@@ -226,6 +249,26 @@ TEST_F(DeviceInfoPageTest, TheMoveAsksTheFamilyOnlyForACheckedAddressAndMAC)
         }
         EXPECT_EQ(page->Moved, c.asked && c.succeeds ? 1 : 0) << "only a confirmed move is taken";
         EXPECT_EQ(page->MoveButton->isEnabled(), c.buttonAfter);
+    }
+}
+
+TEST_F(DeviceInfoPageTest, InTheDatabaseWayTheShapesMoveMovesTheStoredDevice)
+{
+    for (const bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds ? "moved" : "refused");
+        TDeviceInfoShape shape = SampleShape();
+        shape.MoveStored = RecordStoredMove;
+        const auto page = NewPage(shape);
+        page->DeviceWay = false;
+        storedMoves = {.Asked = {}, .Succeeds = succeeds};
+        page->ModelValue->setText(QStringLiteral("SB-X"));
+        page->lblPicTitle->setText(QStringLiteral("Front"));
+        page->NewSubNetEdit->setText(QStringLiteral("3"));
+        page->NewDeviceIDEdit->setText(QStringLiteral("5"));
+        page->maskeditMAC->setText(QLatin1String(GoodMAC));
+        page->bitbtnModifySubNetIDAndDeviceIDClick();
+        EXPECT_EQ(storedMoves.Asked, QStringList{"1-20>3-5 SB-X Front Sample"});
+        EXPECT_EQ(page->Moved, succeeds ? 1 : 0);
     }
 }
 

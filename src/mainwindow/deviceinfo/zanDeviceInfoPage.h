@@ -30,12 +30,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-// A device's address on the bus.
-struct TDeviceAddress {
-    quint8 SubNetID = 0;
-    quint8 DeviceID = 0;
-};
-
 class TDeviceInfoPage : public QWidget, public IDeviceRemarkLink, public IDeviceMACLink {
 public:
     // ---- The controls ----------------------------------------------------------------------------------------
@@ -128,9 +122,8 @@ protected:
     virtual QString PictureCaption() const { return MessageCaption(); }
     // Whether the page shows the device (true) or the project database.
     virtual bool InDeviceWay() const { return true; }
-    // The move itself: by default the device is told its new address by its MAC; in the database way the stored
-    // row and its pictures move in the project (refused, with a message, without a stored row or when another
-    // stored device has the new address).
+    // The move itself: by default the device is told its new address by its MAC; in the database way the shape's
+    // move of the stored device, when it has one.
     virtual bool MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model);
     // After the device confirmed its new address.
     virtual void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) = 0;

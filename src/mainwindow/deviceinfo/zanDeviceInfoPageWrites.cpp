@@ -9,8 +9,6 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -20,7 +18,6 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanOnlineList.h"
 #include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
 
@@ -60,40 +57,6 @@ void RunStoredDeviceDialog(QWidget* owner, const char* formName, const QString& 
     } catch (const std::exception& e) {
         ShowErrorBox(e, errorTag);
     }
-}
-
-// The stored device (its tblDevice row and its tblPic pictures, in one transaction) moved from the old to the new
-// address. frmPanel/00293 (no stored row) or frmPanel/00298 then 00310 (another stored device has the new address)
-// under `caption`, and nothing changes. After the move the main window's stored list and the active window's device
-// lists name the new address.
-bool MoveStoredDevice(quint8 oldSubNetID, quint8 oldDeviceID, quint8 newSubNetID, quint8 newDeviceID, const QString& model,
-                      const QString& picTitle, const QString& caption)
-{
-    QString dIndex;
-    GetDIndexFrmSubNetIDAndDeviceID(oldSubNetID, oldDeviceID, dIndex);
-    if (dIndex.isEmpty()) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00293"), caption);
-        return false;
-    }
-    if (HasRows(QStringLiteral("select DIndex from tblDevice where SubNetID=? and DeviceID=? and DIndex<>?"),
-                {newSubNetID, newDeviceID, dIndex.toInt()})) {
-        ShowMessageBox(GetLanguageText("frmPanel", "00298"), caption);
-        ShowMessageBox(GetLanguageText("frmPanel", "00310"), caption);
-        return false;
-    }
-    const QString newSub = QString::number(newSubNetID);
-    const QString newDev = QString::number(newDeviceID);
-    const QString oldSub = QString::number(oldSubNetID);
-    const QString oldDev = QString::number(oldDeviceID);
-    // The row and its pictures move together, or neither does.
-    const bool moved = RunInTransaction([&] {
-        return ExecSQL(QStringLiteral("update tblDevice set SubNetID=?, DeviceID=? where DIndex=?"),
-                       {newSubNetID, newDeviceID, dIndex.toInt()})
-               && ModifySubNetIDAndDeviceIDForPic(newSub, newDev, oldSub, oldDev, picTitle);
-    });
-    if (moved)
-        EditDeviceInfoForCtrl(false, newSub, newDev, oldSub, oldDev, model);
-    return moved;
 }
 
 } // namespace
@@ -168,11 +131,10 @@ void TDeviceInfoPage::NewAddressChange(QLineEdit* edit)
 
 bool TDeviceInfoPage::MoveDevice(TDeviceAddress from, TDeviceAddress to, const QString& model)
 {
-    if (InDeviceWay())
-        return ModifySubNetIDAndDeviceID(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, maskeditMAC->text(),
-                                         model);
-    return MoveStoredDevice(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, model, lblPicTitle->text(),
-                            MessageCaption());
+    if (!InDeviceWay() && shape_.MoveStored)
+        return shape_.MoveStored(from, to, model, lblPicTitle->text(), MessageCaption());
+    return ModifySubNetIDAndDeviceID(from.SubNetID, from.DeviceID, to.SubNetID, to.DeviceID, maskeditMAC->text(),
+                                     model);
 }
 
 void TDeviceInfoPage::bitbtnModifySubNetIDAndDeviceIDClick()

@@ -33,6 +33,17 @@ enum class TAddressTyping {
     PutRight,          // a text that is no address is reported and becomes the first address; then enabled
 };
 
+// A device's address on the bus.
+struct TDeviceAddress {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+};
+
+// The database way's move of a stored device in the project: from, to, the model, the picture's title, the
+// caption of its messages. True when moved.
+using TStoredDeviceMove = bool (*)(TDeviceAddress from, TDeviceAddress to, const QString& model,
+                                   const QString& picTitle, const QString& caption);
+
 // A number check of the address edits: text, minimum, maximum, whether a failure is reported.
 using TAddressCheck = bool (*)(const QString& text, int minimum, int maximum, bool show);
 // The number check whose messages carry the number check's own caption (the default check's have none).
@@ -99,4 +110,5 @@ struct TDeviceInfoShape {
     bool MoveTakesModelPicture = false;           // the model's picture rows follow the device to its new address
     bool DeleteFollowsPicture = false;            // the picture's delete button follows each picture shown
     quint8 StoredDeviceArea = 0;                  // the area the stored-device dialogs list
+    TStoredDeviceMove MoveStored = nullptr;       // the move in the database way; nullptr: by MAC in either way
 };

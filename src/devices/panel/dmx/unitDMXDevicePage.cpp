@@ -59,6 +59,7 @@ const TDeviceInfoShape DMXInputDeviceShape{
     .AsksModifyRight = true,
     .AddressCheck = CaptionedAddressCheck,
     .StoredDeviceArea = TDMXDevicePage::DMXInputArea,
+    .MoveStored = MoveStoredDevice,
 };
 
 } // namespace

@@ -106,6 +106,7 @@ const TDeviceInfoShape PanelDeviceShape{
     .AddressCheck = CaptionedAddressCheck,
     .DeleteFollowsPicture = true,
     .StoredDeviceArea = TPanelDevicePage::StoredPanelArea,
+    .MoveStored = MoveStoredDevice,
 };
 
 } // namespace

@@ -1,9 +1,18 @@
 #pragma once
 // Steps the device pages of the panel family's editors share beyond the shared device-information page: the
-// wall-panel editor's and the DMX input editor's. Both hold their window the same way while a device answers and
-// forget a device's reads on the refresh.
+// wall-panel editor's and the DMX input editor's. Both move a stored device in the database way, hold their window
+// the same way while a device answers and forget a device's reads on the refresh.
+
+#include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
 
 #include <QString>
+
+// The shapes' move in the database way: the stored device (its tblDevice row and its tblPic pictures, in one
+// transaction) moves to the new address. frmPanel/00293 (no stored row) or frmPanel/00298 then 00310 (another
+// stored device has the new address) under `caption`, and nothing changes. After the move the main window's stored
+// list and the active window's device lists name the new address. True when moved.
+bool MoveStoredDevice(TDeviceAddress from, TDeviceAddress to, const QString& model, const QString& picTitle,
+                      const QString& caption);
 
 // The device page's refresh: in the device way the working row of the listed device ("SubNetID-DeviceID-Model")
 // forgets its remark, MAC and levels, so that choosing the device reads them again. False when that failed.
