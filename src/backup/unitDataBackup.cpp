@@ -53,6 +53,8 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     probarLoadData->setRange(0, 100);
     probarLoadData->setTextVisible(false);
     lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    CloseOnButtonAndEscape(this, bitbtnClose);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));

@@ -8,13 +8,29 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
+
+namespace {
+
+// The drop-down list as wide as its longest kind: a name longer than the closed box is read whole there.
+void ListEveryItemWhole(QComboBox* combo)
+{
+    QAbstractItemView* list = combo->view();
+    const int scrollBar = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 8);
+}
+
+} // namespace
 
 void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
 {
@@ -30,8 +46,10 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
     while (query.next())
         for (QComboBox* combo : combos)
             combo->addItem(query.value(1).toString(), query.value(0).toInt());
-    for (QComboBox* combo : combos)
+    for (QComboBox* combo : combos) {
         combo->setCurrentIndex(-1);
+        ListEveryItemWhole(combo);
+    }
 }
 
 void FillDownloadAreaCombo(QComboBox* combo)
@@ -45,6 +63,7 @@ void FillDownloadAreaCombo(QComboBox* combo)
     while (query.next())
         combo->addItem(query.value(1).toString(), query.value(0).toInt());
     combo->setCurrentIndex(-1);
+    ListEveryItemWhole(combo);
 }
 
 void FillDevicesOfArea(const QComboBox* area, QComboBox* devices)
@@ -96,4 +115,11 @@ QWidget* NewTabPage(QTabWidget* pages, const char* name)
     page->setObjectName(QLatin1String(name));
     pages->addTab(page, QString());
     return page;
+}
+
+void CloseOnButtonAndEscape(QWidget* window, QPushButton* closeButton)
+{
+    QObject::connect(closeButton, &QPushButton::clicked, window, [window] { window->close(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
 }

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,8 +234,16 @@ void TPanelAirPage::SetCaptions()
 
 void TPanelAirPage::LayOutObjectGrid()
 {
-    // Every title whole in both languages: the addresses and parameters take what the number and kind leave.
-    LayOutGridColumns(strgrd, {0.07, 0.14, 0.14, 0.13, 0.173, 0.173, 0.173});
+    // The fixed column names the rows (a mode, a fan speed, a temperature): as wide as its longest name. Every
+    // title whole in both languages: the addresses and parameters take what the number and kind leave.
+    const QFontMetrics metrics(strgrd->font());
+    int rowNames = 0;
+    for (int row = 1; row < strgrd->RowCount(); ++row)
+        rowNames = std::max(rowNames, metrics.horizontalAdvance(strgrd->Cells(0, row)));
+    constexpr int CellMargin = 12;
+    constexpr int NarrowestRowNames = 16;
+    LayOutGridColumns(strgrd, {0.07, 0.14, 0.14, 0.13, 0.173, 0.173, 0.173},
+                      std::max(NarrowestRowNames, rowNames + CellMargin));
 }
 
 void TPanelAirPage::ApplyDeviceType(quint16 deviceType)

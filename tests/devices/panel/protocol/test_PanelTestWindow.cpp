@@ -253,9 +253,13 @@ TEST_F(PanelTestReplies, KeyTargetsAreDecodedByTheirFunctionType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestPanelKeyTargets.Fill(0xEE);
-        EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, c.record), 192));
+        EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 604, 0xE001, c.record), 192));
         EXPECT_EQ(std::vector<quint8>(TestPanelKeyTargets.begin(), TestPanelKeyTargets.end()), c.stored);
     }
+    // A panel without 99 key objects knows no type above 0x58: the window is given none.
+    TestPanelKeyTargets.Fill(0xEE);
+    EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 0x67, 3, 4, 5, 6, 7, 8})), 192));
+    EXPECT_EQ(TestPanelKeyTargets[4], 0);
     TestPanelKeyTargets.Fill(0xEE);
     EXPECT_FALSE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85})), 192));
     SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85, 3, 4, 5, 6, 0, 1})), 175);
