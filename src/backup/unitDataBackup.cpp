@@ -281,7 +281,7 @@ void TfrmDataBackup::SetStartsEnabled(bool enabled)
     for (QWidget* start : std::initializer_list<QWidget*>{
              grpSelDevice, bitbtnSaveDlg, bitbtnBackup, bitbtnSetBKCondition, bitbtnSaveToRemote, bitbtnBackupRemote,
              bitbtnSaveAsForShowController, bitbtnBackupForShowController, bitbtnSaveAsForTS, bitbtnBackupForTS,
-             cboModulesType, cboModuleName, bibtnSaveAS, bibtnCPUStart})
+             cboModulesType, cboModuleName, bibtnSaveAS, bibtnCPUStart, bitbtnClose})
         start->setEnabled(enabled);
 }
 

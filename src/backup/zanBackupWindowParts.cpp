@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QLabel>
 #include <QProgressBar>
@@ -25,9 +26,15 @@ namespace {
 // The drop-down list as wide as its longest kind: a name longer than the closed box is read whole there.
 void ListEveryItemWhole(QComboBox* combo)
 {
+    // Measured from the texts: a list view not shown yet has no size hints for its items.
     QAbstractItemView* list = combo->view();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
     const int scrollBar = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + scrollBar + 8);
+    constexpr int ItemMargins = 16;
+    list->setMinimumWidth(widest + ItemMargins + 2 * list->frameWidth() + scrollBar);
 }
 
 } // namespace

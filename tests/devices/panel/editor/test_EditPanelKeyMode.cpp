@@ -242,7 +242,9 @@ TEST_F(TEditPanelKeyModeTest, TheLargePanelsSixteenKeysAPageAreEditedFromItsKeyP
     EXPECT_EQ(StoredModes(LargePanel), stored);
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(15), GetKeyModeNoteFrmID(2)) << "the list reloaded";
 
-    // Its second page: the panel keeps modes for sixteen keys only, so nothing is sent for key 17.
+    // Its second page: the panel keeps modes for sixteen keys only, so nothing is sent for key 17 (even with a
+    // project row of its own).
+    StoreKey(LargePanel, 17, 1, QString(), 0);
     keys = ChooseOnKeyPage(LargePanel, 2);
     requestsBefore = bus.Requests.size();
     TestMessages().Clear();

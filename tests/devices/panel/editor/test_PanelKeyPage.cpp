@@ -229,6 +229,12 @@ TEST_F(TPanelKeyPageTest, PageButtonsStepThroughThePagesAndStopAtTheEnds)
         SetSimPanelKeyRemark(panel, key, QByteArray("Key ") + QByteArray::number(key));
     TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel);
     EXPECT_FALSE(keys->spbtnPage->isHidden());
+    // A step button shown carries a face (its caption does not come from the layout file): never a blank that clicks.
+    for (QToolButton* step : {keys->spbtnPrePage, keys->spbtnNextPage}) {
+        EXPECT_FALSE(step->isHidden()) << step->objectName().toStdString();
+        EXPECT_TRUE(!step->text().isEmpty() || step->arrowType() != Qt::NoArrow || !step->icon().isNull())
+            << step->objectName().toStdString();
+    }
     EXPECT_FALSE(keys->spbtnPrePage->isEnabled());
     EXPECT_TRUE(keys->spbtnNextPage->isEnabled());
     keys->spbtnNextPageClick();

@@ -55,8 +55,9 @@ protected:
         TCommTest::SetUp();
         OpenLanguageFile(1);
         ScreenScaleX = ScreenScaleY = 1.0f;
-        ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea, MaxValue) "
-                               "values (?, '4键测试面板', 'Test panel 4 keys', 2, 4)"),
+        // With 99 key objects: it knows the function types above the universal switch that its keys use.
+        ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea, MaxValue, "
+                               "IsHas99KeyObject) values (?, '4键测试面板', 'Test panel 4 keys', 2, 4, 1)"),
                 {FourKeyPanel});
         RegisterPanelFamily();
         TSimDevice& panel = bus.AddDevice(PanelSub, PanelDev, FourKeyPanel, "Panel");
