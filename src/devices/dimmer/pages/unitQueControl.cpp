@@ -132,8 +132,9 @@ void TfrmQueControl::ConnectHandlers()
     connect(tabsheetChns->btnEditWiring, &QPushButton::clicked, this, [this] { btnEditWiringClick(); });
     connect(tabsheetQue->btnEditDMX, &QPushButton::clicked, this, [this] { btnEditDMXClick(); });
     connect(bitbtnCancel, &QPushButton::clicked, this, [this] { bitbtnCancelClick(); });
-    for (QPushButton* close : {tabsheetDevice->CloseButton, tabsheetZone->bitbtnCloseInZone, tabsheetChns->bitbtnCloseInChns,
-                               tabsheetQue->bitbtnCloseInQue, tabsheetSeries->bitbtnCloseInSeries})
+    for (QPushButton* close : {tabsheetDevice->CloseButton, tabsheetZone->bitbtnCloseInZone,
+                               tabsheetChns->bitbtnCloseInChns, tabsheetQue->bitbtnCloseInQue,
+                               tabsheetSeries->bitbtnCloseInSeries})
         connect(close, &QPushButton::clicked, this, [this] { bitbtnCloseInDeviceClick(); });
     ConnectShortcuts();
 }

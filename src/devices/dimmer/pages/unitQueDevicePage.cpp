@@ -91,7 +91,8 @@ const TDeviceInfoShape QueDeviceShape{
 
 } // namespace
 
-TQueDevicePage::TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages) : TDeviceInfoPage(pages, QueDeviceShape), host_(host)
+TQueDevicePage::TQueDevicePage(IQueDataPageHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, QueDeviceShape), host_(host)
 {
     BuildPage();
     ConnectNetInfo();

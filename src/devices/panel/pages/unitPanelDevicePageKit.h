@@ -23,7 +23,10 @@ bool ForgetDeviceHeaderReads(const QString& deviceText, bool deviceWay);
 template <typename THost, typename TBusy>
 class TDevicePageBusy {
 public:
-    TDevicePageBusy(THost& host, int page) : host_(host), page_(page), busy_(host) { host_.SetCtrlsEnable(page_, false); }
+    TDevicePageBusy(THost& host, int page) : host_(host), page_(page), busy_(host)
+    {
+        host_.SetCtrlsEnable(page_, false);
+    }
     ~TDevicePageBusy() { host_.SetCtrlsEnable(page_, true); }
     TDevicePageBusy(const TDevicePageBusy&) = delete;
     TDevicePageBusy& operator=(const TDevicePageBusy&) = delete;

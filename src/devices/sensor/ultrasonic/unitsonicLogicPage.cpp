@@ -120,7 +120,8 @@ void TUltrasonicLogicPage::ConnectOwnControls()
 {
     for (const int condition : {1, 2}) {
         const TSwitchOff off = SwitchOff(condition);
-        for (QWidget* editor : std::initializer_list<QWidget*>{SwitchControls(condition).Remark, off.AutoOff, off.Delay})
+        const std::initializer_list<QWidget*> editors{SwitchControls(condition).Remark, off.AutoOff, off.Delay};
+        for (QWidget* editor : editors)
             new TEditorExitFilter(editor, [this, condition] { SwitchRecordExit(condition); });
     }
     new TEditorExitFilter(edtPonDelay, [this] { edtPonDelayExit(); });
