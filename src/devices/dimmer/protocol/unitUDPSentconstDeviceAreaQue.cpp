@@ -149,8 +149,9 @@ bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int c
     const QString timeoutText = !values.isEmpty() && values.at(0) != 0 ? GetLanguageText("frmMainZanVelmora", "00979")
                                                                        : GetLanguageText("frmMainZanVelmora", "00978");
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsLimit)"), timeoutText, [&] {
-        // The old layout ends the table with two zero bytes.
-        const QByteArray table = FirstBytes(values, count + 1) + (newLayout ? QByteArray() : QByteArray(2, '\0'));
+        // The kind and the limits, nothing after them (13 bytes for 12 channels on the old layout); the new
+        // layout puts its count in front.
+        const QByteArray table = FirstBytes(values, count + 1);
         TBusRequest bus = ChannelTableWrite(subNetID, deviceID, PickQueOp(LimitWrite, newLayout, quint16(count)),
                                             newLayout, table);
         if (deviceType == SlowLimitDeviceType)

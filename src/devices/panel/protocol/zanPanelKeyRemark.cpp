@@ -10,8 +10,8 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
 
 #include <QWidget>
 #include <span>

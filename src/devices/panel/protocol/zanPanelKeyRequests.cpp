@@ -9,7 +9,7 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanPanelDialogLinks.h"
+#include "devices/panel/links/zanPanelDialogLinks.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QScopeGuard>

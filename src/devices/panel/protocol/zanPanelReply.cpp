@@ -3,7 +3,7 @@
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "ui/zanPanelDisplay.h"
+#include "devices/panel/protocol/zanPanelDisplay.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <map>

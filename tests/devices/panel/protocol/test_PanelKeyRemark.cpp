@@ -5,7 +5,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 
 #include <QSqlQuery>
 #include <map>
