@@ -99,11 +99,14 @@ void TfrmEditGroupMember::ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry
     state_.BatchMarks.assign(state_.RowModified.size(), 0);
     state_.IsBatchMarked = false;
     curRow_ = 0;
-    // The grid starts on a row (the one asked for, else the first) without the row being chosen: a grid without
-    // a current cell takes its first one when it gets the focus (the window's activation gives it), which would
-    // load that row into the editors and check values the user never touched.
-    strgrdMember->SetRow(entry.RowToSelect != 0 && entry.RowToSelect < strgrdMember->RowCount() ? entry.RowToSelect
-                                                                                                : 1);
+    if (entry.RowToSelect != 0 && entry.RowToSelect < strgrdMember->RowCount())
+        strgrdMember->SetRow(entry.RowToSelect);
+    else if (!strgrdMember->currentIndex().isValid())
+        // No row is chosen until the user chooses one. A view without a current cell takes its first one when it
+        // gets the focus, and the window's activation gives it at a moment the window system decides (during a
+        // later bus wait, say): that row would be loaded into the editors and values the user never touched
+        // checked. Setting "no current cell" on purpose keeps it without one.
+        strgrdMember->setCurrentIndex(QModelIndex());
     // Nothing is edited yet.
     bitbtnModifyDevice->setEnabled(false);
     state_.IsTargetSaved = false;
