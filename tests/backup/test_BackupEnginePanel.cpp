@@ -109,6 +109,26 @@ TEST_F(TBackupPanelTest, WiredPanelReadAndBackedUpEqualsItsGoldenDump)
     ExpectEngineGolden(DumpBackupFile(path), "panel172");
 }
 
+TEST_F(TBackupPanelTest, EachKeyModeReadsItsOwnFunctions)
+{
+    // Keys 1..5 in modes 2, 4 (a combination), 8, 10 and 9; keys 6..8 in mode 2.
+    ASSERT_TRUE(ModifyPanelKeyMode(1, LedPanel, QByteArray::fromHex("0204080A09020202")));
+    bus.Requests.clear();
+    ASSERT_TRUE(BackupPanel(DeviceOf(LedPanel)));
+    ExpectNoMessages();
+    std::map<int, std::vector<int>> functionsOfKey;
+    for (const QByteArray& payload : bus.PayloadsOf(0xE000))
+        if (payload.size() >= 2)
+            functionsOfKey[quint8(payload[0])].push_back(quint8(payload[1]));
+    struct TCase {
+        int Key;
+        std::vector<int> Functions;
+    };
+    for (const TCase& c : {TCase{1, {1}}, TCase{2, {1, 2, 3, 4, 5, 6, 7, 8}}, TCase{3, {1, 50}}, TCase{4, {1, 50}},
+                           TCase{5, {1}}})
+        EXPECT_EQ(functionsOfKey[c.Key], c.Functions) << "key " << c.Key;
+}
+
 TEST_F(TBackupPanelTest, WirelessReceiverReadsItsKeysForEachRemoteAddress)
 {
     const TBackupDevice device = DeviceOf(Receiver);
