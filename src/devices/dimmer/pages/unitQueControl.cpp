@@ -575,7 +575,7 @@ void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QSt
     const QSignalBlocker quiet(combo);
     combo->clear();
     if (way == TWayOfData::Device) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         FillDeviceComboByAreaOnQuery(query, combo, CurDeviceAreaValue, extraClause);
     } else {
         FillDeviceComboFromTblDevice(combo, CurDeviceAreaValue);

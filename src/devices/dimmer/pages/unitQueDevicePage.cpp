@@ -206,7 +206,7 @@ void TQueDevicePage::cboDeviceInDeviceClick()
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmQueControl.cboDeviceInDeviceClick)"));
     }
-    QSqlQuery pictures(PublicConnection);
+    TCachedQuery pictures;
     zanShowPic(pictures, imgDevice, lblPicTitle, module.Model);
 }
 
@@ -231,7 +231,7 @@ void TQueDevicePage::ReadFromModule(quint8 subNetID, quint8 deviceID)
             editDeviceRemark->setText(CurRemark);
             remarkKnown = true;
         }
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (GetUpdatedMAC(query, dIndex)) {
             maskeditMAC->setText(CurMAC);
             macKnown = true;
@@ -256,7 +256,7 @@ void TQueDevicePage::ReadFromModule(quint8 subNetID, quint8 deviceID)
 bool TQueDevicePage::ShowNetInfoFrmTmp(const QString& dIndex)
 {
     try {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query, QStringLiteral("select * from tmpDevice where DIndex=? and IsHadUpdatedNetInfo=1"),
                           {DIndexParam(dIndex)})
             || !query.next())

@@ -276,7 +276,7 @@ void TQueDevicePage::bitbtnUpLoadPicClick()
         if (!CanModify() || !IsDeviceChosen())
             return;
         const QString model = ParseQueModule(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
             zanShowPic(pictures, imgDevice, lblPicTitle, model);
     } catch (const std::exception& e) {

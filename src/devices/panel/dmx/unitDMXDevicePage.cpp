@@ -276,7 +276,7 @@ bool TDMXDevicePage::LoadFromDevice(quint8 subNetID, quint8 deviceID)
             CurRemark.clear();
             remarkKnown = true;
         }
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (GetUpdatedMAC(query, dIndex)) {
             maskeditMAC->setText(CurMAC);
             CurMAC.clear();
@@ -321,7 +321,7 @@ void TDMXDevicePage::LoadFromDatabase(quint8 subNetID, quint8 deviceID)
         host_.ClearCtrls(DMXDevicePage, false);
         return;
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select tblDevice.*, (select Model from defDeviceType where"
                                            " defDeviceType.DeviceType=tblDevice.DeviceType) as Model"
                                            " from tblDevice where tblDevice.DIndex=?"),

@@ -352,7 +352,7 @@ void TPanelDevicePage::cboDeviceInDeviceClick()
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.cboDeviceClick)"));
     }
     if (!model.isEmpty()) {
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         zanShowPic(pictures, imgDevice, lblPicTitle, model);
     }
     host_.SetCtrlsEnable(PanelDevicePage, true);
@@ -372,7 +372,7 @@ void TPanelDevicePage::LoadFromPanel(quint8 subNetID, quint8 deviceID)
             CurRemark.clear();
             remarkShown = true;
         }
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (GetUpdatedMAC(query, dIndex)) {
             maskeditMAC->setText(CurMAC);
             macShown = true;
@@ -442,7 +442,7 @@ void TPanelDevicePage::LoadFromDatabase(quint8 subNetID, quint8 deviceID)
         lbModleValue->clear();
         return;
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select tblDevice.*, (select Model from defDeviceType where"
                                             " defDeviceType.DeviceType=tblDevice.DeviceType) as Model"
                                             " from tblDevice where tblDevice.DIndex=?"),

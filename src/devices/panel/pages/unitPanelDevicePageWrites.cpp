@@ -218,7 +218,7 @@ void TPanelDevicePage::bitbtnUpLoadPicClick()
         if (!MayModifyDevices(host_.Caption()) || !IsDeviceSelected())
             return;
         const QString model = ParsePanelDeviceText(cboDeviceInDevice->currentText()).value_or(TPanelDeviceText{}).Model;
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
             zanShowPic(pictures, imgDevice, lblPicTitle, model);
     } catch (const std::exception& e) {

@@ -156,7 +156,7 @@ void TSensorsHDevicePage::bitbtnUpLoadPicClick()
         if (!CanModify() || !IsDeviceChosen())
             return;
         const QString model = ParseSensorsHDevice(host_.DevText()).Model;
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
             ShowPicture(model);
     } catch (const std::exception& e) {
@@ -172,7 +172,7 @@ void TSensorsHDevicePage::bitbtnDeletePicClick()
         if (!AskYesNo(host_.Window(), GetLanguageText("frmQueControl", "00631"), host_.Window()->windowTitle()))
             return;
         const QString model = ParseSensorsHDevice(host_.DevText()).Model;
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (zanDeletePic(pictures, model, lblPicTitle->text())) {
             imgDevice->clear();
             lblPicTitle->clear();

@@ -46,7 +46,7 @@ void ShowSensorModelPicture(QLabel* image, QLabel* title, QPushButton* deleteBut
 {
     if (!PublicConnection.isOpen())
         return;
-    QSqlQuery pictures(PublicConnection);
+    TCachedQuery pictures;
     zanShowPic(pictures, image, title, model);
     deleteButton->setEnabled(CanModify() && !title->text().isEmpty());
 }
@@ -54,7 +54,7 @@ void ShowSensorModelPicture(QLabel* image, QLabel* title, QPushButton* deleteBut
 void UploadSensorModelPicture(QWidget* window, QLabel* image, QLabel* title, QPushButton* deleteButton,
                               const QString& model)
 {
-    QSqlQuery pictures(PublicConnection);
+    TCachedQuery pictures;
     if (UpLoadPic(pictures, window, model, title->text()))
         ShowSensorModelPicture(image, title, deleteButton, model);
 }
@@ -91,7 +91,7 @@ bool SaveSensorLocalControl(ISensorsHEditorHost& host, const QComboBox* enable, 
         ShowMessageBox(GetLanguageText("frmSensorTouchPoint", "03334"), host.Window()->windowTitle());
         return false;
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const quint8 state = GetIDFrmNote(query, QStringLiteral("defEnable"), enable->currentText());
     const TWaitCursor hourglass;
     const TSensorsHBusy busy(host, busyControl);
@@ -110,7 +110,7 @@ bool ShowSensorRemarkAndMAC(quint8 subNetID, quint8 deviceID, const QString& dIn
             return false;
         ::ShowDeviceRemark(ReceivedFrame(), remarkContext);
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (GetUpdatedMAC(query, dIndex)) {
         mac->setText(CurMAC);
         return true;

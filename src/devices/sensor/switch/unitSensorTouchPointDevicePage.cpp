@@ -211,7 +211,7 @@ std::optional<quint8> TSensorTouchPointDevicePage::EnableIDOf(const QComboBox* l
 {
     if (list->currentIndex() < 0)
         return std::nullopt;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("defEnable"), list->currentText());
 }
 
@@ -257,7 +257,7 @@ void TSensorTouchPointDevicePage::ReadDevice(const QString& dIndex)
             return;
         ::ShowDeviceRemark(ReceivedFrame(), RemarkContext);
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (GetUpdatedMAC(query, dIndex)) {
         maskeditMAC->setText(CurMAC);
     } else {
@@ -283,7 +283,7 @@ void TSensorTouchPointDevicePage::ReadDevice(const QString& dIndex)
 
 void TSensorTouchPointDevicePage::ShowSensitivityFrmTmp(const QString& dIndex, bool& shown)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     shown = RunStatement(query,
                          QStringLiteral("select SensorSensitivity from tmpDevice where IsHadUpdatedSensorSensitivity=1"
                                         " and DIndex=?"),
@@ -298,7 +298,7 @@ void TSensorTouchPointDevicePage::Refresh()
 {
     const TSensorsHDevice device = ParseSensorsHDevice(cboDeviceInDevice->currentText());
     if (device.Valid) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         ClearDeviceUpdatedFlags(query, device.SubNetID, device.DeviceID, device.Model);
         RunStatement(query,
                      QStringLiteral("update tmpDevice set IsHadUpdatedSensorSensitivity=0 where SubNetID=? and"
@@ -387,7 +387,7 @@ void TSensorTouchPointDevicePage::bitbtnUpLoadPicClick()
         if (!CanModify() || !IsDeviceChosen())
             return;
         const QString model = ParseSensorsHDevice(cboDeviceInDevice->currentText()).Model;
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (UpLoadPic(pictures, host_.Window(), model, lblPicTitle->text()))
             ShowPicture(model);
     } catch (const std::exception& e) {
