@@ -15,7 +15,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include <QSqlQuery>
 #include <QStringList>

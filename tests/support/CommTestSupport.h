@@ -7,6 +7,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
@@ -138,7 +139,7 @@ protected:
     {
         TZanTest::SetUp();
         ResetCommAsPC();
-        LanguageIni = std::make_shared<TProfileIni>(ShippedFilePath(QStringLiteral("language/ZanEng.ini")));
+        LanguageIni = LoadLanguageTexts(1);
         SetReplyWaitClock(&clock);
         SetBusTransport(&transport);
     }

@@ -5,7 +5,9 @@
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanRemoteSensorLinks.h"
+#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "devices/remote/zanRemoteReceiverRemark.h"
+#include "mainwindow/zanReplyDisplay.h"
 
 namespace {
 
@@ -35,4 +37,5 @@ void RegisterRemoteFamily()
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,
                                   .ModifySettings = Remote305InTotalDB04,
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});
+    RegisterRemarkContextView(IRReceiverRemarkContext, ShowIRReceiverRemark);
 }

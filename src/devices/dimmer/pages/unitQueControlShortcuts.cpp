@@ -9,7 +9,7 @@
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "mainwindow/unitSendUDPForTestPanel.h"
-#include "mainwindow/tools/unitSetAddressNew.h"
+#include "devices/dimmer/dialogs/unitSetAddressNew.h"
 #include "foundation/zanCheck.h"
 #include "comm/zanCommWindows.h"
 #include "ui/zanComboHelpers.h"

@@ -10,7 +10,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"

@@ -13,7 +13,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanDimmerTargetRequests.h"
+#include "devices/dimmer/links/zanDimmerTargetRequests.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanDropDownCombo.h"

@@ -12,7 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanPanelTestReplies.h"
+#include "devices/panel/protocol/zanPanelTestReplies.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanPanelDialogLinks.h"
-#include "mainwindow/zanPanelTestReplies.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "devices/panel/protocol/zanPanelTestReplies.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "ui/zanFormRegistry.h"
 
 #include <span>

@@ -8,7 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanRemoteSensorLinks.h"
+#include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"

@@ -13,7 +13,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
-#include "mainwindow/zanRemoteSensorLinks.h"
+#include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"

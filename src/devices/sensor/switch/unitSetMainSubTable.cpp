@@ -10,7 +10,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanLogicDialogLinks.h"
+#include "devices/logic/links/zanLogicDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"

@@ -5,6 +5,7 @@
 #include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "ui/zanStringGrid.h"
@@ -129,6 +130,14 @@ TEST_F(PowerOnResumeStoreTest, RepliesReachTheStoresThroughTheMainWindow)
     EXPECT_EQ(Column("PowerOnResumeQue"), QStringLiteral("9,9"));
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty());
     MainWindowHooks() = {};
+}
+
+TEST_F(PowerOnResumeStoreTest, ThePowerOffSceneIsNamedInTheLanguageInUse)
+{
+    LanguageType = 1;
+    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("Scene before power off"));
+    LanguageType = 0;
+    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("掉电前场景"));
 }
 
 } // namespace

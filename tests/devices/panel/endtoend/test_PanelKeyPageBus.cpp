@@ -15,7 +15,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"
@@ -61,7 +61,7 @@ protected:
             delete window;
         ClearDeviceEditors();
         ClearReplyEntries();
-        TargetWriteRequests() = {};
+        ClearFamilyTargetWriters();
         TSimLoopbackTest::TearDown();
     }
 

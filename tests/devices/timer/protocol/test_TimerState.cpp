@@ -1,6 +1,6 @@
 // The timer family's shared reply fields go back to their start state with every other shared value.
 
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <gtest/gtest.h>
