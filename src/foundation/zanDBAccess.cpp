@@ -182,6 +182,8 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
 
 void CloseDatabase()
 {
+    // What an open store batch wrote is kept: it was stored like any reply.
+    CommitStoreBatch();
     ClearStatementCache();
     NoteCatalogueChanged();
     for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
@@ -447,6 +449,13 @@ bool IsRowWrite(const QString& sql)
            || head.startsWith(QLatin1String("delete")) || head.startsWith(QLatin1String("replace"));
 }
 
+// A row write while a batch lives and no transaction is open begins the batch's transaction.
+void JoinStoreBatch(const QString& sql)
+{
+    if (batch.Depth > 0 && !batch.Open && transactionDepth == 0 && IsRowWrite(sql))
+        OpenBatchTransaction();
+}
+
 // One level of RunInTransaction: begin, then commit or roll back what the body did at this level.
 class TTransactionLevel {
 public:
@@ -498,12 +507,6 @@ private:
 };
 
 } // namespace
-
-void JoinStoreBatch(const QString& sql)
-{
-    if (batch.Depth > 0 && !batch.Open && transactionDepth == 0 && IsRowWrite(sql))
-        OpenBatchTransaction();
-}
 
 void CommitStoreBatch()
 {

@@ -110,6 +110,8 @@ TCachedQuery::TCachedQuery() : QSqlQuery(PublicConnection)
 {
 }
 
+// A TCachedQuery is never moved from nor copied into another query object (a model that keeps the rows gets a
+// plain QSqlQuery): its statement would go back into the cache while someone else still reads it.
 TCachedQuery::~TCachedQuery()
 {
     ReturnStatement(*this);

@@ -163,10 +163,15 @@ int RunRequests(int count)
     SetMessageSink(&messages);
     QTemporaryDir folder;
     QString error;
+    QElapsedTimer creation;
+    creation.start();
+    const double creationCpuBefore = CpuSeconds();
     if (!OpenPublicConnection(folder.filePath(QStringLiteral("Environment.db")), &error)) {
         std::fprintf(stderr, "database: %s\n", qPrintable(error));
         return 1;
     }
+    std::printf("Project created from the schema: %.3f s (%.3f s processor time)\n", creation.elapsed() / 1000.0,
+                CpuSeconds() - creationCpuBefore);
     RegisterAllFamilies();
     OpenLanguageFile(1);
     LanguageType = 1;

@@ -409,8 +409,10 @@ void TfrmQueControl::ShowProgress(bool show)
 
 void TfrmQueControl::SetProgress(quint16 done, quint16 total)
 {
-    QCoreApplication::processEvents();
-    gauge->SetProgress(total == 0 ? 0 : int(done) * 100 / int(total));
+    // The cancel button gets its turn whenever the bar moves, a read from the working tables (no bus wait that
+    // would run the event loop) included.
+    if (gauge->SetProgress(total == 0 ? 0 : int(done) * 100 / int(total)))
+        QCoreApplication::processEvents();
 }
 
 void TfrmQueControl::bitbtnCancelClick()

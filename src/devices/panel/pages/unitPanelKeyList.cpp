@@ -588,7 +588,7 @@ bool TPanelKeyPage::ReadDataFrmDB(int grid, const QString& dIndex, int key)
                                   "order by KeyFunIndex");
             params << key;
         }
-        TCachedQuery query;
+        QSqlQuery query(PublicConnection);   // handed to the model
         QString error;
         if (!RunStatement(query, sql, params, &error))
             throw EZanError(error);
