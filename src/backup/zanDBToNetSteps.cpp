@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -245,18 +246,17 @@ bool TDBToNetSteps::DownloadCurZoneAllQueInfo(quint8 zone)
 bool TDBToNetSteps::DownloadCurQueBright(quint8 zone, quint16 scene, quint8 minutes, quint8 seconds)
 {
     try {
-        // Each level goes to its channel's place (a zone's channels need not be the first ones); scene 0 is
-        // every channel off.
-        std::map<int, int> levelOfChannel;
+        // One byte a row, the k-th row's level as the k-th byte (the module lays them on the zone's channels in
+        // order, the request fills up to the channel count with 0); scene 0 is every channel off.
+        const auto rows = ProjectRows(QStringLiteral("select * from tblQueBright where DIndex=? and ZoneIndex=? and "
+                                                     "QueIndex=? order by ChnsIndex"),
+                                      {DIndexParam(device_.DIndex), zone, scene});
+        std::vector<int> levels;
         if (scene != 0)
-            for (const QSqlRecord& row :
-                 ProjectRows(QStringLiteral("select * from tblQueBright where DIndex=? and ZoneIndex=? and QueIndex=? "
-                                            "order by ChnsIndex"),
-                             {DIndexParam(device_.DIndex), zone, scene}))
-                levelOfChannel[IntOf(row, "ChnsIndex")] = ByteOf(row, "QtyBright");
-        const int channels = device_.ChannelCount;
-        return ModifyQueOfZone(device_.SubNetID, device_.DeviceID, channels, zone, scene, minutes, seconds,
-                               QueLevelsByPosition(levelOfChannel, channels), false, 0);
+            for (const QSqlRecord& row : rows)
+                levels.push_back(ByteOf(row, "QtyBright"));
+        return ModifyQueOfZone(device_.SubNetID, device_.DeviceID, device_.ChannelCount, zone, scene, minutes, seconds,
+                               QueLevelsInRowOrder(levels, int(rows.size())), false, 0);
     } catch (const std::exception& error) {
         ShowErrorBox(error, QStringLiteral("(TfrmDBToNet.DownloadCurQueBright)"));
         return false;

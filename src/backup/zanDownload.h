@@ -36,7 +36,9 @@ bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelC
                            quint16 deviceType);
 
 // The channel-to-zone table (the compact table on area 7 with 240 channels), then each zone's remark, then the
-// zones' power-on restore kinds and scenes (whose writes do not change the result). Sets RestoreZoneCount.
+// zones' power-on restore kinds and scenes. Only the table decides the result: a refused or unanswered remark
+// (the remarks after it are not tried) or power-on write has shown its message and the restore goes on. Sets
+// RestoreZoneCount.
 bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
                      int channelCount, quint16 deviceType, quint8 caller, bool area7);
 
@@ -48,15 +50,17 @@ QByteArray BuildCompactZoneTable(quint8 subNetID, quint8 deviceID, const QByteAr
 
 // Channel remarks (a cancel is honoured before each), then load types, limits and maximum levels (not on area
 // 6), turn-on and power-on delays (types that have them), the hotel curtain and fire targets, the change
-// properties (area 7), and the wiring table.
+// properties (area 7), and the wiring table. The fire targets and the change properties do not decide the
+// result: a refused or unanswered one has shown its message and the restore goes on.
 bool zanDownloadChns(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 deviceArea,
                      quint8 caller, int channelCount, quint16 deviceType);
 
 // Every scene of every zone: its remark, then its levels with its run time (a cancel is honoured before each).
 bool zanDownloadQue(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, int channelCount,
                     bool area7, quint8 caller);
-// One scene's levels, laid by channel number; nothing is written for a scene without level rows; scene 0 is
-// all zeros.
+// One scene's levels: one byte a level row in channel order, the k-th row as the k-th byte whatever its channel
+// (the old layout fills up to the channel count with 0, the new layout sends the rows alone); nothing is written
+// for a scene without level rows; scene 0 is all zeros.
 bool zanDownloadCurQueBright(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID,
                              int channelCount, bool area7, quint8 zone, quint16 scene, quint8 minutes,
                              quint8 seconds, quint8 tenths);

@@ -161,9 +161,10 @@ bool zanDownloadChns(QSqlDatabase backup, const QString& key, quint8 subNetID, q
                 return false;
             if (hotel && !WriteHotelItems(backup, key, tables, subNetID, deviceID))
                 return false;
-            // The change properties the backup keeps for the show controllers.
-            if (deviceArea == 7 && !ModifyChnsChange(subNetID, deviceID, tables.Changes, channelCount))
-                return false;
+            // The change properties the backup keeps for the show controllers. They do not decide the result: a
+            // refused or unanswered write says so in its own message.
+            if (deviceArea == 7)
+                ModifyChnsChange(subNetID, deviceID, tables.Changes, channelCount);
         }
         return WriteWiring(backup, key, subNetID, deviceID, deviceArea, deviceType);
     } catch (const std::exception& error) {

@@ -8,7 +8,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 
-#include <map>
+#include <vector>
 
 bool zanDownloadCurQueBright(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID,
                              int channelCount, bool area7, quint8 zone, quint16 scene, quint8 minutes,
@@ -21,13 +21,14 @@ bool zanDownloadCurQueBright(QSqlDatabase backup, const QString& key, quint8 sub
                                      {DIndexParam(key), zone, scene});
         if (rows.empty())
             return true;
-        // Each level goes to its channel's position; scene 0 is every channel off.
-        std::map<int, int> levelOfChannel;
+        // One byte a row, the k-th row's level as the k-th byte (the module lays them on the zone's channels in
+        // order); scene 0 is every channel off.
+        std::vector<int> levels;
         if (scene != 0)
             for (const QSqlRecord& row : rows)
-                levelOfChannel[IntOf(row, "ChnsIndex")] = ByteOf(row, "QtyBright");
+                levels.push_back(ByteOf(row, "QtyBright"));
         return ModifyQueOfZone(subNetID, deviceID, channelCount, zone, scene, minutes, seconds,
-                               QueLevelsByPosition(levelOfChannel, channelCount), area7, tenths);
+                               QueLevelsInRowOrder(levels, int(rows.size())), area7, tenths);
     } catch (const std::exception& error) {
         ShowErrorBox(error, QStringLiteral("(zanDownloadCurQueBright)"));
         return false;

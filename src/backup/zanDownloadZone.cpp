@@ -74,11 +74,13 @@ bool zanDownloadZone(QSqlDatabase backup, const QString& key, quint8 subNetID, q
             return false;
         StepRestoreProgress(caller, 1);
 
-        // The zones' remarks, so that a restored module names its zones as the backed-up one did.
+        // The zones' remarks, so that a restored module names its zones as the backed-up one did. Like the
+        // power-on settings they do not decide the result: a write the module refuses or leaves unanswered says so
+        // in its own message, and the remarks after it are not tried.
         for (const QSqlRecord& zone : zoneRows)
             if (!ModifyZoneRemark(subNetID, deviceID, ByteOf(zone, "ZoneIndex"),
                                   zone.value(QStringLiteral("Remark")).toString().trimmed()))
-                return false;
+                break;
 
         // One byte a zone (two for the big show controllers), zone z at its own place whatever the row order.
         const int sceneBytes = HasTwoBytePowerOnScene(channelCount) ? 2 : 1;

@@ -26,11 +26,12 @@ inline void ConfigureTwelveChannels(quint8 id)
     ASSERT_TRUE(ModifyChnsLimit(1, id, 7, 12, hex("00") + QByteArray(12, char(5)), false, 0));
     ASSERT_TRUE(ModifyChnsMaxLevel(1, id, 12, QByteArray(12, char(90)), false));
     ASSERT_TRUE(ModifyQueRemark(1, id, 1, 2, QStringLiteral("Reading"), false));
+    // Channel c at 5 c: a scene write carries its zone's channels in order.
     QByteArray levels;
     for (int c = 1; c <= 12; ++c)
         levels += char(5 * c);
-    ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 1, 2, 1, 30, levels, false, 0));
-    ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 2, 3, 0, 5, levels, false, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 1, 2, 1, 30, levels.left(4), false, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, id, 12, 2, 3, 0, 5, levels.mid(4), false, 0));
     ASSERT_TRUE(AddNewSeries(1, 2, 1, id, false));
     ASSERT_TRUE(ModifySeries(1, id, 1, 2, 3, 2, 4));
     ASSERT_TRUE(ModifySeriesRemark(1, id, 1, 2, QStringLiteral("Chase")));

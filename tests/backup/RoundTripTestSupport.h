@@ -49,7 +49,7 @@ inline void ConfigureRelay(TSimBus&, quint8 id)
     ASSERT_TRUE(ModifyChnsRemark(1, id, 3, QStringLiteral("Fan"), false));
     ASSERT_TRUE(ModifyChnsTurnOnDelayTime(1, id, 4, hex("0A141E28"), 429));
     ASSERT_TRUE(ModifyQueRemark(1, id, 2, 1, QStringLiteral("All on"), false));
-    ASSERT_TRUE(ModifyQueOfZone(1, id, 4, 2, 1, 0, 3, hex("00006464"), false, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, id, 4, 2, 1, 0, 3, hex("6464"), false, 0));   // zone 2: channels 3 and 4
     ASSERT_TRUE(AddNewSeries(2, 1, 1, id, false));
     ASSERT_TRUE(ModifySeries(1, id, 2, 1, 1, 1, 2));
     ASSERT_TRUE(ModifyStepOfSeries(1, id, 2, 1, 1, 1, 0, 4, 0, false));
@@ -78,7 +78,7 @@ inline void ConfigureShowController(TSimBus& bus, quint8 id)
     bus.FindDevice(1, id)->Memory[QByteArrayLiteral("config")] = config;
     ASSERT_TRUE(ModifyZoneRemark(1, id, 2, QStringLiteral("Stage")));
     ASSERT_TRUE(ModifyQueRemark(1, id, 2, 300, QStringLiteral("Finale"), true));
-    ASSERT_TRUE(ModifyQueOfZone(1, id, 240, 2, 300, 0, 4, QByteArray(240, char(80)), true, 5));
+    ASSERT_TRUE(ModifyQueOfZone(1, id, 240, 2, 300, 0, 4, QByteArray(40, char(80)), true, 5));
 }
 
 // The 8-key panel: key modes, two remarks and two key targets.
@@ -87,8 +87,8 @@ inline void ConfigurePanel(TSimBus&, quint8 id)
     ASSERT_TRUE(ModifyPanelKeyMode(1, id, QByteArray::fromHex("0104020202020202")));
     ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 1, 0, false, QStringLiteral("Door")));
     ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 3, 0, false, QStringLiteral("Lights")));
-    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{1, 1, 0x59, 1, 10, 2, 100, 0, 5, 0}));
-    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{3, 2, 0x5C, 1, 10, 1, 1, 0, 0, 0}));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{1, 1, 0x58, 1, 10, 2, 100, 0, 5, 0}));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{3, 2, 0x55, 1, 10, 1, 1, 0, 0, 0}));
 }
 
 inline const std::vector<TRoundTripKind>& RoundTripKinds()

@@ -142,7 +142,7 @@ TEST_F(TBackupEngineTest, RelayReadsBothSequencesOfEveryZoneAndNoLimits)
     ASSERT_TRUE(ModifyChnsRemark(1, Relay429, 3, QStringLiteral("Fan"), false));
     ASSERT_TRUE(ModifyChnsTurnOnDelayTime(1, Relay429, 4, Hex("0A141E28"), 429));
     ASSERT_TRUE(ModifyQueRemark(1, Relay429, 2, 1, QStringLiteral("All on"), false));
-    ASSERT_TRUE(ModifyQueOfZone(1, Relay429, 4, 2, 1, 0, 3, Hex("00006464"), false, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, Relay429, 4, 2, 1, 0, 3, Hex("6464"), false, 0));   // zone 2: channels 3, 4
     ASSERT_TRUE(AddNewSeries(2, 1, 1, Relay429, false));
     ASSERT_TRUE(ModifySeries(1, Relay429, 2, 1, 1, 1, 2));
     ASSERT_TRUE(ModifyStepOfSeries(1, Relay429, 2, 1, 1, 1, 0, 4, 0, false));
@@ -204,7 +204,7 @@ TEST_F(TBackupEngineTest, ShowControllersReadTheirChosenScenesAndLongTables)
     bus.FindDevice(1, Show240)->Memory[QByteArrayLiteral("config")] = config;
     ASSERT_TRUE(ModifyZoneRemark(1, Show240, 2, QStringLiteral("Stage")));
     ASSERT_TRUE(ModifyQueRemark(1, Show240, 2, 300, QStringLiteral("Finale"), true));
-    ASSERT_TRUE(ModifyQueOfZone(1, Show240, 240, 2, 300, 0, 4, QByteArray(240, char(80)), true, 5));
+    ASSERT_TRUE(ModifyQueOfZone(1, Show240, 240, 2, 300, 0, 4, QByteArray(40, char(80)), true, 5));
     Tick(Show240, 2, {300});
     // The 512-channel controller: every channel in zone 1, scene 12 chosen.
     ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));

@@ -97,7 +97,9 @@ TEST_F(TDBToNetTest, DimmerProjectLandsInTheModuleAndTheEditorReadsItBack)
     EXPECT_EQ(Stored(Dimmer, "maxlevel"), Hex("5A5A5A5A5A5A5A5A5A5A5A5A"));
     // 12 channel rows: no delays.
     EXPECT_EQ(Sent(0xF04F) + Sent(0xF041), 0);
-    // Zone 2's levels land on its own channels 5-8.
+    // A scene write carries its zone's levels in channel order, then 0 up to the channel count; zone 2's land
+    // on its own channels 5-8.
+    EXPECT_EQ(bus.PayloadsOf(0x0008).back(), Hex("02 01 0005 0B0C0D0E 0000000000000000"));
     EXPECT_EQ(Stored(Dimmer, Slot("scene", {1, 1})), Hex("0003 323C4650 0000000000000000"));
     EXPECT_EQ(Stored(Dimmer, Slot("scene", {2, 1})), Hex("0005 00000000 0B0C0D0E 00000000"));
     EXPECT_EQ(Stored(Dimmer, Slot("sceneremark", {2, 1})), QByteArray("Hall").leftJustified(20, ' '));

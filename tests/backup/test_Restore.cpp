@@ -78,7 +78,11 @@ TEST_F(TRestoreTest, DimmerBackupWrittenIntoBlankModuleHoldsEveryItem)
     // Type 7 has no turn-on or power-on delays.
     EXPECT_EQ(Sent(0xF04F) + Sent(0xF041), 0);
 
-    // Scenes: levels at their channels' places, run time in seconds; scene 0 without level rows only named.
+    // Scenes: one byte a level row in channel order, then 0 up to the channel count, run time in seconds (zone
+    // 2's rows are channels 5 and 6); the module keeps each level at its channel's place. Scene 0 without level
+    // rows is only named.
+    EXPECT_EQ(PayloadsOf(0x0008), (QList<QByteArray>{Hex("01 01 005A 0A14 00000000000000000000"),
+                                                     Hex("02 03 0005 323C 00000000000000000000")}));
     EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {1, 1})), Hex("005A 0A1400000000000000000000"));
     EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {2, 3})), Hex("0005 00000000323C000000000000"));
     EXPECT_EQ(Stored(BlankDimmer, Slot("scene", {1, 0})), "<none>");
@@ -240,6 +244,51 @@ TEST_F(TRestoreTest, SilentLoadTypesEndTheChannelsWhileSilentPowerOnDoesNot)
     EXPECT_EQ(Stored(BlankDimmer, Slot("chnremark", {12})), Remark("Hall 8"));
 }
 
+// The zone remarks and the show controllers' change properties restore what the backup holds, but like the
+// power-on settings they do not decide the result: the request says what went wrong and the restore goes on.
+TEST_F(TRestoreTest, RefusedOrSilentZoneRemarksAndChangePropertiesAreReportedAndTheRestoreGoesOn)
+{
+    AddBlankModule(60, 20);
+    struct TCase {
+        const char* Name;
+        quint8 DeviceID;
+        quint16 FailingOp;
+        bool Refuse;
+        QString Message;
+        int Tries;
+        quint16 NextOp;   // a write that comes after the failing one
+    };
+    const QString zoneRemarkSilent = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00967"));
+    // The change write waits for a confirmation: a refusal leaves it waiting like silence.
+    const QString changeSilent = GetLanguageText(QStringLiteral("frmEditChnsChange"), QStringLiteral("03252"));
+    for (const TCase& c :
+         {TCase{"zone remark refused", BlankDimmer, 0xF00C, true,
+                GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")), 1, 0xF053},
+          TCase{"zone remark unanswered", BlankDimmer, 0xF00C, false, zoneRemarkSilent, 4, 0xF053},
+          TCase{"change properties refused", 60, 0x1009, true, changeSilent, 4, 0x100B},
+          TCase{"change properties unanswered", 60, 0x1009, false, changeSilent, 4, 0x100B}}) {
+        SCOPED_TRACE(c.Name);
+        TBackupConnection backup(BackupOf("1", 1));
+        ASSERT_TRUE(backup.Open());
+        TSimDevice& module = *bus.FindDevice(1, c.DeviceID);
+        module.Faults.clear();
+        module.FailFrom(c.FailingOp, 1, c.Refuse);
+        loop.Frames.clear();
+        TestMessages().Clear();
+        const bool area7 = c.DeviceID == 60;
+        const quint16 type = area7 ? 20 : 7;
+        const int channels = area7 ? 240 : 12;
+        const quint8 area = area7 ? 7 : 1;
+        ASSERT_TRUE(zanDownloadZone(backup.Database(), "1", 1, c.DeviceID, area, channels, type, 2, area7));
+        ASSERT_TRUE(zanDownloadChns(backup.Database(), "1", 1, c.DeviceID, area, 2, channels, type));
+        EXPECT_EQ(TestMessages().Messages, QStringList{c.Message});
+        EXPECT_EQ(Sent(c.FailingOp), c.Tries) << "one failed write, the ones after it not tried";
+        EXPECT_GT(Sent(c.NextOp), 0);
+        backup.Close();
+        QFile::remove(backup.Path());
+    }
+}
+
 TEST_F(TRestoreTest, CancelStopsBeforeTheNextChannelAndScene)
 {
     TBackupConnection backup(BackupOf("1", 1));
@@ -314,7 +363,9 @@ TEST_F(TRestoreTest, ShowControllerBackupTakesTheCompactTableAndItsTwoByteScenes
     EXPECT_EQ(config.left(7), Hex("03 0003 040A 0B0B"));
     EXPECT_EQ(config.mid(7, 13), Hex("01020304 05060708090A0B 0C 00"));
     EXPECT_EQ(Stored(60, "poweronque"), Hex("0000 0003 012C"));
-    // Zone 2, scene 3 (two bytes): 5.4 s in tenths, levels at their channels.
+    // Long scene writes carry the zone's level rows alone (count = rows + 5), not the 240 channels; zone 2,
+    // scene 3 (two bytes): 5.4 s in tenths. The module keeps the levels at their channels.
+    EXPECT_EQ(PayloadsOf(0x1001), (QList<QByteArray>{Hex("0007 01 0001 0384 0A14"), Hex("0007 02 0003 0036 323C")}));
     EXPECT_EQ(Stored(60, Slot("scene", {2, 0, 3})).left(10), Hex("0036 00000000 323C 0000"));
     EXPECT_EQ(Stored(60, Slot("sceneremark", {2, 0, 3})), Remark("Party"));
     // Change properties of area 7: 0 or 1 a channel.

@@ -101,6 +101,12 @@ void TfrmEditGroupMember::ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry
     curRow_ = 0;
     if (entry.RowToSelect != 0 && entry.RowToSelect < strgrdMember->RowCount())
         strgrdMember->SetRow(entry.RowToSelect);
+    else if (!strgrdMember->currentIndex().isValid())
+        // No row is chosen until the user chooses one. A view without a current cell takes its first one when it
+        // gets the focus, and the window's activation gives it at a moment the window system decides (during a
+        // later bus wait, say): that row would be loaded into the editors and values the user never touched
+        // checked. Setting "no current cell" on purpose keeps it without one.
+        strgrdMember->setCurrentIndex(QModelIndex());
     // Nothing is edited yet.
     bitbtnModifyDevice->setEnabled(false);
     state_.IsTargetSaved = false;

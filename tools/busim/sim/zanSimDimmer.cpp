@@ -3,6 +3,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerLoad.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimItems.h"
 
 #include <algorithm>
@@ -126,6 +127,34 @@ TRules RemarkRules(int channelNumberBytes)
     return {Read(0xF00A, 0xF00B, "zoneremark", 1, Blanks()), Write(0xF00C, 0xF00D, "zoneremark", 1),
             Read(0xF00E, 0xF00F, "chnremark", channelNumberBytes, Blanks()),
             Write(0xF010, 0xF011, "chnremark", channelNumberBytes)};
+}
+
+// A scene write: zone, scene (`sceneBytes`), run time (2 bytes), then the levels of the zone's channels in
+// channel order, the k-th level for the zone's k-th channel as the zone configuration holds them; bytes beyond
+// the zone's channels (the old layout's padding up to the channel count) are not kept. The scene is kept as its
+// read answers it: the run time, then one level a channel of the module at the channel's place, 0 for the
+// channels of the other zones.
+TSimRule SceneWrite(quint16 request, quint16 reply, int sceneBytes, int channels, TSimZoneTable table)
+{
+    TSimRule rule = Built(request, reply, [=](TSimDevice& device, const TFrameView& frame) {
+        if (device.RefuseWrites)
+            return QByteArray(1, char(SimRefused));
+        // The new layouts' two-byte scenes come behind a count.
+        const QByteArray payload = PayloadOf(frame).mid(sceneBytes == 2 ? 2 : 0);
+        const int keyBytes = 1 + sceneBytes;
+        const QByteArray levels = payload.mid(keyBytes + 2);
+        QByteArray scene = payload.mid(keyBytes, 2).leftJustified(2, '\0') + Zeros(channels);
+        const std::vector<int> zoneChannels = SimZoneChannels(device, ByteAt(payload, 0), table);
+        for (int k = 0; k < std::min(int(levels.size()), int(zoneChannels.size())); ++k)
+            if (zoneChannels[size_t(k)] <= channels)
+                scene[1 + zoneChannels[size_t(k)]] = levels[k];
+        device.Memory[QByteArray("scene") + payload.left(keyBytes)] = scene;
+        return Done;
+    });
+    // A fault answers the zone and scene before its status, as the other writes of the module do.
+    rule.KeyBytes = 1 + sceneBytes;
+    rule.SkipBytes = sceneBytes == 2 ? 2 : 0;
+    return rule;
 }
 
 // The sequences of a zone: their count N (places 1..N without gaps; a zone never written has
@@ -324,7 +353,7 @@ TRules OldLayoutRules(int channels)
         Write(0xF04F, 0xF050, "turnondelay"),
         // Scenes: zone and scene, then the run time (seconds) and one level a channel.
         Read(0x0000, 0x0001, "scene", 2, Zeros(2 + channels)),
-        WithoutKey(Write(0x0008, 0x0009, "scene", 2)),
+        SceneWrite(0x0008, 0x0009, 1, channels, TSimZoneTable::ZoneOfChannel),
         // A scene preview (0xF074) changes nothing kept; its end is confirmed.
         Answer(0xF076, 0xF077, Done),
         Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
@@ -355,7 +384,7 @@ TRules ShowControllerRules(int channels)
         AfterCount(Write(0x1116, 0x1117, "distribute")),
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1118, 0x1119, "scene", 3, Zeros(2 + channels)))),
-        WithoutKey(AfterCount(Write(0x111A, 0x111B, "scene", 3))),
+        SceneWrite(0x111A, 0x111B, 2, channels, TSimZoneTable::ZoneOfChannel),
         // A scene preview (0x1120) changes nothing kept; its end is confirmed.
         Answer(0x1122, 0x1123, Done),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
@@ -404,7 +433,7 @@ TRules ShowController240Rules(int channels)
               [](TSimDevice& device, const TFrameView& request) { return Wiring240Write(device, request, WiredOutputs); }),
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1000, 0x0001, "scene", 3, Zeros(2 + channels)))),
-        WithoutKey(AfterCount(Write(0x1001, 0x0009, "scene", 3))),
+        SceneWrite(0x1001, 0x0009, 2, channels, TSimZoneTable::Compact240),
         // A scene preview (0x100C) changes nothing kept; its end is confirmed.
         Answer(0xF076, 0xF077, Done),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),

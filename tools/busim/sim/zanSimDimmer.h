@@ -1,7 +1,8 @@
 #pragma once
 // Simulated dimmer and relay modules: what they answer to the requests of the program's dimmer family, as rule
 // tables. Zones, channels, scenes, sequences and the other items are kept in the device's memory, so that
-// whatever the program writes it reads back.
+// whatever the program writes it reads back. A scene write carries the levels of its zone's channels in channel
+// order; the module keeps them at their channels' places, where the scene read answers them.
 //
 // Kinds registered (device type: channels):
 // - old-layout modules (0xF0xx channel codes): 12-channel dimmers 7, 23, 30; 4-channel relays 429 and, with

@@ -4,11 +4,71 @@
 
 #include <algorithm>
 
-void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel)
+namespace {
+
+const QByteArray ConfigSlot = QByteArrayLiteral("config");
+
+int ByteAt(const QByteArray& bytes, int i)
+{
+    return i >= 0 && i < bytes.size() ? quint8(bytes[i]) : 0;
+}
+
+std::vector<int> ChannelsByZoneByte(const QByteArray& config, int zone)
+{
+    std::vector<int> channels;
+    for (int channel = 1; channel < config.size(); ++channel)
+        if (ByteAt(config, channel) == zone)
+            channels.push_back(channel);
+    return channels;
+}
+
+// A zone's places run from its first to its last, taken as bytes: a zone without channels has last = first - 1.
+std::vector<int> ChannelsOfCompactTable(const QByteArray& config, int zone)
+{
+    const int zones = ByteAt(config, 0);
+    if (zone < 1 || zone > zones)
+        return {};
+    const int first = ByteAt(config, 1 + 2 * (zone - 1));
+    const int last = ByteAt(config, 2 + 2 * (zone - 1));
+    const int count = (last - first + 1) & 0xFF;
+    const int list = 1 + 2 * zones;
+    std::vector<int> channels;
+    for (int place = first; place < first + count; ++place)
+        if (const int channel = ByteAt(config, list + place); channel != 0)
+            channels.push_back(channel);
+    std::sort(channels.begin(), channels.end());
+    return channels;
+}
+
+} // namespace
+
+void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel, TSimZoneTable table)
 {
     const quint8 zones = zoneOfChannel.empty() ? 0 : *std::max_element(zoneOfChannel.begin(), zoneOfChannel.end());
     QByteArray config(1, char(zones));
-    for (quint8 zone : zoneOfChannel)
-        config += char(zone);
-    device.Memory[QByteArrayLiteral("config")] = config;
+    if (table == TSimZoneTable::ZoneOfChannel) {
+        for (quint8 zone : zoneOfChannel)
+            config += char(zone);
+    } else {
+        QByteArray list;
+        for (int zone = 1; zone <= zones; ++zone) {
+            const int first = int(list.size());
+            for (int channel = 1; channel <= int(zoneOfChannel.size()); ++channel)
+                if (zoneOfChannel[size_t(channel - 1)] == zone)
+                    list += char(channel);
+            config += char(first);
+            config += char(int(list.size()) - 1);
+        }
+        config += list.leftJustified(qsizetype(zoneOfChannel.size()), '\0');
+    }
+    device.Memory[ConfigSlot] = config;
+}
+
+std::vector<int> SimZoneChannels(const TSimDevice& device, int zone, TSimZoneTable table)
+{
+    const auto found = device.Memory.find(ConfigSlot);
+    if (found == device.Memory.end() || zone < 1)
+        return {};
+    return table == TSimZoneTable::Compact240 ? ChannelsOfCompactTable(found->second, zone)
+                                              : ChannelsByZoneByte(found->second, zone);
 }

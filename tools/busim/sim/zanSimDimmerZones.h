@@ -1,13 +1,25 @@
 #pragma once
-// Zones of a simulated dimmer or relay module of the old layout, as its zone configuration read answers them
-// (the standard rules keep the configuration in the device's "config" item: the zone count, then one zone byte
-// a channel).
+// Zones of a simulated dimmer or relay module, as its zone configuration read answers them (the standard rules
+// keep the configuration in the device's "config" item): the zone count, then one zone byte a channel; or, on
+// the 240-channel show controller, the zone count, each zone's first and last place in the channel list and the
+// channel list itself.
 
 #include <QtGlobal>
 #include <vector>
 
 class TSimDevice;
 
+enum class TSimZoneTable {
+    ZoneOfChannel,   // [zone count, zone of channel 1, zone of channel 2, ...]
+    Compact240,      // [zone count, (first, last) a zone, channel list]
+};
+
 // Channel k (from 1) of the module lies in zone zoneOfChannel[k - 1] (0: in no zone); the zone count is the
-// highest zone named.
-void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel);
+// highest zone named. The compact table lists zone 1's channels first, then zone 2's ..., as many places as
+// zoneOfChannel has.
+void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel,
+                    TSimZoneTable table = TSimZoneTable::ZoneOfChannel);
+
+// The channels of a zone in ascending order, as the module's zone configuration holds them; none for a zone the
+// configuration does not name or a module without one.
+std::vector<int> SimZoneChannels(const TSimDevice& device, int zone, TSimZoneTable table);

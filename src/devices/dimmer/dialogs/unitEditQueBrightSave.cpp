@@ -185,11 +185,11 @@ bool TfrmEditQueBright::WriteSceneToDevice(int row, const QString& dIndex)
                          .ChnsCount = ChnsCount, .ZoneNo = CurZoneNo,
                          .QueNo = quint16(strgrdQue->Cells(NumberCol, row).trimmed().toUInt()),
                          .RunTime = RunTimeOfRow(row), .NewLayout = IsShowController,
-                         .ReadContext = LevelReadContext, .Channels = {}};
-    // Only the zone's channels, as the channel grid lists them.
+                         .ReadContext = LevelReadContext, .ChnsRowCount = 0};
+    // One level a channel row of the grid: the zone's channels.
     for (int r = 1; r < strgrdQueBright->RowCount(); ++r)
-        if (const std::optional<int> channel = ChannelOfRow(r))
-            write.Channels.push_back(*channel);
+        if (ChannelOfRow(r))
+            ++write.ChnsRowCount;
     return WriteQueSceneToDevice(write);
 }
 

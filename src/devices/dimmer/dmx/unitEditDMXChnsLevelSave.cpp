@@ -60,12 +60,12 @@ bool TfrmEditDMXChnsLevel::SaveToDevice()
     try {
         if (panQueRunTime->isVisibleTo(this))
             spineditMinute1Exit();
-        // The zone's channels as the working tables hold them: the levels of a scene go at their positions, whatever
-        // the editor's channel grid showed.
-        TQueSceneWrite write{.SubNetID = HeaderSubNetID(), .DeviceID = HeaderDeviceID(), .DIndex = CurDIndex,
-                             .ChnsCount = ChnsCount, .ZoneNo = CurZoneNo, .QueNo = 0, .RunTime = {}, .NewLayout = true,
-                             .ReadContext = LevelReadContext,
-                             .Channels = ZoneChannels(TmpDeviceIndex(HeaderSubNetID(), HeaderDeviceID()), CurZoneNo)};
+        // One level a channel of the zone, as the working tables hold them (the editor's channel rows when it
+        // reads from the device).
+        TQueSceneWrite write{
+            .SubNetID = HeaderSubNetID(), .DeviceID = HeaderDeviceID(), .DIndex = CurDIndex, .ChnsCount = ChnsCount,
+            .ZoneNo = CurZoneNo, .QueNo = 0, .RunTime = {}, .NewLayout = true, .ReadContext = LevelReadContext,
+            .ChnsRowCount = int(ZoneChannels(TmpDeviceIndex(HeaderSubNetID(), HeaderDeviceID()), CurZoneNo).size())};
         saved = !CurDIndex.isEmpty();
         for (const int row : MarkedRows()) {
             if (!saved)

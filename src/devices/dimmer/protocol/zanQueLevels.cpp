@@ -1,6 +1,7 @@
 #include "devices/dimmer/protocol/zanQueLevels.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,13 +21,12 @@ int FieldOf(const QString& text)
 
 } // namespace
 
-QByteArray QueLevelsByPosition(const std::map<int, int>& levelOfChannel, int positions)
+QByteArray QueLevelsInRowOrder(const std::vector<int>& levels, int rows)
 {
-    QByteArray levels(qMax(positions, 0), '\0');
-    for (const auto& [channel, level] : levelOfChannel)
-        if (channel >= 1 && channel <= positions)
-            levels[channel - 1] = char(quint8(level));
-    return levels;
+    QByteArray bytes(qMax(rows, 0), '\0');
+    for (int k = 0; k < std::min(int(levels.size()), int(bytes.size())); ++k)
+        bytes[k] = char(quint8(levels[size_t(k)]));
+    return bytes;
 }
 
 QByteArray ShowControllerPreviewPayload(int zoneNo, int queNo, const QByteArray& levels)

@@ -1,18 +1,19 @@
 #pragma once
 // Scene levels and run times as the scene dialogs, the restore and the download hand them to a module: the level
-// table of a scene write by channel position, the 512-channel models' percent display, the relay states and the
-// run-time texts of the scene grids.
+// bytes of a scene write in row order, the 512-channel models' percent display, the relay states and the run-time
+// texts of the scene grids.
 
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 
 #include <QByteArray>
 #include <QString>
-#include <map>
+#include <vector>
 
-// The level bytes of a scene write: channel c at position c - 1, 0 at every position no channel of the map
-// fills (the other zones' channels), `positions` bytes in all. Channels outside 1..positions are left out. The
-// modules place a scene's levels by channel number in both layouts, so a scene written so reads back unchanged.
-QByteArray QueLevelsByPosition(const std::map<int, int>& levelOfChannel, int positions);
+// The level bytes of a scene write: one byte a channel row of the zone, `rows` bytes in all, the k-th level
+// (in channel order) as the k-th byte whatever its channel; levels beyond the rows are not sent and rows without
+// a level carry 0. The module gives the k-th byte to the zone's k-th channel (its scene read then answers each
+// level at its channel's place).
+QByteArray QueLevelsInRowOrder(const std::vector<int>& levels, int rows);
 
 // The preview payload of a show controller (the scene dialogs and the DMX material dialogs): the count of the
 // bytes that follow (levels + 3, high byte first), the zone, the scene (high byte first) and the levels.

@@ -86,11 +86,13 @@ bool ModifyQueOfZone(quint8 subNetID, quint8 deviceID, int channelCount, quint8 
     return RunDeviceRequest(
         [&] {
             if (!newProtocol) {
-                if (channelCount < 0 || channelCount > levels.size())
-                    throw EZanError(QStringLiteral("%1 levels asked for, %2 given").arg(channelCount).arg(levels.size()));
+                if (channelCount < 0)
+                    throw EZanError(QStringLiteral("%1 levels asked for").arg(channelCount));
+                // The zone's levels lead; the places after them up to the channel count carry 0.
                 const quint16 time = quint16(minutes * 60 + seconds);
                 return DeviceRequest(subNetID, deviceID, 0x0008,
-                                     BytesOf({zone, quint8(scene & 0xFF)}) + WordBytes(time) + levels.left(channelCount));
+                                     BytesOf({zone, quint8(scene & 0xFF)}) + WordBytes(time)
+                                         + levels.left(channelCount).leftJustified(channelCount, '\0'));
             }
             const quint16 tenthsOfSecond = quint16(minutes * 600 + seconds * 10 + tenths);
             const QByteArray body = BytesOf({zone}) + WordBytes(scene) + WordBytes(tenthsOfSecond) + levels;

@@ -36,11 +36,12 @@ bool EndPreviewQue(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
 bool ModifyQueRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint16 scene, const QString& remark,
                      bool newProtocol);
 
-// Writes a scene: its run time and the levels of the zone's channels.
-// Old layout: 0x0008 [zone, scene's low byte, time (minutes x 60 + seconds, 2 bytes)] + the first channelCount
-// level bytes, reply 0x0009.
+// Writes a scene: its run time and the levels of the zone's channels, one byte a channel row of the zone in
+// channel order (the module gives the k-th level to the zone's k-th channel).
+// Old layout: 0x0008 [zone, scene's low byte, time (minutes x 60 + seconds, 2 bytes)] + channelCount level
+// bytes: the given levels, cut at channelCount or followed by 0 up to it; reply 0x0009.
 // New layout: 0x1001 (512 channels: 0x111A, reply 0x111B; otherwise reply 0x0009) in a long frame
-// [n (2 bytes) = payload length - 2, zone, scene (2), time in tenths (minutes x 600 + seconds x 10 + tenths, 2)]
-// + all level bytes. Time-out frmMainZanVelmora/00980.
+// [n (2 bytes) = payload length - 2 = levels + 5, zone, scene (2), time in tenths (minutes x 600 + seconds x 10 +
+// tenths, 2)] + the given level bytes, no more. Time-out frmMainZanVelmora/00980.
 bool ModifyQueOfZone(quint8 subNetID, quint8 deviceID, int channelCount, quint8 zone, quint16 scene,
                      quint8 minutes, quint8 seconds, const QByteArray& levels, bool newProtocol, quint8 tenths);

@@ -8,12 +8,13 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanWorkTable.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 bool WriteQueSceneToDevice(const TQueSceneWrite& w)
 {
     const TSqlParams key{DIndexParam(w.DIndex), int(w.ZoneNo), int(w.QueNo)};
-    std::map<int, int> levelOfChannel;
+    std::vector<std::pair<int, int>> sent;   // channel and level of each record sent
     if (w.QueNo != 0) {
         // A scene whose run time alone was changed has never been loaded: its levels come from the module.
         if (!HasQueRow(QStringLiteral("select DIndex from tmpEditQueBright where DIndex=? and ZoneIndex=? and QueIndex=? "
@@ -28,19 +29,20 @@ bool WriteQueSceneToDevice(const TQueSceneWrite& w)
                                         key);
         if (stored.empty())
             return false;
-        for (const int channel : w.Channels)
-            levelOfChannel[channel] = 0;
         for (const QVariantList& level : stored)
-            if (levelOfChannel.count(level.value(0).toInt()) != 0)
-                levelOfChannel[level.value(0).toInt()] = level.value(1).toInt();
+            if (int(sent.size()) < w.ChnsRowCount)
+                sent.emplace_back(level.value(0).toInt(), level.value(1).toInt());
     }
+    std::vector<int> levels;
+    for (const auto& [channel, level] : sent)
+        levels.push_back(level);
     if (!ModifyQueOfZone(w.SubNetID, w.DeviceID, w.ChnsCount, w.ZoneNo, w.QueNo, quint8(w.RunTime.Minute),
-                         quint8(w.RunTime.Second), QueLevelsByPosition(levelOfChannel, w.ChnsCount), w.NewLayout,
+                         quint8(w.RunTime.Second), QueLevelsInRowOrder(levels, w.ChnsRowCount), w.NewLayout,
                          quint8(w.RunTime.Tenth)))
         return false;
     // What the module took is what the working tables hold from now on.
     return RunInTransaction([&] {
-        for (const auto& [channel, level] : levelOfChannel)
+        for (const auto& [channel, level] : sent)
             if (!UpsertQueRow("tmpQueBright",
                               {{"DIndex", key[0]}, {"ZoneIndex", key[1]}, {"QueIndex", key[2]}, {"ChnsIndex", channel}},
                               {{"QtyBright", level}, {"IsHadUpdatedQtyBright", 1}}))

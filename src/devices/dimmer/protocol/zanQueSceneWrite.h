@@ -1,14 +1,14 @@
 #pragma once
 // One scene of a zone written from the scene dialogs' copy (tmpEditQueBright) to a module, as the scene levels
 // editor and the DMX scene editor save it: a scene whose levels were never loaded is read from the module first
-// (its decoder fills the copy for the dialog's context); the levels of the zone's channels go at their channel
-// positions, every other position 0 (scene 0 is all off); after the module took it, tmpQueBright and the run
-// time in tmpQue hold what was written, in one transaction.
+// (its decoder fills the copy for the dialog's context); one level byte a channel row of the dialog, the copy's
+// j-th record (in channel order) as byte j, rows without a record 0 and records beyond the rows not sent (scene 0
+// is all off); after the module took it, tmpQueBright and the run time in tmpQue hold what was written, in one
+// transaction.
 
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 
 #include <QString>
-#include <vector>
 
 struct TQueSceneWrite {
     quint8 SubNetID = 0;
@@ -20,7 +20,7 @@ struct TQueSceneWrite {
     TQueTime RunTime;
     bool NewLayout = false;       // the show controllers' long requests and run times in tenths
     quint16 ReadContext = 0;      // the context whose decoder fills tmpEditQueBright
-    std::vector<int> Channels;    // the zone's channels whose levels are written
+    int ChnsRowCount = 0;         // the dialog's channel rows: the number of level bytes
 };
 
 // False when the read or the write was not answered, or the copy holds no level for the scene.

@@ -188,14 +188,14 @@ TEST_F(EditDMXChnsLevel, ThePreviewOfAZoneOf300ChannelsCountsTheLevelsAndItsHead
     EXPECT_EQ(bus.PayloadsOf(0x1122).size(), 1u);
 }
 
-TEST_F(EditDMXChnsLevel, AMarkedSceneNeverLoadedIsReadThenWrittenAtItsChannelsPositions)
+TEST_F(EditDMXChnsLevel, AMarkedSceneNeverLoadedIsReadThenWrittenWithALevelAZoneChannel)
 {
-    PresetSimZones(*bus.FindDevice(1, Show240), std::vector<quint8>(30, 1));
+    PresetSimZones(*bus.FindDevice(1, Show240), std::vector<quint8>(30, 1), TSimZoneTable::Compact240);
     TFakeQueControl editor(7);
     editor.Rows[int(TQueGrid::Scenes)] = SceneGrid(1, 2, "0:01.0");
     Scene(Show240, 1, 1, {1, 2, 3}, [](int) { return 9; });
     // Scene 2 on the module: levels 40 on channels 1..30.
-    ASSERT_TRUE(ModifyQueOfZone(1, Show240, 240, 1, 2, 0, 1, QByteArray(30, char(40)) + QByteArray(210, '\0'), true, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, Show240, 240, 1, 2, 0, 1, QByteArray(30, char(40)), true, 0));
     auto dialog = OpenDialog(Show240, 1);
     bus.Requests.clear();
 
@@ -205,10 +205,10 @@ TEST_F(EditDMXChnsLevel, AMarkedSceneNeverLoadedIsReadThenWrittenAtItsChannelsPo
     ASSERT_EQ(Sent(0x1000), 1);
     ASSERT_EQ(bus.PayloadsOf(0x1001).size(), 1u);
     const QByteArray write = bus.PayloadsOf(0x1001).front();
-    // Count, zone, scene, 1.0 s in tenths, then every zone channel at its position: 30 levels, not one.
-    EXPECT_EQ(write.left(7), QByteArray("\x00\xF5\x01\x00\x02\x00\x0A", 7));
-    EXPECT_EQ(write.mid(7, 30), QByteArray(30, char(40)));
-    EXPECT_EQ(write.size(), 7 + 240);
+    // Count (levels + 5), zone, scene, 1.0 s in tenths, then one level a channel of the zone: 30, not one, not
+    // the module's 240.
+    EXPECT_EQ(write.left(7), QByteArray("\x00\x23\x01\x00\x02\x00\x0A", 7));
+    EXPECT_EQ(write.mid(7), QByteArray(30, char(40)));
     EXPECT_FALSE(dialog->HasUnsavedChange());
     EXPECT_TRUE(dialog->IsSaved);
     EXPECT_FALSE(dialog->bitbtnModifyDevice->isEnabled());

@@ -246,9 +246,10 @@ TEST_F(EditQueBright, ScenesWhoseRunTimeAloneChangedAreReadFirstAndWrittenWithTh
     PresetSimZones(Module(Dimmer12), {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2});
     ZoneChannels(Dimmer12, 2, {7, 8, 9, 10, 11, 12});
     for (int scene = 2; scene <= 4; ++scene) {
-        QByteArray levels(12, '\0');
+        // Channel c (7..12) at scene * 10 + c - 1: the zone's six levels in channel order.
+        QByteArray levels;
         for (int c = 6; c < 12; ++c)
-            levels[c] = char(scene * 10 + c);
+            levels += char(scene * 10 + c);
         ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, quint16(scene), 0, 1, levels, false, 0));
         ASSERT_TRUE(ExecSQL("insert into tmpQue(QueIndex,ZoneIndex,DIndex) values(?,2,?)", {scene, DIndexOf(Dimmer12)}));
     }
@@ -271,9 +272,10 @@ TEST_F(EditQueBright, ScenesWhoseRunTimeAloneChangedAreReadFirstAndWrittenWithTh
         const QByteArray& write = writes[size_t(scene - 1)];
         EXPECT_EQ(quint8(write[1]), scene);
         EXPECT_EQ(TimeOf(write, 2), 9);
-        EXPECT_EQ(quint8(write[4 + 6]), scene * 10 + 6) << "channel 7 at position 7";
-        EXPECT_EQ(quint8(write[4 + 11]), scene * 10 + 11);
-        EXPECT_EQ(quint8(write[4]), 0) << "the other zone's channels are 0";
+        ASSERT_EQ(write.size(), 4 + 12);
+        EXPECT_EQ(quint8(write[4]), scene * 10 + 6) << "channel 7, the zone's first, as the first level";
+        EXPECT_EQ(quint8(write[4 + 5]), scene * 10 + 11);
+        EXPECT_EQ(write.mid(4 + 6), QByteArray(6, '\0')) << "0 after the zone's six levels";
     }
     EXPECT_EQ(Rows("select QueIndex||':'||QtyRunTimeSecond||IsQueCtrl from tmpQue where DIndex=? order by QueIndex",
                    {DIndexOf(Dimmer12)}),
@@ -282,7 +284,7 @@ TEST_F(EditQueBright, ScenesWhoseRunTimeAloneChangedAreReadFirstAndWrittenWithTh
     EXPECT_TRUE(dialog->IsSaved);
 }
 
-TEST_F(EditQueBright, AZonesLevelsGoToTheirChannelsPositionsAndReadBackUnchanged)
+TEST_F(EditQueBright, AZonesLevelsLeadTheWriteInChannelOrderAndReadBackAtTheirChannels)
 {
     PresetSimZones(Module(Dimmer12), {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3});
     ZoneChannels(Dimmer12, 2, {5, 6, 7, 8});
@@ -296,8 +298,8 @@ TEST_F(EditQueBright, AZonesLevelsGoToTheirChannelsPositionsAndReadBackUnchanged
         TypeLevel(*dialog, row, typed[row - 1]);
     dialog->bitbtnModifyDeviceClick();
     ASSERT_EQ(bus.PayloadsOf(0x0008).size(), 1u);
-    EXPECT_EQ(bus.PayloadsOf(0x0008)[0], QByteArray("\x02\x03\x00\x02", 4) + QByteArray(4, '\0')
-                                             + QByteArray("\x0F\x19\x23\x2D", 4) + QByteArray(4, '\0'));
+    EXPECT_EQ(bus.PayloadsOf(0x0008)[0],
+              QByteArray("\x02\x03\x00\x02", 4) + QByteArray("\x0F\x19\x23\x2D", 4) + QByteArray(8, '\0'));
 
     ASSERT_TRUE(ExecSQL("delete from tmpQueBright"));
     ASSERT_TRUE(ReadQueOfZone(2, 3, 1, Dimmer12, 94, false, 12));

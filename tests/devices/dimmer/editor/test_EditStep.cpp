@@ -168,6 +168,28 @@ TEST_F(EditStep, RelayStepsTakeASecondUnlessTheyLastAnHour)
     EXPECT_EQ(bus.PayloadsOf(0x0016), (std::vector<QByteArray>{Hex("010201 01 8CA0")}));
 }
 
+TEST_F(EditStep, AnHourKeepsNeitherSecondsNorTenths)
+{
+    struct TCase {
+        const char* Time;   // before the minutes become 60
+        int Second;
+        int Tenth;
+        bool Said;
+    };
+    for (const TCase& c : {TCase{"0:2.0", 2, 0, true}, TCase{"0:0.5", 0, 5, true}, TCase{"0:0.0", 0, 0, false}}) {
+        SCOPED_TRACE(c.Time);
+        auto dialog = DeviceWayDialog(Dimmer12, 1, {{"1", "1", "0:5.0"}});
+        ChooseRow(*dialog, 1);
+        dialog->spineditSecond->setValue(c.Second);
+        dialog->spinTenthSecond->setValue(c.Tenth);
+        TestMessages().Clear();
+        dialog->spineditMinute->setValue(60);
+        EXPECT_EQ(TestMessages().Messages,
+                  c.Said ? QStringList{Text("frmEditStep", "02162").replace('%', "60")} : QStringList{});
+        EXPECT_EQ(Boxes(*dialog), (TStepTimeTexts{"60", "0", "0"}));
+    }
+}
+
 TEST_F(EditStep, TheCheckBoxGivesEveryStepTheTime)
 {
     auto dialog = DeviceWayDialog(Dimmer12, 1, ThreeSteps);

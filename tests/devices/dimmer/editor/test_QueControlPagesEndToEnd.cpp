@@ -92,7 +92,7 @@ TEST_P(QueControlPagesEndToEnd, ReadsEveryPageWritesBackThroughTheModuleAndVisit
     QByteArray levels;
     for (int channel = 1; channel <= 12; ++channel)
         levels += char(channel * 8);
-    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, levels, false, 0));
+    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, levels.mid(6), false, 0));   // zone 2: channels 7..12
     editor->pageQueControl->setCurrentWidget(editor->tabsheetQue);
     editor->tabsheetQue->pomnuitemRefleshQueClick();
     EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(3, 1), "1:05");

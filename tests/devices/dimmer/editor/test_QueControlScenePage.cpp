@@ -52,8 +52,8 @@ TEST_F(QueControlScenePage, ReadsTheRangeOnceAndShowsTheChosenScenesLevels)
 {
     TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
     dimmer.Memory[QByteArray("sceneremark") + char(2) + char(2)] = QByteArray("Dinner").leftJustified(20, ' ');
-    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, QByteArray("\x0A\x14\x1E\x28\x32\x3C\x46\x50\x5A\x64\x64\x64", 12),
-                                false, 0));
+    // Zone 2's channels 7..12, in order.
+    ASSERT_TRUE(ModifyQueOfZone(1, Dimmer12, 12, 2, 1, 1, 5, QByteArray("\x46\x50\x5A\x64\x64\x64", 6), false, 0));
     bus.Requests.clear();
     TfrmQueControl* editor = ScenePageOf(Dimmer12, "0", "3", 1);
     EXPECT_EQ(editor->tabsheetQue->lblCountZoneValueInQue->text(), "2");

@@ -37,9 +37,9 @@ inline void ReadModulesIntoWorkingTables()
                    {dimmer}),
               QStringList{"1,2,3,4,5,6,7,8,9,10,11,12"});
 
-    // Scene 3 of zone 2: 5 s, channel c at level 10 c.
+    // Scene 3 of zone 2: 5 s, channel c at level 10 c, the zone's channels 5..12 in order.
     QByteArray levels;
-    for (int c = 1; c <= 12; ++c)
+    for (int c = 5; c <= 12; ++c)
         levels += char(10 * c);
     const QByteArray scene = Hex("02 03 0005") + levels;
     ASSERT_TRUE(SendAndWaitReply(1, Dimmer12, scene, int(scene.size()), 0x0008, false, "scene", QString(), 0));

@@ -105,12 +105,12 @@ TEST_F(DimmerFamilyRequestsTest, AnErrorGivesEachRequestItsOwnResult)
         {"single channel says nothing", [] { return SetSingleChannel(Sub, Dev, 1, 1, true, true); }, true, {}},
     });
 
-    // Data shorter than the request needs is an error before anything is sent.
+    // Data shorter than the request needs is an error before anything is sent (a scene's levels are the zone's
+    // and fill up to the channel count instead).
     Restart();
-    EXPECT_FALSE(ModifyQueOfZone(Sub, Dev, 4, 1, 1, 0, 0, levels, false, 0));
     EXPECT_FALSE(ModifyChnsMaxLevel(Sub, Dev, 4, levels, true));
     EXPECT_TRUE(transport.Frames.empty());
-    EXPECT_EQ(TestMessages().Errors.size(), 2);
+    EXPECT_EQ(TestMessages().Errors.size(), 1);
 }
 
 } // namespace

@@ -349,15 +349,15 @@ TEST_F(DimmerRequestTest, ModulesKeepTheirZonesAndScenes)
     EXPECT_EQ(LastReplyCommand, 0x1101);
     EXPECT_EQ(RecBufPayload(513, 6), zones512);
 
-    // A scene: run time and one level a channel.
-    const QByteArray scene = Hex("01 03 0005") + QByteArray(12, char(80));
+    // A scene: run time and the levels of the zone's channels in order; its read answers one level a channel.
+    const QByteArray scene = Hex("02 03 0005 0A141E28323C4650");
     ASSERT_TRUE(SendAndWaitReply(1, Dimmer12, scene, int(scene.size()), 0x0008, false, "scene", caption, 0));
-    EXPECT_TRUE(ReadQueOfZone(1, 3, 1, Dimmer12, 94, false, 12));
-    EXPECT_EQ(decoders.LastPayload("ShowQueLight"), scene);
+    EXPECT_TRUE(ReadQueOfZone(2, 3, 1, Dimmer12, 94, false, 12));
+    EXPECT_EQ(decoders.LastPayload("ShowQueLight"), Hex("02 03 0005 00000000 0A141E28323C4650"));
 
-    const QByteArray scene512 = Hex("02 012C 0064") + QByteArray(512, char(200));
+    const QByteArray scene512 = Hex("03 012C 0064") + QByteArray(512, char(200));
     ASSERT_TRUE(SendAndWaitReply(1, Show512, scene512, int(scene512.size()), 0x111A, true, "scene", caption, 0));
-    EXPECT_TRUE(ReadQueOfZone(2, 300, 1, Show512, 94, true, 512));
+    EXPECT_TRUE(ReadQueOfZone(3, 300, 1, Show512, 94, true, 512));
     EXPECT_EQ(decoders.LastPayload("ShowQueLight").mid(2), scene512) << "behind the reply's count";
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }

@@ -1,5 +1,5 @@
-// Scene levels as the scene writes carry them: levels by channel position, the 512-channel models' percent,
-// relay states and the run-time texts of the scene grids.
+// Scene levels as the scene writes carry them: levels in row order, the 512-channel models' percent, relay
+// states and the run-time texts of the scene grids.
 
 #include "devices/dimmer/protocol/zanQueLevels.h"
 
@@ -7,24 +7,25 @@
 
 namespace {
 
-TEST(QueLevels, EachChannelTakesItsOwnPositionAndEveryOtherPositionIsOff)
+TEST(QueLevels, TheKthLevelIsTheKthByteOfTheZonesRows)
 {
     struct TCase {
         const char* Name;
-        std::map<int, int> Levels;
-        int Positions;
+        std::vector<int> Levels;
+        int Rows;
         QByteArray Expected;
     };
     const TCase cases[] = {
-        {"zone 2 of a 12-channel dimmer", {{5, 15}, {6, 25}, {7, 35}, {8, 45}}, 12,
-         QByteArray(4, '\0') + QByteArray("\x0F\x19\x23\x2D", 4) + QByteArray(4, '\0')},
-        {"the last channel", {{12, 100}}, 12, QByteArray(11, '\0') + QByteArray(1, char(100))},
-        {"channels the module lacks are left out", {{0, 9}, {3, 7}, {13, 9}}, 4, QByteArray("\x00\x00\x07\x00", 4)},
-        {"a 512-channel level", {{512, 255}}, 512, QByteArray(511, '\0') + QByteArray(1, char(255))},
-        {"no positions", {{1, 5}}, 0, QByteArray()},
+        {"zone 2 of a 12-channel dimmer: its eight rows", {15, 25, 35, 45, 0, 0, 0, 100}, 8,
+         QByteArray("\x0F\x19\x23\x2D\x00\x00\x00\x64", 8)},
+        {"rows without a level carry 0", {7}, 3, QByteArray("\x07\x00\x00", 3)},
+        {"levels beyond the rows are not sent", {1, 2, 3}, 2, QByteArray("\x01\x02", 2)},
+        {"scene 0: no levels, all rows off", {}, 4, QByteArray(4, '\0')},
+        {"a 512-channel level", {255}, 1, QByteArray(1, char(255))},
+        {"no rows", {5}, 0, QByteArray()},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(QueLevelsByPosition(c.Levels, c.Positions), c.Expected) << c.Name;
+        EXPECT_EQ(QueLevelsInRowOrder(c.Levels, c.Rows), c.Expected) << c.Name;
 }
 
 TEST(QueLevels, PercentRoundsHalvesToTheEvenNeighbour)

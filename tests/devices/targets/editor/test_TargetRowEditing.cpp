@@ -5,7 +5,9 @@
 
 #include "devices/targets/zanTargetKinds.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
@@ -59,6 +61,22 @@ TEST_F(TargetRowEditingTest, LeavingARowCommitsItsEditorsIntoIt)
     // Choosing row 3 without a change marks nothing more.
     Choose(3);
     EXPECT_EQ(Marks(), MarksOf({1, 0, 0}));
+}
+
+TEST_F(TargetRowEditingTest, TheFocusTheWindowsActivationGivesChoosesNoRow)
+{
+    // The window system activates the editor when it likes (during a bus wait, say): its grid gets the focus
+    // then, and no row may be loaded into the editors behind the user's back.
+    TfrmEditGroupMember& e = OpenKey(86, {sceneRow});
+    QFocusEvent activation(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(e.strgrdMember, &activation);
+    EXPECT_EQ(e.strgrdMember->Row(), -1);
+    EXPECT_EQ(e.EditedRow(), 0);
+    EXPECT_FALSE(Shown(e.editSubNetID));
+    // The user's own choice loads the row.
+    Choose(1);
+    EXPECT_EQ(e.EditedRow(), 1);
+    EXPECT_TRUE(Shown(e.editSubNetID));
 }
 
 TEST_F(TargetRowEditingTest, RowWithoutSubNetIsChosenWithoutMovingTheEditors)

@@ -301,6 +301,26 @@ TEST_P(TargetGroupWritersBusTest, SensorBlocksByType)
     EXPECT_EQ(bus.PayloadsOf(0xD808), std::vector<QByteArray>(2, Bytes({1, 0, 192, 0, 0})));
     EXPECT_EQ(bus.PayloadsOf(0xD80A), (std::vector<QByteArray>{Bytes({1, 0, 0, 1, 5, 0x89, 255}),
                                                                 Bytes({1, 0, 1, 1, 6, 1, 3})}));
+
+    // The block record's flag: 208 only for a block other than 0 while the window has a delay.
+    struct TBlockCase {
+        quint8 Block;
+        bool Delay;
+        int Flag;
+    };
+    for (const TBlockCase& c : {TBlockCase{2, true, 208}, TBlockCase{2, false, 192}, TBlockCase{0, true, 192}}) {
+        SCOPED_TRACE(testing::Message() << "block " << int(c.Block) << (c.Delay ? " with" : " without") << " delay");
+        callers.clear();
+        auto& window = AddCaller<TFakeTouchPointWindow>(TTargetCallerGrid::Objects,
+                                                        {{"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"}},
+                                                        TouchPointFormName);
+        window.Delay = c.Delay;
+        Open({.ModelText = "Dry contact", .SubNetID = Sub, .DeviceID = TouchPoint80, .DeviceType = 80,
+              .SensorListNo = 1, .BlockNo = c.Block});
+        bus.Requests.clear();
+        EXPECT_TRUE(Save({1}));
+        EXPECT_EQ(bus.PayloadsOf(0xD808), std::vector<QByteArray>{Bytes({1, c.Block, c.Flag, 0, 0})});
+    }
 }
 
 TEST_P(TargetGroupWritersBusTest, ValidFlagsOfActionTypeOneAndTheReceiversNewLayout)
@@ -477,6 +497,25 @@ TEST(TargetSensorWriterRules, BlocksListsAndRecords)
     EXPECT_EQ(NewSecurityTargetOp(1), 0x024E);
     EXPECT_EQ(NewSecurityTargetOp(6), 0x0272);
     EXPECT_EQ(NewSecurityTargetOp(7), 0);
+
+    // The 3049 lists' records of target 4: list 2 without a status, list 5 with the status and the list's flag,
+    // lists 1, 3, 4 and 6 with the status.
+    TTargetEditorState security;
+    security.OnListFlag = 1;
+    const TTargetBytes target{.Kind = 89, .SubNetID = 1, .DeviceID = 6, .First = 2, .Second = 3, .Third = 0,
+                              .Fourth = 5};
+    const QByteArray targetBytes = Bytes({4, 89, 1, 6, 2, 3, 0, 5});
+    struct TRecordCase {
+        quint8 List;
+        QByteArray Head;
+    };
+    for (const TRecordCase& c : {TRecordCase{2, Bytes({2})}, TRecordCase{5, Bytes({5, 7, 1})},
+                                 TRecordCase{1, Bytes({1, 7})}, TRecordCase{3, Bytes({3, 7})},
+                                 TRecordCase{4, Bytes({4, 7})}, TRecordCase{6, Bytes({6, 7})}}) {
+        security.SecuritySubKind = c.List;
+        EXPECT_EQ(NewSecurityTargetRecord(security, {.ListNo = c.List, .Status = 7}, 4, target), c.Head + targetBytes)
+            << "list " << int(c.List);
+    }
 }
 
 } // namespace

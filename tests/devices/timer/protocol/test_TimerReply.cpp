@@ -200,12 +200,16 @@ TEST_F(TimerReplyTest, ModeEnablesStoreEveryModeAndTheMonitorKeepsTheirDay)
 
 TEST_F(TimerReplyTest, HolidayAndOverDayPositionsEchoWithoutEndingTheWait)
 {
-    Receive(Newer, 0xD029, BytesOf({12, 25, 24, 7, 3}));
-    EXPECT_EQ(std::pair(TimerReplyPosition, TimerReplyChannel), std::pair(quint8(7), quint8(3)));
-    EXPECT_FALSE(Seen(0xD029)) << "the request waits on the echo";
-    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'-'||QtyDay||'-'||FeastIndex||'-'||IshadUpdated as v from "
-                                   "tmpFeastTable where DIndex=2 and ChannelIndex=3 and PositionIndex=7")),
-              "12-25-30-1") << "holiday 24 is stored as 30, no holiday";
+    // Holidays 0..23 are kept as they come; above 23 is stored as 30, no holiday.
+    for (const auto& [holiday, stored] : std::vector<std::pair<quint8, const char*>>{{24, "30"}, {23, "23"}, {0, "0"}}) {
+        Receive(Newer, 0xD029, BytesOf({12, 25, holiday, 7, 3}));
+        EXPECT_EQ(std::pair(TimerReplyPosition, TimerReplyChannel), std::pair(quint8(7), quint8(3)));
+        EXPECT_FALSE(Seen(0xD029)) << "the request waits on the echo";
+        EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'-'||QtyDay||'-'||FeastIndex||'-'||IshadUpdated as v from "
+                                       "tmpFeastTable where DIndex=2 and ChannelIndex=3 and PositionIndex=7")),
+                  QStringLiteral("12-25-%1-1").arg(QLatin1String(stored)))
+            << "holiday " << int(holiday);
+    }
 
     Receive(Newer, 0xD069, BytesOf({2, 64, 13, 32, 24, 61}));
     EXPECT_EQ(std::pair(TimerReplyPosition, TimerReplyChannel), std::pair(quint8(64), quint8(2)));
