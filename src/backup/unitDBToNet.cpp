@@ -94,7 +94,7 @@ void TfrmDBToNet::FillDeviceList()
     const TWaitCursor wait;
     const QString chosen = cboDevice->currentText();
     cboDevice->clear();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     query.prepare(QStringLiteral("select distinct tblDevice.SubNetID, tblDevice.DeviceID, defDeviceType.Model, "
                                  "tblDevice.Remark from tblDevice inner join defDeviceType on "
                                  "defDeviceType.DeviceType=tblDevice.DeviceType where defDeviceType.DeviceArea=? "

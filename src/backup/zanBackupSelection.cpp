@@ -18,7 +18,7 @@ bool UpsertScene(int bkdIndex, int zone, int scene, bool chosen)
 // The first column of the select's first row; nullopt when it failed, an invalid value without a row.
 std::optional<QVariant> FirstValue(const QString& sql, const TSqlParams& params)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params))
         return std::nullopt;
     const QVariant value = query.next() ? query.value(0) : QVariant();
@@ -76,7 +76,7 @@ bool UnchooseZone(int bkdIndex, int zone)
 QList<int> ChosenScenes(int bkdIndex, int zone)
 {
     QList<int> scenes;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select QueIndex from tmpNeedBKQue where BKDIndex=? and ZoneIndex=? and "
                                      "IsNeedBackup=1 order by QueIndex"),

@@ -213,7 +213,7 @@ TBackupCopyCount CopyBackupRows(const TBackupTable& table, const QString& dIndex
                                 TOnFailedInsert onFailure)
 {
     TBackupCopyCount count;
-    QSqlQuery rows(PublicConnection);
+    TCachedQuery rows;
     rows.setForwardOnly(true);
     QSqlQuery insert(backup);
     if (!RunStatement(rows, SelectText(table), {DIndexParam(dIndex)}) || !insert.prepare(InsertText(table))) {

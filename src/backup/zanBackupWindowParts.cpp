@@ -45,7 +45,7 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
     for (int area : BackupRestoreAreas)
         areas << QString::number(area);
     const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
                                    "order by DeviceArea")
                         .arg(note, areas.join(','))))
@@ -62,7 +62,7 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
 void FillDownloadAreaCombo(QComboBox* combo)
 {
     const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea<>10 "
                                    "order by DeviceArea")
                         .arg(note)))

@@ -35,7 +35,7 @@ std::span<const quint8> RecBufSpan()
 
 int FirstNumber(const QString& sql, const TSqlParams& params)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params) || !query.next())
         return 0;
     return query.value(0).toInt();
@@ -58,7 +58,7 @@ bool AnsweredOrGoOn(bool answered)
 
 bool BackupChannelRemarks(const TBackupDevice& d)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select ChnsIndex from tmpChns where DIndex=? order by ChnsIndex"),
                       {DIndexParam(d.DIndex)}))
         return false;

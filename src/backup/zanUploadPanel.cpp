@@ -53,7 +53,7 @@ std::vector<std::pair<quint8, quint8>> KeysOfPage(const TBackupDevice& d, const 
         sql += QStringLiteral(" and RemodeAddrIndex=?");
         params << page.Index;
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     std::vector<std::pair<quint8, quint8>> keys;
     if (!RunStatement(query, sql + QStringLiteral(" order by KeyIndex"), params))
         throw std::runtime_error("tmpKey cannot be read");

@@ -19,7 +19,7 @@ namespace {
 // The device's key in the scene choice; 0 when it has none.
 int ChosenDeviceKey(const TBackupDevice& d)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select BKDIndex from tmpNeedBKDevice where SubNetID=? and DeviceID=? and DeviceType=?"),
                       {d.SubNetID, d.DeviceID, d.DeviceType}) ||

@@ -3,6 +3,7 @@
 
 #include "comm/zanCommWindows.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
 #include "comm/zanDispatchSteps.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanOpenWindows.h"
@@ -54,9 +55,14 @@ void AddSearchResult(const TDispatchFrame& f)
 {
     if (!IsWindowOpen(SearchFormName))
         return;
-    // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it.
-    SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)), true);
-    MarkSearchedDevice(f.S(), f.D(), f.T());
+    // The remark is bound as a value when it is stored, so it is kept exactly as the device sent it. The row and
+    // its mark in one transaction: one commit an answer, a thousand answers a search.
+    RunInTransaction([&] {
+        SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, RemarkOf(WithRemarkTerminated(f.Frame)),
+                           true);
+        MarkSearchedDevice(f.S(), f.D(), f.T());
+        return true;
+    });
     if (IMainWindowLink* main = MainWindowLink())
         main->RefreshOnLineDeviceList(true, f.S(), f.D());
     IsStopSearch = false;

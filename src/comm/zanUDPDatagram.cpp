@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 
 std::optional<TIPv4Bytes> ParseIPv4(const QString& text)
 {
@@ -24,7 +25,10 @@ std::optional<TIPv4Bytes> ParseIPv4(const QString& text)
 
 QString IPv4Text(const TIPv4Bytes& address)
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]);
+    // Made for every datagram received: plain formatting, not four passes of QString::arg.
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%u.%u.%u.%u", address[0], address[1], address[2], address[3]);
+    return QString::fromLatin1(text, length);
 }
 
 QByteArray BuildDatagram(const TIPv4Bytes& pcAddress, const QByteArray& frame)
@@ -89,19 +93,39 @@ TReceivedFrame FrameFromDatagram(const QByteArray& datagram)
     return frame;
 }
 
-std::optional<TReceivedFrame> AcceptDatagram(const QByteArray& datagram, const QString& senderText,
-                                             const TDatagramContext& context)
+namespace {
+
+// The tests after the header's: sender, network, own echo; then the frame.
+std::optional<TReceivedFrame> AcceptFrom(const QByteArray& datagram, const TIPv4Bytes& sender,
+                                         const QString& senderText, const TDatagramContext& context)
 {
-    if (!PassesDatagramHeader(datagram))
+    if (context.PCIPAddr.isEmpty())
         return std::nullopt;
-    if (context.PCIPAddr.isEmpty() || senderText.isEmpty())
-        return std::nullopt;
-    const std::optional<TIPv4Bytes> sender = ParseIPv4(senderText);
-    if (!sender)
-        return std::nullopt;
-    if (!PassesNetworkFilter(*sender, context.PCIPBytes, context.TestWindowOpen, context.AcceptOtherNetworks))
+    if (!PassesNetworkFilter(sender, context.PCIPBytes, context.TestWindowOpen, context.AcceptOtherNetworks))
         return std::nullopt;
     if (senderText == context.PCIPAddr && !context.TestWindowOpen)
         return std::nullopt;
     return FrameFromDatagram(datagram);
+}
+
+} // namespace
+
+std::optional<TReceivedFrame> AcceptDatagram(const QByteArray& datagram, const QString& senderText,
+                                             const TDatagramContext& context)
+{
+    if (senderText.isEmpty())
+        return std::nullopt;
+    const std::optional<TIPv4Bytes> sender = ParseIPv4(senderText);
+    if (!sender || !PassesDatagramHeader(datagram))
+        return std::nullopt;
+    // The text as given: an address written otherwise than the PC's own is not taken for the PC's echo.
+    return AcceptFrom(datagram, *sender, senderText, context);
+}
+
+std::optional<TReceivedFrame> AcceptDatagram(const QByteArray& datagram, const TIPv4Bytes& sender,
+                                             const TDatagramContext& context)
+{
+    if (!PassesDatagramHeader(datagram))
+        return std::nullopt;
+    return AcceptFrom(datagram, sender, IPv4Text(sender), context);
 }

@@ -61,3 +61,6 @@ struct TDatagramContext {
 // Every test a received datagram must pass (header, sender, network, own echo), then its frame.
 std::optional<TReceivedFrame> AcceptDatagram(const QByteArray& datagram, const QString& senderText,
                                              const TDatagramContext& context);
+// The same for a sender given as its address (the receive path: no text to parse for every datagram).
+std::optional<TReceivedFrame> AcceptDatagram(const QByteArray& datagram, const TIPv4Bytes& sender,
+                                             const TDatagramContext& context);

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the UDP socket. ReceiveUDP reads at most one datagram from UDPSocket and dispatches its frame when
 // it passes the receive tests; TUDPReceive paces it on the GUI thread: when the socket signals data it runs
-// ReceiveUDP once per pass of the event loop until no datagram waits, and sleeps in the event loop otherwise.
+// ReceiveUDP in passes of the event loop until no datagram waits (a pass reads up to 64 datagrams in at most a
+// few milliseconds), and sleeps in the event loop otherwise.
 
 #include <QObject>
 #include <QPointer>
@@ -9,8 +10,8 @@
 class QUdpSocket;
 
 // One datagram at most; nothing while the program is closing. A datagram over 1200 bytes is dropped whole.
-// Also called directly by waits that poll the socket themselves.
-void ReceiveUDP();
+// Also called directly by waits that poll the socket themselves. False when no datagram was read.
+bool ReceiveUDP();
 
 class TUDPReceive final : public QObject {
     Q_OBJECT

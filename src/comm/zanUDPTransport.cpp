@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 
 #include <QUdpSocket>
+#include <QVariant>
 
 TUDPTransport::TUDPTransport(quint16 port) : port_(port), socket_(std::make_unique<QUdpSocket>())
 {
@@ -11,11 +12,22 @@ TUDPTransport::TUDPTransport(quint16 port) : port_(port), socket_(std::make_uniq
 
 TUDPTransport::~TUDPTransport() = default;
 
+namespace {
+
+// Every device of the bus answers a search at once: a thousand answers reach the socket within milliseconds, far
+// faster than they are stored and listed, and each takes about 1 KB of the socket's buffer. The system's default
+// buffer holds some 250 of them and drops the rest. The system caps what is asked at its own maximum.
+constexpr int ReceiveBufferBytes = 2 * 1024 * 1024;
+
+} // namespace
+
 bool TUDPTransport::Bind()
 {
     // Qt enables broadcasting on every UDP socket it binds; the socket never blocks a read.
-    return socket_->bind(QHostAddress::AnyIPv4, port_,
-                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+    if (!socket_->bind(QHostAddress::AnyIPv4, port_, QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint))
+        return false;
+    socket_->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(ReceiveBufferBytes));
+    return true;
 }
 
 void TUDPTransport::SendFrame(const QByteArray& frame)

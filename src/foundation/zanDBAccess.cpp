@@ -19,13 +19,17 @@ namespace {
 
 const QString connectionName = QStringLiteral("PublicConnection");
 
+void JoinStoreBatch(const QString& sql);
+
 // Closes the query, prepares the text (or takes its kept statement on the project database), binds the values
 // and runs it. Returns false with the driver's message.
 bool RunOn(QSqlQuery& query, const QString& sql, const TSqlParams& params, QString* error = nullptr)
 {
     NoteCatalogueStatement(sql);
-    if (PublicConnection.isOpen() && query.driver() == PublicConnection.driver())
+    if (PublicConnection.isOpen() && query.driver() == PublicConnection.driver()) {
+        JoinStoreBatch(sql);
         return RunCachedStatement(PublicConnection, query, sql, params, error);
+    }
     query.finish();
     bool ok = query.prepare(sql);
     if (ok) {
@@ -178,6 +182,8 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
 
 void CloseDatabase()
 {
+    // What an open store batch wrote is kept: it was stored like any reply.
+    CommitStoreBatch();
     ClearStatementCache();
     NoteCatalogueChanged();
     for (QSqlQuery* query : {&PublicQuery1, &PublicQuery2, &PublicQuery3, &PublicQuery4, &PublicQuery5,
@@ -408,22 +414,55 @@ void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& 
 
 namespace {
 
-// How deep RunInTransaction calls are nested: the outermost one owns the transaction, inner ones a savepoint.
+// How deep RunInTransaction calls are nested: the outermost one owns the transaction, inner ones a savepoint. An
+// open store batch counts as the outermost level.
 int transactionDepth = 0;
 
-bool RunSavepointStatement(const QString& statement)
+struct TBatchState {
+    int Depth = 0;       // store batches alive (nested ones join the outermost)
+    bool Open = false;   // the batch's transaction is begun
+} batch;
+
+// Begin, commit, roll back and the savepoints: kept prepared like any statement (the driver's own transaction
+// calls would prepare "BEGIN" and "COMMIT" for every transaction).
+bool RunTransactionStatement(const QString& statement)
 {
-    QSqlQuery query(PublicConnection);
-    return query.exec(statement);
+    TCachedQuery query;
+    return RunOn(query, statement, {});
+}
+
+void OpenBatchTransaction()
+{
+    if (batch.Depth == 0 || batch.Open || transactionDepth != 0 || !PublicConnection.isOpen())
+        return;
+    if (RunTransactionStatement(QStringLiteral("begin"))) {
+        batch.Open = true;
+        transactionDepth = 1;
+    }
+}
+
+// A statement that changes rows: within a batch it goes into the batch's transaction.
+bool IsRowWrite(const QString& sql)
+{
+    const QString head = sql.trimmed().left(7).toLower();
+    return head.startsWith(QLatin1String("insert")) || head.startsWith(QLatin1String("update"))
+           || head.startsWith(QLatin1String("delete")) || head.startsWith(QLatin1String("replace"));
+}
+
+// A row write while a batch lives and no transaction is open begins the batch's transaction.
+void JoinStoreBatch(const QString& sql)
+{
+    if (batch.Depth > 0 && !batch.Open && transactionDepth == 0 && IsRowWrite(sql))
+        OpenBatchTransaction();
 }
 
 // One level of RunInTransaction: begin, then commit or roll back what the body did at this level.
 class TTransactionLevel {
 public:
-    TTransactionLevel() : savepoint_(QStringLiteral("nested_%1").arg(transactionDepth))
+    TTransactionLevel() : savepoint_((OpenBatchTransaction(), QStringLiteral("nested_%1").arg(transactionDepth)))
     {
-        started_ = transactionDepth == 0 ? PublicConnection.transaction()
-                                         : RunSavepointStatement("savepoint " + savepoint_);
+        started_ =
+            RunTransactionStatement(transactionDepth == 0 ? QStringLiteral("begin") : "savepoint " + savepoint_);
         if (started_)
             ++transactionDepth;
     }
@@ -440,8 +479,8 @@ public:
     {
         finished_ = true;
         --transactionDepth;
-        const bool committed = transactionDepth == 0 ? PublicConnection.commit()
-                                                     : RunSavepointStatement("release " + savepoint_);
+        const bool committed =
+            RunTransactionStatement(transactionDepth == 0 ? QStringLiteral("commit") : "release " + savepoint_);
         if (!committed) {
             ++transactionDepth;
             RollBack();
@@ -453,12 +492,12 @@ public:
         finished_ = true;
         --transactionDepth;
         if (transactionDepth == 0) {
-            PublicConnection.rollback();
+            RunTransactionStatement(QStringLiteral("rollback"));
             return;
         }
         // Undoes this level only; the enclosing transaction decides about the rest.
-        RunSavepointStatement("rollback to " + savepoint_);
-        RunSavepointStatement("release " + savepoint_);
+        RunTransactionStatement("rollback to " + savepoint_);
+        RunTransactionStatement("release " + savepoint_);
     }
 
 private:
@@ -468,6 +507,27 @@ private:
 };
 
 } // namespace
+
+void CommitStoreBatch()
+{
+    if (!batch.Open || transactionDepth != 1)
+        return;
+    batch.Open = false;
+    transactionDepth = 0;
+    if (!RunTransactionStatement(QStringLiteral("commit")))
+        RunTransactionStatement(QStringLiteral("rollback"));
+}
+
+TStoreBatch::TStoreBatch()
+{
+    ++batch.Depth;
+}
+
+TStoreBatch::~TStoreBatch()
+{
+    if (--batch.Depth == 0)
+        CommitStoreBatch();
+}
 
 bool RunInTransaction(const std::function<bool()>& body)
 {

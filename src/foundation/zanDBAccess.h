@@ -31,6 +31,20 @@ QString EnvironmentDatabasePath();
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList SplitSqlScript(const QString& script);
 
+// ---- A function's own query -------------------------------------------------------------------------------
+
+// A query of a function's own on the project database (PublicConnection). RunStatement hands it the statement
+// the cache keeps for its text; when the object ends the statement goes back into the cache, so that a function
+// called again binds and runs its statements without preparing them again. Neither copied nor moved: it ends
+// where it was made.
+class TCachedQuery : public QSqlQuery {
+public:
+    TCachedQuery();
+    ~TCachedQuery();
+    TCachedQuery(const TCachedQuery&) = delete;
+    TCachedQuery& operator=(const TCachedQuery&) = delete;
+};
+
 // ---- Statements and row tests ----------------------------------------------------------------------------
 
 // Prepares the statement on the query, binds the values and runs it, leaving the rows to the caller (who
@@ -97,6 +111,22 @@ void GetDIndexFrmSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID, QString& 
 // inside another RunInTransaction it runs in a savepoint: its failure undoes only its own statements, and the
 // outer transaction still decides whether anything is kept.
 bool RunInTransaction(const std::function<bool()>& body);
+
+// A read of many items from a device (an editor page reading its scenes, say) stores a few rows per reply: each
+// store its own transaction would cost a commit per reply. While a batch lives, the writes go into one
+// transaction, begun by the first write and committed before the next request goes on the bus
+// (CommitStoreBatch, called by SendAddBuf) and when the batch ends, so the transaction never waits for the bus;
+// RunInTransaction inside it runs in a savepoint, its failure undoes only its own statements as before. Batches
+// made inside a batch join it.
+class TStoreBatch {
+public:
+    TStoreBatch();
+    ~TStoreBatch();
+    TStoreBatch(const TStoreBatch&) = delete;
+    TStoreBatch& operator=(const TStoreBatch&) = delete;
+};
+// Commits what the batch wrote so far; nothing without a batch, or inside a RunInTransaction body.
+void CommitStoreBatch();
 
 // A table or column name that the code passes: letters, digits and '_' only.
 bool IsPlainSqlName(const QString& name);

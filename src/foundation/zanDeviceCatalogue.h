@@ -1,12 +1,22 @@
 #pragma once
-// The device area of each device type, from the catalogue defDeviceType, held in memory: the receive path
-// needs it for every frame. It is loaded on first use and loaded again after the catalogue may have changed
+// The device area, model names and descriptions of each device type, from the catalogue defDeviceType, held in
+// memory: the receive path needs them for every frame. It is loaded on first use and loaded again after the catalogue may have changed
 // (the database was opened or closed, or a statement run through the database helpers wrote the table).
 
 #include <QString>
+#include <optional>
 
 // The device area of the type; 0 for a type the catalogue does not list or while no database is open.
 int CatalogueDeviceArea(quint16 deviceType);
+// A type's texts as the catalogue holds them, trimmed; empty for a type it does not list.
+struct TCatalogueTexts {
+    QString Model;           // Chinese
+    QString ModelEng;
+    QString DescribeInChn;
+    QString DescribeInEng;
+};
+// Nothing while no database is open (or the catalogue cannot be read).
+std::optional<TCatalogueTexts> CatalogueTexts(quint16 deviceType);
 // The next lookup loads the catalogue again.
 void NoteCatalogueChanged();
 // Called with every statement the database helpers run: one that writes defDeviceType marks the catalogue changed.

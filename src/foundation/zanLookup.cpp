@@ -3,6 +3,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCatalogue.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
@@ -287,6 +288,11 @@ int GetLampSubTypeFrmRemark(const QString& remark, int lampType)
 
 QString GetModelFrmDeviceType(quint16 deviceType)
 {
+    // Asked for every frame and every device listed: the catalogue in memory answers while a database is open.
+    if (IsAppClosing)
+        return QString();
+    if (const std::optional<TCatalogueTexts> texts = CatalogueTexts(deviceType))
+        return LanguageType == 0 ? texts->Model : texts->ModelEng;
     const QString column = LanguageType == 0 ? QStringLiteral("Model") : QStringLiteral("ModelEng");
     QString model;
     GetSearchResultFrmDB(QStringLiteral("select %1 as Remark from defDeviceType where DeviceType=?").arg(column),
@@ -296,6 +302,10 @@ QString GetModelFrmDeviceType(quint16 deviceType)
 
 QString GetDescribeFrmDeviceType(quint16 deviceType)
 {
+    if (IsAppClosing)
+        return QString();
+    if (const std::optional<TCatalogueTexts> texts = CatalogueTexts(deviceType))
+        return GetSubString(LanguageType == 0 ? texts->DescribeInChn : texts->DescribeInEng, 1, QStringLiteral("("));
     const QString column = LanguageType == 0 ? QStringLiteral("DescribeInChn") : QStringLiteral("DescribeInEng");
     QString description;
     GetSearchResultFrmDB(QStringLiteral("select %1 as Remark from defDeviceType where DeviceType=?").arg(column),

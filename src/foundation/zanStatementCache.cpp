@@ -1,23 +1,50 @@
 #include "foundation/zanStatementCache.h"
 
+#include "foundation/zanPublicVariant.h"
+
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 
 namespace {
 
-// More texts than this (numbers formatted into the text make many) empty the cache and it fills again.
+// More texts than this (numbers formatted into the text make many): the one unused the longest goes.
 constexpr qsizetype MaxKeptStatements = 256;
+
+struct TKeptStatement {
+    QSqlQuery Query;
+    quint64 LastUse = 0;
+};
 
 struct TStatementCache {
     const QSqlDriver* Driver = nullptr;   // the connection the statements belong to
-    QHash<QString, QSqlQuery> Statements;
+    QHash<QString, TKeptStatement> Statements;
+    quint64 Uses = 0;
 };
 
 TStatementCache& Cache()
 {
     static TStatementCache cache;
     return cache;
+}
+
+// The statements belong to the connection of `driver` from now on.
+void UseConnection(TStatementCache& cache, const QSqlDriver* driver)
+{
+    if (cache.Driver == driver)
+        return;
+    cache.Statements.clear();
+    cache.Driver = driver;
+}
+
+void DropLeastRecentlyUsed(TStatementCache& cache)
+{
+    auto oldest = cache.Statements.begin();
+    for (auto it = cache.Statements.begin(); it != cache.Statements.end(); ++it)
+        if (it->LastUse < oldest->LastUse)
+            oldest = it;
+    if (oldest != cache.Statements.end())
+        cache.Statements.erase(oldest);
 }
 
 // Keeps the statement the query object held, under its own text, unless one of that text is kept already.
@@ -27,9 +54,9 @@ void Park(TStatementCache& cache, QSqlQuery& query)
     if (text.isEmpty() || cache.Statements.contains(text))
         return;
     if (cache.Statements.size() >= MaxKeptStatements)
-        cache.Statements.clear();
+        DropLeastRecentlyUsed(cache);
     query.finish();
-    cache.Statements.insert(text, std::move(query));
+    cache.Statements.insert(text, {std::move(query), ++cache.Uses});
 }
 
 bool BindAndRun(QSqlQuery& query, const TSqlParams& params)
@@ -45,13 +72,10 @@ bool RunCachedStatement(const QSqlDatabase& db, QSqlQuery& query, const QString&
                         QString* error)
 {
     TStatementCache& cache = Cache();
-    if (cache.Driver != db.driver()) {
-        cache.Statements.clear();
-        cache.Driver = db.driver();
-    }
+    UseConnection(cache, db.driver());
     query.finish();
     if (query.lastQuery() != sql) {
-        QSqlQuery kept = cache.Statements.take(sql);
+        QSqlQuery kept = cache.Statements.take(sql).Query;
         Park(cache, query);
         query = kept.lastQuery() == sql ? std::move(kept) : QSqlQuery(db);
     }
@@ -66,8 +90,29 @@ bool RunCachedStatement(const QSqlDatabase& db, QSqlQuery& query, const QString&
     return ok;
 }
 
+void ReturnStatement(QSqlQuery& query)
+{
+    // A query of a database that closed meanwhile, or of another one, keeps nothing.
+    if (!PublicConnection.isOpen() || query.driver() != PublicConnection.driver())
+        return;
+    TStatementCache& cache = Cache();
+    UseConnection(cache, query.driver());
+    Park(cache, query);
+}
+
 void ClearStatementCache()
 {
     Cache().Statements.clear();
     Cache().Driver = nullptr;
+}
+
+TCachedQuery::TCachedQuery() : QSqlQuery(PublicConnection)
+{
+}
+
+// A TCachedQuery is never moved from nor copied into another query object (a model that keeps the rows gets a
+// plain QSqlQuery): its statement would go back into the cache while someone else still reads it.
+TCachedQuery::~TCachedQuery()
+{
+    ReturnStatement(*this);
 }

@@ -287,7 +287,7 @@ bool AddSubNetIDIfMissing(const QString& subNetID)
 
 bool RenameFoundDevicesToLanguage()
 {
-    QSqlQuery types(PublicConnection);
+    TCachedQuery types;
     if (!RunStatement(types, QStringLiteral("select distinct DeviceType from tmpDevice"), {}))
         return false;
     std::vector<quint16> found;

@@ -557,6 +557,20 @@ void TfrmMainZanVelmora::SavePowerOnResumeQue(const QByteArray& frame, quint16 c
 
 // ---- Device lists -----------------------------------------------------------------------------------------
 
+namespace {
+
+// One device comes with a frame (a search answer, an announcement): a stream of them refits a few times a
+// second. A whole list refilled (sorted, added from the search) is refitted at once.
+void RefitColumnsAfterFill(QTreeWidget* list, bool oneDevice)
+{
+    if (oneDevice)
+        RefitListColumnsSoon(list);
+    else
+        RefitListColumns(list);
+}
+
+} // namespace
+
 bool TfrmMainZanVelmora::RefreshOnLineDeviceList(bool forSearchWindow, bool oneDevice, quint8 subNetID,
                                                  quint8 deviceID, const TOnLineSort& sort)
 {
@@ -566,10 +580,10 @@ bool TfrmMainZanVelmora::RefreshOnLineDeviceList(bool forSearchWindow, bool oneD
             if (!results)
                 return true;
             FillSearchResultList(results, oneDevice, subNetID, deviceID, sort);
-            RefitListColumns(results);
+            RefitColumnsAfterFill(results, oneDevice);
         } else {
             FillOnLineList(lsvDeviceOnLine, oneDevice, subNetID, deviceID, sort);
-            RefitListColumns(lsvDeviceOnLine);
+            RefitColumnsAfterFill(lsvDeviceOnLine, oneDevice);
         }
         SetStatusPanel(3, GetLanguageText("frmSearchDevice", "00803")
                               + QString::number(lsvDeviceOnLine->topLevelItemCount()));

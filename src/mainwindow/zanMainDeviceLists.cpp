@@ -164,7 +164,7 @@ int FillStoredList(QTreeWidget* list)
     list->clear();
     const QString description =
         LanguageType == 0 ? QStringLiteral("DescribeInChn") : QStringLiteral("DescribeInEng");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString error;
     if (!RunStatement(query,
                       QStringLiteral("select tblDevice.DIndex, tblDevice.SubNetID, tblDevice.DeviceID, "

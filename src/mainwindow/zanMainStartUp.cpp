@@ -28,7 +28,7 @@ void SetPCDeviceType()
 void GetSysSubNetID()
 {
     PCDeviceID = 254;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString error;
     if (!RunStatement(query, QStringLiteral("select SubNetID from tblSystemSubNetID limit 1"), {}, &error)) {
         ShowErrorBox(error, QStringLiteral("(TfrmMain.GetSysSubNetID)"));

@@ -144,7 +144,7 @@ TSystemAutoCheck& SystemAutoCheck()
 void StartSystemAutoCheck()
 {
     try {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query, QStringLiteral("select IsNeedCheck from tblSystemCheck limit 1"), {}) || !query.next())
             return;
         if (query.value(0).toInt() != 0)

@@ -1,11 +1,14 @@
 #include "ui/zanColumnWidths.h"
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPersistentModelIndex>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QVariant>
 #include <algorithm>
@@ -56,6 +59,107 @@ private:
     QTreeView* list_;
 };
 
+// A list whose rows come one at a time: when it was last brought up to date (refitted or found to fit) and
+// painted, the rows that came since, and the one update that waits for the interval to end. While it waits the
+// list is not painted either: every row would repaint it, which costs about as much as a refit.
+class TRowStream : public QObject {
+public:
+    static constexpr const char* Name = "zanRowStream";
+    static constexpr int MaxRowsKept = 256;   // beyond that the next update refits the whole list
+
+    explicit TRowStream(QTreeView* list) : QObject(list), list_(list)
+    {
+        setObjectName(QLatin1String(Name));
+        pending_.setSingleShot(true);
+        connect(&pending_, &QTimer::timeout, this, [this] { Update(); });
+        const QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) { Came(parent, first, last); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    Came(topLeft.parent(), topLeft.row(), bottomRight.row());
+                });
+        const auto whole = [this] { wholeList_ = true; };
+        connect(model, &QAbstractItemModel::rowsRemoved, this, whole);
+        connect(model, &QAbstractItemModel::modelReset, this, whole);
+        connect(model, &QAbstractItemModel::layoutChanged, this, whole);
+    }
+
+    static TRowStream* Of(const QTreeView* list)
+    {
+        return static_cast<TRowStream*>(list->findChild<QObject*>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+    }
+    // The list was refitted (by whoever asked): it is up to date.
+    void Refitted()
+    {
+        pending_.stop();
+        last_.start();
+        wholeList_ = false;
+        rows_.clear();
+        if (paintHeld_) {
+            paintHeld_ = false;
+            list_->setUpdatesEnabled(true);
+        }
+    }
+    void RowsCame()
+    {
+        if (pending_.isActive())
+            return;
+        const qint64 since = last_.isValid() ? last_.elapsed() : RefitIntervalMs;
+        if (since >= RefitIntervalMs) {
+            Update();
+            return;
+        }
+        pending_.start(int(RefitIntervalMs - since));
+        if (list_->updatesEnabled()) {
+            paintHeld_ = true;
+            list_->setUpdatesEnabled(false);
+        }
+    }
+
+private:
+    void Came(const QModelIndex& parent, int first, int last)
+    {
+        if (wholeList_)
+            return;
+        if (parent.isValid() || rows_.size() + (last - first + 1) > MaxRowsKept) {
+            wholeList_ = true;
+            rows_.clear();
+            return;
+        }
+        for (int row = first; row <= last; ++row)
+            rows_.append(QPersistentModelIndex(list_->model()->index(row, 0)));
+    }
+    // Every cell of the rows that came is as narrow as its column.
+    bool RowsFit() const
+    {
+        const QAbstractItemView* view = list_;   // the tree view hides the measure of a cell
+        for (const QPersistentModelIndex& row : rows_) {
+            if (!row.isValid())
+                continue;
+            for (int column = 0; column < list_->model()->columnCount(); ++column)
+                if (!list_->isColumnHidden(column)
+                    && view->sizeHintForIndex(row.sibling(row.row(), column)).width() > list_->columnWidth(column))
+                    return false;
+        }
+        return true;
+    }
+    void Update()
+    {
+        if (wholeList_ || !last_.isValid() || !RowsFit())
+            RefitListColumns(list_);
+        else
+            Refitted();
+    }
+
+    QTreeView* list_;
+    QElapsedTimer last_;
+    QTimer pending_;
+    QList<QPersistentModelIndex> rows_;
+    bool wholeList_ = false;
+    bool paintHeld_ = false;   // this stream turned the list's painting off
+};
+
 } // namespace
 
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
@@ -64,8 +168,16 @@ void FitListColumns(QTreeView* list, std::initializer_list<double> parts)
     RefitListColumns(list);
 }
 
+void RefitListColumnsSoon(QTreeView* list)
+{
+    TRowStream* stream = TRowStream::Of(list);
+    (stream ? stream : new TRowStream(list))->RowsCame();
+}
+
 void RefitListColumns(QTreeView* list)
 {
+    if (TRowStream* stream = TRowStream::Of(list))
+        stream->Refitted();
     const QList<double> parts = list->property(columnPartsProperty).value<QList<double>>();
     const QHeaderView* header = list->header();
     const int whole = list->width();

@@ -21,6 +21,13 @@ void WidenColumnsToCaptions(QTableView* table);
 void FitListColumns(QTreeView* list, std::initializer_list<double> parts);
 // The same again after the list's rows changed, with the parts last given.
 void RefitListColumns(QTreeView* list);
+// RefitListColumns for a list whose rows come one at a time (a device answering a search or announcing itself),
+// only when a row that came is wider than its column: at once when the list was not brought up to date within
+// the last RefitIntervalMs, else once when that interval ends, and the list is not painted meanwhile. A refit
+// measures every row and a paint lays out every row shown: a stream of rows costs a few of each a second,
+// however long the list grows.
+constexpr int RefitIntervalMs = 250;
+void RefitListColumnsSoon(QTreeView* list);
 // FitListColumns, done again whenever the list's size changes: for lists whose final size the window's layout
 // gives them only after they were built.
 void KeepListColumnsFitted(QTreeView* list, std::initializer_list<double> parts);

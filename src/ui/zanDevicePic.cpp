@@ -146,7 +146,7 @@ bool AskAndDeleteModelPic(QWidget* owner, const QString& caption, const QString&
 {
     if (!AskYesNo(owner, GetLanguageText("frmQueControl", "00631"), caption))
         return false;
-    QSqlQuery pictures(PublicConnection);
+    TCachedQuery pictures;
     if (!zanDeletePic(pictures, model, title->text()))
         return false;
     image->clear();

@@ -8,12 +8,29 @@ TGauge::TGauge(QWidget* parent) : QProgressBar(parent)
 {
     setRange(0, 100);
     setValue(0);
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, &TGauge::ShowProgress);
 }
 
-void TGauge::SetProgress(int progress)
+bool TGauge::SetProgress(int progress)
 {
     progress_ = progress;
-    setValue(std::clamp(progress, minimum(), maximum()));
+    const int shown = std::clamp(progress, minimum(), maximum());
+    const bool atAnEnd = shown == minimum() || shown == maximum();
+    if (atAnEnd || !lastShown_.isValid() || lastShown_.elapsed() >= GaugeShowIntervalMs) {
+        ShowProgress();
+        return true;
+    }
+    if (!pending_.isActive())
+        pending_.start(int(GaugeShowIntervalMs - lastShown_.elapsed()));
+    return false;
+}
+
+void TGauge::ShowProgress()
+{
+    pending_.stop();
+    lastShown_.start();
+    setValue(std::clamp(progress_, minimum(), maximum()));
 }
 
 void ShowGauge(TGauge* gauge, bool visible)

@@ -10,9 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QMultiHash>
+#include <QSet>
 #include <QPointer>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -41,16 +46,28 @@ QString DeviceDescription(quint8 subNetID, quint8 deviceID)
 }
 
 // The keyed index of one device list's rows, a child of the list. Rows are the list's top-level items; their
-// sub-items 0..2 are columns 1..3.
+// sub-items 0..2 are columns 1..3. A row added or whose key changed is (re)keyed at the next question, a removed
+// row leaves at once: a list that grows by one row per frame costs one row per frame, not the whole list.
 class TDeviceListIndex final : public QObject {
 public:
+    static constexpr const char* Name = "deviceListIndex";
+
     explicit TDeviceListIndex(QTreeWidget* list) : QObject(list), list_(list)
     {
-        setObjectName(QStringLiteral("deviceListIndex"));
+        setObjectName(QLatin1String(Name));
         const QAbstractItemModel* model = list->model();
         const auto stale = [this] { stale_ = true; };
-        connect(model, &QAbstractItemModel::rowsInserted, this, stale);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+            if (!parent.isValid())
+                for (int row = first; row <= last && !stale_; ++row)
+                    unkeyed_.insert(list_->topLevelItem(row));
+        });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex& parent, int first, int last) {
+                    if (!parent.isValid())
+                        for (int row = first; row <= last && !stale_; ++row)
+                            Forget(list_->topLevelItem(row));
+                });
         connect(model, &QAbstractItemModel::rowsMoved, this, stale);
         connect(model, &QAbstractItemModel::modelReset, this, stale);
         connect(model, &QAbstractItemModel::layoutChanged, this, stale);
@@ -60,20 +77,22 @@ public:
                     const bool keyColumns = topLeft.column() <= LastKeyColumn && bottomRight.column() >= 1;
                     const bool textRole =
                         roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
-                    if (keyColumns && textRole)
+                    if (!keyColumns || !textRole || stale_)
+                        return;
+                    if (topLeft.parent().isValid()) {
                         stale_ = true;
+                        return;
+                    }
+                    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                        unkeyed_.insert(list_->topLevelItem(row));
                 });
     }
 
-    bool Contains(quint8 subNetID, quint8 deviceID, const QString& model, const std::optional<QString>& remark)
+    // The rows with the address and model (as given), in no particular order.
+    QList<QTreeWidgetItem*> Rows(quint8 subNetID, quint8 deviceID, const QString& model)
     {
-        if (stale_)
-            Rebuild();
-        const auto [first, last] = rows_.equal_range(TKey{quint16(subNetID << 8 | deviceID), model});
-        for (auto it = first; it != last; ++it)
-            if (!remark || SubItem(it.value(), 3).trimmed() == remark->trimmed())
-                return true;
-        return false;
+        Update();
+        return rows_.values(TKey{quint16(subNetID << 8 | deviceID), model});
     }
 
 private:
@@ -87,45 +106,97 @@ private:
         return ok && value >= 0 && value <= 255 ? std::optional<quint8>(quint8(value)) : std::nullopt;
     }
 
-    void Rebuild()
+    void Forget(QTreeWidgetItem* row)
     {
-        rows_.clear();
-        for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = list_->topLevelItem(i);
-            const std::optional<quint8> subNet = Byte(SubItem(row, 0));
-            const std::optional<quint8> device = Byte(SubItem(row, 1));
-            if (subNet && device)
-                rows_.insert(TKey{quint16(*subNet << 8 | *device), SubItem(row, 2).trimmed()}, row);
+        unkeyed_.remove(row);
+        if (const auto key = keys_.find(row); key != keys_.end()) {
+            rows_.remove(key.value(), row);
+            keys_.erase(key);
         }
-        stale_ = false;
+    }
+
+    void Key(QTreeWidgetItem* row)
+    {
+        Forget(row);
+        const std::optional<quint8> subNet = Byte(SubItem(row, 0));
+        const std::optional<quint8> device = Byte(SubItem(row, 1));
+        if (!subNet || !device)
+            return;
+        const TKey key{quint16(*subNet << 8 | *device), SubItem(row, 2).trimmed()};
+        rows_.insert(key, row);
+        keys_.insert(row, key);
+    }
+
+    void Update()
+    {
+        if (stale_) {
+            rows_.clear();
+            keys_.clear();
+            unkeyed_.clear();
+            for (int i = 0; i < list_->topLevelItemCount(); ++i)
+                Key(list_->topLevelItem(i));
+            stale_ = false;
+            return;
+        }
+        const QSet<QTreeWidgetItem*> rows = std::exchange(unkeyed_, {});
+        for (QTreeWidgetItem* row : rows)
+            Key(row);
     }
 
     QTreeWidget* list_;
-    QMultiHash<TKey, QTreeWidgetItem*> rows_;   // valid while not stale: a removed row marks it stale
-    bool stale_ = true;
+    QMultiHash<TKey, QTreeWidgetItem*> rows_;   // every row of the list once keyed
+    QHash<QTreeWidgetItem*, TKey> keys_;        // the key each row is filed under
+    QSet<QTreeWidgetItem*> unkeyed_;            // rows added or changed since
+    bool stale_ = true;                         // after a reset, a sort or a move: everything again
 };
 
-// The main on-line list's index, made beside the list the first time it is asked for. The window and its
+// The index of a window's device list, made beside the list the first time it is asked for. The window and its
 // index are remembered, so that a frame does not search the window's widgets.
-TDeviceListIndex* MainOnlineListIndex()
+struct TListIndexCache {
+    QPointer<QWidget> Form;
+    QPointer<TDeviceListIndex> Index;
+};
+
+TDeviceListIndex* ListIndex(const QString& formName, const QString& listName, TListIndexCache& cache)
 {
-    static QPointer<QWidget> form;
-    static QPointer<TDeviceListIndex> index;
-    QWidget* open = FindForm(QStringLiteral("frmMainZanVelmora"));
+    QWidget* open = FindForm(formName);
     if (!open)
         return nullptr;
-    if (open == form && index)
-        return index;
-    auto* list = open->findChild<QTreeWidget*>(QStringLiteral("lsvDeviceOnLine"));
+    if (open == cache.Form && cache.Index)
+        return cache.Index;
+    auto* list = open->findChild<QTreeWidget*>(listName);
     if (!list)
         return nullptr;
-    form = open;
+    cache.Form = open;
     // The class has no meta-object of its own: it is found by its name.
-    index = dynamic_cast<TDeviceListIndex*>(
-        list->findChild<QObject*>(QStringLiteral("deviceListIndex"), Qt::FindDirectChildrenOnly));
-    if (!index)
-        index = new TDeviceListIndex(list);
-    return index;
+    cache.Index = dynamic_cast<TDeviceListIndex*>(
+        list->findChild<QObject*>(QLatin1String(TDeviceListIndex::Name), Qt::FindDirectChildrenOnly));
+    if (!cache.Index)
+        cache.Index = new TDeviceListIndex(list);
+    return cache.Index;
+}
+
+TDeviceListIndex* MainOnlineListIndex()
+{
+    static TListIndexCache cache;
+    return ListIndex(QStringLiteral("frmMainZanVelmora"), QStringLiteral("lsvDeviceOnLine"), cache);
+}
+
+TDeviceListIndex* SearchResultListIndex()
+{
+    static TListIndexCache cache;
+    return ListIndex(QStringLiteral("frmSearchDevice"), QStringLiteral("lsvOnlineDevice"), cache);
+}
+
+// Of several rows, the one a search from the top of the list meets first.
+QTreeWidgetItem* FirstRow(const QList<QTreeWidgetItem*>& rows)
+{
+    if (rows.size() < 2)
+        return rows.value(0);
+    QTreeWidget* list = rows.front()->treeWidget();
+    return *std::min_element(rows.begin(), rows.end(), [list](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return list->indexOfTopLevelItem(a) < list->indexOfTopLevelItem(b);
+    });
 }
 
 } // namespace
@@ -134,7 +205,12 @@ bool IsDeviceInOnlineList(quint8 subNetID, quint8 deviceID, const QString& model
                           const std::optional<QString>& remark)
 {
     TDeviceListIndex* index = MainOnlineListIndex();
-    return index && index->Contains(subNetID, deviceID, model.trimmed(), remark);
+    if (!index)
+        return false;
+    for (const QTreeWidgetItem* row : index->Rows(subNetID, deviceID, model.trimmed()))
+        if (!remark || SubItem(row, 3).trimmed() == remark->trimmed())
+            return true;
+    return false;
 }
 
 QTreeWidget* MainOnlineList()
@@ -155,33 +231,27 @@ QTreeWidget* SearchResultList()
 bool IsExistDeviceInLsvForSearchDevice(quint8 subNetID, quint8 deviceID, const QString& model,
                                        const QString& remark)
 {
-    const QTreeWidget* list = SearchResultList();
-    if (!list)
+    TDeviceListIndex* index = SearchResultListIndex();
+    if (!index)
         return false;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = list->topLevelItem(i);
-        if (IsDeviceRow(row, subNetID, deviceID) && SubItem(row, 2).trimmed() == model && SubItem(row, 3) == remark)
+    // The rows' models are compared trimmed with the model as given, their remarks exactly.
+    for (const QTreeWidgetItem* row : index->Rows(subNetID, deviceID, model))
+        if (SubItem(row, 3) == remark)
             return true;
-    }
     return false;
 }
 
 void SetDeviceOnlineIcon(quint8 subNetID, quint8 deviceID, const QString& model, bool setImage, int imageIndex,
                          bool setRemark, const QString& remark)
 {
-    QTreeWidget* list = MainOnlineList();
-    if (!list)
+    TDeviceListIndex* index = MainOnlineListIndex();
+    QTreeWidgetItem* row = index ? FirstRow(index->Rows(subNetID, deviceID, model)) : nullptr;
+    if (!row)
         return;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (!IsDeviceRow(row, subNetID, deviceID) || SubItem(row, 2).trimmed() != model)
-            continue;
-        if (setImage)
-            SetItemImageIndex(row, imageIndex);
-        if (setRemark)
-            SetSubItem(row, 3, remark);
-        return;
-    }
+    if (setImage)
+        SetItemImageIndex(row, imageIndex);
+    if (setRemark)
+        SetSubItem(row, 3, remark);
 }
 
 void UpdateDeviceInOnlineList(quint8 subNetID, quint8 deviceID, bool setRemark, const QString& remark,

@@ -2,6 +2,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanPublicVariant.h"
+#include "tests/support/SqliteCounters.h"
 
 
 namespace {
@@ -143,6 +144,33 @@ TEST_F(DBAccessTest, AMultiRowWriteThatFailsLeavesNothingWritten)
 
     EXPECT_TRUE(RunInTransaction([] { return ExecSQL("insert into defSubNetID(SubNetID) values (3)"); }));
     EXPECT_EQ(CountRows("defSubNetID"), 1);
+}
+
+// A read that stores rows per reply: one transaction between two requests, nested ones as savepoints.
+TEST_F(DBAccessTest, AStoreBatchCommitsOnlyWhenAskedOrAtItsEndAndANestedFailureUndoesOnlyItself)
+{
+    const auto insert = [](int id) { return ExecSQL("insert into defSubNetID(SubNetID) values (?)", {id}); };
+    ASSERT_TRUE(CountProjectCommits());
+    {
+        const TStoreBatch batch;
+        ASSERT_TRUE(insert(1));
+        ASSERT_TRUE(RunInTransaction([&] { return insert(2); }));
+        EXPECT_FALSE(RunInTransaction([&] { return insert(3) && insert(1); }));   // the key 1 is taken
+        EXPECT_EQ(CountRows("defSubNetID"), 2) << "the failed level undid its own row only";
+        EXPECT_EQ(SqliteCommitCount(), 0);
+        CommitStoreBatch();   // a request goes on the bus
+        EXPECT_EQ(SqliteCommitCount(), 1);
+        {
+            const TStoreBatch inner;   // joins the outer one
+            ASSERT_TRUE(insert(4));
+        }
+        ASSERT_TRUE(insert(5));
+        EXPECT_EQ(SqliteCommitCount(), 1);
+    }
+    EXPECT_EQ(SqliteCommitCount(), 2);
+    ASSERT_TRUE(insert(6));
+    EXPECT_EQ(SqliteCommitCount(), 3) << "without a batch each write commits on its own again";
+    EXPECT_EQ(CountRows("defSubNetID"), 5);
 }
 
 TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndComments)

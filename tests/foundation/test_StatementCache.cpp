@@ -4,8 +4,10 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCatalogue.h"
 #include "foundation/zanPublicVariant.h"
+#include "tests/support/SqliteCounters.h"
 
 #include <QSqlError>
+#include <memory>
 
 namespace {
 
@@ -55,6 +57,61 @@ TEST_F(StatementCacheTest, RowsBeingReadAreNotDisturbedByTheSameTextElsewhere)
         EXPECT_EQ(Ids(inner), (QList<int>{3, 5, 7}));
     }
     EXPECT_EQ(seen, (QList<int>{3, 5, 7}));
+}
+
+// A function with a query of its own, as the stores have.
+QList<int> IdsAbove(int above)
+{
+    TCachedQuery query;
+    QList<int> ids;
+    if (RunStatement(query, "select SubNetID from defSubNetID where SubNetID>? order by SubNetID", {above}))
+        while (query.next())
+            ids << query.value(0).toInt();
+    return ids;
+}
+
+TEST_F(StatementCacheTest, AFunctionsOwnQueryPreparesItsTextOnceWhateverRunsBetween)
+{
+    ASSERT_TRUE(SqlitePrepareCountWorks());
+    EXPECT_EQ(IdsAbove(4), (QList<int>{5, 7}));
+    qint64 prepared = SqlitePrepareCount();
+    EXPECT_EQ(IdsAbove(0), (QList<int>{3, 5, 7}));
+    EXPECT_EQ(SqlitePrepareCount(), prepared) << "the second call binds and runs the kept statement";
+
+    // Its statement is kept while other texts run on other objects, and is not shared while a call holds it.
+    ASSERT_TRUE(ExecSQL("insert into defSubNetID(SubNetID) values (?)", {9}));
+    {
+        TCachedQuery outer;
+        ASSERT_TRUE(RunStatement(outer, "select SubNetID from defSubNetID where SubNetID>? order by SubNetID", {6}));
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(IdsAbove(8), QList<int>{9}) << "a statement of its own while the outer one reads";
+        EXPECT_EQ(outer.value(0).toInt(), 7);
+        ASSERT_TRUE(outer.next());
+        EXPECT_EQ(outer.value(0).toInt(), 9);
+    }
+    prepared = SqlitePrepareCount();
+    EXPECT_EQ(IdsAbove(5), (QList<int>{7, 9}));
+    EXPECT_EQ(SqlitePrepareCount(), prepared);
+
+    // The savepoints of nested transactions are such statements too.
+    const auto nested = [] {
+        return RunInTransaction(
+            [] { return RunInTransaction([] { return ExecSQL("delete from defSubNetID where SubNetID=9"); }); });
+    };
+    ASSERT_TRUE(nested());
+    prepared = SqlitePrepareCount();
+    ASSERT_TRUE(nested());
+    EXPECT_EQ(SqlitePrepareCount(), prepared);
+}
+
+TEST_F(StatementCacheTest, AQueryThatOutlivesItsDatabaseKeepsNothing)
+{
+    auto query = std::make_unique<TCachedQuery>();
+    ASSERT_TRUE(RunStatement(*query, "select count(*) from defSubNetID", {}));
+    TTempDatabase other;   // closes this project and opens an empty one
+    query.reset();
+    EXPECT_EQ(GetIntFrmSQL("select count(*) as n from defSubNetID", "n"), 0);
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
 TEST_F(StatementCacheTest, FailuresReportTheDriversMessageAndAReopenedDatabaseGetsFreshStatements)

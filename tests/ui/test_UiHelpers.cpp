@@ -7,6 +7,8 @@
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -71,6 +73,26 @@ TEST_F(UiHelpers, GaugeShowsGreenAndStepsPastTheEnd)
     ShowGauge(gauge, false);
     EXPECT_FALSE(gauge->isHidden());
     ShowGauge(nullptr, true);
+}
+
+TEST_F(UiHelpers, GaugeShowsItsEndsAtOnceAndTheLatestValueAtMostEveryInterval)
+{
+    QWidget window;
+    auto* gauge = new TGauge(&window);
+    ShowGauge(gauge, true);   // 0: an end, shown at once
+    QElapsedTimer clock;
+    clock.start();
+    for (int progress = 1; progress <= 30; ++progress)
+        gauge->SetProgress(progress);
+    if (clock.elapsed() < GaugeShowIntervalMs) {
+        EXPECT_EQ(gauge->value(), 0) << "a value within the interval waits";
+        EXPECT_EQ(gauge->Progress(), 30);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gauge->value() == 30; }, 5 * GaugeShowIntervalMs))
+        << "the latest value is shown when the interval ends";
+    gauge->SetProgress(31);
+    gauge->SetProgress(100);
+    EXPECT_EQ(gauge->value(), 100) << "full is shown at once";
 }
 
 TEST_F(UiHelpers, ClearAndCopyKeepTheFixedCells)

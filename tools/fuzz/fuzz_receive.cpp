@@ -65,14 +65,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <cstddef>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -322,13 +327,33 @@ void OpenWindows(quint8 flags, const QByteArray& data)
 // ---- What an input may change, put back cheaply ---------------------------------------------------------------
 
 std::vector<QString> workingTables;   // the tmp* tables of the schema
-qint64 changesAfterReset = 0; // the database's change count after the last input's reset
-qint64 changesBefore = 0;     // and once this input's reply state was set
-bool senderListed = false;    // the input's sender was put into tmpDevice
 
-qint64 TotalChanges()
+// The tables the current input wrote rows into, as SQLite's update hook names them: emptying 65 tables after
+// every input that wrote anything cost more than the input itself. A delete of a whole table is not reported
+// (SQLite empties it without visiting its rows), which leaves it as empty as the reset would.
+QSet<QByteArray> writtenTables;
+
+struct sqlite3;
+using TUpdateHookCallback = void (*)(void*, int, const char*, const char*, long long);
+using TUpdateHook = void* (*)(sqlite3*, TUpdateHookCallback, void*);
+
+void NoteWrittenTable(void*, int, const char*, const char* table, long long)
 {
-    return GetIntFrmSQL(QStringLiteral("select total_changes() as n"), QStringLiteral("n"));
+    writtenTables.insert(QByteArray(table));
+}
+
+// Hooks the open project database; the hook is SQLite's, taken from the library the driver loaded.
+void WatchWrittenTables()
+{
+    const QVariant handle = PublicConnection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        qFatal("the fuzz database is not an SQLite database");
+    void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    const auto hook = reinterpret_cast<TUpdateHook>(library ? dlsym(library, "sqlite3_update_hook")
+                                                            : dlsym(RTLD_DEFAULT, "sqlite3_update_hook"));
+    if (!hook)
+        qFatal("SQLite's update hook is not found");
+    hook(*static_cast<sqlite3* const*>(handle.constData()), &NoteWrittenTable, nullptr);
 }
 
 // The reply state a request would have set: the frame's own source as the expected one, so that the
@@ -354,11 +379,10 @@ void SetReplyState(quint8 flags, const QByteArray& frame)
     // The families' reply entries answer only devices listed in tmpDevice: list the sender when its device ID
     // is even, so that both kinds of sender are seen.
     // The row goes again after the input (ResetWorkingTables).
-    senderListed = view.SourceDeviceID() % 2 == 0;
+    const bool senderListed = view.SourceDeviceID() % 2 == 0;
     if (senderListed)
         ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values (1, ?, ?, ?)"),
                 {view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType()});
-    changesBefore = changesAfterReset + (senderListed ? 1 : 0);
     windows->QueControl.Place(flags & 0x08, view.SourceDeviceType() - 0x7000);
 }
 
@@ -580,20 +604,16 @@ void ListWorkingTables()
         workingTables.push_back(query.value(0).toString());
 }
 
-// After an input: every working table empty again, as the next input expects it. Most inputs write nothing
-// beyond the listed sender, whose row alone then goes.
+// After an input: every working table it wrote to empty again, as the next input expects it. Most inputs write
+// nothing beyond the listed sender, whose row alone then goes.
 void ResetWorkingTables()
 {
-    if (TotalChanges() != changesBefore) {
+    if (!writtenTables.isEmpty()) {
         for (const QString& table : workingTables)
-            ClearTable(table);
-        changesAfterReset = TotalChanges();
-    } else if (senderListed) {
-        ClearTable(QStringLiteral("tmpDevice"));
-        changesAfterReset = changesBefore + 1;
+            if (writtenTables.contains(table.toLatin1()))
+                ClearTable(table);
+        writtenTables.clear();
     }
-    senderListed = false;
-    changesBefore = changesAfterReset;
 }
 
 // ---- Seeds ----------------------------------------------------------------------------------------------------
@@ -640,6 +660,26 @@ void WriteSeeds(const QString& folderPath)
             WriteSeed(folder, name + "-open", 5, 0x08, AreaFrame(area, op, payload));
             WriteSeed(folder, name + "-closed", 5, 0x00, AreaFrame(area, op, payload));
         }
+    // The entries that take only their own answers (a write's confirmation, a port's answer): those answers,
+    // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.
+    static const std::vector<std::pair<int, std::vector<quint16>>> ownAnswers = {
+        {3, {0xFF01}},
+        {13, {0xD80B, 0xD98D, 0xD93D, 0xE007}},
+        {14, {0xE001, 0xE003, 0xE005, 0xE011, 0xE111, 0xE321, 0xF035}},
+        {19, {0xD80B}},
+        {24, {0xE408, 0xE417, 0xDA58, 0x023B}},
+        {27, {0x0157}},
+        {34, {0xE408, 0xE417, 0xDA58, 0x023B}},
+        {51, {0xDA33, 0xDA1F}},
+    };
+    for (const auto& [area, ops] : ownAnswers)
+        for (const quint16 op : ops)
+            for (const char answer : {'\xF8', '\xF5'}) {
+                const QByteArray answerPayload = QByteArray(1, answer) + payload;
+                WriteSeed(folder,
+                          QStringLiteral("answer%1-%2-%3").arg(area).arg(op, 4, 16, QLatin1Char('0')).arg(quint8(answer), 2, 16),
+                          5, 0x00, AreaFrame(area, op, answerPayload));
+            }
 }
 
 } // namespace
@@ -681,7 +721,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     PCDeviceID = 254;
     AddReplyUnits();
     ListWorkingTables();
-    changesAfterReset = changesBefore = TotalChanges();
+    WatchWrittenTables();
+    writtenTables.clear();
     if (const QString seeds = qEnvironmentVariable("TAVIX_FUZZ_SEEDS"); !seeds.isEmpty()) {
         WriteSeeds(seeds);
         std::exit(0);

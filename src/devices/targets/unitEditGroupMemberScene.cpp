@@ -63,7 +63,7 @@ QString PanelControlValueText(int controlType, int value)
 
 void TfrmEditGroupMember::LoadGraphicsChnsTargets()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const bool read = RunStatement(query,
                                    "select * from tblGraphicsChnsInfoOfCurQue where RoomID=? and QueID=? and "
                                    "IsOwnCurRoom=0 order by SubNetID,DeviceID,ObjectID",

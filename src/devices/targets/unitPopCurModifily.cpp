@@ -158,7 +158,7 @@ void TfrmCurModifilyMode::cbCurTypeChange()
     const QString text = cbCurType->currentText();
     int code = -1;
     if (!text.isEmpty() && PublicConnection.isOpen()) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, "select KeyFunType as Remark from defKeyFunType where " + LanguageNoteColumn() + "=?",
                          {text})
             && query.next())

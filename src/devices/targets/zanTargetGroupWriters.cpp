@@ -45,7 +45,7 @@ void CompleteOldMember(const TTargetEditorState& s, int row, TTargetBytes& old)
 {
     if (old.Kind != InvalidKind && !(old.Kind == SwitchKind && old.Second == SwitchOn))
         return;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select SecondParameter, ObjType from tmpGroupMember where DIndex=? and "
                                      "GroupName=? and GroupMemberIndex=?"),

@@ -20,7 +20,7 @@ QStringList TableNotes(const QString& table, const QString& tail)
     QStringList notes;
     if (IsAppClosing || !PublicConnection.isOpen())
         return notes;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!query.exec("select " + LanguageNoteColumn() + " as Remark from " + table + tail))
         return notes;
     while (query.next())
@@ -33,7 +33,7 @@ QString NoteOf(const QString& table, int id)
     QString note;
     if (IsAppClosing || !PublicConnection.isOpen())
         return note;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, "select " + LanguageNoteColumn() + " from " + table + " where ID=?", {id})
         && query.next())
         note = query.value(0).toString().trimmed();

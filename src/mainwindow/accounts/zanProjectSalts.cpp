@@ -17,7 +17,7 @@ const QString ShippedMACServicePassword = QStringLiteral("58417760495");
 // The first row's first column, or an empty text.
 QString FirstValue(const QString& sql, const TSqlParams& params = {})
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params) || !query.next())
         return QString();
     return query.value(0).toString();

@@ -19,7 +19,7 @@ void Run(QSqlQuery& query, const QString& sql, const TSqlParams& params)
 
 bool Execute(const QString& sql, const TSqlParams& params)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return RunStatement(query, sql, params);
 }
 
@@ -46,7 +46,7 @@ bool Flag(const QSqlQuery& query, int column)
 
 TLogInCheck CheckLogIn(const QString& userName, const QString& password, TUserRights& rights)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     Run(query, QStringLiteral("select PSW, IsAdmin, IsCanRead, IsCanEdit, IsCurrent from tblRight where UserName=?"),
         {userName});
     if (!query.next())
@@ -67,7 +67,7 @@ TLogInCheck CheckLogIn(const QString& userName, const QString& password, TUserRi
 
 QString DefaultLogInName()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select UserName from tblDefaultLogIn limit 1"), {}) || !query.next())
         return {};
     return query.value(0).toString().trimmed();
@@ -75,7 +75,7 @@ QString DefaultLogInName()
 
 QStringList AccountNames()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     Run(query, QStringLiteral("select UserName from tblRight order by UserName"), {});
     QStringList names;
     while (query.next())
@@ -85,7 +85,7 @@ QStringList AccountNames()
 
 bool AccountExists(const QString& userName)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     Run(query, QStringLiteral("select UserName from tblRight where UserName=? limit 1"), {userName});
     return query.next();
 }
@@ -98,7 +98,7 @@ bool AddAccount(const QString& userName, const QString& password)
 
 std::optional<TUserRights> ReadAccountRights(const QString& userName)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     Run(query, QStringLiteral("select IsAdmin, IsCanRead, IsCanEdit, IsCurrent from tblRight where UserName=?"),
         {userName});
     if (!query.next())
@@ -119,7 +119,7 @@ bool DeleteAccount(const QString& userName)
 
 TPasswordChange ChangeAccountPassword(const QString& userName, const QString& oldPassword, const QString& newPassword)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     Run(query, QStringLiteral("select PSW from tblRight where UserName=?"), {userName});
     if (!query.next())
         return TPasswordChange::NoSuchAccount;

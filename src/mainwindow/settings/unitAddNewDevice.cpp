@@ -88,7 +88,7 @@ void TfrmAddNewDevice::ReceiveValueFrmSrcForm(quint8 deviceArea, bool areaListEn
     deviceArea_ = deviceArea;
     cboDeviceArea->clear();
     const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select DeviceArea, %1 from defDeviceArea where DeviceArea<>10 order by DeviceArea")
                          .arg(note),

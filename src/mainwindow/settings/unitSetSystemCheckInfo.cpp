@@ -45,7 +45,7 @@ void TfrmSetSystemCheckInfo::SetFormCaptions()
 
 void TfrmSetSystemCheckInfo::FormShow()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select IsNeedCheck from tblSystemCheck limit 1"), {}) || !query.next())
         return;   // no row: the choice stays as the window was built
     const bool needCheck = query.value(0).toInt() != 0;

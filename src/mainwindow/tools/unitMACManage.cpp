@@ -66,7 +66,7 @@ void TfrmMACManage::FormCreate()
     QDir().mkpath(MACLogFolder());
     if (CheckMACFile(windowTitle()))
         lblLastMAC->setText(MACHexText(ParseMACText(GetLastMAC(), 10).value_or(TMACBytes{})));
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select SubNetID, DeviceID from tblMACManage limit 1"), {}) && query.next()) {
         editSubNetID->setText(query.value(0).toString());
         editDeviceID->setText(query.value(1).toString());

@@ -64,7 +64,7 @@ bool WriteMACEditorCounter(const TMACBytes& mac)
 
 bool IsMACEditorPassword(const QString& typed)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select PSW from tblMACModifyPassword limit 1"), {}) || !query.next())
         return false;
     return VerifyPasswordHash(typed, query.value(0).toString());
@@ -120,7 +120,7 @@ void TfrmModifyMAC::FillDevices()
     cboDeviceInAS->clear();
     if (!PublicConnection.isOpen())
         return;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select distinct tmpDevice.SubNetID, tmpDevice.DeviceID, tmpDevice.Model, "
                                      "tmpDevice.Remark from tmpDevice inner join defDeviceType "

@@ -90,7 +90,7 @@ void TfrmSubNetTable::SetFormCaptions()
 
 void TfrmSubNetTable::ShowSubNetTable()
 {
-    QSqlQuery query(PublicConnection);
+    QSqlQuery query(PublicConnection);   // handed to the model
     if (!RunStatement(query, QStringLiteral("select distinct SubNetID from defSubNetID order by SubNetID"), {}))
         return;
     subNets_->setQuery(std::move(query));

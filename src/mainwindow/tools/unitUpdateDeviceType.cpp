@@ -29,7 +29,7 @@ bool ReplaceModelHeads(const QString& oldHead, const QString& newHead)
 {
     try {
         return RunInTransaction([&] {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             if (!RunStatement(query, QStringLiteral("select DeviceType, Model from defDeviceType order by DeviceType"), {}))
                 return false;
             std::vector<std::pair<int, QString>> models;

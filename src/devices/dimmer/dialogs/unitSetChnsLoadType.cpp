@@ -61,7 +61,7 @@ void TfrmSetChnsLoadType::SetFormCaptions()
 
 void TfrmSetChnsLoadType::ShowLoadTypes()
 {
-    QSqlQuery query(PublicConnection);
+    QSqlQuery query(PublicConnection);   // handed to the model
     if (!RunStatement(query,
                       QStringLiteral("select distinct LoadType as ID,%1 as LoadTypeName from defChnsLoadType "
                                      "order by LoadType")

@@ -51,7 +51,7 @@ bool IsQtyChnsTaken(int lampType, int qtyChns, std::optional<int> exceptCode)
 
 int DMXPropertyCodeOf(const QString& name)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select DMXPropertyID from defDMXProperty where Remark=?"), {name})
         || !query.next())
         return -1;
@@ -94,7 +94,7 @@ bool ModifySubType(int lampType, int code, const QString& name, int qtyChns, con
 
 std::optional<TDMXSubType> ReadSubType(int lampType, int code)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select Remark, QtyChns from defDMXLampSubType "
                                      "where DMXLampSubType=? and DMXLampType=?"),
@@ -107,7 +107,7 @@ std::optional<TDMXSubType> ReadSubType(int lampType, int code)
 QList<TDMXChannelShown> ReadSubTypeChannels(int lampType, int code)
 {
     QList<TDMXChannelShown> channels;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select DMXChnsNO, ChangeLevel, defDMXProperty.Remark "
                                      "from defDMXChnsPropertyOfCurSubType inner join defDMXProperty "
@@ -144,7 +144,7 @@ bool DeleteSubType(int lampType, int code)
 QList<int> StartAddressesOf(int lampType, int code)
 {
     QList<int> addresses;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select DMXStartAddr from defDMXStartAddr "
                                      "where DMXLampSubType=? and DMXLampType=? order by DMXStartAddr"),

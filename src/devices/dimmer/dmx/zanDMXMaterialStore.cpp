@@ -31,7 +31,7 @@ TSqlParams DetailParams(const TDMXMaterialDtlKey& detail)
 QList<std::pair<int, QString>> CodesAndNames(const QString& sql, const TSqlParams& params)
 {
     QList<std::pair<int, QString>> rows;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, sql, params))
         while (query.next())
             rows << std::pair{query.value(0).toInt(), query.value(1).toString()};
@@ -43,7 +43,7 @@ QList<std::pair<int, QString>> CodesAndNames(const QString& sql, const TSqlParam
 std::map<int, int> DMXSceneLevels(TDMXSceneTable table, const TDMXSceneKey& scene)
 {
     std::map<int, int> levels;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, "select ChnsIndex,QtyBright from " + TableName(table) + SceneWhere + " order by ChnsIndex",
                      SceneParams(scene)))
         while (query.next())
@@ -53,7 +53,7 @@ std::map<int, int> DMXSceneLevels(TDMXSceneTable table, const TDMXSceneKey& scen
 
 std::optional<int> DMXSceneLevelOf(TDMXSceneTable table, const TDMXSceneKey& scene, int channel)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     TSqlParams params = SceneParams(scene);
     params << channel;
     if (!RunStatement(query, "select QtyBright from " + TableName(table) + SceneWhere + " and ChnsIndex=?", params)
@@ -115,7 +115,7 @@ QList<std::pair<int, QString>> MaterialDtlsOfSubType(int lampType, int lampSubTy
 QList<std::pair<int, int>> MaterialDtlLevels(const TDMXMaterialDtlKey& detail)
 {
     QList<std::pair<int, int>> levels;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      "select DMXChnsNO,LevelValue from tblDMXChnsOfMaterialDtl" + SubTypeMaterialWhere
                          + " and MaterialDtlID=? order by DMXChnsNO",
@@ -175,7 +175,7 @@ std::optional<int> MatchingMaterialDtl(const TDMXSceneKey& scene, int lampType, 
     const TSqlParams material{lampType, lampSubType, materialID};
     QList<int> channels;
     {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           "select distinct DMXChnsNO from tblDMXChnsOfMaterialDtl" + SubTypeMaterialWhere
                               + " order by DMXChnsNO",
@@ -198,7 +198,7 @@ std::optional<int> MatchingMaterialDtl(const TDMXSceneKey& scene, int lampType, 
     // A lamp the scene holds nothing of equals no detail.
     if (conditions.isEmpty())
         return std::nullopt;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       "select MaterialDtlID from tblDMXChnsOfMaterialDtl" + SubTypeMaterialWhere + conditions
                           + " order by DMXChnsNO,MaterialDtlID limit 1",

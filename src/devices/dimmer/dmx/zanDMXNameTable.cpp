@@ -22,7 +22,7 @@ QVariantList TDMXNameTable::Params(QVariantList values) const
 std::optional<QList<TDMXNamedRow>> TDMXNameTable::Rows() const
 {
     const QString code = QLatin1String(def_.CodeColumn);
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString sql = Narrowed("select " + code + ", Remark from " + QLatin1String(def_.Table) + " where 1=1")
                         + " order by " + code;
     if (!RunStatement(query, sql, Params({})))
@@ -49,7 +49,7 @@ std::optional<int> TDMXNameTable::Add(const QString& name) const
 {
     const QString code = QLatin1String(def_.CodeColumn);
     const QString table = QLatin1String(def_.Table);
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, Narrowed("select max(" + code + ") from " + table + " where 1=1"), Params({}))
         || !query.next())
         return std::nullopt;

@@ -18,7 +18,7 @@ TSqlParams SceneParams(const TDMXSceneKey& scene)
 // The (channel, level) rows of a select, in its order; false when it failed.
 bool ReadLevels(const QString& sql, const TSqlParams& params, QList<std::pair<int, int>>& levels)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params))
         return false;
     while (query.next())
@@ -58,7 +58,7 @@ bool CopyLampConfig(const TDMXLampOfScene& from, const TDMXLampOfScene& to)
 QList<TDMXSceneLamp> LampsOfZone(const QString& dIndex, int zoneNo)
 {
     QList<TDMXSceneLamp> lamps;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select s.DMXLampType,s.DMXLampSubType,s.Remark,s.QtyChns,a.DMXStartAddr,t.Remark "
                                      "from defDMXLampSubType s inner join defDMXStartAddr a on "

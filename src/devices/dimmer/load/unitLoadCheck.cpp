@@ -91,7 +91,7 @@ void TfrmLoadCheck::SetFormCaptions()
 void TfrmLoadCheck::FillDevices()
 {
     cboDevice->clear();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString sql = QStringLiteral(
         "select distinct tmpDevice.SubNetID, tmpDevice.DeviceID, tmpDevice.Model from tmpDevice "
         "inner join defDeviceType on defDeviceType.DeviceType=tmpDevice.DeviceType "

@@ -51,7 +51,7 @@ private:
 
 bool IsCurrentInitPassword(const QString& typed)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select PSW from tblCurrentInitPassword limit 1"), {}) || !query.next())
         return false;
     return VerifyPasswordHash(typed, query.value(0).toString());
@@ -206,7 +206,7 @@ void TfrmModifilyHuilu::LayOutMaxMin(int mode, int circuits)
 
 int TfrmModifilyHuilu::ChosenModeID() const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("tmpWarnMode"), cboWarnmode->currentText());
 }
 

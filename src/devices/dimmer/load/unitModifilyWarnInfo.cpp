@@ -33,7 +33,7 @@ constexpr int WarnStateOn = 1;
 
 quint8 WarnStateID(const QString& note)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("tmpWarnState"), note);
 }
 

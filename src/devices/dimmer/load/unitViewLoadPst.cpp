@@ -138,7 +138,7 @@ void TfrmViewLoadPst::SetFormCaptions()
 // The stored address and interval; an interval outside 2..60 s opens as 2 s.
 void TfrmViewLoadPst::LoadStoredValues()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     int seconds = MinInterval;
     if (RunStatement(query, QStringLiteral("select * from tblTestCMDAddr limit 1"), {}) && query.next()) {
         editSubNetID->setText(query.value(QStringLiteral("SubNetIDLoadout")).toString());

@@ -677,6 +677,8 @@ void TQueChnsPage::LoadChannelsOfZone(const QString& dIndex, const QString& zone
     strgrdChnsInChns->SetRowCount(std::max(int(channels.size()), 1) + 1);
     if (channels.empty())
         return;
+    // What the replies and the grid store between two requests goes in one transaction.
+    const TStoreBatch storeBatch;
     const int count = int(channels.size());
     const int total = count + SettingSteps;
     const bool withProgress = count > ChannelsWithoutProgress;

@@ -410,8 +410,10 @@ void TfrmQueControl::ShowProgress(bool show)
 
 void TfrmQueControl::SetProgress(quint16 done, quint16 total)
 {
-    QCoreApplication::processEvents();
-    gauge->SetProgress(total == 0 ? 0 : int(done) * 100 / int(total));
+    // The cancel button gets its turn whenever the bar moves, a read from the working tables (no bus wait that
+    // would run the event loop) included.
+    if (gauge->SetProgress(total == 0 ? 0 : int(done) * 100 / int(total)))
+        QCoreApplication::processEvents();
 }
 
 void TfrmQueControl::bitbtnCancelClick()
@@ -576,7 +578,7 @@ void TfrmQueControl::FillDeviceCombo(QComboBox* combo, TWayOfData way, const QSt
     const QSignalBlocker quiet(combo);
     combo->clear();
     if (way == TWayOfData::Device) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         FillDeviceComboByAreaOnQuery(query, combo, CurDeviceAreaValue, extraClause);
     } else {
         FillDeviceComboFromTblDevice(combo, CurDeviceAreaValue);

@@ -143,7 +143,7 @@ bool TfrmQueControl::ReadDataFrmDB(int kind, const QString& dIndex, const QStrin
         const QString sql = Statement(kind, CurDeviceAreaValue);
         if (sql.isEmpty() || IsAppClosing)
             return true;
-        QSqlQuery query(PublicConnection);
+        QSqlQuery query(PublicConnection);   // handed to the model
         QString error;
         if (!RunStatement(query, sql, Params(kind, dIndex, zone, scene, sequence, firstScene, lastScene), &error))
             throw EZanError(error);

@@ -57,7 +57,7 @@ constexpr int DALIParameterColumn = 11;
 // The def512ChnsShowStyle ID of the style a list shows.
 quint8 ShowStyleOf(const QComboBox* list)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("def512ChnsShowStyle"), list->currentText());
 }
 

@@ -170,7 +170,7 @@ void TQueNetBusPage::cboDeviceInBUSClick()
     try {
         const QString sql = QStringLiteral("select %1 as Remark from defValid order by ID").arg(LanguageNoteColumn());
         for (QComboBox* flags : {cboValid, cboValid1}) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             cboAddItemOnQuery(query, flags, sql, QStringLiteral("Remark"), QString(), QString(), false);
         }
         // A new table starts without rows and without marks: nothing of another read may be written with it.

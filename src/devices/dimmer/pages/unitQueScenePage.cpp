@@ -641,6 +641,8 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
     const int count = last - first + 1;
     const bool withProgress = count >= ScenesWithProgress;
     const quint8 zoneNo = quint8(zone.toUInt());
+    // What the replies and the grid store between two requests goes in one transaction.
+    const TStoreBatch storeBatch;
     const int zones = cboZoneInQue->count();
     const bool area7 = host_.DeviceArea() == 7;
     strgrdQueInQue->SetRowCount(count + 1);

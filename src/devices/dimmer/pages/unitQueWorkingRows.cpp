@@ -105,7 +105,7 @@ std::optional<int> QueCellNumber(const QString& cell)
 
 bool HasQueRow(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString error;
     if (!RunStatement(query, sql, params, &error))
         throw EZanError(error);

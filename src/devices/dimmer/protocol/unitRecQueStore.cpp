@@ -39,7 +39,7 @@ std::vector<QSqlRecord> ReadQueRecords(const QString& sql, const TSqlParams& par
     std::vector<QSqlRecord> rows;
     if (IsAppClosing)
         return rows;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString error;
     if (!RunStatement(query, sql, params, &error))
         throw EZanError(error);

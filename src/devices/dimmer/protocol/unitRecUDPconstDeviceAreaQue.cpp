@@ -305,25 +305,27 @@ void DALITable(const TQueReply& r)
 // ---- Routing -------------------------------------------------------------------------------------------------
 
 // Frames handled before the source test. True when the code is one of them.
-bool HandleFromAnySource(const TQueReply& r)
+// Replies taken whoever sends them.
+using TAnySourceHandler = void (*)(const TQueReply&);
+
+TAnySourceHandler AnySourceHandler(quint16 op)
 {
-    switch (r.Op) {
+    switch (op) {
     case 0x1121:
     case 0xF075:
     case 0x1123:
     case 0xF077:
         // A preview's answers end only the request to the module that previewed; another module's are ignored.
-        if (r.FromExpectedSource())
-            r.Mark();
-        return true;
+        return [](const TQueReply& r) {
+            if (r.FromExpectedSource())
+                r.Mark();
+        };
     case 0xE024:
-        QueReplyDecoders().Show12ChnsLoadStatus(r.Frame);
-        return true;
+        return [](const TQueReply& r) { QueReplyDecoders().Show12ChnsLoadStatus(r.Frame); };
     case 0xE031:
-        QueReplyDecoders().ShowLoadTestEnd(r.Frame);
-        return true;
+        return [](const TQueReply& r) { QueReplyDecoders().ShowLoadTestEnd(r.Frame); };
     default:
-        return false;
+        return nullptr;
     }
 }
 
@@ -577,15 +579,22 @@ void RecQueReply(const QByteArray& frame, quint16 op, quint16 context)
         const TFrameView view(frame);
         if (!view.Has(8))
             return;
+        const TAnySourceHandler anySource = AnySourceHandler(op);
+        const bool fromExpected = view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID;
+        // Nothing here for this frame (a module announcing itself, another module's answer): the device need
+        // not be looked up.
+        if (!anySource && !fromExpected)
+            return;
         QString dIndex;
         GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(view.SourceSubNetID()),
                                            QString::number(view.SourceDeviceID()), QString(), dIndex);
         if (dIndex.trimmed().isEmpty())
             return;
         const TQueReply reply(frame, op, context, dIndex.trimmed());
-        if (HandleFromAnySource(reply) || !reply.FromExpectedSource())
-            return;
-        HandleFromExpectedSource(reply);
+        if (anySource)
+            anySource(reply);
+        else
+            HandleFromExpectedSource(reply);
     } catch (...) {
         // A frame that breaks a handler is lost; the waiting request times out and tries again.
     }

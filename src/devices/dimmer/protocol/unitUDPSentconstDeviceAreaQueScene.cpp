@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "comm/zanReplyWait.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
@@ -75,6 +76,8 @@ void SettleSceneLevels(int ms)
     const auto levelsIn = [] {
         return QueReplyZoneNo == QueReqZoneNo && QueReplyQueNo == (QueReqQueNo == 0 ? 1 : QueReqQueNo);
     };
+    if (!levelsIn())
+        CommitStoreBatch();   // no transaction waits for the bus
     while (!IsAppClosing && !levelsIn() && clock.NowMs() < until)
         clock.PassUntil(until);
     clock.Pass();

@@ -214,7 +214,7 @@ void TfrmEditPanelKeyFunConfig::InitKeyFunTypeList()
     cboObjSwitchID->clear();
     const bool onlyScenes = IsExsitData(
         QStringLiteral("select * from defDeviceType where Model=? and IsOnlyHasQueFun=1 limit 1"), {model_});
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString note = LanguageNoteColumn();
     const QString sql = onlyScenes ? QStringLiteral("select %1 as Remark from defKeyFunType where KeyFunType=85 or "
                                                     "KeyFunType=0 order by KeyFunType")
@@ -234,7 +234,7 @@ void TfrmEditPanelKeyFunConfig::FillKeyList()
 {
     cboKey->clear();
     if (way_ == 1) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select KeyIndex, Remark from tblKey where DIndex=? order by KeyIndex"),
                          {DIndexParam(dIndex_)}))
             while (query.next())
@@ -303,7 +303,7 @@ int TfrmEditPanelKeyFunConfig::FillKeyFunList(const QString& key)
         }
         count = keyModeID_ >= 1 && keyModeID_ <= 3 ? 1 : keyModeID_ == 4 || keyModeID_ == 5 ? FunctionsOfCombinedKey : 0;
     } else {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query, QStringLiteral("select KeyMode from tblKey where DIndex=? and KeyIndex=?"),
                           {DIndexParam(dIndex_), StrToIntDef(key, 0)})
             || !query.next())

@@ -215,7 +215,7 @@ bool TfrmEditPanelKeyFunConfig::SaveTblKeyFunConfig(const QString& key, const QS
     try {
         const quint8 type = SelectedType();
         const TFunTexts texts = FunTexts(true);
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           QStringLiteral("update tblKeyFun set KeyFunType=?, ObjDeviceInfo=?, ObjFirstLevelInfo=?, "
                                          "ObjSecondLevelInfo=? where DIndex=? and KeyIndex=? and KeyFunIndex=?"),

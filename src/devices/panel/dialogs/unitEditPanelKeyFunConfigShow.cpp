@@ -50,7 +50,7 @@ bool IsSequenceType(quint8 type)
 // The device type and DIndex of a working-table device; 0 / empty when it has none.
 quint16 TmpDeviceType(quint8 subNetID, quint8 deviceID, QString* dIndex = nullptr)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select DIndex, DeviceType from tmpDevice where SubNetID=? and DeviceID=?"),
                       {subNetID, deviceID})
         || !query.next())
@@ -174,13 +174,13 @@ void TfrmEditPanelKeyFunConfig::FillObjDeviceList(quint8 type)
             clause += QStringLiteral(" or defDeviceType.DeviceArea=?");
             params << ExtraSwitchArea;
         }
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         FillDeviceComboByAreaOnQuery(query, cboObjDevice, area, clause, params);
         return;
     }
     cboObjDevice->clear();
     const QString remark = LanguageType == 0 ? QStringLiteral("备注:") : QStringLiteral("Remark:");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select tblDevice.SubNetID, tblDevice.DeviceID, tblDevice.Model, tblDevice.Remark "
                                     "from tblDevice inner join defDeviceType on "
@@ -284,7 +284,7 @@ bool TfrmEditPanelKeyFunConfig::ShowInfoFrmTmpForKeyFunConfig(const QString& key
         const QString dIndex = WorkingDIndex();
         if (dIndex.isEmpty())
             return false;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           QStringLiteral("select KeyFunTypeNote, ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo, "
                                          "KeyFunType from tmpKeyFun where DIndex=? and KeyIndex=? and KeyFunIndex=? "
@@ -316,7 +316,7 @@ bool TfrmEditPanelKeyFunConfig::ShowInfoFrmTmpForKeyFunConfig(const QString& key
 
 void TfrmEditPanelKeyFunConfig::ShowInfoFrmDBForKeyFunConfig(const QString& key, const QString& fun)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select tblKeyFun.KeyFunType, tblKeyFun.ObjDeviceInfo, tblKeyFun.ObjFirstLevelInfo, "
                                      "tblKeyFun.ObjSecondLevelInfo from tblKeyFun inner join tblDevice on "
@@ -384,7 +384,7 @@ void TfrmEditPanelKeyFunConfig::ShowStoredTarget(quint8 type, const QString& dev
 bool TfrmEditPanelKeyFunConfig::ShowObjZoneRemarkFrmTmp(quint8 subNetID, quint8 deviceID, quint8 zone)
 {
     try {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           QStringLiteral("select tmpZone.Remark from tmpZone inner join tmpDevice on "
                                          "tmpZone.DIndex=tmpDevice.DIndex where tmpDevice.SubNetID=? and "
@@ -441,7 +441,7 @@ void TfrmEditPanelKeyFunConfig::FillZonesFrmDB(quint8 subNetID, quint8 deviceID)
 {
     const QString shown = Field(cboObjZone->currentText(), 1);
     cboObjZone->clear();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select tblZone.ZoneIndex, tblZone.Remark from tblZone inner join tblDevice on "
                                     "tblZone.DIndex=tblDevice.DIndex where tblDevice.SubNetID=? and "
@@ -458,7 +458,7 @@ void TfrmEditPanelKeyFunConfig::FillZonesFrmDevice(quint8 subNetID, quint8 devic
 {
     QString dIndex;
     TmpDeviceType(subNetID, deviceID, &dIndex);
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     int stored = 0;
     if (RunStatement(query, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(dIndex)})
         && query.next())
@@ -514,7 +514,7 @@ bool TfrmEditPanelKeyFunConfig::ShowFrmTmpForObjQueRemark(quint8 subNetID, quint
         QString dIndex;
         if (TmpDeviceType(subNetID, deviceID, &dIndex) == 0 && dIndex.isEmpty())
             return false;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           QStringLiteral("select Remark from tmpQue where DIndex=? and ZoneIndex=? and QueIndex=?"),
                           {DIndexParam(dIndex), zone, scene})

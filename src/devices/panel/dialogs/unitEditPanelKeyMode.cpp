@@ -135,7 +135,7 @@ void TfrmEditPanelKeyMode::FillKeyModeLists()
                               .KeyCount = keyCount_,
                               .VersionText = versionText_};
     const QString note = LanguageType == 1 ? QStringLiteral("NoteInEng") : QStringLiteral("NoteInChn");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select ID, %1 from defKeyMode where %2 order by KeyModeNO")
                                  .arg(note, KeyModeListCondition(model)),
                       {}))
@@ -190,7 +190,7 @@ void TfrmEditPanelKeyMode::SelectCurrentModes()
 
 quint8 TfrmEditPanelKeyMode::WorkingKeyMode(int key) const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyModeID from tmpKey where DIndex=? and KeyIndex=? and "
                                             "RemodeAddrIndex=?"),
                       {workingDIndex_.toInt(), key, remoteIndex_})

@@ -52,7 +52,7 @@ TfrmEditPanelKeyMutex::TfrmEditPanelKeyMutex(QWidget* owner)
     CreateFrame();
     yesNo_ = new TCellCombo(cboYesNo, strgrd, FlagCol, [this] { cboYesNoChange(); });
     Quietly([this] {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select %1 from defYesNo order by ID").arg(LanguageNoteColumn()), {}))
             while (query.next())
                 cboYesNo->addItem(query.value(0).toString());
@@ -107,7 +107,7 @@ void TfrmEditPanelKeyMutex::FillRows()
 {
     rows_.clear();
     const int first = keysPerPage_ * (page_ - 1) + 1;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, Remark, KeyMode, KeyModeID, Mutex from tmpKey where "
                                             "DIndex=? and RemodeAddrIndex=0 and KeyIndex>=? and KeyIndex<=? "
                                             "order by KeyIndex"),
@@ -158,7 +158,7 @@ bool TfrmEditPanelKeyMutex::SaveToDevice()
     if (rows_.empty() || !MayModifyDevices(windowTitle()))
         return false;
     std::map<int, quint8> stored;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, Mutex from tmpKey where DIndex=? and RemodeAddrIndex=0"),
                       {DIndexParam(dIndex_)}))
         return false;

@@ -108,7 +108,7 @@ void TfrmEditPanelKeyRelation::FillKeys()
     const int first = FirstKeyOfPage();
     const int last = keysPerPage_ * page_;
     const auto pageKeys = [&](quint8 mode, const QString& columns) {
-        QSqlQuery query(PublicConnection);
+        QSqlQuery query(PublicConnection);   // handed to the caller
         RunStatement(query, QStringLiteral("select %1 from tmpKey where DIndex=? and RemodeAddrIndex=0 and "
                                            "KeyModeID=? and KeyIndex>=? and KeyIndex<=? order by KeyIndex")
                                 .arg(columns),
@@ -165,7 +165,7 @@ bool TfrmEditPanelKeyRelation::SaveToDevice()
     for (std::size_t i = 0; i < modes->size(); ++i)
         wireModes[int(i) + 1] = KeyModeToWire((*modes)[i], as8);
     std::map<int, quint8> relations;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, RelationKey from tmpKey where DIndex=? and "
                                             "RemodeAddrIndex=0"),
                       {DIndexParam(dIndex_)}))

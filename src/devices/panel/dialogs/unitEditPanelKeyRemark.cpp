@@ -53,7 +53,7 @@ std::optional<int> BusKey(std::optional<int> key)
 QList<QStringList> StoredKeyRows(const QString& dIndex)
 {
     QList<QStringList> rows;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex,Remark from tblKey where DIndex=? order by KeyIndex"),
                       {DIndexParam(dIndex)}))
         return rows;
@@ -265,7 +265,7 @@ bool TfrmEditPanelKeyRemark::SaveToDatabase()
         }
     return RunInTransaction([&] {
         for (const int row : rows) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             if (!RunStatement(query, QStringLiteral("update tblKey set Remark=? where DIndex=? and KeyIndex=?"),
                               {StripQuoteChars(ValueOf(row)).trimmed(), DIndexParam(dIndex_), *DatabaseKeyOf(row)})
                 || query.numRowsAffected() <= 0)

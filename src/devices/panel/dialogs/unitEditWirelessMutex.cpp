@@ -134,7 +134,7 @@ void TfrmEditWirelessMutex::LoadWirelessPageKeys()
 {
     pageKeys_.clear();
     const int first = (page_ - 1) * KeysOfPage + 1;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, Remark, KeyModeID, KeyMode, GroupForMutex from tmpKey "
                                             "where DIndex=? and RemodeAddrIndex=? and KeyIndex>=? and KeyIndex<=? "
                                             "order by KeyIndex"),
@@ -352,7 +352,7 @@ int TfrmEditWirelessMutex::CheckMutexGroupSizes()
 bool TfrmEditWirelessMutex::SaveWirelessMutexToDevice()
 {
     std::map<int, quint8> stored;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, GroupForMutex from tmpKey where DIndex=? and "
                                             "RemodeAddrIndex=?"),
                       {DIndexParam(dIndex_), remoteIndex_}))

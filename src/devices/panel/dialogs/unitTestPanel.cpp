@@ -285,7 +285,7 @@ std::vector<TfrmTestPanel::TKeyFunction> TfrmTestPanel::KeyFunctions(int key, in
     std::vector<TKeyFunction> functions;
     if (limit <= 0)
         return functions;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select Type, SubID, DeviceID, Param1, Param2, RunTimeMinute, RunTimeSecond "
                                      "from %1 order by DIndex limit ?")

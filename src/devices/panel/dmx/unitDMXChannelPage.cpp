@@ -392,7 +392,7 @@ bool TDMXChannelPage::LoadChannelsFromDevice(quint8 subNetID, quint8 deviceID)
         return false;
     for (int channel = 1; channel <= channels; ++channel) {
         strgrdKeyInKey->SetCells(ChannelCol, channel, QString::number(channel));
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         const auto storedRemark = [&] {
             return RunStatement(query, QStringLiteral("select Remark from tmpKey where DIndex=? and KeyIndex=? and "
                                                       "RemodeAddrIndex=0 and IsHadUpdatedRemark=1"),
@@ -411,7 +411,7 @@ bool TDMXChannelPage::LoadChannelsFromDevice(quint8 subNetID, quint8 deviceID)
                  {dIndex.toInt()})
         && !ReadDMXStartAddr(subNetID, deviceID, 0))
         return false;
-    QSqlQuery thresholds(PublicConnection);
+    TCachedQuery thresholds;
     if (RunStatement(thresholds, QStringLiteral("select KeyIndex, TarryValue from tmpKey where DIndex=? and "
                                                 "RemodeAddrIndex=0"),
                      {dIndex.toInt()}))
@@ -428,7 +428,7 @@ bool TDMXChannelPage::ReadDataFrmDB(const QString& dIndex)
     QSqlQueryModel* model = ModelOf(grdKeyInKey);
     try {
         const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
-        QSqlQuery query(PublicConnection);
+        QSqlQuery query(PublicConnection);   // handed to the model
         if (!RunStatement(query, QStringLiteral("select tblKey.KeyIndex, tblKey.Remark, defKeyMode.%1 from "
                                                 "(tblDevice inner join tblKey on tblKey.DIndex=tblDevice.DIndex) "
                                                 "inner join defKeyMode on defKeyMode.KeyMode=tblKey.KeyMode "

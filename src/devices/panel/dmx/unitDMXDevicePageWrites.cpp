@@ -92,7 +92,7 @@ void TDMXDevicePage::bitbtnDeletePicClick()
 
 bool TDMXDevicePage::ShowChannelStartAddr(const QString& dIndex)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select DMXChannelStartAddr from tmpDevice where DIndex=? and "
                                             "IsHadUpdatedChannelStartAddr=1"),
                       {dIndex.toInt()})
@@ -114,7 +114,7 @@ QByteArray TDMXDevicePage::KnownThresholds(quint8 subNetID, quint8 deviceID, con
     const auto stored = [&dIndex] {
         QByteArray values(ChannelCount, '\0');
         int known = 0;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select KeyIndex, TarryValue from tmpKey where DIndex=? and "
                                                "RemodeAddrIndex=0 and IsHadUpdatedTarryValue=1 order by KeyIndex"),
                          {dIndex.toInt()}))

@@ -115,7 +115,7 @@ int TfrmEditTarryValue::RowOfChannel(int channel) const
 std::optional<QByteArray> TfrmEditTarryValue::ThresholdPayload(const QString& tmpDIndex)
 {
     int startAddr = 0;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select DMXChannelStartAddr from tmpDevice where DIndex=?"),
                      {DIndexParam(tmpDIndex)})
         && query.next())
@@ -157,7 +157,7 @@ bool TfrmEditTarryValue::SaveToDevice()
         return false;
     return RunInTransaction([&] {
         for (int channel = 1; channel <= ChannelCount; ++channel) {
-            QSqlQuery update(PublicConnection);
+            TCachedQuery update;
             if (!RunStatement(update,
                               QStringLiteral("update tmpKey set TarryValue=?, IsHadUpdatedTarryValue=1 where DIndex=? "
                                              "and KeyIndex=? and RemodeAddrIndex=0"),

@@ -47,7 +47,7 @@ std::array<QString, 7> DMXKeyFunRowTexts(const TStoredKeyFun& target)
 std::optional<TStoredKeyFun> StoredDMXKeyFun(const QString& dIndex, quint8 channel, quint8 funIndex,
                                              quint8 onOffStatus)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyFunIndex, KeyFunType, SubNetID, DeviceID, FirstParameter, "
                                             "SecondParameter, RunTimeMinute, RunTimeSecond from tmpKeyFun "
                                             "where DIndex=? and KeyIndex=? and KeyFunIndex=? and DMXOnOffStatus=? "

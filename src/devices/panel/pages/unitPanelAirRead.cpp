@@ -60,7 +60,7 @@ void FillFromTable(QComboBox* combo, const QString& sql)
 {
     const QSignalBlocker quiet(combo);
     combo->clear();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, {}))
         return;
     while (query.next())
@@ -375,7 +375,7 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
     }
     LayOutObjectGrid();
     ClearGridCells(strgrd);
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select OrderID, SubNetID, DeviceID, ObjType, Parm1, Parm2, Parm3, Parm4 "
                                      "from tmpAirObjInfo where DIndex=? and Type=?"),

@@ -141,7 +141,7 @@ std::vector<TKeyTarget> TPanelKeyPage::CopiedTargets() const
     sql += QStringLiteral(" and KeyFunIndex>=? and KeyFunIndex<=? order by KeyFunIndex");
     params << KeyFunClip.FirstFunIndex << KeyFunClip.LastFunIndex;
     std::vector<TKeyTarget> targets;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params))
         return targets;
     while (query.next()) {

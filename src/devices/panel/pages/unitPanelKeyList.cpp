@@ -314,7 +314,7 @@ bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, in
     }
     // Each key's mode goes to its own row, whatever keys the table lacks, named in the language now chosen (the
     // table keeps the note of the language it was read in).
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=? and KeyIndex>=? and "
                                      "KeyIndex<=? and RemodeAddrIndex=? and IsHadUpdatedMode=1 order by KeyIndex"),
@@ -337,7 +337,7 @@ bool TPanelKeyPage::LoadKeyCloseDelays(quint8 subNetID, quint8 deviceID, int fir
     for (int key = first; key <= last; ++key) {
         const int row = key - first + 1;
         const TSqlParams params{dIndex.toInt(), key};
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         const bool hasRow = RunStatement(query,
                                          QStringLiteral("select KeyModeID from tmpKey where DIndex=? and KeyIndex=? "
                                                         "and RemodeAddrIndex=0"),
@@ -588,7 +588,7 @@ bool TPanelKeyPage::ReadDataFrmDB(int grid, const QString& dIndex, int key)
                                   "order by KeyFunIndex");
             params << key;
         }
-        QSqlQuery query(PublicConnection);
+        QSqlQuery query(PublicConnection);   // handed to the model
         QString error;
         if (!RunStatement(query, sql, params, &error))
             throw EZanError(error);

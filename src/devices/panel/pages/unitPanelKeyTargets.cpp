@@ -55,7 +55,7 @@ bool IsCombinedKey(quint8 keyMode)
 // The RelationKey of the panel's key; 0 when it has none.
 int RelationKeyOf(const QString& dIndex, int key)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select RelationKey from tmpKey where DIndex=? and KeyIndex=? and "
                                             "RemodeAddrIndex=0"),
                       {dIndex.toInt(), key})
@@ -115,7 +115,7 @@ void TPanelKeyPage::StrgrdOnSelectCell(int grid, int row)
             sql += QStringLiteral(" and RemodeAddrIndex=?");
             params << state.PanelRemoteIndex;
         }
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, sql, params) && query.next() && query.value(0).toInt() == expected) {
             ShowInfoFrmTmpTable(dIndex, key);
             return;
@@ -141,7 +141,7 @@ bool TPanelKeyPage::ShowInfoFrmTmpTable(const QString& dIndex, int key)
         params << state.PanelRemoteIndex;
     }
     sql += QStringLiteral(" order by KeyFunIndex");
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     std::vector<QStringList> rows;
     if (RunStatement(query, sql, params))
         while (query.next())

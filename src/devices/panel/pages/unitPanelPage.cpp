@@ -32,7 +32,7 @@ QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model)
 
 QString WorkingDIndexOfPanel(const TPanelWindowState& state)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString dIndex;
     GetDIndexFrmModel(query, state.PanelSubNetID, state.PanelDeviceID, state.PanelModel, true, dIndex);
     return dIndex;

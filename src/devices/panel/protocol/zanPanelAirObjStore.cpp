@@ -36,7 +36,7 @@ bool SaveAirObjInfo(const QByteArray& frame)
         const TFrameView view(frame);
         if (!view.HasPayload(LastRecordByte))
             return false;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         QString dIndex;
         GetDIndexFrmDeviceType(query, view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType(), true,
                                dIndex);

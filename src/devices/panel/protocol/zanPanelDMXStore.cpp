@@ -27,7 +27,7 @@ bool SaveDMXStartAddrAndTarryValue(const QByteArray& frame, quint16 /*contextCod
         const TFrameView view(frame);
         if (!view.HasPayload(FirstThresholdByte + ChannelCount - 1))
             return false;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         QString dIndex;
         GetDIndexFrmDeviceType(query, view.SourceSubNetID(), view.SourceDeviceID(), view.SourceDeviceType(), true,
                                dIndex);

@@ -27,7 +27,7 @@ QString Labeled(const QString& value, const QString& unit)
 
 QString Note(const char* table, int id)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetNoteFrmID(query, QLatin1String(table), id);
 }
 
@@ -45,7 +45,7 @@ QString RunTime(const TStoredKeyFun& t)
 // Columns 6 and 7 of an HVAC control of a panel by its control type (the ID of column 5's note).
 void PanelControlTexts(TKeyFunRowTexts& cells, const TStoredKeyFun& t, const QString& second)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString typeNote = GetNoteFrmID(query, QStringLiteral("tmpAirControlTypeForPanelControl"), t.FirstParameter);
     cells[4] = typeNote;
     const int control = GetIDFrmNote(query, QStringLiteral("tmpAirControlTypeForPanelControl"), typeNote);
@@ -177,7 +177,7 @@ std::optional<TStoredKeyFun> StoredKeyFun(const QString& dIndex, quint8 key, qui
         sql += QStringLiteral(" and RemodeAddrIndex=?");
         params << *remoteIndex;
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params) || !query.next())
         return std::nullopt;
     const auto byte = [&](int col) { return quint8(query.value(col).toUInt()); };

@@ -69,7 +69,7 @@ bool SaveKeyModesToWorkingRows(const QString& dIndex, quint8 remoteIndex, const 
 
 std::optional<std::vector<std::pair<int, quint8>>> StoredKeyModes(const QString& dIndex)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, KeyMode from tblKey where DIndex=? order by KeyIndex"),
                       {dIndex.toInt()}))
         return std::nullopt;
@@ -85,7 +85,7 @@ bool SaveKeyModesToProject(const QString& dIndex, const std::vector<std::pair<in
     const int device = dIndex.toInt();
     return RunInTransaction([&] {
         for (const auto& [key, mode] : keyModes) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             if (!RunStatement(query, QStringLiteral("select KeyMode from tblKey where DIndex=? and KeyIndex=?"),
                               {device, key}))
                 return false;

@@ -216,7 +216,7 @@ bool SaveKeyCloseDelay(const QByteArray& frame, quint16 /*contextCode*/)
 
 std::optional<std::vector<quint8>> PanelKeyModeListOf(const QString& dIndex, quint8 remoteIndex, int keyCount)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (keyCount <= 0
         || !RunStatement(query,
                          QStringLiteral("select KeyIndex, KeyModeID from tmpKey where DIndex=? and RemodeAddrIndex=? "

@@ -64,7 +64,7 @@ void LayOutPair(QFrame* panel, TRunTimeSpinBox* whole, QLabel* dot, TRunTimeSpin
 // The defValid row of an enable text, in either language.
 int ValidIdOf(const QString& text)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select ID from defValid where NoteInChn=? or NoteInEng=?"),
                      {text.trimmed(), text.trimmed()})
         && query.next())
@@ -75,7 +75,7 @@ int ValidIdOf(const QString& text)
 // The defValid texts of an ID in Chinese and English.
 void ValidNotesOf(int id, QString& chn, QString& eng)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select NoteInChn,NoteInEng from defValid where ID=?"), {id})
         && query.next()) {
         chn = query.value(0).toString();
@@ -140,7 +140,7 @@ bool TfrmEnableHighLow::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& 
     try {
         Cur12SensorWayOfData = wayOfData;
         ShowDevice(wayOfData, model, subNetID, deviceID);
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         DeviceType = GetDeviceTypeFrmModelOnQuery(query, subNetID, deviceID, model, true);
         // The rows of the device named in the header, whichever device the editor's device page shows.
         DIndex = HeaderWorkingDIndex();

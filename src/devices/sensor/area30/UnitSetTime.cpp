@@ -69,7 +69,7 @@ void TfrmSetTime::SetFormCaptions()
 
 bool TfrmSetTime::IsValidChosen() const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return !cboStatus->currentText().isEmpty()
            && GetIDFrmNote(query, QStringLiteral("defValid"), cboStatus->currentText()) == ValidID;
 }
@@ -119,7 +119,7 @@ bool TfrmSetTime::Save()
     // with a time it was never given.
     if (valid && !IsNumeric(editSetShortTime->text().trimmed(), true, 0, MaxShortTime, true))
         return false;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const bool on = GetIDFrmNote(query, QStringLiteral("defValid"), cboStatus->currentText()) != 0;
     if (!ModifySensorShortTimeStatus(subNetID_, deviceID_, on))
         return false;

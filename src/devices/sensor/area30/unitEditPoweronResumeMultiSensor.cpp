@@ -25,7 +25,7 @@ const QString StateTable = QStringLiteral("defMultiSensorPoweron");
 // The state an input has before the dialog wrote one: the first of the table.
 int FirstState()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query, QStringLiteral("select ID from defMultiSensorPoweron order by ID limit 1"), {})
         && query.next())
         return query.value(0).toInt();
@@ -56,7 +56,7 @@ bool TfrmEditPoweronResumeMultiSensor::ReceiveValueFrmSrcForm(quint8 subNetID, q
     try {
         ShowDevice(DeviceWay, model, subNetID, deviceID);
         inputCount_ = inputCount;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         DeviceType = GetDeviceTypeFrmModelOnQuery(query, subNetID, deviceID, model, true);
         DIndex = HeaderWorkingDIndex();
         if (ReadMultiSensorPowerOnResume(subNetID, deviceID, 0, true)) {
@@ -101,7 +101,7 @@ bool TfrmEditPoweronResumeMultiSensor::SaveToDevice()
     const int first = FirstState();
     std::vector<quint8> states(size_t(std::max(inputCount_, 0)), quint8(first));
     {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query,
                          QStringLiteral("select OnOffID,PoweronRestoreFlag from tmp12SensorOnOffInfo "
                                         "where DIndex=? and Status=1 order by OnOffID"),

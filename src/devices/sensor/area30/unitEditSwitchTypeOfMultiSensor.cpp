@@ -48,7 +48,7 @@ void TfrmEditSwitchTypeOfMultiSensor::FillList()
 QList<QStringList> TfrmEditSwitchTypeOfMultiSensor::InputRows()
 {
     QMap<int, int> switchTypes;   // input -> switch type
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select OnOffID,SwitchType from tmp12SensorOnOffInfo where DIndex=? and Status=1"),
                      {DIndex}))

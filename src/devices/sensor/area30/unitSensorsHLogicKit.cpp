@@ -162,7 +162,7 @@ QString SensorLogicValidText(quint8 valid)
 
 std::optional<quint8> SensorLogicValidOfText(const QString& text)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString sql = QStringLiteral("select ID from defValid where %1=?").arg(LanguageNoteColumn());
     if (!RunStatement(query, sql, {text.trimmed()}) || !query.next())
         return std::nullopt;

@@ -58,7 +58,7 @@ void AddSensorsHPage(QTabWidget* pages, QWidget* page, const char* name)
 void FillSensorsHDeviceList(QComboBox* list, const QString& extraClause, const QString& entry)
 {
     if (PublicConnection.isOpen()) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         FillDeviceComboByAreaOnQuery(query, list, SensorsHDeviceArea, extraClause);
     }
     ShowSensorsHDevice(list, entry);

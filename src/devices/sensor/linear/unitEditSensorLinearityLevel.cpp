@@ -61,7 +61,7 @@ void TfrmEditSensorLinearityLevel::ReceiveValueFrmSrcForm(quint8 wayOfData, cons
         sensorType_ = sensorType;
         ShowDevice(wayOfData, model, subNetID, deviceID);
         if (!IsDatabaseWay()) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             if (RunStatement(query,
                              QStringLiteral("select BlockID, LevelStart from tmpSensorBlockInfo where DIndex=? and"
                                             " SensorType=? and IsHadUpdatedLevel=1 order by BlockID"),

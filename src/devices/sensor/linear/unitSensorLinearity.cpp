@@ -101,7 +101,7 @@ void TfrmSensorLinearity::FillDeviceLists()
     if (!PublicConnection.isOpen())
         return;
     for (QComboBox* list : {tabsheetDeviceInfo->cboDeviceInDevice, tabsheetConfig->cboDeviceInSetup}) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         FillDeviceComboByAreaOnQuery(query, list, LinearSensorDeviceArea, QString());
         list->setCurrentIndex(-1);
     }

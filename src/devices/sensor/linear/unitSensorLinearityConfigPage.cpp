@@ -53,7 +53,7 @@ const QString FirstRangeText = QStringLiteral("1");
 
 QString ValueOf(const QString& sql, const TSqlParams& params)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params) || !query.next())
         return QString();
     return query.value(0).toString();
@@ -295,7 +295,7 @@ bool TSensorLinearityConfigPage::ReadMissingBlocks(const QString& dIndex, quint8
 
 void TSensorLinearityConfigPage::ShowBlockGrid(const QString& dIndex, quint8 sensorType)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select MaxLevel from tmpDevice where DIndex=? and IsHadUpdatedMaxLevel=1"),
                       {dIndex.toInt()})
         || !query.next())
@@ -379,7 +379,7 @@ void TSensorLinearityConfigPage::ReadBlockObjects(int row)
 void TSensorLinearityConfigPage::ShowObjectGrid(const QString& dIndex, quint8 sensorType, int block, int first,
                                                 int last)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString sql =
         QStringLiteral("select tmpSensorObjectInfo.ObjectID, tmpSensorObjectInfo.SubNetID, tmpSensorObjectInfo.DeviceID,"
                        " tmpSensorObjectInfo.Kind, tmpSensorObjectInfo.FirstParameter,"

@@ -29,7 +29,7 @@ QString CurtainStatusNote(int status)
 {
     if (!PublicConnection.isOpen())
         return QString();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select %1 as Remark from defCurtainStatus where ID=?").arg(LanguageNoteColumn()),
                       {status})

@@ -12,7 +12,7 @@ std::vector<TIRLibraryEntry> Entries(const QString& sql, const TSqlParams& param
     std::vector<TIRLibraryEntry> entries;
     if (!PublicConnection.isOpen())
         return entries;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql, params))
         return entries;
     while (query.next())
@@ -37,7 +37,7 @@ std::optional<TIRLibraryCode> IRLibraryCodeOf(int codeID, int equipmentID)
 {
     if (!PublicConnection.isOpen())
         return std::nullopt;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select tblRemoteCode.Code, tblRemoteCode.QtyPack from tblRemoteCode "
                                      "inner join tblRemoteDevice on tblRemoteCode.RemoteDeviceID=tblRemoteDevice.ID "

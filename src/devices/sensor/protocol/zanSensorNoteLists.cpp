@@ -12,7 +12,7 @@ void FillNoteList(QComboBox* list, const char* table, const char* tail)
 {
     if (!PublicConnection.isOpen())
         return;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     cboAddItemOnQuery(query, list,
                       QStringLiteral("select %1 as Remark from %2 %3")
                           .arg(LanguageNoteColumn(), QLatin1String(table), QLatin1String(tail)),

@@ -48,7 +48,7 @@ QVariant TSensorReply::KeyByAddress() const
 
 QVariant TSensorReply::KeyByType() const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     QString dIndex;
     GetDIndexFrmDeviceType(query, SourceSubNetID(), SourceDeviceID(), SourceType(), true, dIndex);
     dIndex = dIndex.trimmed();

@@ -44,7 +44,7 @@ QList<QStringList> TfrmEditSensorMode::InputRows()
 {
     // Only the inputs of a switch type other than 0 have a mode; listed by their shown number.
     std::vector<std::pair<int, QString>> listed;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select OnOffID,Mode from tmp12SensorOnOffInfo where DIndex=? and Status=1 "
                                     "and SwitchType<>0 order by OnOffID desc"),

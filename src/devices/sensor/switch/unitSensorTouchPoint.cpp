@@ -187,7 +187,7 @@ void TfrmSensorTouchPoint::FillDeviceLists(const QString& movedFrom, const QStri
         const QString shown = list->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         if (PublicConnection.isOpen()) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, SensorTouchPointDeviceArea, QString());
         }
         ShowSensorsHDevice(list, moved ? movedTo : shown);

@@ -64,7 +64,7 @@ bool HasReadyMode(quint16 type)
 
 std::optional<int> TableDelay(const QVariant& dIndex, const char* column, const char* flag)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select %1 from tmpSensorTypeInfo where DIndex=? and SensorType=? and"
                                      " ActionType=? and %2=1")
@@ -240,7 +240,7 @@ void TSensorTouchPointConfigPage::cboDeviceInSetupClick()
         const TSensorsHBusy busy(host_, cboDeviceInSetup);
         if (!CheckIsHasMainSubTable(host_.DevSubNetID(), host_.DevDeviceID(), type))
             return;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select SensorType from tmpSensorTypeInfo where DIndex=?"),
                          {DeviceIndex()})
             && query.next())

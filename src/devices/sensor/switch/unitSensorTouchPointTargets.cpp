@@ -296,7 +296,7 @@ bool TSensorTouchPointTargets::ReadRange()
 void TSensorTouchPointTargets::ShowRange(const QVariant& dIndex, const TRange& range)
 {
     const TSensorTouchPointState& state = host_.State();
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select ObjectID,SubNetID,DeviceID,Kind,FirstParameter,SecondParameter,"
                                      "RunTimeMinute,RunTimeSecond from tmpSensorObjectInfo where DIndex=? and"

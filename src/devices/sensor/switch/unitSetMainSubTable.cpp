@@ -121,7 +121,7 @@ void TfrmSetMainSubTable::FillLists()
     FillNoteList(cboStatus, "defValid", "order by ID");
     FillNoteList(cboActionType, "defSwitchSensorActionType", "order by ActionType");
     cboActionType->setCurrentIndex(-1);
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     // Each mode keeps its ID with its note: the save never looks a typed text up again.
     if (query.exec(QStringLiteral("select ID, %1 as Remark from defSensorMainSubTable order by ID")
                        .arg(LanguageNoteColumn()))) {
@@ -219,7 +219,7 @@ void TfrmSetMainSubTable::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceI
 
 bool TfrmSetMainSubTable::SaveRows()
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     for (int entry = 0; entry < MainSubTableRows; ++entry) {
         if (!RowChanged[std::size_t(entry)])
             continue;

@@ -187,7 +187,7 @@ void Tfrm12ChannelSensor::FillDeviceLists(const QString& movedFrom, const QStrin
         const QString shown = list->currentText().trimmed();
         const bool moved = !shown.isEmpty() && shown.compare(movedFrom, Qt::CaseInsensitive) == 0;
         if (PublicConnection.isOpen()) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, TwelveChannelSensorDeviceArea, QString());
         }
         ShowSensorsHDevice(list, moved ? movedTo : shown);

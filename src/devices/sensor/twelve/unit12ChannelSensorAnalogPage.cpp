@@ -247,7 +247,7 @@ bool T12ChannelSensorAnalogPage::ListChannels()
         const int analogInput = AnalogInputOfRow(row);
         grid->SetCells(AnalogInputCol, row, QString::number(analogInput));
         grid->SetCells(ChannelCol, row, QString::number(AnalogChannelOfRow(row)));
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query,
                           QStringLiteral("select Remark,%1,LowLimite,HighLimite from tmp12SensorOnOffInfo "
                                          "where DIndex=? and OnOffID=? and Status=?")

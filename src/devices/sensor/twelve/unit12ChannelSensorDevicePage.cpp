@@ -153,7 +153,7 @@ void T12ChannelSensorDevicePage::Refresh()
 {
     const TSensorsHDevice device = ParseSensorsHDevice(cboDeviceInDevice->currentText());
     if (device.Valid) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         ClearDeviceUpdatedFlags(query, device.SubNetID, device.DeviceID, device.Model);
     }
     cboDeviceInDeviceClick();

@@ -48,7 +48,7 @@ const QString Off = QStringLiteral("OFF");
 // One field of the module's input state row; empty without a row.
 QString InputField(const char* field, const QString& dIndex, int input, int status, bool remarkRead = false)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     const QString sql = QStringLiteral("select %1 from tmp12SensorOnOffInfo where DIndex=? and OnOffID=? and Status=?%2")
                             .arg(QLatin1String(field), remarkRead ? QStringLiteral(" and IsHadUpdatedRemark=1")
                                                                   : QString());
@@ -264,7 +264,7 @@ bool T12ChannelSensorInputsPage::ListInputs()
         return false;
     int rows = 0;
     {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (RunStatement(query,
                          QStringLiteral("select SwitchType from tmp12SensorOnOffInfo where DIndex=? and Status=1 "
                                         "order by OnOffID"),
@@ -477,7 +477,7 @@ bool T12ChannelSensorInputsPage::IsOffShownAsZero() const
 {
     if (deviceType_ != 113 || curInputRow_ <= 0)
         return false;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("defKeyMode"),
                         strgrdOnOffInfo->Cells(SwitchTypeCol, curInputRow_).trimmed())
            == SingleOffKeyMode;
@@ -518,7 +518,7 @@ void T12ChannelSensorInputsPage::bitbtnEditObjectClick()
     entry.ListVariant =
         mode == NA || mode.isEmpty() ? 0 : GetIDFrmNote(PublicQuery3, QStringLiteral("defMultSensorMode"), mode);
     if (deviceType_ == 113) {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         entry.KeyMode = GetIDFrmNote(query, QStringLiteral("defKeyMode"),
                                      strgrdOnOffInfo->Cells(SwitchTypeCol, strgrdOnOffInfo->Row()).trimmed());
     }

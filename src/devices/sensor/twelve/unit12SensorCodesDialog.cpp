@@ -22,7 +22,7 @@ bool T12SensorCodesDialog::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 device
         ShowDevice(DeviceWay, model, subNetID, deviceID);
         DeviceType = deviceType;
         InputCount = inputCount;
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         GetDIndexFrmDeviceType(query, subNetID, deviceID, deviceType, true, DIndex);
         if (DIndex.isEmpty())
             GetDIndexFrmDeviceType(query, subNetID, deviceID, deviceType, false, DIndex);

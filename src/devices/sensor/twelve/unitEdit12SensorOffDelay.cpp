@@ -83,7 +83,7 @@ bool TfrmEdit12SensorOffDelay::ReceiveValueFrmSrcForm(quint8 wayOfData, const QS
 {
     try {
         ShowDevice(wayOfData, model, subNetID, deviceID);
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         DeviceType = GetDeviceTypeFrmModelOnQuery(query, subNetID, deviceID, model, true);
         DIndex = HeaderWorkingDIndex();
         sourceRows_.clear();

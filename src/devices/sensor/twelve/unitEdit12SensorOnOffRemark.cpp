@@ -76,7 +76,7 @@ bool TfrmEdit12SensorOnOffRemark::ReceiveValueFrmSrcForm(quint8 wayOfData, const
         Is12SensorAnalogCaller = analogCaller;
         analogCaller_ = analogCaller == 1;
         ShowDevice(wayOfData, model, subNetID, deviceID);
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         DeviceType = GetDeviceTypeFrmModelOnQuery(query, subNetID, deviceID, model, true);
         DIndex = HeaderWorkingDIndex();
         if (!IsDatabaseWay()) {

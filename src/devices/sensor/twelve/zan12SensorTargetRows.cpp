@@ -61,7 +61,7 @@ bool Show12SensorTarget(TZanStringGrid* grid, const T12SensorTargetSpot& spot, b
     const int row = spot.TargetIndex - spot.FirstNumber + 2;
     if (!grid || row <= 0 || row >= grid->RowCount())
         return false;
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select ObjType,SubNetID,DeviceID,FirstParameter,SecondParameter,RunTimeMinute,"
                                      "RunTimeSecond from tmp12SensorObjectInfo where DIndex=? and OnOffID=? and "

@@ -152,7 +152,7 @@ void TfrmUltrasonic::FillDeviceLists(const QString& entry)
 {
     for (ISensorsHPage* page : Pages()) {
         if (PublicConnection.isOpen()) {
-            QSqlQuery query(PublicConnection);
+            TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, page->DeviceList(), SensorsHDeviceArea, UltrasonicListClause,
                                          {UltrasonicSensorType});
         }

@@ -190,13 +190,13 @@ int TUltrasonicIRReceivePage::SelectedKey() const
 
 QString TUltrasonicIRReceivePage::ModeText(int mode) const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetNoteFrmID(query, QStringLiteral("defKeyMode"), mode);
 }
 
 int TUltrasonicIRReceivePage::ModeOfRow(int row) const
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     return GetIDFrmNote(query, QStringLiteral("defKeyMode"), strgrdRemoterKey->Cells(ColMode, row).trimmed());
 }
 

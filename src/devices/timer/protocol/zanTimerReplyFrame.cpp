@@ -23,7 +23,7 @@ std::optional<qint64> TTimerReply::DIndex(bool byType) const
         sql += QStringLiteral(" and DeviceType=?");
         params << View.SourceDeviceType();
     }
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (!RunStatement(query, sql + QStringLiteral(" limit 1"), params) || !query.next() || query.value(0).isNull())
         return std::nullopt;
     bool ok = false;

@@ -57,7 +57,7 @@ bool StoreModeEnables(const TTimerReply& r, qint64 dIndex)
 // "<day type>  <number>" of the channel's last run status, as the rail timer shows its working day.
 QString RunStatusDayText(qint64 dIndex)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     int dayType = WorkingDay;
     int weekID = 0;
     int feastID = 0;

@@ -28,7 +28,7 @@ std::optional<QVariantList> FirstRow(const QString& sql, const TSqlParams& param
     if (IsAppClosing)
         return std::nullopt;
     try {
-        QSqlQuery query(PublicConnection);
+        TCachedQuery query;
         if (!RunStatement(query, sql, params) || !query.next())
             return std::nullopt;
         QVariantList row;

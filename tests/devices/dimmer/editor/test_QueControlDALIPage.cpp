@@ -97,7 +97,9 @@ TEST_F(QueControlDALIPage, AddressingTheWholeLineShowsEachAddressTheModuleReport
     TestMessages().Answers = {true};
     int gaugeShown = 0;
     clock.At(clock.now + 3 * SimDALIStepMs, [&] {
-        gaugeShown = editor->gauge->isVisibleTo(editor) ? editor->gauge->value() : -1;
+        // The progress it holds: the bar paints a new value at most every 50 ms of real time, and this clock is
+        // simulated.
+        gaugeShown = editor->gauge->isVisibleTo(editor) ? editor->gauge->Progress() : -1;
         EXPECT_FALSE(editor->tabNewDALI->bibtnNewDl->isEnabled());
         EXPECT_FALSE(editor->pageQueControl->isEnabled());
     });

@@ -1,0 +1,11 @@
+#pragma once
+// The benchmark's phases; each runs in a process of its own (tavix_bench --phase ...).
+
+// The echo side of the raw ping-pong: answers every datagram to its sender, until killed.
+int RunEcho();
+// `count` round trips of each kind and the dimmer editor's scene read.
+int RunRequests(int count);
+// A fast search of the demo installation (devices 0) or of that many simulated devices.
+int RunSearch(int devices);
+// The program idle for `seconds` with that many devices (0: the demo's) announcing, then with none.
+int RunIdle(int seconds, int devices);

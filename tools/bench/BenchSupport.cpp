@@ -1,0 +1,208 @@
+#include "tools/bench/BenchSupport.h"
+
+#include "app/families/zanFamilies.h"
+#include "comm/zanCommunicateWay.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicVariant.h"
+#include "mainwindow/accounts/unitLogIn.h"
+#include "mainwindow/tools/unitSearchDevice.h"
+#include "mainwindow/unitMainZanVelmora.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanOnlineList.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <sys/resource.h>
+
+void TTimes::Add(double ms, bool ok)
+{
+    Ms.push_back(ms);
+    if (!ok)
+        ++Failed;
+}
+
+double TTimes::Median() const
+{
+    if (Ms.empty())
+        return 0;
+    std::vector<double> sorted = Ms;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    return sorted[sorted.size() / 2];
+}
+
+double TTimes::Mean() const
+{
+    return Ms.empty() ? 0 : std::accumulate(Ms.begin(), Ms.end(), 0.0) / double(Ms.size());
+}
+
+void Measure(TTimes& times, int count, const std::function<bool()>& once)
+{
+    QElapsedTimer timer;
+    for (int i = 0; i < count; ++i) {
+        timer.start();
+        const bool ok = once();
+        times.Add(double(timer.nsecsElapsed()) / 1e6, ok);
+    }
+}
+
+void PrintTimes(const char* what, const TTimes& times)
+{
+    std::printf("  %-40s %6zu  median %8.4f ms  mean %8.4f ms  %8.0f /s%s\n", what, times.Ms.size(), times.Median(),
+                times.Mean(), times.Mean() > 0 ? 1000.0 / times.Mean() : 0.0, times.Failed ? "  (some failed)" : "");
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double ShareWhileIdle(double seconds)
+{
+    const double before = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    RunEventLoop(int(seconds * 1000));
+    return (CpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
+}
+
+bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText)
+{
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, arguments);
+    if (!child.waitForStarted(5000))
+        return false;
+    QByteArray output;
+    while (!output.contains(readyText)) {
+        if (!child.waitForReadyRead(5000))
+            return false;
+        output += child.readAllStandardOutput();
+    }
+    return true;
+}
+
+namespace {
+
+// Modules the simulator knows, in the mix a large installation might have: relays, dimmers, panels, sensors
+// (whose announcements the main window lists by itself).
+constexpr int GeneratedTypes[] = {423, 7, 172, 603, 125, 424, 149, 80, 426, 20, 91};
+constexpr int DevicesPerSubNet = 250;
+
+} // namespace
+
+bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra)
+{
+    QStringList arguments{QStringLiteral("--quiet")};
+    for (int i = 0; i < devices; ++i)
+        arguments << QStringLiteral("--device")
+                  << QStringLiteral("%1:%2:%3:Room %4")
+                         .arg(1 + i / DevicesPerSubNet)
+                         .arg(1 + i % DevicesPerSubNet)
+                         .arg(GeneratedTypes[i % std::size(GeneratedTypes)])
+                         .arg(i + 1);
+    arguments << extra;
+    return StartChild(simulator, QCoreApplication::applicationDirPath() + QStringLiteral("/busim"), arguments,
+                      "busim:");
+}
+
+int DemoDeviceCount()
+{
+    QProcess simulator;
+    simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Another port: the count only, nothing is bound where the phases bind.
+    simulator.start(QCoreApplication::applicationDirPath() + QStringLiteral("/busim"),
+                    {QStringLiteral("--quiet"), QStringLiteral("--port"), QStringLiteral("6099")});
+    int count = 0;
+    if (simulator.waitForStarted(5000) && simulator.waitForReadyRead(5000))
+        count = QString::fromLatin1(simulator.readAllStandardOutput()).section(' ', 1, 1).toInt();
+    simulator.kill();
+    simulator.waitForFinished();
+    return count;
+}
+
+TProgramRun::TProgramRun(bool withAutoCheck)
+{
+    SetUserDir(folder_.path());
+    if (!PrepareUserDir()) {
+        std::fprintf(stderr, "the data folder could not be made\n");
+        return;
+    }
+    if (!OpenPublicConnection(EnvironmentDatabasePath())
+        || !ExecSQL(QStringLiteral("update tblSystemCheck set IsNeedCheck=?"), {withAutoCheck ? 1 : 0})) {
+        std::fprintf(stderr, "the project could not be made\n");
+        return;
+    }
+    CloseDatabase();
+    SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
+    UserLevel = 3;
+    RegisterAllFamilies();
+    mainWindow_ = std::make_unique<TfrmMainZanVelmora>();
+    QTimer::singleShot(0, [] {
+        if (auto* login = dynamic_cast<TfrmLogIn*>(FindForm(QStringLiteral("frmLogIn"))))
+            login->bitbtnOK->click();
+    });
+    if (!mainWindow_->FormCreate()) {
+        std::fprintf(stderr, "the login failed\n");
+        return;
+    }
+    mainWindow_->show();
+    // As on a desktop where the user looks at it: only the active main window lists what devices announce.
+    mainWindow_->activateWindow();
+    QApplication::setActiveWindow(mainWindow_.get());
+    started_ = true;
+}
+
+TProgramRun::~TProgramRun()
+{
+    if (mainWindow_ && started_)
+        mainWindow_->FormCloseQuery();
+}
+
+TSearchRun FastSearch(TfrmSearchDevice& window)
+{
+    TSearchRun run;
+    QElapsedTimer wall;
+    const QMetaObject::Connection counting =
+        QObject::connect(window.lsvOnlineDevice->model(), &QAbstractItemModel::rowsInserted, &window,
+                         [&] { run.LastListed = double(wall.elapsed()) / 1000.0; });
+    const double before = CpuSeconds();
+    wall.start();
+    window.bitbtnSearchDeviceClick();
+    run.Cpu = CpuSeconds() - before;
+    run.Seconds = double(wall.elapsed()) / 1000.0;
+    run.Listed = window.lsvOnlineDevice->topLevelItemCount();
+    QObject::disconnect(counting);
+    return run;
+}
+
+int SearchAndAddAll(TProgramRun& program)
+{
+    auto* window =
+        dynamic_cast<TfrmSearchDevice*>(OpenOrCreateForm(QStringLiteral("frmSearchDevice"), &program.MainWindow()));
+    if (!window)
+        return 0;
+    window->show();
+    FastSearch(*window);
+    window->bitbtnAddAllClick();
+    window->close();
+    return MainOnlineList() ? MainOnlineList()->topLevelItemCount() : 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What the benchmark's phases share: timing, processor time, child processes (the simulator, the echo side),
+// the simulated installations and the program started as main() starts it.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TfrmMainZanVelmora;
+class TfrmSearchDevice;
+
+// Times of one kind of round trip, in milliseconds.
+struct TTimes {
+    std::vector<double> Ms;
+    int Failed = 0;
+    void Add(double ms, bool ok);
+    double Median() const;
+    double Mean() const;
+};
+
+// Runs `once` `count` times into `times`.
+void Measure(TTimes& times, int count, const std::function<bool()>& once);
+void PrintTimes(const char* what, const TTimes& times);
+
+// Processor time of this process (user + system), in seconds.
+double CpuSeconds();
+// The share of one core this process used while the event loop ran for `seconds`.
+double ShareWhileIdle(double seconds);
+// Runs the event loop for `ms`.
+void RunEventLoop(int ms);
+
+// Starts a child and waits until its standard output shows `readyText`.
+bool StartChild(QProcess& child, const QString& program, const QStringList& arguments, const QByteArray& readyText);
+// The simulator with the demo installation (devices 0) or `devices` generated ones (a mix of modules on sub-nets
+// 1, 2, ... with device IDs 1-250 each), with the extra arguments.
+bool StartSimulator(QProcess& simulator, int devices, const QStringList& extra = {});
+// How many devices the demo installation holds.
+int DemoDeviceCount();
+
+// The program as main() starts it, in a fresh data folder: a new project (with the automatic on-line check when
+// asked), the login with the offered account, the main window on screen and active.
+class TProgramRun {
+public:
+    explicit TProgramRun(bool withAutoCheck);
+    ~TProgramRun();
+    bool Started() const { return started_; }
+    TfrmMainZanVelmora& MainWindow() { return *mainWindow_; }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<TfrmMainZanVelmora> mainWindow_;
+    bool started_ = false;
+};
+
+// One fast search of the search window.
+struct TSearchRun {
+    int Listed = 0;
+    double Cpu = 0;          // processor seconds of the whole search
+    double Seconds = 0;      // its length
+    double LastListed = 0;   // when its last row came, seconds after the click
+};
+TSearchRun FastSearch(TfrmSearchDevice& window);
+// The search window opened over the main window, searched once and every device found added to the main window's
+// on-line list; the number listed there.
+int SearchAndAddAll(TProgramRun& program);
