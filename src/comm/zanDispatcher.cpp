@@ -9,6 +9,8 @@
 #include "foundation/zanMessage.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanUiLinks.h"
 
 namespace {

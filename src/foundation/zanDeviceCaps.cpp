@@ -3,13 +3,20 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanPublicVariant.h"
 
 #include <QSqlError>
 
+std::vector<TObjectType> ObjectTypes;
+
 namespace {
+
+const bool resetRegistered = RegisterStateReset([] { ObjectTypes.clear(); });
 
 // The column names are the code's own; the device type is bound.
 bool HasCapability(quint16 deviceType, const char* column)

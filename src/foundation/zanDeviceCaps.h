@@ -2,8 +2,14 @@
 // What a device type can do, from the capability flags of the catalogue defDeviceType, and the limits of dimmer
 // editing that depend on the type. Editors switch features on and off with these tests.
 
-#include <QString>
+#include "foundation/zanRecordTypes.h"
 
+#include <QString>
+#include <vector>
+
+// The catalogue's object types, which GetObjectTypeName names; empty at program start and after
+// ResetPublicVariants().
+extern std::vector<TObjectType> ObjectTypes;
 
 // ---- Capability flags: true when the type's row has the flag set (false for an unknown type) ----------------
 

@@ -10,9 +10,11 @@
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanMenuWindowLinks.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
 
 #include <QLabel>

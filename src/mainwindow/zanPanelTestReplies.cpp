@@ -1,10 +1,10 @@
 #include "mainwindow/zanPanelTestReplies.h"
 
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanPanelTestRequests.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

@@ -29,8 +29,8 @@ bool ModifyRemoteSensorSettings(quint8 subNetID, quint8 deviceID, const QByteArr
 }
 
 bool ReadRemoteSensorTarget(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
-                            quint8 target, quint16 contextCode, quint8 copyFlag)
+                            quint8 target, quint16 contextCode)
 {
     const auto& read = Registered().ReadTarget;
-    return read && read(subNetID, deviceID, deviceType, sensorType, block, target, contextCode, copyFlag);
+    return read && read(subNetID, deviceID, deviceType, sensorType, block, target, contextCode);
 }

@@ -15,9 +15,10 @@ struct TRemoteSensorRequests {
         ModifyRemark{};
     // The nine-byte settings record of an item.
     std::function<bool(quint8 subNetID, quint8 deviceID, const QByteArray& record)> ModifySettings{};
-    // One target of a sensor's block (0xD814); the sensor reply unit takes the answer.
+    // One target of a sensor's block (0xD814); the sensor reply unit takes the answer, where the context code
+    // says.
     std::function<bool(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
-                       quint8 target, quint16 contextCode, quint8 copyFlag)>
+                       quint8 target, quint16 contextCode)>
         ReadTarget{};
 };
 
@@ -26,4 +27,4 @@ bool ModifyRemoteSensorRemark(quint8 subNetID, quint8 deviceID, quint8 item, con
                               quint16 deviceType);
 bool ModifyRemoteSensorSettings(quint8 subNetID, quint8 deviceID, const QByteArray& record);
 bool ReadRemoteSensorTarget(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
-                            quint8 target, quint16 contextCode, quint8 copyFlag);
+                            quint8 target, quint16 contextCode);

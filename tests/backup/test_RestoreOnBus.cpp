@@ -2,13 +2,13 @@
 // simulator 127.0.0.2), real time. Backups of the fixture's dimmer and panel written into blank simulated
 // modules, which then answer the reads of the backup's items as the backed-up devices did.
 
+#include "foundation/zanTransportState.h"
 #include "tests/backup/RestoreTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

@@ -1,5 +1,13 @@
+#include "tests/support/StateResetCheck.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanConst.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicVariantList.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +20,21 @@ TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
     ReplyText = "V1.0";
     LocalIPList[4] = "10.0.0.9";
     RecBuf[1800] = 7;
-    QueReplyBytes.assign(48, 1);
     ResetPublicVariants();
     EXPECT_EQ(LastReplyCommand, 0);
     EXPECT_EQ(QueReplyQueNo, 0);
     EXPECT_TRUE(ReplyText.isEmpty());
     EXPECT_TRUE(LocalIPList[4].isEmpty());
     EXPECT_EQ(RecBuf[1800], 0);
-    EXPECT_TRUE(QueReplyBytes.empty());
+}
+
+TEST(PublicVariant, ResetCoversEveryTopicsValues)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_PUBLIC_VARIANTS);
+    // The catalogue keeps its object types itself and registers their reset.
+    ObjectTypes = {{85, QStringLiteral("场景"), QStringLiteral("Scene")}};
+    ResetPublicVariants();
+    EXPECT_TRUE(ObjectTypes.empty());
 }
 
 TEST(PublicVariant, OneBasedArraysRefuseIndexesOutsideTheirRange)

@@ -1,5 +1,6 @@
 // The panel test window's key reads: against scripted answers (through the real UDP way:
 // tests/busim).
+#include "foundation/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "mainwindow/zanPanelTestRequests.h"
 

@@ -2,10 +2,10 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanListView.h"
 #include "ui/zanOnlineList.h"
 #include "ui/zanPanelDisplay.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QLabel>
 #include <QLineEdit>

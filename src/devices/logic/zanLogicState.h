@@ -4,6 +4,20 @@
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+
+using TLogicImagesFor1102Array = TArray1<TLogicImageFor1102, 24>;
+using THolidayModesFor1102Array = TArray1<THolidayModeFor1102, 40>;
+using THolidayLogicArray = TArray1<THolidayLogic, 60>;
+using THolidayLogicsForNewArray = TArray1<THolidayLogicForNew, 40>;
+using TWeekLogicArray = TArray1<TWeekLogic, 7>;
+using TLogicImagesNewArray = TArray1<TLogicImageNew, 8>;
+using TLogicLinkArray = TArray1<TLogicLink, 24>;
+using TLogicGroupMemberArray = TArray1<TLogicGroupMember, 24>;
+using TText500 = TArray1<QString, 500>;
 
 #define ZAN_LOGIC_STATE(X)                                                                                 \
     X(TLogicImagesFor1102Array, LogicImagesFor1102) X(THolidayModesFor1102Array, HolidayModesFor1102)      \

@@ -4,7 +4,7 @@
 #include "comm/zanFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanRemoteSensorLinks.h"
 
 namespace {

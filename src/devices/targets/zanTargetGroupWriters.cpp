@@ -2,7 +2,8 @@
 
 #include "devices/targets/zanTargetGroupValues.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanHandBackState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"

@@ -1,10 +1,10 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 
 #include "devices/targets/zanTargetBatch.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetKeyFunValues.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetWriteLinks.h"

@@ -4,7 +4,7 @@
 #include "devices/timer/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanUniversalSwitchStatus.h"
 

@@ -6,7 +6,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "devices/timer/zanTimerState.h"
 #include "comm/zanSendAddBuf.h"
 

@@ -15,7 +15,7 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/settings/unitAddNewDevice.h"
 #include "mainwindow/settings/unitEditDevice.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"

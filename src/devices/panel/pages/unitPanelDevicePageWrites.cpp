@@ -19,7 +19,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/settings/unitAddNewDevice.h"
 #include "mainwindow/settings/unitEditDevice.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"

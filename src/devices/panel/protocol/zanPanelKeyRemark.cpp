@@ -8,7 +8,7 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanPanelKeyRemarkLinks.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanPanelDialogLinks.h"
 #include "ui/zanFormRegistry.h"
 

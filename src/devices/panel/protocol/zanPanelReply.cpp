@@ -3,8 +3,8 @@
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanPanelDisplay.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <map>
 #include <span>

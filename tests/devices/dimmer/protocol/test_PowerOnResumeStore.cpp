@@ -5,6 +5,8 @@
 #include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "ui/zanStringGrid.h"

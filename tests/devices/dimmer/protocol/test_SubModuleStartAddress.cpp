@@ -1,5 +1,6 @@
 // The main window's sub-module start-address window with the dimmer family's requests, against a simulated
 // module on the fake clock.
+#include "foundation/zanUserState.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "mainwindow/tools/unitSetAddressNew.h"
 #include "tools/busim/sim/zanSimDevice.h"

@@ -12,6 +12,7 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitTestPanel.h"
 #include "mainwindow/zanPanelTestRequests.h"

@@ -10,6 +10,7 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "ui/zanForm.h"

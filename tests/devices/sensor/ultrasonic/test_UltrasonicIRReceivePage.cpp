@@ -6,6 +6,7 @@
 #include "comm/zanFrame.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "mainwindow/zanRemoteDialogLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"

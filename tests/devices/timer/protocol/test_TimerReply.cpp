@@ -8,7 +8,9 @@
 #include "devices/timer/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QColor>
