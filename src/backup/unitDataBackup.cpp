@@ -268,11 +268,10 @@ bool TfrmDataBackup::CheckBackupFile(const QString& path)
         ShowMessageBox(GetLanguageText("frmDataBackup", "00037"), Caption());
         return false;
     }
+    // The file stays until the new backup is complete and takes its place.
     if (!QFileInfo::exists(path))
         return true;
-    if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption()))
-        return false;
-    return QFile::remove(path);
+    return AskYesNo(this, GetLanguageText("frmDataBackup", "00038"), Caption());
 }
 
 void TfrmDataBackup::SetStartsEnabled(bool enabled)
@@ -305,6 +304,7 @@ void TfrmDataBackup::bitbtnBackupClick()
     job.Device = MakeBackupDevice(subNetID_, deviceID_, deviceType_, deviceArea_, dIndex);
     job.Device.IsCancelled = run_.CancelCheck(this);
     job.Path = path;
+    job.Replace = true;   // asked by CheckBackupFile
     job.Selective = rdobtnSelect->isChecked();
     job.ShowStep = [self = QPointer<TfrmDataBackup>(this)](const QString& key) {
         if (self)

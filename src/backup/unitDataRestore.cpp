@@ -288,11 +288,12 @@ void TfrmDataRestore::bitbtnRestoreClick()
     SetStartsEnabled(false);
     bitbtnCancel->setEnabled(true);
     TDeviceRestoreResult result = TDeviceRestoreResult::Failed;
-    if (run_.Run(this, [&] { result = RunDeviceRestore(job); }))
-        EndDeviceRestore(result);
+    QString refusal;
+    if (run_.Run(this, [&] { result = RunDeviceRestore(job, &refusal); }))
+        EndDeviceRestore(result, refusal);
 }
 
-void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result)
+void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal)
 {
     const bool wasCancelled = run_.TakeCancel();
     bitbtnCancel->setEnabled(false);
@@ -313,6 +314,11 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result)
     case TDeviceRestoreResult::OtherDeviceType:
         ShowMessageBox(GetLanguageText("frmDataRestore", "00037"), Caption());
         break;
+    case TDeviceRestoreResult::Refused:
+        // The reason says that nothing was written; "failed" would say less.
+        lblTooltip->setText(refusal);
+        ShowMessageBox(refusal, Caption());
+        return;
     case TDeviceRestoreResult::Failed:
         break;
     }

@@ -116,7 +116,7 @@ private:
     bool CheckBackupFile(const QString& path);
     // Every start, file choice and device list of every page enabled or not.
     void SetStartsEnabled(bool enabled);
-    void EndDeviceRestore(TDeviceRestoreResult result);
+    void EndDeviceRestore(TDeviceRestoreResult result, const QString& refusal = {});
     // The kind chosen on the device page has a restore here.
     bool HasRestore(int area) const;
     // A restore (or its file choice) that comes in a later version: says so, writes nothing. `what` names it.

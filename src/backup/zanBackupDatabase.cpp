@@ -143,6 +143,11 @@ bool CopyBackupTemplate(const QString& target, QString* error)
     return true;
 }
 
+bool HasSQLiteHeader(const QString& path)
+{
+    return StampOfFile(path).has_value();
+}
+
 bool IsDeviceBackupDatabase(const QString& path, QString* error)
 {
     if (!StampOfFile(path))

@@ -25,6 +25,8 @@ bool CopyBackupTemplate(const QString& target, QString* error = nullptr);
 // True when the file is an SQLite database holding a device backup's tables. A file of another kind (an older
 // Windows backup, an INI file, a project database) is refused with the reason in *error. Only reads.
 bool IsDeviceBackupDatabase(const QString& path, QString* error = nullptr);
+// True when the file begins as an SQLite database does (whether or not the rest of it is sound).
+bool HasSQLiteHeader(const QString& path);
 
 // A backup database opened by its path; the connection is named by the path, or by `connectionName` for a job
 // that must not share it with another connection on the same file. Closed and removed when the object goes away.

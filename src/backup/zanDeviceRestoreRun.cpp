@@ -7,9 +7,11 @@
 #include "backup/zanDownloadProgress.h"
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLanguage.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -67,26 +69,43 @@ bool IsDeviceRestoreArea(quint8 deviceArea)
     return IsDatabaseBackupArea(deviceArea);
 }
 
-TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job)
+TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* refusal)
 {
     const TBackupDevice& target = job.Target;
     if (!IsDeviceRestoreArea(target.DeviceArea))
         return TDeviceRestoreResult::Failed;
-    if (!IsDeviceBackupDatabase(job.Path))
+    const auto refuse = [refusal](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return TDeviceRestoreResult::Refused;
+    };
+    if (!IsDeviceBackupDatabase(job.Path)) {
+        // A backup cut short or with a damaged page begins as one: say what is wrong with it.
+        if (HasSQLiteHeader(job.Path)) {
+            TBackupConnection damaged(job.Path, QStringLiteral("restore-check:") + QUuid::createUuid().toString());
+            if (damaged.Open())
+                if (const QString damage = BackupFileDamage(damaged.Database()); !damage.isEmpty())
+                    return refuse(damage);
+        }
         return TDeviceRestoreResult::NotBackupDatabase;
+    }
     RestoreZoneCount = 0;
     bool written = false;
     {
         // A connection of this job alone, even when another one is open on the same file.
         TBackupConnection backup(job.Path, QStringLiteral("restore:") + QUuid::createUuid().toString());
         if (!backup.Open())
-            return TDeviceRestoreResult::Failed;
+            return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396"))
+                              .replace(QLatin1Char('%'), backup.Database().lastError().text()));
+        if (const QString damage = BackupFileDamage(backup.Database()); !damage.isEmpty())
+            return refuse(damage);
         QString key;
         QString remark;
         {
             QSqlQuery device(backup.Database());
             if (!device.exec(QStringLiteral("select DIndex, DeviceType, Remark from tmpDevice limit 1")))
-                return TDeviceRestoreResult::Failed;
+                return refuse(GetLanguageText(QStringLiteral("other"), QStringLiteral("00396"))
+                                  .replace(QLatin1Char('%'), device.lastError().text()));
             if (!device.next())
                 return TDeviceRestoreResult::NoDeviceRow;
             if (device.value(1).isNull() || device.value(1).toUInt() != target.DeviceType)
@@ -94,6 +113,11 @@ TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job)
             key = device.value(0).toString();
             remark = device.value(2).toString();
         }
+        // Everything the writes will read is checked before the first frame, the remark's included.
+        if (const QString why =
+                BackupRestoreRefusal(backup.Database(), key, target.Capacity, target.DeviceArea, target.DeviceType);
+            !why.isEmpty())
+            return refuse(why);
         written = ModifyDeviceRemark(target.SubNetID, target.DeviceID, remark) && WriteDevice(job, backup.Database(), key);
     }
     if (!written)

@@ -1,9 +1,11 @@
 #pragma once
 // One device restore of a dimmer, relay or show-controller module (device areas 1, 6, 7) or a wall panel or
-// wireless receiver (areas 2, 22) from a backup database: the file checked to be a device backup, opened on a
-// connection of this job alone, its device row checked against the target's type, the backup's remark written,
-// then the engine's writes (zanDownload) in their order, each only after the one before succeeded and while no
-// cancel is asked. A success deletes the target's working rows so that its editor reads the device again.
+// wireless receiver (areas 2, 22) from a backup database. The whole backup is read and checked before anything
+// is sent: the file is a device backup, sound on every page, opened on a connection of this job alone, its
+// device row of the target's type, every table and column the restore reads present and every value in range.
+// Only then the backup's remark is written, then the engine's writes (zanDownload) in their order, each only
+// after the one before succeeded and while no cancel is asked. A success deletes the target's working rows so
+// that its editor reads the device again.
 
 #include "backup/zanBackupDevice.h"
 
@@ -15,7 +17,8 @@ enum class TDeviceRestoreResult {
     Failed,            // a write failed or the restore was cancelled; what was written stays on the device
     NotBackupDatabase, // the file is no device backup database: nothing written
     NoDeviceRow,       // the backup holds no device: nothing written
-    OtherDeviceType    // the backup is of another device type: nothing written
+    OtherDeviceType,   // the backup is of another device type: nothing written
+    Refused            // the backup is damaged, lacks a table or holds a value out of range: nothing written
 };
 
 struct TDeviceRestoreJob {
@@ -29,5 +32,6 @@ struct TDeviceRestoreJob {
 // The restore engine writes these device areas from a backup database: 1, 6, 7, 2 and 22.
 bool IsDeviceRestoreArea(quint8 deviceArea);
 
-// The engine's progress and cancel follow the open restore window (caller code 2).
-TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job);
+// The engine's progress and cancel follow the open restore window (caller code 2). With Refused, `refusal`
+// (when given) receives the reason, a text that ends by saying nothing was written.
+TDeviceRestoreResult RunDeviceRestore(const TDeviceRestoreJob& job, QString* refusal = nullptr);

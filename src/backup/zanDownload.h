@@ -19,10 +19,19 @@
 #include <QString>
 #include <QtGlobal>
 
-// Checks the backup before anything is written: channel numbers 1..channelCount, wiring positions 1..512, at
-// most 255 zones, one-byte values 0..255 (two-byte ones 0..65535), key mode texts "a.b" of device type 274.
-// A backup that fails is refused with other/00393 naming the table. zanDownloadZone and zanDownloadPanel run it
-// first.
+// Why the backup file cannot be read as a whole (other/00394 with SQLite's words: a damaged, truncated or
+// zeroed file), or an empty text. Reads every page of the file and writes nothing.
+QString BackupFileDamage(QSqlDatabase backup);
+
+// Why the backup cannot be restored into a device of this kind, or an empty text: every table and column the
+// restore reads is present (other/00395), channel numbers 1..channelCount, wiring positions 1..512, at most 255
+// zones, one-byte values 0..255 (two-byte ones 0..65535), key mode texts "a.b" of device type 274 (other/00393
+// naming the table); a select that fails gives other/00396 with the database's words. Only reads the backup.
+QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
+                             quint16 deviceType);
+
+// BackupRestoreRefusal with its text shown in a box; true when the backup may be restored. zanDownloadZone and
+// zanDownloadPanel run it before their first write.
 bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                            quint16 deviceType);
 

@@ -3,11 +3,16 @@
 #include "backup/zanDownload.h"
 
 #include "backup/zanDownloadRows.h"
+#include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSet>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -89,6 +94,49 @@ std::vector<TTableRanges> RangesOf(int channelCount, quint8 deviceArea)
               {"QtyIntervalTenthSecond", 0, ByteMax}}}};
 }
 
+// The texts the restore reads besides the numbers of RangesOf.
+std::vector<TTableRanges> TextColumnsOf(quint8 deviceArea)
+{
+    if (deviceArea == 2 || deviceArea == 22)
+        return {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
+                {"tmpKey", {{"DIndex", 0, 0}, {"KeyMode", 0, 0}, {"Remark", 0, 0}}},
+                {"tmpKeyFun", {{"DIndex", 0, 0}}},
+                {"tmpAirObjInfo", {{"DIndex", 0, 0}}}};
+    return {{"tmpDevice", {{"DIndex", 0, 0}, {"DeviceType", 0, 0}, {"Remark", 0, 0}}},
+            {"tmpZone", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+            {"tmpChns", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+            {"tmpChnsDistributeTable", {{"DIndex", 0, 0}}},
+            {"tmpKeyFun", {{"DIndex", 0, 0}}},
+            {"tmpQue", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+            {"tmpQueBright", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}, {"QueIndex", 0, 0}}},
+            {"tmpSeries", {{"DIndex", 0, 0}, {"Remark", 0, 0}}},
+            {"tmpStep", {{"DIndex", 0, 0}, {"ZoneIndex", 0, 0}}}};
+}
+
+// The columns of a table as the backup has them (none when it lacks the table).
+QSet<QString> ColumnsOf(QSqlDatabase backup, const QString& table)
+{
+    QSet<QString> columns;
+    for (const QSqlRecord& row : BackupRows(backup, QStringLiteral("select name from pragma_table_info(?)"), {table}))
+        columns.insert(row.value(0).toString().toLower());
+    return columns;
+}
+
+// The first table or column the restore reads that the backup lacks, as other/00395 says it; empty when none.
+QString MissingColumn(QSqlDatabase backup, const std::vector<TTableRanges>& tables)
+{
+    for (const TTableRanges& table : tables) {
+        const QString name = QString::fromLatin1(table.Table);
+        const QSet<QString> columns = ColumnsOf(backup, name);
+        for (const TRange& column : table.Ranges)
+            if (!columns.contains(QString::fromLatin1(column.Column).toLower()))
+                return GetLanguageText(QStringLiteral("other"), QStringLiteral("00395"))
+                    .replace(QLatin1Char('%'), name)
+                    .replace(QLatin1Char('&'), QString::fromLatin1(column.Column));
+    }
+    return {};
+}
+
 // The key mode texts the voice panel's radio keys send as a.b.
 bool HasBadKeyModeText(QSqlDatabase backup, const QString& key)
 {
@@ -100,34 +148,79 @@ bool HasBadKeyModeText(QSqlDatabase backup, const QString& key)
     return false;
 }
 
-void RefuseTable(const QString& table)
+QString OutOfRange(const QString& table)
 {
-    ShowMessageBox(GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table));
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00393")).replace(QLatin1Char('%'), table);
+}
+
+QString Unreadable(const QString& why)
+{
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00396")).replace(QLatin1Char('%'), why);
+}
+
+QString RefusalOf(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea, quint16 deviceType)
+{
+    constexpr quint16 VoicePanel = 274;
+    const std::vector<TTableRanges> ranges = RangesOf(channelCount, deviceArea);
+    if (QString missing = MissingColumn(backup, TextColumnsOf(deviceArea)); !missing.isEmpty())
+        return missing;
+    if (QString missing = MissingColumn(backup, ranges); !missing.isEmpty())
+        return missing;
+    for (const TTableRanges& table : ranges)
+        for (const TRange& range : table.Ranges)
+            if (HasValueOutside(backup, key, QString::fromLatin1(table.Table), range))
+                return OutOfRange(QString::fromLatin1(table.Table));
+    if (deviceArea != 2 && deviceArea != 22) {
+        const auto zones =
+            BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
+        if (!zones.empty() && zones.front().value(0).toInt() > ByteMax)
+            return OutOfRange(QStringLiteral("tmpZone"));
+    }
+    if (deviceType == VoicePanel && HasBadKeyModeText(backup, key))
+        return OutOfRange(QStringLiteral("tmpKey"));
+    return {};
 }
 
 } // namespace
 
+QString BackupFileDamage(QSqlDatabase backup)
+{
+    // The full check reads every page: a zeroed page or a cut-off file shows here rather than halfway through a
+    // restore.
+    QSqlQuery check(backup);
+    check.setForwardOnly(true);
+    QStringList problems;
+    if (!check.exec(QStringLiteral("pragma integrity_check(8)")))
+        problems << check.lastError().text();
+    while (problems.isEmpty() && check.next()) {
+        const QString line = check.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    if (check.lastError().isValid() && problems.isEmpty())
+        problems << check.lastError().text();
+    if (problems.isEmpty())
+        return {};
+    return GetLanguageText(QStringLiteral("other"), QStringLiteral("00394"))
+        .replace(QLatin1Char('%'), problems.join(QStringLiteral("; ")));
+}
+
+QString BackupRestoreRefusal(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
+                             quint16 deviceType)
+{
+    try {
+        return RefusalOf(backup, key, channelCount, deviceArea, deviceType);
+    } catch (const std::exception& error) {
+        return Unreadable(ExceptionMessage(error));
+    }
+}
+
 bool CheckBackupForRestore(QSqlDatabase backup, const QString& key, int channelCount, quint8 deviceArea,
                            quint16 deviceType)
 {
-    constexpr quint16 VoicePanel = 274;
-    for (const TTableRanges& table : RangesOf(channelCount, deviceArea))
-        for (const TRange& range : table.Ranges)
-            if (HasValueOutside(backup, key, QString::fromLatin1(table.Table), range)) {
-                RefuseTable(QString::fromLatin1(table.Table));
-                return false;
-            }
-    if (deviceArea != 2 && deviceArea != 22) {
-        const auto zones =
-            BackupRows(backup, QStringLiteral("select count(*) from tmpZone where DIndex=?"), {DIndexParam(key)});
-        if (!zones.empty() && zones.front().value(0).toInt() > ByteMax) {
-            RefuseTable(QStringLiteral("tmpZone"));
-            return false;
-        }
-    }
-    if (deviceType == VoicePanel && HasBadKeyModeText(backup, key)) {
-        RefuseTable(QStringLiteral("tmpKey"));
-        return false;
-    }
-    return true;
+    const QString refusal = BackupRestoreRefusal(backup, key, channelCount, deviceArea, deviceType);
+    if (refusal.isEmpty())
+        return true;
+    ShowMessageBox(refusal);
+    return false;
 }

@@ -17,7 +17,7 @@
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include <QSqlQuery>
 #include <QStringList>

@@ -69,6 +69,12 @@ TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 o
     return request;
 }
 
+TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo)
+{
+    request.RefusalEcho = echo;
+    return request;
+}
+
 QByteArray RemarkField(const QString& remark)
 {
     constexpr int remarkBytes = 20;

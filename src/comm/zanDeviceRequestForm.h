@@ -36,6 +36,10 @@ TBusRequest DeviceRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QB
 TBusRequest DeviceRequestWithContext(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,
                                      const QByteArray& payload = {});
 
+// A write that the device may refuse although its reply unit takes any reply as done: `echo` is the item the
+// write names as the device repeats it before its status (empty: the status comes first). See RefusalEcho.
+TBusRequest RefusableWrite(TBusRequest request, const QByteArray& echo = {});
+
 // The 20-byte remark field of a payload: the trimmed text's bus bytes (a two-byte character is never split),
 // blank-filled.
 QByteArray RemarkField(const QString& remark);

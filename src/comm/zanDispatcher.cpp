@@ -8,6 +8,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
 #include "comm/zanReplyRegistry.h"
+#include "comm/zanReplyWait.h"
 #include "comm/zanTestLog.h"
 #include "foundation/zanPCIdentity.h"
 #include "foundation/zanTransportState.h"
@@ -73,6 +74,9 @@ void DispatchFrame(const QByteArray& frame, int len, bool isLong)
         if (!PassesCRC(dispatch))
             return;
         LogToTestWindow(TLogKind::CRC, dispatch);
+        // A refused write whose reply unit would take any reply as done ends its wait as refused here.
+        if (TakeRefusalOfPendingWrite(dispatch.View()))
+            return;
         if (HandleOwnCode(dispatch) == TOwnCodeResult::End)
             return;
         RouteByDeviceArea(dispatch);

@@ -25,7 +25,7 @@ bool ModifyPanelKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, quint8 r
             QByteArray payload = BytesOf({key}) + RemarkField(remark);
             if (withRemoteIndex)
                 payload.append(char(remoteIndex));
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xE006, payload);
+            TBusRequest request = RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE006, payload), BytesOf({key}));
             request.TimeoutMs = PanelRemarkTryMs;
             return request;
         },
@@ -35,7 +35,10 @@ bool ModifyPanelKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, quint8 r
 bool ModifyRemote305KeyRemark(quint8 subNetID, quint8 deviceID, quint8 keyIndex, const QString& remark)
 {
     return RunDeviceRequest(
-        [&] { return DeviceRequest(subNetID, deviceID, 0xD93C, BytesOf({keyIndex}) + RemarkField(remark)); },
+        [&] {
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD93C, BytesOf({keyIndex}) + RemarkField(remark)),
+                                  BytesOf({keyIndex}));
+        },
         {.Name = QStringLiteral("ModifyRemote305KeyRemark"), .TimeoutText = GiveUpText(),
          .ErrorTag = RemarkErrorTag});
 }

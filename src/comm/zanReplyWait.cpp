@@ -3,6 +3,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "comm/zanFrame.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanReplyState.h"
 #include "comm/zanLineLoss.h"
@@ -54,17 +55,20 @@ struct TPending {
     int ReplyOp = -1;
     bool GivesWay = false;
     bool GaveWay = false;   // a user's request ran during this wait
+    std::optional<QByteArray> RefusalEcho;
 } pending;
+
+constexpr quint8 RefusedStatus = 0xF5;
 
 // Makes a request the pending one for its life and then puts back the one it interrupted (a background check
 // that gave way), which learns so from its GaveWay mark.
 class TPendingGuard {
 public:
-    TPendingGuard(int replyOp, bool givesWay) : interrupted_(pending)
+    TPendingGuard(int replyOp, bool givesWay, std::optional<QByteArray> refusalEcho) : interrupted_(pending)
     {
         if (interrupted_.Active)
             interrupted_.GaveWay = true;
-        pending = {true, replyOp, givesWay, false};
+        pending = {true, replyOp, givesWay, false, std::move(refusalEcho)};
     }
     ~TPendingGuard() { pending = interrupted_; }
     TPendingGuard(const TPendingGuard&) = delete;
@@ -94,7 +98,7 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             return TWaitOutcome::Cancelled;
         if (clock.NowMs() - sentAt >= request.TimeoutMs)
             return TWaitOutcome::TimedOut;
-        if (request.StopOnReplyFail && IsReplyFail)
+        if ((request.StopOnReplyFail || request.RefusalEcho) && IsReplyFail)
             return TWaitOutcome::Refused;
         if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
             || (request.IsCancelled && request.IsCancelled()))
@@ -150,6 +154,22 @@ bool IsAwaitingReply(quint16 replyOp)
     return pending.Active && pending.ReplyOp == replyOp;
 }
 
+bool TakeRefusalOfPendingWrite(const TFrameView& frame)
+{
+    if (!pending.Active || !pending.RefusalEcho || frame.OperationCode() != pending.ReplyOp
+        || frame.SourceSubNetID() != CurSubNetID || frame.SourceDeviceID() != CurDeviceID)
+        return false;
+    const QByteArray& echo = *pending.RefusalEcho;
+    bool echoed = frame.HasPayload(int(echo.size()));
+    for (int i = 0; echoed && i < echo.size(); ++i)
+        echoed = frame.Payload(i) == quint8(echo[i]);
+    const bool refused = (echoed && frame.Payload(int(echo.size())) == RefusedStatus)
+                         || (frame.PayloadLength() == 1 && frame.Payload(0) == RefusedStatus);
+    if (refused)
+        IsReplyFail = true;
+    return refused;
+}
+
 TWaitOutcome RunBusRequest(const TBusRequest& request)
 {
     const bool userRequest = request.Busy == TBusyPolicy::Refuse;
@@ -159,7 +179,7 @@ TWaitOutcome RunBusRequest(const TBusRequest& request)
         return TWaitOutcome::Busy;
     }
     const int replyOp = request.ReplyOp >= 0 ? request.ReplyOp : (request.Op + 1) & 0xFFFF;
-    const TPendingGuard guard(replyOp, request.GivesWay);
+    const TPendingGuard guard(replyOp, request.GivesWay, request.RefusalEcho);
     const std::function<bool()> isReplied =
         request.IsReplied ? request.IsReplied : [replyOp] { return LastReplyCommand == replyOp; };
 

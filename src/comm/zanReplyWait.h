@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 constexpr int RequestTries = 4;
 constexpr int ReplyTimeoutMs = 2000;
@@ -86,6 +87,11 @@ struct TBusRequest {
     int Tries = RequestTries;
     int TimeoutMs = ReplyTimeoutMs;  // per try, from just after the send
     bool StopOnReplyFail = false;
+    // A write whose reply the family's reply unit takes as done whatever it says: set, a reply of ReplyOp from
+    // the expected source whose payload is these bytes (the item the write named, as the device repeats it)
+    // followed by the refusal status 0xF5, or that status alone, is a refusal. The dispatcher keeps it from the
+    // reply unit and the wait ends as Refused, as with StopOnReplyFail.
+    std::optional<QByteArray> RefusalEcho;
     bool StopOnCancelRead = false;
     bool StopOnStopSearch = false;
     std::function<bool()> IsCancelled;   // ends the wait as Cancelled when it says so (checked after each pass)
@@ -104,6 +110,11 @@ TWaitOutcome RunBusRequest(const TBusRequest& request);
 // replies that change the PC's own settings only from such a wait.
 bool IsRequestPending();
 bool IsAwaitingReply(quint16 replyOp);
+
+class TFrameView;
+// The dispatcher's test of every frame: when the waiting request declares a RefusalEcho and the frame is its
+// reply carrying the refusal, sets IsReplyFail and answers true (the frame goes no further).
+bool TakeRefusalOfPendingWrite(const TFrameView& frame);
 
 // The generic request: sends Op with the first Count bytes of Data (behind the two-byte long-frame count of
 // the data bytes when IsLong) to the device and waits for Op + 1. True on the reply or when the program

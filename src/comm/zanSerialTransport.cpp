@@ -20,8 +20,25 @@ QString ResolveSerialPortName(int comPort, const QString& storedName, const QStr
     return availablePorts[comPort - 1];
 }
 
+namespace {
+
+std::function<QStringList()>& PortLister()
+{
+    static std::function<QStringList()> lister;
+    return lister;
+}
+
+} // namespace
+
+void SetSerialPortLister(std::function<QStringList()> lister)
+{
+    PortLister() = std::move(lister);
+}
+
 QStringList AvailableSerialPorts()
 {
+    if (PortLister())
+        return PortLister()();
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         names << info.portName();

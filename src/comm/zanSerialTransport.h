@@ -21,7 +21,10 @@ class QTimer;
 // lists (counted from 1). A stored name is a device name ("ttyUSB0") or a path under /dev/; anything else,
 // or a COM number without such a port, gives an empty name.
 QString ResolveSerialPortName(int comPort, const QString& storedName, const QStringList& availablePorts);
+// The names of the serial ports this machine has (QSerialPortInfo), or what a test lists in their place.
 QStringList AvailableSerialPorts();
+// Replaces the machine's list (tests); an empty function restores it.
+void SetSerialPortLister(std::function<QStringList()> lister);
 
 class TSerialTransport final : public QObject, public IBusTransport {
     Q_OBJECT

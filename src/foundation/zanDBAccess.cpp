@@ -134,6 +134,12 @@ QStringList SplitSqlScript(const QString& script)
     return statements;
 }
 
+bool IsNewProjectFile(const QString& databaseFile)
+{
+    const QFileInfo file(databaseFile);
+    return databaseFile == QStringLiteral(":memory:") || !file.exists() || (file.isFile() && file.size() == 0);
+}
+
 bool OpenPublicConnection(const QString& databaseFile, QString* error, const QString& schemaDir)
 {
     CloseDatabase();
@@ -154,7 +160,8 @@ bool OpenPublicConnection(const QString& databaseFile, QString* error, const QSt
     // The step is checked before anything is written: a project this program refuses stays byte for byte.
     const QString dir = schemaDir.isEmpty() ? ShippedFilePath(QStringLiteral("Database/schema")) : schemaDir;
     const TProjectUpgrade upgrade = UpgradeProjectDatabase(PublicConnection, databaseFile, dir, error);
-    if (upgrade == TProjectUpgrade::Newer || upgrade == TProjectUpgrade::Failed) {
+    if (upgrade == TProjectUpgrade::Newer || upgrade == TProjectUpgrade::Damaged ||
+        upgrade == TProjectUpgrade::Failed) {
         CloseDatabase();
         if (isNew && !inMemory)
             QFile::remove(databaseFile);

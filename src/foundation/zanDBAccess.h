@@ -17,11 +17,13 @@ using TSqlParams = QVariantList;
 
 // Opens PublicConnection on the given database file and creates the six shared queries on it. The file is
 // brought to the last schema step of schemaDir, by default the shipped Database/schema (see
-// zanSchemaSteps): a missing file is created from every step, an older project gets the later steps after a
-// copy of it is kept. Returns false with a reason in *error when the file cannot be opened, created or
-// upgraded, or comes from a newer program (then it is left untouched).
+// zanSchemaSteps): a missing or 0-byte file is created from every step, an older project gets the later steps
+// after a copy of it is kept. Returns false with a reason in *error when the file cannot be opened, created or
+// upgraded, is damaged or no project, or comes from a newer program (then it is left untouched).
 bool OpenPublicConnection(const QString& databaseFile, QString* error = nullptr,
                           const QString& schemaDir = QString());
+// True when opening the file makes a new project: it is missing or holds nothing (0 bytes), or is ":memory:".
+bool IsNewProjectFile(const QString& databaseFile);
 // Drops the shared queries and closes the connection.
 void CloseDatabase();
 // The program's database file: Database/Environment.db in the user's data folder.

@@ -8,15 +8,15 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanPublicConnection.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QSqlError>
 
-std::vector<TObjectType> ObjectTypes;
+ZAN_DEVICE_CATALOGUE_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 
 namespace {
 
-const bool resetRegistered = RegisterStateReset([] { ObjectTypes.clear(); });
+// Linked in with the values it resets.
+const bool resetRegistered = RegisterStateReset([] { ZAN_DEVICE_CATALOGUE_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 // The column names are the code's own; the device type is bound.
 bool HasCapability(quint16 deviceType, const char* column)

@@ -4,16 +4,38 @@
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString GetLanguageText(const QString& section, const QString& key)
 {
     return LanguageIni ? LanguageIni->ReadString(section, key) : QString();
 }
 
+QStringList LanguageFilePaths(quint8 language)
+{
+    const QString name = language == 0 ? QStringLiteral("ZanChn.ini") : QStringLiteral("ZanEng.ini");
+    const QDir folder(ShippedFilePath(QStringLiteral("language")));
+    QStringList paths{folder.filePath(name)};
+    for (const QString& family : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo::exists(folder.filePath(family + '/' + name)))
+            paths << folder.filePath(family + '/' + name);
+    return paths;
+}
+
+std::shared_ptr<TProfileIni> LoadLanguageTexts(quint8 language)
+{
+    const QStringList paths = LanguageFilePaths(language);
+    auto texts = std::make_shared<TProfileIni>(paths.first());
+    for (const QString& path : paths.mid(1))
+        texts->MergeFrom(TProfileIni(path));
+    return texts;
+}
+
 void OpenLanguageFile(quint8 language)
 {
     LanguageType = language;
-    LanguageIni = std::make_shared<TProfileIni>(
-        ShippedFilePath(language == 0 ? QStringLiteral("language/ZanChn.ini") : QStringLiteral("language/ZanEng.ini")));
+    LanguageIni = LoadLanguageTexts(language);
 }
 
 QString GetWayOfGetData(quint8 way)

@@ -6,12 +6,22 @@
 // "99904"): a test finds every such call in the sources and checks that both language files have the key.
 
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class TProfileIni;
 
 // The text of (section, key) in the open language file; empty when the key or the file is missing.
 QString GetLanguageText(const QString& section, const QString& key);
 
-// Sets LanguageType (0 Chinese, 1 English) and opens its language file, language/ZanChn.ini or
-// language/ZanEng.ini of the shipped files, as LanguageIni.
+// The shipped files that hold a language's texts: language/ZanChn.ini (0) or language/ZanEng.ini (1) with the
+// texts shared by the whole program, then the file of that name in each subfolder of language/, one per device
+// family (language/timer/ZanEng.ini), in name order.
+QStringList LanguageFilePaths(quint8 language);
+// Those files read as one (no key is in two of them); never written.
+std::shared_ptr<TProfileIni> LoadLanguageTexts(quint8 language);
+
+// Sets LanguageType (0 Chinese, 1 English) and opens its texts (LoadLanguageTexts) as LanguageIni.
 void OpenLanguageFile(quint8 language);
 
 // The label of a way of getting data: 0 from the device, 1 from the database; empty for any other way.

@@ -182,3 +182,17 @@ bool TProfileIni::Save() const
     file.write(text.toUtf8());
     return file.commit();
 }
+
+void TProfileIni::MergeFrom(const TProfileIni& other)
+{
+    for (const TSection& section : other.sections_) {
+        TSection* mine = FindSection(section.Name);
+        if (!mine) {
+            sections_.push_back({section.Name, {}});
+            mine = &sections_.back();
+        }
+        for (const TLine& line : section.Lines)
+            if (!line.Key.isEmpty() && !ValueExists(section.Name, line.Key))
+                mine->Lines.push_back(line);
+    }
+}

@@ -35,6 +35,10 @@ public:
     // Re-reads the file from disk.
     void Reload();
 
+    // Adds the entries of `other` that this one lacks, in memory only (nothing is saved): several read-only
+    // files read as one. An entry this one has already keeps its value.
+    void MergeFrom(const TProfileIni& other);
+
 private:
     struct TLine {
         QString Key;   // empty for a comment or blank line

@@ -40,6 +40,7 @@ inline const QString Pictures = QStringLiteral("pic");
 inline const QString Backups = QStringLiteral("Backup");
 inline const QString Icons = QStringLiteral("Icon");
 inline const QString LogicGroupRemarks = QStringLiteral("Group.ini");   // the logic groups' remark cache
+inline const QString LogicBlockCache = QStringLiteral("LogicNewFor1102.ini"); // the logic numbers' block cache
 } // namespace UserFile
 
 // Creates the user's data folder and the folders its files are written into (a write of the language

@@ -38,30 +38,6 @@ struct TSumSungObject {
 struct TCBUS { TBytes<2> Head{}; TByteDynArray Command; QString Remark; TBytes<4> Tail{}; TArray1<TSumSungObject, 20> Objects; };
 struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command; TArray1<TSumSungObject, 48> Objects; };
 
-struct TModeLogic { TBytes<16> Head{}; QString Remark; TBytes<4> Tail{}; };
-using TarayMode = TArray1<TModeLogic, 12>;
-struct THolidayLogic { TBytes<8> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TModeLogic, 12> Modes; };
-struct THolidayLogicForNew { TBytes<16> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TarayMode, 7> Days; };
-struct TWeekLogic { TBytes<4> Head{}; QString Remark; TBytes<4> Tail{}; TArray1<TModeLogic, 12> Modes; };
-struct TLogicImage { TBytes<68> Head{}; QString Remark; TBytes<4> Tail{}; };
-struct TLogicImageNew { TBytes<72> Head{}; QString Remark; TBytes<4> Tail{}; };
-struct TLogicImageFor1102 {
-    TBytes<28> Geometry{};               // 16-bit coordinates and sizes
-    std::array<QString, 4> Texts;
-    TBytes<56> Settings{};
-    QString Text5;
-    TBytes<8> Settings2{};
-    QString Text6;
-    TBytes<24> Settings3{};
-};
-struct TarayWeekTypeFor1102 { TBytes<12> Head{}; QString Text; };
-struct THolidayModeFor1102 {
-    TBytes<16> Head{};                   // flags and dates
-    QString Remark;
-    TBytes<4> Tail{};
-    TArray1<TarayWeekTypeFor1102, 7> WeekTypes;
-};
-
 // One logic block of an area-30 sensor: its valid state (an ID of defValid), its power-on state (the
 // ultrasonic sensor's), its remark and its 23-byte condition block, whose meaning depends on the device type.
 struct TSensorLogic { quint8 Valid = 0; quint8 PowerOnState = 0; QString Remark; TBytes<23> Conditions{}; };
@@ -93,5 +69,3 @@ struct TAdvSearchResult {
     quint16 DeviceType = 0;
     TBytes<20> Remark{};
 };
-struct TLogicLink { quint16 Word = 0; TBytes<4> Bytes{}; quint8 Flag = 0; };
-struct TLogicGroupMember { quint16 Word = 0; TBytes<8> Bytes{}; };

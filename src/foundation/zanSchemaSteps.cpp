@@ -2,11 +2,13 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProjectCopies.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
@@ -44,26 +46,80 @@ bool RunSqlFile(QSqlQuery& query, const QString& path, QString* error)
     return true;
 }
 
-bool HasTables(QSqlDatabase db)
+// SQLite's own words for a failed statement (Qt's text adds its driver's).
+QString SqliteReason(const QSqlError& error)
 {
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("select count(*) from sqlite_master where type='table'")) && query.next() &&
-           query.value(0).toInt() > 0;
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// A consistent copy of the whole database, whatever its journal still holds, in a file that does not exist yet.
-bool KeepCopy(QSqlDatabase db, const QString& backupPath, QString* error)
+// What an open project file holds, read before anything is decided or written: its recorded step and the names
+// of its tables (in lower case: SQLite's names ignore case).
+struct TProjectState {
+    int Step = 0;
+    QSet<QString> Tables;
+};
+
+// False with SQLite's reason when the file is not a database SQLite can read or its table list cannot be read.
+bool ReadProjectState(QSqlDatabase db, TProjectState& state, QString& reason)
 {
     QSqlQuery query(db);
-    if (query.prepare(QStringLiteral("vacuum into ?"))) {
-        query.addBindValue(backupPath);
-        if (query.exec())
-            return true;
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        reason = SqliteReason(query.lastError());
+        return false;
     }
-    const QString reason = query.lastError().text();
+    state.Step = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("select name from sqlite_master where type='table'"))) {
+        reason = SqliteReason(query.lastError());
+        return false;
+    }
+    while (query.next())
+        state.Tables.insert(query.value(0).toString().toLower());
+    // A damaged page of the table list ends the rows early with an error.
+    if (query.lastError().isValid()) {
+        reason = SqliteReason(query.lastError());
+        return false;
+    }
     query.finish();
-    QFile::remove(backupPath);
-    return Fail(error, QStringLiteral("Cannot copy the project to %1: %2").arg(backupPath, reason));
+    return true;
+}
+
+// The tables a step's files create (in lower case).
+QSet<QString> TablesCreatedBy(const TSchemaStep& step)
+{
+    static const QRegularExpression createTable(
+        QStringLiteral("^create\\s+table\\s+(?:if\\s+not\\s+exists\\s+)?[\"`\\[]?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tables;
+    for (const QString& path : step.Files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& statement : SplitSqlScript(QString::fromUtf8(file.readAll()))) {
+            const QRegularExpressionMatch match = createTable.match(statement);
+            if (match.hasMatch())
+                tables.insert(match.captured(1).toLower());
+        }
+    }
+    return tables;
+}
+
+// The step of a project that recorded none. It was made before steps were recorded, by a release whose schema
+// was step 1 or, for the release just before steps were recorded, step 1 and the DMX lamp library's tables
+// that became step 2: run again, step 2 would fail on its tables. So the project is at the last step of which
+// it holds every table the step adds; 0 when it lacks a table of step 1 (it is no project).
+int StepOfUnrecordedProject(const QList<TSchemaStep>& steps, const QSet<QString>& tables)
+{
+    QSet<QString> earlier;
+    int step = 0;
+    for (const TSchemaStep& next : steps) {
+        const QSet<QString> added = TablesCreatedBy(next) - earlier;
+        // A step that adds no table (rows, columns) cannot be told from its tables: it runs.
+        if (added.isEmpty() || !tables.contains(added))
+            break;
+        earlier += added;
+        step = next.Number;
+    }
+    return step;
 }
 
 // The steps after `projectStep`, with the definition files of the steps the project already has applied again
@@ -92,10 +148,40 @@ bool ApplySteps(QSqlDatabase db, const QList<TSchemaStep>& steps, int projectSte
     return false;
 }
 
-// A language file's text with '%' replaced, or the plain reason when no language file is open.
-QString TextOr(QString text, const QString& value, const QString& fallback)
+// A language file's text with each placeholder character replaced by its value in one pass (a value, a path
+// say, may hold a placeholder character itself), or the fallback when no language file is open.
+QString TextOr(const QString& text, const QList<std::pair<QChar, QString>>& values, const QString& fallback)
 {
-    return text.isEmpty() ? fallback : text.replace('%', value);
+    if (text.isEmpty())
+        return fallback;
+    QString filled;
+    for (const QChar c : text) {
+        const auto value = std::find_if(values.begin(), values.end(), [c](const auto& v) { return v.first == c; });
+        filled += value == values.end() ? QString(c) : value->second;
+    }
+    return filled;
+}
+
+// One message for a file that is not a readable project: what it is, SQLite's reason, and where the copies kept
+// before its upgrades are, so that the user knows what to go back to.
+QString DamagedMessage(const QString& databaseFile, const QString& reason)
+{
+    QString message = TextOr(GetLanguageText("public", "99962"), {{'%', databaseFile}, {'&', reason}},
+                             QStringLiteral("The project file \"%1\" is damaged or not a project: %2. It was left "
+                                            "as it was.")
+                                 .arg(databaseFile, reason));
+    const QStringList copies = KeptCopies(databaseFile);
+    if (copies.isEmpty())
+        return message + "\n" +
+               TextOr(GetLanguageText("public", "99964"), {}, QStringLiteral("No copy of it is kept."));
+    return message + "\n" +
+           TextOr(GetLanguageText("public", "99963"), {}, QStringLiteral("Copies of it kept before its upgrades:")) +
+           "\n" + copies.join('\n');
+}
+
+QString NotAProjectReason()
+{
+    return TextOr(GetLanguageText("public", "99965"), {}, QStringLiteral("it lacks the tables of a project"));
 }
 
 } // namespace
@@ -139,15 +225,6 @@ int ProjectStep(QSqlDatabase db)
     return query.value(0).toInt();
 }
 
-QString BackupPathForStep(const QString& databaseFile, int step)
-{
-    const QString base = databaseFile + QStringLiteral(".step%1").arg(step);
-    QString path = base + QStringLiteral(".bak");
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = base + QStringLiteral(".%1.bak").arg(copy);
-    return path;
-}
-
 TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseFile, const QString& schemaDir,
                                        QString* error)
 {
@@ -155,37 +232,47 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
     if (!ReadSchemaSteps(schemaDir, steps, error))
         return TProjectUpgrade::Failed;
     const int programStep = int(steps.size());
-    int projectStep = ProjectStep(db);
-    if (projectStep < 0) {
-        Fail(error, QStringLiteral("Cannot read the step of %1: %2").arg(databaseFile, db.lastError().text()));
-        return TProjectUpgrade::Failed;
+    TProjectState project;
+    QString reason;
+    if (!ReadProjectState(db, project, reason)) {
+        Fail(error, DamagedMessage(databaseFile, reason));
+        return TProjectUpgrade::Damaged;
     }
-    if (projectStep > programStep) {
-        Fail(error, TextOr(GetLanguageText("public", "99960"), databaseFile,
-                                   QStringLiteral("The project database %1 is at step %2, newer than this "
-                                                  "program's step %3; it was left unchanged.")
-                                       .arg(databaseFile)
-                                       .arg(projectStep)
-                                       .arg(programStep)));
+    if (project.Step > programStep) {
+        Fail(error, TextOr(GetLanguageText("public", "99960"), {{'%', databaseFile}},
+                           QStringLiteral("The project database %1 is at step %2, newer than this program's step "
+                                          "%3; it was left unchanged.")
+                               .arg(databaseFile)
+                               .arg(project.Step)
+                               .arg(programStep)));
         return TProjectUpgrade::Newer;
     }
-    const bool isEmpty = !HasTables(db);
-    // A project kept from before steps were recorded has the tables of step 1.
-    if (projectStep == 0 && !isEmpty)
-        projectStep = 1;
+    const bool inMemory = databaseFile == QStringLiteral(":memory:");
+    // Only a file that holds nothing becomes a new project: any other file without the tables of a project is
+    // left as it is, whatever made it.
+    const bool isEmpty = project.Step == 0 && project.Tables.isEmpty() &&
+                         (inMemory || QFileInfo(databaseFile).size() == 0);
+    int projectStep = project.Step;
+    if (!isEmpty) {
+        if (projectStep == 0 && !project.Tables.isEmpty())
+            projectStep = StepOfUnrecordedProject(steps, project.Tables);
+        if (projectStep == 0 || project.Tables.isEmpty()) {
+            Fail(error, DamagedMessage(databaseFile, NotAProjectReason()));
+            return TProjectUpgrade::Damaged;
+        }
+    }
     if (projectStep == programStep)
         return TProjectUpgrade::UpToDate;
 
-    const bool keepCopy = !isEmpty && databaseFile != QStringLiteral(":memory:");
-    const QString backupPath = keepCopy ? BackupPathForStep(databaseFile, projectStep) : QString();
-    if (keepCopy && !KeepCopy(db, backupPath, error))
+    const bool keepCopy = !isEmpty && !inMemory;
+    QString copyPath;
+    if (keepCopy && !KeepStepCopy(db, databaseFile, projectStep, &copyPath, error))
         return TProjectUpgrade::Failed;
-    QString reason;
     if (!ApplySteps(db, steps, isEmpty ? 0 : projectStep, &reason)) {
-        Fail(error, keepCopy ? TextOr(GetLanguageText("public", "99961"), backupPath,
-                                              QStringLiteral("The project database could not be brought up to "
-                                                             "date; it was left as it was. A copy is kept in %1.")
-                                                  .arg(backupPath)) +
+        Fail(error, keepCopy ? TextOr(GetLanguageText("public", "99961"), {{'%', copyPath}},
+                                      QStringLiteral("The project database could not be brought up to date; it "
+                                                     "was left as it was. A copy is kept in %1.")
+                                          .arg(copyPath)) +
                                    "\n" + reason
                              : reason);
         return TProjectUpgrade::Failed;

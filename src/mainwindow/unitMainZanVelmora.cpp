@@ -46,7 +46,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QFile>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -361,7 +360,8 @@ bool TfrmMainZanVelmora::OpenCnn()
         return true;
     QString error;
     if (!OpenPublicConnection(EnvironmentDatabasePath(), &error)) {
-        ShowErrorBox(error, QStringLiteral("(TfrmMain.OpenCnn)"));
+        // The reason may end in a path (a kept copy): the tag goes on a line of its own so the path reads whole.
+        ShowErrorBox(error + "\n", QStringLiteral("(TfrmMain.OpenCnn)"));
         return false;
     }
     openedConnection_ = true;
@@ -370,7 +370,7 @@ bool TfrmMainZanVelmora::OpenCnn()
 
 bool TfrmMainZanVelmora::OpenProject()
 {
-    const bool isNewProject = !PublicConnection.isOpen() && !QFile::exists(EnvironmentDatabasePath());
+    const bool isNewProject = !PublicConnection.isOpen() && IsNewProjectFile(EnvironmentDatabasePath());
     if (!OpenCnn())
         return false;
     if (isNewProject)
@@ -536,16 +536,25 @@ bool TfrmMainZanVelmora::RefreshOnLineDeviceList(bool forSearchWindow, quint8 su
     return RefreshOnLineDeviceList(forSearchWindow, true, subNetID, deviceID);
 }
 
+namespace {
+
+void StoreMainWindowReply(quint16 op, const QByteArray& frame, quint16 contextCode)
+{
+    const auto store = MainWindowHooks().ReplyStores.find(op);
+    if (store != MainWindowHooks().ReplyStores.end() && store->second)
+        store->second(frame, contextCode);
+}
+
+} // namespace
+
 void TfrmMainZanVelmora::SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode)
 {
-    if (MainWindowHooks().SavePowerOnResumeType)
-        MainWindowHooks().SavePowerOnResumeType(frame, contextCode);
+    StoreMainWindowReply(0xF052, frame, contextCode);
 }
 
 void TfrmMainZanVelmora::SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
 {
-    if (MainWindowHooks().SavePowerOnResumeQue)
-        MainWindowHooks().SavePowerOnResumeQue(frame, contextCode);
+    StoreMainWindowReply(0xF056, frame, contextCode);
 }
 
 // ---- Device lists -----------------------------------------------------------------------------------------

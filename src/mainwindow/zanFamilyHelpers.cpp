@@ -1,14 +1,12 @@
 #include "mainwindow/zanFamilyHelpers.h"
 
-#include "foundation/zanCheck.h"
 #include "comm/zanCommWindows.h"
+#include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanDevicePic.h"
 #include "foundation/zanError.h"
-#include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
@@ -17,15 +15,8 @@
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "comm/zanReplyWait.h"
 
-#include <QLabel>
-#include <QProgressBar>
 #include <QSqlRecord>
-#include <algorithm>
 
-namespace {
-
-// The first row's field of a select on PublicQuery4; a failed statement shows the error box with the tag and
-// leaves `out` empty.
 void ReadFieldOrReport(const QString& sql, const QString& field, const TSqlParams& params, const QString& tag,
                        QString& out)
 {
@@ -42,8 +33,6 @@ void ReadFieldOrReport(const QString& sql, const QString& field, const TSqlParam
         out = PublicQuery4.value(PublicQuery4.record().indexOf(field)).toString();
     PublicQuery4.finish();
 }
-
-} // namespace
 
 void SetFormIcon(QWidget* window, quint8 deviceArea)
 {
@@ -67,21 +56,6 @@ bool IsTimerOrCurtainArea(quint8 deviceArea)
     return deviceArea == 4 || deviceArea == 5;
 }
 
-IUniversalSwitchLink* UniversalSwitchLink()
-{
-    return FindFormAs<IUniversalSwitchLink>(UniversalSwitchFormName);
-}
-
-bool IsUniversalSwitchOn(int switchNo)
-{
-    constexpr int UniversalSwitchCount = 24;
-    const QColor switchOffColor(0x80, 0x80, 0x80);
-    if (switchNo < 1 || switchNo > UniversalSwitchCount)
-        return false;
-    const IUniversalSwitchLink* tool = UniversalSwitchLink();
-    return tool && tool->SwitchShapeColor(switchNo).rgb() != switchOffColor.rgb();
-}
-
 quint8 GetDeviceAreaFrmModel(const QString& model)
 {
     QString area;
@@ -91,20 +65,6 @@ quint8 GetDeviceAreaFrmModel(const QString& model)
         return 0;
     const int value = area.trimmed().toInt();
     return value >= 0 && value <= 255 ? quint8(value) : 0;
-}
-
-QString GetLampSubTypeNoteFrmLampSubType(quint8 lampType, quint8 lampSubType)
-{
-    QString remark;
-    ReadFieldOrReport(QStringLiteral("select Remark from defDMXLampSubType where DMXLampType=? and DMXLampSubType=?"),
-                      QStringLiteral("Remark"), {lampType, lampSubType},
-                      QStringLiteral("(TfrmMain.GetLampSubTypeNoteFrmLampSubType)"), remark);
-    return remark;
-}
-
-QString GetPowerOffSceneText()
-{
-    return LanguageType == 0 ? QStringLiteral("掉电前场景") : QStringLiteral("Scene before power off");
 }
 
 bool IsHasIPByModel(const QString& model)
@@ -151,27 +111,4 @@ QString ReplaceTextOnce(QString& source, const QString& oldText, const QString& 
     if (at >= 0)
         source.replace(at, oldLower.size(), newText.toLower());
     return source;
-}
-
-void ShowProcess(int kind, int step)
-{
-    try {
-        ReplyWaitClock().Pass();
-        if (kind != 1)
-            return;
-        QWidget* dialog = FindForm(QStringLiteral("frmEditZone"));
-        auto* bar = dialog ? dialog->findChild<QProgressBar*>(QStringLiteral("probarLoadData")) : nullptr;
-        if (!bar)
-            return;
-        // A bar that was full (or never set) starts again from its beginning.
-        int position = bar->value();
-        if (position < bar->minimum() || position >= bar->maximum())
-            position = bar->minimum();
-        position = std::clamp(position + step, bar->minimum(), bar->maximum());
-        bar->setValue(position);
-        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblShowProcess")))
-            label->setText(QString::number(position) + "%");
-    } catch (const std::exception& e) {
-        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ShowProcess)"));
-    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Small routines of the main window that the device editors call: window icons by device area, device-table
-// tests by model or type, a decimal-number check, text helpers and the zone dialog's progress.
+// tests by model or type, a decimal-number check, text helpers and a one-field read that reports its failure.
+
+#include "foundation/zanDBAccess.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,18 +15,10 @@ class QWidget;
 void SetFormIcon(QWidget* window, quint8 deviceArea);
 // Areas 4 (timer) and 5 (curtain).
 bool IsTimerOrCurtainArea(quint8 deviceArea);
-// Whether switch 1..24 of the open universal switch window is on (its shape is not grey); false for other
-// numbers and while the window is closed.
-bool IsUniversalSwitchOn(int switchNo);
 
 // The device area of a model; 0 when the model is unknown or its area is no number.
 // Error box "(TfrmMain.GetDeviceAreaFrmModel)".
 quint8 GetDeviceAreaFrmModel(const QString& model);
-// The remark of a DMX lamp sub-type; empty when there is none. Error box
-// "(TfrmMain.GetLampSubTypeNoteFrmLampSubType)".
-QString GetLampSubTypeNoteFrmLampSubType(quint8 lampType, quint8 lampSubType);
-// "掉电前场景" or "Scene before power off", by the language.
-QString GetPowerOffSceneText();
 // Whether a model or device type has an IP port (IsHasIP). Errors give false.
 bool IsHasIPByModel(const QString& model);
 bool IsHasIPByDeviceType(quint16 deviceType);
@@ -37,7 +31,7 @@ bool IsFloat(const QString& text, bool checkRange, double minimum, double maximu
 // in lower case, is returned and left in `source`.
 QString ReplaceTextOnce(QString& source, const QString& oldText, const QString& newText);
 
-// Lets pending window messages run (the wait clock's pass). Kind 1 also advances the zone dialog's progress
-// bar probarLoadData by `step` (starting again at 0 once it was full) and shows its position + "%" in
-// lblShowProcess. Error box "(TfrmMain.ShowProcess)".
-void ShowProcess(int kind, int step);
+// The first row's field of a select on PublicQuery4 into `out` (emptied first; nothing while the program
+// closes); a failed statement shows the error box with the tag and leaves `out` empty.
+void ReadFieldOrReport(const QString& sql, const QString& field, const TSqlParams& params, const QString& tag,
+                       QString& out);

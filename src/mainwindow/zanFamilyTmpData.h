@@ -1,18 +1,19 @@
 #pragma once
-// Clearing one device's rows (or every device's) from the working tables of the timer and RS232/485
-// families, when a device is deleted from the lists or an editor reads everything again.
+// What a family's clearing of its working tables shares (the timer's ClearTimerTmpData, the RS232/485
+// converter's Clear485To232TmpData): one device's rows (DIndex as text) or every row, deleted table by table
+// inside the family's transaction.
+
+#include "foundation/zanDBAccess.h"
 
 #include <QString>
+#include <initializer_list>
 
-// The timer working tables (tmpGroupMember, tmpGroup, tmpGroupInDayMode, tmpCondition, tmpSensorGroup,
-// tmpDayMode, tmpDayDtl, tmpDay, tmpSeason, tmpFeastTable, tmpFeast, tmpRestDayTable, tmpTimerInfo,
-// tmpOverDayTable) of the device (`oneDevice`, DIndex as text) or of all devices. With `keepDeviceRows` the
-// device's tmpChannel and tmpDevice rows stay and only their update flags are cleared, so the editor reads
-// everything again; otherwise they are deleted too. All in one transaction: a failed statement undoes the
-// clearing and ends it silently.
-void ClearTimerTmpData(bool keepDeviceRows, bool oneDevice, const QString& dIndex);
+// The rows to clear: one device's, or every row (an empty filter).
+struct TWorkingRowFilter {
+    QString Where;   // " where DIndex=?" or empty
+    TSqlParams Params;
+};
+TWorkingRowFilter WorkingRowFilter(bool oneDevice, const QString& dIndex);
 
-// The RS232/485 converter working tables (tmp485To232SwitchOfGroupInfo, tmp485To232GroupInfo,
-// tmp485To232SwitchBaseInfo, tmp485To232BoundRate) of the device or of all devices, in one transaction that a
-// failed statement undoes. The first argument has no effect.
-void Clear485To232TmpData(bool unused, bool oneDevice, const QString& dIndex);
+// Deletes the filtered rows of each table that has some. False on the first failed statement.
+bool DeleteWorkingRows(std::initializer_list<const char*> tables, const TWorkingRowFilter& filter);

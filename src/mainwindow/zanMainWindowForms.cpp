@@ -6,7 +6,6 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/accounts/unitModifyUserPassword.h"
 #include "mainwindow/tools/unitTest.h"
-#include "mainwindow/unitTestPanel.h"
 #include "mainwindow/tools/zanBusToolForms.h"
 #include "ui/zanFormRegistry.h"
 #include "mainwindow/settings/zanSettingsForms.h"
@@ -21,8 +20,6 @@ void RegisterMainWindowForms()
     RegisterFormFactory(QStringLiteral("frmModifyUserPassword"),
                         [](QWidget* owner) -> QWidget* { return new TfrmModifyUserPassword(owner); });
     RegisterFormFactory(QStringLiteral("frmTest"), [](QWidget* owner) -> QWidget* { return new TfrmTest(owner); });
-    RegisterFormFactory(QStringLiteral("frmTestPanel"),
-                        [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     RegisterBusTools();
     RegisterNotBuiltWindowCaptions();
     RegisterSettingsForms();

@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 #include <functional>
+#include <map>
+
+// What stores a reply the dispatcher hands to the main window.
+using TMainWindowReplyStore = std::function<void(const QByteArray& frame, quint16 contextCode)>;
 
 struct TMainWindowHooks {
     // Start-up: starts the automatic on-line check when the settings switch it on; shut-down: stops it.
@@ -12,9 +16,10 @@ struct TMainWindowHooks {
     std::function<void()> StopSystemAutoCheck;
     // After the main window: the touch-screen designer's data (its own database).
     std::function<void()> CreateDesignerData;
-    // The dispatcher's power-on restore replies 0xF052 and 0xF056 from the expected source.
-    std::function<void(const QByteArray& frame, quint16 contextCode)> SavePowerOnResumeType;
-    std::function<void(const QByteArray& frame, quint16 contextCode)> SavePowerOnResumeQue;
+    // The replies the dispatcher hands to the main window, by operation code, stored by the family that
+    // registered for the code (the power-on restore replies 0xF052 and 0xF056 from the expected source: the
+    // dimmer family); a code nobody registered is dropped.
+    std::map<quint16, TMainWindowReplyStore> ReplyStores;
 };
 
 TMainWindowHooks& MainWindowHooks();

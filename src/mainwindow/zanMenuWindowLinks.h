@@ -3,7 +3,6 @@
 // families are built after this layer, so each window implements the small link below; the caller finds the
 // window by its name in the form registry and dynamic_casts it. A window without the link is only shown.
 
-#include <QColor>
 #include <QString>
 
 // frmSwitch, the bus-switch window: the main menu fills it before showing it the first time.
@@ -32,17 +31,3 @@ public:
     // whose database way is chosen (zones, channels, scenes, sequences).
     virtual void RefreshStoredDevices(const QString& deviceText) = 0;
 };
-
-// frmUniversalSwitch: the universal switch tool, while which is open the program answers for universal
-// switches (devices/room/zanUniversalSwitch). Its shapes Shape1..Shape24 show the switches' states, grey (0x808080) when off.
-class IUniversalSwitchLink {
-public:
-    virtual ~IUniversalSwitchLink() = default;
-    virtual QColor SwitchShapeColor(int switchNo) const = 0;
-    // Colours the switch's shape (green when the state is not 0, grey when it is 0); the caller
-    // (mainwindow/zanUniversalSwitchStatus) has stored the state in tmpUniversalSwitch.
-    virtual void ShowUniversalSwitchStatus(quint8 switchNo, quint8 state) = 0;
-};
-inline const QString UniversalSwitchFormName = QStringLiteral("frmUniversalSwitch");
-// The open tool through its link; nullptr while it is closed.
-IUniversalSwitchLink* UniversalSwitchLink();

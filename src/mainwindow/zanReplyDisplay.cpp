@@ -17,15 +17,19 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <map>
 #include <optional>
-#include <vector>
 
 namespace {
 
 constexpr int RemarkBytes = 20;
 constexpr int MACBytes = 8;
-constexpr quint16 IRReceiverRemarkContext = 1810;
-constexpr std::size_t IRReceiverRecordBytes = 24;
+
+std::map<quint16, TRemarkContextView>& RemarkContextViews()
+{
+    static std::map<quint16, TRemarkContextView> views;
+    return views;
+}
 
 struct TContextWindow {
     quint16 Context;
@@ -124,69 +128,60 @@ struct TReplyFields {
     TFrameView View;
 };
 
-// Context 1810: the IR receiver record, bytes 1 (receiver number from 0) and 4..23 (its remark).
-void ShowIRReceiverRemark(std::span<const quint8> record)
+// What the remark routine does in a context no family's view took; false ends the routine without storing.
+bool ShowRemarkInContext(const TReplyFields& f, const TDeviceRemarkReply& reply, quint16 contextCode)
 {
-    if (record.size() < IRReceiverRecordBytes)
-        return;
-    std::vector<quint8> remarkField(9, 0);   // GetRemark counts from payload byte 0, frame byte 9
-    remarkField.insert(remarkField.end(), record.begin() + 4, record.begin() + 4 + RemarkBytes);
-    const int row = record[1] + 1;
-    if (auto* link = dynamic_cast<IRemoteEnvironLink*>(FindForm(QStringLiteral("frmRemoteSender"))))
-        link->ShowEnvironRemark(row, GetRemark(remarkField, 0, RemarkBytes));
+    switch (contextCode) {
+    case 9:
+        // A device the on-line list does not know yet is listed before its remark is stored.
+        if (!IsExistOnLineDeviceInLsv(f.S(), f.D(), reply.Model, false, QString()))
+            SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), false, QString(), false);
+        return true;
+    case 205:
+        ExecSQL(QStringLiteral("update tmpDevice set SwitchID=?,SwitchPort=? where SubNetID=? and DeviceID=?"),
+                {f.P(20), f.P(21), f.S(), f.D()});
+        return true;
+    case 240:
+        ExecSQL(QStringLiteral("update tblDevice set Remark=? where SubNetID=? and DeviceID=?"),
+                {reply.Remark, f.S(), f.D()});
+        return true;
+    default:
+        return ShowInWindow<IDeviceRemarkLink>(RemarkWindows, RemarkTypedWindows, contextCode, f.T(),
+                                               [&](IDeviceRemarkLink& link) { link.ShowDeviceRemark(reply.Remark); });
+    }
 }
 
 } // namespace
 
+TDeviceRemarkReply DeviceRemarkReplyOf(std::span<const quint8> frame)
+{
+    const TReplyFields f(frame);
+    return {.SubNetID = f.S(), .DeviceID = f.D(), .DeviceType = f.T(), .Remark = GetRemark(frame, 0, RemarkBytes),
+            .Model = GetModelFrmDeviceType(f.T())};
+}
+
+void RegisterRemarkContextView(quint16 contextCode, TRemarkContextView view)
+{
+    RemarkContextViews()[contextCode] = std::move(view);
+}
+
+void ClearRemarkContextViews()
+{
+    RemarkContextViews().clear();
+}
+
 void ShowDeviceRemark(std::span<const quint8> frame, quint16 contextCode)
 {
     try {
-        if (contextCode == IRReceiverRemarkContext) {
-            ShowIRReceiverRemark(frame);
+        const auto view = RemarkContextViews().find(contextCode);
+        const bool shownByView = view != RemarkContextViews().end() && view->second;
+        if (shownByView && !view->second(frame))
             return;
-        }
         const TReplyFields f(frame);
-        const QString remark = GetRemark(frame, 0, RemarkBytes);
-        const QString model = GetModelFrmDeviceType(f.T());
-        switch (contextCode) {
-        case 9:
-            // A device the on-line list does not know yet is listed before its remark is stored.
-            if (!IsExistOnLineDeviceInLsv(f.S(), f.D(), model, false, QString()))
-                SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), false, QString(), false);
-            break;
-        case 177: {
-            QWidget* panel = FindForm(QStringLiteral("frmPanel"));
-            if (!panel)
-                return;
-            if (auto* link = dynamic_cast<IPanelKeyFunTargetLink*>(panel))
-                link->ShowKeyFunTargetDevice(CurKeyFunIndex, QStringLiteral("%1-%2-%3(%4)")
-                                                                 .arg(f.S())
-                                                                 .arg(f.D())
-                                                                 .arg(model, remark));
-            break;
-        }
-        case 187: {
-            QWidget* dialog = FindForm(QStringLiteral("frmEditPanelKeyFunConfig"));
-            if (!dialog)
-                return;
-            if (auto* link = dynamic_cast<IKeyFunConfigDeviceLink*>(dialog))
-                link->SetObjDeviceText(link->ObjDeviceText().trimmed() + "-" + model + "  Remark:" + remark);
-            break;
-        }
-        case 205:
-            ExecSQL(QStringLiteral("update tmpDevice set SwitchID=?,SwitchPort=? where SubNetID=? and DeviceID=?"),
-                    {f.P(20), f.P(21), f.S(), f.D()});
-            break;
-        case 240:
-            ExecSQL(QStringLiteral("update tblDevice set Remark=? where SubNetID=? and DeviceID=?"),
-                    {remark, f.S(), f.D()});
-            break;
-        default:
-            if (!ShowInWindow<IDeviceRemarkLink>(RemarkWindows, RemarkTypedWindows, contextCode, f.T(),
-                                                 [&](IDeviceRemarkLink& link) { link.ShowDeviceRemark(remark); }))
-                return;
-        }
-        SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, remark, true);
+        const TDeviceRemarkReply reply = DeviceRemarkReplyOf(frame);
+        if (!shownByView && !ShowRemarkInContext(f, reply, contextCode))
+            return;
+        SaveSearchedDevice(f.S(), f.D(), f.T(), f.P(20), f.P(21), true, reply.Remark, true);
     } catch (const std::exception& e) {
         ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ShowDeviceRemark)"));
     }

@@ -8,12 +8,33 @@
 // D = frame[2], device type T = frame[3..4], payload byte i = frame[9 + i]. Bytes beyond the given span read
 // as 0. Each routine catches its errors and shows them in the error box with its tag.
 
+#include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <span>
 
 // The remark (payload 0..19) with the switch ID and port (payload 20, 21). Tag "(TfrmMain.ShowDeviceRemark)".
-// Context 1810 takes the 24-byte IR receiver record instead of a frame and only fills frmRemoteSender.
+// A context a family registered a view for (RegisterRemarkContextView) goes to that view first.
 void ShowDeviceRemark(std::span<const quint8> frame, quint16 contextCode);
+
+// What a remark reply says, as the routines read it from the frame.
+struct TDeviceRemarkReply {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+    quint16 DeviceType = 0;
+    QString Remark;
+    QString Model;    // of the device type, in the language in use
+};
+TDeviceRemarkReply DeviceRemarkReplyOf(std::span<const quint8> frame);
+
+// A family's window that shows a remark reply in a context of the family's own (the panel's key-function target,
+// the IR sender's receivers): given what ShowDeviceRemark was given, it shows it and answers whether the device's
+// row is then stored as in every other context (false ends the routine: the window is closed, or the context
+// carries no device's remark). Registered at start-up by the family; a later view of a context replaces it.
+using TRemarkContextView = std::function<bool(std::span<const quint8> frame)>;
+void RegisterRemarkContextView(quint16 contextCode, TRemarkContextView view);
+// Every view forgotten (tests).
+void ClearRemarkContextViews();
 // The MAC (payload 0..7), shown as hexadecimal fields. Tag "(TfrmMain.ShowDeviceMAC)".
 void ShowDeviceMAC(std::span<const quint8> frame, quint16 contextCode);
 // The network settings (payload 0..18). Tag "(TfrmMain.ShowDeviceNetInfo)".

@@ -20,6 +20,9 @@ TCellCombo::TCellCombo(QComboBox* combo, TZanStringGrid* grid, int col, std::fun
 
 void TCellCombo::PlaceOver(int row)
 {
+    // A choice still on the list belongs to the row it was made on, not to the next one.
+    if (row != row_)
+        Commit();
     row_ = row;
     const QSignalBlocker quiet(combo_);
     PlaceOverCell(combo_, grid_, col_, row);

@@ -15,7 +15,8 @@ public:
     // `changed` runs when the list's text differs from the cell (chosen, or written on leaving).
     TCellCombo(QComboBox* combo, TZanStringGrid* grid, int col, std::function<void()> changed);
 
-    // Lays the list over the row's cell and selects the item the cell names (first "-" field).
+    // Lays the list over the row's cell and selects the item the cell names (first "-" field); a choice still on
+    // the list for another row is written into that row first.
     void PlaceOver(int row);
     // Writes a text that differs from the cell into it; true when the cell changed. `tell`: the dialog hears of
     // the change (not when it commits on its way to saving).

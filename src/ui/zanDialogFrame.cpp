@@ -59,6 +59,8 @@ TZanDialogFrame::TZanDialogFrame(QWidget* owner, const QString& formName, TDialo
         ValueGrid->SetEditing(false);
         ValueGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
         ValueGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Editors lie over its cells: Tab leaves them for the next control instead of moving the current cell.
+        ValueGrid->setTabKeyNavigation(false);
         if (options_.EditorName) {
             ValueEditor = NewControl<QLineEdit>(options_.EditorName, ValueGrid->viewport());
             ValueEditor->setMaxLength(MaxRemarkBytes);
@@ -274,6 +276,7 @@ void TZanDialogFrame::SelectCell(int row)
         return;
     Quietly([&] {
         const TWaitCursor hourglass;
+        CommitCellEdits();
         if (row < 1 || row > LastDataRow() || !PlacesEditorOn(row)) {
             HideEditor();   // the editor never stays over another row than the chosen one
         } else {
@@ -323,6 +326,11 @@ void TZanDialogFrame::ValueEditorExit()
     });
 }
 
+void TZanDialogFrame::CommitCellEdits()
+{
+    ValueEditorExit();
+}
+
 void TZanDialogFrame::ValueEditorEnter()
 {
     if (!ValueEditor)
@@ -346,11 +354,14 @@ void TZanDialogFrame::bitbtnModifyDeviceClick()
 {
     Quietly([this] {
         const TWaitCursor hourglass;
+        CommitCellEdits();
         HideEditor();
         bitbtnModifyDevice->setEnabled(false);
         if (SaveToDevice()) {
             ClearMarks();
             IsSaved = true;
+            // Nothing differs from what was written (a save step may have applied the save button rule).
+            bitbtnModifyDevice->setEnabled(false);
         } else {
             bitbtnModifyDevice->setEnabled(true);
         }
@@ -361,6 +372,7 @@ void TZanDialogFrame::bitbtnModifyDBClick()
 {
     Quietly([this] {
         const TWaitCursor hourglass;
+        CommitCellEdits();
         if (SaveToDatabase()) {
             ClearMarks();
             IsSaved = true;
@@ -374,8 +386,8 @@ void TZanDialogFrame::bitbtnModifyDBClick()
 void TZanDialogFrame::done(int result)
 {
     if (!closing_) {
-        // A value typed into the editor counts as typed when the dialog closes from it.
-        ValueEditorExit();
+        // A value typed into an editor counts as typed when the dialog closes from it.
+        Quietly([this] { CommitCellEdits(); });
         closing_ = true;
         Quietly([this] {
             if (HasUnsavedChange() && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle())) {

@@ -89,6 +89,11 @@ public:
     // The remark rules by default; a dialog of other values (numbers, levels) overrides them.
     virtual void ValueEditorChange();
     virtual void ValueEditorExit();
+    // What the editors over the grid hold goes to the row each stands over: run before the chosen row changes,
+    // before each save and when the dialog closes, so that an edit is never lost nor copied to another row
+    // (whatever took the focus away, or did not). The value editor's exit by default; a dialog with editors of
+    // its own adds theirs.
+    virtual void CommitCellEdits();
     void ValueEditorEnter();
     void bitbtnModifyDBClick();
     void bitbtnModifyDeviceClick();

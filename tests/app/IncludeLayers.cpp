@@ -18,6 +18,7 @@ struct TPlace {
     QString Side;     // "ui" or "comm" for the two libraries side by side; empty otherwise
     QString Family;   // the device family; empty outside the families
     bool AnyoneMayInclude = false;
+    bool InLinks = false;   // in the family's links/ folder: its face to the other families
 };
 
 const QRegularExpression quotedInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
@@ -58,7 +59,7 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
     if (top == QLatin1String("mainwindow"))
         return TPlace{TLevel::MainWindow, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
-        return TPlace{TLevel::Devices, {}, parts[1]};
+        return TPlace{TLevel::Devices, {}, parts[1], false, parts.size() > 3 && parts[2] == QLatin1String("links")};
     if (top == QLatin1String("backup") || top == QLatin1String("touchscreen"))
         return TPlace{TLevel::Devices, {}, {}};
     if (top == QLatin1String("app"))
@@ -132,19 +133,29 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
         return QStringLiteral("a higher layer");
     if (!file.Side.isEmpty() && !target->Side.isEmpty() && file.Side != target->Side)
         return QStringLiteral("%1 and %2 lie side by side").arg(file.Side, target->Side);
-    if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family)
+    // A family's links/ headers reach only the shared layers, so that any family may include them.
+    if (file.InLinks && target->Level >= TLevel::Devices)
+        return QStringLiteral("a links header includes only shared layers");
+    if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family && !target->InLinks)
         return QStringLiteral("another family");
     return {};
 }
 
-// A family with subfolders keeps every file in them (by role: protocol/, pages/, dialogs/, links/, or a device
-// kind); only its registration (zan<Family>Family) lies at its top.
+// A family with role subfolders keeps every file in them (protocol/, pages/, dialogs/, links/, or a device
+// kind); only its registration (zan<Family>Family) lies at its top. A links/ folder alone is no role folder: a
+// small family keeps its files at its top beside it. links/ holds headers only, so that including another
+// family's links needs no link to that family.
 QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& families)
 {
     QStringList violations;
     for (const QString& family : families.Names) {
         const QDir folder(root + QStringLiteral("/src/devices/") + family);
-        if (folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        for (const QString& path : SourceFiles(folder.filePath(QStringLiteral("links"))))
+            if (!path.endsWith(QLatin1String(".h")))
+                violations << QDir(root).relativeFilePath(path) + QStringLiteral(": a links folder holds headers only");
+        QStringList roleFolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        roleFolders.removeAll(QStringLiteral("links"));
+        if (roleFolders.isEmpty())
             continue;
         const QString registration = QStringLiteral("zan") + family.left(1).toUpper() + family.mid(1)
                                      + QStringLiteral("Family.");

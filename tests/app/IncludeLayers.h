@@ -7,7 +7,9 @@
 // src/<layer>; tests/devices/<family>/<program>/ as that family, its endtoend/ program as app; tests/support,
 // tools/busim and the gallery's layout checks as comm and ui; tests/busim as mainwindow; tests/app,
 // tests/startup, tests/endtoend, the gallery and the fuzz target as app); tests/support may be included by every
-// test.
+// test. A family's face to the others is its links/ folder: any family may include another family's
+// devices/<other>/links/*.h and nothing else of it; a links/ header includes only shared layers and is the only
+// kind of file there, so that no family needs another at link time.
 // Besides the includes: a family with subfolders keeps its files in them (only zan<Family>Family at its top),
 // no file of the core, ui, comm or the main window is named after a family, and every folder of tests/devices
 // is a family holding one folder per test program.

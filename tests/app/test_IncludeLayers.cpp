@@ -32,7 +32,17 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
     Plant(root, "src/devices/dimmer/pages/unitOk.cpp",
           "#include \"devices/dimmer/unitOk.h\"\n#include \"mainwindow/zanMain.h\"\n#include \"comm/zanFrame.h\"\n"
           "#include \"ui/zanForm.h\"\n#include <QWidget>\n");
-    Plant(root, "src/devices/panel/unitPanel.cpp", "#include \"devices/dimmer/zanDimmerReplyLinks.h\"\n");
+    Plant(root, "src/devices/panel/pages/unitPanel.cpp", "#include \"devices/dimmer/zanDimmerReplyLinks.h\"\n");
+    // Another family's links/ headers are its face; they include only shared layers and hold no code file.
+    Plant(root, "src/devices/panel/pages/unitKeys.cpp",
+          "#include \"devices/dimmer/links/zanDimmerTargetRequests.h\"\n#include \"devices/panel/links/zanOwn.h\"\n");
+    Plant(root, "src/devices/dimmer/links/zanDimmerTargetRequests.h",
+          "#include \"comm/zanFrame.h\"\n#include \"ui/zanForm.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n"
+          "#include \"devices/panel/links/zanOwn.h\"\n");
+    Plant(root, "src/devices/dimmer/links/zanDimmerLinks.cpp", "");
+    // A small family keeps its files at its top beside its links/.
+    Plant(root, "src/devices/room/zanRoomRequests.cpp", "#include \"devices/room/links/zanRoomKinds.h\"\n");
+    Plant(root, "src/devices/room/links/zanRoomKinds.h", "#include \"comm/zanTargetWriteKind.h\"\n");
     Plant(root, "src/comm/zanUp.cpp",
           "#include \"comm/zanFrame.h\"\n#include \"mainwindow/unitMain.h\"\n#include \"ui/zanForm.h\"\n"
           "  #  include <QTreeWidget>\n#include <QByteArray>\n");
@@ -63,8 +73,13 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
                   "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
+                  "src/devices/dimmer/links/zanDimmerLinks.cpp: a links folder holds headers only",
+                  "src/devices/dimmer/links/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a links header "
+                  "includes only shared layers",
+                  "src/devices/dimmer/links/zanDimmerTargetRequests.h: devices/panel/links/zanOwn.h: a links header "
+                  "includes only shared layers",
                   "src/devices/dimmer/unitStray.cpp: outside the family's role folders",
-                  "src/devices/panel/unitPanel.cpp: devices/dimmer/zanDimmerReplyLinks.h: another family",
+                  "src/devices/panel/pages/unitPanel.cpp: devices/dimmer/zanDimmerReplyLinks.h: another family",
                   "src/foundation/zanCore.cpp: comm/zanFrame.h: a higher layer",
                   "src/foundation/zanCore.cpp: zanConvert.h: names no folder",
                   "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",

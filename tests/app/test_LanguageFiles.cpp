@@ -2,10 +2,13 @@
 
 #include "foundation/zanProfileIni.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -48,9 +51,25 @@ void ScanSources(std::vector<TTextKey>& keys, QStringList& nonLiteral)
     }
 }
 
+// A language's files in the sources: the shared one first, then one per family folder (as the program reads them).
+QStringList LanguageFiles(const char* name)
+{
+    const QDir folder(sourceDir + "/data/language");
+    QStringList paths{folder.filePath(name)};
+    for (const QString& family : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo::exists(folder.filePath(family + '/' + name)))
+            paths << folder.filePath(family + '/' + name);
+    return paths;
+}
+
+// All of a language's texts as one file.
 TProfileIni LanguageFile(const char* name)
 {
-    return TProfileIni(sourceDir + "/data/language/" + name);
+    const QStringList paths = LanguageFiles(name);
+    TProfileIni texts(paths.first());
+    for (const QString& path : paths.mid(1))
+        texts.MergeFrom(TProfileIni(path));
+    return texts;
 }
 
 TEST(LanguageFiles, EveryTextTheCodeReadsExistsInBothFiles)
@@ -84,13 +103,28 @@ TEST(LanguageFiles, NoCodeBypassesGetLanguageText)
     }
 }
 
-TEST(LanguageFiles, BothFilesHaveTheSameKeysAndPlaceholders)
+// A text lives in one file of its language: a second one would be silently shadowed by the first.
+TEST(LanguageFiles, NoTextIsInTwoFiles)
 {
-    const TProfileIni chinese = LanguageFile("ZanChn.ini");
-    const TProfileIni english = LanguageFile("ZanEng.ini");
+    for (const char* name : {"ZanChn.ini", "ZanEng.ini"}) {
+        std::map<std::pair<QString, QString>, QString> seen;
+        for (const QString& path : LanguageFiles(name)) {
+            const TProfileIni file(path);
+            for (const QString& section : file.ReadSections())
+                for (const QString& key : file.ReadSection(section)) {
+                    const auto [it, isNew] = seen.emplace(std::pair{section.toLower(), key}, path);
+                    EXPECT_TRUE(isNew) << "[" << section.toStdString() << "] " << key.toStdString() << " is in "
+                                       << it->second.toStdString() << " and " << path.toStdString();
+                }
+        }
+    }
+}
+
+void CheckSameKeysAndPlaceholders(const TProfileIni& chinese, const TProfileIni& english)
+{
     static const QRegularExpression cjk(QStringLiteral("[\\x{3400}-\\x{9FFF}]"));
-    for (const auto& [from, to, fromName] : {std::tuple{&chinese, &english, "ZanChn.ini"},
-                                             std::tuple{&english, &chinese, "ZanEng.ini"}}) {
+    for (const auto& [from, to, fromName] : {std::tuple{&chinese, &english, chinese.FileName().toStdString()},
+                                             std::tuple{&english, &chinese, english.FileName().toStdString()}}) {
         for (const QString& section : from->ReadSections()) {
             for (const QString& key : from->ReadSection(section)) {
                 const std::string where = std::string(fromName) + " [" + section.toStdString() + "] "
@@ -109,7 +143,17 @@ TEST(LanguageFiles, BothFilesHaveTheSameKeysAndPlaceholders)
     for (const QString& section : english.ReadSections())
         for (const QString& key : english.ReadSection(section))
             EXPECT_FALSE(cjk.match(english.ReadString(section, key)).hasMatch())
-                << "ZanEng.ini [" << section.toStdString() << "] " << key.toStdString() << " is not English";
+                << english.FileName().toStdString() << " [" << section.toStdString() << "] " << key.toStdString() << " is not English";
+}
+
+// Each pair of files (the shared one, each family's) has the same keys in both languages.
+TEST(LanguageFiles, BothFilesHaveTheSameKeysAndPlaceholders)
+{
+    const QStringList chineseFiles = LanguageFiles("ZanChn.ini");
+    const QStringList englishFiles = LanguageFiles("ZanEng.ini");
+    ASSERT_EQ(chineseFiles.size(), englishFiles.size()) << "a family has texts in one language only";
+    for (qsizetype i = 0; i < chineseFiles.size(); ++i)
+        CheckSameKeysAndPlaceholders(TProfileIni(chineseFiles[i]), TProfileIni(englishFiles[i]));
 }
 
 } // namespace

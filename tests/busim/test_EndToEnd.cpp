@@ -220,6 +220,35 @@ TEST_F(EndToEndTest, SearchRequestGetsItsAnswerOverThePty)
     EXPECT_EQ(ReadRemark(1, 99, 50), TWaitOutcome::TimedOut) << "nobody at 1/99";
 }
 
+// A pty that the machine's port list does not show, typed into the communication settings as an installer types
+// /dev/ttyUSB0: stored by its path, opened at once, and the requests travel over it.
+TEST_F(EndToEndTest, APortTypedInTheCommunicationSettingsIsUsed)
+{
+    TSimSerialLink simulator(bus);
+    ASSERT_TRUE(simulator.IsOpen());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    ASSERT_EQ(CommunicateWay, TCommunicateWay::UDP);
+    CurUserIsCanModify = true;
+    {
+        TfrmSetCommunicateWay dialog;
+        dialog.rdobtnCOM->click();
+        EXPECT_FALSE(AvailableSerialPorts().contains(simulator.PortName()));
+        dialog.cboCOM->setEditText(QString());
+        QTest::keyClicks(dialog.cboCOM, simulator.PortName());
+        dialog.bitbtnSave->click();
+        EXPECT_FALSE(dialog.bitbtnSave->isEnabled()) << TestMessages().Messages.join('\n').toStdString();
+    }
+    EXPECT_EQ(CommunicateWay, TCommunicateWay::Serial);
+    EXPECT_EQ(main.Status[0], Text("other", "00074") + ':' + simulator.PortName());
+    QString stored;
+    GetSearchResultFrmDB(QStringLiteral("select COMPortName from tblCurCommunicateWay"), QStringLiteral("COMPortName"),
+                         QString(), stored);
+    EXPECT_EQ(stored, simulator.PortName());
+    EXPECT_EQ(ReadRemark(1, 20), TWaitOutcome::Replied);
+    EXPECT_EQ(RecBufPayload(20), QByteArray("Stair").leftJustified(20, ' '));
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+}
+
 TEST_F(EndToEndTest, SerialPortThatCannotBeOpenedIsReportedByTheStoredName)
 {
     const struct {
@@ -282,7 +311,7 @@ TEST_F(EndToEndTest, ALostSerialLineIsClosedAndReportedUntilItIsOpenedAgain)
     {
         TfrmSetCommunicateWay dialog;
         dialog.rdobtnCOM->click();
-        dialog.cboCOM->setCurrentIndex(0);
+        EXPECT_EQ(dialog.cboCOM->currentText(), simulator->PortName()) << "the stored port, listed or not";
         dialog.bitbtnSave->click();
     }
     EXPECT_TRUE(IsWayOpen);

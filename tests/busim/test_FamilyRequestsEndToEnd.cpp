@@ -1,11 +1,10 @@
-// The numbered remarks, the panel test window's key reads and the command test window through the program's real
-// UDP way against the simulator on loopback (PC 127.0.0.1, simulator 127.0.0.2): what reaches the bus, byte for
-// byte, and the answers coming back. Each family's requests: tests/devices/<family>.
+// The numbered remarks and the command test window through the program's real UDP way against the simulator on
+// loopback (PC 127.0.0.1, simulator 127.0.0.2): what reaches the bus, byte for byte, and the answers coming back.
+// Each family's requests: tests/devices/<family>.
 #include "foundation/zanUserState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "mainwindow/tools/unitTest.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "mainwindow/zanPanelTestRequests.h"
 #include "comm/zanRemarkRequests.h"
 
 #include <QCheckBox>
@@ -23,9 +22,6 @@ class FamilyRequestsEndToEndTest : public FamilyRequestsOnBusTest {};
 TEST_F(FamilyRequestsEndToEndTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)
 {
     ExpectBusCases({
-        {"key modes", [] { return ReadPanelKeyMode(Sub, Dev, 191, 0, true); }, 0xE008, BytesOf({0}), 0xE009},
-        {"key function", [] { return ReadPanelKeyFunConfigForTest(Sub, Dev, 3, 0, 2); }, 0xE000, BytesOf({3, 2}),
-         0xE001},
         {"numbered remark", [] { return ModifyRemarkByCmd(Sub, Dev, 4, QStringLiteral("TV"), 9, 1); }, 0xE21E,
          BytesOf({4}) + Remark("TV"), 0xE21F},
         {"numbered remark of a group", [] { return ModifyRemarkByCmd(Sub, Dev, 4, QStringLiteral("TV"), 9, 200); },

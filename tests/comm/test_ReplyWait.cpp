@@ -1,6 +1,8 @@
 #include "foundation/zanProgramState.h"
 #include "tests/support/CommTestSupport.h"
+#include "comm/zanDeviceRequestForm.h"
 #include "comm/zanDispatcher.h"
+#include "comm/zanReplyRegistry.h"
 #include "comm/zanLineLoss.h"
 
 #include <QElapsedTimer>
@@ -142,6 +144,48 @@ TEST_F(ReplyWaitTest, RefusalEndsTheRequestAtOnce)
     EXPECT_LT(clock.now, 400);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
     EXPECT_FALSE(TestMessages().Messages[0].isEmpty());
+}
+
+// A write whose family takes any reply as done: the refusal after the echoed item, or alone, ends it as refused
+// before the family sees it; everything else is left to the family.
+TEST_F(ReplyWaitTest, ARefusableWriteEndsRefusedOnItsRefusalOnly)
+{
+    constexpr quint16 RelayType = 423;   // device area 6
+    // The family's handling of such a reply: any answer of the device asked is taken as done.
+    RegisterReplyEntry({6}, [](const QByteArray& frame, quint16 op, quint16) {
+        const TFrameView view(frame);
+        if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
+            LastReplyCommand = op;
+    });
+    const struct {
+        const char* Name;
+        quint8 FromDevice;
+        quint16 ReplyOp;
+        QByteArray Payload;
+        bool Declared;
+        TWaitOutcome Outcome;
+    } cases[] = {
+        {"done", Dev, 0xF00D, BytesOf({2, 0xF8}), true, TWaitOutcome::Replied},
+        {"refused after the echo", Dev, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::Refused},
+        {"refused alone", Dev, 0xF00D, BytesOf({0xF5}), true, TWaitOutcome::Refused},
+        {"zone 245 done", Dev, 0xF00D, BytesOf({0xF5, 0xF8}), true, TWaitOutcome::Replied},
+        {"another device's refusal", Dev + 1, 0xF00D, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
+        {"another code's refusal", Dev, 0xF00B, BytesOf({2, 0xF5}), true, TWaitOutcome::TimedOut},
+        {"not declared", Dev, 0xF00D, BytesOf({2, 0xF5}), false, TWaitOutcome::Replied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        clock.At(clock.now + 10, [&c] {
+            const QByteArray frame = DeviceFrame(Sub, c.FromDevice, RelayType, c.ReplyOp, c.Payload);
+            DispatchFrame(frame, int(frame.size()), false);
+        });
+        TBusRequest write = DeviceRequest(Sub, Dev, 0xF00C, BytesOf({2}));
+        if (c.Declared)
+            write = RefusableWrite(write, BytesOf({2}));
+        write.Tries = 1;
+        EXPECT_EQ(RunBusRequest(write), c.Outcome);
+    }
+    ClearReplyEntries();
 }
 
 TEST_F(ReplyWaitTest, ClosingEndsTheWaitAsSuccessWithoutAMessage)

@@ -30,11 +30,17 @@ TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
 
 TEST(PublicVariant, ResetCoversEveryTopicsValues)
 {
-    EXPECT_STATE_LIST_RESETS(ZAN_PUBLIC_VARIANTS);
-    // The catalogue keeps its object types itself and registers their reset.
-    ObjectTypes = {{85, QStringLiteral("场景"), QStringLiteral("Scene")}};
-    ResetPublicVariants();
-    EXPECT_TRUE(ObjectTypes.empty());
+    EXPECT_STATE_LIST_RESETS(ZAN_REPLY_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_TRANSPORT_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_PC_IDENTITY);
+    EXPECT_STATE_LIST_RESETS(ZAN_LANGUAGE_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_USER_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_PROGRAM_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_HAND_BACK_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_BLOCK_TRANSFER_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_BUS_TOOL_STATE);
+    // The catalogue's object types live with the catalogue, whose source registers their reset.
+    EXPECT_STATE_LIST_RESETS(ZAN_DEVICE_CATALOGUE_STATE);
 }
 
 TEST(PublicVariant, OneBasedArraysRefuseIndexesOutsideTheirRange)

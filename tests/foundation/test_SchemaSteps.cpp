@@ -1,10 +1,12 @@
 // Project databases that upgrade: numbered schema steps, the step a project records, the copy kept before an
 // upgrade, definition rows added without touching the user's, and projects that are refused or roll back.
 
+#include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanProjectCopies.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanSchemaSteps.h"
 
@@ -13,7 +15,9 @@
 #include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -79,6 +83,73 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Each table's columns, and each table's rows read through such columns with every field as SQLite quotes it
+// (its type and its bytes), so that rows compare byte for byte even after later steps added columns.
+using TColumns = QMap<QString, QStringList>;
+using TRows = QMap<QString, QStringList>;
+
+template <typename TRead>
+void ReadFile(const QString& path, TRead read)
+{
+    const QString name = QStringLiteral("SchemaStepsRead");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open())
+            read(db);
+        else
+            ADD_FAILURE() << "cannot open " << path.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TColumns ColumnsOf(const QString& path)
+{
+    TColumns columns;
+    ReadFile(path, [&](QSqlDatabase db) {
+        for (const QString& table : db.tables()) {
+            const QSqlRecord record = db.record(table);
+            for (int i = 0; i < record.count(); ++i)
+                columns[table] << record.fieldName(i);
+        }
+    });
+    return columns;
+}
+
+TRows RowsOf(const QString& path, const TColumns& columns)
+{
+    TRows rows;
+    ReadFile(path, [&](QSqlDatabase db) {
+        for (auto table = columns.begin(); table != columns.end(); ++table) {
+            QStringList fields;
+            for (const QString& column : table.value())
+                fields << "quote(" + column + ")";
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec("select " + fields.join("||'|'||") + " from " + table.key() + " order by rowid"))
+                << table.key().toStdString();
+            while (query.next())
+                rows[table.key()] << query.value(0).toString();
+        }
+    });
+    return rows;
+}
+
+int ShippedStepCount()
+{
+    QList<TSchemaStep> steps;
+    EXPECT_TRUE(ReadSchemaSteps(ShippedFilePath("Database/schema"), steps));
+    return int(steps.size());
 }
 
 class SchemaStepsTest : public TLanguageTest {
@@ -200,7 +271,7 @@ TEST_F(SchemaStepsTest, AProjectOfANewerProgramIsRefusedAndLeftByteForByte)
     EXPECT_EQ(QDir(dir_.filePath("project")).entryList({"*.bak"}, QDir::Files), QStringList());
 }
 
-TEST_F(SchemaStepsTest, AFailingStepLeavesTheProjectAsItWasAndKeepsEveryCopy)
+TEST_F(SchemaStepsTest, AFailingStepLeavesTheProjectAsItWasAndFailingStartsKeepOneCopy)
 {
     MakeLastReleaseProject();
     const TDump before = DumpDatabase(ProjectPath());
@@ -210,19 +281,169 @@ TEST_F(SchemaStepsTest, AFailingStepLeavesTheProjectAsItWasAndKeepsEveryCopy)
         "program", {panelStep, {{"10-broken.sql", "create table tblHalfWay (ID integer);\n"
                                                   "insert into tblHalfWay (ID) values (1);\n"
                                                   "insert into tblNoSuchTable (ID) values (1);"}}});
+    const QString copy = ProjectPath() + ".step1.bak";
 
-    for (const QString copy : {".step1.bak", ".step1.2.bak"}) {
+    for (int start = 1; start <= 3; ++start) {
         QString error;
         EXPECT_FALSE(OpenPublicConnection(ProjectPath(), &error, schema));
         EXPECT_FALSE(PublicConnection.isOpen());
-        EXPECT_TRUE(error.contains(ProjectPath() + copy)) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(GetLanguageText("public", "99961").replace('%', copy))) << error.toStdString();
         EXPECT_TRUE(error.contains("step-003/10-broken.sql")) << error.toStdString();
         EXPECT_EQ(DumpDatabase(ProjectPath()), before);
         EXPECT_EQ(FileBytes(ProjectPath()), bytes);
+        EXPECT_EQ(KeptCopies(ProjectPath()), QStringList{copy}) << "start " << start;
     }
-    // A second attempt keeps a copy of its own; the first one stays.
-    EXPECT_EQ(DumpDatabase(ProjectPath() + ".step1.bak"), before);
-    EXPECT_EQ(DumpDatabase(ProjectPath() + ".step1.2.bak"), before);
+    EXPECT_EQ(DumpDatabase(copy), before);
+    EXPECT_EQ(QDir(dir_.filePath("project")).entryList(QDir::Files),
+              QStringList({"Environment.db", "Environment.db.step1.bak"}));
+
+    // The project changed since (an older program went on with it): its copy is kept beside the first, which
+    // stays as it was.
+    RunOn(ProjectPath(), {"insert into defSubNetID (SubNetID) values (42)"});
+    const TDump changed = DumpDatabase(ProjectPath());
+    QString error;
+    EXPECT_FALSE(OpenPublicConnection(ProjectPath(), &error, schema));
+    EXPECT_TRUE(error.contains(ProjectPath() + ".step1.2.bak")) << error.toStdString();
+    EXPECT_EQ(KeptCopies(ProjectPath()), QStringList({copy, ProjectPath() + ".step1.2.bak"}));
+    EXPECT_EQ(DumpDatabase(copy), before);
+    EXPECT_EQ(DumpDatabase(ProjectPath() + ".step1.2.bak"), changed);
+}
+
+// Every kind of file the program may find as its project, opened with the shipped schema as the program does.
+TEST_F(SchemaStepsTest, EveryKindOfProjectFileOpensOrIsRefusedUntouched)
+{
+    enum class TOutcome { Upgraded, Unchanged, Created, Newer, Damaged };
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        TOutcome Outcome;
+        int KeptStep = 0;         // Upgraded: the step its copy is named by
+        QString Reason = {};      // Damaged: why, as the message gives it
+        bool EarlierCopy = false; // a copy of an earlier upgrade lies beside it, which a refusal names
+    };
+    const int programStep = ShippedStepCount();
+    const auto earlier = [](TEarlierLayout layout) {
+        return [layout](const QString& path) { ASSERT_TRUE(MakeEarlierLayoutProject(path, layout)); };
+    };
+    const auto current = [](const QString& path) {
+        ASSERT_TRUE(OpenPublicConnection(path));
+        CloseDatabase();
+    };
+    // The project of the release before steps, cut short as a full disk or a broken copy leaves it.
+    const auto truncated = [](qint64 size) {
+        return [size](const QString& path) {
+            ASSERT_TRUE(MakeEarlierLayoutProject(path, TEarlierLayout::BeforeSteps));
+            QFile file(path);
+            ASSERT_TRUE(file.resize(size < 0 ? file.size() * -size / 100 : size));
+        };
+    };
+    const QString malformed = QStringLiteral("database disk image is malformed");
+    const QString notAProject = GetLanguageText("public", "99965");
+    const QList<TCase> cases{
+        {"before steps, with the DMX lamp tables", earlier(TEarlierLayout::BeforeSteps), TOutcome::Upgraded, 2},
+        {"before the DMX lamp tables", earlier(TEarlierLayout::BeforeDmxLampTables), TOutcome::Upgraded, 1},
+        {"current", current, TOutcome::Unchanged},
+        {"0 bytes", [](const QString& path) { WriteFileBytes(path, {}); }, TOutcome::Created},
+        {"newer",
+         [&](const QString& path) {
+             current(path);
+             RunOn(path, {QStringLiteral("PRAGMA user_version = %1").arg(programStep + 1)});
+         },
+         TOutcome::Newer, 0, {}, true},
+        {"truncated to 40 %", truncated(-40), TOutcome::Damaged, 0, malformed, true},
+        {"truncated to 50 bytes", truncated(50), TOutcome::Damaged, 0, malformed, true},
+        {"random bytes",
+         [](const QString& path) {
+             QByteArray bytes(8192, '\0');
+             QRandomGenerator(104).fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+             WriteFileBytes(path, bytes);
+         },
+         TOutcome::Damaged, 0, "file is not a database"},
+        {"a database without tables",
+         [](const QString& path) { RunOn(path, {"create table t (a)", "drop table t"}); }, TOutcome::Damaged, 0,
+         notAProject},
+        {"another program's database", [](const QString& path) { RunOn(path, {"create table notes (a)"}); },
+         TOutcome::Damaged, 0, notAProject, true},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = dir_.filePath(QStringLiteral("case%1/Environment.db").arg(++n));
+        QDir().mkpath(QFileInfo(path).path());
+        c.Make(path);
+        if (c.EarlierCopy)
+            WriteFileBytes(path + ".step1.bak", "a copy of an earlier upgrade");
+        const QStringList copiesBefore = KeptCopies(path);
+        const QByteArray bytes = FileBytes(path);
+        const TColumns columns = ColumnsOf(path);
+        const TRows rows = RowsOf(path, columns);
+
+        QString error;
+        const bool opened = OpenPublicConnection(path, &error);
+        const int step = opened ? ProjectStep(PublicConnection) : -1;
+        CloseDatabase();
+        switch (c.Outcome) {
+        case TOutcome::Upgraded: {
+            ASSERT_TRUE(opened) << error.toStdString();
+            EXPECT_EQ(step, programStep);
+            ASSERT_TRUE(rows.value("tblDevice").join(' ').contains(QString::fromUtf8("'客厅调光'")));
+            ASSERT_EQ(rows.value("tblRight").size(), 2);
+            // Every row the project had is still there byte for byte; shipped definition rows were added. Later
+            // steps rewrite two kinds of shipped values on purpose: device types' capability flags, and the
+            // command test's interval, which step 14 turned from milliseconds into seconds.
+            TColumns compared = columns;
+            compared["defDeviceType"] = columns.value("defDeviceType").mid(0, 8);
+            compared["tblTestCMDAddr"].removeAll("IntervalOfLoadOutput");
+            ASSERT_EQ(compared["defDeviceType"].last(), "PicName");
+            const TRows kept = RowsOf(path + ".step" + QString::number(c.KeptStep) + ".bak", compared);
+            const TRows after = RowsOf(path, compared);
+            for (auto table = kept.begin(); table != kept.end(); ++table) {
+                for (const QString& row : table.value())
+                    EXPECT_TRUE(after.value(table.key()).contains(row)) << table.key().toStdString() << ": "
+                                                                        << row.toStdString();
+            }
+            EXPECT_EQ(kept.value("tblTestCMDAddr").size(), 1);
+            for (const char* table : {"tblDevice", "tblRight", "defSubNetID", "defDMXLampType", "defDMXLampSubType",
+                                      "defDMXProperty", "defDMXChnsPropertyOfCurSubType"})
+                EXPECT_EQ(RowsOf(path, columns).value(table), rows.value(table)) << table;
+            EXPECT_EQ(rows.value("defDMXChnsPropertyOfCurSubType").size(), c.KeptStep == 2 ? 1 : 0);
+            EXPECT_TRUE(ColumnsOf(path).contains("defDMXChnsPropertyOfCurSubType"));
+            const QString copy = path + QStringLiteral(".step%1.bak").arg(c.KeptStep);
+            EXPECT_EQ(KeptCopies(path), QStringList{copy});
+            EXPECT_EQ(RowsOf(copy, columns), rows);
+            // Opened again, it is up to date: no second copy.
+            EXPECT_TRUE(OpenPublicConnection(path, &error)) << error.toStdString();
+            CloseDatabase();
+            EXPECT_EQ(KeptCopies(path), QStringList{copy});
+            break;
+        }
+        case TOutcome::Unchanged:
+        case TOutcome::Created:
+            ASSERT_TRUE(opened) << error.toStdString();
+            EXPECT_EQ(step, programStep);
+            EXPECT_EQ(KeptCopies(path), QStringList());
+            if (c.Outcome == TOutcome::Unchanged)
+                EXPECT_EQ(RowsOf(path, columns), rows);
+            else
+                EXPECT_GT(RowsOf(path, ColumnsOf(path)).value("tblRight").size(), 0);
+            break;
+        case TOutcome::Newer:
+        case TOutcome::Damaged: {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(FileBytes(path), bytes) << "the file was written";
+            EXPECT_EQ(KeptCopies(path), copiesBefore);
+            if (c.Outcome == TOutcome::Newer) {
+                EXPECT_EQ(error, GetLanguageText("public", "99960").replace('%', path));
+                break;
+            }
+            const QString named = GetLanguageText("public", "99962").replace('%', path).replace('&', c.Reason);
+            const QString copies = c.EarlierCopy ? GetLanguageText("public", "99963") + "\n" + path + ".step1.bak"
+                                                 : GetLanguageText("public", "99964");
+            EXPECT_EQ(error, named + "\n" + copies);
+            break;
+        }
+        }
+    }
 }
 
 TEST_F(SchemaStepsTest, AMissingProjectGetsEveryStepAndRecordsTheLast)

@@ -5,7 +5,6 @@
 #include "mainwindow/tools/unitAddressManagement.h"
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 #include "mainwindow/tools/unitSetAddress.h"
-#include "mainwindow/tools/unitSetAddressNew.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormRegistry.h"
 #include "mainwindow/tools/zanMACNumbers.h"
@@ -231,66 +230,6 @@ TEST_F(AddressTools, StartAddressIsReadFromAnyDeviceAndSetForThoseThatTakeIt)
     bus.Requests.clear();
     window->btnModifilyAddressClick();
     EXPECT_TRUE(bus.Requests.empty());
-}
-
-TEST_F(AddressTools, SubModuleStartAddress)
-{
-    auto window = Build<TfrmSetAddressNew>();
-    window->ReceiveValueFrmSrcForm(1, 12, QStringLiteral("Relay"));
-    EXPECT_FALSE(window->btnModifily->isEnabled());
-
-    // Until the dimmer family fills the requests the window says that it is not available.
-    SubModuleAddressRequests() = {};
-    window->btnReadClick();
-    EXPECT_EQ(TestMessages().Messages.size(), 1);
-
-    QStringList asked;
-    quint8 reported = 0;
-    SubModuleAddressRequests().ReadNewAddress = [&](quint8 s, quint8 d) {
-        asked << QString("read %1/%2").arg(s).arg(d);
-        NewAddrReplyNo = reported;
-        return true;
-    };
-    bool done = true;
-    SubModuleAddressRequests().ModifyNewAddress = [&](quint8 s, quint8 d, quint8 start) {
-        asked << QString("set %1/%2 %3").arg(s).arg(d).arg(start);
-        IsNewAddrDone = done;
-        return true;
-    };
-    struct Case {
-        quint8 reported;
-        QString edit;
-        QString message;
-    };
-    for (const Case& c : {Case{5, "5", {}}, Case{0, "5", Text("frmSetAddressNew", "00011")},
-                          Case{49, "5", Text("frmSetAddressNew", "00011")}}) {
-        TestMessages().Clear();
-        reported = c.reported;
-        window->btnReadClick();
-        EXPECT_EQ(window->editStatAddress->text(), c.edit);
-        EXPECT_EQ(TestMessages().Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-    }
-    EXPECT_TRUE(window->btnModifily->isEnabled());
-
-    for (bool accepted : {true, false}) {
-        TestMessages().Clear();
-        done = accepted;
-        window->editStatAddress->setText(QStringLiteral("48"));
-        window->btnModifilyClick();
-        EXPECT_EQ(TestMessages().Messages,
-                  QStringList{accepted ? Text("frmSetAddressNew", "00010") : Text("frmSetAddressNew", "00009")});
-    }
-    EXPECT_EQ(asked.last(), QStringLiteral("set 1/12 48"));
-
-    // A start address outside 1 to 48, or no modify right: nothing is sent.
-    const int sent = int(asked.size());
-    window->editStatAddress->setText(QStringLiteral("49"));
-    window->btnModifilyClick();
-    LogInAs(false, false);
-    window->editStatAddress->setText(QStringLiteral("4"));
-    window->btnModifilyClick();
-    EXPECT_EQ(asked.size(), sent);
-    SubModuleAddressRequests() = {};
 }
 
 } // namespace

@@ -8,9 +8,7 @@
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
 #include "comm/zanDispatcher.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanFamilyTmpData.h"
 #include "comm/zanFamilyRequests.h"
-#include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanForm.h"
 #include "ui/zanListView.h"
 #include "comm/zanReplyRegistry.h"
@@ -18,8 +16,6 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
-#include <QLabel>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace {
@@ -98,14 +94,6 @@ TEST_F(FamilyHelpersTest, TextAndCatalogueHelpers)
     EXPECT_TRUE(IsHasIPByDeviceType(29));
     EXPECT_TRUE(IsTimerOrCurtainArea(4) && IsTimerOrCurtainArea(5) && !IsTimerOrCurtainArea(6));
 
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDMXLampSubType (DMXLampType, DMXLampSubType, QtyChns, Remark)"
-                                       " values (3, 7, 4, 'RGBW spot')")));
-    EXPECT_EQ(GetLampSubTypeNoteFrmLampSubType(3, 7), QStringLiteral("RGBW spot"));
-    EXPECT_EQ(GetLampSubTypeNoteFrmLampSubType(7, 3), QString());
-    LanguageType = 1;
-    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("Scene before power off"));
-    LanguageType = 0;
-    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("掉电前场景"));
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
@@ -123,80 +111,6 @@ TEST_F(FamilyHelpersTest, EditorIconByDeviceArea)
     QWidget dali;
     SetFormIcon(&dali, 23);
     EXPECT_TRUE(dali.windowIcon().isNull()) << "area 23 has its own icon, which is missing here";
-}
-
-TEST_F(FamilyHelpersTest, ZoneDialogProgressStartsAgainWhenFull)
-{
-    TZanFormOf<QWidget> zone(nullptr, QStringLiteral("frmEditZone"));
-    auto* bar = new QProgressBar(&zone);
-    bar->setObjectName(QStringLiteral("probarLoadData"));
-    auto* label = new QLabel(&zone);
-    label->setObjectName(QStringLiteral("lblShowProcess"));
-    QStringList shown;
-    for (int i = 0; i < 5; ++i) {
-        ShowProcess(1, 40);
-        shown << label->text();
-    }
-    EXPECT_EQ(shown, (QStringList{"40%", "80%", "100%", "40%", "80%"}));
-    const qint64 passes = clock.passes;
-    ShowProcess(0, 40);
-    EXPECT_EQ(clock.passes, passes + 1) << "every kind lets messages run";
-    EXPECT_EQ(label->text(), QStringLiteral("80%"));
-}
-
-TEST_F(FamilyHelpersTest, UniversalSwitchStateFromItsShapes)
-{
-    EXPECT_FALSE(IsUniversalSwitchOn(1)) << "window closed";
-    class TSwitchWindow final : public TZanFormOf<QWidget>, public IUniversalSwitchLink {
-    public:
-        TSwitchWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmUniversalSwitch")) {}
-        QColor SwitchShapeColor(int n) const override { return n == 2 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::green); }
-        void ShowUniversalSwitchStatus(quint8, quint8) override {}
-    } window;
-    EXPECT_TRUE(IsUniversalSwitchOn(1));
-    EXPECT_FALSE(IsUniversalSwitchOn(2));
-    EXPECT_TRUE(IsUniversalSwitchOn(24));
-    EXPECT_FALSE(IsUniversalSwitchOn(25));
-    EXPECT_FALSE(IsUniversalSwitchOn(0));
-}
-
-TEST_F(FamilyHelpersTest, TimerWorkingTablesOfOneDeviceOrAll)
-{
-    for (const char* table : {"tmpGroup", "tmpDayMode", "tmpFeast", "tmpOverDayTable", "tmpTimerInfo"})
-        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into %1 (DIndex) values (1), (2)").arg(QLatin1String(table))));
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpChannel (DIndex, ChannelIndex, IsHadUpdatedEnable, "
-                                       "IshadUpdatedRemark) values (1, 0, 1, 1), (2, 0, 1, 1)")));
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, IsHadUpdatedCountGroup) values (1, 1), (2, 1)")));
-    const auto rows = [](const char* table) {
-        return Field(QStringLiteral("select group_concat(DIndex) as v from %1").arg(QLatin1String(table)));
-    };
-
-    ClearTimerTmpData(true, true, QStringLiteral("1"));
-    for (const char* table : {"tmpGroup", "tmpDayMode", "tmpFeast", "tmpOverDayTable", "tmpTimerInfo"})
-        EXPECT_EQ(rows(table), QStringLiteral("2")) << table;
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(IsHadUpdatedEnable || IshadUpdatedRemark) as v from tmpChannel")),
-              QStringLiteral("00,11"));
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(IsHadUpdatedCountGroup) as v from tmpDevice")),
-              QStringLiteral("0,1"));
-
-    ClearTimerTmpData(false, false, QString());
-    for (const char* table : {"tmpGroup", "tmpOverDayTable", "tmpChannel", "tmpDevice"})
-        EXPECT_EQ(rows(table), QString()) << table;
-}
-
-TEST_F(FamilyHelpersTest, ConverterWorkingTablesAreClearedTogetherOrNotAtAll)
-{
-    for (const char* table : {"tmp485To232SwitchOfGroupInfo", "tmp485To232GroupInfo", "tmp485To232BoundRate"})
-        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into %1 (DIndex) values (1), (2)").arg(QLatin1String(table))));
-    Clear485To232TmpData(false, true, QStringLiteral("2"));
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(DIndex) as v from tmp485To232GroupInfo")), QStringLiteral("1"));
-
-    // A table that cannot be cleared (here: gone) undoes the whole clearing.
-    ASSERT_TRUE(ExecSQL(QStringLiteral("drop table tmp485To232SwitchBaseInfo")));
-    ASSERT_TRUE(ExecSQL(QStringLiteral("create view tmp485To232SwitchBaseInfo as select 1 as DIndex")));
-    Clear485To232TmpData(false, false, QString());
-    EXPECT_EQ(Field(QStringLiteral("select group_concat(DIndex) as v from tmp485To232GroupInfo")), QStringLiteral("1"));
-    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << "silently";
 }
 
 TEST_F(FamilyHelpersTest, VersionCommandShowsTheSelectedDevicesVersion)

@@ -33,28 +33,6 @@ public:
     TDeviceNetInfo Net;
 };
 
-class TPanelWindow final : public TZanFormOf<QWidget>, public IPanelKeyFunTargetLink {
-public:
-    TPanelWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmPanel")) {}
-    void ShowKeyFunTargetDevice(int row, const QString& text) override { Cells[row] = text; }
-    std::map<int, QString> Cells;
-};
-
-class TKeyFunConfigWindow final : public TZanFormOf<QWidget>, public IKeyFunConfigDeviceLink {
-public:
-    TKeyFunConfigWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmEditPanelKeyFunConfig")) {}
-    QString ObjDeviceText() const override { return Text; }
-    void SetObjDeviceText(const QString& text) override { Text = text; }
-    QString Text = QStringLiteral(" 1-20 ");
-};
-
-class TRemoteSenderWindow final : public TZanFormOf<QWidget>, public IRemoteEnvironLink {
-public:
-    TRemoteSenderWindow() : TZanFormOf<QWidget>(nullptr, QStringLiteral("frmRemoteSender")) {}
-    void ShowEnvironRemark(int row, const QString& remark) override { Rows[row] = remark; }
-    std::map<int, QString> Rows;
-};
-
 std::vector<quint8> Reply(quint16 type, quint16 op, const QByteArray& payload, quint8 s = Sub, quint8 d = Dev)
 {
     const QByteArray frame = DeviceFrame(s, d, type, op, payload);
@@ -73,7 +51,14 @@ QString Field(const QString& sql)
     return out;
 }
 
-class ReplyDisplayTest : public TCommTest {};
+class ReplyDisplayTest : public TCommTest {
+protected:
+    void TearDown() override
+    {
+        ClearRemarkContextViews();
+        TCommTest::TearDown();
+    }
+};
 
 TEST_F(ReplyDisplayTest, RemarkOfAWindowContextGoesToItsOpenWindowAndIsStored)
 {
@@ -124,22 +109,8 @@ TEST_F(ReplyDisplayTest, DeviceTypePicksTheSecurityWindow)
 
 TEST_F(ReplyDisplayTest, ContextsWithTheirOwnTargets)
 {
-    // 177: the panel's key-function grid, in the row of the key function last read.
-    {
-        TPanelWindow panel;
-        CurKeyFunIndex = 4;
-        ShowDeviceRemark(RemarkReply("Lamp"), 177);
-        EXPECT_EQ(panel.Cells[4], QStringLiteral("1-20-%1(Lamp)").arg(RelayModel));
-    }
-    ShowDeviceRemark(RemarkReply("Gone"), 177);
-    EXPECT_EQ(Field(QStringLiteral("select count(*) as v from tmpDevice where Remark='Gone'")), QStringLiteral("0"));
-
-    // 187: the key-function dialog's target combo.
-    TKeyFunConfigWindow dialog;
-    ShowDeviceRemark(RemarkReply("Lamp"), 187);
-    EXPECT_EQ(dialog.Text, QStringLiteral("1-20-%1  Remark:Lamp").arg(RelayModel));
-
     // 205: the switch position of a listed device; 240: the project's stored remark.
+    ShowDeviceRemark(RemarkReply("Lamp"), 8);
     ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set SwitchID=0, SwitchPort=0")));
     ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tblDevice (DIndex, SubNetID, DeviceID, Remark) values (1, 1, 20, 'x')")));
     ShowDeviceRemark(RemarkReply("Stored"), 240);
@@ -148,20 +119,38 @@ TEST_F(ReplyDisplayTest, ContextsWithTheirOwnTargets)
     EXPECT_EQ(Field(QStringLiteral("select SwitchID || '/' || SwitchPort as v from tmpDevice")), QStringLiteral("7/8"));
 }
 
-TEST_F(ReplyDisplayTest, IRReceiverRecordFillsTheRemoteSenderOnly)
+TEST_F(ReplyDisplayTest, AFamilysViewTakesItsContextAndDecidesWhetherTheDeviceIsStored)
 {
-    TRemoteSenderWindow sender;
-    std::vector<quint8> record(24, 0);
-    record[1] = 2;
-    const QByteArray remark = QByteArray("Sofa").leftJustified(20, ' ');
-    std::copy(remark.begin(), remark.end(), record.begin() + 4);
-    ShowDeviceRemark(record, 1810);
-    EXPECT_EQ(sender.Rows[3], QStringLiteral("Sofa"));
-    EXPECT_TRUE(ListedDevices().empty());
+    // The view gets what the routine was given, whatever its length, before anything is read from it.
+    QList<qsizetype> given;
+    bool store = false;
+    RegisterRemarkContextView(177, [&](std::span<const quint8> frame) {
+        given << qsizetype(frame.size());
+        const TDeviceRemarkReply reply = DeviceRemarkReplyOf(frame);
+        EXPECT_EQ(reply.Remark, store ? QStringLiteral("Lamp") : QString());
+        return store;
+    });
+    ShowDeviceRemark(std::vector<quint8>(10, 0), 177);
+    EXPECT_TRUE(ListedDevices().empty()) << "a view that answers false ends the routine";
 
-    record.resize(10);   // too short to be a record
-    ShowDeviceRemark(record, 1810);
-    EXPECT_EQ(sender.Rows.size(), 1u);
+    store = true;
+    TDeviceWindow dimmer(QStringLiteral("frmQueControl"));
+    ShowDeviceRemark(RemarkReply("Lamp"), 177);
+    ASSERT_EQ(ListedDevices().size(), 1u);
+    EXPECT_EQ(ListedDevices()[0].Remark, QStringLiteral("Lamp"));
+    EXPECT_EQ(ListedDevices()[0].Model, RelayModel);
+    EXPECT_EQ(given, (QList<qsizetype>{10, qsizetype(RemarkReply("Lamp").size())}));
+
+    // A context that names a window keeps it when no family took the context: 3 is the dimmer editor's.
+    RegisterRemarkContextView(3, [](std::span<const quint8>) { return true; });
+    ShowDeviceRemark(RemarkReply("Hall"), 3);
+    EXPECT_TRUE(dimmer.Shown.isEmpty()) << "the family's view shows it in place of the context's window";
+    ClearRemarkContextViews();
+    ShowDeviceRemark(RemarkReply("Hall"), 3);
+    EXPECT_EQ(dimmer.Shown, QStringList{"remark Hall"});
+    ShowDeviceRemark(RemarkReply("Gone"), 177);
+    EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpDevice")), QStringLiteral("Gone"))
+        << "without a view a context of no window only stores";
 }
 
 TEST_F(ReplyDisplayTest, MACIsShownInHexadecimalAndStored)

@@ -7,6 +7,7 @@
 #include "mainwindow/settings/unitSetSystemCheckInfo.h"
 #include "comm/zanCommState.h"
 #include "comm/zanCommunicateWay.h"
+#include "comm/zanSerialTransport.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPCIdentity.h"
@@ -35,9 +36,11 @@ protected:
             return reopenSucceeds;
         });
         UseHostAddresses({"127.0.0.1"});
+        SetSerialPortLister([] { return QStringList{"ttyUSB0", "ttyACM0"}; });
     }
     void TearDown() override
     {
+        SetSerialPortLister({});
         SetCommunicateWayReopener({});
         SetLocalAddressProvider({});
         MainWindowHooks() = {};
@@ -79,32 +82,81 @@ protected:
     bool reopenSucceeds = true;
 };
 
-TEST_F(Settings, TheStoredCOMPortSelectsItsItem)
+// The machine's ports are offered; the stored port is selected, added when the machine lacks it, and saving
+// what was shown stores the setting as it was.
+TEST_F(Settings, TheMachinesPortsAreOfferedAndTheStoredOneStaysAsItIs)
 {
     const struct {
-        int Stored;
+        int ComPort;
+        QVariant Name;
+        QStringList Items;
         QString Shown;
-    } cases[] = {{0, "COM1"}, {1, "COM1"}, {2, "COM2"}, {3, ""}};
+    } cases[] = {
+        {0, QVariant(), {"ttyUSB0", "ttyACM0", "COM1"}, "COM1"},
+        {2, QVariant(), {"ttyUSB0", "ttyACM0", "COM2"}, "COM2"},
+        {1, "ttyACM0", {"ttyUSB0", "ttyACM0"}, "ttyACM0"},
+        {1, "/dev/ttyUSB7", {"ttyUSB0", "ttyACM0", "/dev/ttyUSB7"}, "/dev/ttyUSB7"},
+    };
     for (const auto& c : cases) {
-        StoreWay(0, "127.0.0.1", c.Stored);
+        SCOPED_TRACE(c.Shown.toStdString());
+        StoreWay(0, "127.0.0.1", c.ComPort);
+        ASSERT_TRUE(ExecSQL("update tblCurCommunicateWay set COMPortName=?", {c.Name}));
+        const QString comPortBefore = Stored("COMPort");
         TfrmSetCommunicateWay dialog;
         EXPECT_TRUE(dialog.rdobtnCOM->isChecked());
         EXPECT_TRUE(dialog.grpSelCOM->isVisibleTo(&dialog) && !dialog.grpSetLocalIP->isVisibleTo(&dialog));
-        EXPECT_EQ(dialog.cboCOM->currentText(), c.Shown) << "COMPort " << c.Stored;
+        EXPECT_EQ(Items(dialog.cboCOM), c.Items);
+        EXPECT_EQ(dialog.cboCOM->currentText(), c.Shown);
+        dialog.bitbtnSave->click();
+        EXPECT_EQ(Stored("COMPort"), comPortBefore);
+        EXPECT_EQ(Stored("COMPortName"), c.Name.toString());
     }
 }
 
-TEST_F(Settings, ASerialPortIsStoredByItsNumberAndTheWayReopened)
+TEST_F(Settings, APortChosenOrTypedIsStoredByItsNameAndTheWayReopened)
 {
-    StoreWay(1, "127.0.0.1");
+    StoreWay(1, "127.0.0.1", 2);
     TfrmSetCommunicateWay dialog;
     dialog.rdobtnCOM->click();
     dialog.cboCOM->setCurrentIndex(1);
     dialog.bitbtnSave->click();
     EXPECT_EQ(Stored("CommunicateWayID"), "0");
-    EXPECT_EQ(Stored("COMPort"), "2");
+    EXPECT_EQ(Stored("COMPortName"), "ttyACM0");
+    EXPECT_EQ(Stored("COMPort"), "2") << "the number is left alone";
     EXPECT_EQ(reopened, QList<bool>{false});
     EXPECT_FALSE(dialog.bitbtnSave->isEnabled());
+
+    // A path typed into the list: a pty of a test, or an adapter the machine does not list yet.
+    dialog.cboCOM->setEditText(QString());
+    QTest::keyClicks(dialog.cboCOM, "/dev/pts/7");
+    EXPECT_TRUE(dialog.bitbtnSave->isEnabled());
+    dialog.bitbtnSave->click();
+    EXPECT_EQ(Stored("COMPortName"), "/dev/pts/7");
+
+    // A COM number stands for the machine's n-th port: the name that would override it goes.
+    dialog.cboCOM->setEditText("COM1");
+    dialog.bitbtnSave->click();
+    EXPECT_EQ(Stored("COMPort"), "1");
+    EXPECT_EQ(Stored("COMPortName"), "");
+    EXPECT_EQ(reopened.size(), 3);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+TEST_F(Settings, ATextThatNamesNoSerialDeviceIsNotStored)
+{
+    StoreWay(0, "127.0.0.1", 1);
+    for (const QString typed : {"/tmp/port", "/dev/../tmp/port", "..", "   "}) {
+        SCOPED_TRACE(typed.toStdString());
+        TestMessages().Clear();
+        TfrmSetCommunicateWay dialog;
+        dialog.cboCOM->setEditText(typed);
+        dialog.bitbtnSave->click();
+        EXPECT_EQ(TestMessages().Messages,
+                  QStringList{Text("frmSetCommunicateWay", typed.trimmed().isEmpty() ? "02310" : "02314")});
+        EXPECT_EQ(Stored("COMPort"), "1");
+        EXPECT_EQ(Stored("COMPortName"), "");
+        EXPECT_TRUE(reopened.isEmpty());
+    }
 }
 
 TEST_F(Settings, TheListOffersTheComputersAddressesButNotTheLoopback)

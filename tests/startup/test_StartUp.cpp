@@ -3,6 +3,7 @@
 // simulator and the shut-down.
 
 #include "tests/support/CommTestSupport.h"
+#include "tests/support/EarlierLayoutProject.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/TestForms.h"
 #include "mainwindow/tools/unitModifyMAC.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/settings/unitSetCommunicateWay.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProjectCopies.h"
 #include "app/families/zanFamilies.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
@@ -427,8 +429,16 @@ TEST_F(TStartUpTest, AStartAfterAKilledRunFindsNoWorkingRowsAndTheProjectIntact)
     EXPECT_EQ(RowsInProjectFile("pragma_integrity_check where integrity_check='ok'"), 1);
 }
 
-TEST_F(TStartUpTest, ANewProjectStartsWithSaltsOfItsOwnForTheShippedPasswords)
+class ANewProject : public TStartUpTest, public ::testing::WithParamInterface<bool> {};
+
+// A new project is made for a missing file and for a file that holds nothing (0 bytes).
+TEST_P(ANewProject, StartsWithSaltsOfItsOwnForTheShippedPasswords)
 {
+    if (GetParam()) {
+        QDir().mkpath(QFileInfo(EnvironmentDatabasePath()).path());
+        QFile empty(EnvironmentDatabasePath());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
     const auto hashes = [] {
         QSqlQuery query(PublicConnection);
         QStringList found;
@@ -450,6 +460,91 @@ TEST_F(TStartUpTest, ANewProjectStartsWithSaltsOfItsOwnForTheShippedPasswords)
     }
     EXPECT_TRUE(IsMACEditorPassword("58417760495")) << "the service password still unlocks";
     main->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrEmptyFile, ANewProject, ::testing::Bool());
+
+class AnEarlierReleasesProject : public TStartUpTest, public ::testing::WithParamInterface<TEarlierLayout> {};
+
+// The user starts the program on the project an earlier release left: it opens, the user logs in with the
+// account kept there and finds the devices and the DMX lamp library as they were.
+TEST_P(AnEarlierReleasesProject, OpensWithEverythingTheUserKept)
+{
+    const bool hasDmxLamps = GetParam() == TEarlierLayout::BeforeSteps;
+    ASSERT_TRUE(MakeEarlierLayoutProject(EnvironmentDatabasePath(), GetParam()));
+    ASSERT_TRUE(Start(std::pair<QString, QString>{EarlierLayoutUser, EarlierLayoutPassword}))
+        << (TestMessages().Messages + TestMessages().Errors).join('\n').toStdString();
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+    EXPECT_EQ(CurUserName, EarlierLayoutUser);
+    EXPECT_TRUE(IsStoredAddress(1, 10));
+    QSqlQuery remark(PublicConnection);
+    ASSERT_TRUE(remark.exec("select Remark from tblDevice where SubNetID=1 and DeviceID=10") && remark.next());
+    EXPECT_EQ(remark.value(0).toString(), QString::fromUtf8("客厅调光"));
+    remark.finish();
+    main->close();
+    EXPECT_EQ(RowsInProjectFile("defDMXChnsPropertyOfCurSubType"), hasDmxLamps ? 1 : 0);
+    EXPECT_EQ(KeptCopies(EnvironmentDatabasePath()),
+              QStringList{EnvironmentDatabasePath() + (hasDmxLamps ? ".step2.bak" : ".step1.bak")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AnEarlierReleasesProject,
+                         ::testing::Values(TEarlierLayout::BeforeSteps, TEarlierLayout::BeforeDmxLampTables),
+                         [](const auto& info) {
+                             return info.param == TEarlierLayout::BeforeSteps ? "BeforeSteps" : "BeforeDmxLampTables";
+                         });
+
+// A project file cut short is named as damaged in one message, with the copy an earlier upgrade kept; the
+// program ends before the login and writes nothing beside it or into it.
+TEST_F(TStartUpTest, ADamagedProjectIsNamedAsDamagedAndLeftAsItWas)
+{
+    UseLanguage(0);
+    const QString project = EnvironmentDatabasePath();
+    ASSERT_TRUE(MakeEarlierLayoutProject(project, TEarlierLayout::BeforeSteps));
+    QFile file(project);
+    ASSERT_TRUE(QFile::copy(project, project + ".step1.bak"));
+    ASSERT_TRUE(file.resize(file.size() * 40 / 100));
+    const auto folder = FolderSnapshot(QFileInfo(project).path());
+    const auto loginShown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [loginShown] {
+        if (auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"))) {
+            *loginShown = true;
+            dialog->bitbtnCancel->click();
+        }
+    });
+
+    main = std::make_unique<TfrmMainZanVelmora>();
+    EXPECT_FALSE(main->FormCreate());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(*loginShown);
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(PublicConnection.isOpen());
+    ASSERT_EQ(TestMessages().Errors.size(), 1) << TestMessages().Errors.join('\n').toStdString();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    EXPECT_TRUE(TestMessages().Errors[0].startsWith(
+        GetLanguageText("public", "99962").replace('%', project).replace('&', "database disk image is malformed") +
+        "\n" + GetLanguageText("public", "99963") + "\n" + project + ".step1.bak\n"))
+        << TestMessages().Errors[0].toStdString();
+    EXPECT_TRUE(TestMessages().Errors[0].contains(QString::fromUtf8("已损坏")));
+    EXPECT_EQ(FolderSnapshot(QFileInfo(project).path()), folder);
+}
+
+// An upgrade that fails at every start (here: a project that records step 1 yet already holds a table step 2
+// makes) leaves the project as it was and one copy of it, however often the user tries.
+TEST_F(TStartUpTest, ThreeFailingStartsKeepOneCopy)
+{
+    PrepareProject([] { ASSERT_TRUE(ExecSQL("PRAGMA user_version = 1")); });
+    const QString copy = EnvironmentDatabasePath() + ".step1.bak";
+    for (int start = 1; start <= 3; ++start) {
+        main = std::make_unique<TfrmMainZanVelmora>();
+        EXPECT_FALSE(main->FormCreate());
+        ASSERT_EQ(TestMessages().Errors.size(), 1);
+        EXPECT_TRUE(TestMessages().Errors[0].startsWith(GetLanguageText("public", "99961").replace('%', copy)))
+            << TestMessages().Errors[0].toStdString();
+        EXPECT_EQ(KeptCopies(EnvironmentDatabasePath()), QStringList{copy}) << "start " << start;
+        main.reset();
+        ResetPublicVariants();
+        TestMessages().Clear();
+    }
 }
 
 // A stand-in for the search window: what the dispatcher and the list filler use of it.

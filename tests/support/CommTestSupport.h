@@ -7,6 +7,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanPCIdentity.h"
 #include "foundation/zanProfileIni.h"
@@ -141,7 +142,7 @@ protected:
     {
         TZanTest::SetUp();
         ResetCommAsPC();
-        LanguageIni = std::make_shared<TProfileIni>(ShippedFilePath(QStringLiteral("language/ZanEng.ini")));
+        LanguageIni = LoadLanguageTexts(1);
         SetReplyWaitClock(&clock);
         SetBusTransport(&transport);
     }

@@ -5,13 +5,8 @@
 #include "foundation/zanProgramState.h"
 #include "ui/zanListView.h"
 #include "ui/zanOnlineList.h"
-#include "ui/zanPanelDisplay.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QTreeWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,8 +56,6 @@ TEST_F(OnlineList, HelpersDoNothingWhileTheWindowsAreClosed)
     EXPECT_FALSE(IsExistDeviceInLsvForSearchDevice(1, 2, "M", "R"));
     SetDeviceOnlineIcon(1, 2, "M", true, 1, true, "R");
     UpdateDeviceInOnlineList(1, 2, true, "R", true, "M");
-    std::array<quint8, 30> frame{};
-    ShowPanelLEDLevel(frame, 30, 172);
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
@@ -162,39 +155,6 @@ TEST_F(OnlineList, UpdateDeviceSetsRemarkAndResolvesTheModel)
     IsAppClosing = true;
     UpdateDeviceInOnlineList(2, 20, true, "closing", false, QString());
     EXPECT_EQ(main.Column(3), QStringList({"Hall", "other"}));
-}
-
-TEST_F(OnlineList, PanelLevelsAndRemoteAddresses)
-{
-    TListWindow panel("frmPanel", "lsvUnused");
-    auto* redText = new QLabel(&panel);
-    redText->setObjectName("panRedLevel");
-    auto* greenText = new QLabel(&panel);
-    greenText->setObjectName("panGreenLevel");
-    auto* redBar = new QScrollBar(&panel);
-    redBar->setObjectName("scrbarRedLevel");
-    redBar->setRange(0, 100);
-    std::array<QLineEdit*, 4> remotes;
-    for (int i = 0; i < 4; ++i) {
-        remotes[i] = new QLineEdit(&panel);
-        remotes[i]->setObjectName(QString("editRemoteAddr%1").arg(i + 1));
-    }
-
-    std::array<quint8, 20> frame{};
-    frame[9] = 180;
-    frame[10] = 35;
-    ShowPanelLEDLevel(frame, 11, 172);
-    EXPECT_EQ(redText->text(), "100");
-    EXPECT_EQ(greenText->text(), "35");
-    EXPECT_EQ(redBar->value(), 100);
-
-    for (int i = 12; i < 20; ++i)
-        frame[i] = quint8(i);
-    ShowPanelLEDLevel(frame, 19, 1750); // one byte short: nothing is read
-    EXPECT_EQ(remotes[0]->text(), "");
-    ShowPanelLEDLevel(frame, 20, 1750);
-    EXPECT_EQ(remotes[0]->text(), QString::number(12 * 256 + 13));
-    EXPECT_EQ(remotes[3]->text(), QString::number(18 * 256 + 19));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tools/busim/sim/zanSimDMXInput.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
+#include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
@@ -69,9 +70,9 @@ constexpr quint16 BusSwitchType = 1300;
 
 // A small installation: lighting modules (the 512- and 240-channel show controllers among them, load-monitoring
 // relays of 6, 12 and 24 channels), a wall panel, a wireless receiver, a DMX input module, seven sensors, a curtain
-// controller and two timers (an older and a newer type) on two sub-nets, and the bus switch that tells the PC its
-// sub-net. The DALI gateway has 12 ballasts on its
-// line, none addressed yet.
+// controller, two timers (an older and a newer type) and three logic controllers (1102, 1104, 1106) on two
+// sub-nets, and the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none
+// addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
     bus.AddDevice(1, 10, 423, RemarkBytes(QStringLiteral("Hall relays")), QByteArray::fromHex("5A56000000000A01"));
@@ -102,6 +103,9 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004601")));
     PresetSimTimer(bus.AddDevice(1, 71, 103, RemarkBytes(QStringLiteral("Building timer")),
                                  QByteArray::fromHex("5A56000000004701")));
+    PresetSimTimer(bus.AddDevice(1, 72, 104, RemarkBytes(QStringLiteral("Lobby timer")),
+                                 QByteArray::fromHex("5A56000000004801")));
+    AddSimDemoLogics(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
@@ -149,6 +153,7 @@ int main(int argc, char* argv[])
     RegisterSimSensorKinds();
     RegisterSimPanelKinds();
     RegisterSimTimerKinds();
+    RegisterSimLogicKinds();
     RegisterSimTargetWriteKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {

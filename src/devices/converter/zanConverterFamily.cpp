@@ -3,13 +3,20 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/zanConverterRequests.h"
 #include "devices/converter/zanEibRequests.h"
+#include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterConverterFamily()
 {
     RegisterReplyEntry({24, 34}, ReceiveUDPOfSumSung);
-    TargetWriteRequests().ModifySumSungObject = ModifySumSungObject;
-    TargetWriteRequests().StoreConverterObject = StoreConverterObject;
+    // An object the device took goes into the converter window's command records as well.
+    RegisterTargetWriter(TargetWrite::ModifySumSungObject,
+                         [](quint8 subNetID, quint8 deviceID, const TConverterObject& object) {
+                             if (!ModifySumSungObject(subNetID, deviceID, object))
+                                 return false;
+                             StoreConverterObject(object);
+                             return true;
+                         });
     // The newer EIB converter (area 27) opens only its editor otherwise; its entry write's answer comes here.
     RegisterReplyEntry({27}, ReceiveUDPOfEibNew, TAfterReplyEntry::DefaultStep);
-    TargetWriteRequests().ModifyEIBObject = ModifyEIBObject;
+    RegisterTargetWriter(TargetWrite::ModifyEIBObject, ModifyEIBObject);
 }

@@ -7,7 +7,7 @@
 // any other status leaves the request waiting. Four unanswered tries of 2000 ms: frmMainZanVelmora/00989
 // without caption, false; an error is shown with "(TfrmMain.ModifyDeviceRemark)", false; true while closing.
 
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "comm/zanTargetBytes.h"
 
 #include <QByteArray>
 

@@ -21,8 +21,8 @@
 #include "devices/dimmer/protocol/unitRecQueDecoders.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
-#include "mainwindow/tools/unitSetAddressNew.h"
-#include "mainwindow/zanDimmerTargetRequests.h"
+#include "devices/dimmer/dialogs/unitSetAddressNew.h"
+#include "devices/dimmer/links/zanDimmerTargetRequests.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
@@ -37,8 +37,7 @@ void RegisterDimmerFamily()
 {
     RegisterReplyEntry({1, 6, 7, 17, 23}, RecQueReply);
     SetQueReplyDecoders(&QueDecoders());
-    // The main window's sub-module start-address window asks the modules through the family's requests.
-    SubModuleAddressRequests() = {ReadNewAddress, ModifyNewAddress};
+    RegisterSetAddressNewDialog();
     // The panel key-function dialog reads its target module's zones and scene remarks through them.
     DimmerTargetRequests() = {
         .ReadZoneRemark = ReadZoneRemark,

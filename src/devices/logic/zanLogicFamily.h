@@ -1,4 +1,5 @@
 #pragma once
 // The logic controllers' start-up registration, as far as the family is built: the reply entry of area 51
-// (ReceiveUDPOfLogic) and the group-remark write the control-target editor sends (TargetWriteRequests()).
+// (ReceiveUDPOfLogic) and the group-remark and member writes the control-target editor sends
+// (RegisterTargetWriter, links/zanLogicTargetWriteKinds.h).
 void RegisterLogicFamily();

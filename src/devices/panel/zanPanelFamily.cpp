@@ -1,6 +1,7 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/panel/links/zanPanelTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
@@ -10,11 +11,14 @@
 #include "devices/panel/dialogs/unitEditPanelKeyRelation.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
+#include "devices/panel/dialogs/unitTestPanel.h"
 #include "devices/panel/pages/unitPanel.h"
+#include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelAirObjStore.h"
 #include "devices/panel/protocol/zanPanelDMXStore.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
+#include "devices/panel/protocol/zanPanelRemarkViews.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
@@ -23,6 +27,7 @@
 void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
+    RegisterPanelRemarkViews();
     TPanelReplyStores& stores = PanelReplyStores();
     stores.SaveKeyTargets = SaveKeyTargets;
     stores.SaveKeyMutex = SaveKeyMutex;
@@ -30,7 +35,7 @@ void RegisterPanelFamily()
     stores.SaveDMXStartAddrAndTarryValue = SaveDMXStartAddrAndTarryValue;
     stores.SaveAirObjInfo = [](const QByteArray& frame, quint16) { return SaveAirObjInfo(frame); };
     // The control-target editor writes key targets through it.
-    TargetWriteRequests().ModifyPanelKeyFunConfig = ModifyPanelKeyFunConfig;
+    RegisterTargetWriter(TargetWrite::ModifyPanelKeyFunConfig, ModifyPanelKeyFunConfig);
     RegisterFormFactory(PanelEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmPanel(owner); });
     RegisterEditPanelKeyFunConfigDialog();
     RegisterEditPanelKeyModeDialog();
@@ -38,6 +43,8 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyMutexDialog();
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
+    RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.
     RegisterDeviceEditor({2, 22}, {.FormName = PanelEditorFormName,
                                    .Entry = [](QWidget* window, const TDeviceToOpen& device) {

@@ -4,8 +4,10 @@
 #include "comm/zanFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
+#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "devices/remote/zanRemoteReceiverRemark.h"
+#include "mainwindow/zanReplyDisplay.h"
 #include "foundation/zanReplyState.h"
-#include "mainwindow/zanRemoteSensorLinks.h"
 
 namespace {
 
@@ -35,4 +37,5 @@ void RegisterRemoteFamily()
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,
                                   .ModifySettings = Remote305InTotalDB04,
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});
+    RegisterRemarkContextView(IRReceiverRemarkContext, ShowIRReceiverRemark);
 }

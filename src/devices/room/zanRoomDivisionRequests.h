@@ -8,7 +8,7 @@
 // (op + 1) is taken by ReceiveUDPOfRoomDivision. A refusal is not watched (the tries go on); after four
 // unanswered tries public/99915 without caption, false. True on the answer or while the program closes.
 
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/room/links/zanRoomTargetWriteKinds.h"
 
 #include <QByteArray>
 

@@ -4,11 +4,12 @@
 #include "devices/room/zanRoomDivisionReply.h"
 #include "devices/room/zanRoomDivisionRequests.h"
 #include "devices/room/zanUniversalSwitch.h"
-#include "mainwindow/zanMenuWindowLinks.h"
+#include "devices/targets/links/zanTargetWriters.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
-    TargetWriteRequests().ModifyDivisionKeyMember = ModifyDivisionKeyMember;
+    RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
 }

@@ -2,5 +2,5 @@
 
 // The room devices' start-up registration: while the universal switch tool is open, the dispatcher hands every
 // frame to the tool's handler (HandleUniversalSwitchFrame); the room-division reply entry (area 20) and the
-// key-target write the control-target editor sends (TargetWriteRequests().ModifyDivisionKeyMember).
+// key-target write the control-target editor sends (RegisterTargetWriter, links/zanRoomTargetWriteKinds.h).
 void RegisterRoomFamily();

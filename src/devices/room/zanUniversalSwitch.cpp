@@ -1,9 +1,7 @@
 #include "devices/room/zanUniversalSwitch.h"
 
 #include "comm/zanCommWindows.h"
-#include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanMenuWindowLinks.h"
-#include "mainwindow/zanUniversalSwitchStatus.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"

@@ -1,7 +1,9 @@
 // The logic controller's controlled groups: loading another group into the grid and writing a group's remark.
 // The members and the remark cache are the logic window's (ILogicGroupLink); the remark write is the logic
-// family's request (mainwindow/zanTargetWriteLinks.h).
+// family's target writer (links/zanLogicTargetWriteKinds.h).
 
+#include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "devices/targets/unitEditGroupMember.h"
 
 #include "foundation/zanTargetCells.h"
@@ -9,7 +11,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "mainwindow/zanTargetWriteLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanRemarkEdit.h"
 #include "ui/zanStringGrid.h"
@@ -140,7 +141,8 @@ void TfrmEditGroupMember::bitbtnModifyRemarkClick()
     TBusyHold busy(*this);
     TWaitCursor wait;
     bitbtnModifyRemark->setEnabled(false);
-    if (CallModifyLogicGroupRemark(state_.SourceSubNetID, state_.SourceDeviceID, *group, editGroupRemark->text()))
+    if (RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, state_.SourceSubNetID, state_.SourceDeviceID, *group,
+                        editGroupRemark->text()))
         ShowMessageBox(GetLanguageText("frmModifyLogicMode", "00007"), windowTitle());
     bitbtnModifyRemark->setEnabled(true);
 }

@@ -23,7 +23,7 @@
 
 #include "devices/targets/zanTargetParamLists.h"
 #include "devices/targets/zanTargetSave.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "comm/zanTargetBytes.h"
 
 #include <optional>
 

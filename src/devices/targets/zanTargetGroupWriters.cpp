@@ -1,13 +1,15 @@
 #include "devices/targets/zanTargetGroupWriters.h"
 
+#include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "devices/targets/zanTargetGroupValues.h"
+#include "devices/timer/links/zanTimerTargetWriteKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QSqlQuery>
@@ -102,8 +104,10 @@ bool SaveTargetToTimerGroup(TTargetSaveContext& ctx)
         TTimerMemberChange change{.Group = s.CurGroupNo, .MemberIndex = *index, .Old = before->Bytes,
                                   .New = now->Bytes};
         CompleteOldMember(s, row, change.Old);
-        const bool sent = isShort ? CallModifyTimerGroupMember(s.SourceSubNetID, s.SourceDeviceID, change)
-                                  : CallModifyTimerGroupMemberNewVersion(s.SourceSubNetID, s.SourceDeviceID, change);
+        const bool sent =
+            isShort ? RunTargetWriter(TargetWrite::ModifyTimerGroupMember, s.SourceSubNetID, s.SourceDeviceID, change)
+                    : RunTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, s.SourceSubNetID,
+                                      s.SourceDeviceID, change);
         if (!sent)
             return TRowWrite::Failed;
         return Outcome(UpdateGroupMemberRow(s, now->Bytes, now->Number));
@@ -118,7 +122,8 @@ bool SaveTargetToGroupMember(TTargetSaveContext& ctx)
         const std::optional<quint8> index = row ? MemberIndexOf(row->Number) : std::nullopt;
         if (!index)
             return TRowWrite::NotConvertible;
-        if (!CallModifySensorObjectInfo(s.SourceSubNetID, s.SourceDeviceID, s.CurGroupNo, *index, row->Bytes))
+        if (!RunTargetWriter(TargetWrite::ModifySensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, s.CurGroupNo,
+                             *index, row->Bytes))
             return TRowWrite::Failed;
         return Outcome(UpdateGroupMemberRow(s, row->Bytes, *index));
     });
@@ -131,8 +136,8 @@ bool SaveTargetToLogicGroup(TTargetSaveContext& ctx)
         const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Logic, texts, ctx.Lists);
         if (!row)
             return TRowWrite::NotConvertible;
-        if (!CallModifyLogicControlledMember(s.SourceSubNetID, s.SourceDeviceID, s.CurGroupNo, row->Number,
-                                             LogicSentBytes(row->Bytes)))
+        if (!RunTargetWriter(TargetWrite::ModifyLogicControlledMember, s.SourceSubNetID, s.SourceDeviceID,
+                             s.CurGroupNo, row->Number, LogicSentBytes(row->Bytes)))
             return TRowWrite::Failed;
         IsHadSaved = true;
         // The logic window keeps the member as the user edited it.

@@ -17,7 +17,7 @@
 //                               (ILogicGroupLink::SetControlledGroupMember); no table.
 //   SaveTargetToGraphicsChns    18: tblGraphicsChnsInfoOfCurQue of the editor's room and scene; no frame.
 //   SaveTargetToGraphicsMember  50: tblGraphicsMember of the editor's group; IsHadSaved; no frame.
-// Every value reaches SQL bound; the requests are the owning families' (TargetWriteRequests()).
+// Every value reaches SQL bound; the requests are the owning families' target writers (links/zanTargetWriters.h).
 //
 // RegisterGroupMemberCallerWriters() registers them with the save path (RegisterTargetWriter).
 

@@ -1,5 +1,9 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 
+#include "devices/converter/links/zanConverterTargetWriteKinds.h"
+#include "devices/panel/links/zanPanelTargetWriteKinds.h"
+#include "devices/room/links/zanRoomTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "devices/targets/zanTargetBatch.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanTargetCells.h"
@@ -7,7 +11,6 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
 #include "ui/zanFormRegistry.h"
 
 namespace {
@@ -89,7 +92,7 @@ bool SaveTargetToKeyFun(TTargetSaveContext& ctx, int mode)
                                 .SubNetID = row->SubNetID, .DeviceID = row->DeviceID, .FirstParameter = v.First,
                                 .SecondParameter = v.Second, .Minutes = v.Third, .Seconds = v.Fourth,
                                 .LastByte = lastByte};
-        if (!CallModifyPanelKeyFunConfig(s.SourceSubNetID, s.SourceDeviceID, target))
+        if (!RunTargetWriter(TargetWrite::ModifyPanelKeyFunConfig, s.SourceSubNetID, s.SourceDeviceID, target))
             return TRowWrite::Failed;
         QString sql = QStringLiteral("update tmpKeyFun set KeyFunType=?,SubNetID=?,DeviceID=?,FirstParameter=?,"
                                      "SecondParameter=?,IsHadUpdated=1,RunTimeMinute=?,RunTimeSecond=? "
@@ -127,7 +130,7 @@ bool SaveDivisionRows(TTargetSaveContext& ctx, bool combination)
                                             .Second = v.Second, .Minutes = v.Third, .Seconds = v.Fourth,
                                             .DeviceType = quint16(combination ? 200 : 0),
                                             .Selector = combination ? s.Division.Selector : quint8(0)};
-            if (!CallModifyDivisionKeyMember(s.SourceSubNetID, s.SourceDeviceID, member))
+            if (!RunTargetWriter(TargetWrite::ModifyDivisionKeyMember, s.SourceSubNetID, s.SourceDeviceID, member))
                 return TRowWrite::Failed;
             IsHadSaved = true;
             const quint8 stored = StoredDivisionKind(v);
@@ -171,9 +174,8 @@ bool SaveTargetToConverterCommand(TTargetSaveContext& ctx)
                                       .SubNetID = row->SubNetID, .DeviceID = row->DeviceID, .First = v.First,
                                       .Second = v.Second, .Third = v.Third, .Fourth = v.Fourth,
                                       .DeviceType = s.SourceDeviceType, .GridSel = s.ConverterGridSel};
-        if (!CallModifySumSungObject(s.SourceSubNetID, s.SourceDeviceID, object))
+        if (!RunTargetWriter(TargetWrite::ModifySumSungObject, s.SourceSubNetID, s.SourceDeviceID, object))
             return TRowWrite::Failed;
-        CallStoreConverterObject(object);
         return TRowWrite::Written;
     });
 }

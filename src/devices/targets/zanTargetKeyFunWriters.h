@@ -2,7 +2,7 @@
 // The writers of the callers whose targets are key functions: wall and wireless panels and the DMX input module
 // (SaveTargetToKeyFun), room division (SaveTargetToDivisionObject, ...New for type 200), the area-24 converters
 // (SaveTargetToConverterCommand) and the HAI converter (SaveTargetToHaiObject, group-member kinds written the
-// same way). Each sends its rows through the owning family's request (mainwindow/zanTargetWriteLinks.h), updates
+// same way). Each sends its rows through the owning family's target writer (links/zanTargetWriters.h), updates
 // that family's working row where it keeps one, and answers true when no row failed.
 //
 // RegisterKeyFunctionCallerWriters() registers them with the save path (RegisterTargetWriter).

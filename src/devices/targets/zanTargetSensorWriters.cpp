@@ -1,6 +1,10 @@
 #include "devices/targets/zanTargetSensorWriters.h"
 
 #include "comm/zanReplyWait.h"
+#include "devices/converter/links/zanConverterTargetWriteKinds.h"
+#include "devices/security/links/zanSecurityTargetWriteKinds.h"
+#include "devices/sensor/links/zanSensorTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "devices/targets/zanTargetGroupValues.h"
 #include "devices/targets/zanTargetsState.h"
@@ -78,8 +82,8 @@ bool SaveSensorBlockDelay(const TTargetEditorState& s)
 {
     const auto* touchPoint = FindFormAs<ITouchPointTargetLink>(TouchPointFormName);
     const bool withDelay = s.BlockNo != 0 && touchPoint && touchPoint->HasDelay();
-    return CallModifySensorBlockInfo(s.SourceSubNetID, s.SourceDeviceID, s.SensorListNo, s.BlockNo,
-                                     withDelay ? BlockWithDelay : BlockWithoutDelay, 0);
+    return RunTargetWriter(TargetWrite::ModifySensorBlockInfo, s.SourceSubNetID, s.SourceDeviceID, s.SensorListNo,
+                           s.BlockNo, withDelay ? BlockWithDelay : BlockWithoutDelay, 0);
 }
 
 bool SaveTargetToSensorObject(TTargetSaveContext& ctx)
@@ -102,9 +106,11 @@ bool SaveTargetToSensorObject(TTargetSaveContext& ctx)
                                          .Target = row->Bytes};
         bool sent = true;
         if (!receiver)
-            sent = CallModifySensorBlockObjectInfo(s.SourceSubNetID, s.SourceDeviceID, s.SourceDeviceType, target);
+            sent = RunTargetWriter(TargetWrite::ModifySensorBlockObjectInfo, s.SourceSubNetID, s.SourceDeviceID,
+                                   s.SourceDeviceType, target);
         else if (IsRemote305Receiver(s.SourceDeviceType))
-            sent = CallModifySensorObjectInfoNew(s.SourceSubNetID, s.SourceDeviceID, s.SourceDeviceType, target);
+            sent = RunTargetWriter(TargetWrite::ModifySensorObjectInfoNew, s.SourceSubNetID, s.SourceDeviceID,
+                                   s.SourceDeviceType, target);
         if (!sent)
             return TRowWrite::Failed;
         // The caller reads its targets again after the editor closes.
@@ -135,7 +141,8 @@ bool SaveTargetValidFlags(TTargetSaveContext& ctx)
         if (!object)
             return false;
         const quint8 valid = GetIDFrmNote(PublicQuery2, QStringLiteral("defValid"), texts.Valid);
-        if (!CallModifyMotionSensorObjectEnable(s.SourceSubNetID, s.SourceDeviceID, *object, valid))
+        if (!RunTargetWriter(TargetWrite::ModifyMotionSensorObjectEnable, s.SourceSubNetID, s.SourceDeviceID, *object,
+                             valid))
             return false;
         IsHadSaved = true;
         if (touchPoint)
@@ -208,19 +215,20 @@ bool SaveTargetTo12SensorObject(TTargetSaveContext& ctx)
                                  .Target = row->Bytes};
         bool sent = false;
         if (s.SourceDeviceType == SecurityModuleOld && s.SecuritySubKind > 3) {
-            sent = CallModifySecurity0118(s.SourceSubNetID, s.SourceDeviceID, target, s.OnListFlag);
+            sent = RunTargetWriter(TargetWrite::ModifySecurity0118, s.SourceSubNetID, s.SourceDeviceID, target,
+                                   s.OnListFlag);
         } else if (s.SourceDeviceType == SecurityModuleOld) {
-            sent = CallModify12SensorObjectInfo(s.SourceSubNetID, s.SourceDeviceID, target, s.SourceDeviceType,
-                                                s.SecuritySubKind);
+            sent = RunTargetWriter(TargetWrite::Modify12SensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, target,
+                                   s.SourceDeviceType, s.SecuritySubKind);
         } else if (s.SourceDeviceType == SecurityModuleNew) {
             const quint16 op = NewSecurityTargetOp(s.SecuritySubKind);
             if (op == 0)
                 return TRowWrite::NotConvertible;
-            sent = CallModifyNewSecurityTarget(s.SourceSubNetID, s.SourceDeviceID, op,
-                                               NewSecurityTargetRecord(s, *list, row->Number, row->Bytes),
-                                               ctx.Caption);
+            sent = RunTargetWriter(TargetWrite::ModifyNewSecurityTarget, s.SourceSubNetID, s.SourceDeviceID, op,
+                                   NewSecurityTargetRecord(s, *list, row->Number, row->Bytes), ctx.Caption);
         } else {
-            sent = CallModify12SensorObjectInfo(s.SourceSubNetID, s.SourceDeviceID, target, s.SourceDeviceType, 0);
+            sent = RunTargetWriter(TargetWrite::Modify12SensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, target,
+                                   s.SourceDeviceType, quint8(0));
         }
         if (!sent)
             return TRowWrite::Failed;
@@ -281,9 +289,9 @@ bool SaveTargetToEibObject(TTargetSaveContext& ctx)
         const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Eib, texts, ctx.Lists);
         if (!row || !list || !status)
             return TRowWrite::NotConvertible;
-        return Outcome(CallModifyEIBObject(s.SourceSubNetID, s.SourceDeviceID, EibSceneMode,
-                                           {.ListNo = *list, .Status = *status, .ObjectIndex = row->Number,
-                                            .Target = row->Bytes}));
+        return Outcome(RunTargetWriter(TargetWrite::ModifyEIBObject, s.SourceSubNetID, s.SourceDeviceID, EibSceneMode,
+                                       TListTarget{.ListNo = *list, .Status = *status, .ObjectIndex = row->Number,
+                                                   .Target = row->Bytes}));
     });
 }
 

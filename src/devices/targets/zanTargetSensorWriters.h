@@ -4,7 +4,7 @@
 // sensors and security modules (16, 9), the multi-function and ultrasonic sensors (30) and the newer EIB
 // converter (27). Each is a TTargetWriter run by the Save action (RunTargetSave) through the row pass
 // (RunTargetRowPass), the rows' bytes from GroupMemberRowOf (zanTargetGroupValues.h); the requests are the
-// owning families' (TargetWriteRequests()), every table value is bound.
+// owning families' target writers (links/zanTargetWriters.h), every table value is bound.
 //
 //   SaveTargetToSensorObject   8, 13, 15, 19: type 80 first writes its block record (SaveSensorBlockDelay) before
 //                              every row; 0xD80A (0xD98C for a remote-305 receiver's targets, 305 and 309; other
@@ -27,7 +27,7 @@
 // RegisterSensorCallerWriters() registers them with the save path (RegisterTargetWriter).
 
 #include "devices/targets/zanTargetSave.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "comm/zanTargetBytes.h"
 
 #include <QByteArray>
 #include <optional>

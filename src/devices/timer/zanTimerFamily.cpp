@@ -1,9 +1,9 @@
 #include "devices/timer/zanTimerFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerGroupRequests.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterTimerFamily()
 {
@@ -11,12 +11,11 @@ void RegisterTimerFamily()
     // here as they are built.
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
     // The target editor's writes of a timer group's members.
-    TTargetWriteRequests& writes = TargetWriteRequests();
-    writes.ModifyTimerGroupMember = ModifyTimerGroupMember;
-    writes.ModifyTimerGroupMemberNewVersion = ModifyTimerGroupMemberNewVersion;
-    writes.ModifySensorObjectInfo = [](quint8 subNetID, quint8 deviceID, quint16 group, quint8 memberIndex,
-                                       const TTargetBytes& t) {
+    RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
+    RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);
+    RegisterTargetWriter(TargetWrite::ModifySensorObjectInfo, [](quint8 subNetID, quint8 deviceID, quint16 group,
+                                                                 quint8 memberIndex, const TTargetBytes& t) {
         return ModifySensorObjectInfo(subNetID, deviceID, group, memberIndex, t.SubNetID, t.DeviceID, t.Kind, t.First,
                                       t.Second, t.Third, t.Fourth);
-    };
+    });
 }

@@ -1,9 +1,11 @@
 #include "mainwindow/settings/unitSetCommunicateWay.h"
 
+#include "mainwindow/settings/zanSerialPortChoice.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "foundation/zanCheck.h"
 #include "comm/zanCommState.h"
 #include "comm/zanCommunicateWay.h"
+#include "comm/zanSerialTransport.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -61,7 +64,9 @@ TfrmSetCommunicateWay::TfrmSetCommunicateWay(QWidget* owner)
     // The serial and the network settings take turns on one place, as do the address list and the typed address.
     DeclareOverlap(grpSelCOM, grpSetLocalIP);
     DeclareOverlap(cboIP, maskeditIP);
-    cboCOM->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+    // The machine's ports are listed when the serial way is shown; a device path may be typed as well.
+    cboCOM->setEditable(true);
+    cboCOM->setInsertPolicy(QComboBox::NoInsert);
     rdobtnNet->setChecked(true);
     rdobtnAutoGetLocalIP->setChecked(true);
     maskeditIP->hide();
@@ -76,6 +81,7 @@ TfrmSetCommunicateWay::TfrmSetCommunicateWay(QWidget* owner)
     connect(rdobtnAutoGetLocalIP, &QRadioButton::clicked, this, [this] { rdobtnAutoGetLocalIPClick(); });
     connect(rdobtnInputocalIP, &QRadioButton::clicked, this, [this] { rdobtnInputocalIPClick(); });
     connect(cboCOM, &QComboBox::activated, this, [this] { bitbtnSave->setEnabled(true); });
+    connect(cboCOM, &QComboBox::editTextChanged, this, [this] { bitbtnSave->setEnabled(true); });
     connect(cboIP, &QComboBox::activated, this, [this] { cboIPClick(); });
     connect(maskeditIP, &QLineEdit::textEdited, this, [this] { bitbtnSave->setEnabled(true); });
     connect(bitbtnSave, &QPushButton::clicked, this, [this] { bitbtnSaveClick(); });
@@ -152,10 +158,25 @@ void TfrmSetCommunicateWay::rdobtnCOMClick()
     bitbtnSave->setEnabled(true);
     grpSelCOM->show();
     grpSetLocalIP->hide();
-    const int port = GetByteFrmSQL(QStringLiteral("select COMPort from tblCurCommunicateWay"),
-                                   QStringLiteral("COMPort"));
-    const int index = port > 1 ? port - 1 : 0;
-    cboCOM->setCurrentIndex(index < cboCOM->count() ? index : -1);
+    FillSerialPortList();
+}
+
+// This machine's serial ports, with the stored one selected and kept in the list when the machine lacks it.
+void TfrmSetCommunicateWay::FillSerialPortList()
+{
+    QString storedName;
+    GetSearchResultFrmDB(QStringLiteral("select COMPortName from tblCurCommunicateWay"), QStringLiteral("COMPortName"),
+                         QString(), storedName);
+    const TSerialPortChoices choices = SerialPortChoices(AvailableSerialPorts(), StoredComPort(), storedName);
+    const QSignalBlocker quiet(cboCOM);
+    cboCOM->clear();
+    cboCOM->addItems(choices.Items);
+    cboCOM->setCurrentIndex(choices.Selected);
+}
+
+int TfrmSetCommunicateWay::StoredComPort() const
+{
+    return GetByteFrmSQL(QStringLiteral("select COMPort from tblCurCommunicateWay"), QStringLiteral("COMPort"));
 }
 
 void TfrmSetCommunicateWay::rdobtnNetClick()
@@ -216,12 +237,18 @@ void TfrmSetCommunicateWay::bitbtnSaveClick()
 
 bool TfrmSetCommunicateWay::SaveSerialWay()
 {
-    if (cboCOM->currentIndex() < 0 || cboCOM->currentText().isEmpty()) {
+    if (cboCOM->currentText().trimmed().isEmpty()) {
         Say(GetLanguageText("frmSetCommunicateWay", "02310"));
         return true;
     }
-    if (!ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPort=?"),
-                 {cboCOM->currentIndex() + 1}))
+    const std::optional<TSerialPortSetting> setting = SerialPortSettingOf(cboCOM->currentText(), StoredComPort());
+    if (!setting) {
+        Say(GetLanguageText("frmSetCommunicateWay", "02314"));
+        return true;
+    }
+    // A COM number clears the name, which would override it.
+    if (!ExecSQL(QStringLiteral("update tblCurCommunicateWay set CommunicateWayID=0, COMPort=?, COMPortName=?"),
+                 {setting->ComPort, setting->Name.isEmpty() ? QVariant() : QVariant(setting->Name)}))
         return true;
     return !Reopen(false);
 }

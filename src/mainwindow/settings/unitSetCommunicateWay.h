@@ -12,8 +12,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The communication way: the serial port (COM1 or COM2) or the network with the PC's local address, picked from
-// the computer's addresses or typed. Saving stores the way in tblCurCommunicateWay and reopens it at once.
+// The communication way: a serial port of this machine (its stored one kept selectable while the machine lacks
+// it, or a typed device path such as /dev/ttyUSB0) or the network with the PC's local address, picked from the
+// computer's addresses or typed. Saving stores the way in tblCurCommunicateWay and reopens it at once.
 class TfrmSetCommunicateWay : public TZanFormOf<QDialog> {
     Q_OBJECT
 public:
@@ -47,6 +48,8 @@ protected:
 
 private:
     void FillAddressList();
+    void FillSerialPortList();
+    int StoredComPort() const;
     QString AddressInUse() const;
     void Say(const QString& text);
     // Each returns whether the save button stays enabled (the settings were not saved and may be tried again).

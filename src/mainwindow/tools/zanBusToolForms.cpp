@@ -6,7 +6,6 @@
 #include "mainwindow/tools/unitModifyMAC.h"
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "mainwindow/tools/unitSetAddress.h"
-#include "mainwindow/tools/unitSetAddressNew.h"
 #include "ui/zanFormRegistry.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanSystemAutoCheck.h"
@@ -27,7 +26,6 @@ void RegisterBusTools()
     Register<TfrmAddressManagement>(QStringLiteral("frmAddressManagement"));
     Register<TfrmModifyAddressByMAC>(QStringLiteral("frmModifyAddressByMAC"));
     Register<TfrmSetAddress>(QStringLiteral("frmSetAddress"));
-    Register<TfrmSetAddressNew>(QStringLiteral("frmSetAddressNew"));
     Register<TfrmMACManage>(QStringLiteral("frmMACManage"));
     Register<TfrmModifyMAC>(QStringLiteral("frmModifyMAC"));
     MainWindowHooks().StartSystemAutoCheck = StartSystemAutoCheck;

@@ -290,6 +290,23 @@ TRules WiringBlockRules()
             WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1))};
 }
 
+// The old layout's limit write: [kind, one limit a channel] and nothing after it. A table longer than the
+// module's channels is not the module's: it does not answer, so a sender that adds bytes sees its write fail. (A
+// shorter one is taken: the module stands in for the smaller modules the simulator does not keep.)
+TSimRule OldLayoutLimitWrite(int channels)
+{
+    return Built(0xF018, 0xF019, [channels](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        const QByteArray payload = PayloadOf(frame);
+        if (payload.size() < 2 || payload.size() > 1 + channels)
+            return std::nullopt;
+        const QByteArray kind = payload.left(1);
+        if (device.RefuseWrites)
+            return kind + char(SimRefused);
+        device.Memory[QByteArray("limit") + kind] = payload.mid(1);
+        return kind + Done;
+    });
+}
+
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
 // configuration is one of the rules every simulated device has.
 TRules OldLayoutRules(int channels)
@@ -298,7 +315,7 @@ TRules OldLayoutRules(int channels)
         Read(0xF012, 0xF013, "loadtype", 0, Zeros(channels)),
         Write(0xF014, 0xF015, "loadtype"),
         Read(0xF016, 0xF017, "limit", 1, Zeros(channels)),
-        Write(0xF018, 0xF019, "limit", 1),
+        OldLayoutLimitWrite(channels),
         Read(0xF020, 0xF021, "maxlevel", 0, Filled(channels, 100)),
         Write(0xF022, 0xF023, "maxlevel"),
         Read(0xF03F, 0xF040, "powerondelay", 0, Zeros(channels)),

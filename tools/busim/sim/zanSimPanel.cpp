@@ -72,8 +72,9 @@ TSimRule Write(quint16 request, quint16 reply, int minimumBytes,
     });
 }
 
-// Key functions: read by [key, function (, DMX side or remote index)], written as the 10-byte record. Panels
-// without a side byte keep one function whatever last byte the write carried.
+// Key functions: read by [key, function (, DMX side or remote index)], written as the 10-byte record and
+// confirmed with [key, function, 0xF8] (a device that refuses writes answers 0xF5 in its place). Panels without a
+// side byte keep one function whatever last byte the write carried.
 TRules KeyFunctionRules(bool sideByte)
 {
     return {
@@ -86,12 +87,16 @@ TRules KeyFunctionRules(bool sideByte)
                 StoredOr(device, KeyFunSlotOf(quint8(request[0]), quint8(request[1]), sideByte ? last : 0), {});
             return request.left(2) + stored.leftJustified(7, '\0', true) + Byte(last);
         }),
-        Write(0xE002, 0xE003, KeyTargetRecordBytes,
-              [sideByte](TSimDevice& device, const QByteArray& record) {
-                  const quint8 last = sideByte ? quint8(record[9]) : 0;
-                  device.Memory[KeyFunSlotOf(quint8(record[0]), quint8(record[1]), last)] = record.mid(2, 7);
-                  return record.left(2) + Byte(SimDone);
-              }),
+        Rule(0xE002, 0xE003, [sideByte](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+            const QByteArray record = PayloadOf(frame);
+            if (record.size() < KeyTargetRecordBytes)
+                return std::nullopt;
+            if (device.RefuseWrites)
+                return record.left(2) + Byte(SimRefused);
+            const quint8 last = sideByte ? quint8(record[9]) : 0;
+            device.Memory[KeyFunSlotOf(quint8(record[0]), quint8(record[1]), last)] = record.mid(2, 7);
+            return record.left(2) + Byte(SimDone);
+        }),
     };
 }
 

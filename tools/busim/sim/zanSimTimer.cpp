@@ -99,7 +99,7 @@ QByteArray SimTimerKey(const QByteArray& item, std::initializer_list<quint8> key
 
 int SimTimerGroupSlots(quint16 deviceType)
 {
-    return deviceType == 103 ? 16 : 3;
+    return deviceType == 103 || deviceType == 104 ? 16 : 3;
 }
 
 void RegisterSimTimerKinds()
@@ -109,7 +109,7 @@ void RegisterSimTimerKinds()
     if (registered)
         return;
     registered = true;
-    RegisterSimDeviceKind({100, 101, 103}, TimerRules());
+    RegisterSimDeviceKind({100, 101, 103, 104, 108}, TimerRules());
 }
 
 void PresetSimTimer(TSimDevice& device)

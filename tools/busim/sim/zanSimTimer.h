@@ -1,6 +1,6 @@
 #pragma once
-// Simulated timer controllers (device area 4): the older types 100 and 101 (three controlled groups a day
-// mode) and the newer type 103 (sixteen). Each keeps in its memory what the program's timer working tables
+// Simulated timer controllers (device area 4): the older types 100, 101 and 108 (three controlled groups a day
+// mode) and the newer types 103 and 104 (sixteen). Each keeps in its memory what the program's timer working tables
 // mirror, one item per key: slot name + key bytes -> the item's bytes (layouts below). Besides the standard
 // rules they answer, from those items, the timer requests: clock, location and sun times, the calendar of each
 // channel (seasons, rest days, holiday and over-day positions, day and channel remarks, enables, run status),

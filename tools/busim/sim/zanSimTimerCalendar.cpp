@@ -30,6 +30,19 @@ QByteArray LocationReply(const QByteArray& item)
            + BytesOf({quint8(longitudeMinute), quint8(zone), SimByte(item, 7)});
 }
 
+// The location write's signed values [latitude, its minutes, longitude (2), its minutes, zone, its minutes] kept
+// as signs and magnitudes; a place on the equator or the prime meridian takes its sign from its minutes.
+QByteArray LocationItem(const QByteArray& p)
+{
+    const int latitude = qint8(SimByte(p, 0));
+    const int latitudeMinute = qint8(SimByte(p, 1));
+    const int longitude = qint16(SimWord(p, 2));
+    const int longitudeMinute = qint8(SimByte(p, 4));
+    return BytesOf({quint8(latitude < 0 || latitudeMinute < 0), quint8(qAbs(latitude)), quint8(qAbs(latitudeMinute)),
+                    quint8(longitude < 0 || longitudeMinute < 0), quint8(qAbs(longitude)),
+                    quint8(qAbs(longitudeMinute)), SimByte(p, 5), SimByte(p, 6)});
+}
+
 QByteArray DayRemark(const TSimDevice& device, quint8 channel, quint8 season, quint8 dayType, quint8 day)
 {
     return SimTimerItem(device, SimTimerKey(SimTimerDayRemark, {channel, season, dayType, day}),
@@ -51,6 +64,7 @@ std::vector<TSimRule> SimTimerCalendarRules()
                      [](TSimDevice& d, const QByteArray&) {
                          return LocationReply(SimTimerItem(d, SimTimerLocation, QByteArray(8, '\0')));
                      }),
+        SimTimerWrite(0xD050, 7, [](TSimDevice& d, const QByteArray& p) { d.Memory[SimTimerLocation] = LocationItem(p); }),
         SimTimerRule(0xD066, 3,
                      [](TSimDevice& d, const QByteArray&) { return SimTimerItem(d, SimTimerSun, BytesOf({6, 30, 18, 0})); }),
         SimTimerWrite(0xD002, 8, [](TSimDevice& d, const QByteArray& p) { d.Memory[SimTimerDate] = p.left(8); }),
@@ -86,17 +100,14 @@ std::vector<TSimRule> SimTimerCalendarRules()
                                              BytesOf({0, 0, 30}))
                                 + p.left(2);
                      }),
-        // Its write echoes position and channel.
-        {.Request = 0xD02A,
-         .Reply = 0xD02B,
-         .Build = [](TSimDevice& d, const TFrameView& frame) -> std::optional<QByteArray> {
-             const QByteArray p = PayloadOf(frame);
-             if (p.size() < 5)
-                 return std::nullopt;
-             if (!d.RefuseWrites)
-                 d.Memory[SimTimerKey(SimTimerHoliday, {SimByte(p, 1), SimByte(p, 0)})] = p.mid(2, 3);
-             return p.left(2);
-         }},
+        // Its write echoes position and channel, followed by the refusal when it refuses.
+        SimTimerRule(0xD02A, 5,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         if (d.RefuseWrites)
+                             return p.left(2) + char(SimRefused);
+                         d.Memory[SimTimerKey(SimTimerHoliday, {SimByte(p, 1), SimByte(p, 0)})] = p.mid(2, 3);
+                         return p.left(2);
+                     }),
         // Over-day position: [channel, position] -> [channel, position, month, day, hour, minute].
         SimTimerRule(0xD068, 2,
                      [](TSimDevice& d, const QByteArray& p) {

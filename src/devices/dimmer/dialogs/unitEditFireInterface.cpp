@@ -226,12 +226,17 @@ void TfrmEditFireInterface::cboStatusExit(QComboBox* combo)
     });
 }
 
-bool TfrmEditFireInterface::SaveToDevice()
+void TfrmEditFireInterface::CommitCellEdits()
 {
-    // A value still on its editor counts as chosen.
     scrbarBrightExit();
     cboStatusExit(cboRelayStatus);
     cboStatusExit(cboCurtainStatus);
+}
+
+bool TfrmEditFireInterface::SaveToDevice()
+{
+    // A value still on its editor counts as chosen.
+    CommitCellEdits();
     HideEditors();
     if (!MayModifyDevices(windowTitle()))
         return false;

@@ -45,6 +45,7 @@ public:
 
 protected:
     void OwnEditorChosen(int row) override;
+    void CommitCellEdits() override;
     bool PlacesEditorOn(int) const override { return false; }
     bool SaveToDevice() override;
     bool SaveToDatabase() override { return false; }

@@ -392,6 +392,13 @@ void TfrmEditQueBright::strgrdQueSelectCell(int row)
 {
     if (IsLoading)
         return;
+    // The level and the run time being edited belong to the scene shown so far.
+    CommitCellEdits();
+    curChannelRow_ = 0;
+    curSceneRow_ = 0;
+    // A read of the scene waits for the module; the grid takes no other choice meanwhile. Disabling it hands its
+    // focus on, which it gets back afterwards.
+    const bool hadFocus = strgrdQue->hasFocus();
     strgrdQue->setEnabled(false);
     try {
         const TWaitCursor hourglass;
@@ -410,6 +417,8 @@ void TfrmEditQueBright::strgrdQueSelectCell(int row)
     } catch (...) {
     }
     strgrdQue->setEnabled(true);
+    if (hadFocus)
+        strgrdQue->setFocus();
 }
 
 bool TfrmEditQueBright::ShowLevelsOfScene(quint16 scene)
@@ -463,13 +472,16 @@ void TfrmEditQueBright::strgrdQueBrightSelectCell(int row)
     if (IsLoading)
         return;
     try {
+        // What the level editor holds goes to the channel it stands over before it moves: a choice never takes
+        // it to another channel.
+        CommitLevelEdit();
+        curChannelRow_ = 0;
         panQueRunTime->hide();
         IsSelectingChns = true;
         const std::optional<int> scene = TextToInt(CurSceneText());
         if (!scene || *scene < 0 || *scene > GetMaxQueNum(CurDeviceArea, CurDeviceType, ChnsCount)) {
             strgrdQueBright->setToolTip(QString());
         } else if (*scene != 0 && row >= 1 && row < strgrdQueBright->RowCount()) {
-            curChannelRow_ = row;
             PlaceLevelEditor(row);
         }
     } catch (...) {
@@ -480,6 +492,7 @@ void TfrmEditQueBright::strgrdQueBrightSelectCell(int row)
 
 void TfrmEditQueBright::PlaceLevelEditor(int row)
 {
+    // Hidden while it belongs to no row: hiding a focused editor runs its exit, which then writes nothing.
     for (QWidget* editor : std::initializer_list<QWidget*>{panQueBright, cboRelayStatus, cboOnOff, cboCurtainStatus})
         editor->hide();
     const QString cell = strgrdQueBright->Cells(ValueCol, row).trimmed();
@@ -502,24 +515,23 @@ void TfrmEditQueBright::PlaceLevelEditor(int row)
         combo->setCurrentIndex(GetItemIndexIncboCtrl(combo, cell, true, 1));
         PlaceOverCell(combo, strgrdQueBright, ValueCol, row, 0);
         combo->show();
+        curChannelRow_ = row;
         return;
     }
     if (cell.isEmpty())
         return;
+    // The editor opens at the stored level: placing it writes nothing into any cell.
     IsPlacingEditor = true;
     {
         const QSignalBlocker quietEdit(editBright);
-        editBright->setText(QStringLiteral("0"));
-        scrbarBright->setValue(0);
-    }
-    IsPlacingEditor = false;
-    PlaceOverCell(panQueBright, strgrdQueBright, ValueCol, row, 0);
-    panQueBright->show();
-    {
-        const QSignalBlocker quietEdit(editBright);
+        const QSignalBlocker quietBar(scrbarBright);
         scrbarBright->setValue(TextToInt(cell).value_or(0));
         editBright->setText(cell);
     }
+    PlaceOverCell(panQueBright, strgrdQueBright, ValueCol, row, 0);
+    panQueBright->show();
+    IsPlacingEditor = false;
+    curChannelRow_ = row;
     editBright->setFocus();
     editBright->selectAll();
 }
@@ -533,7 +545,14 @@ void TfrmEditQueBright::HideCellEditors()
 
 void TfrmEditQueBright::FormClick()
 {
+    CommitCellEdits();
     HideCellEditors();
+}
+
+void TfrmEditQueBright::mousePressEvent(QMouseEvent* event)
+{
+    FormClick();
+    TZanDialogFrame::mousePressEvent(event);
 }
 
 // ---- The channel remark dialog --------------------------------------------------------------------------------

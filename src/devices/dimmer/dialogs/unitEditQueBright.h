@@ -155,10 +155,14 @@ public:
     void HideCellEditors();
     void ClearTmpEditQueBright();
 
+    // What the level editor and the run-time editor hold goes to the channel row and the scene row each stands
+    // over (before another scene or channel is chosen, before a save, on closing).
+    void CommitCellEdits() override;
     void done(int result) override;
 
 protected:
     void SetFormCaptions() override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool SaveToDevice() override;
     bool SaveToDatabase() override;
     void RefreshEditor() override;
@@ -188,13 +192,15 @@ private:
     // The hotel module's on/off or curtain state chosen for the current channel row (either way).
     void StateComboExit(QComboBox* combo);
     void FinishEditInProgress();
+    void CommitLevelEdit();
+    void CommitRunTimeEdit();
     bool WriteSceneToDevice(int row, const QString& dIndex);
     QByteArray PreviewLevels(bool& ok) const;
     void ArmPreviewThrottle();
 
     QString dIndex_;           // the tblDevice key handed over in the database way
-    int curSceneRow_ = 0;
-    int curChannelRow_ = 0;
+    int curSceneRow_ = 0;      // the scene row the run-time editor stands over (0: none)
+    int curChannelRow_ = 0;    // the channel row the level editor stands over (0: none)
 };
 
 // Registers frmEditQueBright.

@@ -1,5 +1,7 @@
 // The scene levels dialog's editing (see unitEditQueBright.h): levels, states, run times, copy and paste.
-// Every handler ends quietly: a failure leaves the dialog as it was and enabled.
+// Every handler ends quietly: a failure leaves the dialog as it was and enabled. The scratch-table writes of the
+// exit handlers run without processing events, so nothing the user does comes between; the form stays enabled
+// (disabling it would take the keyboard focus from the editor being left).
 
 #include "devices/dimmer/dialogs/unitEditQueBright.h"
 
@@ -43,18 +45,6 @@ void Quietly(TBody&& body)
     } catch (...) {
     }
 }
-
-// The form stays disabled while a handler writes the scratch table.
-class TFormDisabled {
-public:
-    explicit TFormDisabled(QWidget* form) : form_(form) { form_->setEnabled(false); }
-    ~TFormDisabled() { form_->setEnabled(true); }
-    TFormDisabled(const TFormDisabled&) = delete;
-    TFormDisabled& operator=(const TFormDisabled&) = delete;
-
-private:
-    QWidget* form_;
-};
 
 void SetSpin(QSpinBox* spin, int value)
 {
@@ -165,7 +155,6 @@ void TfrmEditQueBright::scrbarBrightExit()
     Quietly([this] {
         if (!IsCurSceneMarked() || curChannelRow_ < 1)
             return;
-        const TFormDisabled busy(this);
         const bool all = chkSynBright->isChecked() && chkSynBright->isVisibleTo(this);
         if (!all)
             strgrdQueBright->SetCells(ValueCol, curChannelRow_, editBright->text().trimmed());
@@ -207,7 +196,6 @@ void TfrmEditQueBright::cboRelayStatusExit()
     Quietly([this] {
         if (curChannelRow_ < 1 || cboRelayStatus->currentIndex() < 0)
             return;
-        const TFormDisabled busy(this);
         const QString text = cboRelayStatus->currentText().trimmed();
         std::optional<int> row;
         if (chkSynBright->isChecked() && chkSynBright->isVisibleTo(this)) {
@@ -264,7 +252,6 @@ void TfrmEditQueBright::StateComboExit(QComboBox* combo)
         const QString text = combo->currentText().trimmed();
         if (text == strgrdQueBright->Cells(ValueCol, curChannelRow_).trimmed())
             return;
-        const TFormDisabled busy(this);
         MarkCurScene();
         strgrdQueBright->SetCells(ValueCol, curChannelRow_, text);
         UpdateToTmpTable(curChannelRow_);

@@ -140,6 +140,45 @@ void TfrmEditQueBright::FinishEditInProgress()
         cboTimeDLExit();
 }
 
+void TfrmEditQueBright::CommitLevelEdit()
+{
+    if (curChannelRow_ < 1)
+        return;
+    if (panQueBright->isVisibleTo(this))
+        scrbarBrightExit();
+    if (cboRelayStatus->isVisibleTo(this))
+        cboRelayStatusExit();
+    if (cboOnOff->isVisibleTo(this))
+        cboOnOffExit();
+    if (cboCurtainStatus->isVisibleTo(this))
+        cboCurtainStatusExit();
+}
+
+void TfrmEditQueBright::CommitRunTimeEdit()
+{
+    if (curSceneRow_ < 1)
+        return;
+    // The spin boxes' exit gives every scene their time when chkSynRunTime is checked: it runs only while they
+    // hold the focus (a change already went to every scene).
+    const auto holdsFocus = [this](const QWidget* editor) { return editor->isAncestorOf(focusWidget()); };
+    if (panQueRunTime->isVisibleTo(this) && (!chkSynRunTime->isChecked() || holdsFocus(panQueRunTime)))
+        spineditMinuteExit();
+    if (panRunTimeOfShowController->isVisibleTo(this)
+        && (!chkSynRunTime->isChecked() || holdsFocus(panRunTimeOfShowController)))
+        spineditMinute1Exit();
+    if (cboTimeDL->isVisibleTo(this))
+        cboTimeDLExit();
+}
+
+void TfrmEditQueBright::CommitCellEdits()
+{
+    try {
+        CommitLevelEdit();
+        CommitRunTimeEdit();
+    } catch (...) {
+    }
+}
+
 bool TfrmEditQueBright::WriteSceneToDevice(int row, const QString& dIndex)
 {
     TQueSceneWrite write{.SubNetID = HeaderSubNetID(), .DeviceID = HeaderDeviceID(), .DIndex = dIndex,

@@ -321,15 +321,16 @@ void TfrmEditSeriesModeAndTotalsteps::editTotalStepExit()
     });
 }
 
-void TfrmEditSeriesModeAndTotalsteps::done(int result)
+void TfrmEditSeriesModeAndTotalsteps::CommitCellEdits()
 {
-    // What the editors hold counts as left when the dialog closes from them (the frame then asks).
+    // A list that holds the focus was not left yet: what it shows goes to its row. A list without the focus was
+    // left (its exit ran), and with a synchronise box its exit would spread the row's value to every row.
     if (cboMode->hasFocus())
         cboModeExit();
     if (cboRunTimes->hasFocus())
         cboRunTimesExit();
     editTotalStepExit();
-    TZanDialogFrame::done(result);
+    TZanDialogFrame::CommitCellEdits();
 }
 
 // ---- Saving ---------------------------------------------------------------------------------------------------

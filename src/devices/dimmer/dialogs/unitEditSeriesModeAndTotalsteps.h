@@ -54,7 +54,7 @@ public:
     void editTotalStepChange();
     void editTotalStepExit();
 
-    void done(int result) override;
+    void CommitCellEdits() override;
 
 protected:
     void SetFormCaptions() override;

@@ -329,6 +329,18 @@ void TfrmEditStep::SceneBoxLeft()
     editObjQue->setText(text.isEmpty() ? QStringLiteral("0") : QString::number(NumberIn(text)));
 }
 
+void TfrmEditStep::CommitCellEdits()
+{
+    if (EditorRow() >= 1) {
+        SceneBoxLeft();
+        ValueEditorExit();
+    }
+    // Boxes without the focus were left (their exit ran); with chkSynSteuRunTime their exit would give every row
+    // the chosen row's time.
+    if (spineditMinute->hasFocus() || spineditSecond->hasFocus() || spinTenthSecond->hasFocus())
+        spineditMinuteExit();
+}
+
 bool TfrmEditStep::HasZeroStepTime()
 {
     for (int row = 1; row <= LastDataRow(); ++row)
@@ -345,12 +357,7 @@ void TfrmEditStep::done(int result)
         closeAsked_ = true;
         Quietly([this] {
             // What the boxes hold counts as left when the dialog closes from them.
-            if (EditorRow() >= 1) {
-                SceneBoxLeft();
-                ValueEditorExit();
-            }
-            if (spineditMinute->hasFocus() || spineditSecond->hasFocus() || spinTenthSecond->hasFocus())
-                spineditMinuteExit();
+            CommitCellEdits();
             if (!HasUnsavedChange())
                 return;
             if (AskYesNo(this, GetLanguageText("public", "99910"), GetLanguageText("frmEditStep", "02163"))) {

@@ -66,6 +66,7 @@ public:
     // A step of no time stops a save (message with the row's number).
     bool HasZeroStepTime();
 
+    void CommitCellEdits() override;
     void done(int result) override;
 
 protected:

@@ -15,6 +15,8 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
+#include "comm/zanReplyWait.h"
+#include "foundation/zanError.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -584,4 +586,27 @@ void RegisterEditZoneDialog()
 {
     RegisterFormFactory(QString::fromLatin1(EditZoneFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditZone(owner); });
+}
+
+void ShowProcess(int kind, int step)
+{
+    try {
+        ReplyWaitClock().Pass();
+        if (kind != 1)
+            return;
+        QWidget* dialog = FindForm(QStringLiteral("frmEditZone"));
+        auto* bar = dialog ? dialog->findChild<QProgressBar*>(QStringLiteral("probarLoadData")) : nullptr;
+        if (!bar)
+            return;
+        // A bar that was full (or never set) starts again from its beginning.
+        int position = bar->value();
+        if (position < bar->minimum() || position >= bar->maximum())
+            position = bar->minimum();
+        position = std::clamp(position + step, bar->minimum(), bar->maximum());
+        bar->setValue(position);
+        if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lblShowProcess")))
+            label->setText(QString::number(position) + "%");
+    } catch (const std::exception& e) {
+        ShowErrorBox(ExceptionMessage(e), QStringLiteral("(TfrmMain.ShowProcess)"));
+    }
 }

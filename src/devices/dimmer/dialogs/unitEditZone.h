@@ -97,3 +97,8 @@ private:
 
 // Registers frmEditZone.
 void RegisterEditZoneDialog();
+
+// Lets pending window messages run (the wait clock's pass). Kind 1 also advances the open zone dialog's progress
+// bar probarLoadData by `step` (starting again at 0 once it was full) and shows its position + "%" in
+// lblShowProcess. Error box "(TfrmMain.ShowProcess)".
+void ShowProcess(int kind, int step);

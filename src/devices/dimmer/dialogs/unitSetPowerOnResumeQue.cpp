@@ -17,6 +17,7 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
+#include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,6 +13,7 @@
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
+#include "devices/dimmer/dmx/zanDMXLampLibrary.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
+#include "mainwindow/zanFamilyHelpers.h"
 
 #include <QSqlQuery>
 
@@ -180,4 +181,13 @@ bool DeleteStartAddress(int lampType, int code, int address)
     return ExecSQL(QStringLiteral("delete from defDMXStartAddr "
                                   "where DMXLampType=? and DMXLampSubType=? and DMXStartAddr=?"),
                    {lampType, code, address});
+}
+
+QString GetLampSubTypeNoteFrmLampSubType(quint8 lampType, quint8 lampSubType)
+{
+    QString remark;
+    ReadFieldOrReport(QStringLiteral("select Remark from defDMXLampSubType where DMXLampType=? and DMXLampSubType=?"),
+                      QStringLiteral("Remark"), {lampType, lampSubType},
+                      QStringLiteral("(TfrmMain.GetLampSubTypeNoteFrmLampSubType)"), remark);
+    return remark;
 }

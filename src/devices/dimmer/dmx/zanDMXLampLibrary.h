@@ -54,3 +54,7 @@ bool IsZoneChannel(const QString& dIndex, const QString& zoneNo, int channel);
 bool HasStartAddress(int lampType, int code, int address);
 bool AddStartAddress(int lampType, int code, int address);
 bool DeleteStartAddress(int lampType, int code, int address);
+
+// The remark of a DMX lamp sub-type; empty when there is none. Error box
+// "(TfrmMain.GetLampSubTypeNoteFrmLampSubType)".
+QString GetLampSubTypeNoteFrmLampSubType(quint8 lampType, quint8 lampSubType);

@@ -10,7 +10,7 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "ui/zanFamilyDialog.h"
 #include "mainwindow/unitSendUDPForTestPanel.h"
-#include "mainwindow/tools/unitSetAddressNew.h"
+#include "devices/dimmer/dialogs/unitSetAddressNew.h"
 #include "foundation/zanCheck.h"
 #include "comm/zanCommWindows.h"
 #include "ui/zanComboHelpers.h"

@@ -34,6 +34,7 @@
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
+#include "devices/dimmer/dialogs/unitEditZone.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -89,7 +89,10 @@ bool ModifyZoneRemark(quint8 subNetID, quint8 deviceID, quint8 zone, const QStri
 {
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifyZoneRemark)"), GetLanguageText("frmMainZanVelmora", "00967"),
-        [&] { return DeviceRequest(subNetID, deviceID, 0xF00C, BytesOf({zone}) + QueRemarkField(remark)); });
+        [&] {
+            return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF00C, BytesOf({zone}) + QueRemarkField(remark)),
+                                  BytesOf({zone}));
+        });
 }
 
 bool ReadAllZoneRemark(quint8 zoneCount, quint8 subNetID, quint8 deviceID, quint16 context)
@@ -125,8 +128,8 @@ bool ModifyChnsLoadType(quint8 subNetID, quint8 deviceID, int count, const QByte
 {
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifyChnsLoadType)"), GetLanguageText("frmMainZanVelmora", "00975"), [&] {
-            return ChannelTableWrite(subNetID, deviceID, PickQueOp(LoadTypeWrite, newLayout, quint16(count)), newLayout,
-                                     FirstBytes(loadTypes, count));
+            return RefusableWrite(ChannelTableWrite(subNetID, deviceID, PickQueOp(LoadTypeWrite, newLayout, quint16(count)),
+                                                    newLayout, FirstBytes(loadTypes, count)));
         });
 }
 
@@ -147,13 +150,15 @@ bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int c
     const QString timeoutText = !values.isEmpty() && values.at(0) != 0 ? GetLanguageText("frmMainZanVelmora", "00979")
                                                                        : GetLanguageText("frmMainZanVelmora", "00978");
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsLimit)"), timeoutText, [&] {
-        // The old layout ends the table with two zero bytes.
-        const QByteArray table = FirstBytes(values, count + 1) + (newLayout ? QByteArray() : QByteArray(2, '\0'));
+        // The kind and the limits, nothing after them (13 bytes for 12 channels on the old layout); the new
+        // layout puts its count in front.
+        const QByteArray table = FirstBytes(values, count + 1);
         TBusRequest bus = ChannelTableWrite(subNetID, deviceID, PickQueOp(LimitWrite, newLayout, quint16(count)),
                                             newLayout, table);
         if (deviceType == SlowLimitDeviceType)
             bus.TimeoutMs = SlowLimitTimeoutMs;
-        return bus;
+        // The device repeats which limit the table holds (its first byte) before its status.
+        return RefusableWrite(bus, table.left(1));
     });
 }
 

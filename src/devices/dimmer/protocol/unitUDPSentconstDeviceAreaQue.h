@@ -37,8 +37,8 @@ bool ReadChnsLoadType(quint8 subNetID, quint8 deviceID, quint16 context, bool ne
 bool ModifyChnsLoadType(quint8 subNetID, quint8 deviceID, int count, const QByteArray& loadTypes, bool newLayout);
 // Lower (k = 0) or upper (k = 1) limits: 0xF016 [k] / 0x1004 / 0x1108 [0, 1, k] as a long frame.
 bool ReadChnsLimit(bool lower, quint8 subNetID, quint8 deviceID, quint16 context, bool newLayout, quint16 channelMax);
-// `values` = the kind byte (0 lower, 1 upper limits) then `count` limits; old layout the bytes and two zero
-// bytes, new layout behind the table count. A count of 512 addresses the 512-channel model (0x110A). A try waits
+// `values` = the kind byte (0 lower, 1 upper limits) then `count` limits; old layout these count + 1 bytes alone,
+// new layout behind the table count. A count of 512 addresses the 512-channel model (0x110A). A try waits
 // 3000 ms for device type 40.
 bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int count, const QByteArray& values,
                      bool newLayout, quint8 unused);

@@ -45,20 +45,23 @@ bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint
 bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
 {
     return CurtainRequest(QStringLiteral("(ModifyCurtainStartDelay)"),
-                          DeviceRequest(subNetID, deviceID, 0xE807, BytesOf({curtain}) + QueWord(seconds)));
+                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE807, BytesOf({curtain}) + QueWord(seconds)),
+                                         BytesOf({curtain})));
 }
 
 bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
 {
     return CurtainRequest(QStringLiteral("(ModifyCurtainCloseDelay)"),
-                          DeviceRequest(subNetID, deviceID, 0xE80B, BytesOf({curtain}) + QueWord(seconds)));
+                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE80B, BytesOf({curtain}) + QueWord(seconds)),
+                                         BytesOf({curtain})));
 }
 
 bool ModifyCurtainRunTime(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 minutes, quint8 seconds)
 {
     const quint16 time = quint16(minutes * 60 + seconds);
     return CurtainRequest(QStringLiteral("(ModifyCurtainRunTime)"),
-                          DeviceRequest(subNetID, deviceID, 0xE802, BytesOf({curtain}) + QueWord(time)));
+                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE802, BytesOf({curtain}) + QueWord(time)),
+                                         BytesOf({curtain})));
 }
 
 QString CurtainDelayText(quint16 seconds)

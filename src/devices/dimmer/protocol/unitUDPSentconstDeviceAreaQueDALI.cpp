@@ -46,7 +46,7 @@ bool DALIViewDeviceTable(quint8 subNetID, quint8 deviceID, quint8 table)
 bool DALIFlash(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 group, quint8 address)
 {
     return DALIRequest(QStringLiteral("(TfrmMain.DALIFlash)"),
-                       DeviceRequest(subNetID, deviceID, 0xA014, FlashTarget(mode, group, address)));
+                       RefusableWrite(DeviceRequest(subNetID, deviceID, 0xA014, FlashTarget(mode, group, address))));
 }
 
 bool DALIExitSetStatus(quint8 subNetID, quint8 deviceID, bool retry)

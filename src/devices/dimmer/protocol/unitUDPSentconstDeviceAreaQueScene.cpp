@@ -208,6 +208,8 @@ bool ModifySeriesRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 se
 {
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifySeriesRemark)"), GetLanguageText("frmMainZanVelmora", "00969"), [&] {
-            return DeviceRequest(subNetID, deviceID, 0xF030, BytesOf({zone, sequence}) + QueRemarkField(remark));
+            return RefusableWrite(
+                DeviceRequest(subNetID, deviceID, 0xF030, BytesOf({zone, sequence}) + QueRemarkField(remark)),
+                BytesOf({zone, sequence}));
         });
 }

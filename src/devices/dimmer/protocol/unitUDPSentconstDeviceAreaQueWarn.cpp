@@ -66,7 +66,9 @@ bool ModifyLoadTime(quint8 subNetID, quint8 deviceID, quint8 circuit, quint8 val
                     quint8 value4)
 {
     return RunModuleRequest(
-        QString(), DeviceRequest(subNetID, deviceID, 0xE0D3, BytesOf({circuit, value1, value2, value3, value4})),
+        QString(),
+        RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE0D3, BytesOf({circuit, value1, value2, value3, value4})),
+                       BytesOf({circuit})),
         false);
 }
 

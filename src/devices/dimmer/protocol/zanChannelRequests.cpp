@@ -48,12 +48,12 @@ bool ModifyChnsMaxLevel(quint8 subNetID, quint8 deviceID, int channelCount, cons
         [&] {
             const QByteArray channelLevels = FirstBytes(levels, channelCount);
             if (!newProtocol)
-                return DeviceRequest(subNetID, deviceID, 0xF022, channelLevels);
+                return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF022, channelLevels));
             const bool is512 = channelCount == ChannelsOf512Model;
             TBusRequest request = DeviceRequest(subNetID, deviceID, is512 ? 0x110E : 0x1007,
                                                 WordBytes(quint16(channelCount + 2)) + channelLevels);
             request.ReplyOp = is512 ? 0x110F : 0xF023;
-            return request;
+            return RefusableWrite(request);
         },
         {.Name = QStringLiteral("ModifyChnsMaxLevel"),
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00974"))});

@@ -4,7 +4,8 @@
 // registry (FindFormAs) and leave it alone while it is closed.
 
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanPanelDialogLinks.h"
+#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 
 #include <QString>
 #include <vector>

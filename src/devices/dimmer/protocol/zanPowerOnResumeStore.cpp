@@ -6,6 +6,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanMainWindowHooks.h"
+#include "foundation/zanLanguageState.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -99,10 +100,11 @@ void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode)
 
 void RegisterPowerOnResumeStores()
 {
-    MainWindowHooks().SavePowerOnResumeType = [](const QByteArray& frame, quint16 contextCode) {
-        SavePowerOnResumeType(frame, contextCode);
-    };
-    MainWindowHooks().SavePowerOnResumeQue = [](const QByteArray& frame, quint16 contextCode) {
-        SavePowerOnResumeQue(frame, contextCode);
-    };
+    MainWindowHooks().ReplyStores[0xF052] = SavePowerOnResumeType;
+    MainWindowHooks().ReplyStores[0xF056] = SavePowerOnResumeQue;
+}
+
+QString GetPowerOffSceneText()
+{
+    return LanguageType == 0 ? QStringLiteral("掉电前场景") : QStringLiteral("Scene before power off");
 }

@@ -36,5 +36,9 @@ void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode);
 // where the row's kind is the chosen scene, else the power-off scene text. Then the scenes go into tmpZone.
 void SavePowerOnResumeQue(const QByteArray& frame, quint16 contextCode);
 
+// "掉电前场景" or "Scene before power off", by the language: the restore kind's scene shown for a zone that
+// restores the scene before the power cut.
+QString GetPowerOffSceneText();
+
 // Hands the two stores to the main window (its hooks), which passes the dispatcher's replies on to them.
 void RegisterPowerOnResumeStores();

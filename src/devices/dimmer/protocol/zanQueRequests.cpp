@@ -72,7 +72,9 @@ bool ModifyQueRemark(quint8 subNetID, quint8 deviceID, quint8 zone, quint16 scen
     return RunDeviceRequest(
         [&] {
             const QByteArray sceneBytes = newProtocol ? WordBytes(scene) : BytesOf({quint8(scene & 0xFF)});
-            return DeviceRequest(subNetID, deviceID, 0xF026, BytesOf({zone}) + sceneBytes + RemarkField(remark));
+            return RefusableWrite(
+                DeviceRequest(subNetID, deviceID, 0xF026, BytesOf({zone}) + sceneBytes + RemarkField(remark)),
+                BytesOf({zone}) + sceneBytes);
         },
         {.Name = QStringLiteral("ModifyQueRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00968"))});

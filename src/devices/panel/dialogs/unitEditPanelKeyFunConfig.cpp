@@ -11,7 +11,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"

@@ -16,7 +16,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanDimmerTargetRequests.h"
+#include "devices/dimmer/links/zanDimmerTargetRequests.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanDropDownCombo.h"

@@ -14,7 +14,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"

@@ -11,8 +11,8 @@
 #include "devices/panel/dmx/unitDMXEditorHost.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanPanelKeyPageLinks.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 

@@ -5,7 +5,7 @@
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "mainwindow/zanKeyRemarkDialogLinks.h"
+#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "devices/panel/pages/unitPanelTargetGrids.h"
 #include "devices/panel/pages/unitPanelPage.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"

@@ -21,7 +21,7 @@ inline constexpr const char* EditPanelKeyMutexFormName = "frmEditPanelKeyMutex";
 inline constexpr const char* EditWirelessMutexFormName = "frmEditWirelessMutex";
 inline constexpr const char* SetStateFormName = "frmSetState";
 inline constexpr const char* AdjSaveFormName = "frmAdjSave";
-// The main window's panel test window (TfrmTestPanel), opened the same way.
+// The panel test window (TfrmTestPanel, dialogs/unitTestPanel), opened the same way.
 inline constexpr const char* TestPanelFormName = "frmTestPanel";
 
 // The key modes of the panel's keys (the page's key count; DIndex of tmpDevice or of tblDevice).

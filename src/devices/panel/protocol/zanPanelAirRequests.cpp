@@ -18,11 +18,14 @@ bool RunAir(quint8 subNetID, quint8 deviceID, quint16 op, const char* errorTag, 
         PanelBlockRequest(subNetID, deviceID, op, TPanelRequestVariant::ReadWithRefusal, errorTag, payload));
 }
 
-bool RunAirData(quint8 subNetID, quint8 deviceID, quint16 op, const char* errorTag, const QByteArray& data,
-                int first, int count)
+// The option writes whose reply is released whatever it says: a refusal status in its first byte ends them.
+bool RunAirWrite(quint8 subNetID, quint8 deviceID, quint16 op, const char* errorTag, const QByteArray& data,
+                 int first, int count)
 {
-    return RunPanelRequest(PanelDataRequest(subNetID, deviceID, op, TPanelRequestVariant::ReadWithRefusal, errorTag,
-                                            data, first, count));
+    TPanelRequest request =
+        PanelDataRequest(subNetID, deviceID, op, TPanelRequestVariant::ReadWithRefusal, errorTag, data, first, count);
+    request.RefusalEcho = QByteArray();
+    return RunPanelRequest(request);
 }
 
 int SignInBaseLength(quint16 deviceType)
@@ -154,7 +157,7 @@ bool ReadAirBmpDefOrSet(quint8 subNetID, quint8 deviceID)
 
 bool SaveAirBmpDefOrSet(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    return RunAirData(subNetID, deviceID, 0xE11C, "(SaveAirBmpDefOrSet)", data, 0, 3);
+    return RunAirWrite(subNetID, deviceID, 0xE11C, "(SaveAirBmpDefOrSet)", data, 0, 3);
 }
 
 bool ReadAirOptionTemType(quint8 subNetID, quint8 deviceID)
@@ -164,7 +167,7 @@ bool ReadAirOptionTemType(quint8 subNetID, quint8 deviceID)
 
 bool ModifilyAirTemTypeOption(quint8 subNetID, quint8 deviceID, quint8 value)
 {
-    return RunAir(subNetID, deviceID, 0xE122, "(ModifilyAirTemTypeOption)", BytesOf({value}));
+    return RunAirWrite(subNetID, deviceID, 0xE122, "(ModifilyAirTemTypeOption)", BytesOf({value}), 0, 1);
 }
 
 bool ReadAirOptionControl(quint8 subNetID, quint8 deviceID)
@@ -175,7 +178,7 @@ bool ReadAirOptionControl(quint8 subNetID, quint8 deviceID)
 bool ModifilyAirControlOption(quint8 subNetID, quint8 deviceID, const QByteArray& data, quint16 deviceType)
 {
     const int count = IsLongHVACPanel(deviceType) ? 11 : 10;
-    return RunAirData(subNetID, deviceID, 0xE126, "(ModifilyAirControlOption)", data, 1, count);
+    return RunAirWrite(subNetID, deviceID, 0xE126, "(ModifilyAirControlOption)", data, 1, count);
 }
 
 bool ReadAirTimeType(quint8 subNetID, quint8 deviceID)
@@ -185,7 +188,7 @@ bool ReadAirTimeType(quint8 subNetID, quint8 deviceID)
 
 bool SaveAirTimeType(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    return RunAirData(subNetID, deviceID, 0xE12A, "(SaveAirTimeType)", data, 0, 2);
+    return RunAirWrite(subNetID, deviceID, 0xE12A, "(SaveAirTimeType)", data, 0, 2);
 }
 
 bool ReadAirOptionTemTypeIR(quint8 subNetID, quint8 deviceID)

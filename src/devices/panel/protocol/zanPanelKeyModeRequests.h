@@ -2,7 +2,7 @@
 // The key-level settings of a panel besides its targets: key modes (with related keys), mutex flags or groups,
 // close delays of a key and of the panel (in tenths), and the assembled (combined-key) setting. Each request
 // takes the target's sub-net and device first and returns true when the awaited reply was seen or the program
-// is closing. The key-mode read itself is ReadPanelKeyMode (mainwindow/zanPanelTestRequests.h).
+// is closing. The key-mode read itself is ReadPanelKeyMode (protocol/zanPanelTestRequests.h).
 
 #include <QByteArray>
 #include <QtGlobal>

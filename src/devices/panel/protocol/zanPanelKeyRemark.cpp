@@ -3,13 +3,15 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanPublicConnection.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
 
 #include <QWidget>
 #include <span>
@@ -18,6 +20,11 @@ namespace {
 
 constexpr int RemarkBytes = 20;
 constexpr int RemoteIndexByte = 21;
+constexpr quint8 AnyRemoteIndex = 255;
+constexpr int RemoteIndexes = 4;           // a wireless receiver's remote addresses 0..3
+constexpr quint16 NetworkPanelType = 285;  // pages its keys as the paged panels do
+constexpr int WirelessKeysPerButton = 2;
+constexpr int PagedPanelPages = 4;
 
 // Shows the remark in the key grid of the window the context names; false when that window is not open.
 bool ShowInKeyGrid(const QString& formName, quint8 keyNo, const QString& remark)
@@ -30,6 +37,32 @@ bool ShowInKeyGrid(const QString& formName, quint8 keyNo, const QString& remark)
 }
 
 } // namespace
+
+void AskPanelKeyRemark(quint8 key, bool withRemoteIndex, quint8 remoteIndex)
+{
+    PanelReqKeyRemarkNo = key;
+    PanelReqRemarkRemoteIndex = withRemoteIndex ? remoteIndex : AnyRemoteIndex;
+    IsPanelKeyRemarkAsked = true;
+}
+
+bool AnswersPanelKeyRemarkRead(const QByteArray& frame)
+{
+    const TFrameView view(frame);
+    if (!IsPanelKeyRemarkAsked || !view.HasPayload(0) || view.Payload(0) != PanelReqKeyRemarkNo)
+        return false;
+    return PanelReqRemarkRemoteIndex == AnyRemoteIndex
+           || (view.HasPayload(RemoteIndexByte) && view.Payload(RemoteIndexByte) == PanelReqRemarkRemoteIndex);
+}
+
+int PanelKeyTableSize(quint16 deviceType)
+{
+    const int keys = GetMaxValueFrmDeviceType(deviceType);
+    if (GetDeviceAreaFrmDeviceType(deviceType) == 22)
+        return keys * WirelessKeysPerButton;
+    if (DeviceTypeIsHasPagination(deviceType) || deviceType == NetworkPanelType)
+        return keys * PagedPanelPages;
+    return keys;
+}
 
 bool ShowPanelKeyRemark(const QByteArray& frame, quint16 contextCode)
 {
@@ -44,6 +77,11 @@ bool ShowPanelKeyRemark(const QByteArray& frame, quint16 contextCode)
         if (dIndex.isEmpty())
             return false;
         const quint8 keyNo = view.Payload(0);
+        // The remote sender numbers its own keys; a panel's key is one of its model's.
+        if (contextCode != RemoteSenderRemarkContext
+            && (keyNo < 1 || keyNo > PanelKeyTableSize(view.SourceDeviceType())
+                || (isWireless && view.Payload(RemoteIndexByte) >= RemoteIndexes)))
+            return false;
         const std::span<const quint8> bytes(reinterpret_cast<const quint8*>(frame.constData()),
                                             std::size_t(frame.size()));
         const QString remark = GetRemark(bytes, 1, RemarkBytes);

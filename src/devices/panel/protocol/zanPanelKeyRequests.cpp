@@ -3,13 +3,16 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
+#include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
+#include "devices/panel/links/zanPanelDialogLinks.h"
 #include "foundation/zanReplyState.h"
-#include "mainwindow/zanPanelDialogLinks.h"
 #include "ui/zanFormRegistry.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -81,7 +84,9 @@ bool ModifyPanelKeyFunConfig(quint8 subNetID, quint8 deviceID, const TKeyTarget&
                             .BeforeEachSend = ExpectKeyFunction(target.Key, target.FunIndex),
                             .TimeoutText =
                                 GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00984")),
-                            .Name = QStringLiteral("ModifyPanelKeyFunConfig")});
+                            .Name = QStringLiteral("ModifyPanelKeyFunConfig"),
+                            // A refusal repeating the key and function would pass for the confirmation.
+                            .RefusalEcho = BytesOf({target.Key, target.FunIndex})});
 }
 
 bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode, bool withRemote,
@@ -90,15 +95,26 @@ bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 co
     QByteArray payload = BytesOf({key});
     if (withRemote)
         payload.append(char(remoteIndex));
+    // The reply entry takes only the answer of this read while it waits; a read refused as busy leaves the one
+    // that waits as it was.
+    const bool wasAsked = IsPanelKeyRemarkAsked;
+    const quint8 askedKey = PanelReqKeyRemarkNo;
+    const quint8 askedRemote = PanelReqRemarkRemoteIndex;
+    const auto restoreAsked = qScopeGuard([&] {
+        IsPanelKeyRemarkAsked = wasAsked;
+        PanelReqKeyRemarkNo = askedKey;
+        PanelReqRemarkRemoteIndex = askedRemote;
+    });
     return RunPanelRequest({.SubNetID = subNetID,
                             .DeviceID = deviceID,
                             .Op = 0xE004,
                             .Payload = payload,
                             .ContextCode = contextCode,
                             // Both echoes are forgotten every try, so a reply of an earlier try cannot end it.
-                            .BeforeEachSend = [] {
+                            .BeforeEachSend = [key, withRemote, remoteIndex] {
                                 PanelReplyKeyRemarkNo = NoEcho;
                                 RecRemarkRemoteIndex = NoEcho;
+                                AskPanelKeyRemark(key, withRemote, remoteIndex);
                             },
                             .IsReplied = [key, withRemote, remoteIndex] {
                                 return PanelReplyKeyRemarkNo == key

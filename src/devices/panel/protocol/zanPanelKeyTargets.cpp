@@ -9,11 +9,11 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
+#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "devices/panel/protocol/zanPanelTestReplies.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
-#include "mainwindow/zanPanelDialogLinks.h"
-#include "mainwindow/zanPanelTestReplies.h"
-#include "mainwindow/zanPanelTestRequests.h"
 #include "ui/zanFormRegistry.h"
 
 #include <span>

@@ -3,8 +3,8 @@
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "devices/panel/protocol/zanPanelDisplay.h"
 #include "foundation/zanReplyState.h"
-#include "ui/zanPanelDisplay.h"
 
 #include <map>
 #include <span>
@@ -59,9 +59,10 @@ void StoreSentKeyFunction(const TPanelReply& r)
     ReleaseIfStored(r, PanelReplyStores().SaveKeyTargets);
 }
 
+// Only the answer of the read that waits is shown and stored: a panel's unrequested remark changes nothing.
 void StoreKeyRemark(const TPanelReply& r)
 {
-    if (!ShowPanelKeyRemark(r.Frame, r.Context))
+    if (!AnswersPanelKeyRemarkRead(r.Frame) || !ShowPanelKeyRemark(r.Frame, r.Context))
         return;
     PanelReplyKeyRemarkNo = r.P(0);
     RecRemarkRemoteIndex = r.P(21);

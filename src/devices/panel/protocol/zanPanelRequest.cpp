@@ -17,6 +17,7 @@ TBusRequest BusRequestOf(const TPanelRequest& panel)
     request.IsReplied = panel.IsReplied;
     request.StopOnReplyFail = panel.Variant != TPanelRequestVariant::Plain;
     request.StopOnCancelRead = panel.StopOnCancelRead;
+    request.RefusalEcho = panel.RefusalEcho;
     if (panel.TimeoutMs > 0)
         request.TimeoutMs = panel.TimeoutMs;
     return request;

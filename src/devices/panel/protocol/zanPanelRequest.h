@@ -37,6 +37,9 @@ struct TPanelRequest {
     std::function<QByteArray()> MakePayload{};
     bool StopOnCancelRead = false;             // a set IsCancelRead ends the wait as done
     int TimeoutMs = 0;                         // the wait of a try; 0: the usual 2000 ms
+    // A write whose reply is released whatever it says: its refusal, after these echoed bytes (the item the
+    // write named) or alone, ends it with the refusal text (TBusRequest::RefusalEcho).
+    std::optional<QByteArray> RefusalEcho{};
 };
 
 bool RunPanelRequest(const TPanelRequest& request);

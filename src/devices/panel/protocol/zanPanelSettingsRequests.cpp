@@ -127,8 +127,10 @@ bool ModifyLampDelayOfCondition(quint8 subNetID, quint8 deviceID, quint8 a, quin
 
 bool ModifyLampDelayOfConditionMulti(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    return RunPanelRequest(WithLampDelayGiveUp(
-        PanelDataRequest(subNetID, deviceID, 0x1920, Plain, "(ModifyLampDelayOfCondition)", data, 0, 5)));
+    TPanelRequest request = WithLampDelayGiveUp(
+        PanelDataRequest(subNetID, deviceID, 0x1920, Plain, "(ModifyLampDelayOfCondition)", data, 0, 5));
+    request.RefusalEcho = QByteArray();
+    return RunPanelRequest(request);
 }
 
 bool ReadModifyRoomNumber(quint8 subNetID, quint8 deviceID, quint8 mode, const QString& text)
@@ -195,5 +197,7 @@ bool ReadDMXStartAddr(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 
 bool ModifyDMXStartAddr(quint8 subNetID, quint8 deviceID, const QByteArray& data)
 {
-    return RunPanelRequest(PanelBlockRequest(subNetID, deviceID, 0xEFF6, Plain, "(TfrmMain.ModifyDMXStartAddr)", data));
+    TPanelRequest request = PanelBlockRequest(subNetID, deviceID, 0xEFF6, Plain, "(TfrmMain.ModifyDMXStartAddr)", data);
+    request.RefusalEcho = QByteArray();
+    return RunPanelRequest(request);
 }

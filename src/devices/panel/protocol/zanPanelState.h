@@ -32,6 +32,8 @@ using TAirConnStates = std::array<TAirConnState, AirConnStateCount>;   // record
     /* Echo values of the pending request and of the last accepted reply (arrays below numbered from 0, as */ \
     /* the reply blocks are; the ones above from 1: byte i of a reply block at [i + 1]) */                     \
     X(quint8, RecRemarkRemoteIndex) X(quint8, CurRadioChannel) X(quint8, RecConfirmSubNetID)                  \
+    /* The key remark read waiting now: its key, its remote index (255: any) and whether one waits */           \
+    X(quint8, PanelReqKeyRemarkNo) X(quint8, PanelReqRemarkRemoteIndex) X(bool, IsPanelKeyRemarkAsked)       \
     X(quint8, RecConfirmDeviceID) X(quint8, IsPanelReplyOK)                                                   \
     /* Reply buffers */                                                                                       \
     X(quint8, RemoteOption1) X(quint8, RemoteOption2) X(quint8, RemoteOption3) X(TBytes<6>, AirSignInBase)    \

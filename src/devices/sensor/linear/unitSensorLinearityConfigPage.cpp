@@ -14,7 +14,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanRemoteSensorLinks.h"
+#include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"

@@ -34,5 +34,5 @@ bool ReadJumpinessValue(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool ModifySensorJumpinessValue(quint8 subNetID, quint8 deviceID, quint8 jumpiness)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD832, BytesOf({jumpiness}),
-                             {"ModifySensorJumpinessValue", SensorNotConfirmedText()});
+                             AsRefusableWrite({"ModifySensorJumpinessValue", SensorNotConfirmedText()}));
 }

@@ -17,12 +17,20 @@ QString SensorNotConfirmedText()
     return GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"));
 }
 
+TSensorRequestForm AsRefusableWrite(TSensorRequestForm form)
+{
+    form.RefusalEcho = QByteArray();
+    return form;
+}
+
 bool RunSensorRequest(const std::function<TBusRequest()>& build, const TSensorRequestForm& form)
 {
     return RunDeviceRequest(
         [&] {
             TBusRequest request = build();
             request.StopOnReplyFail = form.WatchRefusal;
+            if (form.RefusalEcho)
+                request.RefusalEcho = form.RefusalEcho;
             return request;
         },
         {.Name = QString::fromLatin1(form.Name), .TimeoutText = form.TimeoutText, .RefusalText = form.RefusalText});

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 
 struct TSensorRequestForm {
@@ -15,7 +16,13 @@ struct TSensorRequestForm {
     QString TimeoutText;       // shown after the last unanswered try; empty: nothing
     bool WatchRefusal = false; // a refusal ends the wait at once with RefusalText
     QString RefusalText{};     // empty: public/99917
+    // A write whose reply the reply unit takes as done whatever it says: a refusal status after these echoed
+    // bytes (or alone) ends it with RefusalText (TBusRequest::RefusalEcho).
+    std::optional<QByteArray> RefusalEcho{};
 };
+
+// The form of such a write whose status comes first in its reply.
+TSensorRequestForm AsRefusableWrite(TSensorRequestForm form);
 
 // The time-out texts: public/99915 (no answer) and public/99903 (a write not confirmed).
 QString SensorNoAnswerText();

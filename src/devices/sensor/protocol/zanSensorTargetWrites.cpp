@@ -3,7 +3,8 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/sensor/links/zanSensorTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 
 namespace {
 
@@ -19,25 +20,27 @@ TSensorTargetWrite SensorTargetOf(const TSensorObjectTarget& o)
 
 void RegisterSensorTargetWrites()
 {
-    TTargetWriteRequests& writes = TargetWriteRequests();
-    writes.ModifySensorBlockInfo = ModifySensorBlockInfo;
-    writes.ModifySensorBlockObjectInfo = [](quint8 subNetID, quint8 deviceID, quint16 deviceType,
-                                            const TSensorObjectTarget& target) {
+    RegisterTargetWriter(TargetWrite::ModifySensorBlockInfo, ModifySensorBlockInfo);
+    RegisterTargetWriter(TargetWrite::ModifySensorBlockObjectInfo, [](quint8 subNetID, quint8 deviceID,
+                                                                      quint16 deviceType,
+                                                                      const TSensorObjectTarget& target) {
         return ModifySensorBlockObjectInfo(subNetID, deviceID, deviceType, SensorTargetOf(target));
-    };
-    writes.ModifySensorObjectInfoNew = [](quint8 subNetID, quint8 deviceID, quint16 deviceType,
-                                          const TSensorObjectTarget& target) {
+    });
+    RegisterTargetWriter(TargetWrite::ModifySensorObjectInfoNew, [](quint8 subNetID, quint8 deviceID,
+                                                                    quint16 deviceType,
+                                                                    const TSensorObjectTarget& target) {
         // The receiver's targets have the new layout for this one write; the flag never outlives it.
         IsObjectNewLayout = true;
         const bool written = ModifySensorObjectInfoNew(subNetID, deviceID, deviceType, SensorTargetOf(target));
         IsObjectNewLayout = false;
         return written;
-    };
-    writes.ModifyMotionSensorObjectEnable = ModifyMotionSensorObjectEnable;
-    writes.Modify12SensorObjectInfo = [](quint8 subNetID, quint8 deviceID, const TListTarget& l, quint16 deviceType,
-                                         quint8 extra) {
+    });
+    RegisterTargetWriter(TargetWrite::ModifyMotionSensorObjectEnable, ModifyMotionSensorObjectEnable);
+    RegisterTargetWriter(TargetWrite::Modify12SensorObjectInfo, [](quint8 subNetID, quint8 deviceID,
+                                                                   const TListTarget& l, quint16 deviceType,
+                                                                   quint8 extra) {
         const TTargetBytes& t = l.Target;
         return Modify12SensorObjectInfo(subNetID, deviceID, l.ListNo, l.Status, l.ObjectIndex, t.SubNetID,
                                         t.DeviceID, t.Kind, t.First, t.Second, t.Third, t.Fourth, deviceType, extra);
-    };
+    });
 }

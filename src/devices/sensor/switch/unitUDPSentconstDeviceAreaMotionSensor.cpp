@@ -41,7 +41,7 @@ bool ModifyMotionSensorMainSubTable(quint8 subNetID, quint8 deviceID, quint8 row
                                     quint8 mainDeviceID)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD95C, BytesOf({row, valid, mainSubNetID, mainDeviceID}),
-                             Form("ModifyMotionSensorMainSubTable"));
+                             AsRefusableWrite(Form("ModifyMotionSensorMainSubTable")));
 }
 
 bool ReadMotionSensorMainSubTable(quint8 subNetID, quint8 deviceID, quint8 row)

@@ -49,7 +49,7 @@ bool ReadSensorDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool ModifySensorDelay(quint8 subNetID, quint8 deviceID, quint16 delaySeconds)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD80C, WordBytes(delaySeconds),
-                             {"ModifySensorDelay", SensorNotConfirmedText()});
+                             AsRefusableWrite({"ModifySensorDelay", SensorNotConfirmedText()}));
 }
 
 bool ReadSensorReportDelayTime(quint8 subNetID, quint8 deviceID, quint16 contextCode)
@@ -73,7 +73,7 @@ bool ReadSensorSensitivity(quint8 subNetID, quint8 deviceID, quint16 contextCode
 bool ModifySensorSensitivity(quint8 subNetID, quint8 deviceID, quint8 sensitivity)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD826, BytesOf({sensitivity}),
-                             {"ModifySensorSensitivity", SensorNotConfirmedText()});
+                             AsRefusableWrite({"ModifySensorSensitivity", SensorNotConfirmedText()}));
 }
 
 bool ReadTouchoffAgain(quint8 subNetID, quint8 deviceID)

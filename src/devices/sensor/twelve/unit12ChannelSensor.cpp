@@ -19,7 +19,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "mainwindow/zanRemoteDialogLinks.h"
+#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"

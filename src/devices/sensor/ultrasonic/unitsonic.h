@@ -37,8 +37,8 @@
 #include "devices/sensor/area30/unitSensorsHLogicHost.h"
 #include "devices/sensor/area30/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanKeyRemarkDialogLinks.h"
-#include "mainwindow/zanRemoteDialogLinks.h"
+#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;

@@ -16,7 +16,7 @@
 
 #include "devices/sensor/area30/unitSensorsHEditorHost.h"
 #include "devices/sensor/area30/zanSensorHLinks.h"
-#include "mainwindow/zanKeyRemarkDialogLinks.h"
+#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 
 #include <QByteArray>

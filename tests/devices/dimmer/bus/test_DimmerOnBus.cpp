@@ -3,14 +3,19 @@
 #include "tests/devices/dimmer/protocol/DimmerReadScenario.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
+#include "devices/dimmer/protocol/zanChannelRequests.h"
+#include "devices/dimmer/protocol/zanQueRequests.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QDeadlineTimer>
+#include <set>
 
 namespace {
 
@@ -56,6 +61,50 @@ TEST_F(DimmerOnBusTest, EveryRequestRoundTripsOverUDP)
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
     EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('\n').toStdString();
+}
+
+// The writes whose replies the family's reply unit takes as done whatever they say: a module that refuses one
+// (0xF5 after the item it repeats) makes it fail at once with the refusal text, after a single send.
+TEST_F(DimmerOnBusTest, EveryWriteAModuleRefusesFailsWithTheRefusalText)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    const std::set<quint16> refusable{0xF00C, 0xF014, 0x1106, 0xF018, 0x110A, 0xF022, 0x110E,
+                                      0xF026, 0xF030, 0xE802, 0xE807, 0xE80B, 0xA014, 0xE0D3};
+    std::vector<TDimmerRequestCase> cases;
+    for (const TDimmerRequestCase& c : DimmerRequestCases(decoders))
+        if (refusable.count(c.Op))
+            cases.push_back(c);
+    const QByteArray levels(512, char(0x64));
+    cases.push_back({"ModifyChnsMaxLevel", [] { return ModifyChnsMaxLevel(1, Dimmer12, 12, QByteArray(12, 'd'), false); },
+                     Dimmer12, 0xF022, {}});
+    cases.push_back({"ModifyChnsMaxLevel 512", [=] { return ModifyChnsMaxLevel(1, Show512, 512, levels, true); },
+                     Show512, 0x110E, {}});
+    cases.push_back({"ModifyQueRemark", [] { return ModifyQueRemark(1, Dimmer12, 1, 2, QStringLiteral("Dusk"), false); },
+                     Dimmer12, 0xF026, {}});
+    cases.push_back({"ModifyQueRemark two-byte scene",
+                     [] { return ModifyQueRemark(1, Show512, 1, 300, QStringLiteral("Dusk"), true); }, Show512, 0xF026, {}});
+    cases.push_back({"ModifyCurtainRunTime", [] { return ModifyCurtainRunTime(1, Hotel, 1, 0, 30); }, Hotel, 0xE802, {}});
+
+    std::set<quint16> seen;
+    for (const TDimmerRequestCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        seen.insert(c.Op);
+        TSimDevice& module = *bus.FindDevice(1, c.DeviceID);
+        module.FailFrom(c.Op, 1, true);
+        TestMessages().Clear();
+        const std::size_t before = bus.Requests.size();
+        EXPECT_FALSE(c.Send());
+        EXPECT_EQ(bus.Requests.size(), before + 1) << "no second try after a refusal";
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+        module.Faults.clear();
+        // The same write to a module that takes it still succeeds.
+        TestMessages().Clear();
+        EXPECT_TRUE(c.Send());
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    }
+    EXPECT_EQ(seen, refusable) << "every refusable write has its case";
 }
 
 // The serial line carries ordinary frames only; zones, sequences and remarks of the 12-channel dimmer fit them.

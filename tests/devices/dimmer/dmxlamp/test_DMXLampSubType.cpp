@@ -5,6 +5,7 @@
 #include "tests/devices/dimmer/dmxlamp/DMXLampTestSupport.h"
 #include "devices/dimmer/dmx/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
+#include "devices/dimmer/dmx/zanDMXLampLibrary.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 
@@ -378,6 +379,13 @@ TEST_F(DMXLampSubType, ThePropertyListItOpensRefillsBothPropertyLists)
         EXPECT_EQ(list->count(), 5);
         EXPECT_EQ(list->itemText(4), "Strobe");
     }
+}
+
+TEST_F(DMXLampSubType, ASubTypesRemarkIsFoundByTheLampTypeAndItsCode)
+{
+    EXPECT_EQ(GetLampSubTypeNoteFrmLampSubType(2, 5), QStringLiteral("MH 4"));
+    EXPECT_EQ(GetLampSubTypeNoteFrmLampSubType(5, 2), QString()) << "the pair, not either number";
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
 } // namespace

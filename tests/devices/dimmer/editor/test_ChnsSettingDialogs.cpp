@@ -245,7 +245,7 @@ TEST_F(ChnsSettingDialogs, LimitsCarryTheirSelectorAndMaximumLevelsTheirOwnTable
         dialog.bitbtnModifyDeviceClick();
         ASSERT_EQ(bus.PayloadsOf(0xF018).size(), 1u);
         EXPECT_EQ(bus.PayloadsOf(0xF018).front(),
-                  QByteArray(1, char(lower ? 0 : 1)) + QByteArray::fromHex("05060708" "0A14212800000000" "0000"));
+                  QByteArray(1, char(lower ? 0 : 1)) + QByteArray::fromHex("05060708" "0A14212800000000"));
         EXPECT_EQ(WorkingColumn(Dimmer12, lower ? "QtyLowLimit" : "QtyHighLimit").mid(4, 4),
                   (QStringList{"10", "20", "33", "40"}));
     }
@@ -279,8 +279,8 @@ TEST_F(ChnsSettingDialogs, NotApplicableRowsAreSentAsNoLimitAndKeptAsTheModuleRe
         const char* Column;
         QStringList Kept;
     } cases[] = {
-        {1, 0xF018, QByteArray::fromHex("00" "1414" "00" "000000000000" "0000"), "QtyLowLimit", {"20", "20", "255"}},
-        {0, 0xF018, QByteArray::fromHex("01" "1414" "64" "000000000000" "0000"), "QtyHighLimit", {"20", "20", "255"}},
+        {1, 0xF018, QByteArray::fromHex("00" "1414" "00" "000000000000"), "QtyLowLimit", {"20", "20", "255"}},
+        {0, 0xF018, QByteArray::fromHex("01" "1414" "64" "000000000000"), "QtyHighLimit", {"20", "20", "255"}},
         {2, 0xF022, QByteArray::fromHex("1414" "64" "000000000000"), "QtyMaxLevel", {"20", "20", "100"}},
     };
     for (const auto& c : cases) {

@@ -103,7 +103,7 @@ TEST_P(CopyQue, DimmerGetsScenesLimitsAndASequenceThroughThem)
     scenes.push_back(Hex("01070003") + Times(6, "64"));
     EXPECT_EQ(bus.PayloadsOf(0x0008), scenes);
     EXPECT_EQ(bus.PayloadsOf(0xF018),
-              (std::vector<QByteArray>{Hex("00") + Times(6, "00") + Hex("0000"), Hex("01") + Times(6, "64") + Hex("0000")}));
+              (std::vector<QByteArray>{Hex("00") + Times(6, "00"), Hex("01") + Times(6, "64")}));
     EXPECT_EQ(bus.PayloadsOf(0xF022), std::vector<QByteArray>{Times(6, "64")});
     EXPECT_EQ(bus.PayloadsOf(0xF069), std::vector<QByteArray>{Hex("0101")});
     EXPECT_EQ(bus.PayloadsOf(0x0018), std::vector<QByteArray>{Hex("0101020700")});

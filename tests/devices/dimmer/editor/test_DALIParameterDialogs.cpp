@@ -85,7 +85,7 @@ TEST_F(DALIParameterDialogs, AFadeRateChosenForEveryRowGoesOutAsItsXBesideTheOth
     dialog->bitbtnModifyDeviceClick();
     ASSERT_EQ(bus.PayloadsOf(0xF018).size(), 1u);
     const QByteArray sent = bus.PayloadsOf(0xF018).front();
-    ASSERT_EQ(sent.size(), 1 + DALIChannels + 2);   // the kind, the channels, the old layout's two zero bytes
+    ASSERT_EQ(sent.size(), 1 + DALIChannels);   // the kind, then the channels: nothing after them
     EXPECT_EQ(sent.left(9), QByteArray::fromHex("020303030309090909"));
     EXPECT_EQ(sent.mid(9, DALIChannels - 8), QByteArray(DALIChannels - 8, '\0'));
     EXPECT_EQ(Rows("select QtyFadeRate||'/'||IsHadUpdatedFadeRate from tmpChns where DIndex=? and ZoneIndex=2",

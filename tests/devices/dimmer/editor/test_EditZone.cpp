@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -443,6 +444,25 @@ TEST_F(EditZone, ClosingWithoutAMovedChannelAsksNothingAndSavesNothing)
     dialog->bitbtnClose->click();
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_EQ(Sent(0x0006), 0);
+}
+
+TEST_F(EditZone, TheProgressStartsAgainWhenFull)
+{
+    TZanFormOf<QWidget> zone(nullptr, QStringLiteral("frmEditZone"));
+    auto* bar = new QProgressBar(&zone);
+    bar->setObjectName(QStringLiteral("probarLoadData"));
+    auto* label = new QLabel(&zone);
+    label->setObjectName(QStringLiteral("lblShowProcess"));
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        ShowProcess(1, 40);
+        shown << label->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"40%", "80%", "100%", "40%", "80%"}));
+    const qint64 passes = clock.passes;
+    ShowProcess(0, 40);
+    EXPECT_EQ(clock.passes, passes + 1) << "every kind lets messages run";
+    EXPECT_EQ(label->text(), QStringLiteral("80%"));
 }
 
 } // namespace

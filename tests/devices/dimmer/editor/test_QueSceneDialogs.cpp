@@ -11,7 +11,7 @@
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanConvert.h"
-#include "mainwindow/zanFamilyHelpers.h"
+#include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QCheckBox>

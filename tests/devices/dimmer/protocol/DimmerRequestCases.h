@@ -104,7 +104,7 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
              EXPECT_EQ(RecBufPayload(514), Hex("0202") + types512);
          }},
         {"ModifyChnsLimit upper", [=] { return ModifyChnsLimit(1, Dimmer12, 7, 12, upperLimits12, false, 0); },
-         Dimmer12, 0xF018, upperLimits12 + Hex("0000")},
+         Dimmer12, 0xF018, upperLimits12},
         {"ReadChnsLimit upper", [] { return ReadChnsLimit(false, 1, Dimmer12, 50, false, 12); }, Dimmer12, 0xF016,
          Hex("01"), false, [=] { EXPECT_EQ(RecBufPayload(13), upperLimits12); }},
         {"ModifyChnsLimit 512 lower", [=] { return ModifyChnsLimit(1, Show512, 21, 512, lowerLimits512, true, 0); },

@@ -290,6 +290,26 @@ TEST_F(DimmerRequestTest, WritesThatWouldSendAnIncompleteTableAreRefused)
     EXPECT_TRUE(loop.Frames.empty()) << "nothing is sent";
 }
 
+// An old-layout limit table is the kind and one limit a channel, nothing after it: 13 bytes for 12 channels, which
+// the simulated module keeps; it takes no table longer than its channels (as the old writer's two trailing zeros).
+TEST_F(DimmerRequestTest, OldLayoutLimitTablesAreTheKindAndTheLimitsAlone)
+{
+    const QByteArray limits = Hex("00 0102030405060708090A0B0C");
+    EXPECT_TRUE(ModifyChnsLimit(1, Dimmer12, 7, 12, limits, false, 0));
+    EXPECT_EQ(bus.PayloadsOf(0xF018), std::vector<QByteArray>{limits});
+    EXPECT_EQ(Module(Dimmer12).Memory[QByteArray("limit") + char(0)], limits.mid(1));
+
+    const auto answered = [this](const QByteArray& table) {
+        const QByteArray frame =
+            BuildFrameFrom({PCSubNetID, PCDeviceID, 0xFFFE}, reinterpret_cast<const quint8*>(table.constData()),
+                           int(table.size()), 0xF018, 1, Dimmer12, false)
+                .mid(2);
+        return Module(Dimmer12).Answer(TFrameView(frame)).has_value();
+    };
+    EXPECT_TRUE(answered(limits));
+    EXPECT_FALSE(answered(limits + Hex("0000")));
+}
+
 TEST_F(DimmerRequestTest, CurtainDelaysAreShownInTheChannelRow)
 {
     // The texts in the order they were handed over, "start=" or "close=" and the text.

@@ -133,4 +133,12 @@ TEST_F(PowerOnResumeStoreTest, RepliesReachTheStoresThroughTheMainWindow)
     MainWindowHooks() = {};
 }
 
+TEST_F(PowerOnResumeStoreTest, ThePowerOffSceneIsNamedInTheLanguageInUse)
+{
+    LanguageType = 1;
+    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("Scene before power off"));
+    LanguageType = 0;
+    EXPECT_EQ(GetPowerOffSceneText(), QStringLiteral("掉电前场景"));
+}
+
 } // namespace

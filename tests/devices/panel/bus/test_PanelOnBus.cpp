@@ -10,12 +10,15 @@
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "devices/panel/protocol/zanPanelAirRequests.h"
+#include "devices/panel/protocol/zanPanelSettingsRequests.h"
+#include "comm/zanKeyRemarkRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/unitTestPanel.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/dialogs/unitTestPanel.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
@@ -26,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -132,6 +136,80 @@ TEST_F(PanelOnBusTest, WirelessKeyRemarksRoundTripOverThePty)
 }
 
 // Targets, modes, mutex groups, delays, assembled keys and pictures written to simulated panels read back equal.
+// The writes whose replies the panel's reply unit releases whatever they say: a panel that refuses one makes it
+// fail at once with the refusal text after a single send, and keeps what it had.
+TEST_F(PanelOnBusTest, EveryWriteAPanelRefusesFailsWithTheRefusalText)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    const TKeyTarget target{.Key = 1, .FunIndex = 2, .Type = 0x59, .SubNetID = 1, .DeviceID = 60,
+                            .FirstParameter = 3, .SecondParameter = 100};
+    const struct {
+        const char* Name;
+        quint8 DeviceID;
+        quint16 Op;
+        std::function<bool()> Write;
+    } cases[] = {
+        {"key remark", Panel, 0xE006, [] { return ModifyPanelKeyRemark(1, Panel, 3, 0, false, QStringLiteral("Door")); }},
+        {"key target", Panel, 0xE002, [&] { return ModifyPanelKeyFunConfig(1, Panel, target); }},
+        {"lamp delays", Panel, 0x1920, [] { return ModifyLampDelayOfConditionMulti(1, Panel, BytesOf({1, 2, 3, 4, 5})); }},
+        {"DMX start address", DMXInput, 0xEFF6, [] { return ModifyDMXStartAddr(1, DMXInput, BytesOf({0, 1, 0, 0})); }},
+        {"HVAC pictures", TouchPanel, 0xE11C, [] { return SaveAirBmpDefOrSet(1, TouchPanel, BytesOf({1, 0, 1})); }},
+        {"HVAC temperature type", TouchPanel, 0xE122, [] { return ModifilyAirTemTypeOption(1, TouchPanel, 1); }},
+        {"HVAC control options", TouchPanel, 0xE126,
+         [] { return ModifilyAirControlOption(1, TouchPanel, QByteArray(11, '\1'), 604); }},
+        {"HVAC time type", TouchPanel, 0xE12A, [] { return SaveAirTimeType(1, TouchPanel, BytesOf({1, 1})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Device(c.DeviceID).RefuseWrites = true;
+        const auto memoryBefore = Device(c.DeviceID).Memory;
+        TestMessages().Clear();
+        const std::size_t before = bus.Requests.size();
+        EXPECT_FALSE(c.Write());
+        ASSERT_EQ(bus.Requests.size(), before + 1) << "no second try after a refusal";
+        EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), c.Op);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+        EXPECT_EQ(Device(c.DeviceID).Memory, memoryBefore);
+        Device(c.DeviceID).RefuseWrites = false;
+        TestMessages().Clear();
+        EXPECT_TRUE(c.Write()) << "taken when the panel takes it";
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    }
+}
+
+// While the program reads key 3's remark, the 8-key panel also sends remarks nobody asked for: keys outside its
+// table (0, 9, 128, 255) and key 1 with bytes that are no text. Only the asked key's remark is stored.
+TEST_F(PanelOnBusTest, OnlyTheAskedKeyRemarkIsStored)
+{
+    TSimUdpLink simulator(bus, BusUDPPort);
+    ASSERT_TRUE(simulator.Start());
+    ASSERT_TRUE(SetCommunicateWay(false));
+    const auto remark = [](quint8 key, const QByteArray& text) {
+        return BytesOf({key}) + text.leftJustified(20, ' ', true);
+    };
+    Device(Panel).AddRule({.Request = 0xE004, .Reply = 0xE005,
+                           .Build = [remark](TSimDevice& panel, const TFrameView&) -> std::optional<QByteArray> {
+                               for (const quint8 key : {0, 9, 128, 255})
+                                   panel.Outbox.push_back({0, 0xE005, remark(key, "Intruder")});
+                               panel.Outbox.push_back({0, 0xE005, remark(1, QByteArray(20, char(0xFF)))});
+                               panel.Outbox.push_back({30, 0xE005, remark(3, "Door")});
+                               return std::nullopt;
+                           }});
+    const QString dIndex = Field(QStringLiteral("select DIndex from tmpDevice where DeviceID=?"), {Panel});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpKey (DIndex, KeyIndex, RemodeAddrIndex, Remark, "
+                                       "IsHadUpdatedRemark) values (?, 1, 0, 'Hall', 1)"),
+                        {dIndex.toInt()}));
+
+    EXPECT_TRUE(ReadPanelKeyRemark(3, 1, Panel, KeyRemarkStoredOnlyContext));
+    QTest::qWait(50);   // nothing that comes after the read is taken either
+    EXPECT_EQ(Field(QStringLiteral("select group_concat(KeyIndex||':'||Remark, ',') from (select * from tmpKey "
+                                   "where DIndex=? order by KeyIndex)"),
+                    {dIndex.toInt()}),
+              QStringLiteral("1:Hall,3:Door"));
+}
+
 TEST_F(PanelOnBusTest, KeySettingsWrittenOverUDPReadBackEqual)
 {
     TSimUdpLink simulator(bus, BusUDPPort);

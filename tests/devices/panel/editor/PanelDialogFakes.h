@@ -5,8 +5,8 @@
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "mainwindow/unitTestPanel.h"
-#include "mainwindow/zanRemoteDialogLinks.h"
+#include "devices/panel/dialogs/unitTestPanel.h"
+#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QDialog>

@@ -10,8 +10,8 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanConvert.h"
+#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "foundation/zanUserState.h"
-#include "mainwindow/zanKeyRemarkDialogLinks.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "ui/zanForm.h"
 

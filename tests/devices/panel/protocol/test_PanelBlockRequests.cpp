@@ -58,8 +58,8 @@ struct TRefusedCase {
     const char* Text;   // public/<key> shown at once; nullptr: the write is released whatever it says
 };
 
-// A device that refuses every write: each write that watches the refusal ends after one send with its text;
-// the two whose answer is taken whatever it says end as done.
+// A device that refuses every write: each write ends after one send with its text, the two whose answer the
+// reply unit releases whatever it says too (a refusal is never taken for done).
 TEST_F(TPanelBlockRequestTest, ARefusedWriteEndsAtOnceWithItsText)
 {
     for (const quint8 panel : {LedPanel, HotelPanel, HVACPanel, DMXInput})
@@ -87,8 +87,8 @@ TEST_F(TPanelBlockRequestTest, ARefusedWriteEndsAtOnceWithItsText)
         {"HVAC IR auto control", [] { return SetAirIRAutoControl(1, HVACPanel, 1); }, "99917"},
         {"HVAC power saving", [] { return ModifyAirPowerSave(1, HVACPanel, 1, 0, 86); }, "99917"},
         {"HVAC sensors", [] { return ModifyAirTempSensors(1, HVACPanel); }, "99917"},
-        {"menu pages", [=] { return ModifyLampDelayOfConditionMulti(1, LedPanel, data); }, nullptr},
-        {"DMX start address", [=] { return ModifyDMXStartAddr(1, DMXInput, data); }, nullptr},
+        {"menu pages", [=] { return ModifyLampDelayOfConditionMulti(1, LedPanel, data); }, "99917"},
+        {"DMX start address", [=] { return ModifyDMXStartAddr(1, DMXInput, data); }, "99917"},
     };
     for (const TRefusedCase& c : cases) {
         SCOPED_TRACE(c.Name);

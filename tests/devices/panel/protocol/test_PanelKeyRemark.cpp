@@ -1,10 +1,11 @@
 // Key remarks (0xE005): into the key grid of the window that asked, into tmpKey, and what releases the read.
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
+#include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
-#include "mainwindow/zanPanelKeyRemarkLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 
 #include <QSqlQuery>
 #include <map>
@@ -52,6 +53,7 @@ TEST_F(TPanelKeyRemark, TheAskingWindowShowsTheRemarkAndTmpKeyKeepsIt)
 {
     TKeyGridWindow panel(QStringLiteral("frmPanel"));
     ExpectFrom(LedPanel);
+    AskPanelKeyRemark(3, false, 0);
     Receive(LedPanel, 0xE005, RemarkPayload(3, QString::fromUtf8("客厅's lamp")), PanelKeyRemarkContext);
     EXPECT_TRUE(Released(0xE005));
     EXPECT_EQ(PanelReplyKeyRemarkNo, 3);
@@ -59,6 +61,7 @@ TEST_F(TPanelKeyRemark, TheAskingWindowShowsTheRemarkAndTmpKeyKeepsIt)
     EXPECT_EQ(StoredRemarks(), QStringList{QString::fromUtf8("3/0:客厅s lamp")});
 
     // A second read of the key replaces the row.
+    AskPanelKeyRemark(3, false, 0);
     Receive(LedPanel, 0xE005, RemarkPayload(3, QStringLiteral("Hall")), KeyRemarkStoredOnlyContext);
     EXPECT_EQ(StoredRemarks(), QStringList{QStringLiteral("3/0:Hall")});
 }
@@ -66,30 +69,68 @@ TEST_F(TPanelKeyRemark, TheAskingWindowShowsTheRemarkAndTmpKeyKeepsIt)
 TEST_F(TPanelKeyRemark, AClosedWindowOrAnUnlistedDeviceTakesNothing)
 {
     ExpectFrom(DMXInput);
+    AskPanelKeyRemark(1, false, 0);
     Receive(DMXInput, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), DMXKeyRemarkContext);
     EXPECT_EQ(LastReplyCommand, -1);
     ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDevice where DeviceID=?"), {LedPanel}));
     ExpectFrom(LedPanel);
+    AskPanelKeyRemark(1, false, 0);
     Receive(LedPanel, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), KeyRemarkStoredOnlyContext);
     EXPECT_EQ(LastReplyCommand, -1);
     EXPECT_TRUE(StoredRemarks().isEmpty());
 
     TKeyGridWindow dmx(QStringLiteral("frmDMX"));
     ExpectFrom(DMXInput);
+    AskPanelKeyRemark(1, false, 0);
     Receive(DMXInput, 0xE005, RemarkPayload(1, QStringLiteral("Stage")), DMXKeyRemarkContext);
     EXPECT_EQ(dmx.Rows[1], "Stage");
+}
+
+// A panel's remark is taken only as the answer of the read that waits, and only for a key of its model (the
+// LED panel has 8) and a remote index 0..3 on a wireless receiver.
+TEST_F(TPanelKeyRemark, OnlyTheAskedKeyOfTheModelsTableIsStored)
+{
+    constexpr int NotAsked = -1;
+    const struct {
+        const char* Name;
+        quint8 Device;
+        int Asked;
+        quint8 Key;
+        quint8 Remote;
+        bool Stored;
+    } cases[] = {
+        {"nothing asked", LedPanel, NotAsked, 3, 0, false},  {"another key asked", LedPanel, 4, 3, 0, false},
+        {"key 0", LedPanel, 0, 0, 0, false},                 {"key 9 of 8", LedPanel, 9, 9, 0, false},
+        {"key 255", LedPanel, 255, 255, 0, false},           {"remote index 4", Wireless, 2, 2, 4, false},
+        {"the asked key", LedPanel, 3, 3, 0, true},          {"the last key", LedPanel, 8, 8, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpKey")));
+        IsPanelKeyRemarkAsked = false;
+        if (c.Asked != NotAsked)
+            AskPanelKeyRemark(quint8(c.Asked), c.Device == Wireless, c.Remote);
+        ExpectFrom(c.Device);
+        LastReplyCommand = -1;
+        Receive(c.Device, 0xE005, RemarkPayload(c.Key, QStringLiteral("Door"), c.Remote), KeyRemarkStoredOnlyContext);
+        EXPECT_EQ(StoredRemarks().size(), c.Stored ? 1 : 0);
+        EXPECT_EQ(Released(0xE005), c.Stored);
+    }
 }
 
 TEST_F(TPanelKeyRemark, WirelessKeysAreKeptPerRemoteAddressAndTheSenderWindowOnlyShows)
 {
     ExpectFrom(Wireless);
+    AskPanelKeyRemark(2, true, 1);
     Receive(Wireless, 0xE005, RemarkPayload(2, QStringLiteral("Gate"), 1), KeyRemarkStoredOnlyContext);
-    Receive(Wireless, 0xE005, RemarkPayload(2, QStringLiteral("Garage"), 4), KeyRemarkStoredOnlyContext);
-    EXPECT_EQ(RecRemarkRemoteIndex, 4);
-    EXPECT_EQ(StoredRemarks(), (QStringList{QStringLiteral("2/1:Gate"), QStringLiteral("2/4:Garage")}));
+    AskPanelKeyRemark(2, true, 3);
+    Receive(Wireless, 0xE005, RemarkPayload(2, QStringLiteral("Garage"), 3), KeyRemarkStoredOnlyContext);
+    EXPECT_EQ(RecRemarkRemoteIndex, 3);
+    EXPECT_EQ(StoredRemarks(), (QStringList{QStringLiteral("2/1:Gate"), QStringLiteral("2/3:Garage")}));
 
     TRemoteSenderWindow sender;
     ExpectFrom(LedPanel);
+    AskPanelKeyRemark(5, false, 0);
     Receive(LedPanel, 0xE005, RemarkPayload(5, QStringLiteral("Blinds")), RemoteSenderRemarkContext);
     EXPECT_TRUE(Released(0xE005));
     EXPECT_EQ(sender.Rows[5], "Blinds");

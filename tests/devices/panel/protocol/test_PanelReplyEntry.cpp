@@ -3,7 +3,7 @@
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanTransportState.h"
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
-#include "mainwindow/zanPanelTestRequests.h"
+#include "devices/panel/protocol/zanPanelTestRequests.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The panel test window against a simulated panel: reading its key modes and functions, the buttons it shows,
 // and the frames a key press sends in the panel's place.
 #include "tests/support/CommTestSupport.h"
-#include "mainwindow/unitTestPanel.h"
+#include "devices/panel/dialogs/unitTestPanel.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
-#include "mainwindow/zanDeviceInfoLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "comm/zanDispatcher.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
-#include "mainwindow/zanPanelTestReplies.h"
+#include "devices/panel/protocol/zanPanelTestReplies.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "comm/zanReplyRegistry.h"

@@ -4,7 +4,7 @@
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/zanUniversalSwitch.h"
 #include "foundation/zanDBAccess.h"
-#include "mainwindow/zanMenuWindowLinks.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 
 #include <functional>
 
@@ -122,6 +122,19 @@ TEST_F(UniversalSwitchTest, AStateQuestionIsAnsweredForTheAskedAddressWhileTheTi
     Restart();
     Receive(0xE019, {});
     EXPECT_EQ(LastReplyCommand, 0xE019);
+}
+
+TEST_F(UniversalSwitchTest, TheToolsStateIsTheColourOfItsShapes)
+{
+    EXPECT_FALSE(IsUniversalSwitchOn(5)) << "tool closed";
+    TFakeUniversalSwitchTool tool;   // switch 5 green, every other grey
+    EXPECT_TRUE(IsUniversalSwitchOn(5));
+    EXPECT_FALSE(IsUniversalSwitchOn(1));
+    EXPECT_FALSE(IsUniversalSwitchOn(24));
+    EXPECT_FALSE(IsUniversalSwitchOn(0));
+    EXPECT_FALSE(IsUniversalSwitchOn(25));
+    EXPECT_EQ(GetUniversalSwitchState(5), 1);
+    EXPECT_EQ(GetUniversalSwitchState(6), 0);
 }
 
 TEST_F(UniversalSwitchTest, NothingIsAnsweredWhileTheToolIsClosed)

@@ -3,7 +3,10 @@
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "tests/support/StateResetCheck.h"
+#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorState.h"
+#include "devices/sensor/twelve/zan12ChannelSensorState.h"
 
 #include <stdexcept>
 
@@ -27,6 +30,13 @@ TEST_F(SensorStateTest, TheFamilysValuesAreResetWithTheSharedOnes)
     EXPECT_EQ(MultiSensorKeyStatus[7], 0);
     EXPECT_TRUE(Reply12SensorRemark.isEmpty());
     EXPECT_STATE_LIST_RESETS(ZAN_SENSOR_STATE);
+}
+
+TEST_F(SensorStateTest, TheValuesOfEachSensorKindAreResetWithTheSharedOnes)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_SENSORH_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_LINEAR_SENSOR_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_12CHANNEL_SENSOR_STATE);
 }
 
 TEST_F(SensorStateTest, ProtocolNamesShareTheStorageOfTheOlderNames)

@@ -4,7 +4,8 @@
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
     void TearDown() override
     {
         SetYesNoCancelAsker({});
-        TargetWriteRequests() = {};
+        ClearFamilyTargetWriters();
         TargetEditorTest::TearDown();
     }
     TfrmEditGroupMember& OpenPanelKey()
@@ -201,10 +202,11 @@ TEST_F(TargetEditorLifeTest, WritingAGroupRemark)
     TfrmEditGroupMember& e = OpenLogic(3);
     QList<std::pair<quint16, QString>> sent;
     bool answer = false;
-    TargetWriteRequests().ModifyLogicGroupRemark = [&](quint8, quint8, quint16 group, const QString& remark) {
-        sent << std::pair{group, remark};
-        return answer;
-    };
+    RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark,
+                         [&](quint8, quint8, quint16 group, const QString& remark) {
+                             sent << std::pair{group, remark};
+                             return answer;
+                         });
     // Typed text is cut at 20 bus bytes, never inside a character.
     e.editGroupRemark->setText(QStringLiteral("会议室照明组合场景ABCDE"));
     EXPECT_EQ(e.editGroupRemark->text(), QStringLiteral("会议室照明组合场景AB"));

@@ -5,7 +5,7 @@
 // process on the fake clock (where the pause between two writes and the time-outs are measured); the frames on
 // the bus are compared byte for byte and the working rows and the caller windows checked.
 
-#include "tests/devices/targets/endtoend/TargetWritersBusSupport.h"
+#include "tests/devices/targets/editor/TargetWriterDriver.h"
 #include "tests/support/SimLoopTransport.h"
 #include "tests/support/SimLoopbackSupport.h"
 
@@ -18,7 +18,7 @@
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimTimer.h"
@@ -111,7 +111,7 @@ protected:
         CloseEditor();
         SetBusTransport(nullptr);
         ClearReplyEntries();
-        TargetWriteRequests() = {};
+        ClearFamilyTargetWriters();
         Is305ReceiveTargets = false;
         TSimLoopbackTest::TearDown();
     }

@@ -3,7 +3,8 @@
 // and a HAI converter over the real UDP way on loopback; the frames on the bus are compared byte for byte and
 // the working rows, command records and caller grids checked.
 
-#include "tests/devices/targets/endtoend/TargetWritersBusSupport.h"
+#include "tests/devices/targets/editor/TargetWriteKinds.h"
+#include "tests/devices/targets/editor/TargetWriterDriver.h"
 #include "tests/support/SimLoopbackSupport.h"
 
 #include "app/families/zanFamilies.h"
@@ -16,7 +17,7 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetWriteLinks.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
@@ -71,7 +72,7 @@ protected:
     {
         CloseEditor();
         ClearReplyEntries();
-        TargetWriteRequests() = {};
+        ClearFamilyTargetWriters();
         TSimLoopbackTest::TearDown();
     }
 
@@ -80,6 +81,16 @@ protected:
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
 };
+
+TEST_F(TargetWritersBusTest, TheProgramRegistersAWriterForEveryKindOfTargetWrite)
+{
+    QStringList missing;
+    ForEachTargetWriteKind([&](auto kind) {
+        if (!IsTargetWriterRegistered(kind))
+            missing << QLatin1String(kind.Name);
+    });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
 
 TEST_F(TargetWritersBusTest, PanelKeyTargetsAreWrittenStoredAndReadBack)
 {
@@ -231,15 +242,16 @@ TEST_F(TargetWritersBusTest, LogicGroupRemarkAsTwentyBusBytes)
 {
     bus.AddDevice(Sub, 50, 1102);
     SaveSearchedDevice(Sub, 50, 1102, 0, 0, false, QString(), true);
-    EXPECT_TRUE(CallModifyLogicGroupRemark(Sub, 50, 300, QStringLiteral(" 会议室照明组合场景ABCDE ")));
+    EXPECT_TRUE(RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, 50, 300,
+                                QStringLiteral(" 会议室照明组合场景ABCDE ")));
     const QByteArray gbk = TextToBusBytes(QStringLiteral("会议室照明组合场景AB"));
     ASSERT_EQ(gbk.size(), 20);
     EXPECT_EQ(bus.PayloadsOf(0xDA32), std::vector<QByteArray>{Bytes({1, 44}) + gbk});
-    EXPECT_TRUE(CallModifyLogicGroupRemark(Sub, 50, 7, QStringLiteral("Hall")));
+    EXPECT_TRUE(RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, 50, 7, QStringLiteral("Hall")));
     EXPECT_EQ(bus.PayloadsOf(0xDA32).back(), Bytes({0, 7}) + QByteArray("Hall") + QByteArray(16, '\0'));
     EXPECT_EQ(TProfileIni(UserFilePath(UserFile::LogicGroupRemarks)).ReadString("REMARK7", "REMARK"), "Hall");
     bus.FindDevice(Sub, 50)->RefuseWrites = true;
-    EXPECT_FALSE(CallModifyLogicGroupRemark(Sub, 50, 8, QStringLiteral("Refused")));
+    EXPECT_FALSE(RunTargetWriter(TargetWrite::ModifyLogicGroupRemark, Sub, 50, 8, QStringLiteral("Refused")));
     EXPECT_FALSE(TProfileIni(UserFilePath(UserFile::LogicGroupRemarks)).SectionExists("REMARK8"));
 }
 

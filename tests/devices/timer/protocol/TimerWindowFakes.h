@@ -2,7 +2,7 @@
 // Stand-ins for the timer editor and the sunrise view under their real names, recording what the timer reply
 // unit hands them.
 
-#include "devices/timer/zanTimerWindowLinks.h"
+#include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

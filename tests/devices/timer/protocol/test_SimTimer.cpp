@@ -40,6 +40,8 @@ protected:
         RegisterSimTimerKinds();
         PresetSimTimer(bus.AddDevice(1, 70, 101, "Garden timer"));
         PresetSimTimer(bus.AddDevice(1, 71, 103, "Building timer"));
+        PresetSimTimer(bus.AddDevice(1, 72, 104, "Lobby timer"));
+        PresetSimTimer(bus.AddDevice(1, 73, 108, "Rail timer"));
     }
     TSimBus bus;
 };
@@ -67,7 +69,9 @@ TEST_F(SimTimerTest, DayModesHaveTheGroupSlotsOfTheirType)
         return bus.FindDevice(1, deviceID)->Memory.at(SimTimerKey(SimTimerMode, {0, 0, 0, 0, 0}));
     };
     EXPECT_EQ(modeOf(70).size(), 3 + 2 * 3);
+    EXPECT_EQ(modeOf(73).size(), 3 + 2 * 3);
     EXPECT_EQ(modeOf(71).size(), 3 + 2 * 16);
+    EXPECT_EQ(modeOf(72).size(), 3 + 2 * 16);
     EXPECT_EQ(modeOf(71).mid(3, 4), BytesOf({0, 1, 0xFF, 0xFF})) << "group 1 in the first slot, the rest empty";
 }
 
@@ -89,6 +93,17 @@ TEST_F(SimTimerTest, MembersTravelInTheModelsRecordsAsFarAsOneFrameCarries)
     EXPECT_TRUE(bus.Answer(Request(0xD086, 1, 71, BytesOf({0, 1, 30}))).empty()) << "no such member";
 }
 
+// Written as signed bytes (the longitude in 16 bits), kept, and read back in the read's own layout.
+TEST_F(SimTimerTest, TheLocationWrittenIsTheLocationRead)
+{
+    for (const char* location : {"e2f1ff8800fde2", "00e2007800051e", "2d0000000000fe"}) {
+        SCOPED_TRACE(location);
+        const QByteArray written = QByteArray::fromHex(location);
+        EXPECT_EQ(OnlyAnswer(bus, Request(0xD050, 1, 72, written)), std::make_pair(quint16(0xD051), BytesOf({0xF8})));
+        EXPECT_EQ(OnlyAnswer(bus, Request(0xD04E, 1, 72)).second.toHex(), written.toHex());
+    }
+}
+
 TEST_F(SimTimerTest, ATimerThatRefusesWritesKeepsWhatItHas)
 {
     TSimDevice& timer = *bus.FindDevice(1, 71);
@@ -98,6 +113,9 @@ TEST_F(SimTimerTest, ATimerThatRefusesWritesKeepsWhatItHas)
               BytesOf({0, 1, 0, 0xF5}));
     EXPECT_EQ(OnlyAnswer(bus, Request(0xD080, 1, 71, WordBytes(1) + QByteArray(20, 'x'))).second, BytesOf({0xF5}));
     EXPECT_EQ(OnlyAnswer(bus, Request(0xD02E, 1, 71, BytesOf({0, 0}))).second, BytesOf({0xF5}));
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD02A, 1, 71, BytesOf({3, 0, 5, 1, 1}))).second, BytesOf({3, 0, 0xF5}))
+        << "the holiday entry's echo, then the refusal";
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD050, 1, 71, QByteArray(7, '\1'))).second, BytesOf({0xF5}));
     EXPECT_EQ(timer.Memory, before);
 }
 

@@ -1,14 +1,17 @@
-// The timer requests against the simulated timers 101 and 103 over UDP on loopback, their replies stored by the
-// real timer reply unit. Binds the bus port 6000.
+// The timer requests against the simulated timers 101, 103 and 104 over UDP on loopback, their replies stored by
+// the real timer reply unit. Binds the bus port 6000.
 
 #include "tests/devices/timer/protocol/TimerWindowFakes.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanReplyRegistry.h"
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/zanTimerFamily.h"
-#include "devices/timer/zanTimerGroupRequests.h"
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerReadThrough.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerTableStore.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimBus.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Older = 70;   // type 101
 constexpr quint8 Newer = 71;   // type 103
+constexpr quint8 Lobby = 72;   // type 104
 
 QString Field(const QString& sql, const TSqlParams& params = {})
 {
@@ -42,8 +46,9 @@ protected:
         RegisterTimerFamily();
         PresetSimTimer(bus.AddDevice(Sub, Older, 101, "Garden timer"));
         PresetSimTimer(bus.AddDevice(Sub, Newer, 103, "Building timer"));
+        PresetSimTimer(bus.AddDevice(Sub, Lobby, 104, "Lobby timer"));
         ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values "
-                                           "(1, 1, 70, 101), (2, 1, 71, 103)")));
+                                           "(1, 1, 70, 101), (2, 1, 71, 103), (3, 1, 72, 104)")));
         udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
         ASSERT_TRUE(udp->Start());
         ASSERT_TRUE(SetCommunicateWay(false));
@@ -109,58 +114,83 @@ TEST_F(TimerOnBusTest, AMemberWriteConfirmedForAnotherMemberDoesNotEndTheWait)
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText(QStringLiteral("public"), QStringLiteral("99903"))});
 }
 
+// The writes whose replies the timer reply unit takes as seen whatever they say: a timer that refuses one
+// (0xF5 first) makes it fail at once with the refusal text after a single send, and keeps what it had.
+TEST_F(TimerOnBusTest, EveryWriteATimerRefusesFailsWithTheRefusalText)
+{
+    const struct {
+        const char* Name;
+        quint16 Op;
+        std::function<bool()> Write;
+    } cases[] = {
+        {"channel enable", 0xD02E, [] { return ModifyTimerChannelEnable(Sub, Newer, 2, 0); }},
+        {"group remark", 0xD080, [] { return ModifyTimerGroupRemark(Sub, Newer, 3, QStringLiteral("Lawn")); }},
+        {"day mode content", 0xD046,
+         [] { return ModifyTimerDayModeContent(Sub, Newer, 1, 2, 3, 4, 5, 1, QByteArray(18, '\1')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Timer(Newer).RefuseWrites = true;
+        const auto memoryBefore = Timer(Newer).Memory;
+        TestMessages().Clear();
+        const std::size_t before = bus.Requests.size();
+        EXPECT_FALSE(c.Write());
+        ASSERT_EQ(bus.Requests.size(), before + 1) << "no second try after a refusal";
+        EXPECT_EQ(TFrameView(bus.Requests.back()).OperationCode(), c.Op);
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+        EXPECT_EQ(Timer(Newer).Memory, memoryBefore);
+        Timer(Newer).RefuseWrites = false;
+        TestMessages().Clear();
+        EXPECT_TRUE(c.Write()) << "taken when the timer takes it";
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(TimerOnBusTest, TheEditorsReadsFillTheWorkingTables)
 {
     struct Case {
         const char* name;
-        quint8 deviceID;
-        quint16 op;
-        QByteArray payload;
-        quint16 context;
+        std::function<bool()> read;
         QString select;   // gives v
         QString expected;
     };
     const std::vector<Case> cases{
-        {"channel remark", Older, 0xD054, BytesOf({2}), TimerChannelRemarkContext,
+        {"channel remark", [] { return ReadChannelRemark(Sub, Older, 2, TimerChannelRemarkContext); },
          "select Remark as v from tmpChannel where DIndex=1 and ChannelIndex=2", "Channel 3"},
-        {"season", Newer, 0xD03E, BytesOf({1, 0}), TimerSeasonContext,
+        {"season", [] { return ReadSeasonInfo(Sub, Newer, 1, 0, TimerSeasonContext); },
          "select MonthFrm||'/'||DayFrm||'-'||MonthTo||'/'||DayTo as v from tmpSeason where DIndex=2 and SeasonIndex=1",
          "4/1-6/30"},
-        {"rest day", Newer, 0xD024, BytesOf({0, 2, 1}), 0,
+        {"rest day", [] { return ReadRestDaySetup(Sub, Newer, 0, 2, 1, 0); },
          "select WeekID as v from tmpRestDayTable where DIndex=2 and SeasonIndex=2 and RestDayIndex=1", "0"},
-        {"working-day remark", Newer, 0xD030, BytesOf({0, 0}), 226,
+        {"working-day remark", [] { return ReadWorkingDayRemark(Sub, Newer, 0, 0, 226); },
          "select Remark as v from tmpDayDtl where DIndex=2 and DayType=0", "Office hours"},
-        {"holiday remark", Older, 0xD03A, BytesOf({0, 5}), 0,
+        {"holiday remark", [] { return ReadFeastRemark(Sub, Older, 0, 5, 0); },
          "select Remark as v from tmpDayDtl where DIndex=1 and DayType=2 and ChannelIndex=5 and SeasonIndex=4", "New Year"},
-        {"mode remark", Newer, 0xD040, BytesOf({0, 0, 0, 0, 1}), TimerModeRemarkContext,
+        {"mode remark", [this] { return Ask(Newer, 0xD040, BytesOf({0, 0, 0, 0, 1}), TimerModeRemarkContext); },
          "select Remark as v from tmpDayMode where DIndex=2 and Mode=1", "Evening"},
-        {"three-group content", Older, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextA,
+        {"three-group content", [this] { return Ask(Older, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextA); },
          "select RelayStart||':'||(select group_concat(GroupName) from tmpGroupInDayMode where DIndex=1) as v "
          "from tmpDayMode where DIndex=1 and Mode=0",
          "480:1,10000,10000"},
-        {"sixteen-group content", Newer, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextB,
+        {"sixteen-group content",
+         [this] { return Ask(Newer, 0xD044, BytesOf({0, 0, 0, 0, 0, 0}), TimerContentContextB); },
          "select count(*)||':'||sum(GroupName=65535) as v from tmpGroupInDayMode where DIndex=2", "16:15"},
-        {"mode enables", Newer, 0xD06C, BytesOf({0, 0, 0, 0}), TimerAllModeEnableContext,
+        {"mode enables", [this] { return Ask(Newer, 0xD06C, BytesOf({0, 0, 0, 0}), TimerAllModeEnableContext); },
          "select group_concat(IsEnable, '') as v from (select IsEnable from tmpDayMode where DIndex=2 and DayType=0 "
          "order by Mode)",
          "110000000000"},
-        {"run status", Newer, 0xD064, BytesOf({4}), 0,
+        {"run status", [] { return ReadTimerCurChannelRunStatus(Sub, Newer, 4, 0); },
          "select DayType||SeasonIndex||FeastID||WeekID as v from tmpCurChannelRuningStatus where DIndex=2", "0001"},
+        {"holiday position", [] { return ReadFeastTable(Sub, Newer, 6, 0, 0); },
+         "select QtyMonth||'/'||QtyDay||'='||FeastIndex as v from tmpFeastTable where ChannelIndex=6", "1/1=0"},
+        {"over-day position", [] { return ReadOverDayTable(Sub, Newer, 6, 1, 0); },
+         "select QtyMonth||'/'||QtyDay as v from tmpOverDayTable where ChannelIndex=6", "1/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(Ask(c.deviceID, c.op, c.payload, c.context));
+        EXPECT_TRUE(c.read());
         EXPECT_EQ(Field(c.select), c.expected);
     }
-
-    // Positions end their wait on the echo.
-    TimerReplyPosition = TimerReplyChannel = 255;
-    EXPECT_TRUE(Ask(Newer, 0xD028, BytesOf({0, 6}), 0, [] { return TimerReplyPosition == 0; }));
-    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'/'||QtyDay||'='||FeastIndex as v from tmpFeastTable where ChannelIndex=6")),
-              "1/1=0");
-    TimerReplyPosition = TimerReplyChannel = 255;
-    EXPECT_TRUE(Ask(Newer, 0xD068, BytesOf({6, 1}), 0, [] { return TimerReplyPosition == 1; }));
-    EXPECT_EQ(Field(QStringLiteral("select QtyMonth||'/'||QtyDay as v from tmpOverDayTable where ChannelIndex=6")), "1/1");
 
     // A sensor group written into the device, read back through the sensor-group context.
     Timer(Older).Memory[SimTimerKey(SimTimerSensorGroup, {0, 1, 0, 0, 0, 2})] =
@@ -174,16 +204,16 @@ TEST_F(TimerOnBusTest, TheEditorsReadsFillTheWorkingTables)
 TEST_F(TimerOnBusTest, ClockSunAndMonitorRepliesReachTheOpenEditor)
 {
     TFakeTimerEditor editor;
-    EXPECT_TRUE(Ask(Newer, 0xD000, {}, TimerDateContext));
+    EXPECT_TRUE(ReadTimerDate(Sub, Newer, TimerDateContext, false));
     EXPECT_EQ(TimerDateText, "2026-12-12");
     ASSERT_TRUE(editor.Clock);
     EXPECT_EQ(editor.Clock->Hour, 8);
-    EXPECT_TRUE(Ask(Newer, 0xD04E, {}, 0));
+    EXPECT_TRUE(ReadLatitudeAndLongitude(Sub, Newer));
     ASSERT_TRUE(editor.Location);
     EXPECT_EQ(std::tuple(editor.Location->Latitude, editor.Location->LatitudeMinute, editor.Location->LongitudeSignItem,
                          editor.Location->LongitudeMinute),
               std::tuple(51, 30, 1, 7));
-    EXPECT_TRUE(Ask(Newer, 0xD066, BytesOf({26, 6, 21}), 0));
+    EXPECT_TRUE(ReadSunriseAndSundown(Sub, Newer, 26, 6, 21));
     EXPECT_EQ(TimerSunriseText, "6:30");
 
     // The monitor's poll of channel 0: the channel chosen, then a refresh that shows the running modes.
@@ -202,6 +232,96 @@ TEST_F(TimerOnBusTest, ClockSunAndMonitorRepliesReachTheOpenEditor)
     ASSERT_TRUE(editor.SensorLines);
     ASSERT_EQ(editor.SensorLines->size(), 1u);
     EXPECT_EQ(editor.SensorLines->front().Device, "80");
+}
+
+// Every write of the clock, the location and the calendar, then its read: the device keeps what was written and
+// the tables (or the open editor) show it again; a value already read is not asked for a second time.
+TEST_F(TimerOnBusTest, EveryCalendarWriteReadsBackEqualOnAnOlderAndANewerTimer)
+{
+    for (const quint8 deviceID : {Older, Lobby}) {
+        SCOPED_TRACE(int(deviceID));
+        const int dIndex = deviceID == Older ? 1 : 3;
+        const auto v = [dIndex](const char* select) {
+            return Field(QStringLiteral("select (%1) as v").arg(QLatin1String(select)), {dIndex});
+        };
+        TFakeTimerEditor editor;
+
+        ASSERT_TRUE(ModifyTimerDate(Sub, deviceID, 99, 12, 31, 23, 59, 58));
+        ASSERT_TRUE(ReadTimerDate(Sub, deviceID, TimerDateContext, true));
+        EXPECT_EQ(TimerDateText, "2099-12-31");
+        ASSERT_TRUE(editor.Clock);
+        EXPECT_EQ(std::tuple(editor.Clock->Hour, editor.Clock->Minute, editor.Clock->Second), std::tuple(23, 59, 58));
+
+        ASSERT_TRUE(ModifyTimerLatitudeLongitude(Sub, deviceID, -33, -52, 151, 12, 10, 0));
+        ASSERT_TRUE(ReadLatitudeAndLongitude(Sub, deviceID));
+        ASSERT_TRUE(editor.Location);
+        EXPECT_EQ(std::tuple(editor.Location->LatitudeSignItem, editor.Location->Latitude, editor.Location->LatitudeMinute,
+                             editor.Location->LongitudeSignItem, editor.Location->Longitude,
+                             editor.Location->LongitudeMinute, editor.Location->TimeZoneText,
+                             editor.Location->TimeZoneMinuteText),
+                  std::tuple(1, 33, 52, 0, 151, 12, QString("+10"), QString("00")));
+        ASSERT_TRUE(ModifyTimerLatitudeLongitude(Sub, deviceID, 40, 30, -120, -5, -3, -30));
+        ASSERT_TRUE(ReadLatitudeAndLongitude(Sub, deviceID));
+        EXPECT_EQ(std::tuple(editor.Location->LatitudeSignItem, editor.Location->Latitude, editor.Location->LongitudeSignItem,
+                             editor.Location->Longitude, editor.Location->LongitudeMinute,
+                             editor.Location->TimeZoneText, editor.Location->TimeZoneMinuteText),
+                  std::tuple(0, 40, 1, 120, 5, QString("-03"), QString("30")));
+
+        ASSERT_TRUE(ModifySeason(Sub, deviceID, 2, 3, 7, 1, 9, 30));
+        ASSERT_TRUE(ReadSeasonInfo(Sub, deviceID, 2, 3, TimerSeasonContext));
+        EXPECT_EQ(v("select MonthFrm||'/'||DayFrm||'-'||MonthTo||'/'||DayTo from tmpSeason where DIndex=? and "
+                    "ChannelIndex=3 and SeasonIndex=2"),
+                  "7/1-9/30");
+
+        ASSERT_TRUE(ModifyTimerRestDay(Sub, deviceID, 3, 2, 2, 4));
+        ASSERT_TRUE(ReadRestDaySetup(Sub, deviceID, 3, 2, 2, 0));
+        EXPECT_EQ(v("select WeekID from tmpRestDayTable where DIndex=? and ChannelIndex=3 and SeasonIndex=2 and "
+                    "RestDayIndex=2"),
+                  "4");
+
+        ASSERT_TRUE(ModifyTimerFeast(Sub, deviceID, 10, 3, 12, 25, 2));
+        ASSERT_TRUE(ReadFeastTable(Sub, deviceID, 3, 10, 0));
+        EXPECT_EQ(v("select QtyMonth||'/'||QtyDay||'='||FeastIndex from tmpFeastTable where DIndex=? and "
+                    "ChannelIndex=3 and PositionIndex=10"),
+                  "12/25=2");
+
+        ASSERT_TRUE(ModifyTimerOverDay(Sub, deviceID, 3, 5, 12, 24, 22, 30));
+        ASSERT_TRUE(ReadOverDayTable(Sub, deviceID, 3, 5, 0));
+        EXPECT_EQ(v("select QtyMonth||'/'||QtyDay||' '||QtyHour||':'||QtyMinute from tmpOverDayTable where DIndex=? "
+                    "and ChannelIndex=3 and PositionIndex=5"),
+                  "12/24 22:30");
+
+        ASSERT_TRUE(ModifyTimerChannelRemark(Sub, deviceID, 3, QStringLiteral("Porch")));
+        ASSERT_TRUE(ReadChannelRemark(Sub, deviceID, 3, TimerChannelRemarkContext));
+        ASSERT_TRUE(ReadChannelEnable(Sub, deviceID, 3, 0));
+        EXPECT_EQ(v("select Remark||':'||IsEnable from tmpChannel where DIndex=? and ChannelIndex=3"), "Porch:1");
+
+        ASSERT_TRUE(ModifyTimerDayRemark(Sub, deviceID, 3, 2, 0, 0, QStringLiteral("Office")));
+        ASSERT_TRUE(ReadWorkingDayRemark(Sub, deviceID, 2, 3, 226));
+        ASSERT_TRUE(ModifyTimerDayRemark(Sub, deviceID, 3, 2, 1, 1, QStringLiteral("Sunday")));
+        ASSERT_TRUE(ReadRestDayRemark(Sub, deviceID, 3, 2, 1, 226));
+        ASSERT_TRUE(ModifyTimerDayRemark(Sub, deviceID, 3, 0, 2, 5, QStringLiteral("Harvest")));
+        ASSERT_TRUE(ReadFeastRemark(Sub, deviceID, 5, 3, 226));
+        // The older models file their holidays under season 4.
+        EXPECT_EQ(v("select group_concat(SeasonIndex||DayType||DayDtl||'='||Remark, ' ') from (select * from tmpDayDtl "
+                    "where DIndex=? and ChannelIndex=3 order by DayType)"),
+                  deviceID == Older ? "200=Office 211=Sunday 425=Harvest" : "200=Office 211=Sunday 025=Harvest");
+
+        ASSERT_TRUE(ReadSunriseAndSundown(Sub, deviceID, 26, 6, 21));
+        EXPECT_EQ(TimerSunsetText, "18:0");
+        ASSERT_TRUE(ReadTimerCurChannelRunStatus(Sub, deviceID, 3, 0));
+        EXPECT_EQ(v("select count(*) from tmpCurChannelRuningStatus where DIndex=? and ChannelIndex=3"), "1");
+
+        // Read through the tables: what they hold is not asked again.
+        const TTimerTableStore store(QString::number(dIndex));
+        const std::size_t asked = bus.PayloadsOf(0xD054).size();
+        EXPECT_TRUE(ReadThrough([&] { return store.IsChannelRemarkRead(3); },
+                                [&] { return ReadChannelRemark(Sub, deviceID, 3, TimerChannelRemarkContext); }));
+        EXPECT_TRUE(ReadThrough([&] { return store.IsChannelRemarkRead(4); },
+                                [&] { return ReadChannelRemark(Sub, deviceID, 4, TimerChannelRemarkContext); }));
+        EXPECT_EQ(bus.PayloadsOf(0xD054).size(), asked + 1) << "only channel 5 was asked";
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
 }
 
 TEST_F(TimerOnBusTest, TheSwitchStatusAnswerIsStored)

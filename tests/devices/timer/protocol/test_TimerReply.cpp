@@ -4,12 +4,13 @@
 #include "tests/devices/timer/protocol/TimerWindowFakes.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "devices/timer/unitRecUDPconstDeviceAreaTimer.h"
-#include "devices/timer/zanTimerState.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanPublicVariant.h"
+#include "devices/room/links/zanUniversalSwitchStatus.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 
@@ -373,7 +374,8 @@ TEST_F(TimerReplyTest, WritesAreSeenOrRefusedAsTheirCodeSaysAndOnlyFromTheDevice
     };
     for (const Case& c : {Case{0xD003, BytesOf({0xF8}), true, false}, Case{0xF71F, BytesOf({0xF5}), false, true},
                           Case{0xD007, BytesOf({0x01}), false, false}, Case{0xD007, {}, false, false},
-                          Case{0xD047, {}, true, false}, Case{0xD053, BytesOf({0xF5}), true, false},
+                          Case{0xD047, {}, true, false}, Case{0xD053, BytesOf({0xF5}), false, true},
+                          Case{0xD053, BytesOf({3, 0xF5}), true, false}, Case{0xD051, {}, true, false},
                           Case{0xD80B, QByteArray(10, '\0') + char(0xF8), true, false},
                           Case{0xD80B, QByteArray(10, '\0') + char(0xF5), false, true},
                           Case{0xD02B, BytesOf({7, 2}), false, false}, Case{0x1234, BytesOf({0xF8}), false, false}}) {

@@ -1,8 +1,8 @@
 // The timer controller's requests: against scripted answers and through the real UDP way against the
 // simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "devices/timer/zanTimerState.h"
-#include "devices/timer/zanTimerGroupRequests.h"
+#include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanProgramState.h"

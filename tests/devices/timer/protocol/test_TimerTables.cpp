@@ -2,9 +2,8 @@
 // flags are columns of their own, and the family's clearing keeps what it must.
 
 #include "tests/support/TestEnvironment.h"
-#include "devices/timer/zanTimerTables.h"
+#include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
-#include "mainwindow/zanFamilyTmpData.h"
 
 #include <QStringList>
 
@@ -176,6 +175,30 @@ TEST_F(TimerTablesTest, ClearingForARefreshKeepsTheChannelsAndTheRunStatus)
     EXPECT_EQ(Field(QStringLiteral("select group_concat(IsHadUpdatedCountGroup) as v from tmpDevice")),
               QStringLiteral("0,1"));
     EXPECT_EQ(Count(QStringLiteral("tmpCurChannelRuningStatus")), 2) << "the run status is not part of the clearing";
+}
+
+TEST_F(TimerTablesTest, ClearingOneDeviceOrAllOfThem)
+{
+    // The fixture lists devices 1 and 2, both with their group count read.
+    for (const char* table : {"tmpGroup", "tmpDayMode", "tmpFeast", "tmpOverDayTable", "tmpTimerInfo"})
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into %1 (DIndex) values (1), (2)").arg(QLatin1String(table))));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpChannel (DIndex, ChannelIndex, IsHadUpdatedEnable, "
+                                       "IshadUpdatedRemark) values (1, 0, 1, 1), (2, 0, 1, 1)")));
+    const auto rows = [](const char* table) {
+        return Field(QStringLiteral("select group_concat(DIndex) as v from %1").arg(QLatin1String(table)));
+    };
+
+    ClearTimerTmpData(true, true, QStringLiteral("1"));
+    for (const char* table : {"tmpGroup", "tmpDayMode", "tmpFeast", "tmpOverDayTable", "tmpTimerInfo"})
+        EXPECT_EQ(rows(table), QStringLiteral("2")) << table;
+    EXPECT_EQ(Field(QStringLiteral("select group_concat(IsHadUpdatedEnable || IshadUpdatedRemark) as v from tmpChannel")),
+              QStringLiteral("00,11"));
+    EXPECT_EQ(Field(QStringLiteral("select group_concat(IsHadUpdatedCountGroup) as v from tmpDevice")),
+              QStringLiteral("0,1"));
+
+    ClearTimerTmpData(false, false, QString());
+    for (const char* table : {"tmpGroup", "tmpOverDayTable", "tmpChannel", "tmpDevice"})
+        EXPECT_EQ(rows(table), QString()) << table;
 }
 
 TEST_F(TimerTablesTest, TheCatalogueKnowsTheTimerTypesOnceEach)

@@ -1,0 +1,92 @@
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "comm/zanWriteConfirmation.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanProfileIni.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
+
+namespace {
+
+constexpr int RemarkBytes = 20;
+
+// Kinds whose two time bytes are a count and a value of their own, not a run time.
+bool HasTwoTimeBytes(quint8 kind)
+{
+    return kind == 12 || kind == 16;
+}
+
+void CacheGroupRemark(quint16 groupNo, const QString& remark)
+{
+    TProfileIni cache(UserFilePath(UserFile::LogicGroupRemarks));
+    cache.WriteString(QStringLiteral("REMARK%1").arg(groupNo), QStringLiteral("REMARK"), remark);
+}
+
+} // namespace
+
+QByteArray LogicGroupRemarkPayload(quint16 groupNo, const QString& remark)
+{
+    QByteArray payload;
+    payload.append(char(groupNo >> 8));
+    payload.append(char(groupNo & 0xFF));
+    QByteArray text = BusBytesFitting(remark.trimmed(), RemarkBytes);
+    text.append(QByteArray(RemarkBytes - text.size(), '\0'));
+    return payload + text;
+}
+
+bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, const QString& remark)
+{
+    const bool written = RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDA32, LogicGroupRemarkPayload(groupNo, remark));
+            request.BeforeEachSend = [groupNo] { CurObjNo = groupNo; };
+            return request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .ErrorTag = QStringLiteral("(ModifyLogicGroupRemark)")});
+    if (written && !IsAppClosing)
+        CacheGroupRemark(groupNo, remark);
+    return written;
+}
+
+QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& t)
+{
+    const QByteArray time = HasTwoTimeBytes(t.Kind) ? BytesOf({t.Third, t.Fourth})
+                                                    : WordBytes(quint16(t.Third * 60 + t.Fourth));
+    return WordBytes(groupNo) + BytesOf({memberNo, t.Kind, t.SubNetID, t.DeviceID, t.First, t.Second}) + time;
+}
+
+bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
+                                 const TTargetBytes& target)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDA1E,
+                                                LogicControlledMemberPayload(groupNo, memberNo, target));
+            request.BeforeEachSend = [groupNo, memberNo] {
+                CurObjNo = groupNo;
+                CurSubObjNo = memberNo;
+            };
+            return request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .ErrorTag = QStringLiteral("(ModifyLogicControlledMember)")});
+}
+
+void ReceiveUDPOfLogic(const QByteArray& frame, quint16 op, quint16)
+{
+    if (op == 0xDA33)
+        ConfirmWrite(frame, op, [](const TFrameView& f) { return f.WordAt(10) == CurObjNo; });
+    else if (op == 0xDA1F)
+        ConfirmWrite(frame, op, [](const TFrameView& f) {
+            return f.HasPayload(3) && f.WordAt(10) == CurObjNo && f.Payload(3) == CurSubObjNo;
+        });
+}

@@ -1,0 +1,46 @@
+#include "devices/logic/protocol/zanLogicModels.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int BlockValues = 12;
+constexpr int InputsPerBlock = 4;
+
+constexpr std::array<TLogicModel, 7> Models{{
+    {.DeviceType = 1101, .DayTypes = 40, .InputBytes = 6, .MaxBlocks = 24, .HasWeekAndHolidayLogic = true,
+     .MaxGroupNo = 500},
+    {.DeviceType = 1102, .DayTypes = 40, .InputBytes = 6, .MaxBlocks = 24, .HasDrawing = true, .LinkKind = 5,
+     .LinksByOutputNo = true, .MaxGroupNo = 500},
+    {.DeviceType = 1103, .DayTypes = 40, .InputBytes = 6, .MaxBlocks = 24, .HasDrawing = true, .LinkKind = 5,
+     .MaxGroupNo = 500},
+    // A reported count above 19 is taken as 20.
+    {.DeviceType = 1104, .DayTypes = 12, .InputBytes = 8, .MaxBlocks = 20, .HasDrawing = true, .LinkKind = 5,
+     .MaxGroupNo = 300},
+    {.DeviceType = 1105, .DayTypes = 12, .InputBytes = 8, .MaxBlocks = 20, .HasDrawing = true, .LinkKind = 1,
+     .ListsBlocksInPartList = true, .HasPrayerTimes = true, .MaxGroupNo = 500},
+    {.DeviceType = 1106, .DayTypes = 12, .InputBytes = 8, .MaxBlocks = 20, .HasDrawing = true, .LinkKind = 1,
+     .ListsBlocksInPartList = true, .HasPrayerTimes = true, .MaxGroupNo = 500},
+    {.DeviceType = 1107, .DayTypes = 12, .InputBytes = 8, .MaxBlocks = 20, .HasDrawing = true, .LinkKind = 1,
+     .ListsBlocksInPartList = true, .HasPrayerTimes = true, .MaxGroupNo = 500},
+}};
+
+} // namespace
+
+const TLogicModel* FindLogicModel(quint16 deviceType)
+{
+    const auto it = std::find_if(Models.begin(), Models.end(),
+                                 [deviceType](const TLogicModel& m) { return m.DeviceType == deviceType; });
+    return it == Models.end() ? nullptr : &*it;
+}
+
+int LogicCacheValuesPerBlock(const TLogicModel& model)
+{
+    return BlockValues + InputsPerBlock * model.InputBytes;
+}
+
+int UsableLogicBlockCount(const TLogicModel& model, int reported)
+{
+    return std::clamp(reported, 0, int(model.MaxBlocks));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What sets the logic controller models apart, in one table: every rule that depends on the model is read from
+// here instead of comparing device types where the rule is used.
+
+#include <QtGlobal>
+
+struct TLogicModel {
+    quint16 DeviceType = 0;
+    quint8 DayTypes = 0;            // day types listed (1105-1107: logic numbers listed in their place)
+    quint8 InputBytes = 0;          // bytes of one block input on the wire and in the block cache: 6 or 8
+    quint8 MaxBlocks = 0;           // blocks a logic number can hold; a larger reported count is taken as this
+    bool HasDrawing = false;        // blocks are drawn and edited graphically
+    quint8 LinkKind = 0;            // input kind of an input fed by another block's output; 0 when none
+    bool LinksByOutputNo = false;   // a block's OutputNo names the block its output feeds (1102)
+    bool ListsBlocksInPartList = false;   // the size reply lists the block numbers in use (1105-1107)
+    bool HasPrayerTimes = false;    // the location carries the prayer-time settings
+    bool HasWeekAndHolidayLogic = false;  // 1101: holidays with modes per weekday, no blocks drawn
+    quint16 MaxGroupNo = 0;         // highest controlled-group number a block names
+};
+
+// The model of a device type; nullptr for a type that is no logic controller.
+const TLogicModel* FindLogicModel(quint16 deviceType);
+
+// Values of one block line in the block cache: twelve of the block, then the four inputs.
+int LogicCacheValuesPerBlock(const TLogicModel& model);
+
+// A block count a device reported, as far as the model holds blocks.
+int UsableLogicBlockCount(const TLogicModel& model, int reported);

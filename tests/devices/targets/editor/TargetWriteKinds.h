@@ -1,0 +1,32 @@
+#pragma once
+// Every kind of target write the control-target editor makes, one line each: the tests record them in the
+// families' place and check that the program registers a writer for each.
+
+#include "devices/converter/links/zanConverterTargetWriteKinds.h"
+#include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/panel/links/zanPanelTargetWriteKinds.h"
+#include "devices/room/links/zanRoomTargetWriteKinds.h"
+#include "devices/security/links/zanSecurityTargetWriteKinds.h"
+#include "devices/sensor/links/zanSensorTargetWriteKinds.h"
+#include "devices/timer/links/zanTimerTargetWriteKinds.h"
+
+template <typename TVisit>
+void ForEachTargetWriteKind(TVisit&& visit)
+{
+    visit(TargetWrite::ModifyPanelKeyFunConfig);
+    visit(TargetWrite::ModifyDivisionKeyMember);
+    visit(TargetWrite::ModifySumSungObject);
+    visit(TargetWrite::ModifyEIBObject);
+    visit(TargetWrite::ModifyLogicGroupRemark);
+    visit(TargetWrite::ModifyLogicControlledMember);
+    visit(TargetWrite::ModifyTimerGroupMember);
+    visit(TargetWrite::ModifyTimerGroupMemberNewVersion);
+    visit(TargetWrite::ModifySensorObjectInfo);
+    visit(TargetWrite::ModifySensorBlockInfo);
+    visit(TargetWrite::ModifySensorBlockObjectInfo);
+    visit(TargetWrite::ModifySensorObjectInfoNew);
+    visit(TargetWrite::ModifyMotionSensorObjectEnable);
+    visit(TargetWrite::Modify12SensorObjectInfo);
+    visit(TargetWrite::ModifySecurity0118);
+    visit(TargetWrite::ModifyNewSecurityTarget);
+}
