@@ -53,6 +53,8 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     probarLoadData->setRange(0, 100);
     probarLoadData->setTextVisible(false);
     lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    CloseOnButtonAndEscape(this, bitbtnClose);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));
@@ -279,7 +281,7 @@ void TfrmDataBackup::SetStartsEnabled(bool enabled)
     for (QWidget* start : std::initializer_list<QWidget*>{
              grpSelDevice, bitbtnSaveDlg, bitbtnBackup, bitbtnSetBKCondition, bitbtnSaveToRemote, bitbtnBackupRemote,
              bitbtnSaveAsForShowController, bitbtnBackupForShowController, bitbtnSaveAsForTS, bitbtnBackupForTS,
-             cboModulesType, cboModuleName, bibtnSaveAS, bibtnCPUStart})
+             cboModulesType, cboModuleName, bibtnSaveAS, bibtnCPUStart, bitbtnClose})
         start->setEnabled(enabled);
 }
 

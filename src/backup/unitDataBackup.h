@@ -43,6 +43,7 @@ public:
     QProgressBar* probarLoadData;
     QLabel* lblProgressValue;
     QFrame* Panel1;
+    QPushButton* bitbtnClose;
     QTabWidget* pageBackup;
     // page 0: on-line device
     QWidget* TabSheet1;

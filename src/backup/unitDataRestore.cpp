@@ -46,6 +46,8 @@ TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TZanFormOf<QWidget>(owner, Da
     probarLoadData->setRange(0, 100);
     probarLoadData->setTextVisible(false);
     lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
+    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
+    CloseOnButtonAndEscape(this, bitbtnClose);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Restore.ico"));
@@ -248,7 +250,7 @@ void TfrmDataRestore::SetStartsEnabled(bool enabled)
     for (QWidget* start : std::initializer_list<QWidget*>{
              grpSelDevice, bitbtnSaveDlg, bitbtnRestore, bitbtnOpenForRemote, bitbtnRestoreInRemote,
              bitbtnOpenForShowController, bitbtnRestoreForShowController, bitbtnOpenForTS, bitbtnRestoreForTS,
-             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bibtnCancel})
+             BitBtnCPUOpen, cboDeviceTypeCPU, cboDeviceCPU, BitBtnCPUStart, bibtnCancel, bitbtnClose})
         start->setEnabled(enabled);
 }
 

@@ -42,6 +42,7 @@ public:
 
     QTabWidget* pageResotre;
     QFrame* Panel1;
+    QPushButton* bitbtnClose;
     QProgressBar* probarLoadData;
     QLabel* lblProgressValue;
     // page 0: device

@@ -9,13 +9,36 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
+
+namespace {
+
+// The drop-down list as wide as its longest kind: a name longer than the closed box is read whole there.
+void ListEveryItemWhole(QComboBox* combo)
+{
+    // Measured from the texts: a list view not shown yet has no size hints for its items.
+    QAbstractItemView* list = combo->view();
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    const int scrollBar = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    constexpr int ItemMargins = 16;
+    list->setMinimumWidth(widest + ItemMargins + 2 * list->frameWidth() + scrollBar);
+}
+
+} // namespace
 
 void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
 {
@@ -31,8 +54,10 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
     while (query.next())
         for (QComboBox* combo : combos)
             combo->addItem(query.value(1).toString(), query.value(0).toInt());
-    for (QComboBox* combo : combos)
+    for (QComboBox* combo : combos) {
         combo->setCurrentIndex(-1);
+        ListEveryItemWhole(combo);
+    }
 }
 
 void FillDownloadAreaCombo(QComboBox* combo)
@@ -46,6 +71,7 @@ void FillDownloadAreaCombo(QComboBox* combo)
     while (query.next())
         combo->addItem(query.value(1).toString(), query.value(0).toInt());
     combo->setCurrentIndex(-1);
+    ListEveryItemWhole(combo);
 }
 
 void FillDevicesOfArea(const QComboBox* area, QComboBox* devices)
@@ -97,4 +123,11 @@ QWidget* NewTabPage(QTabWidget* pages, const char* name)
     page->setObjectName(QLatin1String(name));
     pages->addTab(page, QString());
     return page;
+}
+
+void CloseOnButtonAndEscape(QWidget* window, QPushButton* closeButton)
+{
+    QObject::connect(closeButton, &QPushButton::clicked, window, [window] { window->close(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
 }

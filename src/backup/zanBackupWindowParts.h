@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QProgressBar;
 class QTabWidget;
 class QWidget;
@@ -47,3 +48,7 @@ void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);
 
 // A new page of the page control, named `name`; its caption comes with the window's texts.
 QWidget* NewTabPage(QTabWidget* pages, const char* name);
+
+// The window's Close button (its caption from the layout file) and the Esc key close the window as its frame's
+// close does: a window whose run is going refuses there.
+void CloseOnButtonAndEscape(QWidget* window, QPushButton* closeButton);

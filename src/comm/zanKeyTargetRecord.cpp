@@ -1,5 +1,7 @@
 #include "comm/zanKeyTargetRecord.h"
 
+#include <optional>
+
 namespace {
 
 enum : quint8 {
@@ -9,59 +11,36 @@ enum : quint8 {
     MinutesOnlyType = 0x5F,
     MinutesFrom1Type = 0x60,
     MinutesSecondsType = 0x67,
-    HighestType = 0x67,
-    Highest99KeyObjectType = 0x58,
-    HighestOfType74 = 0x5C,
 };
 
-constexpr quint16 KeyTargetType74 = 74;
-constexpr quint16 KeyTargetType800 = 800;
+// One row of the limits: a device type (any when empty) and the capability (either when empty) give the
+// highest type. The first row that matches wins.
+struct TKeyFunTypeLimit {
+    std::optional<quint16> DeviceType;
+    std::optional<bool> Has99KeyObject;
+    quint8 Highest = 0;
+};
+
+constexpr TKeyFunTypeLimit KeyFunTypeLimits[] = {
+    {.DeviceType = 74, .Has99KeyObject = true, .Highest = 0x5C},
+    // Type 800 knows the whole list without carrying the capability.
+    {.DeviceType = 800, .Has99KeyObject = std::nullopt, .Highest = 0x67},
+    {.DeviceType = std::nullopt, .Has99KeyObject = true, .Highest = 0x67},
+    {.DeviceType = std::nullopt, .Has99KeyObject = std::nullopt, .Highest = 0x58},
+};
 
 bool CarriesMinutesWithZero(quint8 type)
 {
     return type == MinutesUpTo20Type || type == MinutesOnlyType || type == MinutesFrom1Type;
 }
 
-} // namespace
-
-QByteArray EncodeKeyTargetRecord(const TKeyTarget& target)
+// The record read as the given type: the run time and the parameter clamps of that type.
+TKeyTarget DecodeRecordAsType(const QByteArray& payload, quint8 type)
 {
-    quint8 first = 0;
-    quint8 second = 0;
-    if (CarriesMinutesWithZero(target.Type)) {
-        first = target.Minutes;
-    } else if (target.Type == MinutesSecondsType) {
-        first = target.Minutes;
-        second = target.Seconds;
-    } else {
-        const quint16 seconds = quint16(target.Minutes * 60 + target.Seconds);
-        first = quint8(seconds >> 8);
-        second = quint8(seconds & 0xFF);
-    }
-    const quint8 record[KeyTargetRecordBytes] = {target.Key,      target.FunIndex,       target.Type,
-                                                 target.SubNetID, target.DeviceID,       target.FirstParameter,
-                                                 target.SecondParameter, first, second, target.LastByte};
-    return QByteArray(reinterpret_cast<const char*>(record), KeyTargetRecordBytes);
-}
-
-quint8 LimitKeyFunTypeOfReply(quint8 type, quint16 deviceType, bool has99KeyObject)
-{
-    if (type > HighestType)
-        return 0;
-    if (!has99KeyObject && deviceType != KeyTargetType800)
-        return type;
-    const quint8 highest = deviceType == KeyTargetType74 ? HighestOfType74 : Highest99KeyObjectType;
-    return type > highest ? 0 : type;
-}
-
-std::optional<TKeyTarget> DecodeKeyTargetReply(const QByteArray& payload, quint16 deviceType, bool has99KeyObject)
-{
-    if (payload.size() < KeyTargetRecordBytes - 1)
-        return std::nullopt;
     const auto at = [&payload](int i) { return quint8(payload[i]); };
     TKeyTarget target{.Key = at(0),
                       .FunIndex = at(1),
-                      .Type = LimitKeyFunTypeOfReply(at(2), deviceType, has99KeyObject),
+                      .Type = type,
                       .SubNetID = at(3),
                       .DeviceID = at(4),
                       .FirstParameter = at(5),
@@ -99,4 +78,54 @@ std::optional<TKeyTarget> DecodeKeyTargetReply(const QByteArray& payload, quint1
     }
     }
     return target;
+}
+
+} // namespace
+
+QByteArray EncodeKeyTargetRecord(const TKeyTarget& target)
+{
+    quint8 first = 0;
+    quint8 second = 0;
+    if (CarriesMinutesWithZero(target.Type)) {
+        first = target.Minutes;
+    } else if (target.Type == MinutesSecondsType) {
+        first = target.Minutes;
+        second = target.Seconds;
+    } else {
+        const quint16 seconds = quint16(target.Minutes * 60 + target.Seconds);
+        first = quint8(seconds >> 8);
+        second = quint8(seconds & 0xFF);
+    }
+    const quint8 record[KeyTargetRecordBytes] = {target.Key,      target.FunIndex,       target.Type,
+                                                 target.SubNetID, target.DeviceID,       target.FirstParameter,
+                                                 target.SecondParameter, first, second, target.LastByte};
+    return QByteArray(reinterpret_cast<const char*>(record), KeyTargetRecordBytes);
+}
+
+quint8 HighestKeyFunTypeOfReply(quint16 deviceType, bool has99KeyObject)
+{
+    for (const TKeyFunTypeLimit& limit : KeyFunTypeLimits)
+        if ((!limit.DeviceType || *limit.DeviceType == deviceType)
+            && (!limit.Has99KeyObject || *limit.Has99KeyObject == has99KeyObject))
+            return limit.Highest;
+    return 0;
+}
+
+quint8 LimitKeyFunTypeOfReply(quint8 type, quint16 deviceType, bool has99KeyObject)
+{
+    return type > HighestKeyFunTypeOfReply(deviceType, has99KeyObject) ? 0 : type;
+}
+
+std::optional<TKeyTarget> DecodeKeyTargetReply(const QByteArray& payload, quint16 deviceType, bool has99KeyObject)
+{
+    if (payload.size() < KeyTargetRecordBytes - 1)
+        return std::nullopt;
+    return DecodeRecordAsType(payload, LimitKeyFunTypeOfReply(quint8(payload[2]), deviceType, has99KeyObject));
+}
+
+std::optional<TKeyTarget> DecodeKeyTargetRecord(const QByteArray& payload)
+{
+    if (payload.size() < KeyTargetRecordBytes - 1)
+        return std::nullopt;
+    return DecodeRecordAsType(payload, quint8(payload[2]));
 }

@@ -32,10 +32,19 @@ constexpr int KeyTargetRecordBytes = 10;
 // The record of a write: the run time encoded by the type (seconds = minutes × 60 + seconds, cut to 16 bits).
 QByteArray EncodeKeyTargetRecord(const TKeyTarget& target);
 
-// The function type a panel's reply may carry: above 0x67 is none; panels with 99 key objects (and type 800)
-// know up to 0x58, except type 74, which keeps the general limit up to 0x5C.
+// The highest function type a panel's reply may carry, by its device type and its 99-key-object capability
+// (defDeviceType.IsHas99KeyObject), from one table: panels with the capability (and type 800) know the whole list
+// up to 0x67, type 74 among them only up to 0x5C; panels without it know up to the universal switch 0x58.
+quint8 HighestKeyFunTypeOfReply(quint16 deviceType, bool has99KeyObject);
+// A type above that highest one is none (0, "Invalid"): what a panel cannot hold is never shown, stored or
+// written back as anything else.
 quint8 LimitKeyFunTypeOfReply(quint8 type, quint16 deviceType, bool has99KeyObject);
 
 // Decodes a reply's record (the payload from its first byte); nothing when it is shorter than 9 bytes. A record
-// without byte 9 has LastByte 0. Type limits as above, then the parameter and run-time clamps of the type.
+// without byte 9 has LastByte 0. Type limit as above, then the parameter and run-time clamps of the type. Every
+// store of a panel's key-target reply decodes through it.
 std::optional<TKeyTarget> DecodeKeyTargetReply(const QByteArray& payload, quint16 deviceType, bool has99KeyObject);
+
+// The record as a device keeps it, its type unlimited (the simulated panels): the run time and parameters by
+// the type as above.
+std::optional<TKeyTarget> DecodeKeyTargetRecord(const QByteArray& payload);

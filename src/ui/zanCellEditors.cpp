@@ -70,9 +70,8 @@ int VerticalScrollBarWidth(const TZanStringGrid* grid)
 
 } // namespace
 
-void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts)
+void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts, int fixedColWidth)
 {
-    constexpr int fixedColWidth = 16;
     grid->SetColWidths(0, fixedColWidth);
     const int rest = grid->width() - fixedColWidth - 2 * grid->frameWidth() - VerticalScrollBarWidth(grid);
     int used = 0;

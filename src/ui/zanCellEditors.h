@@ -35,10 +35,11 @@ private:
 // cell's top, as high as the row and `narrower` pixels narrower than the column.
 void PlaceOverCell(QWidget* editor, const TZanStringGrid* grid, int col, int row, int down = 0, int narrower = 0);
 
-// Gives the grid's fixed column a narrow width and each further column its part of the width that is left (less
-// the vertical scroll bar when the rows do not fit); rounding never makes the columns wider than the grid.
+// Gives the grid's fixed column a narrow width (or `fixedColWidth`, for a grid whose fixed column names its rows)
+// and each further column its part of the width that is left (less the vertical scroll bar when the rows do not
+// fit); rounding never makes the columns wider than the grid.
 void LayOutGridColumns(TZanStringGrid* grid, std::initializer_list<double> parts);
-void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts);
+void LayOutGridColumns(TZanStringGrid* grid, const std::vector<double>& parts, int fixedColWidth = 16);
 
 // A button that only a click presses: Enter in an edit box of the dialog leaves it alone.
 QPushButton* NewDialogButton(const char* name, QWidget* parent);

@@ -87,8 +87,8 @@ inline void ConfigurePanel(TSimBus&, quint8 id)
     ASSERT_TRUE(ModifyPanelKeyMode(1, id, QByteArray::fromHex("0104020202020202")));
     ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 1, 0, false, QStringLiteral("Door")));
     ASSERT_TRUE(ModifyPanelKeyRemark(1, id, 3, 0, false, QStringLiteral("Lights")));
-    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{1, 1, 0x59, 1, 10, 2, 100, 0, 5, 0}));
-    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{3, 2, 0x5C, 1, 10, 1, 1, 0, 0, 0}));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{1, 1, 0x58, 1, 10, 2, 100, 0, 5, 0}));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, id, TKeyTarget{3, 2, 0x55, 1, 10, 1, 1, 0, 0, 0}));
 }
 
 inline const std::vector<TRoundTripKind>& RoundTripKinds()

@@ -7,6 +7,8 @@
 #include "tests/backup/BackupEngineTestSupport.h"
 #include "tests/support/CommTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
+#include "backup/zanBackupDatabase.h"
+#include "backup/zanDownload.h"
 #include "backup/zanUpload.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
@@ -26,6 +28,7 @@ enum TSimPanel : quint8 {
     LargePanel = 42, // 604: 16 keys a page, 4 pages, 99 key objects, HVAC page
     VoicePanel = 43, // 274: voice panel with a radio
     TouchPanel = 44, // 149: HVAC page
+    BlankLarge = 45, // 604, nothing written yet
 };
 
 class TBackupPanelTest : public TCommTest {
@@ -36,7 +39,8 @@ protected:
         RegisterPanelFamily();
         RegisterSimPanelKinds();
         for (const auto& [id, type] : std::initializer_list<std::pair<quint8, quint16>>{
-                 {LedPanel, 172}, {Receiver, 2201}, {LargePanel, 604}, {VoicePanel, 274}, {TouchPanel, 149}}) {
+                 {LedPanel, 172}, {Receiver, 2201}, {LargePanel, 604}, {VoicePanel, 274}, {TouchPanel, 149},
+                 {BlankLarge, 604}}) {
             bus.AddDevice(1, id, type, QByteArrayLiteral("panel"));
             SaveSearchedDevice(1, id, type, 0, 0, false, QString(), true);
         }
@@ -88,7 +92,7 @@ TEST_F(TBackupPanelTest, WiredPanelReadAndBackedUpEqualsItsGoldenDump)
     ASSERT_TRUE(ModifyPanelKeyMode(1, LedPanel, QByteArray::fromHex("0104020202020202")));
     TSimDevice& panel = *bus.FindDevice(1, LedPanel);
     panel.Memory[QByteArrayLiteral("keyremark") + char(1)] = QByteArrayLiteral("Door").leftJustified(20, ' ');
-    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, LedPanel, {.Key = 2, .FunIndex = 3, .Type = 89, .SubNetID = 1,
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, LedPanel, {.Key = 2, .FunIndex = 3, .Type = 88, .SubNetID = 1,
                                                       .DeviceID = 10, .FirstParameter = 2, .SecondParameter = 100}));
     const TBackupDevice device = DeviceOf(LedPanel);
     ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex) values (?, 9, 1)", {device.DIndex}));
@@ -128,6 +132,45 @@ TEST_F(TBackupPanelTest, LargePanelReadsNinetyNineFunctionsAKeyAndItsHVACPage)
     EXPECT_EQ(functions.rbegin()->second, 99);
     EXPECT_EQ(bus.PayloadsOf(0xE0F4).size(), 175u);
     EXPECT_EQ(bus.PayloadsOf(0x1900).size(), 1u);
+}
+
+TEST_F(TBackupPanelTest, TargetTypesAreBackedUpAndRestoredAsFarAsTheModelKnowsThem)
+{
+    // The large touch panel knows types up to 0x67, each with the run time of its type.
+    const std::vector<TKeyTarget> targets = {
+        {.Key = 1, .FunIndex = 1, .Type = 0x59, .SubNetID = 1, .DeviceID = 50, .FirstParameter = 3,
+         .SecondParameter = 80, .Minutes = 1, .Seconds = 30},
+        {.Key = 2, .FunIndex = 5, .Type = 0x5F, .SubNetID = 1, .DeviceID = 51, .FirstParameter = 4, .Minutes = 1},
+        {.Key = 16, .FunIndex = 99, .Type = 0x67, .SubNetID = 1, .DeviceID = 52, .FirstParameter = 5,
+         .SecondParameter = 6, .Minutes = 3, .Seconds = 10},
+    };
+    for (const TKeyTarget& target : targets)
+        ASSERT_TRUE(ModifyPanelKeyFunConfig(1, LargePanel, target));
+    // The LED panel knows them up to 0x58: a function above reads as none and is not backed up.
+    ASSERT_TRUE(ModifyPanelKeyMode(1, LedPanel, QByteArray::fromHex("0101010101010101")));
+    ASSERT_TRUE(ModifyPanelKeyFunConfig(1, LedPanel, {.Key = 1, .FunIndex = 1, .Type = 0x5A, .SubNetID = 1,
+                                                      .DeviceID = 50, .FirstParameter = 1}));
+
+    const TBackupDevice large = DeviceOf(LargePanel);
+    ASSERT_TRUE(BackupPanel(large));
+    ASSERT_TRUE(BackupPanel(DeviceOf(LedPanel)));
+    ExpectNoMessages();
+    EXPECT_EQ(ProjectRows("select KeyIndex, KeyFunIndex, KeyFunType, RunTimeMinute, RunTimeSecond from tmpKeyFun "
+                          "where DIndex=? and KeyFunType<>0 order by KeyIndex",
+                          {large.DIndex}),
+              (QStringList{"1|1|89|1|30", "2|5|95|1|0", "16|99|103|3|10"}));
+    EXPECT_EQ(Number("select count(*) from tmpKeyFun where DIndex=? and KeyFunType<>0", {DeviceOf(LedPanel).DIndex}),
+              0);
+
+    const QString path = folder.filePath("large.db");
+    QString error;
+    ASSERT_TRUE(BackUpDevice(large.DIndex, 2, path, &error)) << error.toStdString();
+    TBackupConnection backup(path);
+    ASSERT_TRUE(backup.Open(&error)) << error.toStdString();
+    ASSERT_TRUE(zanDownloadPanel(backup.Database(), large.DIndex, 1, BlankLarge, 2, 16, 2, 604));
+    ExpectNoMessages();
+    for (const TKeyTarget& target : targets)
+        EXPECT_EQ(SimPanelKeyTarget(*bus.FindDevice(1, BlankLarge), target.Key, target.FunIndex), target);
 }
 
 TEST_F(TBackupPanelTest, HVACOptionsAreKeptInTheDeviceRow)

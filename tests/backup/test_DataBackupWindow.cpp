@@ -16,6 +16,13 @@
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDir>
@@ -204,6 +211,30 @@ TEST_F(TDataBackupWindowTest, ChineseTextsAndAreas)
     window->SetBackupPath(Path("none.db"));
     window->bitbtnBackup->click();
     EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("此模块没有选择要备份的场景。请先选择场景!")});
+}
+
+TEST_F(TDataBackupWindowTest, CloseButtonAndEscCloseTheWindowAndEveryKindIsListedWhole)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        QPointer<TfrmDataBackup> window = OpenWindow();
+        window->show();
+        EXPECT_EQ(window->bitbtnClose->text(), language == 0 ? QStringLiteral("关闭") : QStringLiteral("Close"));
+        QComboBox* kinds = window->cboDeviceArea;
+        const QFontMetrics metrics(kinds->view()->font());
+        for (int i = 0; i < kinds->count(); ++i)
+            EXPECT_LT(metrics.horizontalAdvance(kinds->itemText(i)), kinds->view()->minimumWidth())
+                << kinds->itemText(i).toStdString();
+        if (language == 0) {
+            window->bitbtnClose->click();
+        } else {
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
 }
 
 TEST_F(TDataBackupWindowTest, FileChecksBeforeAnythingStarts)

@@ -14,6 +14,13 @@
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -335,6 +342,31 @@ TEST_F(TDataRestoreWindowTest, ClosingAsksAnOpenDMXSceneEditorToShowItsSceneAgai
     EXPECT_EQ(scenes->Shown, 0);
     window->close();
     EXPECT_EQ(scenes->Shown, 1);
+}
+
+TEST_F(TDataRestoreWindowTest, CloseButtonAndEscCloseTheWindowAndEveryKindIsListedWhole)
+{
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        QPointer<TfrmDataRestore> window = OpenRestore();
+        window->show();
+        EXPECT_EQ(window->bitbtnClose->text(), language == 0 ? QStringLiteral("关闭") : QStringLiteral("Close"));
+        for (QComboBox* kinds : {window->cboDeviceArea, window->cboDeviceTypeCPU}) {
+            const QFontMetrics metrics(kinds->view()->font());
+            for (int i = 0; i < kinds->count(); ++i)
+                EXPECT_LT(metrics.horizontalAdvance(kinds->itemText(i)), kinds->view()->minimumWidth())
+                    << kinds->itemText(i).toStdString();
+        }
+        if (language == 0) {
+            window->bitbtnClose->click();
+        } else {
+            QApplication::setActiveWindow(window);
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+    }
 }
 
 TEST_F(TDataRestoreWindowTest, ChineseTextsAndKinds)

@@ -2,10 +2,18 @@
 // offscreen platform, so that anyone can look at the windows, and reports layout problems. Not part of the
 // program.
 //
-//     tavix_gallery [output folder] [form name ...]      (default: ./gallery, every registered window)
+//     tavix_gallery [--screen WIDTHxHEIGHT] [output folder] [form name ...]
+//
+// Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
+// they open, the panel editor is drawn as it shows a large touch panel (type 604: the key page with its page
+// buttons) and an HVAC thermostat panel (type 86: the HVAC page).
 
 #include "foundation/zanDBAccess.h"
 #include "app/families/zanFamilies.h"
+#include "devices/panel/pages/unitPanel.h"
+#include "devices/panel/pages/unitPanelAirPage.h"
+#include "devices/panel/pages/unitPanelKeyPage.h"
+#include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
 #include "foundation/zanMessage.h"
@@ -15,6 +23,9 @@
 #include "mainwindow/settings/zanSkin.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -38,6 +49,38 @@ private:
     }
 };
 
+// The panel editor as it shows a panel of the type, on the page `pageOf` names, without asking the bus.
+std::function<void(QWidget*)> ShowPanelType(quint16 deviceType, QWidget* (*pageOf)(TfrmPanel*))
+{
+    return [deviceType, pageOf](QWidget* window) {
+        auto* panel = qobject_cast<TfrmPanel*>(window);
+        if (!panel)
+            return;
+        const QSignalBlocker quiet(panel->pagePanel);
+        panel->ApplyTypeRules(deviceType);
+        panel->pagePanel->setCurrentWidget(pageOf(panel));
+    };
+}
+
+std::vector<TGalleryView> PanelViews()
+{
+    return {
+        {"frmPanel", "604", ShowPanelType(604, [](TfrmPanel* panel) -> QWidget* {
+             // A page of its sixteen keys, as the key list numbers them.
+             TZanStringGrid* keys = panel->tabsheetKeyFun->strgrdKeyInKey;
+             keys->SetRowCount(17);
+             for (int row = 1; row <= 16; ++row)
+                 keys->SetCells(1, row, QString::number(row));
+             return panel->tabsheetKeyFun;
+         })},
+        {"frmPanel", "86", ShowPanelType(86, [](TfrmPanel* panel) -> QWidget* {
+             // The object grid's rows of the modes, each named in its fixed column.
+             panel->tabAirFun->ShowAirObjsOfType(3);
+             return panel->tabAirFun;
+         })},
+    };
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -49,7 +92,16 @@ int main(int argc, char* argv[])
     TPrintingMessageSink sink;
     SetMessageSink(&sink);
 
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QStringLiteral("--screen")) {
+        const auto size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(arguments.value(1));
+        if (!size.hasMatch()) {
+            std::fprintf(stderr, "--screen takes WIDTHxHEIGHT, e.g. 1280x800\n");
+            return 2;
+        }
+        SetGalleryScreenSize(size.captured(1).toInt(), size.captured(2).toInt());
+        arguments = arguments.mid(2);
+    }
     const QString outDir = arguments.value(0, QStringLiteral("gallery"));
     QStringList names = arguments.mid(1);
 
@@ -67,10 +119,20 @@ int main(int argc, char* argv[])
     TSkinData skin;
     if (const int startSkin = StoredSkinNumber(); startSkin >= 0 && skin.LoadFromFile(SkinFilePath(startSkin)))
         skin.SetActive(true);
-    if (names.isEmpty())
+    const bool everyWindow = names.isEmpty();
+    if (everyWindow)
         names = RegisteredFormNames();
 
-    const TGalleryResult result = RenderGallery(names, outDir);
+    TGalleryResult result = RenderGallery(names, outDir);
+    std::vector<TGalleryView> views;
+    for (const TGalleryView& view : PanelViews())
+        if (everyWindow || names.contains(view.FormName))
+            views.push_back(view);
+    const TGalleryResult viewed = RenderGalleryViews(views, outDir);
+    result.Files << viewed.Files;
+    for (const QString& problem : viewed.Problems)
+        if (!result.Problems.contains(problem))
+            result.Problems << problem;
     for (const QString& file : result.Files)
         std::printf("%s\n", qPrintable(file));
     for (const QString& name : result.NotBuilt)

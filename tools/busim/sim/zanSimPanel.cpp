@@ -270,7 +270,7 @@ TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funInd
 {
     const QByteArray stored =
         StoredOr(device, KeyFunSlotOf(key, funIndex, lastByte), {}).leftJustified(7, '\0', true);
-    return *DecodeKeyTargetReply(Byte(key) + Byte(funIndex) + stored + Byte(lastByte), 0, false);
+    return *DecodeKeyTargetRecord(Byte(key) + Byte(funIndex) + stored + Byte(lastByte));
 }
 
 void SetSimPanelKeyRemark(TSimDevice& device, quint8 key, const QByteArray& remark, int remoteIndex)
@@ -307,7 +307,7 @@ void RegisterSimPanelKinds()
         return;
     registered = true;
     RegisterKind(64, {.ModeKeys = 6, .Relations = true, .MutexFlags = 6});
-    for (quint16 type : {172, 149})
+    for (quint16 type : {172, 149, 86})
         RegisterKind(type, {.Relations = true});
     for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064, 79})
         RegisterKind(type, {});

@@ -6,9 +6,11 @@
 //
 // Kinds registered (device type: keys a key-mode reply carries): the 6-key interlock panel 64 (6 mutex flags),
 // the LED panel 172 (8), the paged panel 249 (16), the large touch panel 604 (16, 99 key targets), the
-// multi-function panel 149 (8), the voice panel 274 (8), the hotel card panel 3061 (8), the wireless receiver
-// 2201 (8 keys a remote address, area 22) and the DMX input module 2214 (8 channels, area 14). Panels with the
-// key-relation capability (64, 149, 172, 249, 604) answer their related keys after the modes.
+// multi-function panel 149 (8), the HVAC thermostat panel 86 (8), the voice panel 274 (8), the hotel card panel
+// 3061 (8), the wireless receiver 2201 (8 keys a remote address, area 22) and the DMX input module 2214 (8
+// channels, area 14). Panels with the key-relation capability (64, 86, 149, 172, 249, 604) answer their related
+// keys after the modes. A key function is kept as written, whatever its type (the large touch panel's types up
+// to 0x67 included); what a model can hold is the program's reading of the reply.
 
 #include "comm/zanKeyTargetRecord.h"
 
@@ -26,8 +28,8 @@ void RegisterSimPanelKinds();
 QByteArray SimPanelRemoteAddr(quint8 subNetID, quint8 deviceID);
 
 // Stores a key function as the panel would after a write (key, function and LastByte pick it: the DMX side or
-// the remote index; other panels pass 0), and reads one back as a panel without 99 key objects would answer it
-// (a function never written is all zero).
+// the remote index; other panels pass 0), and reads one back as the panel keeps it, whatever its type (a
+// function never written is all zero).
 void SetSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target);
 TKeyTarget SimPanelKeyTarget(const TSimDevice& device, quint8 key, quint8 funIndex, quint8 lastByte = 0);
 

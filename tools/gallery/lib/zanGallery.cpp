@@ -19,6 +19,9 @@ namespace {
 
 const char* const languageNames[] = {"Chn", "Eng"};
 
+float galleryScaleX = 1.0f;
+float galleryScaleY = 1.0f;
+
 // Page controls that are not themselves on a page of another page control.
 QList<QTabWidget*> OuterPageControls(QWidget* window)
 {
@@ -46,11 +49,12 @@ void RenderPage(QWidget* window, const QString& baseName, bool laidOut, const QS
         result.Problems << file + ": cannot be written";
 }
 
-void RenderForm(const QString& formName, quint8 language, const QString& outDir, TGalleryResult& result)
+void RenderForm(const QString& formName, quint8 language, const QString& outDir, TGalleryResult& result,
+                const TGalleryView* view = nullptr)
 {
     OpenLanguageFile(language);
-    ScreenScaleX = 1.0f; // the design's own screen
-    ScreenScaleY = 1.0f;
+    ScreenScaleX = galleryScaleX;
+    ScreenScaleY = galleryScaleY;
     CurUserIsAdmin = true; // every window as an administrator sees it (some open for administrators only)
     const std::unique_ptr<QWidget> window(CreateRegisteredForm(formName));
     if (!window) {
@@ -66,10 +70,15 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     QCoreApplication::processEvents();
+    if (view) {
+        view->Prepare(window.get());
+        QCoreApplication::processEvents();
+    }
     const bool laidOut = HasLayoutFiles(formName);
     if (laidOut)
         result.Problems << CheckLayoutFiles(window.get());
-    const QString baseName = formName + "-" + languageNames[language];
+    const QString baseName =
+        formName + (view ? "-" + view->ViewName : QString()) + "-" + languageNames[language];
     RenderPage(window.get(), baseName, laidOut, outDir, result);
 
     // The other pages of the window's page controls, each as the user would see it. Signals are held back so
@@ -80,8 +89,10 @@ void RenderForm(const QString& formName, quint8 language, const QString& outDir,
         for (int i = 0; i < pages->count(); ++i) {
             if (i == shown)
                 continue;
-            // A page that only some devices show is shown for its picture.
+            // A page that only some devices show is shown for its picture; a view shows its device's pages.
             const bool hidden = !pages->isTabVisible(i);
+            if (view && hidden)
+                continue;
             pages->setTabVisible(i, true);
             pages->setCurrentIndex(i);
             QCoreApplication::processEvents();
@@ -103,4 +114,20 @@ TGalleryResult RenderGallery(const QStringList& formNames, const QString& outDir
         for (quint8 language : {quint8(0), quint8(1)})
             RenderForm(name, language, outDir, result);
     return result;
+}
+
+TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const QString& outDir)
+{
+    TGalleryResult result;
+    QDir().mkpath(outDir);
+    for (const TGalleryView& view : views)
+        for (quint8 language : {quint8(0), quint8(1)})
+            RenderForm(view.FormName, language, outDir, result, &view);
+    return result;
+}
+
+void SetGalleryScreenSize(int width, int height)
+{
+    galleryScaleX = float(width) / 1024.0f;
+    galleryScaleY = float(height) / 768.0f;
 }

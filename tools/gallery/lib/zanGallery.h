@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
+class QWidget;
+
 struct TGalleryResult {
     QStringList Files;    // the PNG files written
     QStringList Problems; // windows that could not be rendered, and layout problems
@@ -15,3 +20,18 @@ struct TGalleryResult {
 // other visible page of its page controls. The language files are opened from the shipped files; the active
 // language is left as the last one rendered.
 TGalleryResult RenderGallery(const QStringList& formNames, const QString& outDir);
+
+// A window as it shows one kind of device: `Prepare` sets the built window up (its type rules, the page to look
+// at) without a bus. Rendered as <form>-<view>-<language>.png and one file for each other visible page.
+struct TGalleryView {
+    QString FormName;
+    QString ViewName;
+    std::function<void(QWidget*)> Prepare;
+};
+
+// The views, in both languages, checked like the windows.
+TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const QString& outDir);
+
+// The screen the windows are laid out for (default 1024x768, the design's own): the layout files are scaled to it
+// as the program does on a screen of that size.
+void SetGalleryScreenSize(int width, int height);

@@ -124,6 +124,9 @@ void TfrmEditPanelKeyFunConfig::SetCtrlsVisibleForKeyFunType(quint8 keyFunType)
         shown = {cboObjSwitchID, lblObjSubNetID, editObjSubNetID, lblObjDeviceID, editObjDeviceID};
         break;
     default:
+        // A type without target controls: its labels would name another type's values.
+        lblObjDevice->setVisible(false);
+        lblObjZone->setVisible(false);
         return;
     }
     for (QWidget* control : shown)

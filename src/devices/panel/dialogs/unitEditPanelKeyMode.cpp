@@ -205,7 +205,13 @@ void TfrmEditPanelKeyMode::SelectMode(int key, quint8 mode)
 {
     QComboBox* list = cboKeyMode[size_t(key - 1)];
     const QSignalBlocker quiet(list);
-    list->setCurrentIndex(list->findData(int(mode)));
+    int index = list->findData(int(mode));
+    if (index < 0 && list->count() > 0) {
+        list->addItem(GetLanguageText("frmEditPanelKeyMode", "00376").replace(QLatin1Char('%'), QString::number(mode)),
+                      int(mode));
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
 }
 
 quint8 TfrmEditPanelKeyMode::ChosenMode(int key) const
@@ -224,11 +230,13 @@ void TfrmEditPanelKeyMode::cboKeyModeChange(int listIndex)
     ApplySaveButtonRule();
     if (!chbSameMode->isChecked())
         return;
-    const int chosen = cboKeyMode[size_t(listIndex)]->currentIndex();
+    // By the mode, not the item: a list may hold a mode of its own key that the others do not offer.
+    const QVariant chosen = cboKeyMode[size_t(listIndex)]->currentData();
     for (int key : listedKeys_) {
         QComboBox* list = cboKeyMode[size_t(key - 1)];
         const QSignalBlocker quiet(list);
-        list->setCurrentIndex(chosen);
+        if (const int index = list->findData(chosen); index >= 0)
+            list->setCurrentIndex(index);
     }
 }
 
@@ -251,7 +259,7 @@ bool TfrmEditPanelKeyMode::CanSave() const
     return deviceType_ != NoKeyRowsType;
 }
 
-std::optional<std::vector<quint8>> TfrmEditPanelKeyMode::BuildKeyModeArray() const
+std::optional<std::vector<quint8>> TfrmEditPanelKeyMode::BuildKeyModeArray(int* outsideKey) const
 {
     std::vector<quint8> modes;
     if (IsWholeDeviceArray()) {
@@ -264,8 +272,13 @@ std::optional<std::vector<quint8>> TfrmEditPanelKeyMode::BuildKeyModeArray() con
     }
     for (int key : listedKeys_) {
         const int entry = (IsWholeDeviceArray() ? AbsoluteKey(key) : key) - 1;
-        if (entry >= 0 && entry < int(modes.size()))
-            modes[size_t(entry)] = ChosenMode(key);
+        if (entry < 0 || entry >= int(modes.size())) {
+            // The panel's mode block has no place for the key: what was chosen for it would be lost.
+            if (outsideKey)
+                *outsideKey = AbsoluteKey(key);
+            return std::nullopt;
+        }
+        modes[size_t(entry)] = ChosenMode(key);
     }
     return modes;
 }
@@ -274,9 +287,13 @@ bool TfrmEditPanelKeyMode::SaveToDevice()
 {
     if (!CanSave() || !MayModifyDevices(windowTitle()))
         return false;
-    const auto modes = BuildKeyModeArray();
+    int outsideKey = 0;
+    const auto modes = BuildKeyModeArray(&outsideKey);
     if (!modes) {
-        ShowMessageBox(GetLanguageText("frmEditPanelKeyMode", "00372"), windowTitle());
+        ShowMessageBox(outsideKey > 0 ? GetLanguageText("frmEditPanelKeyMode", "00375")
+                                            .replace(QLatin1Char('%'), QString::number(outsideKey))
+                                      : GetLanguageText("frmEditPanelKeyMode", "00372"),
+                       windowTitle());
         return false;
     }
     std::vector<quint8> wire = *modes;

@@ -541,7 +541,7 @@ bool TDMXChannelPage::IsChannelSelected()
         return false;
     }
     if (lblKeyValueInKey->text().trimmed().isEmpty()) {
-        Warn(GetLanguageText("frmPanel", "00297"));
+        Warn(GetLanguageText("frmDMX", "00012"));
         return false;
     }
     return true;
@@ -607,7 +607,7 @@ void TDMXChannelPage::btnEditTarryvalueClick()
     if (!IsChannelSelected() || !MayModifyDevices(host_.Caption()))
         return;
     const TDMXEditorState& state = host_.State();
-    btnEditKeyRemark->setEnabled(false);
+    btnEditTarryvalue->setEnabled(false);
     try {
         const QString dIndex = DialogDIndex();
         RunFamilyDialog<IEditTarryValueEntry>(EditTarryValueFormName, host_.Window(), [&](IEditTarryValueEntry& d) {
@@ -617,5 +617,5 @@ void TDMXChannelPage::btnEditTarryvalueClick()
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmDMX.btnEditTarryvalueClick)"));
     }
-    btnEditKeyRemark->setEnabled(true);
+    btnEditTarryvalue->setEnabled(true);
 }

@@ -175,8 +175,30 @@ bool TfrmEditTarryValue::SaveToDatabase()
 
 void TfrmEditTarryValue::RefreshEditor()
 {
-    if (IPanelKeyPageLink* page = FindFormAs<IPanelKeyPageLink>(DMXKeyPageFormName))
-        page->SetKeyColumn(ThresholdCol, ValueColumn());
+    IPanelKeyPageLink* page = FindFormAs<IPanelKeyPageLink>(DMXKeyPageFormName);
+    if (!page)
+        return;
+    // The editor shows what the module holds, the values of the last store that reached it: an edit whose store
+    // failed, or that was not stored on closing, stays in the dialog.
+    const QString tmpDIndex = HeaderWorkingDIndex();
+    QStringList thresholds;
+    for (const TPanelKeyRow& row : page->KeyRows()) {
+        const int channel = GetSubString(row.Key, 1, QStringLiteral("-")).trimmed().toInt();
+        thresholds << StoredThreshold(tmpDIndex, channel).value_or(row.ModeNote);
+    }
+    page->SetKeyColumn(ThresholdCol, thresholds);
+}
+
+std::optional<QString> TfrmEditTarryValue::StoredThreshold(const QString& tmpDIndex, int channel)
+{
+    QSqlQuery query(PublicConnection);
+    if (tmpDIndex.isEmpty()
+        || !RunStatement(query, QStringLiteral("select TarryValue from tmpKey where DIndex=? and KeyIndex=? and "
+                                               "RemodeAddrIndex=0 and IsHadUpdatedTarryValue=1"),
+                         {DIndexParam(tmpDIndex), channel})
+        || !query.next())
+        return std::nullopt;
+    return query.value(0).toString();
 }
 
 void RegisterEditTarryValueDialog()

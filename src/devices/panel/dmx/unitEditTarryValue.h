@@ -1,8 +1,9 @@
 #pragma once
 // The channel thresholds of the DMX input module (frmEditTarryValue): the channels of the editor's channel grid
 // with their thresholds (1..99), written to the module with its start address in one request (0xEFF6) and then
-// into tmpKey. After a store, closing shows the thresholds in the editor's grid. The thresholds live on the
-// module only, so the dialog works the device way alone.
+// into tmpKey. After a store, closing shows in the editor's grid the thresholds tmpKey holds, what the module
+// took (never an edit whose store failed or that was left unsaved). The thresholds live on the module only, so
+// the dialog works the device way alone.
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "ui/zanDialogFrame.h"
@@ -41,6 +42,8 @@ protected:
 private:
     // The grid row of channel `channel` (column 1's first field); 0 when none.
     int RowOfChannel(int channel) const;
+    // The threshold tmpKey keeps for the channel, as the module answered or took it; nothing when it has none.
+    static std::optional<QString> StoredThreshold(const QString& tmpDIndex, int channel);
 };
 
 void RegisterEditTarryValueDialog();

@@ -11,6 +11,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,8 +235,16 @@ void TPanelAirPage::SetCaptions()
 
 void TPanelAirPage::LayOutObjectGrid()
 {
-    // Every title whole in both languages: the addresses and parameters take what the number and kind leave.
-    LayOutGridColumns(strgrd, {0.07, 0.14, 0.14, 0.13, 0.173, 0.173, 0.173});
+    // The fixed column names the rows (a mode, a fan speed, a temperature): as wide as its longest name. The
+    // addresses and parameters take what the number and kind leave, each at least as wide as its title: where the
+    // page is too narrow for every title whole (English on the design's screen), the grid scrolls sideways.
+    constexpr int NarrowestRowNames = 16;
+    const QHeaderView* rowNames = strgrd->verticalHeader();
+    int fixedColWidth = NarrowestRowNames;
+    for (int row = 0; row < rowNames->count(); ++row)
+        fixedColWidth = std::max(fixedColWidth, HeaderCaptionWidth(rowNames, row));
+    LayOutGridColumns(strgrd, {0.07, 0.14, 0.14, 0.13, 0.173, 0.173, 0.173}, fixedColWidth);
+    WidenColumnsToCaptions(strgrd);
 }
 
 void TPanelAirPage::ApplyDeviceType(quint16 deviceType)

@@ -373,6 +373,7 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
         for (int r = 1; r <= labels.size(); ++r)
             strgrd->SetCells(0, r, labels[r - 1]);
     }
+    LayOutObjectGrid();
     ClearGridCells(strgrd);
     QSqlQuery query(PublicConnection);
     if (!RunStatement(query,

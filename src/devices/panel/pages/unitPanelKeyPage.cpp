@@ -166,10 +166,13 @@ TPanelKeyPage::TPanelKeyPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     grpKeyLock = NewControl<QGroupBox>("grpKeyLock", this);
     bitbtnEditKeyLock = NewControl<QPushButton>("bitbtnEditKeyLock", grpKeyLock);
     bitbtnCloseInKey = NewControl<QPushButton>("bitbtnCloseInKey", this);
+    // Speed buttons take no caption from the layout file: the page steps draw their arrows.
     spbtnPrePage = NewControl<QToolButton>("spbtnPrePage", this);
+    spbtnPrePage->setArrowType(Qt::LeftArrow);
     spbtnPage = NewControl<QToolButton>("spbtnPage", this);
     spbtnPage->setText(QStringLiteral("1"));
     spbtnNextPage = NewControl<QToolButton>("spbtnNextPage", this);
+    spbtnNextPage->setArrowType(Qt::RightArrow);
     cboPage = NewControl<QComboBox>("cboPage", this);
     lbDBHint = NewControl<QLabel>("lbDBHint", this);
     lbDBHint->setWordWrap(true);   // shares the bottom row with the buttons, so it may take two lines

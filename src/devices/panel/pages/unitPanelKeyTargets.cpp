@@ -40,7 +40,7 @@ constexpr int OpenSideOffset = 49;
 constexpr int LastTarget = 99;
 constexpr int GaugeFrom = 10;
 enum { NumberCol = 1, KindCol = 2, FirstTitleCol = 4, SecondTitleCol = 5 };
-enum : quint8 { Scene = 85, Sequence = 86, UniversalSwitch = 87, Switch = 88 };
+enum : quint8 { Scene = 85, Sequence = 86, TimeSequence = 87, UniversalSwitch = 88 };
 
 // The hotel and door panels number both sides of a two-sided key alike (key 1 opens, key 2 closes).
 bool NumbersBothSidesAlike(quint16 type, quint8 keyMode)
@@ -181,8 +181,8 @@ void TPanelKeyPage::SetKeyFunParamTitles()
         case 0: titles(GetLanguageText("frmPanel", "00300"), GetLanguageText("frmPanel", "00300")); break;
         case Scene: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")); break;
         case Sequence: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00290")); break;
-        case UniversalSwitch: titles(GetLanguageText("frmPanel", "00301"), QString()); break;
-        case Switch: titles(GetLanguageText("frmPanel", "00302"), QString()); break;
+        case TimeSequence: titles(GetLanguageText("frmPanel", "00301"), QString()); break;
+        case UniversalSwitch: titles(GetLanguageText("frmPanel", "00302"), QString()); break;
         default: break;
         }
         return;
@@ -201,8 +201,10 @@ void TPanelKeyPage::SetKeyFunParamTitles()
             AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00288")));
             AppendOnce(grid, SecondTitleCol, row, Unit(GetLanguageText("frmPanel", "00290")));
             break;
-        case UniversalSwitch: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00301"))); break;
-        case Switch: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00302"))); break;
+        case TimeSequence: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00301"))); break;
+        case UniversalSwitch:
+            AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00302")));
+            break;
         default: return;
         }
     }

@@ -96,7 +96,7 @@ std::vector<int> ShownKeyModeRows(quint16 deviceType, int keyCount)
         return firstRows(6);
     if (deviceType == NoKeyRowsType)
         return {};
-    // Every key of the page, odd counts too; the dialog has no row past the twelfth.
+    // Every key of the page, odd counts too; the dialog has no row past the last it has.
     return firstRows(std::clamp(keyCount, 0, MaxKeyModeRows));
 }
 

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <vector>
 
-inline constexpr int MaxKeyModeRows = 12;   // key rows a mode dialog has
+inline constexpr int MaxKeyModeRows = 16;   // key rows a mode dialog has: a page of the largest paged panels
 
 struct TKeyModeModel {
     quint16 DeviceType = 0;

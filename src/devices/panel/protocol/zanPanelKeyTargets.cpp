@@ -203,6 +203,17 @@ bool StoreKeyFunRow(const QString& dIndex, const TKeyTarget& t, quint8 remoteInd
                     t.FirstParameter, t.SecondParameter, t.Minutes, t.Seconds});
 }
 
+bool ForgetKeptKeyFunction(const QString& dIndex, const TKeyTarget& t, quint8 remoteIndex)
+{
+    return ExecSQL(QStringLiteral("update tmpKeyFun set KeyFunType=0, SubNetID=?, DeviceID=?, FirstParameter=?, "
+                                  "SecondParameter=?, RunTimeMinute=?, RunTimeSecond=?, IsHadUpdated=1, "
+                                  "KeyFunTypeNote=?, ObjDeviceInfo='', ObjFirstLevelInfo='', ObjSecondLevelInfo='' "
+                                  "where DIndex=? and KeyIndex=? and KeyFunIndex=? and RemodeAddrIndex=? and "
+                                  "DMXOnOffStatus=0"),
+                   {t.SubNetID, t.DeviceID, t.FirstParameter, t.SecondParameter, t.Minutes, t.Seconds,
+                    GetKeyFunTypeNoteFrmKeyFunType(0), dIndex.toInt(), t.Key, t.FunIndex, remoteIndex});
+}
+
 bool SaveKeyTargets(const QByteArray& frame, quint16 contextCode)
 {
     const TFrameView view(frame);
@@ -253,6 +264,8 @@ bool SaveKeyTargets(const QByteArray& frame, quint16 contextCode)
         }
         if (r.Target.Type != 0)
             StoreKeyFunRow(r.DIndex, r.Target, r.RemoteIndex, 0);
+        else
+            ForgetKeptKeyFunction(r.DIndex, r.Target, r.RemoteIndex);
     } catch (...) {
         // The tables' errors are swallowed: the read still ends.
     }

@@ -21,7 +21,9 @@ constexpr quint16 DMXKeyTargetContext = 450;        // frmDMX's ON/OFF grids
 // its context says. False only when the frame is too short for the record. The test window's contexts (191,
 // 192) take the target from whatever panel the window reads; otherwise a source without a tmpDevice row is
 // dropped (true, so the read ends). A window's context with that window closed keeps the target in tmpKeyFun
-// like any other context. Errors of the tables are swallowed.
+// like any other context: a function is inserted or updated; no function (a type the model cannot hold reads as
+// none) inserts nothing but turns a row an earlier read kept into none, so that a backup never keeps, nor a
+// restore writes back, what the panel no longer holds. Errors of the tables are swallowed.
 bool SaveKeyTargets(const QByteArray& frame, quint16 contextCode);
 
 // "sub-net-device-model" of a working-table device; the model is empty when the device is not listed.
@@ -32,6 +34,8 @@ QString GetModelFrmTmpSubNetIDAndDeviceID(quint8 subNetID, quint8 deviceID);
 // Writes the key function into its tmpKeyFun row (device, key, function, remote index and DMX side), inserting
 // it when there is none; IsHadUpdated is set. False on a database error.
 bool StoreKeyFunRow(const QString& dIndex, const TKeyTarget& target, quint8 remoteIndex, quint8 dmxOnOffStatus);
+// The key's function as none (type 0, its texts emptied) in the row an earlier read kept; no row is added.
+bool ForgetKeptKeyFunction(const QString& dIndex, const TKeyTarget& target, quint8 remoteIndex);
 
 // The copy dialog's device: the sub-net and device of its cboObjDevice text ("sub-net-device-model"); nothing
 // while the dialog is closed or its text names no address.

@@ -94,11 +94,11 @@ TEST_F(PanelOnBusTest, TheRemoteAddressAndTheTestWindowsReadsTravelOverUDP)
     EXPECT_TRUE(RunPanelRequest({.SubNetID = 1, .DeviceID = Panel, .Op = 0xE2F0}));
     EXPECT_EQ(PanelRemoteAddr, 0x1F42);
 
-    // Key 1 switches a scene, key 2 sets a channel for 65 s; the other keys do nothing.
+    // Key 1 switches a scene, key 2 a universal switch for 65 s; the other keys do nothing.
     Device(Panel).Memory["keymodes"] = QByteArray::fromHex("0102000000000000");
     SetSimPanelKeyTarget(Device(Panel), {.Key = 1, .FunIndex = 1, .Type = 0x55, .SubNetID = 1, .DeviceID = 50,
                                          .FirstParameter = 1, .SecondParameter = 3});
-    SetSimPanelKeyTarget(Device(Panel), {.Key = 2, .FunIndex = 1, .Type = 0x59, .SubNetID = 1, .DeviceID = 50,
+    SetSimPanelKeyTarget(Device(Panel), {.Key = 2, .FunIndex = 1, .Type = 0x58, .SubNetID = 1, .DeviceID = 50,
                                          .FirstParameter = 2, .SecondParameter = 80, .Minutes = 1, .Seconds = 5});
     OpenLanguageFile(1);
     ScreenScaleX = ScreenScaleY = 1.0f;
@@ -242,13 +242,13 @@ TEST_F(PanelOnBusTest, KeySettingsWrittenOverUDPReadBackEqual)
 
     // The eight functions of the mode-4 key, a pause after each.
     for (quint8 fun = 1; fun <= 8; ++fun)
-        SetSimPanelKeyTarget(Device(Panel), {.Key = 1, .FunIndex = fun, .Type = 0x59, .SubNetID = 1, .DeviceID = 60,
+        SetSimPanelKeyTarget(Device(Panel), {.Key = 1, .FunIndex = fun, .Type = 0x58, .SubNetID = 1, .DeviceID = 60,
                                              .FirstParameter = fun, .SecondParameter = 100});
     QElapsedTimer took;
     took.start();
     EXPECT_TRUE(ReadAllPanelKeyFunConfig(1, Panel, 8, 1, 0));
     EXPECT_GE(took.elapsed(), 8 * 300);
-    EXPECT_EQ(StoredTarget(Panel, 1, 8), QStringLiteral("89 1-60 8 100 0:0"));
+    EXPECT_EQ(StoredTarget(Panel, 1, 8), QStringLiteral("88 1-60 8 100 0:0"));
 
     // Close delays, the panel's delay in tenths, the assembled key.
     EXPECT_TRUE(ModifyPannelDelayClose(1, Panel, 1, 2, 5));

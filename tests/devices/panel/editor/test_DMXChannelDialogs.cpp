@@ -154,6 +154,34 @@ TEST_F(TDMXChannelDialogTest, ASilentModuleLeavesTheRowsAndTheEditorAsTheyWere)
     EXPECT_EQ(ChannelGrid()->Cells(3, 1), QStringLiteral("10"));
 }
 
+TEST_F(TDMXChannelDialogTest, ClosingWithoutSavingShowsWhatTheModuleHolds)
+{
+    // One store reaches the module; a second one does not, and closing declines to store it again.
+    SetStartAddr(17);
+    auto dialog = Thresholds();
+    Type(*dialog, 1, QStringLiteral("15"));
+    dialog->bitbtnModifyDeviceClick();
+    ASSERT_EQ(StoredThresholds().mid(0, 2), (QStringList{"15", "20"}));
+    Type(*dialog, 2, QStringLiteral("44"));
+    bus.FindDevice(1, Module)->Silent = true;
+    dialog->bitbtnModifyDeviceClick();
+    TestMessages().Answers = {false};
+    dialog->done(0);
+    EXPECT_EQ(ChannelGrid()->Cells(3, 1), QStringLiteral("15"));
+    EXPECT_EQ(ChannelGrid()->Cells(3, 2), QStringLiteral("20")) << "the unsaved 44 is not shown";
+    bus.FindDevice(1, Module)->Silent = false;
+    ASSERT_TRUE(ReadDMXStartAddr(1, Module, 0));
+    EXPECT_EQ(StoredThresholds().mid(0, 2), (QStringList{"15", "20"}));
+}
+
+TEST_F(TDMXChannelDialogTest, TheThresholdButtonAsksForAChannel)
+{
+    window->tabsheetKeyFun->lblKeyValueInKey->clear();
+    window->tabsheetKeyFun->btnEditTarryvalueClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmDMX", "00012")});
+    EXPECT_TRUE(window->tabsheetKeyFun->btnEditTarryvalue->isEnabled());
+}
+
 TEST_F(TDMXChannelDialogTest, TheDatabaseWayHasNoThresholdsToEdit)
 {
     auto dialog = Thresholds(1);

@@ -201,10 +201,10 @@ TEST_F(TEditPanelKeyModeTest, ModeFifteenIsSentAsEightWhereThePanelNumbersItSo)
     EXPECT_EQ(StoredModes(LcdPanel), (QList<int>{0, 15, 0, 0}));
 }
 
-TEST_F(TEditPanelKeyModeTest, MoreThanTwelveKeysAndUnreadModesAreRefused)
+TEST_F(TEditPanelKeyModeTest, MoreKeysThanRowsAndUnreadModesAreRefused)
 {
     TfrmEditPanelKeyMode wide;
-    EXPECT_FALSE(wide.ReceiveValueFrmSrcForm(0, ModelOf(LargePanel), 1, LargePanel, 16, 604, QString(), true, 1, 0));
+    EXPECT_FALSE(wide.ReceiveValueFrmSrcForm(0, ModelOf(LargePanel), 1, LargePanel, 17, 604, QString(), true, 1, 0));
     EXPECT_EQ(TestMessages().Messages.size(), 1);
 
     // A paged panel whose other keys' modes were never read: nothing is sent.
@@ -217,6 +217,86 @@ TEST_F(TEditPanelKeyModeTest, MoreThanTwelveKeysAndUnreadModesAreRefused)
     EXPECT_TRUE(ModeWrites().empty());
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmEditPanelKeyMode", "00372")});
     EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+}
+
+TEST_F(TEditPanelKeyModeTest, TheLargePanelsSixteenKeysAPageAreEditedFromItsKeyPage)
+{
+    StoreKeys(LargePanel, 16, 1);
+    TPanelKeyPage* keys = ChooseOnKeyPage(LargePanel);
+    requestsBefore = bus.Requests.size();
+    WithModeDialog(keys, [&](TfrmEditPanelKeyMode& dialog) {
+        EXPECT_EQ(dialog.lblCountKeyValue->text(), QStringLiteral("16"));
+        for (int row = 0; row < 16; ++row)
+            EXPECT_TRUE(dialog.cboKeyMode[std::size_t(row)]->isVisibleTo(&dialog)) << "key " << row + 1;
+        Choose(dialog.cboKeyMode[8], 15);
+        Choose(dialog.cboKeyMode[15], 2);
+        dialog.bitbtnModifyDevice->click();
+    });
+    QByteArray expected(16, 1);
+    expected[8] = 8;   // mode 15 travels as 8 on this panel
+    expected[15] = 2;
+    EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{expected});
+    QList<int> stored(16, 1);
+    stored[8] = 15;
+    stored[15] = 2;
+    EXPECT_EQ(StoredModes(LargePanel), stored);
+    EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(15), GetKeyModeNoteFrmID(2)) << "the list reloaded";
+
+    // Its second page: the panel keeps modes for sixteen keys only, so nothing is sent for key 17 (even with a
+    // project row of its own).
+    StoreKey(LargePanel, 17, 1, QString(), 0);
+    keys = ChooseOnKeyPage(LargePanel, 2);
+    requestsBefore = bus.Requests.size();
+    TestMessages().Clear();
+    WithModeDialog(keys, [&](TfrmEditPanelKeyMode& dialog) {
+        Choose(dialog.cboKeyMode[0], 2);
+        dialog.bitbtnModifyDevice->click();
+        EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+        TestMessages().Answers = {false};
+    });
+    EXPECT_TRUE(ModeWrites().empty());
+    EXPECT_EQ(TestMessages().Messages.value(0),
+              Text("frmEditPanelKeyMode", "00375").replace(QLatin1Char('%'), QStringLiteral("17")));
+}
+
+TEST_F(TEditPanelKeyModeTest, AModeTheListCannotOfferIsShownByItsNumberAndKept)
+{
+    // An HVAC thermostat panel without 99 key targets offers modes 0-5; its keys 6 and 8 hold modes 7 and 11.
+    constexpr quint8 ThermostatPanel = 49;
+    AddPanel(ThermostatPanel, 86);
+    StoreKeys(ThermostatPanel, 8, 1);
+    ASSERT_TRUE(ExecSQL("update tmpKey set KeyModeID=7, KeyMode=? where DIndex=? and KeyIndex=6",
+                        {GetKeyModeNoteFrmID(7), DIndexOf(ThermostatPanel).toInt()}));
+    ASSERT_TRUE(ExecSQL("update tmpKey set KeyModeID=11, KeyMode=? where DIndex=? and KeyIndex=8",
+                        {GetKeyModeNoteFrmID(11), DIndexOf(ThermostatPanel).toInt()}));
+    TPanelKeyPage* keys = ChooseOnKeyPage(ThermostatPanel);
+    requestsBefore = bus.Requests.size();
+    const auto modeText = [](int mode) {
+        return Text("frmEditPanelKeyMode", "00376").replace(QLatin1Char('%'), QString::number(mode));
+    };
+    WithModeDialog(keys, [&](TfrmEditPanelKeyMode& dialog) {
+        EXPECT_EQ(dialog.cboKeyMode[5]->currentText(), modeText(7));
+        EXPECT_EQ(dialog.cboKeyMode[7]->currentText(), modeText(11));
+        EXPECT_EQ(dialog.cboKeyMode[0]->findData(7), -1) << "another key's list does not offer it";
+        // The same mode for all: a list without the chosen mode keeps its own.
+        dialog.chbSameMode->setChecked(true);
+        Choose(dialog.cboKeyMode[7], 11);
+        EXPECT_EQ(Shown(dialog.cboKeyMode[5]), 7);
+        EXPECT_EQ(Shown(dialog.cboKeyMode[0]), 1);
+        dialog.chbSameMode->setChecked(false);
+        Choose(dialog.cboKeyMode[0], 2);
+        dialog.bitbtnModifyDevice->click();
+    });
+    EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{Bytes({2, 1, 1, 1, 1, 7, 1, 11})});
+    EXPECT_EQ(StoredModes(ThermostatPanel), (QList<int>{2, 1, 1, 1, 1, 7, 1, 11}));
+
+    // Another mode chosen for key 6 replaces it.
+    requestsBefore = bus.Requests.size();
+    WithModeDialog(keys, [&](TfrmEditPanelKeyMode& dialog) {
+        Choose(dialog.cboKeyMode[5], 3);
+        dialog.bitbtnModifyDevice->click();
+    });
+    EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{Bytes({2, 1, 1, 1, 1, 3, 1, 11})});
 }
 
 TEST_F(TEditPanelKeyModeTest, DatabaseWayWritesTheProjectRowsByKeyAndSendsNothing)

@@ -7,9 +7,11 @@
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QSlider>
 
 namespace {
@@ -146,6 +148,24 @@ TEST_F(TPanelAirPageTest, CoolingObjectsAreNumberedFromTheTemperatureAndReadOnce
     // The same type again is shown from the working table.
     page->cboAirTypeChange();
     EXPECT_EQ(bus.PayloadsOf(0xE0F4).size(), 15u);
+}
+
+TEST_F(TPanelAirPageTest, ObjectRowsAndTitlesAreShownWhole)
+{
+    TPanelAirPage* page = EnterAir(ThermoPanel);
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenLanguageFile(language);
+        page->SetCaptions();
+        page->ShowAirObjsOfType(3);   // the modes, "Dehumidify" the longest name
+        const QHeaderView* rows = page->strgrd->verticalHeader();
+        ASSERT_EQ(rows->count(), 5);
+        for (int row = 0; row < rows->count(); ++row)
+            EXPECT_GE(rows->width(), HeaderCaptionWidth(rows, row)) << page->strgrd->Cells(0, row + 1).toStdString();
+        const QHeaderView* titles = page->strgrd->horizontalHeader();
+        for (int col = 0; col < titles->count(); ++col)
+            EXPECT_GE(titles->sectionSize(col), HeaderCaptionWidth(titles, col)) << col;
+    }
 }
 
 TEST_F(TPanelAirPageTest, RereadForgetsConnectionsOneToFourOnly)

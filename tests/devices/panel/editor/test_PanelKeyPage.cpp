@@ -89,6 +89,26 @@ TEST_F(TPanelKeyPageTest, CombinedKeyShowsItsEightStoredTargetsElseReadsThemAll)
     EXPECT_EQ(PayloadsSince(0xE000).back(), Bytes({1, 8}));
 }
 
+TEST_F(TPanelKeyPageTest, TimeSequenceAndUniversalSwitchTargetsNameTheirOwnNumbers)
+{
+    OpenLanguageFile(1);
+    for (int key = 1; key <= 8; ++key)
+        StoreKey(LedPanel, key, key == 1 ? 4 : 1);
+    for (const auto& [fun, type] : {std::pair{1, 87}, {2, 88}, {3, 85}})
+        ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, KeyFunType, KeyFunTypeNote, "
+                            "ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) values (?, 1, ?, ?, ?, "
+                            "'1-60-Dimmer', '3', '')",
+                            {DIndexOf(LedPanel).toInt(), fun, type, GetKeyFunTypeNoteFrmKeyFunType(quint8(type))}));
+    for (int fun = 4; fun <= 8; ++fun)
+        ASSERT_TRUE(ExecSQL("insert into tmpKeyFun (DIndex, KeyIndex, KeyFunIndex, KeyFunType, KeyFunTypeNote) "
+                            "values (?, 1, ?, 0, ?)",
+                            {DIndexOf(LedPanel).toInt(), fun, GetKeyFunTypeNoteFrmKeyFunType(0)}));
+    TPanelKeyPage* keys = ChooseOnKeyPage(LedPanel);
+    EXPECT_EQ(keys->strgrdKeyFunInKey->Cells(4, 1), QStringLiteral("3(Time sequence No.)"));
+    EXPECT_EQ(keys->strgrdKeyFunInKey->Cells(4, 2), QStringLiteral("3(Switch No.)"));
+    EXPECT_EQ(keys->strgrdKeyFunInKey->Cells(4, 3), QStringLiteral("3(Zone)"));
+}
+
 TEST_F(TPanelKeyPageTest, OpenSideRangeOfALargePanelReadsFromFiftyAndShowsFromRowOne)
 {
     TSimDevice& panel = *bus.FindDevice(1, LargePanel);
@@ -230,6 +250,12 @@ TEST_F(TPanelKeyPageTest, PageButtonsStepThroughThePagesAndStopAtTheEnds)
         SetSimPanelKeyRemark(panel, key, QByteArray("Key ") + QByteArray::number(key));
     TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel);
     EXPECT_FALSE(keys->spbtnPage->isHidden());
+    // A step button shown carries a face (its caption does not come from the layout file): never a blank that clicks.
+    for (QToolButton* step : {keys->spbtnPrePage, keys->spbtnNextPage}) {
+        EXPECT_FALSE(step->isHidden()) << step->objectName().toStdString();
+        EXPECT_TRUE(!step->text().isEmpty() || step->arrowType() != Qt::NoArrow || !step->icon().isNull())
+            << step->objectName().toStdString();
+    }
     EXPECT_FALSE(keys->spbtnPrePage->isEnabled());
     EXPECT_TRUE(keys->spbtnNextPage->isEnabled());
     keys->spbtnNextPageClick();

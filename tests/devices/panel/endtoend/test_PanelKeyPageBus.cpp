@@ -134,3 +134,56 @@ TEST_F(PanelKeyPageBusTest, TargetEditedInTheTargetEditorIsWrittenReadBackAndSho
         delete window;
     }
 }
+
+TEST_F(PanelKeyPageBusTest, TypesAboveTheUniversalSwitchAreShownAndWrittenBackAsTheyAre)
+{
+    // The large touch panel knows its key functions up to 0x67: a single channel for 1:30, an HVAC control for a
+    // minute, an audio control for 3:10.
+    TSimDevice& panel = *bus.FindDevice(Sub, LargePanel);
+    SetSimPanelKeyTarget(panel, {.Key = 1, .FunIndex = 3, .Type = 0x59, .SubNetID = 1, .DeviceID = 60,
+                                 .FirstParameter = 2, .SecondParameter = 80, .Minutes = 1, .Seconds = 30});
+    SetSimPanelKeyTarget(panel, {.Key = 1, .FunIndex = 4, .Type = 0x5F, .SubNetID = 1, .DeviceID = 61,
+                                 .FirstParameter = 4, .SecondParameter = 25, .Minutes = 1});
+    SetSimPanelKeyTarget(panel, {.Key = 1, .FunIndex = 5, .Type = 0x67, .SubNetID = 1, .DeviceID = 62,
+                                 .FirstParameter = 5, .SecondParameter = 1, .Minutes = 3, .Seconds = 10});
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        OpenLanguageFile(language);
+        TfrmPanel* window = OpenFromOnlineList();
+        ASSERT_NE(window, nullptr);
+        TPanelKeyPage* keys = window->tabsheetKeyFun;
+        window->pagePanel->setCurrentWidget(keys);
+        keys->editFrmObject->setText(QStringLiteral("3"));
+        keys->editToObject->setText(QStringLiteral("5"));
+        keys->bitbtnEnterClick();
+        TZanStringGrid* grid = keys->strgrdKeyFunInKey;
+        EXPECT_EQ(grid->Cells(4, 1), GetKeyFunTypeNoteFrmKeyFunType(0x59));
+        EXPECT_TRUE(grid->Cells(7, 1).startsWith(QStringLiteral("1:30"))) << grid->Cells(7, 1).toStdString();
+        EXPECT_EQ(grid->Cells(4, 2), GetKeyFunTypeNoteFrmKeyFunType(0x5F));
+        EXPECT_EQ(grid->Cells(4, 3), GetKeyFunTypeNoteFrmKeyFunType(0x67));
+        EXPECT_NE(grid->Cells(4, 1), GetKeyFunTypeNoteFrmKeyFunType(0));
+
+        // The single channel edited in the target editor goes back to the panel with its type and run time.
+        const quint8 level = quint8(70 + language);
+        grid->setCurrentCell(1, 0);
+        bool saved = false;
+        WhenTargetEditorShows([&](TfrmEditGroupMember& editor) {
+            editor.strgrdMember->SetCells(6, 1, QString::number(level));
+            editor.MutableState().RowModified[0] = 1;
+            editor.UpdateSaveButton();
+            editor.bitbtnModifyDevice->click();
+            saved = !editor.bitbtnModifyDevice->isEnabled();
+            editor.close();
+        });
+        keys->btnEditKeyFunClick();
+        ASSERT_TRUE(saved);
+        const TKeyTarget written{.Key = 1, .FunIndex = 3, .Type = 0x59, .SubNetID = 1, .DeviceID = 60,
+                                 .FirstParameter = 2, .SecondParameter = level, .Minutes = 1, .Seconds = 30};
+        EXPECT_EQ(SimPanelKeyTarget(panel, 1, 3), written);
+        keys->bitbtnEnterClick();
+        EXPECT_EQ(grid->Cells(4, 1), GetKeyFunTypeNoteFrmKeyFunType(0x59)) << "read back, not invalid";
+        EXPECT_TRUE(grid->Cells(6, 1).startsWith(QString::number(level) + "(")) << grid->Cells(6, 1).toStdString();
+        window->close();
+        delete window;
+    }
+}

@@ -102,7 +102,7 @@ TEST_F(TPanelKeyModeRules, RowsFollowTheTypeOrEveryKeyOfThePage)
     EXPECT_EQ(rows(172, 10), Range(1, 10));
     EXPECT_EQ(rows(172, 9), Range(1, 9));
     EXPECT_EQ(rows(172, 11), Range(1, 11));
-    EXPECT_EQ(rows(172, 20), Range(1, 12));
+    EXPECT_EQ(rows(172, 20), Range(1, MaxKeyModeRows));
     EXPECT_TRUE(rows(76, 8).isEmpty());
 }
 

@@ -76,10 +76,10 @@ TEST_F(TPanelKeyTargets, WithoutAWindowTheTargetIsKeptInTmpKeyFun)
 {
     ReceiveTarget(LedPanel, Target(2, 1, 0x55), 0);
     EXPECT_TRUE(Released(0xE001));
-    ReceiveTarget(LedPanel, Target(2, 1, 0x59, 7, 8), 310);   // read again: the row is updated
+    ReceiveTarget(LedPanel, Target(2, 1, 0x58, 7, 8), 310);   // read again: the row is updated
     ReceiveTarget(LedPanel, Target(3, 1, 0), 0);               // no function: nothing kept
-    ReceiveTarget(Wireless, Target(1, 2, 0x59, 1, 2, 3), 0);   // the wireless receiver's remote index 3
-    EXPECT_EQ(StoredTargets(), (QStringList{"1/2/3/0: 59 1-20 1 2 1:30", "2/1/0/0: 59 1-20 7 8 1:30"}));
+    ReceiveTarget(Wireless, Target(1, 2, 0x58, 1, 2, 3), 0);   // the wireless receiver's remote index 3
+    EXPECT_EQ(StoredTargets(), (QStringList{"1/2/3/0: 58 1-20 1 2 1:30", "2/1/0/0: 58 1-20 7 8 1:30"}));
 
     // A panel that is not listed ends the read and stores nothing; one sending on its own is stored unasked.
     ReceiveTarget(99, Target(2, 1, 0x55), 0);
@@ -88,6 +88,38 @@ TEST_F(TPanelKeyTargets, WithoutAWindowTheTargetIsKeptInTmpKeyFun)
     Receive(LedPanel, 0xF035, EncodeKeyTargetRecord(Target(5, 1, 0x56)));
     EXPECT_TRUE(Released(0xF035));
     EXPECT_EQ(StoredTargets().size(), 3);
+}
+
+TEST_F(TPanelKeyTargets, ATypeIsKeptOnlyWhereTheModelKnowsIt)
+{
+    // Panels without 99 key objects know types up to 0x58: above it a reply is none, nothing is added and what
+    // an earlier read kept becomes none.
+    ReceiveTarget(HVACPanel, Target(1, 1, 0x58), 0);
+    ReceiveTarget(HVACPanel, Target(1, 2, 0x55), 0);
+    ReceiveTarget(HVACPanel, Target(1, 2, 0x5A), 0);
+    ReceiveTarget(HVACPanel, Target(2, 1, 0x5A), 0);
+    ReceiveTarget(LedPanel, Target(2, 1, 0x59), 0);
+    // The large touch panel knows them up to 0x67, each with the run time of its type.
+    ReceiveTarget(LargeTouch, Target(1, 1, 0x59), 0);
+    ReceiveTarget(LargeTouch, Target(1, 2, 0x5F), 0);
+    ReceiveTarget(LargeTouch, Target(1, 3, 0x67), 0);
+    ReceiveTarget(LargeTouch, Target(1, 4, 0x68), 0);
+    EXPECT_TRUE(Released(0xE001));
+    const auto rowsOf = [](quint8 deviceID) {
+        QStringList rows;
+        QSqlQuery query(PublicConnection);
+        query.prepare(QStringLiteral("select KeyIndex||'/'||KeyFunIndex||': '||KeyFunType||' '||RunTimeMinute||':'||"
+                                     "RunTimeSecond from tmpKeyFun F join tmpDevice D on F.DIndex=D.DIndex "
+                                     "where D.DeviceID=? order by KeyIndex, KeyFunIndex"));
+        query.addBindValue(deviceID);
+        query.exec();
+        while (query.next())
+            rows << query.value(0).toString();
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(HVACPanel), (QStringList{"1/1: 88 1:30", "1/2: 0 1:30"}));
+    EXPECT_EQ(rowsOf(LedPanel), QStringList());
+    EXPECT_EQ(rowsOf(LargeTouch), (QStringList{"1/1: 89 1:30", "1/2: 95 1:0", "1/3: 103 1:30"}));
 }
 
 TEST_F(TPanelKeyTargets, ThePanelEditorShowsTheTargetInItsGridRow)
@@ -106,12 +138,15 @@ TEST_F(TPanelKeyTargets, ThePanelEditorShowsTheTargetInItsGridRow)
                            QStringLiteral("n"), {TypeNote(0x55)}),
               1);
 
-    // No function empties the target cells; an unknown type leaves them as they were.
+    // No function empties the target cells; an unknown type leaves them as they were; a type the panel cannot
+    // hold is none.
     ReceiveTarget(LedPanel, Target(2, 1, 0), PanelKeyTargetContext);
     EXPECT_EQ(editor.Row(1), "1|" + TypeNote(0) + "|||");
     editor.SetKeyFunCell(3, 1, "kept");
-    ReceiveTarget(LedPanel, Target(2, 1, 0x59), PanelKeyTargetContext);
-    EXPECT_EQ(editor.Row(1), "1|" + TypeNote(0x59) + "|kept||");
+    ReceiveTarget(LedPanel, Target(2, 1, 0x54), PanelKeyTargetContext);
+    EXPECT_EQ(editor.Row(1), "1|" + TypeNote(0x54) + "|kept||");
+    ReceiveTarget(LedPanel, Target(2, 1, 0x5A), PanelKeyTargetContext);
+    EXPECT_EQ(editor.Row(1), "1|" + TypeNote(0) + "|||");
 }
 
 TEST_F(TPanelKeyTargets, ACombinedKeysGridIsTitledAndCopiedAfterItsEighthFunction)

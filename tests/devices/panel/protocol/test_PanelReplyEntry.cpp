@@ -141,16 +141,16 @@ TEST_F(TPanelReplyEntry, KeyFunctionsAnswerOnlyTheKeyAndFunctionAsked)
 {
     CurKeyNo = 2;
     CurKeyFunIndex = 1;
-    const QByteArray record = Hex("02 01 59 01 0A 02 50 0041");
+    const QByteArray record = Hex("02 01 58 01 0A 02 50 0041");
     ExpectFrom(LedPanel);
-    Receive(LedPanel, 0xE001, Hex("03 01 59 01 0A 02 50 0041"), TestPanelKeyFunContext);
+    Receive(LedPanel, 0xE001, Hex("03 01 58 01 0A 02 50 0041"), TestPanelKeyFunContext);
     EXPECT_EQ(LastReplyCommand, -1);
 
     Receive(LedPanel, 0xE001, record, TestPanelKeyFunContext);
     EXPECT_TRUE(Released(0xE001));
     EXPECT_EQ(PanelReplyKeyNo, 2);
     EXPECT_EQ(TestPanelKeyTargets[2], 1) << "the test window's store got the target";
-    EXPECT_EQ(TestPanelKeyTargets[4], 0x59);
+    EXPECT_EQ(TestPanelKeyTargets[4], 0x58);
 
     // Other readers need the key-target store; without it the reply stays unreleased.
     PanelReplyStores().SaveKeyTargets = nullptr;

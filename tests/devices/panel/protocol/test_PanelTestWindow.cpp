@@ -56,8 +56,9 @@ protected:
         TCommTest::SetUp();
         OpenLanguageFile(1);
         ScreenScaleX = ScreenScaleY = 1.0f;
-        ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea, MaxValue) "
-                               "values (?, '4键测试面板', 'Test panel 4 keys', 2, 4)"),
+        // With 99 key objects: it knows the function types above the universal switch that its keys use.
+        ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DeviceArea, MaxValue, "
+                               "IsHas99KeyObject) values (?, '4键测试面板', 'Test panel 4 keys', 2, 4, 1)"),
                 {FourKeyPanel});
         RegisterPanelFamily();
         TSimDevice& panel = bus.AddDevice(PanelSub, PanelDev, FourKeyPanel, "Panel");
@@ -254,9 +255,13 @@ TEST_F(PanelTestReplies, KeyTargetsAreDecodedByTheirFunctionType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestPanelKeyTargets.Fill(0xEE);
-        EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, c.record), 192));
+        EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 604, 0xE001, c.record), 192));
         EXPECT_EQ(std::vector<quint8>(TestPanelKeyTargets.begin(), TestPanelKeyTargets.end()), c.stored);
     }
+    // A panel without 99 key objects knows no type above 0x58: the window is given none.
+    TestPanelKeyTargets.Fill(0xEE);
+    EXPECT_TRUE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 0x67, 3, 4, 5, 6, 7, 8})), 192));
+    EXPECT_EQ(TestPanelKeyTargets[4], 0);
     TestPanelKeyTargets.Fill(0xEE);
     EXPECT_FALSE(SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85})), 192));
     SaveKeyTargets(DeviceFrame(1, 30, 172, 0xE001, BytesOf({1, 2, 85, 3, 4, 5, 6, 0, 1})), 175);
