@@ -3,7 +3,7 @@
 #include "app/zanCommandLine.h"
 #include "mainwindow/zanMainWindowHooks.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanInstallUiLinks.h"
 
 #include <QApplication>

@@ -6,7 +6,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanWaitCursor.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"

@@ -1,11 +1,11 @@
 #include "backup/unitDataRestore.h"
 
+#include "backup/zanBackupState.h"
 #include "backup/zanBackupWindowParts.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"

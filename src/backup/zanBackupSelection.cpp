@@ -1,7 +1,7 @@
 #include "backup/zanBackupSelection.h"
 
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <optional>

@@ -2,9 +2,10 @@
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanWaitCursor.h"
 

@@ -6,7 +6,7 @@
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "backup/zanDeviceRestoreRun.h"
 
 #include "backup/zanBackupDatabase.h"
+#include "backup/zanBackupState.h"
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QSqlDatabase>

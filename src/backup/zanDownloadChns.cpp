@@ -11,7 +11,7 @@
 #include "devices/dimmer/protocol/zanWiringTables.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanWaitCursor.h"
 

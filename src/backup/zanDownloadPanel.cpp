@@ -16,7 +16,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@ public:
     virtual bool IsCancelRestore() const = 0;
 };
 
-// RestoreZoneCount (zanPublicVariant): the number of zones of the backup device, set by zanDownloadZone; the
+// RestoreZoneCount (zanBackupState): the number of zones of the backup device, set by zanDownloadZone; the
 // window resets it before each restore.
 
 // Adds `step` to the open restore window's probarLoadData (never past its maximum; a position above 99 is set

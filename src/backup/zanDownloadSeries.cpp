@@ -11,7 +11,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 // power-on.
 #include "backup/zanDownload.h"
 
+#include "backup/zanBackupState.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"
 #include "comm/zanDeviceRequests.h"
@@ -10,7 +11,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 
 #include <algorithm>

@@ -19,7 +19,9 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanFormRegistry.h"
 

@@ -13,7 +13,9 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 

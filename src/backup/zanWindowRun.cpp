@@ -1,7 +1,7 @@
 #include "backup/zanWindowRun.h"
 
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>

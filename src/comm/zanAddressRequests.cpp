@@ -8,8 +8,8 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanUiLinks.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanSendAddBuf.h"
 #include "foundation/zanWorkTable.h"
 

@@ -5,7 +5,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanSendAddBuf.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "foundation/zanOpenWindows.h"
 #include "foundation/zanLookup.h"
 #include "comm/zanReplyRegistry.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QStringList>

@@ -3,6 +3,8 @@
 
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
+#include "foundation/zanBlockTransferState.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanOpenWindows.h"
 #include "comm/zanDispatchSteps.h"

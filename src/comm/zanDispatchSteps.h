@@ -2,7 +2,7 @@
 // The dispatcher's steps, shared by its source files.
 
 #include "comm/zanFrame.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 #include <QByteArray>
 #include <span>

@@ -10,6 +10,8 @@
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanReplyWait.h"
 #include "comm/zanTestLog.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanUiLinks.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 
 bool ReadSwitchConfig(quint8 deviceID, quint16 contextCode)
 {

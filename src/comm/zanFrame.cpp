@@ -1,6 +1,6 @@
 #include "comm/zanFrame.h"
+#include "foundation/zanPCIdentity.h"
 
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 #include <array>

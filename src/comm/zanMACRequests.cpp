@@ -4,7 +4,6 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanSearchRequests.h"
 
 bool ReadDeviceMAC(quint8 subNetID, quint8 deviceID, quint16 contextCode)

@@ -2,7 +2,8 @@
 
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanReplyWait.h"
 
 TOnLineAnswer AskDeviceOnLine(quint8 subNetID, quint8 deviceID, bool retry)

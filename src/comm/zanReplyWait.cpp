@@ -3,8 +3,9 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanFrame.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanLineLoss.h"
 #include "comm/zanSendAddBuf.h"
 

@@ -5,7 +5,8 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanUDPReceive.h"
 
 void CollectBroadcastAnswers(quint8 subNetID, quint8 deviceID, quint16 op, quint16 contextCode,

@@ -2,7 +2,7 @@
 
 #include "comm/zanCommState.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 
 #include <algorithm>
 

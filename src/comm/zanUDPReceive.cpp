@@ -4,7 +4,8 @@
 #include "comm/zanCommWindows.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanOpenWindows.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanTransportState.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
 #include "comm/zanWriteConfirmation.h"
 
 #include "comm/zanFrame.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 constexpr quint8 Done = 0xF8;

@@ -1,6 +1,6 @@
 #include "foundation/zanConst.h"
+#include "foundation/zanLanguageState.h"
 
-#include "foundation/zanPublicVariant.h"
 
 const QStringList AudioControlKindChn{"音源选择", "播放模式", "列表/频道", "播放控制", "声音调节", "歌曲播放"};
 const QStringList AudioControlKindEng{"Music files source", "Play Mode", "PlayList/Channel", "Play Control", "Sound adjustment", "Specify Song"};

@@ -4,7 +4,8 @@
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanSchemaSteps.h"
 #include "foundation/zanStatementCache.h"
 

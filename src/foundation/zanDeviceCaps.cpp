@@ -3,13 +3,20 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlError>
 
+ZAN_DEVICE_CATALOGUE_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
+
 namespace {
+
+// Linked in with the values it resets.
+const bool resetRegistered = RegisterStateReset([] { ZAN_DEVICE_CATALOGUE_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 // The column names are the code's own; the device type is bound.
 bool HasCapability(quint16 deviceType, const char* column)

@@ -2,8 +2,17 @@
 // What a device type can do, from the capability flags of the catalogue defDeviceType, and the limits of dimmer
 // editing that depend on the type. Editors switch features on and off with these tests.
 
-#include <QString>
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
+#include <QString>
+#include <vector>
+
+// ObjectTypes: the catalogue's object types, which GetObjectTypeName names; empty at program start and after
+// ResetPublicVariants(), as every shared value.
+#define ZAN_DEVICE_CATALOGUE_STATE(X) X(std::vector<TObjectType>, ObjectTypes)
+
+ZAN_DEVICE_CATALOGUE_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
 
 // ---- Capability flags: true when the type's row has the flag set (false for an unknown type) ----------------
 

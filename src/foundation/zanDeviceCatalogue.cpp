@@ -1,6 +1,6 @@
 #include "foundation/zanDeviceCatalogue.h"
+#include "foundation/zanPublicConnection.h"
 
-#include "foundation/zanPublicVariant.h"
 
 #include <QHash>
 #include <QSqlQuery>

@@ -1,6 +1,8 @@
 #include "foundation/zanDeviceInfoStore.h"
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanHandBackState.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>

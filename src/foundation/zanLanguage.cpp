@@ -1,8 +1,8 @@
 #include "foundation/zanLanguage.h"
 
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "foundation/zanLocalAddress.h"
+#include "foundation/zanPCIdentity.h"
 
-#include "foundation/zanPublicVariant.h"
 
 #include <QHostInfo>
 #include <QNetworkInterface>

@@ -5,8 +5,10 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCatalogue.h"
 #include "foundation/zanError.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

@@ -1,16 +1,10 @@
 #include "foundation/zanPublicVariant.h"
 
+#include "foundation/zanPublicVariantList.h"
+
 #include <vector>
 
 ZAN_PUBLIC_VARIANTS(ZAN_DEFINE_PUBLIC_VARIANT)
-
-QSqlDatabase PublicConnection;
-QSqlQuery PublicQuery1;
-QSqlQuery PublicQuery2;
-QSqlQuery PublicQuery3;
-QSqlQuery PublicQuery4;
-QSqlQuery PublicQuery5;
-QSqlQuery PublicQuery6;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -16,8 +16,10 @@
 #include "ui/zanStatusPanel.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanListView.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanMainMenuActions.h"
 #include "mainwindow/zanMainMenus.h"
@@ -29,11 +31,14 @@
 #include "ui/zanOnlineList.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
 #include "mainwindow/settings/zanSkin.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanWaitCursor.h"
 
@@ -233,10 +238,7 @@ bool TfrmMainZanVelmora::FormCreate()
         IsAutoCheckRoundDone = false;
         IsUDPOpen = false;
         CurRemark.clear();
-        QueShowStyle = 0;
-        ChnsShowStyle = 0;
         RecordScreenScale();
-        QueReplyBytes.assign(48, 0);
         IsStopSearch = false;
 
         // The first start makes the user's folder; the project in it is created from the schema when opened.

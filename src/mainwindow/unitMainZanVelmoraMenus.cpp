@@ -6,9 +6,10 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/settings/zanSkin.h"
 

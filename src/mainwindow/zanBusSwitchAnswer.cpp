@@ -1,8 +1,9 @@
 #include "mainwindow/zanBusSwitchAnswer.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyRegistry.h"
 
 namespace {

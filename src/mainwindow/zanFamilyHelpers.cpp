@@ -8,8 +8,12 @@
 #include "ui/zanDevicePic.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanMenuWindowLinks.h"
+#include "comm/zanReplyWait.h"
 
 #include <QSqlRecord>
 

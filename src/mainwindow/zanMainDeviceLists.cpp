@@ -4,9 +4,10 @@
 #include "comm/zanDispatcher.h"
 #include "foundation/zanError.h"
 #include "ui/zanListView.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -9,10 +9,10 @@
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanMenuWindowOpen.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "mainwindow/settings/zanSkin.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QAbstractButton>

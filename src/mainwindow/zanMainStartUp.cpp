@@ -3,9 +3,10 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -11,7 +11,8 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QStringList>

@@ -3,10 +3,12 @@
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanListView.h"
 #include "comm/zanOnLineCheck.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanReplyWait.h"
 
 #include <QCoreApplication>

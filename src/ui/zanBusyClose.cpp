@@ -2,7 +2,7 @@
 
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 
 #include <QCloseEvent>
 #include <QWidget>

@@ -2,7 +2,8 @@
 
 #include "foundation/zanError.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 
 #include <QComboBox>
 

@@ -2,8 +2,10 @@
 
 #include "foundation/zanCheck.h"
 #include "ui/zanComboFill.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QComboBox>
 #include <QSqlRecord>

@@ -1,8 +1,8 @@
 #include "ui/zanForm.h"
 
+#include "foundation/zanLanguageState.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -3,9 +3,9 @@
 #include "ui/zanControlKind.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
+#include "foundation/zanProgramState.h"
 #include "ui/zanGauge.h"
 
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

@@ -5,8 +5,9 @@
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanListView.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 
 #include <QApplication>
 #include <QComboBox>

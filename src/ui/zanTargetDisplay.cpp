@@ -2,8 +2,9 @@
 
 #include "foundation/zanConst.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanStringGrid.h"
 
 namespace {

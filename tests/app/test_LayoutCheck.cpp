@@ -1,12 +1,12 @@
 // The layout checks find what a wrong layout file or a wrong control does to a window.
 
+#include "foundation/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanGauge.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

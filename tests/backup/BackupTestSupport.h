@@ -5,7 +5,7 @@
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupDatabase.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -5,12 +5,12 @@
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/CommTestSupport.h"
+#include "backup/zanBackupState.h"
 #include "backup/zanDownload.h"
 #include "backup/zanDownloadProgress.h"
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"

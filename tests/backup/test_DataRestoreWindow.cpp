@@ -3,6 +3,7 @@
 // target cleared for the editor's next read, the refusals before anything is written, cancel, closing during a
 // restore, the kinds and pages whose restore comes later, and the Chinese texts.
 
+#include "foundation/zanUserState.h"
 #include "tests/backup/RoundTripTestSupport.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"

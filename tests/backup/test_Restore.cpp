@@ -4,6 +4,8 @@
 
 #include "tests/backup/RestoreTestSupport.h"
 #include "tests/support/SimLoopTransport.h"
+#include "tests/support/StateResetCheck.h"
+#include "backup/zanBackupState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "foundation/zanLanguage.h"
 
@@ -415,6 +417,11 @@ TEST_F(TRestoreTest, OldFirmwareOfType79TakesMode8ForCombinations)
         backup.Close();
         QFile::remove(backup.Path());
     }
+}
+
+TEST(BackupState, TheZoneCountOfARestoreIsResetWithTheSharedValues)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_BACKUP_STATE);
 }
 
 } // namespace

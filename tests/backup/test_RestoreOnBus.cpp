@@ -3,6 +3,7 @@
 // modules, which then answer the reads of the backup's items as the backed-up devices did; damaged, foreign and
 // out-of-range backups refused before a single frame reaches the module.
 
+#include "foundation/zanTransportState.h"
 #include "tests/backup/RestoreTestSupport.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "tests/support/SimLoopbackSupport.h"
@@ -11,7 +12,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanDeviceRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 

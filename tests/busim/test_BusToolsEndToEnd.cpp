@@ -9,6 +9,7 @@
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
 #include "tools/busim/sim/zanSimInstallation.h"

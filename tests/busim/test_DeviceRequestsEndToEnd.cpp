@@ -19,6 +19,7 @@
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "comm/zanUDPDatagram.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QTreeWidget>

@@ -4,6 +4,8 @@
 #include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanForm.h"
 #include "comm/zanLineLoss.h"
 #include "comm/zanSerialTransport.h"

@@ -7,6 +7,7 @@
 #include "comm/zanDeviceRequests.h"
 #include "comm/zanDispatcher.h"
 #include "foundation/zanError.h"
+#include "foundation/zanProgramState.h"
 #include "comm/zanFamilyRequests.h"
 #include "ui/zanForm.h"
 #include "comm/zanNetInfoRequests.h"

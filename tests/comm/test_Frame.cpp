@@ -1,6 +1,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "comm/zanBusTransport.h"
 #include "comm/zanFrame.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanPublicVariant.h"
 #include "comm/zanSendAddBuf.h"
 

@@ -1,3 +1,4 @@
+#include "foundation/zanProgramState.h"
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanDispatcher.h"

@@ -1,5 +1,6 @@
 // The search requests, the start-address write and the on-line question, against simulated devices wired
 // straight to the dispatcher on the fake clock.
+#include "foundation/zanProgramState.h"
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanAddressRequests.h"
 #include "comm/zanOnLineCheck.h"

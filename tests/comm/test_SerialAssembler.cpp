@@ -1,7 +1,8 @@
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "tests/support/TestEnvironment.h"
 #include "comm/zanCommState.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanSerialAssembler.h"
 
 #include <vector>

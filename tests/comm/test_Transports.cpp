@@ -2,6 +2,8 @@
 // these tests run beside the others; the bus port 6000 is used only by the simulator tests.
 #include "tests/support/CommTestSupport.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanTransportState.h"
 #include "comm/zanDispatcher.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanSerialAssembler.h"

@@ -4,7 +4,7 @@
 #include "tests/support/KilledChild.h"
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QRandomGenerator>

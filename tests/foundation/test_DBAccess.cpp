@@ -1,7 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "tests/support/SqliteCounters.h"
 
 

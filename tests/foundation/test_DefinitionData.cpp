@@ -2,7 +2,7 @@
 // in a list turns back into its code and a device combo item splits back into address and model.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlRecord>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanError.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
 
 
 namespace {

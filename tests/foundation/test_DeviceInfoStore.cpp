@@ -1,7 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanHandBackState.h"
+#include "foundation/zanPublicConnection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanLocalAddress.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPCIdentity.h"
 
 namespace {
 

@@ -1,5 +1,13 @@
+#include "tests/support/StateResetCheck.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanConst.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicVariantList.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +20,27 @@ TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
     ReplyText = "V1.0";
     LocalIPList[4] = "10.0.0.9";
     RecBuf[1800] = 7;
-    QueReplyBytes.assign(48, 1);
     ResetPublicVariants();
     EXPECT_EQ(LastReplyCommand, 0);
     EXPECT_EQ(QueReplyQueNo, 0);
     EXPECT_TRUE(ReplyText.isEmpty());
     EXPECT_TRUE(LocalIPList[4].isEmpty());
     EXPECT_EQ(RecBuf[1800], 0);
-    EXPECT_TRUE(QueReplyBytes.empty());
+}
+
+TEST(PublicVariant, ResetCoversEveryTopicsValues)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_REPLY_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_TRANSPORT_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_PC_IDENTITY);
+    EXPECT_STATE_LIST_RESETS(ZAN_LANGUAGE_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_USER_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_PROGRAM_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_HAND_BACK_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_BLOCK_TRANSFER_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_BUS_TOOL_STATE);
+    // The catalogue's object types live with the catalogue, whose source registers their reset.
+    EXPECT_STATE_LIST_RESETS(ZAN_DEVICE_CATALOGUE_STATE);
 }
 
 TEST(PublicVariant, OneBasedArraysRefuseIndexesOutsideTheirRange)

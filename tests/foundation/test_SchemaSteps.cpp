@@ -6,8 +6,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanProjectCopies.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanSchemaSteps.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCatalogue.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "tests/support/SqliteCounters.h"
 
 #include <QSqlError>

@@ -1,6 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>

@@ -7,7 +7,8 @@
 #include "foundation/zanLanguage.h"
 #include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QTreeWidget>

@@ -6,6 +6,7 @@
 #include "mainwindow/accounts/unitModifyUserPassword.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPasswordHash.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 #include "mainwindow/accounts/zanUserRights.h"
 

@@ -1,5 +1,6 @@
 // Address management with the address change by MAC, the start address and the sub-modules' start address,
 // against simulated devices on the fake clock.
+#include "foundation/zanBusToolState.h"
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "mainwindow/tools/unitAddressManagement.h"
 #include "mainwindow/tools/unitModifyAddressByMAC.h"

@@ -6,6 +6,7 @@
 #include "comm/zanDispatcher.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanMainWindowForms.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanFormRegistry.h"
 
 namespace {

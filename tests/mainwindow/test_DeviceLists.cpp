@@ -3,6 +3,7 @@
 
 #include "tests/mainwindow/MainWindowTestSupport.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QLabel>

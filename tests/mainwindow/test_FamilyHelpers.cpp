@@ -3,6 +3,7 @@
 #include "mainwindow/zanBusSwitchAnswer.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanProgramState.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/tools/zanDeviceVersionMenu.h"
 #include "comm/zanDispatcher.h"

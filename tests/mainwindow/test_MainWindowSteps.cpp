@@ -7,6 +7,7 @@
 #include "tools/gallery/lib/zanLayoutCheck.h"
 #include "mainwindow/zanMainMenus.h"
 #include "mainwindow/zanMainStartUp.h"
+#include "foundation/zanPCIdentity.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/unitModifyMAC.h"
 #include "mainwindow/accounts/zanProjectSalts.h"
 #include "mainwindow/accounts/zanUserAccounts.h"

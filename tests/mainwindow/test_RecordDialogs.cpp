@@ -11,6 +11,7 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanDevicePic.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "mainwindow/zanStoredDevices.h"
 

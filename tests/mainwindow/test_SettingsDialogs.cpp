@@ -10,8 +10,10 @@
 #include "comm/zanSerialTransport.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanMainWindowHooks.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 // The automatic on-line check over the main window's on-line list, against simulated devices on the fake clock.
+#include "foundation/zanProgramState.h"
 #include "tests/mainwindow/BusToolTestSupport.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"

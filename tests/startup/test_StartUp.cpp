@@ -25,6 +25,9 @@
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanProgramDir.h"
 #include "mainwindow/zanStoredDevices.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <algorithm>

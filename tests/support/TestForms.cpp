@@ -1,7 +1,7 @@
 #include "tests/support/TestForms.h"
 
+#include "foundation/zanLanguageState.h"
 #include "ui/zanGauge.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>

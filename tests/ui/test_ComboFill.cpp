@@ -1,7 +1,7 @@
 // Combo boxes filled from the database and the check that one is chosen.
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanComboHelpers.h"
 

@@ -2,7 +2,7 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanDevicePic.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

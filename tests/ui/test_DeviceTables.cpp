@@ -1,7 +1,9 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanDeviceTables.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QComboBox>
 

@@ -1,10 +1,10 @@
+#include "foundation/zanLanguageState.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
 #include "ui/zanControlKind.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanListView.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QTreeWidget>
 #include <functional>

@@ -1,7 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanTargetDisplay.h"
 

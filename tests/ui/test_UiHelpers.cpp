@@ -1,9 +1,9 @@
+#include "foundation/zanProgramState.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanListView.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>

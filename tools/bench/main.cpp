@@ -11,7 +11,22 @@
 // It binds the bus port: run it where no other program uses the port (scripts/run-bench.sh gives it a network
 // namespace of its own).
 
+#include "app/families/zanFamilies.h"
+#include "comm/zanCommunicateWay.h"
+#include "comm/zanRemarkRequests.h"
+#include "comm/zanReplyWait.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanProgramDir.h"
+#include "foundation/zanUserState.h"
+#include "mainwindow/accounts/unitLogIn.h"
+#include "mainwindow/unitMainZanVelmora.h"
 #include "tools/bench/BenchPhases.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanOnlineList.h"
 
 #include <QApplication>
 #include <QFile>

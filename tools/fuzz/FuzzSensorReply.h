@@ -8,7 +8,7 @@
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -68,11 +68,10 @@ inline void DriveSensorReply(QByteArray frame, quint8 flags)
     if (flags & 0x01)
         ExecSQL(QStringLiteral("update tmpDevice set DeviceType=? where SubNetID=? and DeviceID=?"),
                 {type, view.SourceSubNetID(), view.SourceDeviceID()});
-    CurContextCode = SensorContexts[(flags >> 4) % std::size(SensorContexts)];
+    CurContextCode = flags & 0x02 ? CopySensorTargetContext : SensorContexts[(flags >> 4) % std::size(SensorContexts)];
     CurObjNo = view.Payload(1);
     CurSubObjNo = view.Payload(flags & 0x04 ? 2 : 3);
     CurSensorBlockNo = view.Payload(0);
-    IsCopySensorTarget = flags & 0x02 ? 1 : 0;
     ReceiveUDPOfSwitchSensor(frame, view.OperationCode(), CurContextCode);
 }
 

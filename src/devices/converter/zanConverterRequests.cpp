@@ -5,7 +5,7 @@
 #include "comm/zanWriteConfirmation.h"
 #include "devices/converter/zanConverterState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

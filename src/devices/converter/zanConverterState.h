@@ -4,6 +4,17 @@
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+
+using TRs232To485Array200 = TArray1<TRs232To485, 200>;
+using TRs232To485Array99 = TArray1<TRs232To485, 99>;
+using TCBUSArray200 = TArray1<TCBUS, 200>;
+using TCBUSArray99 = TArray1<TCBUS, 99>;
+using TSumSungCommandArray = TArray1<TSumSungCommand, 99>;
+using TEIBGroupEntry = std::array<quint8, 14>;
 
 #define ZAN_CONVERTER_STATE(X)                                                                                 \
     X(TRs232To485Array200, Rs232To485Table) X(TRs232To485Array99, Rs232To485Table2)                            \

@@ -3,7 +3,7 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "devices/remote/zanRemoteState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ QByteArray LogicRemarkHalf(quint8 half)
 } // namespace
 
 bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType,
-                                   quint8 block, quint8 target, quint16 contextCode, quint8 copyFlag)
+                                   quint8 block, quint8 target, quint16 contextCode)
 {
     return RunDeviceRequest(
         [&] {
@@ -46,7 +46,6 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
                 HasShortTargetRead(deviceType) ? BytesOf({block, target}) : BytesOf({sensorType, block, target});
             TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD814, contextCode, payload);
             request.BeforeEachSend = [=] {
-                IsCopySensorTarget = copyFlag;
                 CurObjNo = block;
                 CurSubObjNo = target;
             };

@@ -9,12 +9,12 @@
 #include <QtGlobal>
 
 // One target of a sensor block (device types 80 and 81: 0xD814 [block, target]; every other type:
-// [sensor type, block, target]) -> 0xD815, which the sensor reply unit stores (tmpSensorObjectInfo; with the copy
-// flag 1 it fills CopiedSensorTarget instead). Sets the context, IsCopySensorTarget := copyFlag and the echo the
-// reply must carry, CurObjNo := block and CurSubObjNo := target. A refusal is not looked at. Time-out: public/99915
-// in a box without caption. While the program closes: false. Error: "(TfrmMain.ReadSensorBlockObjectInfo)".
+// [sensor type, block, target]) -> 0xD815, which the sensor reply unit stores as the context code tells it (the
+// working table tmpSensorObjectInfo, or the sensors' copy buffer). Sets the context and the echo the reply must
+// carry, CurObjNo := block and CurSubObjNo := target. A refusal is not looked at. Time-out: public/99915 in a box
+// without caption. While the program closes: false. Error: "(TfrmMain.ReadSensorBlockObjectInfo)".
 bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType,
-                                   quint8 block, quint8 target, quint16 contextCode, quint8 copyFlag);
+                                   quint8 block, quint8 target, quint16 contextCode);
 
 // A remark item of a remote-type device. Device types 305 and 309: 0xDB08 [20-byte remark, item]. Every other
 // type writes one half of a logic function's remark: 0xD988 [0, CurLogicNo - 1, item (the half, 0 or 1), the

@@ -4,10 +4,10 @@
 #include "comm/zanFrame.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "devices/remote/zanRemoteReceiverRemark.h"
 #include "mainwindow/zanReplyDisplay.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

@@ -5,6 +5,12 @@
 // values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+
+using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
 
 // CurLogicNo: the remote sensor's logic function being edited (from 1 where the IR editor sets it).
 // LogicRemarkBuf: the remark record of one logic function; writers put its 20 text bytes at [3..22].

@@ -3,7 +3,7 @@
 #include "comm/zanFrame.h"
 #include "comm/zanWriteConfirmation.h"
 #include "devices/room/zanRoomDivisionRequests.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 void ReceiveUDPOfRoomDivision(const QByteArray& frame, quint16 op, quint16)
 {

@@ -2,7 +2,7 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 QByteArray DivisionKeyMemberPayload(const TDivisionKeyMember& m)
 {

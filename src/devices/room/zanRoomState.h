@@ -4,6 +4,12 @@
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+
+using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
 
 #define ZAN_ROOM_STATE(X)                                                                                       \
     X(TRoomRemarksArray, RoomRemarks) X(TByteArray1<16>, DivisionGroupStates)                                   \

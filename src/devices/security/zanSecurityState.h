@@ -5,6 +5,12 @@
 // program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+
+using TAmmeterPeriod = std::array<quint8, 7>;
 
 #define ZAN_SECURITY_STATE(X)                                                                               \
     X(quint8, SecurityAreaNo) X(TByteArray1<162>, SecurityBypass) X(quint16, SecurityHistoryNo)             \

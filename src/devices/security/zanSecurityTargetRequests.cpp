@@ -6,7 +6,7 @@
 #include "comm/zanWriteConfirmation.h"
 #include "devices/security/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"

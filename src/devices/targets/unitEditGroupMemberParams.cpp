@@ -2,12 +2,12 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "devices/targets/zanTargetNormalise.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanStringGrid.h"
 

@@ -3,12 +3,12 @@
 
 #include "devices/targets/unitEditGroupMember.h"
 
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,7 @@
 #include "devices/targets/unitPopCurModifily.h"
 
 #include "devices/targets/zanTargetBatch.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "ui/zanTargetPanels.h"
 #include "foundation/zanCheck.h"
@@ -8,7 +9,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"

@@ -3,9 +3,9 @@
 #include "devices/targets/zanTargetKeyFunWriters.h"
 
 #include "comm/zanReplyWait.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanStringGrid.h"

@@ -1,9 +1,9 @@
 #include "devices/targets/zanTargetKeyFunValues.h"
 
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanLookup.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "foundation/zanConst.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -5,6 +5,7 @@
 //   Is305ReceiveTargets  set when a remote-305 receiver's targets are loaded; picks the sensor writer's variant
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
 #define ZAN_TARGETS_STATE(X) X(bool, IsLoadingTargets) X(bool, Is305ReceiveTargets)
 

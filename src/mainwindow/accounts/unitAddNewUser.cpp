@@ -5,7 +5,8 @@
 #include "foundation/zanLanguage.h"
 #include "ui/zanListView.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 
 #include <QCheckBox>

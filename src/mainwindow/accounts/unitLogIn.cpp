@@ -6,7 +6,8 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
 
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>

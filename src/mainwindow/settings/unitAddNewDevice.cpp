@@ -7,8 +7,9 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanStoredDevices.h"
 
 #include <QComboBox>

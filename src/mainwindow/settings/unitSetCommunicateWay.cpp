@@ -12,7 +12,9 @@
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,8 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanMainWindowHooks.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "ui/zanListView.h"
 #include "comm/zanMACRequests.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAction>

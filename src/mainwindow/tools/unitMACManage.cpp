@@ -6,7 +6,8 @@
 #include "mainwindow/tools/zanMACNumbers.h"
 #include "comm/zanMACRequests.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanWaitCursor.h"
 

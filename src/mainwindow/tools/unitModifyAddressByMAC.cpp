@@ -9,7 +9,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanWaitCursor.h"
 

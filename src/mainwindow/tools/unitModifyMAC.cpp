@@ -12,7 +12,9 @@
 #include "foundation/zanPasswordHash.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanWaitCursor.h"
 

@@ -3,6 +3,7 @@
 
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
@@ -13,9 +14,9 @@
 #include "mainwindow/zanMainDeviceLists.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanSearchRequests.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QCloseEvent>

@@ -11,7 +11,9 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QLabel>

@@ -9,10 +9,11 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "comm/zanRemarkRequests.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "comm/zanDeviceRequests.h"
 #include "ui/zanListView.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanOnlineList.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,9 @@
 #include "ui/zanControlKind.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanUserState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanFormRegistry.h"

@@ -10,7 +10,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"

@@ -6,9 +6,10 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "comm/zanReplyWait.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"

@@ -6,7 +6,7 @@
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanQuietly.h"

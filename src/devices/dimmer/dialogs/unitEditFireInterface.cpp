@@ -8,7 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"

@@ -4,6 +4,7 @@
 
 #include "devices/dimmer/dialogs/unitEditQueBright.h"
 
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/zanHotelChannels.h"
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
@@ -17,7 +18,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"

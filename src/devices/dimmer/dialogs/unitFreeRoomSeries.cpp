@@ -7,7 +7,7 @@
 #include "comm/zanReplyWait.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanComboFill.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QComboBox>
 #include <QGroupBox>

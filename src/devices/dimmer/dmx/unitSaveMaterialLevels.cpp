@@ -4,13 +4,13 @@
 #include "devices/dimmer/dmx/unitSaveMaterial.h"
 
 #include "devices/dimmer/dialogs/unitTypedLevel.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanStringGrid.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 

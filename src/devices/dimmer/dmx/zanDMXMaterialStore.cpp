@@ -1,7 +1,7 @@
 #include "devices/dimmer/dmx/zanDMXMaterialStore.h"
 
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "devices/dimmer/dmx/zanDMXNameTable.h"
 
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
 #include "devices/dimmer/load/unitLoadCheckVariant.h"
 
 #include "devices/dimmer/load/unitLoadCheck.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanFormRegistry.h"
 
 const TLoadCheckVariant& LoadCheck6Variant()

@@ -11,7 +11,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPasswordHash.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"

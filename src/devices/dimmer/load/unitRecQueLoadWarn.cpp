@@ -4,7 +4,6 @@
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "ui/zanFormRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"

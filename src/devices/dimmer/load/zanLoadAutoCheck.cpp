@@ -1,6 +1,6 @@
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
+#include "foundation/zanProgramState.h"
 
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

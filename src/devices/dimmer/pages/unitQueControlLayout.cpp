@@ -10,13 +10,14 @@
 #include "devices/dimmer/pages/unitQueGroupPage.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanFormLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>

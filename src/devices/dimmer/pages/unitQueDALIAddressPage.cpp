@@ -19,7 +19,9 @@
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "comm/zanReplyWait.h"
 #include "ui/zanWaitCursor.h"
 

@@ -6,9 +6,9 @@
 #include "foundation/zanConst.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProgramState.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanListView.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "devices/dimmer/pages/unitQuePageKit.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanWayOfData.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueDALI.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
@@ -12,7 +13,6 @@
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QDialog>

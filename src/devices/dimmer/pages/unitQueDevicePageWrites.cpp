@@ -13,7 +13,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"

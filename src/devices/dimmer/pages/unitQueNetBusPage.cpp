@@ -20,7 +20,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"

@@ -2,11 +2,11 @@
 
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>

@@ -21,13 +21,14 @@
 #include "ui/zanForm.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanGridHelpers.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QAction>

@@ -5,12 +5,12 @@
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanFormRegistry.h"
 

@@ -8,7 +8,7 @@
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QWidget>

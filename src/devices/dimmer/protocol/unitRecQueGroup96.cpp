@@ -4,7 +4,6 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 #include <algorithm>

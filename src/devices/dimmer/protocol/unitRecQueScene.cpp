@@ -8,9 +8,9 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QWidget>

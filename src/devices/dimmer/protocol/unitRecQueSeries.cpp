@@ -13,7 +13,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanWorkTable.h"
 

@@ -1,7 +1,8 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 
 #include "foundation/zanError.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 
 #include "foundation/zanConst.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QStringList>
 #include <algorithm>

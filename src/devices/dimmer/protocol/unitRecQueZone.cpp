@@ -7,7 +7,6 @@
 #include "devices/dimmer/protocol/zanDimmerReplyLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QWidget>

@@ -2,10 +2,12 @@
 
 #include "devices/dimmer/pages/unitQueControlLink.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "comm/zanDispatcher.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 #include <algorithm>

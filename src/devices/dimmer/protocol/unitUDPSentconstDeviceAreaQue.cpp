@@ -1,10 +1,11 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

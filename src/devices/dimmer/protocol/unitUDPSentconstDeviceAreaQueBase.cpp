@@ -4,7 +4,7 @@
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 
 #include <array>
 

@@ -2,7 +2,6 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 

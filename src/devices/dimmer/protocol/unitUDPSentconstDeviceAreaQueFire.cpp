@@ -2,7 +2,7 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

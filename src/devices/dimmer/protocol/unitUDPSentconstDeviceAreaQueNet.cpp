@@ -2,7 +2,6 @@
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace {

@@ -1,12 +1,14 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "comm/zanReplyWait.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

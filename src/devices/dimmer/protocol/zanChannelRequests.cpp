@@ -1,12 +1,13 @@
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

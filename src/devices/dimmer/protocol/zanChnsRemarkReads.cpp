@@ -3,7 +3,7 @@
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>

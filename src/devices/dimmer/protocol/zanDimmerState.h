@@ -4,8 +4,26 @@
 // wide one. The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
+#include <QString>
+#include <array>
+#include <vector>
+
+using THotelChnsArray = TArray1<THotelChns, 9>;
+using TGroupInfoArray48 = TArray1<TGroupInfo, 48>;
+using TText48 = TArray1<QString, 48>;
+using TACNetItem = std::array<quint8, 4>;         // two validity flags, sub-net, device (numbered from 0)
+using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, item n at [n]
+
+// The scene and channel pages' show styles (QueShowStyle, ChnsShowStyle: 0 percent, 1 the raw level) and the
+// DALI module's address table (QueReplyBytes, one byte an address) start at 0 and empty: the DALI table's
+// readers take a missing byte as 0. CurChnsNo, CurSubItemNo, QueReqZoneNo and QueReqQueNo are what a dimmer
+// request asked for; IsStop6/12/24ChnsLoadCheck end the load monitors' checks.
 #define ZAN_DIMMER_STATE(X)                                                                                    \
+    X(quint16, CurChnsNo) X(quint8, CurSubItemNo) X(quint8, QueReqZoneNo) X(quint16, QueReqQueNo)              \
+    X(bool, IsStop6ChnsLoadCheck) X(bool, IsStop12ChnsLoadCheck) X(bool, IsStop24ChnsLoadCheck)               \
+    X(quint8, QueShowStyle) X(quint8, ChnsShowStyle) X(TByteDynArray, QueReplyBytes)                           \
     X(THotelChnsArray, HotelChns) X(quint16, CurtainStartDelay) X(quint16, CurtainCloseDelay)                  \
     X(quint8, CurtainStatus) X(quint8, CurtainRunTime) X(bool, IsStopChnsRead) X(bool, IsDALIReplied)          \
     X(bool, CopyHasUnassigned) X(quint8, SeqZoneNo) X(quint8, SeqStatusByte) X(TByteDynArray, SeqStatusBytes)  \

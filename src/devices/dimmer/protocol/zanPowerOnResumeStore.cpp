@@ -6,7 +6,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/zanMainWindowHooks.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
 
 #include <QWidget>
 #include <algorithm>

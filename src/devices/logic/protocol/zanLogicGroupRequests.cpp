@@ -7,7 +7,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

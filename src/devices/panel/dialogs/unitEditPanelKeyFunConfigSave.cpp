@@ -10,7 +10,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "devices/panel/links/zanPanelKeyPageLinks.h"

@@ -1,6 +1,7 @@
 #include "devices/panel/dialogs/unitTestPanel.h"
 
 #include "mainwindow/unitSendUDPForTestPanel.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -9,11 +10,14 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>

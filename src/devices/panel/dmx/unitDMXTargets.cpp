@@ -15,7 +15,7 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanDeviceTables.h"

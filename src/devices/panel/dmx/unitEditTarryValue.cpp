@@ -6,7 +6,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "devices/panel/links/zanPanelKeyPageLinks.h"

@@ -19,7 +19,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"

@@ -10,7 +10,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"

@@ -12,7 +12,7 @@
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"

@@ -2,9 +2,10 @@
 
 #include "devices/panel/protocol/zanPanelHotelFrames.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanQuestion.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanForm.h"

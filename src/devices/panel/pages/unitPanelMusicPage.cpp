@@ -8,7 +8,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"

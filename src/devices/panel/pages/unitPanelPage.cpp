@@ -2,7 +2,7 @@
 
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QAction>
 #include <QMenu>

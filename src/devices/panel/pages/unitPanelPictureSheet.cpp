@@ -3,6 +3,7 @@
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"

@@ -5,7 +5,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"

@@ -4,7 +4,7 @@
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

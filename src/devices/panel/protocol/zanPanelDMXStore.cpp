@@ -3,7 +3,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -3,7 +3,6 @@
 #include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,9 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "devices/panel/protocol/zanPanelKeyModeRules.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -8,8 +8,9 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 
 #include <QSqlQuery>
 #include <algorithm>

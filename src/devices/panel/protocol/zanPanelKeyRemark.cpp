@@ -9,9 +9,9 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QWidget>
 #include <span>

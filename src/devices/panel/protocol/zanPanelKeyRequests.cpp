@@ -8,8 +8,8 @@
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/panel/links/zanPanelDialogLinks.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QScopeGuard>

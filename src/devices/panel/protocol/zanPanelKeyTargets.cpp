@@ -9,10 +9,11 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/panel/links/zanPanelDialogLinks.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
 #include <span>

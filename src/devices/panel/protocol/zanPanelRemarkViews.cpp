@@ -2,7 +2,7 @@
 
 #include "devices/panel/links/zanPanelDialogLinks.h"
 #include "devices/panel/links/zanPanelKeyPageLinks.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanFormRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelDisplay.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 #include <map>
 #include <span>

@@ -4,7 +4,7 @@
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 
 #include <algorithm>
 #include <map>

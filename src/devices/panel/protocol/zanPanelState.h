@@ -5,6 +5,7 @@
 // values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
 #include <array>
 

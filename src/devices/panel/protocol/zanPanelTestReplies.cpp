@@ -1,10 +1,10 @@
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLookup.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "comm/zanFrame.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 bool ReadPanelKeyMode(quint8 subNetID, quint8 deviceID, quint16 contextCode, quint8 remoteByte, bool withRemote)
 {

@@ -3,7 +3,7 @@
 #include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 
 #include <QFile>
 #include <QImage>

@@ -15,9 +15,10 @@ struct TRemoteSensorRequests {
         ModifyRemark{};
     // The nine-byte settings record of an item.
     std::function<bool(quint8 subNetID, quint8 deviceID, const QByteArray& record)> ModifySettings{};
-    // One target of a sensor's block (0xD814); the sensor reply unit takes the answer.
+    // One target of a sensor's block (0xD814); the sensor reply unit takes the answer, where the context code
+    // says.
     std::function<bool(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType, quint8 block,
-                       quint8 target, quint16 contextCode, quint8 copyFlag)>
+                       quint8 target, quint16 contextCode)>
         ReadTarget{};
 };
 
@@ -50,8 +51,8 @@ inline bool ModifyRemoteSensorSettings(quint8 subNetID, quint8 deviceID, const Q
 }
 
 inline bool ReadRemoteSensorTarget(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 sensorType,
-                                   quint8 block, quint8 target, quint16 contextCode, quint8 copyFlag)
+                                   quint8 block, quint8 target, quint16 contextCode)
 {
     const auto& read = RemoteSensorLinks::Registered().ReadTarget;
-    return read && read(subNetID, deviceID, deviceType, sensorType, block, target, contextCode, copyFlag);
+    return read && read(subNetID, deviceID, deviceType, sensorType, block, target, contextCode);
 }

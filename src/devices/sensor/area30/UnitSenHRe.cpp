@@ -4,7 +4,8 @@
 #include "devices/sensor/area30/UnitSenHReShow.h"
 #include "devices/sensor/area30/zanSensorHState.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QLocale>

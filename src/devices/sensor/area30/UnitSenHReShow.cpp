@@ -3,7 +3,6 @@
 #include "devices/sensor/protocol/zanSignMagnitude.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "ui/zanFormRegistry.h"
 
 #include <span>

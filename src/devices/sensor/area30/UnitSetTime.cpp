@@ -8,6 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"

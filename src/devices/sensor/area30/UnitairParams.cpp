@@ -4,7 +4,7 @@
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanComboHelpers.h"

@@ -5,7 +5,7 @@
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>

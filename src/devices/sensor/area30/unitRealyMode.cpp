@@ -224,7 +224,7 @@ void TfrmReadyMode::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, qui
             bool allRead = true;
             for (quint8 target = 0; target < ReadyModeRows && allRead; ++target)
                 allRead = ReadRemoteSensorTarget(subNetID, deviceID, deviceType, ReadySensorType, block, target,
-                                                 TargetContext, 0);
+                                                 TargetContext);
             if (allRead)
                 ReadTimeForCanUseOrNo(subNetID, deviceID, AskValues);
         }

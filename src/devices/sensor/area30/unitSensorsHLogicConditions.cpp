@@ -10,7 +10,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"

@@ -3,7 +3,7 @@
 #include "comm/zanReplyWait.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanWaitCursor.h"

@@ -3,9 +3,9 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QGroupBox>

@@ -12,7 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -365,7 +365,7 @@ void TSensorLinearityConfigPage::ReadBlockObjects(int row)
                             {dIndex.toInt(), CurLinearSensorType, block, object}))
                 continue;
             if (!ReadRemoteSensorTarget(device.SubNetID, device.DeviceID, type, CurLinearSensorType, quint8(block),
-                                        quint8(object), PlainContext, 0))
+                                        quint8(object), PlainContext))
                 throw std::runtime_error("object");
         }
         ShowObjectGrid(dIndex, CurLinearSensorType, block, range->first, range->second);

@@ -3,6 +3,7 @@
 // editor's entry read it): plain globals on the GUI thread, reset with the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
 #include <QString>
 

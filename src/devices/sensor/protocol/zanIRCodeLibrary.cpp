@@ -1,7 +1,7 @@
 #include "devices/sensor/protocol/zanIRCodeLibrary.h"
 
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlQuery>
 

@@ -2,7 +2,7 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanComboFill.h"
 
 #include <QComboBox>

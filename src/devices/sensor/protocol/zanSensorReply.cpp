@@ -5,7 +5,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>

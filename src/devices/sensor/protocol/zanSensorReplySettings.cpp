@@ -10,7 +10,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanUiLinks.h"
 #include "foundation/zanWorkTable.h"
 
@@ -176,7 +176,7 @@ void StoreTarget(const TSensorReply& r)
         return;
     const TSensorTargetRecord target = TargetRecord(r);
     const quint16 type = r.SourceType();
-    if (IsCopySensorTarget) {
+    if (r.Context == CopySensorTargetContext) {
         CopyTarget(target);
         r.Seen();
         return;

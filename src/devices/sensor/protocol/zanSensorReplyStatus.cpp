@@ -4,7 +4,8 @@
 #include "devices/sensor/switch/zanReadyModeRows.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 
 #include <algorithm>
 #include <map>

@@ -3,6 +3,7 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanReplyState.h"
 
 #include <vector>
 

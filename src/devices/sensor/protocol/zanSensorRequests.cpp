@@ -3,7 +3,6 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 

@@ -4,17 +4,18 @@
 // program-wide one. The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 //
 // Several sensor reply fields already have a value under an older name; the references below give that one
-// storage the names the sensor protocol uses. The values that other families read or set too
-// (SensorTargetValidBits, MainObjValidFlags, IsObjectNewLayout, IsWriteConfirmed, RemoteScrLighten,
-// SensorObjReplyFlag and its name IsCopySensorTarget) are in foundation/zanPublicVariant.h.
+// storage the names the sensor protocol uses.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
 #include <QString>
 #include <array>
 
 using TSensorSettingBuf = std::array<quint8, 10>;
 using TSensorKeyStatus = std::array<quint8, 8>;
+using TSensorLogicArray = TArray1<TSensorLogic, 24>;
+using TSwitchBits200 = TArray1<quint8, 104>;     // universal switches 200..303: switch s at [s - 199]
 
 // MotionSensorMode: the motion sensor's working mode (an ID of defSensorMainSubTable), from reply 0xD931.
 // SensorSecurityLink: the switch sensor's link to a security module, the nine bytes of replies 0xDB05 and 0xDB07
@@ -24,7 +25,11 @@ using TSensorKeyStatus = std::array<quint8, 8>;
 // MultiSensorKeyStatus: bytes 0..3 wiring of keys 1..4 (0 normally open, 1 normally closed, 2 invalid); bytes
 //   4..7 their state.
 // Reply12SensorRemark: the last input remark a 12-channel sensor reported.
+// RequestedNo1..3: input, state and target of the last 12-channel sensor target read.
 #define ZAN_SENSOR_STATE(X)                                                                               \
+    X(TSwitchBits200, SensorTargetValidBits) X(TByteArray1<20>, MainObjValidFlags)                        \
+    X(bool, IsObjectNewLayout) X(bool, IsWriteConfirmed) X(quint8, RemoteScrLighten)                     \
+    X(quint8, RequestedNo1) X(quint8, RequestedNo2) X(quint8, RequestedNo3)                               \
     X(quint8, CurSensorBlockNo) X(TByteArray1<7>, SwitchSensorCopyBuf) X(quint8, SwitchSensorHasMainSub)  \
     X(quint8, SwitchSensorMainSub1) X(quint8, SwitchSensorMainSub2) X(quint8, SwitchSensorMainSub3)       \
     X(quint8, SwitchSensorTime1) X(quint8, SwitchSensorTime2) X(TByteArray1<99>, SensorTargetBuf)         \
@@ -38,6 +43,9 @@ ZAN_SENSOR_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
 
 // Shared storage under the sensor protocol's names.
 inline TByteArray1<7>& CopiedSensorTarget = SwitchSensorCopyBuf; // kind, address, parameters, run time hi/lo
+// The context of a target read (0xD814) whose answer fills CopiedSensorTarget instead of the working table: the
+// caller passes it with the read, and the reply unit is handed it with the answer.
+constexpr quint16 CopySensorTargetContext = 323;
 inline quint8& SensorTimeStatus = SwitchSensorTime1;             // bit 7: the light-on hold time is on
 inline quint8& SensorShortTime = SwitchSensorTime2;              // the light-on hold time, seconds
 inline quint8& ReadyModeActive = ReadyModeEnable;                // ready mode on (1) or off (0)

@@ -1,6 +1,6 @@
 #include "devices/sensor/protocol/zanSensorTables.h"
 
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QStringList>

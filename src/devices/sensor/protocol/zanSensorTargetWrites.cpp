@@ -1,8 +1,8 @@
 #include "devices/sensor/protocol/zanSensorTargetWrites.h"
 
+#include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/sensor/links/zanSensorTargetWriteKinds.h"
 #include "devices/targets/links/zanTargetWriters.h"
 

@@ -17,7 +17,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanComboFill.h"

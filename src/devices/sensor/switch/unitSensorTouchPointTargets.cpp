@@ -9,11 +9,12 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"
@@ -40,9 +41,8 @@ constexpr int FirstShown = 1;
 constexpr int LastShown = 5;
 // From this many targets on a read shows its progress and can be cancelled.
 constexpr int ProgressFrom = 5;
-constexpr quint16 NoContext = 0;
-constexpr quint8 StoreInTable = 0;
-constexpr quint8 CopyToBuffer = 1;
+// A target read stores the answer in the working table; under CopySensorTargetContext it fills the copy buffer.
+constexpr quint16 StoreInTable = 0;
 constexpr quint8 CopiedFromBlock = 0;
 constexpr quint8 CopiedToBlock = 1;
 // The kind of a target that is not set: nothing to copy.
@@ -276,7 +276,7 @@ bool TSensorTouchPointTargets::ReadRange()
                                         {dIndex, state.CurSensorType, state.CurBlock, t - 1});
         if (!stored
             && !ReadRemoteSensorTarget(device->SubNetID, device->DeviceID, type, state.CurSensorType, state.CurBlock,
-                                       quint8(t - 1), NoContext, StoreInTable))
+                                       quint8(t - 1), StoreInTable))
             return false;
         if (state.IsCancelTargetRead)
             return false;
@@ -416,7 +416,7 @@ void TSensorTouchPointTargets::btnCopyDataClick()
                 const quint8 object = quint8(t - 1);
                 CopiedSensorTarget.Fill(0);
                 if (!ReadRemoteSensorTarget(device->SubNetID, device->DeviceID, state.CurDeviceType,
-                                            state.CurSensorType, CopiedFromBlock, object, NoContext, CopyToBuffer))
+                                            state.CurSensorType, CopiedFromBlock, object, CopySensorTargetContext))
                     break;
                 const quint8 kind = CopiedSensorTarget[1];
                 if (kind != InvalidKind) {
@@ -444,8 +444,6 @@ void TSensorTouchPointTargets::btnCopyDataClick()
         } catch (const std::exception&) {
             // The request that failed has said why.
         }
-        // Later target reads store what they read again.
-        IsCopySensorTarget = 0;
     }
     host_.ShowProgress(false);
     running_ = false;

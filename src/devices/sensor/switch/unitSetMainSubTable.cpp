@@ -9,6 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "devices/logic/links/zanLogicDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"

@@ -3,7 +3,7 @@
 #include "comm/zanFrame.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanReplyState.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"

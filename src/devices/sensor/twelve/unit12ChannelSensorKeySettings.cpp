@@ -2,7 +2,7 @@
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"

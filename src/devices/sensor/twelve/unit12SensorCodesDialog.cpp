@@ -2,7 +2,7 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanStringGrid.h"
 

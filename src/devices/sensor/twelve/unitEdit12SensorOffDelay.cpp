@@ -7,7 +7,7 @@
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanRunTimeSpinBox.h"

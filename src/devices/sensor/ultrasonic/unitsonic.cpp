@@ -12,7 +12,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"

@@ -3,7 +3,7 @@
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
 

@@ -4,8 +4,9 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "foundation/zanReplyState.h"
+#include "mainwindow/zanMenuWindowLinks.h"
 
 #include <algorithm>
 #include <map>

@@ -6,8 +6,8 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicVariant.h"
 #include "devices/timer/protocol/zanTimerState.h"
+#include "foundation/zanReplyState.h"
 #include "comm/zanSendAddBuf.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanOpenWindows.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <algorithm>
 

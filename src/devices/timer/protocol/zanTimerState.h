@@ -4,6 +4,7 @@
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
 
 #define ZAN_TIMER_STATE(X)                                                                                     \
     X(bool, IsTimerMonitorOn) X(bool, IsTimerMonitorDue) X(quint8, TimerViewChannel) X(quint16, TimerGroupNo)  \

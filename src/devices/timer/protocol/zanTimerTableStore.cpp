@@ -2,7 +2,8 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>

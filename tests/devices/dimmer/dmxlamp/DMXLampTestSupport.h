@@ -6,7 +6,8 @@
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanUserState.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

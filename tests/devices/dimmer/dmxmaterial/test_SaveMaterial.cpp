@@ -2,6 +2,7 @@
 // addresses, the 512-channel percent levels as stored and as previewed, the preview pacing, the save and its
 // replace question, and the refusals before a start address is chosen.
 
+#include "foundation/zanUserState.h"
 #include "tests/devices/dimmer/dmxmaterial/DMXMaterialTestSupport.h"
 
 #include <QComboBox>

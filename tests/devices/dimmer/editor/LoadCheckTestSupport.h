@@ -6,6 +6,7 @@
 #include "devices/dimmer/load/unitLoadCheck.h"
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimDimmerLoad.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanFormRegistry.h"

@@ -18,6 +18,7 @@
 #include "ui/zanGauge.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>

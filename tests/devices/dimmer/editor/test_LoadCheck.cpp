@@ -1,9 +1,11 @@
 // The 6-, 12- and 24-channel load monitors against simulated load-monitoring relays on the fake clock: the
 // module list, the refresh and what it shows, the interval and its pacing, the load test and closing.
+#include "foundation/zanReplyState.h"
+#include "foundation/zanUserState.h"
 #include "tests/devices/dimmer/editor/LoadCheckTestSupport.h"
 #include "devices/dimmer/load/unitRecQueLoad.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
-#include "foundation/zanPublicVariant.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 
 #include <QColor>
 

@@ -1,6 +1,7 @@
 // The DALI address page's flash, wiring and copy boxes and the DALI status page against the simulated DALI
 // module.
 
+#include "foundation/zanProgramState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"
 #include "ui/zanListView.h"

@@ -3,7 +3,6 @@
 // sub-net and device checks, and an entry read that waits for the entry it asked for.
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "foundation/zanPublicVariant.h"
 
 #include <QTest>
 

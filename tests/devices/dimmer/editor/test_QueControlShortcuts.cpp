@@ -1,6 +1,7 @@
 // The editor's shortcuts, the launchers of the dialogs its pages open directly, the sequence and load tests and
 // the display styles.
 
+#include "foundation/zanHandBackState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/dialogs/unitQueDialogLinks.h"

@@ -2,6 +2,8 @@
 // the page change carrying the chosen device, closing during a transfer, the rights, the zone list the replies
 // fill.
 
+#include "foundation/zanTransportState.h"
+#include "foundation/zanUserState.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "mainwindow/unitMainZanVelmora.h"

@@ -9,6 +9,7 @@
 #include "devices/dimmer/dialogs/unitEditSeriesRemark.h"
 #include "devices/dimmer/dialogs/unitEditZoneRemark.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanHandBackState.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "devices/dimmer/load/unitViewLoadPst.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "ui/zanFormRegistry.h"
 

@@ -8,6 +8,7 @@
 #include "devices/dimmer/load/zanLoadAutoCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"

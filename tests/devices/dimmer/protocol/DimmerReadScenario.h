@@ -3,6 +3,7 @@
 // the reply entry), and what the working tables hold afterwards. Runs in this process (fake clock) and over the
 // real UDP way.
 
+#include "foundation/zanTransportState.h"
 #include "tests/devices/dimmer/protocol/DimmerDecoderSupport.h"
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
 #include "comm/zanDeviceRequests.h"

@@ -4,6 +4,7 @@
 // the table also writes the modules' zones, channels, scenes and sequences and reads them back. The same table
 // runs in this process (fake clock) and over the real UDP way.
 
+#include "foundation/zanBusToolState.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"

@@ -13,6 +13,7 @@
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "comm/zanUDPDatagram.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QStringList>

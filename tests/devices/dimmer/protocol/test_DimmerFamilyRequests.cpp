@@ -3,6 +3,7 @@
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/load/zanLoadRequests.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeRequests.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "foundation/zanError.h"

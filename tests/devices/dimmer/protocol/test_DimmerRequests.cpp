@@ -3,6 +3,7 @@
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProgramState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
 namespace {

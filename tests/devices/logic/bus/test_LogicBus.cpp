@@ -9,6 +9,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/zanLogicFamily.h"
 #include "foundation/zanDeviceCaps.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanForm.h"
 #include "tools/busim/sim/zanSimLogic.h"

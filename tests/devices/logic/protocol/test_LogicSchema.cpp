@@ -6,6 +6,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanProgramDir.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 

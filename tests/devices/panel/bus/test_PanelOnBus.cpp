@@ -15,6 +15,7 @@
 #include "comm/zanKeyRemarkRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"

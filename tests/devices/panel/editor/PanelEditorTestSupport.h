@@ -17,6 +17,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimPanel.h"

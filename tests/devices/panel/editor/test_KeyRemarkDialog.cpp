@@ -11,6 +11,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanConvert.h"
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "ui/zanForm.h"
 

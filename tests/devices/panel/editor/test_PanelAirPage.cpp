@@ -5,6 +5,7 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
 #include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanStringGrid.h"

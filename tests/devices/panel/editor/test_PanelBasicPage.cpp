@@ -4,6 +4,7 @@
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
 #include "devices/panel/protocol/zanPanelState.h"
+#include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QCheckBox>

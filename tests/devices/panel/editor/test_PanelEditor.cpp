@@ -4,6 +4,7 @@
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
 
+#include "foundation/zanUserState.h"
 #include "ui/zanGauge.h"
 
 #include <QCoreApplication>

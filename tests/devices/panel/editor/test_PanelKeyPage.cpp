@@ -6,6 +6,7 @@
 
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/protocol/zanPanelCombinedKeys.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 

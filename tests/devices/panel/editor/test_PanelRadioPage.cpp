@@ -10,6 +10,7 @@
 #include "ui/zanStringGrid.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanUserState.h"
 
 #include <QSlider>
 #include <QPushButton>

@@ -13,6 +13,7 @@
 #include "devices/targets/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "devices/targets/links/zanTargetWriters.h"

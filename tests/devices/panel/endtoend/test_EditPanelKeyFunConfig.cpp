@@ -12,7 +12,7 @@
 #include "devices/dimmer/zanDimmerFamily.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "foundation/zanLocalAddress.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanProgramState.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimUdpLink.h"

@@ -13,6 +13,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "devices/targets/links/zanTargetWriters.h"

@@ -15,6 +15,7 @@
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "devices/targets/links/zanTargetWriters.h"

@@ -9,6 +9,7 @@
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanTransportState.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "ui/zanForm.h"

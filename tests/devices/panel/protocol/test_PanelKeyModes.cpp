@@ -2,6 +2,7 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "tests/devices/panel/protocol/PanelWindowFakes.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
 

@@ -6,6 +6,7 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "foundation/zanError.h"
+#include "foundation/zanProgramState.h"
 
 #include <QPainter>
 #include <functional>

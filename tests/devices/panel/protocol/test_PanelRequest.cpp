@@ -3,6 +3,7 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanProgramState.h"
 
 namespace {
 

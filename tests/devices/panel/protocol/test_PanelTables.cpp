@@ -4,7 +4,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanProgramDir.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 // and the frames a key press sends in the panel's place.
 #include "tests/support/CommTestSupport.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
+#include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
 #include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "comm/zanDispatcher.h"

@@ -1,5 +1,6 @@
 // The IR family's requests that the sensor windows call: a sensor block's target, a remote-type device's remark
 // item and its settings record, against scripted answers on the fake clock.
+#include "foundation/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/zanRemoteState.h"
@@ -20,7 +21,7 @@ TEST_F(RemoteSensorRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessa
 {
     ExpectSilentDeviceCases({
         {"sensor target, in a box without caption",
-         [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0, 0); }, 0xD814,
+         [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0); }, 0xD814,
          Text("public", "99915"), 4, ReplyTimeoutMs, QString()},
         {"remark item", [] { return ModifyRemoteRemark(Sub, Dev, 3, QStringLiteral("Door"), 309); }, 0xDB08,
          MainText("00989")},
@@ -38,12 +39,12 @@ TEST_F(RemoteSensorRequestsTest, FramesCarryTheirPayloadByteForByte)
         QByteArray payload;
     };
     const std::vector<TCase> cases = {
-        {"target of type 80: block and object", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 80, 4, 1, 3, 0, 0); },
+        {"target of type 80: block and object", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 80, 4, 1, 3, 0); },
          0xD814, BytesOf({1, 3})},
-        {"target of type 81: block and object", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 81, 4, 1, 3, 0, 0); },
+        {"target of type 81: block and object", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 81, 4, 1, 3, 0); },
          0xD814, BytesOf({1, 3})},
         {"target of type 125: with the sensor type",
-         [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 125, 4, 1, 3, 0, 0); }, 0xD814, BytesOf({4, 1, 3})},
+         [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 125, 4, 1, 3, 0); }, 0xD814, BytesOf({4, 1, 3})},
         {"remark of type 309: 20 bytes, then the item",
          [] { return ModifyRemoteRemark(Sub, Dev, 3, QStringLiteral("Door"), 309); }, 0xDB08,
          Remark("Door") + char(3)},
@@ -72,19 +73,18 @@ TEST_F(RemoteSensorRequestsTest, FramesCarryTheirPayloadByteForByte)
     }
 }
 
-TEST_F(RemoteSensorRequestsTest, TheTargetReadSetsItsContextCopyFlagAndEchoBeforeItWaits)
+TEST_F(RemoteSensorRequestsTest, TheTargetReadSetsItsContextAndEchoBeforeItWaits)
 {
     ExpectContextCases({
-        {"copy", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 77, 1); }, 0xD815,
+        {"context 77", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 77); }, 0xD815,
          [] {
              EXPECT_EQ(CurContextCode, 77);
-             EXPECT_EQ(IsCopySensorTarget, 1);
              EXPECT_EQ(CurObjNo, 1);
              EXPECT_EQ(CurSubObjNo, 3);
          }},
-        {"store", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 4, 5, 0, 0); }, 0xD815,
+        {"no context", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 4, 5, 0); }, 0xD815,
          [] {
-             EXPECT_EQ(IsCopySensorTarget, 0);
+             EXPECT_EQ(CurContextCode, 0);
              EXPECT_EQ(CurObjNo, 4);
              EXPECT_EQ(CurSubObjNo, 5);
          }},
@@ -101,13 +101,13 @@ TEST_F(RemoteSensorRequestsTest, RefusalsClosingAndErrorsEndEachRequestItsOwnWay
 
     Restart();
     AnswerAt(30, 0xD815, BytesOf({0xF5}));
-    EXPECT_FALSE(ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0, 0));
+    EXPECT_FALSE(ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0));
     EXPECT_EQ(transport.Frames.size(), 4u);
 
     // While the program closes the target read has brought nothing: false; the others count as done.
     for (const auto& [name, run, expected] :
          std::vector<std::tuple<const char*, std::function<bool()>, bool>>{
-             {"target", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0, 0); }, false},
+             {"target", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0); }, false},
              {"remark", [] { return ModifyRemoteRemark(Sub, Dev, 3, QStringLiteral("Door"), 309); }, true},
              {"settings", [] { return Remote305InTotalDB04(Sub, Dev, SettingsRecord); }, true}}) {
         SCOPED_TRACE(name);
@@ -120,7 +120,7 @@ TEST_F(RemoteSensorRequestsTest, RefusalsClosingAndErrorsEndEachRequestItsOwnWay
 
     // An error ends each with false and its own name.
     ExpectErrorCases({
-        {"target", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0, 0); }, false,
+        {"target", [] { return ReadSensorBlockObjectInfoD814(Sub, Dev, 96, 2, 1, 3, 0); }, false,
          "lost(TfrmMain.ReadSensorBlockObjectInfo)"},
         {"remark", [] { return ModifyRemoteRemark(Sub, Dev, 3, QStringLiteral("Door"), 309); }, false,
          "lost(TfrmMain.ModifyDeviceRemark)"},

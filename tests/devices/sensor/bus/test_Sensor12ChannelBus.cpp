@@ -8,6 +8,7 @@
 #include "devices/sensor/protocol/zanSensorRequests.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanTransportState.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"

@@ -8,7 +8,7 @@
 #include "devices/sensor/linear/unitEditSensorMaxLevel.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QLineEdit>

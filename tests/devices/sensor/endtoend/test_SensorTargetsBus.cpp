@@ -70,7 +70,7 @@ TEST_F(SensorTargetsBusTest, TenAndSevenByteTargetsReadBackAsWritten)
                                   .Kind = 3, .FirstParameter = 4, .SecondParameter = 100, .Minutes = 2,
                                   .Seconds = 5};
     EXPECT_TRUE(ModifySensorBlockObjectInfo(Sub, Presence, 96, full));
-    EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, Presence, 96, 2, 1, 3, 0, 0));
+    EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, Presence, 96, 2, 1, 3, 0));
     EXPECT_EQ(StoredTarget(Presence, 2, 1, 3), "1|9|3|4|100|2|5|1");
 
     // The short record packs the kind over the first parameter and has no run time.
@@ -79,7 +79,7 @@ TEST_F(SensorTargetsBusTest, TenAndSevenByteTargetsReadBackAsWritten)
     for (const quint8 device : {Contacts, Linear}) {
         SCOPED_TRACE(device);
         EXPECT_TRUE(ModifySensorBlockObjectInfo(Sub, device, device == Contacts ? 80 : 81, packed));
-        EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, device, device == Contacts ? 80 : 81, 4, 0, 1, 0, 0));
+        EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, device, device == Contacts ? 80 : 81, 4, 0, 1, 0));
         const QString stored = StoredTarget(device, 4, 0, 1);
         EXPECT_TRUE(stored.startsWith("1|12|2|5|6|")) << stored.toStdString();
     }
@@ -92,8 +92,7 @@ TEST_F(SensorTargetsBusTest, ACopyReadFillsTheCopyBufferAndStoresNothing)
                                     .Kind = 3, .FirstParameter = 4, .SecondParameter = 100, .Minutes = 0,
                                     .Seconds = 10};
     EXPECT_TRUE(ModifySensorBlockObjectInfo(Sub, Presence, 96, target));
-    EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, Presence, 96, 2, 0, 0, 0, 1));
-    EXPECT_EQ(IsCopySensorTarget, 1);
+    EXPECT_TRUE(ReadSensorBlockObjectInfoD814(Sub, Presence, 96, 2, 0, 0, CopySensorTargetContext));
     QByteArray copied;
     for (quint8 byte : CopiedSensorTarget)
         copied += char(byte);

@@ -11,7 +11,6 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"

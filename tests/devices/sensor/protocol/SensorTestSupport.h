@@ -4,7 +4,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "devices/sensor/zanSensorFamily.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 // keys' status lines in both languages.
 #include "devices/sensor/twelve/zan12SensorSecurityKey.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanLanguageState.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "devices/sensor/switch/zanReadyModeRows.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 
 namespace {
 

@@ -14,11 +14,11 @@ protected:
         CurObjNo = block;
         CurSubObjNo = 2;
     }
-    static void ReceiveAsked(quint16 type, quint8 askedBlock, const QByteArray& payload)
+    static void ReceiveAsked(quint16 type, quint8 askedBlock, const QByteArray& payload, quint16 context = 0)
     {
         ExpectFrom(type);
         Ask(askedBlock);
-        ReceiveUDPOfSwitchSensor(SensorFrame(type, 0xD815, payload), 0xD815, 0);
+        ReceiveUDPOfSwitchSensor(SensorFrame(type, 0xD815, payload), 0xD815, context);
     }
     static QStringList Targets(const QVariant& key)
     {
@@ -81,15 +81,14 @@ TEST_F(TSensorReplyTargets, ReadyModeCellsFollowTheKind)
 TEST_F(TSensorReplyTargets, ACopyTakesTheTargetWhateverBlockAndObject)
 {
     List(122);
-    IsCopySensorTarget = 1;
-    ReceiveAsked(122, 0, Target(3));
+    ReceiveAsked(122, 0, Target(3), CopySensorTargetContext);
     EXPECT_TRUE(Seen(0xD815));
     EXPECT_EQ(std::vector<quint8>(CopiedSensorTarget.begin(), CopiedSensorTarget.end()),
               (std::vector<quint8>{4, 1, 9, 64, 50, 0x01, 0x05}));
     EXPECT_EQ(Rows("select count(*) from tmpSensorObjectInfo"), QStringList{"0"});
 
     // The short record of a dry contact sensor: the kind in the top two bits, no run time.
-    ReceiveAsked(80, 0, BytesOf({7, 3, 2, 1, 9, 0x80 | 12, 50}));
+    ReceiveAsked(80, 0, BytesOf({7, 3, 2, 1, 9, 0x80 | 12, 50}), CopySensorTargetContext);
     EXPECT_EQ(std::vector<quint8>(CopiedSensorTarget.begin(), CopiedSensorTarget.end()),
               (std::vector<quint8>{2, 1, 9, 12, 50, 0, 0}));
 }

@@ -1,5 +1,6 @@
 // The switch, motion and linear sensor requests against scripted answers on the fake clock, and their frames
 // through the real UDP way, byte for byte.
+#include "foundation/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"

@@ -2,7 +2,11 @@
 // storage, and the universal switches that carry target valid flags.
 
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
+#include "tests/support/StateResetCheck.h"
+#include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorState.h"
+#include "devices/sensor/twelve/zan12ChannelSensorState.h"
 
 #include <stdexcept>
 
@@ -25,6 +29,14 @@ TEST_F(SensorStateTest, TheFamilysValuesAreResetWithTheSharedOnes)
     EXPECT_EQ(MultiSensorSettingBuf[0], 0);
     EXPECT_EQ(MultiSensorKeyStatus[7], 0);
     EXPECT_TRUE(Reply12SensorRemark.isEmpty());
+    EXPECT_STATE_LIST_RESETS(ZAN_SENSOR_STATE);
+}
+
+TEST_F(SensorStateTest, TheValuesOfEachSensorKindAreResetWithTheSharedOnes)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_SENSORH_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_LINEAR_SENSOR_STATE);
+    EXPECT_STATE_LIST_RESETS(ZAN_12CHANNEL_SENSOR_STATE);
 }
 
 TEST_F(SensorStateTest, ProtocolNamesShareTheStorageOfTheOlderNames)
@@ -33,14 +45,12 @@ TEST_F(SensorStateTest, ProtocolNamesShareTheStorageOfTheOlderNames)
     ReadyModeTime = 900;
     MainSubTableRow.SubNetID = 3;
     CopiedSensorTarget[7] = 0x2C;
-    IsCopySensorTarget = 1;
     MultiSensorSwitchTypes = {0, 1, 255};
     RemoteScreenLight = 80;
     EXPECT_EQ(ReadyModeEnable, 1);
     EXPECT_EQ(ReadyModeSeconds, 900);
     EXPECT_EQ(SwitchSensorMainSub2, 3);
     EXPECT_EQ(SwitchSensorCopyBuf[7], 0x2C);
-    EXPECT_EQ(SensorObjReplyFlag, 1);
     EXPECT_EQ(TwelveSensorKeyFlags.size(), 3u);
     EXPECT_EQ(RemoteScrLighten, 80);
     ResetPublicVariants();

@@ -1,6 +1,7 @@
 // The area-30 sensors over UDP on loopback: every request code sent with SendAndWaitReply to the simulated
 // multi-function (307) and ultrasonic (308) sensors; what is written is read back through the reply unit into
 // the shared state, RecBuf and the windows.
+#include "foundation/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorsHWindowFakes.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanCommunicateWay.h"

@@ -8,6 +8,9 @@
 #include "devices/sensor/area30/zanSensorHState.h"
 #include "devices/sensor/protocol/zanSignMagnitude.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "tools/busim/sim/zanSimSensor.h"

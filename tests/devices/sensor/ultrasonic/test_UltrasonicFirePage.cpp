@@ -1,5 +1,6 @@
 // The ultrasonic sensor's fire-function page against the simulated sensor: its four items, what it shows of the
 // stored settings, what it writes byte for byte (the sensor items always with byte 1 = 2), and where a save stops.
+#include "foundation/zanUserState.h"
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "devices/sensor/area30/unitSensorsHFirePage.h"
 #include "devices/sensor/area30/unitSensorsHSimulationPage.h"

@@ -14,6 +14,7 @@
 #include "devices/sensor/zanSensorFamily.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/zanDeviceEditors.h"

@@ -8,6 +8,7 @@
 #include "foundation/zanDBAccess.h"
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"

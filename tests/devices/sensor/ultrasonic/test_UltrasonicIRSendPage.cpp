@@ -4,6 +4,7 @@
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicIRSendPage.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanUserState.h"
 #include "ui/zanStringGrid.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The ultrasonic sensor's logic page against the simulated sensor: the block list, a block's conditions shown with
 // the corrections of what a sensor may hold, the save byte for byte and its checks, the universal switch
 // conditions, and the target lists handed to the control-target editor (a recording stand-in here).
+#include "foundation/zanUserState.h"
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 #include "devices/sensor/area30/zanSensorHState.h"

@@ -1,5 +1,6 @@
 // The ultrasonic sensor's window as a whole: the entry from the on-line list, the basic-information page, page
 // switching and refresh, the address change by MAC, the rights, a second action during a wait, closing.
+#include "foundation/zanUserState.h"
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "comm/zanReplyWait.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanUserState.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanForm.h"

@@ -5,6 +5,7 @@
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QPushButton>
 #include <QSqlQuery>

@@ -6,6 +6,7 @@
 #include "devices/targets/unitPopCurModifily.h"
 #include "devices/targets/zanTargetBatch.h"
 #include "devices/targets/zanTargetsFamily.h"
+#include "foundation/zanLanguageState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
 #include <QAction>

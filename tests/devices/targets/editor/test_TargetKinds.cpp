@@ -2,7 +2,7 @@
 
 #include "devices/targets/zanTargetKinds.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSqlError>

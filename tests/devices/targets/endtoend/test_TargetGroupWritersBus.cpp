@@ -11,8 +11,10 @@
 
 #include "app/families/zanFamilies.h"
 #include "comm/zanReplyRegistry.h"
+#include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/targets/zanTargetSensorWriters.h"
 #include "devices/targets/zanTargetsState.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"

@@ -12,6 +12,7 @@
 #include "devices/converter/zanConverterState.h"
 #include "devices/targets/zanTargetKeyFunWriters.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanWorkTable.h"

@@ -8,8 +8,11 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanPublicVariant.h"
 #include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "foundation/zanReplyState.h"
+#include "mainwindow/zanMenuWindowLinks.h"
 
 #include <QColor>
 

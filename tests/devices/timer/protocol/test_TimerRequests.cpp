@@ -5,6 +5,7 @@
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanWorkTable.h"
 
 #include <functional>

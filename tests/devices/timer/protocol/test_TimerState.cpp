@@ -1,5 +1,6 @@
 // The timer family's shared reply fields go back to their start state with every other shared value.
 
+#include "tests/support/StateResetCheck.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanPublicVariant.h"
 
@@ -20,4 +21,9 @@ TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
     EXPECT_FALSE(TimerMonitorChanged);
     EXPECT_TRUE(TimerSunsetText.isEmpty());
     EXPECT_EQ(TimerGroupCount, 0);
+}
+
+TEST(TimerState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_TIMER_STATE);
 }

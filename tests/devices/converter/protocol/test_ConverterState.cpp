@@ -1,0 +1,14 @@
+// The converter family's values go back to their start with the program-wide reset.
+#include "tests/support/StateResetCheck.h"
+#include "devices/converter/zanConverterState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConverterState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_CONVERTER_STATE);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// The panel family's values, and the DMX editor's state that outlives its window, go back to their start with
+// the program-wide reset.
+#include "tests/support/StateResetCheck.h"
+#include "devices/panel/dmx/unitDMXEditorHost.h"
+#include "devices/panel/protocol/zanPanelState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PanelState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_PANEL_STATE);
+}
+
+TEST(PanelState, TheDMXEditorsStateIsResetWithTheSharedValues)
+{
+    DMXEditorState().DMXSubNetID = 3;
+    DMXEditorState().DMXModel = QStringLiteral("DMX512");
+    DMXEditorState().IsDMXBusy = true;
+    ResetPublicVariants();
+    EXPECT_EQ(DMXEditorState().DMXSubNetID, 0);
+    EXPECT_TRUE(DMXEditorState().DMXModel.isEmpty());
+    EXPECT_FALSE(DMXEditorState().IsDMXBusy);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+// The IR family's values go back to their start with the program-wide reset.
+#include "tests/support/StateResetCheck.h"
+#include "devices/remote/zanRemoteState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RemoteState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
+{
+    EXPECT_STATE_LIST_RESETS(ZAN_REMOTE_STATE);
+}
+
+} // namespace
