@@ -1,6 +1,7 @@
 #include "foundation/zanStatementCache.h"
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QHash>
 #include <QSqlDriver>
