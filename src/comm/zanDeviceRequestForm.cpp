@@ -30,10 +30,11 @@ bool RunDeviceRequest(const std::function<TBusRequest()>& build, const TDeviceRe
             resetAfter();
             return report.TimeoutIsSuccess;
         case TWaitOutcome::Refused:
-            ShowMessageBox(report.RefusalText.isEmpty()
-                               ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))
-                               : report.RefusalText,
-                           caption);
+            if (report.ShowRefusal)
+                ShowMessageBox(report.RefusalText.isEmpty()
+                                   ? GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"))
+                                   : report.RefusalText,
+                               caption);
             resetAfter();
             return false;
         case TWaitOutcome::Busy:

@@ -21,6 +21,7 @@ struct TDeviceRequestReport {
     bool TimeoutIsSuccess = false; // a silent device counts as done (a request sent once on the way out)
     bool ExceptionIsSuccess = false; // the result after an error (shown in the error box)
     QString RefusalText{};     // shown on a watched refusal; empty: public/99917
+    bool ShowRefusal = true;   // false: a refusal gives false without a message (the caller reports it)
 };
 
 // Runs the request that `build` makes (building may throw: a bad MAC text, data shorter than asked for).

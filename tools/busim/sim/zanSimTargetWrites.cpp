@@ -53,8 +53,6 @@ TSimRule KeptTargetWrite(quint16 op, int minimumBytes, int keyBytes, std::vector
 
 void RegisterSimTargetWriteKinds()
 {
-    // Timers: a member replaced, old and new values in one record (16 bytes on 101, 17 on the others).
-    RegisterSimDeviceKind({100, 101, 108}, {KeptTargetWrite(0xD01E, 16, 3)});
     // The logic controller's controlled-group member, echoed by group and member.
     RegisterSimDeviceKind({1102}, {KeptTargetWrite(0xDA1E, 10, 3, {0, 1, 2})});
     // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,

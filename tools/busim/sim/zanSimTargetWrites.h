@@ -10,12 +10,12 @@
 //   byte from 0); answered 0x023B [F8];
 // - the logic controller 1102: 0xDA32 [group high, low, 20 remark bytes], kept as "groupremark" + the group;
 //   answered 0xDA33 [F8, group high, low].
-// - the timers 100, 101, 108: 0xD01E (the member replaced: 16 or 17 bytes) -> [F8];
 // - the logic controller 1102: 0xDA1E [group high, low, member, ...] -> [F8, group high, low, member];
 // - the security modules: 3055 0x0118 -> [F8, list] and 0xD21E -> [F8, list, status, object]; 3049 0x0118, 0x024E,
 //   0x0262, 0x026A, 0x026E, 0x0272 -> [F8, area];
 // - the voltage-monitoring meter 899 and the IR senders and receivers 305, 309: 0xD80A (and 0xD98C) -> [F8];
 // - the newer EIB converter 1040: 0x0156 -> [F8].
+// (The timers' member replacement 0xD01E is one of the simulated timers' own rules, zanSimTimerGroups.cpp.)
 // These are kept whole as "targetwrite" + op (two bytes) + the record's leading key bytes (SimTargetWrite).
 // A device that refuses writes answers with F5 and keeps nothing; a payload shorter than its record gets no answer.
 

@@ -4,9 +4,11 @@
 // mirror, one item per key: slot name + key bytes -> the item's bytes (layouts below). Besides the standard
 // rules they answer, from those items, the timer requests: clock, location and sun times, the calendar of each
 // channel (seasons, rest days, holiday and over-day positions, day and channel remarks, enables, run status),
-// day modes (remarks, content in the model's layout, sensor groups, enables, the monitor's polls), groups and
-// members (pages, remarks, counts, chunks, single members, the member write with its echo) and the universal
-// switches' states (0xF12E -> 0xF12F); a device that refuses writes answers them with 0xF5.
+// day modes (remarks, content in the model's layout read and written, sensor groups, enables, the monitor's
+// polls), groups and members (pages, remarks, counts, chunks, single members; groups added, renumbered and
+// deleted; members appended, replaced and deleted, up to 26 a group, 25 on the 101, 14 on the 100 and 108) and
+// the universal switches' states (0xF12E -> 0xF12F); a device that refuses writes answers them with 0xF5, and so
+// does one asked to write what it cannot (a member beyond the capacity, a group it does not have).
 
 #include <QByteArray>
 #include <initializer_list>
@@ -56,7 +58,6 @@ inline const QByteArray SimTimerSun = QByteArrayLiteral("tsun");                
 inline const QByteArray SimTimerRunStatus = QByteArrayLiteral("trunstatus");    // +channel: day type, season,
                                                                                  //  holiday, weekday
 inline const QByteArray SimTimerSwitches = QByteArrayLiteral("tswitches");      // the 24 universal switches' states
-inline const QByteArray SimTimerContentWrite = QByteArrayLiteral("tcontentw");  // the last content write's payload
 
 constexpr int SimTimerChannels = 12;
 

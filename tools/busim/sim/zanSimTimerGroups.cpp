@@ -1,6 +1,9 @@
-// The simulated timers' controlled groups: the list in pages, remarks, members counted and read in chunks (the
-// type 101 packs a member into four bytes), one member at a time, and the member write with its echo. Also the
-// status of the 24 universal switches, which every timer answers.
+// The simulated timers' controlled groups: the list in pages, groups added, renumbered (with their members) and
+// deleted, remarks, members counted and read in chunks (the type 101 packs a member into four bytes), one member
+// at a time, appended, replaced (0xD084 with its echo, 0xD01E with old and new values) and deleted. A group holds
+// up to 26 members (25 on the 101, 14 on the 100 and 108); a write beyond that is refused with 0xF5, and so is
+// one that names a group or member the timer does not have. Also the status of the 24 universal switches, which
+// every timer answers.
 #include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimTimerRules.h"
 
@@ -34,6 +37,18 @@ std::vector<quint16> GroupsOf(const TSimDevice& device)
     return groups;
 }
 
+bool HasGroup(const TSimDevice& device, quint16 group)
+{
+    return device.Memory.count(GroupKey(group)) != 0;
+}
+
+int MemberCapacity(quint16 deviceType)
+{
+    if (deviceType == 100 || deviceType == 108)
+        return 14;
+    return deviceType == PackedMemberType ? 25 : 26;
+}
+
 int MemberCount(const TSimDevice& device, quint16 group)
 {
     int count = 0;
@@ -51,11 +66,112 @@ QByteArray MemberRecord(const QByteArray& item, quint16 deviceType)
     return item.mid(1, 4) + item.mid(5, 2) + char(kind);
 }
 
+// A kept member (kind, sub-net, device, parameters, run time) from the member as a write sends it, in the
+// model's form.
+QByteArray KeptMember(const QByteArray& p, int at, quint16 deviceType)
+{
+    if (deviceType == PackedMemberType) {
+        const quint8 packed = SimByte(p, at + 2);
+        return BytesOf({quint8(packed >> 6), SimByte(p, at), SimByte(p, at + 1), quint8(packed & 0x3F),
+                        SimByte(p, at + 3), 0, 0});
+    }
+    return p.mid(at + 6, 1) + p.mid(at, 6);
+}
+
+// A group write: F8 when `change` took it, F5 when it did not (or the timer refuses writes).
+TSimRule GroupWrite(quint16 request, int minPayload, std::function<bool(TSimDevice&, const QByteArray&)> change)
+{
+    return SimTimerRule(request, minPayload, [change](TSimDevice& d, const QByteArray& p) {
+        return BytesOf({!d.RefuseWrites && change(d, p) ? SimDone : SimRefused});
+    });
+}
+
+// Deletes the member at `index`; the later ones move one place down, so that the members stay without gaps.
+void DeleteMember(TSimDevice& d, quint16 group, int index)
+{
+    for (int i = index; i < 255; ++i) {
+        const auto next = d.Memory.find(MemberKey(group, quint8(i + 1)));
+        if (next == d.Memory.end()) {
+            d.Memory.erase(MemberKey(group, quint8(i)));
+            return;
+        }
+        d.Memory[MemberKey(group, quint8(i))] = next->second;
+    }
+}
+
+std::vector<TSimRule> MemberWriteRules()
+{
+    return {
+        // Appended: [group, 0, 0, 1, 0] -> kind 0, address 0/0, parameters 1 and 0.
+        GroupWrite(0xD008, 6,
+                   [](TSimDevice& d, const QByteArray& p) {
+                       const quint16 group = SimWord(p, 0);
+                       const int count = MemberCount(d, group);
+                       if (!HasGroup(d, group) || count >= MemberCapacity(d.DeviceType))
+                           return false;
+                       d.Memory[MemberKey(group, quint8(count))] = BytesOf({0, SimByte(p, 2), SimByte(p, 3),
+                                                                            SimByte(p, 4), SimByte(p, 5), 0, 0});
+                       return true;
+                   }),
+        // Renumbered: [old group, new group]; the members go along.
+        GroupWrite(0xD018, 4,
+                   [](TSimDevice& d, const QByteArray& p) {
+                       const quint16 from = SimWord(p, 0);
+                       const quint16 to = SimWord(p, 2);
+                       if (!HasGroup(d, from) || HasGroup(d, to))
+                           return false;
+                       d.Memory[GroupKey(to)] = d.Memory[GroupKey(from)];
+                       d.Memory.erase(GroupKey(from));
+                       const int count = MemberCount(d, from);
+                       for (int i = 0; i < count; ++i) {
+                           d.Memory[MemberKey(to, quint8(i))] = d.Memory[MemberKey(from, quint8(i))];
+                           d.Memory.erase(MemberKey(from, quint8(i)));
+                       }
+                       return true;
+                   }),
+        // Deleted with its members: [group].
+        GroupWrite(0xF71E, 2,
+                   [](TSimDevice& d, const QByteArray& p) {
+                       const quint16 group = SimWord(p, 0);
+                       if (!HasGroup(d, group))
+                           return false;
+                       const int count = MemberCount(d, group);
+                       for (int i = 0; i < count; ++i)
+                           d.Memory.erase(MemberKey(group, quint8(i)));
+                       d.Memory.erase(GroupKey(group));
+                       return true;
+                   }),
+        // A member deleted: [group, index, the member (4 bytes on the 101, else 7)]; the later ones move up.
+        GroupWrite(0xD01C, 7,
+                   [](TSimDevice& d, const QByteArray& p) {
+                       const quint16 group = SimWord(p, 0);
+                       const int index = SimByte(p, 2);
+                       if (index >= MemberCount(d, group))
+                           return false;
+                       DeleteMember(d, group, index);
+                       return true;
+                   }),
+        // A member replaced: [group, index, old member, new member] (4-byte members and five zeros on the 101,
+        // 7-byte ones on the others). The index may name the next free place, not one beyond it.
+        GroupWrite(0xD01E, 16,
+                   [](TSimDevice& d, const QByteArray& p) {
+                       const quint16 group = SimWord(p, 0);
+                       const int index = SimByte(p, 2);
+                       const bool packed = d.DeviceType == PackedMemberType;
+                       if ((!packed && p.size() < 17) || index >= MemberCapacity(d.DeviceType)
+                           || index > MemberCount(d, group))
+                           return false;
+                       d.Memory[MemberKey(group, quint8(index))] = KeptMember(p, packed ? 7 : 10, d.DeviceType);
+                       return true;
+                   }),
+    };
+}
+
 } // namespace
 
 std::vector<TSimRule> SimTimerGroupRules()
 {
-    return {
+    std::vector<TSimRule> rules{
         SimTimerRule(0xD060, 0,
                      [](TSimDevice& d, const QByteArray&) { return WordBytes(quint16(GroupsOf(d).size())); }),
         // A page of group numbers: [page] -> [page, count, numbers].
@@ -112,7 +228,8 @@ std::vector<TSimRule> SimTimerGroupRules()
              const QByteArray p = PayloadOf(frame);
              if (p.size() < 10)
                  return std::nullopt;
-             if (d.RefuseWrites)
+             if (d.RefuseWrites || SimByte(p, 2) >= MemberCapacity(d.DeviceType)
+                 || SimByte(p, 2) > MemberCount(d, SimWord(p, 0)))
                  return p.left(3) + char(SimRefused);
              d.Memory[MemberKey(SimWord(p, 0), SimByte(p, 2))] = p.mid(9, 1) + p.mid(3, 6);
              return p.left(3) + char(SimDone);
@@ -123,4 +240,7 @@ std::vector<TSimRule> SimTimerGroupRules()
                          return SimTimerItem(d, SimTimerSwitches, QByteArray(UniversalSwitches, '\0'));
                      }),
     };
+    for (const TSimRule& rule : MemberWriteRules())
+        rules.push_back(rule);
+    return rules;
 }

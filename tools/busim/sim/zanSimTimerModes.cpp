@@ -1,6 +1,7 @@
 // The simulated timers' day modes: remarks, the content in the model's layout (three group slots on the older
-// models, sixteen on the newer), sensor groups, the enables of a day's modes, the content write, and the
-// monitor's polls of the running mode and of a sensor group.
+// models, sixteen on the newer), sensor groups, the enables of a day's modes, the content write (kept under the
+// mode it names, so that the content read gives it back), and the monitor's polls of the running mode and of a
+// sensor group. A holiday's modes are kept under season 4 on every model.
 #include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimTimerRules.h"
 
@@ -24,7 +25,16 @@ struct TModeKey {
     QByteArray Of(const QByteArray& item) const { return SimTimerKey(item, {Channel, Season, DayType, Day, Mode}); }
 };
 
-// [day type, channel, season or a holiday's day, day or 0, mode]: a holiday's mode is kept under season 4.
+constexpr int SensorRecordBytes = 18;
+
+// The remark and enable requests name season and day as they are: [day type, channel, season, day, mode].
+TModeKey PlainModeKey(quint8 dayType, quint8 channel, quint8 season, quint8 day, quint8 mode)
+{
+    return {.Channel = channel, .Season = dayType == HolidayDayType ? HolidaySeason : season, .DayType = dayType,
+            .Day = day, .Mode = mode};
+}
+
+// The content requests: [day type, channel, season or a holiday's day, day or 0, mode].
 TModeKey ModeKeyOfRequest(const QByteArray& p)
 {
     TModeKey key{.Channel = SimByte(p, 1), .DayType = SimByte(p, 0), .Mode = SimByte(p, 4)};
@@ -92,24 +102,63 @@ QByteArray ModeBits(const TSimDevice& d, TModeKey key)
     return bits;
 }
 
+// The mode's content block as the editors write it, in the model's layout: token count, 20 token codes, enable,
+// the group slots (16 bits each), start (16 bits). Kept as the condition and the mode item.
+bool KeepModeContent(TSimDevice& d, const TModeKey& key, const QByteArray& block)
+{
+    const int groupSlots = SimTimerGroupSlots(d.DeviceType);
+    if (block.size() < 1 + Tokens + 1 + 2 * groupSlots + 2)
+        return false;
+    const int count = std::min<int>(SimByte(block, 0), Tokens);
+    d.Memory[key.Of(SimTimerCondition)] = block.mid(1, count);
+    d.Memory[key.Of(SimTimerMode)] = block.mid(1 + Tokens, 1) + block.mid(1 + Tokens + 1 + 2 * groupSlots, 2)
+                                     + block.mid(1 + Tokens + 1, 2 * groupSlots);
+    return true;
+}
+
+// A sensor group as the sensor-group dialog writes it: type and sub-type in one byte, valid, count, five
+// sub-net/device pairs, relation, the two limits (hour and minute for the time kinds). Kept in the item's layout.
+bool KeepSensorGroup(TSimDevice& d, const TModeKey& key, quint8 group, const QByteArray& record)
+{
+    if (record.size() < SensorRecordBytes)
+        return false;
+    const quint8 type = SimByte(record, 0) >> 4;
+    QByteArray limits;
+    for (int at : {14, 16})
+        limits += type == 5 || type == 6 ? record.mid(at, 2)
+                                         : WordBytes(quint16(SimByte(record, at) * 60 + SimByte(record, at + 1)));
+    d.Memory[SimTimerKey(SimTimerSensorGroup, {key.Channel, key.Season, key.DayType, key.Day, key.Mode, group})] =
+        BytesOf({SimByte(record, 1), type, quint8(SimByte(record, 0) & 0x0F)}) + limits + record.mid(2, 1)
+        + record.mid(3, 10) + record.mid(13, 1);
+    return true;
+}
+
+bool KeepContent(TSimDevice& d, const TModeKey& key, quint8 item, const QByteArray& data)
+{
+    if (item == 0)
+        return KeepModeContent(d, key, data);
+    return item <= SensorGroups && KeepSensorGroup(d, key, item, data);
+}
+
 } // namespace
 
 std::vector<TSimRule> SimTimerModeRules()
 {
     return {
         // Mode remark: [day type, channel, season, day, mode] -> [remark, day type, channel, p22, p23, mode]; a
-        // holiday sends its day in p22 and its season in p23.
+        // holiday answers its day in p22 and the season asked for in p23.
         SimTimerRule(0xD040, 5,
                      [](TSimDevice& d, const QByteArray& p) {
-                         const TModeKey key = ModeKeyOfRequest(p);
+                         const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
                          const QByteArray remark = SimTimerItem(d, key.Of(SimTimerModeRemark), QByteArray(Remark, char(0xFF)));
-                         const QByteArray day = key.DayType == HolidayDayType ? BytesOf({key.Day, key.Season})
+                         const QByteArray day = key.DayType == HolidayDayType ? BytesOf({key.Day, SimByte(p, 2)})
                                                                               : BytesOf({key.Season, key.Day});
                          return remark + BytesOf({key.DayType, key.Channel}) + day + char(key.Mode);
                      }),
         SimTimerWrite(0xD042, 25,
                       [](TSimDevice& d, const QByteArray& p) {
-                          d.Memory[ModeKeyOfRequest(p).Of(SimTimerModeRemark)] = p.mid(5, Remark);
+                          const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
+                          d.Memory[key.Of(SimTimerModeRemark)] = p.mid(5, Remark);
                       }),
         // Content: item 0 the mode's own content, 1..4 a sensor group.
         SimTimerRule(0xD044, 6,
@@ -120,11 +169,16 @@ std::vector<TSimRule> SimTimerModeRules()
                              return std::nullopt;
                          return item == 0 ? ModeContent(d, key) : SensorGroupContent(d, key, item);
                      }),
-        SimTimerWrite(0xD046, 6, [](TSimDevice& d, const QByteArray& p) { d.Memory[SimTimerKey(SimTimerContentWrite, {})] = p; }),
+        // Content written: the content key, then item 0 the mode's content block, 1..4 an 18-byte sensor group.
+        SimTimerRule(0xD046, 6,
+                     [](TSimDevice& d, const QByteArray& p) {
+                         const bool taken = !d.RefuseWrites && KeepContent(d, ModeKeyOfRequest(p), SimByte(p, 5), p.mid(6));
+                         return BytesOf({taken ? SimDone : SimRefused});
+                     }),
         // Enables of a day's modes: [channel, day type, season, day] -> the same, then one byte a mode.
         SimTimerRule(0xD06C, 4,
                      [](TSimDevice& d, const QByteArray& p) {
-                         const TModeKey key = ModeKeyOfRequest(BytesOf({SimByte(p, 1), SimByte(p, 0), SimByte(p, 2), SimByte(p, 3), 0}));
+                         const TModeKey key = PlainModeKey(SimByte(p, 1), SimByte(p, 0), SimByte(p, 2), SimByte(p, 3), 0);
                          return p.left(4) + ModeBits(d, key);
                      }),
         // The monitor's poll of a channel: [channel] -> [channel, on, working day, 0, holiday 0, rest day 0, modes].

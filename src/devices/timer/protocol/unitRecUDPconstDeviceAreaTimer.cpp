@@ -108,10 +108,10 @@ const std::map<quint16, TTimerCode>& TimerCodes()
         for (quint16 op : {0xD003, 0xD007, 0xD009, 0xD019, 0xD01D, 0xD01F, 0xF71F, 0xF105, 0xF107, 0xF115, 0xF119,
                            0xF12D})
             table[op] = {AcknowledgeOnP0};
-        for (quint16 op : {0xD02F, 0xD043, 0xD047, 0xD081})
+        for (quint16 op : {0xD02F, 0xD047, 0xD081})
             table[op] = {SeenOnly};
-        // The calendar, channel remark and location writes.
-        for (quint16 op : {0xD023, 0xD027, 0xD033, 0xD037, 0xD03D, 0xD051, 0xD053, 0xD06B})
+        // The calendar, channel and mode remark and location writes.
+        for (quint16 op : {0xD023, 0xD027, 0xD033, 0xD037, 0xD03D, 0xD043, 0xD051, 0xD053, 0xD06B})
             table[op] = {SeenUnlessRefused};
         table[0xD001] = {ShowTimerDate};
         table[0xD00B] = {ShowGroupMember, false, "ShowGroupMember"};

@@ -3,53 +3,14 @@
 #include "comm/zanCommWindows.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "devices/timer/protocol/zanTimerRequestForm.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 
-#include <functional>
-#include <memory>
-
 namespace {
 
 constexpr quint8 NothingEchoed = 0xFF;
-
-QString TimeOutText()
-{
-    return GetLanguageText("public", "99915");
-}
-
-QString NotConfirmedText()
-{
-    return GetLanguageText("public", "99903");
-}
-
-bool RunTimerRequest(const char* name, const QString& failureText, const std::function<TBusRequest()>& build)
-{
-    return RunDeviceRequest(build, {.Name = QString::fromLatin1(name), .TimeoutText = failureText});
-}
-
-// A write: the reply unit marks a refusal (0xF5 first), which ends the request at once with the refusal text
-// rather than passing for a missing answer three more times.
-TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload)
-{
-    TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload);
-    request.StopOnReplyFail = true;
-    return request;
-}
-
-// The echoes a wait compares are set back once per call, before its first send (a busy request touches nothing):
-// an answer to an earlier try still counts.
-std::function<void()> OnFirstSend(std::function<void()> reset)
-{
-    auto done = std::make_shared<bool>(false);
-    return [done, reset = std::move(reset)] {
-        if (!*done) {
-            *done = true;
-            reset();
-        }
-    };
-}
 
 // A table entry's wait: the reply must echo both the position and the channel asked for, so that the entry of
 // another position of the same channel, which the reply unit stores as it comes, does not end it.
@@ -74,27 +35,27 @@ bool ReadTimerDate(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool r
                 request.Tries = 1;
             return request;
         },
-        {.Name = QStringLiteral("ReadTimerDate"), .TimeoutText = retry ? TimeOutText() : QString()});
+        {.Name = QStringLiteral("ReadTimerDate"), .TimeoutText = retry ? TimerTimeOutText() : QString()});
 }
 
 bool ModifyTimerDate(quint8 subNetID, quint8 deviceID, quint8 year, quint8 month, quint8 day, quint8 hour,
                      quint8 minute, quint8 second)
 {
-    return RunTimerRequest("ModifyTimerDate", NotConfirmedText(), [&] {
+    return RunTimerRequest("ModifyTimerDate", TimerNotConfirmedText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD002, BytesOf({year, month, day, 0, hour, minute, second, 0}));
     });
 }
 
 bool ReadLatitudeAndLongitude(quint8 subNetID, quint8 deviceID)
 {
-    return RunTimerRequest("ReadLatitudeAndLongitude", TimeOutText(),
+    return RunTimerRequest("ReadLatitudeAndLongitude", TimerTimeOutText(),
                            [&] { return DeviceRequest(subNetID, deviceID, 0xD04E); });
 }
 
 bool ModifyTimerLatitudeLongitude(quint8 subNetID, quint8 deviceID, qint8 latitude, qint8 latitudeMinute,
                                   qint16 longitude, qint8 longitudeMinute, qint8 timeZone, qint8 timeZoneMinute)
 {
-    return RunTimerRequest("ModifyTimerLatitudeLongitude", NotConfirmedText(), [&] {
+    return RunTimerRequest("ModifyTimerLatitudeLongitude", TimerNotConfirmedText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD050,
                           BytesOf({quint8(latitude), quint8(latitudeMinute)}) + WordBytes(quint16(longitude))
                               + BytesOf({quint8(longitudeMinute), quint8(timeZone), quint8(timeZoneMinute)}));
@@ -109,7 +70,7 @@ bool ReadSunriseAndSundown(quint8 subNetID, quint8 deviceID, quint8 year, quint8
 
 bool ReadSeasonInfo(quint8 subNetID, quint8 deviceID, quint8 season, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadSeasonInfo", TimeOutText(), [&] {
+    return RunTimerRequest("ReadSeasonInfo", TimerTimeOutText(), [&] {
         TBusRequest request =
             DeviceRequestWithContext(subNetID, deviceID, 0xD03E, contextCode, BytesOf({season, channel}));
         request.BeforeEachSend = OnFirstSend([] { TimerReplySeason = NothingEchoed; });
@@ -129,7 +90,7 @@ bool ModifySeason(quint8 subNetID, quint8 deviceID, quint8 season, quint8 channe
 bool ReadRestDaySetup(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 season, quint8 index,
                       quint16 contextCode)
 {
-    return RunTimerRequest("ReadRestDaySetup", TimeOutText(), [&] {
+    return RunTimerRequest("ReadRestDaySetup", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD024, contextCode, BytesOf({channel, season, index}));
     });
 }
@@ -137,14 +98,14 @@ bool ReadRestDaySetup(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 s
 bool ModifyTimerRestDay(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 season, quint8 index,
                         quint8 weekID)
 {
-    return RunTimerRequest("ModifyTimerRestDay", TimeOutText(), [&] {
+    return RunTimerRequest("ModifyTimerRestDay", TimerTimeOutText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD026, BytesOf({channel, season, index, weekID}));
     });
 }
 
 bool ReadFeastTable(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 position, quint16 contextCode)
 {
-    return RunTimerRequest("ReadFeastTable", TimeOutText(), [&] {
+    return RunTimerRequest("ReadFeastTable", TimerTimeOutText(), [&] {
         return WaitForEntryEcho(
             DeviceRequestWithContext(subNetID, deviceID, 0xD028, contextCode, BytesOf({position, channel})), channel,
             position);
@@ -154,7 +115,7 @@ bool ReadFeastTable(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 pos
 bool ModifyTimerFeast(quint8 subNetID, quint8 deviceID, quint8 position, quint8 channel, quint8 month, quint8 day,
                       quint8 mode)
 {
-    return RunTimerRequest("ModifyTimerFeast", TimeOutText(), [&] {
+    return RunTimerRequest("ModifyTimerFeast", TimerTimeOutText(), [&] {
         return WaitForEntryEcho(RefusableWrite(DeviceRequest(subNetID, deviceID, 0xD02A,
                                                              BytesOf({position, channel, month, day, mode})),
                                                BytesOf({position, channel})),
@@ -164,7 +125,7 @@ bool ModifyTimerFeast(quint8 subNetID, quint8 deviceID, quint8 position, quint8 
 
 bool ReadOverDayTable(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 position, quint16 contextCode)
 {
-    return RunTimerRequest("ReadOverDayTable", TimeOutText(), [&] {
+    return RunTimerRequest("ReadOverDayTable", TimerTimeOutText(), [&] {
         return WaitForEntryEcho(
             DeviceRequestWithContext(subNetID, deviceID, 0xD068, contextCode, BytesOf({channel, position})), channel,
             position);
@@ -174,35 +135,35 @@ bool ReadOverDayTable(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 p
 bool ModifyTimerOverDay(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 position, quint8 month, quint8 day,
                         quint8 hour, quint8 minute)
 {
-    return RunTimerRequest("ModifyTimerOverDay", NotConfirmedText(), [&] {
+    return RunTimerRequest("ModifyTimerOverDay", TimerNotConfirmedText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD06A, BytesOf({channel, position, month, day, hour, minute}));
     });
 }
 
 bool ReadChannelEnable(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadChannelEnable", TimeOutText(), [&] {
+    return RunTimerRequest("ReadChannelEnable", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD02C, contextCode, BytesOf({channel}));
     });
 }
 
 bool ReadChannelRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadChannelRemark", TimeOutText(), [&] {
+    return RunTimerRequest("ReadChannelRemark", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD054, contextCode, BytesOf({channel}));
     });
 }
 
 bool ModifyTimerChannelRemark(quint8 subNetID, quint8 deviceID, quint8 channel, const QString& remark)
 {
-    return RunTimerRequest("ModifyTimerChannelRemark", NotConfirmedText(), [&] {
+    return RunTimerRequest("ModifyTimerChannelRemark", TimerNotConfirmedText(), [&] {
         return TimerWrite(subNetID, deviceID, 0xD052, BytesOf({channel}) + RemarkField(remark));
     });
 }
 
 bool ReadWorkingDayRemark(quint8 subNetID, quint8 deviceID, quint8 season, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadWorkingDayRemark", TimeOutText(), [&] {
+    return RunTimerRequest("ReadWorkingDayRemark", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD030, contextCode, BytesOf({season, channel}));
     });
 }
@@ -210,14 +171,14 @@ bool ReadWorkingDayRemark(quint8 subNetID, quint8 deviceID, quint8 season, quint
 bool ReadRestDayRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 season, quint8 index,
                        quint16 contextCode)
 {
-    return RunTimerRequest("ReadRestDayRemark", TimeOutText(), [&] {
+    return RunTimerRequest("ReadRestDayRemark", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD034, contextCode, BytesOf({season, channel, index}));
     });
 }
 
 bool ReadFeastRemark(quint8 subNetID, quint8 deviceID, quint8 index, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadFeastRemark", TimeOutText(), [&] {
+    return RunTimerRequest("ReadFeastRemark", TimerTimeOutText(), [&] {
         return DeviceRequestWithContext(subNetID, deviceID, 0xD03A, contextCode, BytesOf({index, channel}));
     });
 }
@@ -245,13 +206,13 @@ bool ModifyTimerDayRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quin
         ShowMessageBox(GetLanguageText("frmTimer", "05960"), MainWindowCaption());
         return false;
     }
-    return RunTimerRequest("ModifyTimerDayRemark", TimeOutText(),
+    return RunTimerRequest("ModifyTimerDayRemark", TimerTimeOutText(),
                            [&] { return TimerWrite(subNetID, deviceID, op, payload + RemarkField(remark)); });
 }
 
 bool ReadTimerCurChannelRunStatus(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)
 {
-    return RunTimerRequest("ReadTimerCurChannelRunStatus", TimeOutText(), [&] {
+    return RunTimerRequest("ReadTimerCurChannelRunStatus", TimerTimeOutText(), [&] {
         TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xD064, contextCode, BytesOf({channel}));
         request.BeforeEachSend = [channel] { TimerRunStatusChannel = channel; };
         return request;

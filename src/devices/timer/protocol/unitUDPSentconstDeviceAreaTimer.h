@@ -8,8 +8,13 @@
 // fields; ContextCode tells it where. Channels, seasons and positions count from 0; payloads are listed in the
 // order they travel; signed values go as two's complement, the longitude as 16 bits, high byte first. Remarks
 // travel as RemarkField: 20 bytes, blank-filled, never half a character. Time-out texts public/99915 unless
-// said otherwise (99903 is public/99903).
+// said otherwise (99903 is public/99903). Where a request takes `showMessage`, false shows neither its failure
+// text nor a refusal (the caller reports the failure itself); the result is false either way. The day modes and
+// controlled groups are in unitUDPSentconstDeviceAreaTimerModes.cpp and ...Groups.cpp.
 
+#include "comm/zanTargetBytes.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -90,3 +95,61 @@ bool ModifyTimerDayRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quin
 // 0xD064 [channel], reply 0xD065; TimerRunStatusChannel names the channel before every send, under which the reply
 // unit files the run status in tmpCurChannelRuningStatus.
 bool ReadTimerCurChannelRunStatus(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode);
+
+// ---- Day modes (a mode: day type 0 working day, 1 rest day, 2 holiday; channel; season; day; mode) ---------
+
+// 0xD040 [day type, channel, season, day, mode], reply 0xD041. Only with context 227 is the remark stored in
+// tmpDayMode and the reply recorded: under any other context the request runs out of tries.
+bool ReadDayModeRemark(quint8 subNetID, quint8 deviceID, quint8 dayType, quint8 channel, quint8 season,
+                       quint8 dayDtl, quint8 mode, quint16 contextCode);
+// 0xD042 [day type, channel, season, day, mode, remark (20)], reply 0xD043. Note the argument order: channel
+// before the day type.
+bool ModifyDayModeRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 dayType, quint8 season,
+                         quint8 dayDtl, quint8 mode, const QString& remark);
+
+// The 6-byte key of a mode's content [day type, channel, season, day, mode, item]; a holiday's mode has no
+// season and sends [.., .., day, 0, ..]. The newer layout knows a holiday by day type 2, the older by season 4.
+// Item 0 is the mode's own content, 1 to 4 its sensor groups.
+QByteArray DayModeContentKey(bool olderLayout, quint8 dayType, quint8 channel, quint8 season, quint8 dayDtl,
+                             quint8 mode, quint8 item);
+// 0xD044 with that key, reply 0xD045, stored by context: 228 and 234 the mode's content (three and sixteen
+// group slots), 230 a sensor group; under any other context the request runs out of tries.
+bool ReadDayModeContent(quint8 subNetID, quint8 deviceID, quint8 dayType, quint8 channel, quint8 season,
+                        quint8 dayDtl, quint8 mode, quint8 item, quint16 contextCode);
+bool ReadDayModeContentOld(quint8 subNetID, quint8 deviceID, quint8 dayType, quint8 channel, quint8 season,
+                           quint8 dayDtl, quint8 mode, quint8 item, quint16 contextCode);
+// 0xD06C [channel, day type, season, day] (the channel first), reply 0xD06D: the enables of the day's twelve
+// modes into tmpDayMode and the valid flags of their sensor groups into tmpSensorGroup (context 235: also the
+// running day for the monitor).
+bool ReadTimerAllModeEnable(quint8 subNetID, quint8 deviceID, quint8 dayType, quint8 channel, quint8 season,
+                            quint8 dayDtl, quint16 contextCode, bool showMessage);
+
+// ---- Controlled groups and their members (group numbers: 16 bits, high byte first) --------------------------
+
+// 0xD006 [group], reply 0xD007 confirmed with 0xF8. Failure text frmMainZanVelmora/00934.
+bool AddNewTimerGroup(quint8 subNetID, quint8 deviceID, quint16 group, bool showMessage);
+// 0xD008 [group, 0, 0, 1, 0]: a member appended (kind 0, address 0/0, parameters 1 and 0), reply 0xD009.
+bool AddNewGroupMember(quint8 subNetID, quint8 deviceID, quint16 group, bool showMessage);
+// 0xD018 [old group, new group]: the group renumbered with its members, reply 0xD019. Time-out 99903.
+bool ModifyTimerGroupName(quint8 subNetID, quint8 deviceID, quint16 oldGroup, quint16 newGroup);
+// 0xF71E [group]: the group deleted, reply 0xF71F.
+bool DeleteTimerGroupName(quint8 subNetID, quint8 deviceID, quint16 group);
+// 0xD082 [group], reply 0xD083: the remark into tmpGroup.
+bool ReadGroupRemark(quint8 subNetID, quint8 deviceID, quint16 group);
+// 0xD086 [group, member], reply 0xD087: the member into tmpGroupMember. The echoes TimerReplyGroupNo and
+// TimerReplyMemberNo are set to 0xFFFF and 0xFF before every send; the wait ends only when both name the asked
+// member (the reply for another member is stored and keeps it waiting).
+bool ReadGroupMemberNew(quint8 subNetID, quint8 deviceID, quint16 group, quint8 memberIndex);
+// 0xD01C [group, member index, the member]: the member in the packed form on type 101 (7 bytes), in the full
+// form with its run time on every other type (10 bytes) (zanTimerMemberRecord.h); reply 0xD01D. Failure text
+// frmMainZanVelmora/00982. The member's Third and Fourth are its run time's minutes and seconds.
+bool DeleteGroupMember(quint8 subNetID, quint8 deviceID, quint16 group, quint8 memberIndex,
+                       const TTargetBytes& member, quint16 deviceType, bool showMessage);
+QByteArray DeleteGroupMemberPayload(quint16 group, quint8 memberIndex, const TTargetBytes& member,
+                                    quint16 deviceType);
+
+// Every member of a group: the count (ReadCountGroupMember, into TimerGroupMemberCount), then the members in
+// chunks of 15 (type 101) or 8 (ReadGroupMember), as many chunks as the count needs. True with a count of 0
+// after the count alone; false at the first failed step. An error is swallowed: the result is what the steps
+// before it gave.
+bool ReadTimerGroupMembers(quint8 subNetID, quint8 deviceID, quint16 group, quint16 deviceType);

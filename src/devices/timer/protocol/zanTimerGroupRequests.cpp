@@ -6,6 +6,7 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "devices/timer/protocol/zanTimerMemberRecord.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanReplyState.h"
 #include "comm/zanSendAddBuf.h"
@@ -20,7 +21,7 @@ constexpr int FixedDayModeDataBytes = 18;
 
 QByteArray RunTimeBytes(quint8 minutes, quint8 seconds)
 {
-    return WordBytes(quint16(minutes * 60 + seconds));
+    return WordBytes(TimerRunSeconds(minutes, seconds));
 }
 
 } // namespace
@@ -107,40 +108,32 @@ namespace {
 
 constexpr int ShortMemberRecordBytes = 16;
 
-// The 16-byte record's third byte of a member: the kind in the two high bits, parameter 1 in the six low ones.
-quint8 KindAndFirst(const TTargetBytes& member)
-{
-    return quint8((member.Kind << 6) | (member.First & 0x3F));
-}
-
-QByteArray MemberFields(const TTargetBytes& m)
-{
-    return BytesOf({m.SubNetID, m.DeviceID, m.First, m.Second}) + RunTimeBytes(m.Third, m.Fourth) + BytesOf({m.Kind});
-}
-
 bool RunMemberChange(quint8 subNetID, quint8 deviceID, const QByteArray& record, const char* name)
 {
-    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, 0xD01E, record); },
-                            {.Name = QString::fromLatin1(name),
-                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
+    // A refusal (0xF5 first) ends the save at once rather than passing for a missing answer three more times.
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD01E, record);
+            request.StopOnReplyFail = true;
+            return request;
+        },
+        {.Name = QString::fromLatin1(name),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
 }
 
 } // namespace
 
 QByteArray TimerGroupMemberRecord(const TTimerMemberChange& change)
 {
-    const TTargetBytes& o = change.Old;
-    const TTargetBytes& n = change.New;
-    QByteArray record = WordBytes(change.Group) + BytesOf({change.MemberIndex, o.SubNetID, o.DeviceID,
-                                                           KindAndFirst(o), o.Second, n.SubNetID, n.DeviceID,
-                                                           KindAndFirst(n), n.Second});
+    const QByteArray record = WordBytes(change.Group) + BytesOf({change.MemberIndex})
+                              + TimerMemberBytes(change.Old, true) + TimerMemberBytes(change.New, true);
     return record.leftJustified(ShortMemberRecordBytes, '\0');
 }
 
 QByteArray TimerGroupMemberRecordNewVersion(const TTimerMemberChange& change)
 {
-    return WordBytes(change.Group) + BytesOf({change.MemberIndex}) + MemberFields(change.Old)
-           + MemberFields(change.New);
+    return WordBytes(change.Group) + BytesOf({change.MemberIndex}) + TimerMemberBytes(change.Old, false)
+           + TimerMemberBytes(change.New, false);
 }
 
 bool ModifyTimerGroupMember(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change)

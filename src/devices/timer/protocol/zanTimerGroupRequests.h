@@ -35,7 +35,8 @@ bool ModifySensorObjectInfo(quint8 subNetID, quint8 deviceID, quint16 group, qui
 // old kind x 64 + old parameter 1, old parameter 2, new sub-net, new device, new kind x 64 + new parameter 1,
 // new parameter 2, 0 0 0 0 0]; no run times. ModifyTimerGroupMemberNewVersion, 17 bytes: [group (2), member
 // index, old sub-net, old device, old parameter 1, old parameter 2, old run time (2), old kind, the same five
-// fields of the new member]. Time-out public/99915; an error gives false.
+// fields of the new member] (the member codec, zanTimerMemberRecord.h). Time-out public/99915; a refusal (0xF5
+// first) ends it at once with public/99917; an error gives false.
 QByteArray TimerGroupMemberRecord(const TTimerMemberChange& change);
 QByteArray TimerGroupMemberRecordNewVersion(const TTimerMemberChange& change);
 bool ModifyTimerGroupMember(quint8 subNetID, quint8 deviceID, const TTimerMemberChange& change);

@@ -1,4 +1,5 @@
 // The controlled groups of a timer: pages of group numbers, group remarks, member counts and members.
+#include "devices/timer/protocol/zanTimerMemberRecord.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
@@ -8,23 +9,10 @@
 
 namespace {
 
-constexpr quint16 PackedMemberType = 101;   // four bytes a member: kind and first parameter share a byte
-constexpr int PackedMemberBytes = 4;
-constexpr int MemberBytes = 7;
-constexpr int PackedKindOfNoTarget = 3;
 constexpr quint8 MaxMemberKind = 6;
 constexpr quint8 UnknownMemberKind = 3;
 
-struct TMember {
-    int Kind = 0;
-    int SubNetID = 0;
-    int DeviceID = 0;
-    int Parameter1 = 0;
-    int Parameter2 = 0;
-    int RunSeconds = 0;
-};
-
-bool StoreMember(qint64 dIndex, quint16 group, int index, const TMember& m)
+bool StoreMember(qint64 dIndex, quint16 group, int index, const TTimerMemberFields& m)
 {
     return StoreTimerRow(QStringLiteral("tmpGroupMember"),
                          {{"DIndex", dIndex}, {"GroupName", group}, {"GroupMemberIndex", index}},
@@ -38,28 +26,13 @@ bool StoreMember(qint64 dIndex, quint16 group, int index, const TMember& m)
                           {"IsHadUpdated", 1}});
 }
 
-// Sub-net, device, kind in the two high bits and first parameter in the six low bits, second parameter; both
-// high bits set is kind 3, which has no parameters. No run time.
-TMember PackedMemberAt(const TTimerReply& r, int at)
+// The payload from byte `at` on, for the member codec.
+QByteArray PayloadFrom(const TTimerReply& r, int at)
 {
-    TMember m{.SubNetID = r.P(at), .DeviceID = r.P(at + 1)};
-    m.Kind = r.P(at + 2) >> 6;
-    if (m.Kind != PackedKindOfNoTarget) {
-        m.Parameter1 = r.P(at + 2) & 0x3F;
-        m.Parameter2 = r.P(at + 3);
-    }
-    return m;
-}
-
-// Sub-net, device, two parameters, run time in seconds (16 bits), kind.
-TMember MemberAt(const TTimerReply& r, int at)
-{
-    return {.Kind = r.P(at + 6),
-            .SubNetID = r.P(at),
-            .DeviceID = r.P(at + 1),
-            .Parameter1 = r.P(at + 2),
-            .Parameter2 = r.P(at + 3),
-            .RunSeconds = r.Word(at + 4)};
+    QByteArray bytes;
+    for (int i = at; i < r.PayloadLength(); ++i)
+        bytes += char(r.P(i));
+    return bytes;
 }
 
 } // namespace
@@ -106,16 +79,16 @@ void ShowGroupMember(const TTimerReply& r)
     if (!dIndex)
         return;
     const quint16 group = r.Word(2);
-    const bool packed = r.SourceType() == PackedMemberType;
-    const int size = packed ? PackedMemberBytes : MemberBytes;
+    const bool packed = IsPackedMemberType(r.SourceType());
+    const int size = packed ? PackedMemberBytes : FullMemberBytes;
     const int count = std::min<int>(r.P(5), (r.PayloadLength() - 6) / size);
+    const QByteArray records = PayloadFrom(r, 6);
     RunInTransaction([&] {
         if (!ExecSQL(QStringLiteral("update tmpGroup set IsHadUpdatedMember=1 where DIndex=? and GroupName=?"),
                      {*dIndex, group}))
             return false;
         for (int k = 0; k < count; ++k) {
-            const int at = 6 + k * size;
-            if (!StoreMember(*dIndex, group, r.P(4) + 1 + k, packed ? PackedMemberAt(r, at) : MemberAt(r, at)))
+            if (!StoreMember(*dIndex, group, r.P(4) + 1 + k, TimerMemberFrom(records, k * size, packed)))
                 return false;
         }
         return true;
@@ -131,7 +104,7 @@ void ShowGroupMemberInfo2(const TTimerReply& r)
     const auto dIndex = r.DIndex();
     if (!dIndex)
         return;
-    TMember member = MemberAt(r, 3);
+    TTimerMemberFields member = TimerMemberFrom(PayloadFrom(r, 3), 0, false);
     if (member.Kind > MaxMemberKind)
         member.Kind = UnknownMemberKind;
     if (StoreMember(*dIndex, r.Word(0), r.P(2), member)) {

@@ -164,7 +164,8 @@ TEST_P(TargetGroupWritersBusTest, OlderTimersReplaceAMemberWithItsOldValues)
                   {DIndex()}),
               "1|2|30|0|7|0|1");
     EXPECT_EQ(setGroup.TakeCount, 1) << "the rows go back into the member grid";
-    EXPECT_EQ(SimTargetWrite(Device(Timer101), 0xD01E, Bytes({1, 44, 0})).size(), 16);
+    EXPECT_EQ(Device(Timer101).Memory.at(SimTimerKey(SimTimerGroupMember, {1, 44, 0})), Bytes({1, 2, 30, 0, 7, 0, 0}))
+        << "the timer keeps the new member in its place";
 
     // Type 100: an old member shown as invalid sends the kind the timer keeps for it.
     callers.clear();

@@ -132,6 +132,52 @@ TEST_F(SimTimerTest, ModeContentTakesTheLayoutOfTheModel)
     EXPECT_TRUE(bus.Answer(Request(0xD044, 1, 71, BytesOf({0, 0, 0, 0, 0, 5}))).empty()) << "there is no item 5";
 }
 
+// What a timer cannot do it refuses with 0xF5 and keeps what it has: a member beyond its capacity or beyond the
+// end of the group, a group it does not have or a number already taken, a content block too short for its model.
+TEST_F(SimTimerTest, WritesATimerCannotTakeAreRefused)
+{
+    for (quint8 member = 1; member < 14; ++member)
+        bus.FindDevice(1, 73)->Memory[SimTimerKey(SimTimerGroupMember, {0, 1, member})] = BytesOf({0, 0, 0, 1, 0, 0, 0});
+    const struct {
+        const char* Name;
+        quint8 DeviceID;
+        quint16 Op;
+        QByteArray Payload;
+    } cases[] = {
+        {"a fifteenth member on the 108", 73, 0xD008, BytesOf({0, 1, 0, 0, 1, 0})},
+        {"a member of a group the timer does not have", 71, 0xD008, BytesOf({0, 9, 0, 0, 1, 0})},
+        {"a member replaced beyond the end of the group", 71,  0xD01E, BytesOf({0, 1, 2}) + QByteArray(14, '\0')},
+        {"a member written beyond the end of the group", 71, 0xD084, BytesOf({0, 1, 2, 1, 9, 1, 2, 0, 0, 1})},
+        {"a member deleted beyond the end of the group", 71, 0xD01C, BytesOf({0, 1, 1, 1, 50, 1, 100, 0, 0, 1})},
+        {"a group renumbered to a number taken", 71, 0xD018, BytesOf({0, 1, 0, 1})},
+        {"a group renumbered that the timer does not have", 71, 0xD018, BytesOf({0, 9, 0, 10})},
+        {"a group deleted that the timer does not have", 71, 0xF71E, BytesOf({0, 9})},
+        {"a three-slot content block on a sixteen-slot timer", 71, 0xD046,
+         BytesOf({0, 0, 0, 0, 0, 0}) + QByteArray(30, '\0')},
+        {"a sensor group 5", 71, 0xD046, BytesOf({0, 0, 0, 0, 0, 5}) + QByteArray(18, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto before = bus.FindDevice(1, c.DeviceID)->Memory;
+        const auto [op, payload] = OnlyAnswer(bus, Request(c.Op, 1, c.DeviceID, c.Payload));
+        EXPECT_EQ(op, c.Op == 0xF71E ? 0xF71F : c.Op + 1);
+        EXPECT_EQ(payload.right(1), BytesOf({0xF5}));
+        EXPECT_EQ(bus.FindDevice(1, c.DeviceID)->Memory, before);
+    }
+}
+
+// A holiday's content is written and read under the day it names, whatever the season, on every model.
+TEST_F(SimTimerTest, AHolidaysContentIsKeptUnderItsDay)
+{
+    QByteArray block = BytesOf({0}) + QByteArray(20, '\0') + BytesOf({1}) + WordBytes(3) + WordBytes(10000)
+                       + WordBytes(10000) + WordBytes(60);
+    EXPECT_EQ(OnlyAnswer(bus, Request(0xD046, 1, 70, BytesOf({2, 1, 5, 0, 3, 0}) + block)).second, BytesOf({0xF8}));
+    const QByteArray read = OnlyAnswer(bus, Request(0xD044, 1, 70, BytesOf({2, 1, 5, 0, 3, 0}))).second;
+    EXPECT_EQ(read.mid(21, 9).toHex(' '), block.mid(21).toHex(' '));
+    EXPECT_EQ(read.mid(30).toHex(' '), BytesOf({2, 1, 5, 0, 3}).toHex(' ')) << "the key: holiday 5";
+    EXPECT_EQ(bus.FindDevice(1, 70)->Memory.count(SimTimerKey(SimTimerMode, {1, 4, 2, 5, 3})), 1u);
+}
+
 class SimTimerLoopbackTest : public TSimLoopbackTest {
 protected:
     TSimBus bus;

@@ -12,6 +12,7 @@
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
+#include "devices/targets/links/zanTargetWriters.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimBus.h"
@@ -100,8 +101,11 @@ TEST_F(TimerOnBusTest, GroupsAndMembersRoundTripOnBothModels)
         EXPECT_EQ(Field(QStringLiteral("select Remark as v from tmpGroup where DIndex=?"), {dIndex}), "Lobby");
         ASSERT_TRUE(ModifyTimerChannelEnable(Sub, deviceID, 3, 0));
         EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerChannelEnable, {3})), BytesOf({0}));
-        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 6, 0, 1, 2, 0, BytesOf({7, 8})));
-        EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerContentWrite, {})), BytesOf({1, 6, 0, 1, 2, 0, 7, 8}));
+        // Sensor group 1 of mode 2 of rest day 1, season 0, channel 6: a switch sensor, valid, one sensor 1/80.
+        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 6, 0, 1, 2, 1,
+                                              BytesOf({0x51, 1, 1, 1, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0})));
+        EXPECT_EQ(Timer(deviceID).Memory.at(SimTimerKey(SimTimerSensorGroup, {6, 0, 1, 1, 2, 1})).toHex(' '),
+                  BytesOf({1, 5, 1, 0, 1, 0, 0, 1, 1, 80, 0, 0, 0, 0, 0, 0, 0, 0, 0}).toHex(' '));
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
 }
@@ -334,6 +338,152 @@ TEST_F(TimerOnBusTest, TheSwitchStatusAnswerIsStored)
     ASSERT_TRUE(ReadBroadcastTimerStatus(Sub, Older, 1));
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return Field(QStringLiteral("select Status as v from tmpUniversalSwitch where SwitchID=24")) == "1"; }, 1000));
+}
+
+
+// A group added, renumbered, given members, one member replaced through the control-target editor's writer and
+// one deleted, read back in chunks and (on the newer model) one at a time, then deleted.
+TEST_F(TimerOnBusTest, GroupsAndMembersRoundTripThroughTheGroupRequests)
+{
+    for (const quint8 deviceID : {Older, Lobby}) {
+        SCOPED_TRACE(int(deviceID));
+        const quint16 type = deviceID == Older ? 101 : 104;
+        const int dIndex = deviceID == Older ? 1 : 3;
+        const auto v = [dIndex](const char* select) {
+            return Field(QStringLiteral("select (%1) as v").arg(QLatin1String(select)), {dIndex});
+        };
+        ASSERT_TRUE(AddNewTimerGroup(Sub, deviceID, 5, true));
+        ASSERT_TRUE(ModifyTimerGroupName(Sub, deviceID, 5, 6));
+        ASSERT_TRUE(ModifyTimerGroupRemark(Sub, deviceID, 6, QStringLiteral("Garden")));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(AddNewGroupMember(Sub, deviceID, 6, true));
+
+        // Member 1 becomes a single channel 1/30 (channel 5 at 7) for 1:30; the 101 keeps no run time.
+        const TTargetBytes added{.First = 1};
+        const TTimerMemberChange change{.Group = 6, .MemberIndex = 1, .Old = added,
+                                        .New = {.Kind = 1, .SubNetID = 1, .DeviceID = 30, .First = 5, .Second = 7,
+                                                .Third = 1, .Fourth = 30}};
+        ASSERT_TRUE(type == 101 ? RunTargetWriter(TargetWrite::ModifyTimerGroupMember, Sub, deviceID, change)
+                                : RunTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, Sub, deviceID, change));
+        ASSERT_TRUE(DeleteGroupMember(Sub, deviceID, 6, 0, added, type, false));
+
+        ASSERT_TRUE(ReadTimerGroupMembers(Sub, deviceID, 6, type));
+        EXPECT_EQ(TimerGroupMemberCount, 2);
+        EXPECT_EQ(v("select group_concat(GroupMemberIndex||':'||ObjType||','||SubNetID||','||DeviceID||','||"
+                    "FirstParameter||','||SecondParameter||','||RunTimeMinute||':'||RunTimeSecond, ' ') from (select * "
+                    "from tmpGroupMember where DIndex=? and GroupName=6 order by GroupMemberIndex)"),
+                  type == 101 ? "1:1,1,30,5,7,0:0 2:0,0,0,1,0,0:0" : "1:1,1,30,5,7,1:30 2:0,0,0,1,0,0:0");
+        if (type != 101) {
+            ASSERT_TRUE(ReadGroupMemberNew(Sub, deviceID, 6, 0));
+            EXPECT_EQ(v("select ObjType||','||DeviceID||','||RunTimeMinute||':'||RunTimeSecond from tmpGroupMember "
+                        "where DIndex=? and GroupName=6 and GroupMemberIndex=0"),
+                      "1,30,1:30");
+        }
+        ASSERT_TRUE(ReadGroupRemark(Sub, deviceID, 6));
+        EXPECT_EQ(v("select Remark from tmpGroup where DIndex=? and GroupName=6"), "Garden");
+        ASSERT_TRUE(ReadAllGroupPages(Sub, deviceID));
+        EXPECT_EQ(v("select group_concat(GroupName) from (select GroupName from tmpGroup where DIndex=? order by "
+                    "GroupName)"),
+                  "1,6")
+            << "group 5 was renumbered";
+
+        ASSERT_TRUE(DeleteTimerGroupName(Sub, deviceID, 6));
+        ASSERT_TRUE(ReadCountGroupMember(Sub, deviceID, 6));
+        EXPECT_EQ(TimerGroupMemberCount, 0);
+        EXPECT_FALSE(Timer(deviceID).Memory.count(SimTimerKey(SimTimerGroupRemark, {0, 6})));
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+}
+
+// A group takes 25 members on a 101 and 26 on a 104; the next one is refused, and the full group is read back
+// in as many chunks as it takes.
+TEST_F(TimerOnBusTest, AFullGroupRefusesAMemberAndIsReadWhole)
+{
+    for (const quint8 deviceID : {Older, Lobby}) {
+        SCOPED_TRACE(int(deviceID));
+        const quint16 type = deviceID == Older ? 101 : 104;
+        const int capacity = deviceID == Older ? 25 : 26;
+        for (int i = 1; i < capacity; ++i)   // group 1 has one member already
+            ASSERT_TRUE(AddNewGroupMember(Sub, deviceID, 1, true)) << i;
+        TestMessages().Clear();
+        EXPECT_FALSE(AddNewGroupMember(Sub, deviceID, 1, true));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+
+        const std::size_t chunksBefore = bus.PayloadsOf(0xD00A).size();
+        ASSERT_TRUE(ReadTimerGroupMembers(Sub, deviceID, 1, type));
+        EXPECT_EQ(bus.PayloadsOf(0xD00A).size() - chunksBefore, type == 101 ? 2u : 4u);
+        EXPECT_EQ(Field(QStringLiteral("select count(*) as v from tmpGroupMember where DIndex=? and GroupName=1"),
+                        {deviceID == Older ? 1 : 3}),
+                  QString::number(capacity));
+    }
+}
+
+// A mode's remark, content and one sensor group written, read back into the tables in the model's layout, and
+// the day's enables read after them.
+TEST_F(TimerOnBusTest, AModesRemarkAndContentReadBackInTheModelsLayout)
+{
+    for (const quint8 deviceID : {Older, Lobby}) {
+        SCOPED_TRACE(int(deviceID));
+        const bool older = deviceID == Older;
+        const int dIndex = older ? 1 : 3;
+        const int slotCount = older ? 3 : 16;
+        const quint16 emptySlot = older ? 10000 : 0xFFFF;
+        const auto v = [dIndex](const char* select) {
+            return Field(QStringLiteral("select (%1) as v").arg(QLatin1String(select)), {dIndex});
+        };
+        // Rest day 1 of season 3, channel 2, mode 4.
+        ASSERT_TRUE(ModifyDayModeRemark(Sub, deviceID, 2, 1, 3, 1, 4, QStringLiteral("Lunch")));
+        ASSERT_TRUE(ReadDayModeRemark(Sub, deviceID, 1, 2, 3, 1, 4, TimerModeRemarkContext));
+        EXPECT_EQ(v("select Remark from tmpDayMode where DIndex=? and ChannelIndex=2 and SeasonIndex=3 and DayType=1 "
+                    "and DayDtl=1 and Mode=4"),
+                  "Lunch");
+
+        // "( S1 )", enabled, group 6 in the first slot, started after 90 s.
+        QByteArray block = BytesOf({3, 40, 45, 41}) + QByteArray(17, '\0') + BytesOf({1}) + WordBytes(6);
+        for (int slot = 1; slot < slotCount; ++slot)
+            block += WordBytes(emptySlot);
+        block += WordBytes(90);
+        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 2, 3, 1, 4, 0, block));
+        ASSERT_TRUE(older ? ReadDayModeContentOld(Sub, deviceID, 1, 2, 3, 1, 4, 0, TimerContentContextA)
+                          : ReadDayModeContent(Sub, deviceID, 1, 2, 3, 1, 4, 0, TimerContentContextB));
+        EXPECT_EQ(v("select RelayStart||':'||IsEnable from tmpDayMode where DIndex=? and ChannelIndex=2 and "
+                    "SeasonIndex=3 and DayType=1 and DayDtl=1 and Mode=4"),
+                  "90:1");
+        EXPECT_EQ(v("select Condition1||Condition2||Condition3||Condition4 from tmpCondition where DIndex=? and Mode=4"),
+                  "(S1)");
+        EXPECT_EQ(v("select group_concat(GroupName) from (select GroupName from tmpGroupInDayMode where DIndex=? and "
+                    "Mode=4 order by GroupIndex limit 3)"),
+                  older ? "6,10000,10000" : "6,65535,65535");
+        EXPECT_EQ(v("select count(*) from tmpGroupInDayMode where DIndex=? and Mode=4"), QString::number(slotCount));
+
+        // Sensor group 2: two numeric sensors 1/20 and 1/21, relation 42, limits 300 and 1000, valid.
+        ASSERT_TRUE(ModifyTimerDayModeContent(Sub, deviceID, 1, 2, 3, 1, 4, 2,
+                                              QByteArray::fromHex("620102011401150000000000002a012c03e8")));
+        ASSERT_TRUE(older ? ReadDayModeContentOld(Sub, deviceID, 1, 2, 3, 1, 4, 2, TimerSensorGroupContext)
+                          : ReadDayModeContent(Sub, deviceID, 1, 2, 3, 1, 4, 2, TimerSensorGroupContext));
+        EXPECT_EQ(v("select SensorGroupType||','||SensorGroupSubType||','||QtyCount||','||DeviceID2||','||Relation||','||"
+                    "LowLimit||','||HighLimit from tmpSensorGroup where DIndex=? and Mode=4 and SensorGroupIndex=2"),
+                  "6,2,2,21,42,300,1000");
+
+        ASSERT_TRUE(ReadTimerAllModeEnable(Sub, deviceID, 1, 2, 3, 1, 0, true));
+        EXPECT_EQ(v("select group_concat(IsEnable, '') from (select IsEnable from tmpDayMode where DIndex=? and "
+                    "ChannelIndex=2 and SeasonIndex=3 and DayType=1 and DayDtl=1 order by Mode)"),
+                  "000010000000");
+        EXPECT_EQ(v("select group_concat(SensorValid, '') from (select SensorValid from tmpSensorGroup where DIndex=? "
+                    "and Mode=4 order by SensorGroupIndex)"),
+                  "0100");
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+}
+
+// A refused mode remark is reported as refused, not taken as written.
+TEST_F(TimerOnBusTest, ARefusedModeRemarkIsNotTakenAsWritten)
+{
+    Timer(Lobby).RefuseWrites = true;
+    EXPECT_FALSE(ModifyDayModeRemark(Sub, Lobby, 0, 0, 0, 0, 0, QStringLiteral("Dawn")));
+    EXPECT_EQ(bus.PayloadsOf(0xD042).size(), 1u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99917")});
+    EXPECT_EQ(Timer(Lobby).Memory.at(SimTimerKey(SimTimerModeRemark, {0, 0, 0, 0, 0})).left(7), QByteArray("Morning"));
 }
 
 } // namespace

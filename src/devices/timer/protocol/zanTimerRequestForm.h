@@ -1,0 +1,24 @@
+#pragma once
+// The form the timer unit's requests share (unitUDPSentconstDeviceAreaTimer*.cpp): their texts, the write that
+// a refusal ends at once, and the echo reset that happens once per call.
+
+#include "comm/zanDeviceRequestForm.h"
+
+#include <QString>
+#include <functional>
+
+QString TimerTimeOutText();        // public/99915
+QString TimerNotConfirmedText();   // public/99903
+
+// RunDeviceRequest under the request's name (its error suffix "(TfrmMain.<name>)"). With `showMessage` false
+// neither the failure text nor a refusal is shown; the result is false either way.
+bool RunTimerRequest(const char* name, const QString& failureText, const std::function<TBusRequest()>& build,
+                     bool showMessage = true);
+
+// A write: the reply unit marks a refusal (0xF5 first), which ends the request at once with the refusal text
+// rather than passing for a missing answer three more times.
+TBusRequest TimerWrite(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload);
+
+// Runs `reset` before the first send of a call only (a busy request touches nothing): an answer to an earlier
+// try still counts.
+std::function<void()> OnFirstSend(std::function<void()> reset);
