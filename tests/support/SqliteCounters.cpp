@@ -1,6 +1,7 @@
 #include "tests/support/SqliteCounters.h"
 
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QSqlDriver>
 #include <QVariant>

@@ -19,6 +19,9 @@
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanHandBackState.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -20,6 +20,7 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanRemarkEdit.h"
 #include "ui/zanWaitCursor.h"
+#include "foundation/zanPublicConnection.h"
 
 #include <QComboBox>
 #include <QLabel>
