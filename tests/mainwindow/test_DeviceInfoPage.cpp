@@ -6,6 +6,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanForm.h"
+#include "foundation/zanUserState.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -11,6 +11,7 @@
 #include "foundation/zanLookup.h"
 #include "ui/zanColumnWidths.h"
 #include "ui/zanOnlineList.h"
+#include "foundation/zanTransportState.h"
 
 #include <QApplication>
 #include <QSet>

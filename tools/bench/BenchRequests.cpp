@@ -21,6 +21,9 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanPCIdentity.h"
+#include "foundation/zanUserState.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -10,6 +10,7 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanOnlineList.h"
+#include "foundation/zanUserState.h"
 
 #include <QApplication>
 #include <QCoreApplication>

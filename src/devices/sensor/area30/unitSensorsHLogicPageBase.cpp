@@ -17,6 +17,7 @@
 #include "ui/zanGridCellDelegate.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
+#include "foundation/zanTransportState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
