@@ -20,6 +20,7 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanDragOnlyScrollBar.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanFamilyDialog.h"
@@ -127,6 +128,7 @@ void TfrmEditQueBright::CreateCellEditors()
     editBright = NewControl<QLineEdit>("editBright", panQueBright);
     scrbarBright = NewControl<QScrollBar>("scrbarBright", panQueBright);
     scrbarBright->setOrientation(Qt::Horizontal);
+    TakeOnlyDragsAndKeys(scrbarBright);
     cboRelayStatus = NewControl<QComboBox>("cboRelayStatus", channels);
     cboOnOff = NewControl<QComboBox>("cboOnOff", channels);
     cboCurtainStatus = NewControl<QComboBox>("cboCurtainStatus", channels);
