@@ -100,6 +100,8 @@ TfrmQueControl::~TfrmQueControl() = default;
 void TfrmQueControl::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmQueControl", "00500"));
+    // The status bar's controls are placed by the bar, not by the layout file: the caption comes from here.
+    bitbtnCancel->setText(GetLanguageText("frmQueControl", "00791"));
     SetCtrlsCaption();
     tabFire->SetCaptions();
     tabNetBus->SetCaptions();

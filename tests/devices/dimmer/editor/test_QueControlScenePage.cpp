@@ -165,6 +165,7 @@ TEST_F(QueControlScenePage, CancelOnAModuleThatStopsAnsweringEndsTheReadAtOnce)
             clock.now += ReplyTimeoutMs;
             clickedAt = clock.now;
             EXPECT_TRUE(editor->bitbtnCancel->isEnabled());
+            EXPECT_EQ(editor->bitbtnCancel->text(), "Cancel");
             editor->bitbtnCancel->click();
             editor->bitbtnCancel->click();
         });
