@@ -157,6 +157,7 @@ struct TGridEditCase {
     quint16 Op = 0;              // the one write the save sends
     QByteArray Expected;
     QString Message;             // the message the value brings (a value out of range), or none
+    bool Refused = false;        // refused at the cell: the cell keeps its stored value (Expected), nothing is sent
 };
 
 inline QString ModelOfModule(quint8 deviceID)
@@ -359,7 +360,7 @@ inline std::vector<TGridEditCase> GridEditCases()
                      .Op = 0xF018, .Expected = LowLimitsWrite(33)});
     cases.push_back({.Name = "low limit out of range", .Area = 1, .Prepare = PrepareLowLimits, .Open = OpenLowLimits,
                      .Grid = frameGrid, .Col = 4, .Row = 2, .OtherRow = 3, .Typed = "150",
-                     .Op = 0xF018, .Expected = LowLimitsWrite(0), .Message = range + " 0-100"});
+                     .Op = 0xF018, .Expected = "20", .Message = range + " 0-100", .Refused = true});
     return cases;
 }
 
@@ -394,8 +395,12 @@ inline TTypedEdit TypeInto(TSimBus& bus, TFakeQueControl& editor, const TGridEdi
 
 inline void ExpectTheOneWrite(TSimBus& bus, const TGridEditCase& c)
 {
-    EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
-    EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    if (c.Refused) {
+        EXPECT_TRUE(bus.Requests.empty()) << "a refused value is never sent";
+    } else {
+        EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
+        EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    }
     if (c.Message.isEmpty())
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
     else
@@ -427,7 +432,12 @@ inline void RunGridEdit(TSimBus& bus, const TGridEditCase& c, TLeave leave)
         EXPECT_EQ(edit.Grid->Row(), c.EnterMovesOn ? c.Row + 1 : c.Row);
         break;
     }
-    EXPECT_TRUE(dialog->bitbtnModifyDevice->isEnabled()) << "something differs from what was written";
+    if (c.Refused) {
+        EXPECT_EQ(GridColumn(edit.Grid, c.Col).value(c.Row - 1), QString::fromLatin1(c.Expected)) << "the stored value stays";
+        EXPECT_FALSE(dialog->bitbtnModifyDevice->isEnabled()) << "nothing differs";
+    } else {
+        EXPECT_TRUE(dialog->bitbtnModifyDevice->isEnabled()) << "something differs from what was written";
+    }
 
     bus.Requests.clear();
     QTest::mouseClick(dialog->bitbtnModifyDevice, Qt::LeftButton);
@@ -446,7 +456,7 @@ inline void RunGridEditClosedWithYes(TSimBus& bus, const TGridEditCase& c)
     TestMessages().Answers = {true};
     bus.Requests.clear();
     QTest::keyClick(Focused(), Qt::Key_Escape);
-    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    EXPECT_EQ(TestMessages().Questions.size(), c.Refused ? 0 : 1) << "a refused value leaves nothing to save";
     ExpectTheOneWrite(bus, c);
     EXPECT_FALSE(edit.Dialog->isVisible());
 }
