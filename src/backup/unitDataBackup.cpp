@@ -194,11 +194,17 @@ void TfrmDataBackup::ShowStep(const QString& otherKey)
         lblTooltip->setText(text());
 }
 
+void TfrmDataBackup::ForgetPathOfOtherDevice()
+{
+    if (cboDevice->currentText() != pathDevice_)
+        lblObjFilePath->clear();
+}
+
 void TfrmDataBackup::cboDeviceAreaClick()
 {
     if (cboDeviceArea->currentIndex() < 0)
         return;
-    FillDevicesOfArea(cboDeviceArea, cboDevice);
+    FillDevicesOfArea(cboDeviceArea, cboDevice);   // no device chosen: Back up asks for one
     const int area = cboDeviceArea->currentData().toInt();
     const bool module = area == 1 || area == 6 || area == 7;
     const bool range = area == 8 || area == 15 || area == 24 || area == 51;
@@ -236,6 +242,7 @@ bool TfrmDataBackup::TakeChosenDevice()
 
 void TfrmDataBackup::cboDeviceClick()
 {
+    ForgetPathOfOtherDevice();
     if (cboDevice->currentIndex() >= 0 && TakeChosenDevice())
         bitbtnBackup->setEnabled(true);
 }
@@ -243,6 +250,7 @@ void TfrmDataBackup::cboDeviceClick()
 void TfrmDataBackup::SetBackupPath(const QString& path)
 {
     lblObjFilePath->setText(path.trimmed());
+    pathDevice_ = cboDevice->currentText();
 }
 
 void TfrmDataBackup::bitbtnSaveDlgClick()

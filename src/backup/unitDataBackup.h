@@ -116,5 +116,8 @@ private:
     quint8 deviceArea_ = 0;
     quint16 capacity_ = 0;
     QString model_;
+    // The device item the backup file was chosen for: another device's backup never goes into that file.
+    QString pathDevice_;
+    void ForgetPathOfOtherDevice();
     TWindowRun run_;
 };

@@ -191,6 +191,20 @@ void TfrmDataRestore::ShowStep(const QString& key)
 void TfrmDataRestore::SetSourcePath(const QString& path)
 {
     lblSrcFilePath->setText(path.trimmed());
+    backupType_ = BackupDeviceType(path.trimmed());
+    FillDeviceList();
+}
+
+void TfrmDataRestore::FillDeviceList()
+{
+    if (cboDeviceArea->currentIndex() < 0)
+        return;
+    const QString chosen = cboDevice->currentText();
+    FillDevicesOfArea(cboDeviceArea, cboDevice);
+    // A backup restores only into a device of its own model.
+    if (backupType_)
+        KeepDevicesOfType(cboDevice, *backupType_);
+    cboDevice->setCurrentIndex(chosen.isEmpty() ? -1 : cboDevice->findText(chosen));
 }
 
 void TfrmDataRestore::bitbtnSaveDlgClick()
@@ -215,7 +229,8 @@ void TfrmDataRestore::cboDeviceAreaClick()
 {
     if (cboDeviceArea->currentIndex() < 0)
         return;
-    FillDevicesOfArea(cboDeviceArea, cboDevice);
+    cboDevice->setCurrentIndex(-1);
+    FillDeviceList();
     // A kind whose restore comes later says so at once.
     lblTooltip->setText(HasRestore(cboDeviceArea->currentData().toInt())
                             ? QString()

@@ -124,5 +124,10 @@ private:
     void SayNotAvailable(const QString& what);
     QString Caption() const { return windowTitle(); }
 
+    // The device list of the chosen kind, only devices of the backup's type when the file names one; the
+    // device chosen stays chosen while it is listed.
+    void FillDeviceList();
+
     TWindowRun run_;
+    std::optional<quint16> backupType_;   // the type of the device the chosen backup holds
 };

@@ -192,15 +192,15 @@ void TfrmSelectBackupCondition::BuildTree()
         SetItemImageIndex(group, SceneGroupImage);
         QList<QTreeWidgetItem*> scenes;
         scenes.reserve(highestScene_ + 1);
-        for (int scene = 0; scene <= highestScene_; ++scene) {
-            auto* node = new QTreeWidgetItem(QStringList{sceneText + QString::number(scene)});
+        for (int scene = 0; scene <= highestScene_; ++scene)
+            scenes << new QTreeWidgetItem(QStringList{sceneText + QString::number(scene)});
+        // An item takes its image from the tree's list: only once it is in the tree, or it shows none.
+        group->addChildren(scenes);
+        for (QTreeWidgetItem* node : std::as_const(scenes))
             SetItemImageIndex(node, NotChosenImage);
-            scenes << node;
-        }
         for (const int scene : ChosenScenes(bkdIndex_, zone))
             if (scene >= 0 && scene < scenes.size())
                 SetItemImageIndex(scenes[scene], ChosenImage);
-        group->addChildren(scenes);
         zoneNode->setExpanded(true);
     }
     root->setExpanded(true);

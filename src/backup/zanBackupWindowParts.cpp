@@ -83,6 +83,21 @@ void FillDevicesOfArea(const QComboBox* area, QComboBox* devices)
     devices->setCurrentIndex(-1); // a device is chosen by the user, never by the fill
 }
 
+quint16 DeviceTypeOfItem(const QString& item)
+{
+    const quint8 subNetID = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
+    const quint8 deviceID = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
+    const QString model = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
+    return GetDeviceTypeFrmModel(model, subNetID, deviceID, true);
+}
+
+void KeepDevicesOfType(QComboBox* devices, quint16 deviceType)
+{
+    for (int i = devices->count() - 1; i >= 0; --i)
+        if (DeviceTypeOfItem(devices->itemText(i)) != deviceType)
+            devices->removeItem(i);
+}
+
 bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QString& caption, TChosenDevice& chosen)
 {
     if (area->currentIndex() < 0) {
@@ -97,7 +112,7 @@ bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QStr
     chosen.SubNetID = quint8(GetSubString(item, 1, QStringLiteral("-")).toUInt());
     chosen.DeviceID = quint8(GetSubString(item, 2, QStringLiteral("-")).toUInt());
     chosen.Model = GetSubString(item, 3, QStringLiteral("-"), true).section(QLatin1Char('('), 0, 0).trimmed();
-    chosen.DeviceType = GetDeviceTypeFrmModel(chosen.Model, chosen.SubNetID, chosen.DeviceID, true);
+    chosen.DeviceType = DeviceTypeOfItem(item);
     chosen.DeviceArea = quint8(area->currentData().toInt());
     // By the type: the list names the model in the language of the search, the catalogue's Model column only in
     // Chinese.

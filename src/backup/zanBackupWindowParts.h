@@ -37,6 +37,11 @@ struct TChosenDevice {
     QString Model;
 };
 
+// The device type of a device list's item, as TakeChosenDevice works it out.
+quint16 DeviceTypeOfItem(const QString& item);
+// Takes out of the device list every device of another type (the choice goes with a device taken out).
+void KeepDevicesOfType(QComboBox* devices, quint16 deviceType);
+
 // False after frmDBToNet/03111 (no kind chosen) or 03112 (no device chosen), shown with `caption`.
 bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QString& caption, TChosenDevice& chosen);
 

@@ -64,6 +64,24 @@ bool WriteDevice(const TDeviceRestoreJob& job, QSqlDatabase backup, const QStrin
 
 } // namespace
 
+std::optional<quint16> BackupDeviceType(const QString& path)
+{
+    if (path.isEmpty() || !IsDeviceBackupDatabase(path))
+        return std::nullopt;
+    TBackupConnection backup(path, QStringLiteral("restore-type:") + QUuid::createUuid().toString());
+    if (!backup.Open())
+        return std::nullopt;
+    QSqlQuery device(backup.Database());
+    if (!device.exec(QStringLiteral("select DeviceType from tmpDevice limit 1")) || !device.next()
+        || device.value(0).isNull())
+        return std::nullopt;
+    bool isNumber = false;
+    const uint type = device.value(0).toUInt(&isNumber);
+    if (!isNumber || type > 0xFFFF)
+        return std::nullopt;
+    return quint16(type);
+}
+
 bool IsDeviceRestoreArea(quint8 deviceArea)
 {
     return IsDatabaseBackupArea(deviceArea);

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 enum class TDeviceRestoreResult {
     Succeeded,
@@ -28,6 +29,9 @@ struct TDeviceRestoreJob {
     // Called with the key of section frmDataRestore of each step's text.
     std::function<void(const QString& key)> ShowStep;
 };
+
+// The device type of the device a backup database holds; nothing when the file is no device backup or names none.
+std::optional<quint16> BackupDeviceType(const QString& path);
 
 // The restore engine writes these device areas from a backup database: 1, 6, 7, 2 and 22.
 bool IsDeviceRestoreArea(quint8 deviceArea);

@@ -96,13 +96,15 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
             clock.PassUntil(deadline);
         if (pending.GaveWay)
             return TWaitOutcome::Cancelled;
+        // A stop the user asked for during the wait wins over the time running out meanwhile (the question may
+        // have stayed on screen past the time-out): the user stopped the request, it did not time out.
+        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
+            || (request.IsCancelled && request.IsCancelled()))
+            return TWaitOutcome::Cancelled;
         if (clock.NowMs() - sentAt >= request.TimeoutMs)
             return TWaitOutcome::TimedOut;
         if ((request.StopOnReplyFail || request.RefusalEcho) && IsReplyFail)
             return TWaitOutcome::Refused;
-        if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
-            || (request.IsCancelled && request.IsCancelled()))
-            return TWaitOutcome::Cancelled;
     }
 }
 

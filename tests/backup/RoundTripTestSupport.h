@@ -145,11 +145,12 @@ inline bool BackUpFromWindow(TfrmDataBackup* window, quint16 type, quint8 id, co
     return TestMessages().Messages == QStringList{GetLanguageText("frmDataBackup", "00041")};
 }
 
-// A restore from the restore window, the question answered Yes; true when it said it succeeded.
+// A restore from the restore window, the question answered Yes; true when it said it succeeded. The file comes
+// first: the window then lists the devices of the backup's model.
 inline bool RestoreFromWindow(TfrmDataRestore* window, quint16 type, quint8 id, const QString& path)
 {
-    ChooseDeviceIn(window, type, id);
     window->SetSourcePath(path);
+    ChooseDeviceIn(window, type, id);
     TestMessages().Clear();
     TestMessages().Answers = {true};
     window->bitbtnRestore->click();

@@ -10,6 +10,8 @@
 #include "ui/zanListView.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
@@ -170,6 +172,34 @@ TEST_F(TBackupSelectionTest, ShowControllerScenesAreTickedAndKeptInBothLanguages
         EXPECT_EQ(TickedScenes(dialog.get(), 2), Range(0, 500));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
     }
+}
+
+// Every scene shows a box, ticked or not: the unticked one is drawn (not blank) and differs from the ticked one,
+// so the tree says that a scene can be ticked.
+TEST_F(TBackupSelectionTest, EverySceneShowsABoxTickedOrNot)
+{
+    std::unique_ptr<TfrmSelectBackupCondition> dialog(OpenChoice(Dimmer12, TypeOf(Dimmer12), 1, 12));
+    ASSERT_TRUE(SetSceneChosen(dialog->BKDIndex(), 1, 2, true));
+    dialog.reset(OpenChoice(Dimmer12, TypeOf(Dimmer12), 1, 12));
+    const auto image = [&](int scene) {
+        const QTreeWidgetItem* node = dialog->SceneNode(1, scene);
+        EXPECT_NE(node, nullptr);
+        return node ? node->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+    };
+    const auto darkPixels = [](const QImage& box) {
+        int dark = 0;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                if (qAlpha(box.pixel(x, y)) > 128 && qGray(box.pixel(x, y)) < 200)
+                    ++dark;
+        return dark;
+    };
+    const QImage unticked = image(1);
+    const QImage ticked = image(2);
+    ASSERT_FALSE(unticked.isNull());
+    EXPECT_GE(darkPixels(unticked), 12) << "the unticked box has a visible frame";
+    EXPECT_NE(unticked, ticked);
+    EXPECT_GT(darkPixels(ticked), darkPixels(unticked)) << "the tick is drawn in the box";
 }
 
 TEST_F(TBackupSelectionTest, NoSceneOfAZoneUpdatesOnlyTheRowsItHas)

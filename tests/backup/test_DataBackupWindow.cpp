@@ -163,6 +163,49 @@ TEST_F(TDataBackupWindowTest, RelayBackupKeepsItsZonesAndChosenScene)
     EXPECT_EQ(query.value(0).toInt(), 1);
 }
 
+// Two devices backed up one after the other: choosing the second one forgets the first one's file, so its
+// backup asks for a file of its own rather than writing over the first; both files stay, the first unchanged.
+TEST_F(TDataBackupWindowTest, TwoDevicesInARowGiveTwoFilesTheFirstUnchanged)
+{
+    ASSERT_TRUE(ModifyDeviceConfig(1, Relay429, Hex("01010202"), 2, 4, false));
+    Tick(Relay429, 2, {1});
+    ASSERT_TRUE(ModifyPanelKeyMode(1, Panel172, QByteArray::fromHex("0104020202020202")));
+    TfrmDataBackup* window = OpenWindow();
+    ChooseDevice(window, Relay429);
+    window->SetBackupPath(Path("relay.db"));
+    window->bitbtnBackup->click();
+    ASSERT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    const QByteArray first = ReadWholeFile(Path("relay.db"));
+
+    // The same device chosen again keeps its file.
+    ChooseDevice(window, Relay429);
+    EXPECT_EQ(window->lblObjFilePath->text(), Path("relay.db"));
+
+    TestMessages().Clear();
+    ChooseDevice(window, Panel172);
+    EXPECT_TRUE(window->lblObjFilePath->text().isEmpty());
+    bus.Requests.clear();
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00036")});
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_TRUE(bus.Requests.empty());
+
+    TestMessages().Clear();
+    window->SetBackupPath(Path("panel.db"));
+    window->bitbtnBackup->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("00041")});
+    EXPECT_EQ(ReadWholeFile(Path("relay.db")), first);
+    EXPECT_TRUE(IsDeviceBackupDatabase(Path("panel.db")));
+    for (const auto& [file, type] : {std::pair{"relay.db", 429}, std::pair{"panel.db", 172}}) {
+        TBackupConnection backup(Path(file));
+        ASSERT_TRUE(backup.Open());
+        QSqlQuery query(backup.Database());
+        ASSERT_TRUE(query.exec("select DeviceType from tmpDevice"));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), type) << file;
+    }
+}
+
 TEST_F(TDataBackupWindowTest, PanelBackupNeedsNoSceneChoice)
 {
     ASSERT_TRUE(ModifyPanelKeyMode(1, Panel172, QByteArray::fromHex("0104020202020202")));

@@ -8,12 +8,15 @@
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/zanBackupForms.h"
+#include "backup/zanBackupWindowParts.h"
+#include "foundation/zanConvert.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "tools/busim/sim/zanSimPanel.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -176,7 +179,6 @@ TEST_F(TDataRestoreWindowTest, DimmerRestoredIntoABlankDimmerAnswersAsTheOrigina
 
 TEST_F(TDataRestoreWindowTest, RefusalsComeBeforeAnythingIsWritten)
 {
-    const QString otherType = BackupWithDevice("relay.db", 429);
     const QString noDevice = BackupWithDevice("empty.db", 0);
     const QString good = BackupWithDevice("good.db", 7);
     WriteFile("X.DB", QByteArray());
@@ -197,7 +199,6 @@ TEST_F(TDataRestoreWindowTest, RefusalsComeBeforeAnythingIsWritten)
         {text, true, {Text("00034")}, {Text("00050"), Text("00045")}},
         {ini, true, {Text("00034")}, {Text("00050"), Text("00045")}},
         {noDevice, true, {Text("00034")}, {Text("00036"), Text("00045")}},
-        {otherType, true, {Text("00034")}, {Text("00037"), Text("00045")}},
     };
     TfrmDataRestore* window = OpenRestore();
     ChooseDeviceIn(window, 7, DimmerB);
@@ -224,6 +225,48 @@ TEST_F(TDataRestoreWindowTest, RefusalsComeBeforeAnythingIsWritten)
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmMainZanVelmora", "00920")});
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
     EXPECT_TRUE(bus.Requests.empty());
+}
+
+// The restore window lists only devices of the backup's model: a device of another model cannot be chosen for
+// it (the device chosen before goes), one of the same model stays chosen; a file that names no device lists them
+// all.
+TEST_F(TDataRestoreWindowTest, OnlyDevicesOfTheBackupsModelAreListed)
+{
+    const QString relayBackup = BackupWithDevice("relay.db", 429);
+    const QString dimmerBackup = BackupWithDevice("good.db", 7);
+    TfrmDataRestore* window = OpenRestore();
+    const auto listed = [window] {
+        QList<int> devices;
+        for (int i = 0; i < window->cboDevice->count(); ++i)
+            devices << GetSubString(window->cboDevice->itemText(i), 2, "-").toInt();
+        std::sort(devices.begin(), devices.end());
+        return devices;
+    };
+    ChooseDeviceIn(window, 7, DimmerB);
+    const QList<int> all = listed();
+    ASSERT_TRUE(all.contains(DimmerA) && all.contains(DimmerB));
+
+    window->SetSourcePath(dimmerBackup);
+    EXPECT_FALSE(listed().contains(Relay));
+    EXPECT_TRUE(listed().contains(DimmerA) && listed().contains(DimmerB));
+    EXPECT_TRUE(window->cboDevice->currentText().startsWith(QStringLiteral("1-%1-").arg(DimmerB)));
+    // Choosing the kind again lists the same.
+    emit window->cboDeviceArea->activated(window->cboDeviceArea->currentIndex());
+    EXPECT_FALSE(listed().contains(Relay));
+
+    window->SetSourcePath(relayBackup);
+    for (int i = 0; i < window->cboDevice->count(); ++i)
+        EXPECT_EQ(DeviceTypeOfItem(window->cboDevice->itemText(i)), 429);
+    EXPECT_FALSE(listed().contains(DimmerB));
+    EXPECT_EQ(window->cboDevice->currentIndex(), -1) << "the dimmer chosen before is no choice for a relay backup";
+    TestMessages().Clear();
+    bus.Requests.clear();
+    window->bitbtnRestore->click();
+    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_TRUE(bus.Requests.empty());
+
+    window->SetSourcePath(Path("missing.db"));
+    EXPECT_EQ(listed(), all);
 }
 
 TEST_F(TDataRestoreWindowTest, CancelDuringTheChannelsEndsWithoutABoxAndKeepsWhatWasWritten)
@@ -304,7 +347,8 @@ TEST_F(TDataRestoreWindowTest, KindsAndPagesOfLaterVersionsSaySoAndWriteNothing)
               QStringList{Text("00051").replace('%', window->cboDeviceArea->currentText())});
     EXPECT_TRUE(TestMessages().Questions.isEmpty());
 
-    // A kind with a restore clears the note.
+    // A kind with a restore clears the note (with no file chosen, which would list only sensors).
+    window->SetSourcePath(QString());
     ChooseDeviceIn(window, 7, DimmerB);
     EXPECT_TRUE(window->lblTooltip->text().isEmpty());
 

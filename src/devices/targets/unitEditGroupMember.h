@@ -180,6 +180,7 @@ public:
     QLabel* lblThird;
     QLabel* lblThirdValue;
     QLabel* lblHelpInfo;
+    QLabel* lblOutOfRange;   // a stored value of the edited row outside its range, with the range
     QLabel* lblGroupNO;
     QLineEdit* editGroupNO;
     QPushButton* bitbtnLoadGroup;
@@ -271,6 +272,13 @@ private:
     // A typed sub-net or device: checked, and with its sync box ticked copied to every row.
     void AddressPartChange(QLineEdit* edit, QCheckBox* sync, int col);
     bool CheckRunTime(bool brightnessKind);
+    // A stored value the row was loaded with lies outside minimum..maximum: the editor shows it as it is,
+    // marked, and the window says so with the range. The row is not changed for it.
+    void FlagStoredValue(QWidget* editor, const QString& value, int minimum, int maximum);
+    void ClearStoredValueFlags();
+    // Marks the edited row as changed by the user (any change of an editor outside loading).
+    void NoteEditorChange();
+    void FlagIfOutside(QLineEdit* edit, const std::optional<TParamRange>& range);
 
     // Holds the window busy for a wait (IsBusy).
     class TBusyHold {
@@ -290,6 +298,11 @@ private:
     TTargetEditorState state_;
     TTargetParamLists lists_;
     int curRow_ = 0;
+    // Loading the editors from a row changes them by code: no check answers and nothing counts as an edit.
+    bool loadingRow_ = false;
+    // The user changed an editor since the row was loaded: only then do the exits write into the row.
+    bool rowTouched_ = false;
+    QList<QWidget*> flaggedEditors_;
     int busy_ = 0;
     bool closeAsked_ = false;
 };

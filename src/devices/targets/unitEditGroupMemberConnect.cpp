@@ -45,6 +45,22 @@ void TfrmEditGroupMember::ConnectCellEditors()
     connect(cboPlayList, &QComboBox::activated, this, [this] { cboPlayListChange(); });
     connect(cboVoice, &QComboBox::activated, this, [this] { cboVoiceChange(); });
 
+    // Any change of an editor outside loading is the user's edit of the row (NoteEditorChange).
+    for (QWidget* editor : CellEditors()) {
+        QList<QWidget*> parts = editor->findChildren<QWidget*>();
+        parts.prepend(editor);
+        for (QWidget* part : parts) {
+            if (auto* edit = qobject_cast<QLineEdit*>(part))
+                connect(edit, &QLineEdit::textChanged, this, [this] { NoteEditorChange(); });
+            else if (auto* combo = qobject_cast<QComboBox*>(part))
+                connect(combo, &QComboBox::currentIndexChanged, this, [this] { NoteEditorChange(); });
+            else if (auto* slider = qobject_cast<QAbstractSlider*>(part))
+                connect(slider, &QAbstractSlider::valueChanged, this, [this] { NoteEditorChange(); });
+            else if (auto* spin = qobject_cast<QSpinBox*>(part))
+                connect(spin, &QSpinBox::valueChanged, this, [this] { NoteEditorChange(); });
+        }
+    }
+
     // Exits: only of an editor that is shown (hiding an editor with the focus is no edit).
     const auto onExit = [this](QWidget* editor, QWidget* shown, std::function<void()> exit) {
         new TEditorExitFilter(editor, [this, shown, exit = std::move(exit)] {

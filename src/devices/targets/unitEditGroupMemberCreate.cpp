@@ -41,6 +41,9 @@ void TfrmEditGroupMember::CreateControls()
     lblThirdValue = NewControl<QLabel>("lblThirdValue", this);
     lblHelpInfo = NewControl<QLabel>("lblHelpInfo", this);
     lblHelpInfo->setWordWrap(true);
+    lblOutOfRange = NewControl<QLabel>("lblOutOfRange", this);
+    lblOutOfRange->setWordWrap(true);
+    lblOutOfRange->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
 
     lblGroupNO = NewControl<QLabel>("lblGroupNO", this);
     editGroupNO = NewControl<QLineEdit>("editGroupNO", this);

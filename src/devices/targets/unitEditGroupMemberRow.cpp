@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -85,6 +86,11 @@ void TfrmEditGroupMember::strgrdMemberSelectCell(int row)
 void TfrmEditGroupMember::LoadRowEditors(int row)
 {
     curRow_ = row;
+    rowTouched_ = false;
+    ClearStoredValueFlags();
+    // What loading sets is the row as stored: it is shown, never checked into something else.
+    loadingRow_ = true;
+    const auto loaded = qScopeGuard([this] { loadingRow_ = false; });
     ShowOver(editSubNetID, TargetCol::SubNet);
     editSubNetID->setText(strgrdMember->Cells(TargetCol::SubNet, row).trimmed());
     ShowOver(editDeviceID, TargetCol::Device);
@@ -127,8 +133,10 @@ bool TfrmEditGroupMember::LoadKindEditors(quint8 code, int row)
         const std::optional<int> level = CellNumber(value(TargetCol::Second));
         if (!level)
             return false;
+        if (*level < 0 || *level > 100)
+            FlagStoredValue(editBright, QString::number(*level), 0, 100);
         scrbarBright->setValue(std::clamp(*level, 0, 100));
-        editBright->setText(QString::number(scrbarBright->value()));
+        editBright->setText(QString::number(*level));
         const QString time = value(TargetCol::Third) == NotApplicable ? QStringLiteral("0:0") : value(TargetCol::Third);
         bool minutesOk = false;
         bool secondsOk = false;

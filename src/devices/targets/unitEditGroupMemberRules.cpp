@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -74,6 +75,10 @@ bool AcceptAddressPart(QLineEdit* edit)
 
 void TfrmEditGroupMember::AddressPartChange(QLineEdit* edit, QCheckBox* sync, int col)
 {
+    if (loadingRow_ && !edit->text().isEmpty() && !IsNumeric(edit->text().trimmed(), true, 0, 254, false)) {
+        FlagStoredValue(edit, edit->text().trimmed(), 0, 254);
+        return;
+    }
     if (!AcceptAddressPart(edit))
         return;
     const QString text = edit->text().trimmed();
@@ -143,7 +148,7 @@ void TfrmEditGroupMember::cboKindChange()
 
 void TfrmEditGroupMember::cboKindExit()
 {
-    if (state_.RowModified.empty())
+    if (state_.RowModified.empty() || !rowTouched_)
         return;
     const QString text = cboKind->currentText().trimmed();
     if (text.isEmpty()) {
@@ -169,6 +174,7 @@ void TfrmEditGroupMember::cboKindExit()
 namespace {
 
 // A typed parameter checked against its range; a refused one takes the reset text. False when refused.
+// (A stored one is only flagged: FlagIfOutside.)
 bool AcceptParam(QLineEdit* edit, const std::optional<TParamRange>& range)
 {
     if (!range || IsNumeric(edit->text().trimmed(), true, range->Min, range->Max, range->Message))
@@ -179,12 +185,51 @@ bool AcceptParam(QLineEdit* edit, const std::optional<TParamRange>& range)
 
 } // namespace
 
+void TfrmEditGroupMember::FlagIfOutside(QLineEdit* edit, const std::optional<TParamRange>& range)
+{
+    const QString text = edit->text().trimmed();
+    if (range && !IsNumericOrNA(text, true, range->Min, range->Max, false))
+        FlagStoredValue(edit, text, range->Min, range->Max);
+}
+
+void TfrmEditGroupMember::FlagStoredValue(QWidget* editor, const QString& value, int minimum, int maximum)
+{
+    editor->setStyleSheet(QStringLiteral("color: #b00000;"));
+    editor->setToolTip(GetLanguageText("public", "99905") + QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+    flaggedEditors_ << editor;
+    QString text = GetLanguageText("frmEditGroupMember", "00020");
+    text.replace(QLatin1Char('%'), value).replace(QLatin1Char('*'), QStringLiteral("%1-%2").arg(minimum).arg(maximum));
+    lblOutOfRange->setText(lblOutOfRange->text().isEmpty() ? text : lblOutOfRange->text() + QLatin1Char(' ') + text);
+}
+
+void TfrmEditGroupMember::ClearStoredValueFlags()
+{
+    for (QWidget* editor : std::as_const(flaggedEditors_)) {
+        editor->setStyleSheet(QString());
+        editor->setToolTip(QString());
+    }
+    flaggedEditors_.clear();
+    lblOutOfRange->clear();
+}
+
+void TfrmEditGroupMember::NoteEditorChange()
+{
+    if (loadingRow_)
+        return;
+    rowTouched_ = true;
+}
+
 void TfrmEditGroupMember::editFirstChange()
 {
     const QString text = editFirst->text();
     if (text.isEmpty() || cboKind->currentText().isEmpty())
         return;
-    if (!AcceptParam(editFirst, FirstParamRange(Catalogue(), ComboKindCode(), PlayListState())))
+    const std::optional<TParamRange> range = FirstParamRange(Catalogue(), ComboKindCode(), PlayListState());
+    if (loadingRow_) {
+        FlagIfOutside(editFirst, range);
+        return;
+    }
+    if (!AcceptParam(editFirst, range))
         return;
     if (CellValue(strgrdMember->Cells(TargetCol::First, curRow_)) != text.trimmed())
         UpdateSaveButton();
@@ -195,7 +240,12 @@ void TfrmEditGroupMember::editSecondChange()
     const QString text = editSecond->text();
     if (text.isEmpty() || cboKind->currentText().isEmpty())
         return;
-    if (!AcceptParam(editSecond, SecondParamRange(Catalogue(), ComboKindCode(), PlayListState())))
+    const std::optional<TParamRange> range = SecondParamRange(Catalogue(), ComboKindCode(), PlayListState());
+    if (loadingRow_) {
+        FlagIfOutside(editSecond, range);
+        return;
+    }
+    if (!AcceptParam(editSecond, range))
         return;
     if (CellValue(strgrdMember->Cells(TargetCol::Second, curRow_)) != text.trimmed())
         UpdateSaveButton();
@@ -276,7 +326,7 @@ void TfrmEditGroupMember::scrbarBrightChange()
 void TfrmEditGroupMember::editBrightChange()
 {
     const QString text = editBright->text();
-    if (text.isEmpty())
+    if (text.isEmpty() || loadingRow_)
         return;
     if (!IsNumericOrNA(text, true, 0, 100, true)) {
         editBright->setText(QStringLiteral("0"));
@@ -408,7 +458,7 @@ void TfrmEditGroupMember::cboValidChange()
 
 void TfrmEditGroupMember::cboValidExit()
 {
-    if (state_.RowModified.empty() || !cboValid->isVisibleTo(this) || curRow_ < 1)
+    if (state_.RowModified.empty() || !cboValid->isVisibleTo(this) || curRow_ < 1 || !rowTouched_)
         return;
     const QString text = cboValid->currentText();
     const size_t index = size_t(curRow_ - 1);

@@ -26,6 +26,8 @@ bool TfrmEditGroupMember::MayWrite() const
 
 void TfrmEditGroupMember::UpdateSaveButton()
 {
+    if (loadingRow_)
+        return;   // loading a row is no edit
     bitbtnModifyDevice->setEnabled(MayWrite());
 }
 
@@ -38,7 +40,8 @@ void TfrmEditGroupMember::MarkRow(int row)
 void TfrmEditGroupMember::WriteCellIfChanged(int col, const QString& text)
 {
     const int row = curRow_;
-    if (row < 1 || row >= strgrdMember->RowCount() || state_.RowModified.empty()
+    // Only what the user changed is written: a row merely passed through stays as stored.
+    if (!rowTouched_ || row < 1 || row >= strgrdMember->RowCount() || state_.RowModified.empty()
         || strgrdMember->Cells(col, row).trimmed() == text)
         return;
     strgrdMember->SetCells(col, row, text);

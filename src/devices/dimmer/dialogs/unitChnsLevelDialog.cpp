@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 namespace {
@@ -76,9 +77,15 @@ void TChnsLevelDialog::ValueEditorChange()
         if (text.isEmpty())
             return;
         if (!IsValidValue(text, true)) {
-            ValueEditor->setText(QStringLiteral("0"));
+            // Refused at the cell: the editor takes the channel's stored value back, nothing changes or is sent.
+            ValueEditor->setText(EditorRow() >= 1 ? ValueOf(EditorRow()).trimmed() : QString());
             ValueEditor->setFocus();
             ValueEditor->selectAll();
+            if (!IsModified) {
+                // What was typed before the refused key never reached a row: there is nothing to save.
+                bitbtnModifyDevice->setEnabled(false);
+                bitbtnModifyDB->setEnabled(false);
+            }
             return;
         }
         if (chkSyn->isChecked()) {
@@ -98,7 +105,7 @@ void TChnsLevelDialog::ValueEditorExit()
         if (EditorRow() == 0)
             return;   // the editor is on no row
         if (!IsValidValue(ValueEditor->text(), false))
-            ValueEditor->setText(QStringLiteral("0"));
+            ValueEditor->setText(ValueOf(EditorRow()).trimmed());   // what the channel holds stays
         if (chkSyn->isChecked())
             return;
         GiveEditorRow(ValueEditor->text().trimmed());

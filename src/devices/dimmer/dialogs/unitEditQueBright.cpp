@@ -21,6 +21,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanDragOnlyScrollBar.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanFamilyDialog.h"
@@ -128,6 +129,7 @@ void TfrmEditQueBright::CreateCellEditors()
     editBright = NewControl<QLineEdit>("editBright", panQueBright);
     scrbarBright = NewControl<QScrollBar>("scrbarBright", panQueBright);
     scrbarBright->setOrientation(Qt::Horizontal);
+    TakeOnlyDragsAndKeys(scrbarBright);
     cboRelayStatus = NewControl<QComboBox>("cboRelayStatus", channels);
     cboOnOff = NewControl<QComboBox>("cboOnOff", channels);
     cboCurtainStatus = NewControl<QComboBox>("cboCurtainStatus", channels);

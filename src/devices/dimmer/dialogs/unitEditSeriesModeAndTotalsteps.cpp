@@ -233,8 +233,11 @@ QString TfrmEditSeriesModeAndTotalsteps::RunTimesValue()
     if (text == EndlessText())
         return text;
     if (!IsNumeric(text, true, 1, MostRunTimes, true)) {
-        cboRunTimes->setEditText(QStringLiteral("1"));
-        return QStringLiteral("1");
+        // Refused at the cell: the sequence keeps the run times it holds.
+        const int row = EditorRow();
+        const QString stored = row >= 1 ? strgrdSeries->Cells(RunTimesCol, row).trimmed() : QStringLiteral("1");
+        cboRunTimes->setEditText(stored);
+        return stored;
     }
     return QString::number(NumberIn(text));
 }
@@ -272,7 +275,9 @@ bool TfrmEditSeriesModeAndTotalsteps::IsStepCountValid()
         return true;
     ShowMessageBox(GetLanguageText("frmEditSeriesModeAndTotalsteps", "02111").replace('%', QString::number(limit)),
                    windowTitle());
-    editTotalStep->setText(QString::number(limit));
+    // Refused at the cell: the sequence keeps the step count it holds.
+    const int row = EditorRow();
+    editTotalStep->setText(row >= 1 ? strgrdSeries->Cells(StepsCol, row).trimmed() : QString());
     editTotalStep->setFocus();
     editTotalStep->selectAll();
     return false;

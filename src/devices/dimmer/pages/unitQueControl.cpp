@@ -101,6 +101,8 @@ TfrmQueControl::~TfrmQueControl() = default;
 void TfrmQueControl::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmQueControl", "00500"));
+    // The status bar's controls are placed by the bar, not by the layout file: the caption comes from here.
+    bitbtnCancel->setText(GetLanguageText("frmQueControl", "00791"));
     SetCtrlsCaption();
     tabFire->SetCaptions();
     tabNetBus->SetCaptions();
@@ -401,6 +403,7 @@ void TfrmQueControl::ShowProgress(bool show)
 {
     gauge->setVisible(show);
     bitbtnCancel->setVisible(show);
+    bitbtnCancel->setEnabled(show);
     if (show) {
         gauge->SetProgress(0);
         stabarPanel0->setText(GetLanguageText("frmQueControl", "00611"));
@@ -419,10 +422,18 @@ void TfrmQueControl::SetProgress(quint16 done, quint16 total)
 
 void TfrmQueControl::bitbtnCancelClick()
 {
-    if (!AskYesNo(this, GetLanguageText("other", "00083")))
+    // The click runs inside the wait of the request on the bus; the stop ends that wait at once (the requests
+    // of a stoppable read watch IsStopChnsRead). Asked once: the button is off while the question is open and
+    // after Yes.
+    if (IsStopChnsRead || !bitbtnCancel->isEnabled())
         return;
-    QCoreApplication::processEvents();
+    bitbtnCancel->setEnabled(false);
+    if (!AskYesNo(this, GetLanguageText("other", "00083"))) {
+        bitbtnCancel->setEnabled(true);
+        return;
+    }
     IsStopChnsRead = true;
+    stabarPanel0->setText(GetLanguageText("other", "00011"));
 }
 
 void TfrmQueControl::EnterBusy(QWidget* page)

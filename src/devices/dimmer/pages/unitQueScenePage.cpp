@@ -12,6 +12,7 @@
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "comm/zanDeviceRequests.h"
@@ -632,7 +633,8 @@ void TQueScenePage::bitbtnEnterClick()
     }
     if (withProgress) {
         host_.ShowProgress(false);
-        host_.SetStatusText(GetLanguageText("frmEIB", "00015"));
+        host_.SetStatusText(IsStopChnsRead ? GetLanguageText("frmQueControl", "00790")
+                                           : GetLanguageText("frmEIB", "00015"));
     }
 }
 
@@ -646,6 +648,7 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
     const TStoreBatch storeBatch;
     const int zones = cboZoneInQue->count();
     const bool area7 = host_.DeviceArea() == 7;
+    const TStopChnsReadWatch stoppable;
     strgrdQueInQue->SetRowCount(count + 1);
     for (int number = first; number <= last; ++number) {
         if (IsStopChnsRead)
@@ -664,6 +667,7 @@ bool TQueScenePage::ReadSceneRange(const IQueDataPageHost::TPageDevice& device, 
                 ShowProcess(2, 0);
             if (IsStopChnsRead)
                 return false;
+            // A stopped read ends false: the scene's row keeps nothing it did not read.
             if (!ReadQueRemark(zoneNo, quint16(number), device.SubNetID, device.DeviceID, SceneRemarkContext, 0, true,
                                area7))
                 return false;

@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanProgramState.h"
 
 #include <array>
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int RemarkFieldBytes = 20;
+
+bool isStopWatched = false;   // a TStopChnsReadWatch lives
 
 } // namespace
 
@@ -64,9 +67,36 @@ TDeviceRequestReport QueReport(const QString& errorTag, const QString& timeoutTe
     return report;
 }
 
+TStopChnsReadWatch::TStopChnsReadWatch() : outer_(isStopWatched)
+{
+    isStopWatched = true;
+}
+
+TStopChnsReadWatch::~TStopChnsReadWatch()
+{
+    isStopWatched = outer_;
+}
+
+bool RunQueReport(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report)
+{
+    if (!isStopWatched)
+        return RunDeviceRequest(build, report);
+    if (IsStopChnsRead)
+        return false;   // stopped between two requests: nothing more is sent
+    const bool done = RunDeviceRequest(
+        [&build] {
+            TBusRequest request = build();
+            if (!request.IsCancelled)
+                request.IsCancelled = [] { return IsStopChnsRead; };
+            return request;
+        },
+        report);
+    return done && !IsStopChnsRead;
+}
+
 bool RunQueRequest(const QString& errorTag, const QString& timeoutText, const std::function<TBusRequest()>& build)
 {
-    return RunDeviceRequest(build, QueReport(errorTag, timeoutText));
+    return RunQueReport(build, QueReport(errorTag, timeoutText));
 }
 
 bool RunModuleRequest(const QString& errorTag, const TBusRequest& bus, bool stopOnRefusal)

@@ -59,6 +59,22 @@ TDeviceRequestReport QueReport(const QString& errorTag, const QString& timeoutTe
 // answered or when the program began closing; false after a watched refusal (public/99917 at once), after the
 // last time-out, while another request is waiting, or after an exception.
 bool RunQueRequest(const QString& errorTag, const QString& timeoutText, const std::function<TBusRequest()>& build);
+// The same with a report of the caller's own.
+bool RunQueReport(const std::function<TBusRequest()>& build, const TDeviceRequestReport& report);
+
+// While one lives, a read sequence of the editor is stoppable: the unit's requests also end as soon as the user
+// stops it (IsStopChnsRead, set by the editor's Cancel), then without a time-out message and with false, so
+// the sequence ends there. Writes are never run under it: a write the user interrupts is not a write done.
+class TStopChnsReadWatch {
+public:
+    TStopChnsReadWatch();
+    ~TStopChnsReadWatch();
+    TStopChnsReadWatch(const TStopChnsReadWatch&) = delete;
+    TStopChnsReadWatch& operator=(const TStopChnsReadWatch&) = delete;
+
+private:
+    bool outer_;
+};
 
 // The requests whose only message is public/99915 when the module stays silent; `stopOnRefusal` for those that
 // end on a refusal.

@@ -45,7 +45,7 @@ bool SceneRead(const QString& timeoutText, const std::function<TBusRequest()>& b
 {
     TDeviceRequestReport report = QueReport(QStringLiteral("(TfrmMain.ReadQueOfZone)"), timeoutText);
     report.ClosingIsSuccess = false;
-    return RunDeviceRequest(build, report);
+    return RunQueReport(build, report);
 }
 
 } // namespace

@@ -157,6 +157,7 @@ struct TGridEditCase {
     quint16 Op = 0;              // the one write the save sends
     QByteArray Expected;
     QString Message;             // the message the value brings (a value out of range), or none
+    bool Refused = false;        // refused at the cell: the cell keeps its stored value (Expected), nothing is sent
 };
 
 inline QString ModelOfModule(quint8 deviceID)
@@ -313,14 +314,15 @@ inline std::vector<TGridEditCase> GridEditCases()
                      .EnterMovesOn = false, .Op = 0x0018, .Expected = Bytes({1, 1, mode, 3, 5})});
     cases.push_back({.Name = "sequence run times out of range", .Area = 1, .Prepare = PrepareSequences,
                      .Open = OpenSequences, .Grid = frameGrid, .Col = 4, .Row = 1, .OtherRow = 2, .Typed = "150",
-                     .EnterMovesOn = false, .Op = 0x0018, .Expected = Bytes({1, 1, mode, 3, 1}), .Message = range + "1-99"});
+                     .EnterMovesOn = false, .Op = 0x0018, .Expected = "2", .Message = range + "1-99", .Refused = true});
     cases.push_back({.Name = "sequence step count", .Area = 1, .Prepare = PrepareSequences, .Open = OpenSequences,
                      .Grid = frameGrid, .Col = 5, .Row = 1, .OtherRow = 2, .Typed = "7",
                      .Op = 0x0018, .Expected = Bytes({1, 1, mode, 7, 2})});
     cases.push_back({.Name = "sequence step count out of range", .Area = 1, .Prepare = PrepareSequences,
                      .Open = OpenSequences, .Grid = frameGrid, .Col = 5, .Row = 1, .OtherRow = 2, .Typed = "300",
-                     .Op = 0x0018, .Expected = Bytes({1, 1, mode, 99, 2}),
-                     .Message = GetLanguageText("frmEditSeriesModeAndTotalsteps", "02111").replace('%', "99")});
+                     .Op = 0x0018, .Expected = "3",
+                     .Message = GetLanguageText("frmEditSeriesModeAndTotalsteps", "02111").replace('%', "99"),
+                     .Refused = true});
 
     cases.push_back({.Name = "step scene",
                      .Area = 1,
@@ -359,7 +361,7 @@ inline std::vector<TGridEditCase> GridEditCases()
                      .Op = 0xF018, .Expected = LowLimitsWrite(33)});
     cases.push_back({.Name = "low limit out of range", .Area = 1, .Prepare = PrepareLowLimits, .Open = OpenLowLimits,
                      .Grid = frameGrid, .Col = 4, .Row = 2, .OtherRow = 3, .Typed = "150",
-                     .Op = 0xF018, .Expected = LowLimitsWrite(0), .Message = range + " 0-100"});
+                     .Op = 0xF018, .Expected = "20", .Message = range + " 0-100", .Refused = true});
     return cases;
 }
 
@@ -394,8 +396,12 @@ inline TTypedEdit TypeInto(TSimBus& bus, TFakeQueControl& editor, const TGridEdi
 
 inline void ExpectTheOneWrite(TSimBus& bus, const TGridEditCase& c)
 {
-    EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
-    EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    if (c.Refused) {
+        EXPECT_TRUE(bus.Requests.empty()) << "a refused value is never sent";
+    } else {
+        EXPECT_EQ(bus.PayloadsOf(c.Op), std::vector<QByteArray>{c.Expected});
+        EXPECT_EQ(bus.Requests.size(), 1u) << "no other write, no second request";
+    }
     if (c.Message.isEmpty())
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
     else
@@ -427,7 +433,11 @@ inline void RunGridEdit(TSimBus& bus, const TGridEditCase& c, TLeave leave)
         EXPECT_EQ(edit.Grid->Row(), c.EnterMovesOn ? c.Row + 1 : c.Row);
         break;
     }
-    EXPECT_TRUE(dialog->bitbtnModifyDevice->isEnabled()) << "something differs from what was written";
+    if (c.Refused) {
+        EXPECT_EQ(GridColumn(edit.Grid, c.Col).value(c.Row - 1), QString::fromLatin1(c.Expected)) << "the stored value stays";
+    } else {
+        EXPECT_TRUE(dialog->bitbtnModifyDevice->isEnabled()) << "something differs from what was written";
+    }
 
     bus.Requests.clear();
     QTest::mouseClick(dialog->bitbtnModifyDevice, Qt::LeftButton);
@@ -446,7 +456,7 @@ inline void RunGridEditClosedWithYes(TSimBus& bus, const TGridEditCase& c)
     TestMessages().Answers = {true};
     bus.Requests.clear();
     QTest::keyClick(Focused(), Qt::Key_Escape);
-    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    EXPECT_EQ(TestMessages().Questions.size(), c.Refused ? 0 : 1) << "a refused value leaves nothing to save";
     ExpectTheOneWrite(bus, c);
     EXPECT_FALSE(edit.Dialog->isVisible());
 }

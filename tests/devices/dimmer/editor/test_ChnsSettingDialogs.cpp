@@ -214,8 +214,8 @@ TEST_F(ChnsSettingDialogs, The512ChannelModelTakesItsLongWritesAndPercentInShowS
         quint8 Style;
         const char* Typed;
         const char* Kept;
-    } cases[] = {{Show512, 7, 1, "255", "255"}, {Show512, 7, 1, "256", "0"}, {Show512, 7, 0, "101", "0"},
-                 {Dimmer12, 1, 1, "100", "100"}, {Dimmer12, 1, 1, "101", "0"}};
+    } cases[] = {{Show512, 7, 1, "255", "255"}, {Show512, 7, 1, "256", "1"}, {Show512, 7, 0, "101", "1"},
+                 {Dimmer12, 1, 1, "100", "100"}, {Dimmer12, 1, 1, "101", "1"}};   // refused: the stored 1 stays
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
         TestMessages().Messages.clear();

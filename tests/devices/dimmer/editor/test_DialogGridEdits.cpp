@@ -9,6 +9,9 @@
 #include "devices/dimmer/protocol/zanQueRequests.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 namespace {
 
@@ -89,6 +92,56 @@ TEST_F(DialogGridEdits, SceneLevelsChangeExactlyTheChannelsEdited)
         EXPECT_EQ(readBack, expected);
         stored = levels;
     }
+}
+
+// A click on a level cell chooses the channel and opens the level editor at the stored level, under the pointer;
+// clicks that then land on its bar (groove or arrows, once or twice) and the wheel change nothing. Only a key or
+// a drag of the handle changes the level.
+TEST_F(DialogGridEdits, ALevelCellClickOpensTheEditorAtTheStoredLevelAndOnlyAKeyOrADragChangesIt)
+{
+    TFakeQueControl editor(1);
+    PrepareSceneOne(bus, editor);
+    const std::unique_ptr<TZanDialogFrame> frame = OpenSceneOne();
+    auto& dialog = static_cast<TfrmEditQueBright&>(*frame);
+    ShowActive(&dialog);
+    ClickCell(dialog.strgrdQueBright, 3, 2);
+    QScrollBar* bar = dialog.scrbarBright;
+    ASSERT_TRUE(bar->isVisibleTo(&dialog));
+    EXPECT_EQ(bar->value(), 20);
+    EXPECT_EQ(dialog.editBright->text(), "20");
+
+    const int middle = bar->height() / 2;
+    for (const QPoint at : {QPoint(2, middle), QPoint(bar->width() - 3, middle), QPoint(bar->width() * 3 / 4, middle),
+                            QPoint(bar->width() / 8 + 12, middle)}) {
+        SCOPED_TRACE(at.x());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, at);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        EXPECT_EQ(bar->value(), 20);
+    }
+    EXPECT_EQ(dialog.strgrdQueBright->Cells(3, 2), "20");
+
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(std::abs(bar->value() - 20), 1);
+    const int keyed = bar->value();
+
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QPoint handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(bar, handle + QPoint(bar->width() / 4, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(bar->width() / 4, 0));
+    EXPECT_GT(bar->value(), keyed + 5);
 }
 
 } // namespace

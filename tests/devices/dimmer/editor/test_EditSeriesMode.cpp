@@ -82,12 +82,19 @@ TEST_F(EditSeriesMode, DeviceWayWritesTheMarkedSequencesAndDropsTheStepsOfAChang
     EXPECT_FALSE(dialog->HasUnsavedChange());
     EXPECT_FALSE(dialog->bitbtnModifyDevice->isEnabled());
 
-    // A typed 0 is no run count: the range message, and the row takes 1.
+    // A typed 0 is no run count: the range message, and the row keeps what it holds, unmarked. A 1 typed then
+    // goes into the row.
     ChooseRow(*dialog, 4);
+    const QString held = dialog->strgrdSeries->Cells(TDialog::RunTimesCol, 4);
+    ASSERT_NE(held, "1");
     dialog->cboRunTimes->setEditText("0");
     dialog->cboRunTimesExit();
     EXPECT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_EQ(dialog->cboRunTimes->currentText(), "1");
+    EXPECT_EQ(dialog->cboRunTimes->currentText(), held);
+    EXPECT_EQ(dialog->strgrdSeries->Cells(TDialog::RunTimesCol, 4), held);
+    EXPECT_TRUE(dialog->MarkedRows().isEmpty());
+    dialog->cboRunTimes->setEditText("1");
+    dialog->cboRunTimesExit();
     EXPECT_EQ(dialog->strgrdSeries->Cells(TDialog::RunTimesCol, 4), "1");
 
     // The module answers the first of the next two headers only: the first row's working rows are written, both
@@ -132,16 +139,16 @@ TEST_F(EditSeriesMode, TheStepCountKeepsToTheLimitOfTheModule)
         quint8 DeviceID;
         quint8 Area;
         const char* Typed;
-        const char* Kept;   // what the box then holds
+        const char* Kept;   // what the box then holds: a count over the limit is refused, the stored 2 stays
         int Limit;          // the limit the message names; 0: no message
     };
     const TCase cases[] = {
         {"show controller 20", SeriesShow240, 7, "255", "255", 0},
-        {"show controller 20", SeriesShow240, 7, "256", "255", 255},
+        {"show controller 20", SeriesShow240, 7, "256", "2", 255},
         {"one-zone dimmer 25", OneZoneDimmer, 1, "12", "12", 0},
-        {"one-zone dimmer 25", OneZoneDimmer, 1, "13", "12", 12},
-        {"relay 429", Relay429, 6, "5", "4", 4},
-        {"12-channel dimmer", Dimmer12, 1, "100", "99", 99},
+        {"one-zone dimmer 25", OneZoneDimmer, 1, "13", "2", 12},
+        {"relay 429", Relay429, 6, "5", "2", 4},
+        {"12-channel dimmer", Dimmer12, 1, "100", "2", 99},
     };
     SeriesZoneNo = 4;   // as the sequence page took it from the relay's type
     for (const TCase& c : cases) {

@@ -142,6 +142,60 @@ TEST_F(QueControlScenePage, RangeChecksAndTheGaugeFromTenScenes)
     EXPECT_EQ(Sent(0xF00E) - remarks, 6);
 }
 
+// A module that stops answering in the middle of a long read, and the user's Cancel during the wait for its
+// reply: the wait ends at the click, not at the time-out; the question comes once (a second click asks
+// nothing); no time-out message follows; the status says the read stopped; the scenes read before stay.
+TEST_F(QueControlScenePage, CancelOnAModuleThatStopsAnsweringEndsTheReadAtOnce)
+{
+    TfrmQueControl* editor = ScenePageOf(Dimmer12, "1", "1");
+    ASSERT_TRUE(ExecSQL("delete from tmpQue"));
+    TSimDevice& dimmer = *bus.FindDevice(1, Dimmer12);
+    editor->tabsheetQue->editFrmQue->setText("0");
+    editor->tabsheetQue->editToQue->setText("98");
+    const int before = Sent(0xF024);
+    qint64 clickedAt = -1;
+    clock.OnPass = [&] {
+        if (dimmer.Silent || Sent(0xF024) - before != 5)
+            return;
+        // The fifth scene's remark is the last answer; the module is silent from its run time on.
+        dimmer.Silent = true;
+        clock.At(clock.now + 700, [&] {
+            // The stop is taken only after the reply's time ran out (the question stayed on screen that long):
+            // the user stopped the request, it did not time out.
+            clock.now += ReplyTimeoutMs;
+            clickedAt = clock.now;
+            EXPECT_TRUE(editor->bitbtnCancel->isEnabled());
+            EXPECT_EQ(editor->bitbtnCancel->text(), "Cancel");
+            editor->bitbtnCancel->click();
+            editor->bitbtnCancel->click();
+        });
+    };
+    TestMessages().Answers = {true};
+    editor->tabsheetQue->bitbtnEnterClick();
+    clock.OnPass = nullptr;
+
+    ASSERT_GE(clickedAt, 0);
+    EXPECT_LT(clock.now - clickedAt, 100) << "the read went on after the stop";
+    EXPECT_EQ(TestMessages().Questions, QStringList{"Stop reading?"});
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+    EXPECT_EQ(editor->stabarPanel0->text(), "Reading stopped.");
+    EXPECT_FALSE(editor->IsTransferring);
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(editor->tabsheetQue->strgrdQueInQue->Cells(1, row), QString::number(row - 1));
+        EXPECT_FALSE(editor->tabsheetQue->strgrdQueInQue->Cells(3, row).isEmpty()) << "its run time was read";
+    }
+    EXPECT_EQ(Rows("select count(*) from tmpQue where QueIndex<4 and IsHadUpdatedRunTime=1").value(0).toInt(), 4);
+
+    // The next read asks again from the start and the button is there for it.
+    dimmer.Silent = false;
+    TestMessages().Clear();
+    editor->tabsheetQue->editToQue->setText("10");
+    editor->tabsheetQue->bitbtnEnterClick();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_EQ(editor->stabarPanel0->text(), "Finished.");
+}
+
 TEST_F(QueControlScenePage, ShowControllerReadsLevelsOnlyUnlessRemarksAreAsked)
 {
     ASSERT_TRUE(ModifyDeviceConfig(1, Show512, QByteArray(512, char(1)), 1, 512, true));

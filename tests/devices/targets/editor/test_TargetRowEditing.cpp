@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -125,8 +126,11 @@ TEST_F(TargetRowEditingTest, BrightnessRunTimeStopsAtSixtyMinutes)
         const QString kind = language == 0 ? QStringLiteral("单路调节") : QStringLiteral("Single channel");
         TfrmEditGroupMember& e = OpenKey(86, {{"1", "12", kind, "3", "150", "1:30"}});
         Choose(1);
-        EXPECT_EQ(e.scrbarBright->value(), 100) << "a level of 150 loads as 100";
-        EXPECT_EQ(e.editBright->text(), "100");
+        // A stored level of 150 is shown as it is and flagged with its range; the bar stops at 100.
+        EXPECT_EQ(e.scrbarBright->value(), 100);
+        EXPECT_EQ(e.editBright->text(), "150");
+        EXPECT_TRUE(e.lblOutOfRange->text().contains("150")) << e.lblOutOfRange->text().toStdString();
+        EXPECT_TRUE(e.lblOutOfRange->text().contains("0-100")) << e.lblOutOfRange->text().toStdString();
         EXPECT_EQ(e.spineditMinute->value(), 1);
         EXPECT_EQ(e.spineditSecond->value(), 30);
         for (const TCase& c : cases) {

@@ -24,6 +24,8 @@
 #include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -324,6 +326,63 @@ TEST_P(TargetGroupWritersBusTest, SensorBlocksByType)
         EXPECT_TRUE(Save({1}));
         EXPECT_EQ(bus.PayloadsOf(0xD808), std::vector<QByteArray>{Bytes({1, c.Block, c.Flag, 0, 0})});
     }
+}
+
+// The dry-contact sensor's targets as a user works them. Every row chosen in turn and Save pressed: nothing is
+// sent and no cell changes, though row 3 holds a zone of 0 and row 4 a level of 150, which their kinds do not
+// take (they are shown as stored, with the range beside them, and no message). Then one row changed: exactly
+// that row is sent.
+TEST_P(TargetGroupWritersBusTest, OnlyTheRowTheUserChangedIsSent)
+{
+    const QList<QStringList> rows{{"1", "6", "Scene", "1(Zone)", "3(Scene)", "N/A"},
+                                  {"1", "7", "Universal switch", "9(No.)", "ON(Status)", "N/A"},
+                                  {"1", "8", "Scene", "0(Zone)", "2(Scene)", "N/A"},
+                                  {"1", "9", "Single channel", "3(Channel)", "150(Level)", "1:30"}};
+    AddCaller<TFakeTouchPointWindow>(TTargetCallerGrid::Objects, rows, TouchPointFormName);
+    Open({.ModelText = "Dry contact", .SubNetID = Sub, .DeviceID = TouchPoint80, .DeviceType = 80,
+          .SensorListNo = 1, .BlockNo = 0});
+    const auto cells = [this] {
+        QList<QStringList> shown;
+        for (int row = 1; row <= 4; ++row) {
+            QStringList cells;
+            for (int col = TargetCol::SubNet; col <= TargetCol::Third; ++col)
+                cells << editor->strgrdMember->Cells(col, row).trimmed();
+            shown << cells;
+        }
+        return shown;
+    };
+    ASSERT_EQ(cells(), rows);
+    bus.Requests.clear();
+    TestMessages().Clear();
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        editor->strgrdMember->SetRow(row);
+        ASSERT_EQ(editor->EditedRow(), row);
+        EXPECT_EQ(editor->lblOutOfRange->text().isEmpty(), row < 3) << editor->lblOutOfRange->text().toStdString();
+    }
+    EXPECT_EQ(editor->editBright->text(), "150");
+    EXPECT_TRUE(editor->lblOutOfRange->text().contains("0-100"));
+    editor->strgrdMember->SetRow(3);
+    EXPECT_EQ(editor->editFirst->text(), "0");
+    EXPECT_TRUE(editor->lblOutOfRange->text().contains("1-48"));
+    editor->strgrdMember->SetRow(1);
+    EXPECT_FALSE(editor->bitbtnModifyDevice->isEnabled()) << "nothing to save";
+    editor->bitbtnModifyDeviceClick();
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_EQ(cells(), rows);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
+    EXPECT_EQ(editor->State().RowModified, std::vector<quint8>(editor->State().RowModified.size(), 0));
+
+    // Row 2's target device changed: row 2 alone goes out.
+    editor->strgrdMember->SetRow(2);
+    editor->editDeviceID->setText("17");
+    editor->strgrdMember->SetRow(3);
+    ASSERT_TRUE(editor->bitbtnModifyDevice->isEnabled());
+    editor->bitbtnModifyDevice->click();
+    EXPECT_EQ(bus.PayloadsOf(0xD80A), (std::vector<QByteArray>{Bytes({1, 0, 1, 1, 17, 0x89, 255})}));
+    QList<QStringList> expected = rows;
+    expected[1][1] = "17";
+    EXPECT_EQ(cells(), expected);
 }
 
 TEST_P(TargetGroupWritersBusTest, ValidFlagsOfActionTypeOneAndTheReceiversNewLayout)
