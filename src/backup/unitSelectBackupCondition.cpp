@@ -13,6 +13,7 @@
 #include "ui/zanFormLayout.h"
 #include "ui/zanListView.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +90,7 @@ TfrmSelectBackupCondition::TfrmSelectBackupCondition(QWidget* owner)
     pomnuitemNotSelAll = PopupMenu1->addAction(QString());
     pomnuitemNotSelAll->setObjectName(QStringLiteral("pomnuitemNotSelAll"));
     bitbtnOK = NewControl<QPushButton>("bitbtnOK", this);
+    bitbtnClose = NewCloseButton(this);
     bitbtnOK->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));
     CreateForm();

@@ -7,6 +7,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,6 +49,7 @@ TfrmAddNewUser::TfrmAddNewUser(QWidget* owner) : TZanFormOf<QDialog>(owner, QStr
     chkIsCurrentUser = NewControl<QCheckBox>("chkIsCurrentUser", grpRight);
     bitbtnModifyRight = NewControl<QPushButton>("bitbtnModifyRight", grpRight);
     bitbtnDeleteUser = NewControl<QPushButton>("bitbtnDeleteUser", grpRight);
+    bitbtnClose = NewCloseButton(this);
     for (QPushButton* button : {bitbtnAddNewUser, bitbtnModifyRight, bitbtnDeleteUser})
         button->setAutoDefault(false);
 

@@ -12,6 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicVariant.h"
+#include "ui/zanCloseButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -128,6 +129,7 @@ TfrmTest::TfrmTest(QWidget* owner) : TZanFormOf<QDialog>(owner, TestFormName)
     rdoRelate = NewControl<QRadioButton>("rdoRelate", this);
     rdoNoLimit = NewControl<QRadioButton>("rdoNoLimit", this);
     btnClear = NewControl<QPushButton>("btnClear", this);
+    bitbtnClose = NewCloseButton(this);
     memoShow = NewControl<QPlainTextEdit>("memoShow", this);
     timReSend = new QTimer(this);
     timReSend->setObjectName(QStringLiteral("timReSend"));

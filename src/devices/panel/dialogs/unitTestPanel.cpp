@@ -15,6 +15,7 @@
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -95,6 +96,7 @@ TfrmTestPanel::TfrmTestPanel(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
     editDeviceID = NewControl<QLineEdit>("editDeviceID", grpDeviceInfo);
     btnReadPanelInfo = NewControl<QPushButton>("btnReadPanelInfo", grpDeviceInfo);
+    bitbtnClose = NewCloseButton(this);
     gaTestPanel = NewControl<TGauge>("gaTestPanel", grpDeviceInfo);
 
     gbDeviceBaseInfo = NewControl<QGroupBox>("gbDeviceBaseInfo", this);

@@ -21,6 +21,7 @@
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -96,6 +97,7 @@ TDMXDevicePage::TDMXDevicePage(IDMXEditorHost& host, QTabWidget* pages) : host_(
     bitbtnDeletePic = NewControl<QPushButton>("bitbtnDeletePic", this);
     bitbtnAddNewDevice = NewControl<QPushButton>("bitbtnAddNewDevice", this);
     bitbtnEditDevice = NewControl<QPushButton>("bitbtnEditDevice", this);
+    bitbtnClose = NewCloseButton(host_.Window(), this);
 
     pomnuDevice = new QMenu(this);
     pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));

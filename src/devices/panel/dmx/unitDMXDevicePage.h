@@ -94,6 +94,7 @@ public:
     QPushButton* bitbtnDeletePic;
     QPushButton* bitbtnAddNewDevice;
     QPushButton* bitbtnEditDevice;
+    QPushButton* bitbtnClose;
     QMenu* pomnuDevice;
     QAction* pomnuitemRefleshDevice;
 

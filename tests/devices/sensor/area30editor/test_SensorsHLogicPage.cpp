@@ -10,7 +10,9 @@
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 #include <QSpinBox>
 
 namespace {
@@ -79,6 +81,26 @@ TEST_F(SensorsHLogicPage, TheListReadsEachKeptBlockAndListsTheOthersByNumberOnly
     page->btnSaveInLogic->click();
     page->btnTargetInlogic->click();
     EXPECT_EQ(loop.Frames.size(), before);
+}
+
+TEST_F(SensorsHLogicPage, KeysTypedAfterOneClickOnABlockEditItsRemark)
+{
+    TSensorsHLogicPage* page = OpenLogicPage(1, 3);
+    TZanStringGrid* grid = page->strgdLogicInfo;
+    Editor()->show();
+    Editor()->activateWindow();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor()));
+    const int sentBefore = Sent(0x160E);
+    // One click on block 2's remark: the block's conditions are read while the list waits, turned off.
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(grid->currentRow(), 1);
+    EXPECT_GT(Sent(0x160E), sentBefore) << "the block's conditions were read";
+    EXPECT_TRUE(grid->hasFocus()) << "the list has its keys back after the read";
+    QTest::keyClicks(grid->focusWidget() ? grid->focusWidget() : grid, "Hall");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(2, 2), "Hall");
 }
 
 TEST_F(SensorsHLogicPage, AReversedRangeOfBlocksReadsNothing)
