@@ -2,6 +2,7 @@
 
 #include "backup/zanBackupWindowParts.h"
 #include "foundation/zanLanguage.h"
+#include "ui/zanCloseButton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,7 @@ TfrmNetToDB::TfrmNetToDB(QWidget* owner) : TZanFormOf<QWidget>(owner, QStringLit
     probarLoadData->setRange(0, 100);
     probarLoadData->setValue(0);
     bitbtnUpload = NewControl<QPushButton>("bitbtnUpload", this);
+    bitbtnClose = NewCloseButton(this);
     CreateForm();
     PlaceProgressUnder(probarLoadData, lblTitle);
 

@@ -26,6 +26,7 @@ public:
     QLabel* lblTitle;
     QProgressBar* probarLoadData;
     QPushButton* bitbtnUpload;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

@@ -14,6 +14,7 @@
 #include "ui/zanFormLayout.h"
 #include "ui/zanListView.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,7 @@ TfrmSelectBackupCondition::TfrmSelectBackupCondition(QWidget* owner)
     pomnuitemNotSelAll = PopupMenu1->addAction(QString());
     pomnuitemNotSelAll->setObjectName(QStringLiteral("pomnuitemNotSelAll"));
     bitbtnOK = NewControl<QPushButton>("bitbtnOK", this);
+    bitbtnClose = NewCloseButton(this);
     bitbtnOK->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));
     CreateForm();

@@ -58,6 +58,7 @@ public:
     QAction* pomnuitemSelAll;
     QAction* pomnuitemNotSelAll;
     QPushButton* bitbtnOK;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

@@ -421,8 +421,9 @@ void TfrmMainZanVelmora::LayoutMainForm()
         lsvDeviceOnLine->setGeometry(0, 1, Scaled(996, sx), lsvDeviceOnLine->height());
         lsvDeviceFrmDB->setGeometry(0, 1, Scaled(996, sx), lsvDeviceFrmDB->height());
         SetListColumns();
-        for (int i = 0; i < 4; ++i)
-            statusPanels_[std::size_t(i)]->setMinimumWidth(int(0.2 * width()));
+        // The message panel gets a fifth of the window at least; the address, way and count panels are as wide as
+        // their texts, so that a message such as "No editor for this kind of device yet" has their spare room.
+        statusPanels_[1]->setMinimumWidth(int(0.2 * width()));
         LayOutHeights();
     } catch (...) {
         // A layout that cannot be completed leaves the window as it is.

@@ -14,9 +14,11 @@
 // section), the design's `Hint` and `Tag` (kept as the widget's dynamic properties "Hint" and "Tag", so the
 // registry finds windows by them), and lists the window among the open forms (zanFormRegistry) for its life.
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <type_traits>
 
 class TZanForm {
 public:
@@ -53,10 +55,24 @@ private:
 };
 
 // The window class TWindow with the form base; the window is constructed before the base registers it.
+// A plain window (not a dialog, not the main window) closes on Esc as a dialog does (a dialog rejects on its
+// own); Esc that a control of the window took for itself (an open cell editor, a drop-down list) never gets here.
 template <typename TWindow>
 class TZanFormOf : public TWindow, public TZanForm {
 public:
     TZanFormOf(QWidget* owner, const QString& formName) : TWindow(owner), TZanForm(this, formName) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if constexpr (std::is_same_v<TWindow, QWidget>) {
+            if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && this->isWindow()) {
+                this->close();
+                return;
+            }
+        }
+        TWindow::keyPressEvent(event);
+    }
 };
 
 // A new control of a window with its objectName, the name its layout file and its handlers use.

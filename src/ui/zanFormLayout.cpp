@@ -13,7 +13,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QMainWindow>
 #include <QScreen>
+#include <QToolBar>
 #include <QWidget>
 #include <cmath>
 #include <optional>
@@ -50,9 +52,22 @@ private:
         const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         const QRect available = screen ? screen->availableGeometry() : QRect();
-        const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : available;
+        QRect area = owner && owner->isVisible() ? owner->frameGeometry() : available;
+        // The tool bars of the owner (of the program's main window for a window without one) stay in sight: a
+        // window opens below them.
+        const QWidget* barsOf = owner;
+        if (!barsOf)
+            for (const QWidget* top : QApplication::topLevelWidgets())
+                if (top != window && top->isVisible() && qobject_cast<const QMainWindow*>(top))
+                    barsOf = top;
+        if (barsOf && barsOf->isVisible())
+            for (const QToolBar* bar : barsOf->findChildren<QToolBar*>())
+                if (bar->isVisible())
+                    area.setTop(std::max(area.top(), bar->mapToGlobal(QPoint(0, bar->height())).y()));
         QRect frame = window->frameGeometry();
         frame.moveCenter(area.center());
+        if (frame.height() > area.height())
+            frame.moveTop(area.top());
         if (available.isValid()) {
             frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() - frame.width())));
             frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height())));
@@ -194,12 +209,27 @@ void SetLanguageFont(QWidget* window, quint8 language)
 {
     if (!window)
         return;
+    const QFont before = window->font();
     window->setFont(QFont()); // inherit the application's font, then set the language's
     if (language == 0 || language == 1) {
         QFont font = window->font();
         font.setFamilies({language == 0 ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("DejaVu Sans")});
         font.setPointSize(language == 0 ? 10 : 8);
         window->setFont(font);
+    }
+    // A control that holds a copy of the window's former font (a skin's style sheet gives one to every control it
+    // polishes, some code copies the window's font) would keep the former language's font: it takes the new one,
+    // with its own weight and style.
+    const QFont after = window->font();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont own = control->font();
+        if (own.family() != before.family() || own.pointSizeF() != before.pointSizeF())
+            continue;
+        own.setFamilies(after.families());
+        own.setPointSizeF(after.pointSizeF());
+        control->setFont(own);
     }
 }
 

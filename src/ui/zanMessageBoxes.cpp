@@ -1,12 +1,15 @@
 #include "ui/zanMessageBoxes.h"
 
+#include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
 namespace {
 
@@ -14,26 +17,33 @@ namespace {
 constexpr double TitleFontScale = 1.25;
 constexpr int TitleBarControls = 4 * 32;
 
+// Every box the program shows: its buttons in the chosen language, room for its title.
+void PrepareBox(QMessageBox& box)
+{
+    CaptionMessageBoxButtons(box);
+    MakeRoomForTitle(box);
+}
+
 class TPlatformMessageSink final : public IMessageSink {
 public:
     void ShowMessage(const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-        MakeRoomForTitle(box);
+        PrepareBox(box);
         box.exec();
     }
     bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override
     {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
         box.setDefaultButton(QMessageBox::No);
-        MakeRoomForTitle(box);
+        PrepareBox(box);
         return box.exec() == QMessageBox::Yes;
     }
     void ShowError(const QString& text) override
     {
         QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                         QApplication::activeWindow());
-        MakeRoomForTitle(box);
+        PrepareBox(box);
         box.exec();
     }
 };
@@ -45,7 +55,7 @@ TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QStrin
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     owner);
     box.setDefaultButton(QMessageBox::No);
-    MakeRoomForTitle(box);
+    PrepareBox(box);
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? TAnswer::Yes : answer == QMessageBox::No ? TAnswer::No : TAnswer::Cancel;
 }
@@ -73,4 +83,18 @@ void MakeRoomForTitle(QMessageBox& box)
         return;
     grid->addItem(new QSpacerItem(TitleRoomWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void CaptionMessageBoxButtons(QMessageBox& box)
+{
+    // Qt's own button texts are English unless a translator is installed; the language files speak for the program.
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Ok, GetLanguageText("public", "99970")},
+        {QMessageBox::Yes, GetLanguageText("public", "99971")},
+        {QMessageBox::No, GetLanguageText("public", "99972")},
+        {QMessageBox::Cancel, GetLanguageText("public", "99973")}};
+    for (const auto& [standardButton, caption] : captions) {
+        if (QAbstractButton* button = box.button(standardButton))
+            button->setText(caption);
+    }
 }

@@ -16,3 +16,5 @@ TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QStrin
 void MakeRoomForTitle(QMessageBox& box);
 // The width MakeRoomForTitle gives a box with this title at the least.
 int TitleRoomWidth(const QMessageBox& box);
+// Gives the box's standard buttons (OK, Yes, No, Cancel) their captions from the language file.
+void CaptionMessageBoxButtons(QMessageBox& box);

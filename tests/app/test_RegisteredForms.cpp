@@ -8,8 +8,13 @@
 #include "app/families/zanFamilies.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
+#include "foundation/zanLanguage.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <algorithm>
 #include <QWidget>
 #include <memory>
 
@@ -44,6 +49,65 @@ TEST_F(RegisteredForms, EveryWindowBuildsAndPassesTheLayoutChecks)
     EXPECT_TRUE(TestMessages().Messages.isEmpty() && TestMessages().Errors.isEmpty())
         << "building a window showed a message: "
         << (TestMessages().Messages + TestMessages().Errors).join(" / ").toStdString();
+}
+
+// A button a user takes for the way out of a window: its name or its caption says so.
+bool IsCloseButton(const QAbstractButton* button)
+{
+    static const QRegularExpression names(QStringLiteral("close|exit|cancel|quit"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return names.match(button->objectName()).hasMatch() || button->text() == GetLanguageText("public", "99808");
+}
+
+bool HasCloseButton(const QWidget* widget)
+{
+    const auto buttons = widget->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), IsCloseButton);
+}
+
+bool HasCloseButtonOutside(const QWidget* window, const QWidget* pages)
+{
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const QAbstractButton* button) { return IsCloseButton(button) && !pages->isAncestorOf(button); });
+}
+
+// Pages whose window's own work still has to give them a Close button (their window closes on Esc meanwhile).
+const QStringList PagesWithoutCloseYet = {
+    "frm12ChannelSensor.tabTestModule", "frmSensorsH.tabdetail", "frmSensorsH.tabLogic", "frmSensorsH.tabsecu",
+    "frmSensorsH.tabtest", "frmUltrasonic.tabIRsend", "frmUltrasonic.tabReceive", "frmUltrasonic.tabLogic",
+    "frmUltrasonic.tabsecu", "frmUltrasonic.tabRelays", "frmUltrasonic.tabtest", "frmPanel.tabAirFun"};
+
+TEST_F(RegisteredForms, EveryWindowAndEveryPageHasACloseButton)
+{
+    CurUserIsAdmin = true;
+    UseLanguage(1);
+    QStringList without;
+    for (const QString& name : RegisteredFormNames()) {
+        if (name == QLatin1String("frmMainZanVelmora"))
+            continue;   // the program's own window ends the program through its menu
+        const std::unique_ptr<QWidget> window(CreateRegisteredForm(name));
+        if (!window || window->findChildren<QWidget*>().isEmpty())
+            continue;   // a stand-in of a window not built yet
+        if (name == QLatin1String("frmAbout"))
+            continue;   // its one button, OK, closes it
+        if (!HasCloseButton(window.get())) {
+            without << name;
+            continue;
+        }
+        // A window of pages without a Close button beside them offers one on every page.
+        const auto pageControls = window->findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QTabWidget* pages : pageControls) {
+            if (HasCloseButtonOutside(window.get(), pages))
+                continue;
+            for (int page = 0; page < pages->count(); ++page) {
+                const QString pageName = name + '.' + pages->widget(page)->objectName();
+                if (!HasCloseButton(pages->widget(page)) && !PagesWithoutCloseYet.contains(pageName))
+                    without << pageName;
+            }
+        }
+    }
+    EXPECT_TRUE(without.isEmpty()) << "windows without a Close button: " << without.join(", ").toStdString();
 }
 
 TEST_F(RegisteredForms, EveryLayoutFileBelongsToARegisteredWindow)

@@ -249,6 +249,23 @@ TEST_F(LanguageSwitch, ToChineseRewritesDefaultIniAndEveryTextThatStaysOpen)
     EXPECT_EQ(busy->windowTitle(), "About");
 }
 
+TEST_F(LanguageSwitch, TheWindowsFontFollowsTheLanguageThereAndBack)
+{
+    main->MenuItem("mnuitemChinese")->trigger();
+    const QFont chinese = main->lsvDeviceOnLine->font();
+    EXPECT_EQ(chinese.family(), "Noto Serif CJK SC");
+    EXPECT_EQ(chinese.pointSize(), 10);
+    // A control holding a copy of the window's font, as a skin's style sheet leaves one.
+    main->lsvDeviceOnLine->setFont(main->font());
+    main->MenuItem("mnuitemEnglish")->trigger();
+    EXPECT_EQ(main->lsvDeviceOnLine->font().family(), "DejaVu Sans");
+    EXPECT_EQ(main->lsvDeviceOnLine->font().pointSize(), 8);
+    main->MenuItem("mnuitemChinese")->trigger();
+    EXPECT_EQ(main->lsvDeviceOnLine->font().family(), chinese.family());
+    EXPECT_EQ(main->lsvDeviceOnLine->font().pointSize(), chinese.pointSize());
+    EXPECT_EQ(main->font().family(), chinese.family());
+}
+
 TEST_F(LanguageSwitch, DevicesListedBeforeTheSwitchStillOpenTheirEditorBothWays)
 {
     std::vector<TDeviceToOpen> received;

@@ -153,4 +153,24 @@ TEST_F(MainWindowSteps, ALongStatusMessageGivesWayAndTheHintStaysWhole)
     EXPECT_LT(bar->findChild<QLabel*>("stabarMainPanel1")->width(), QFontMetrics(bar->font()).horizontalAdvance(message));
 }
 
+TEST_F(MainWindowSteps, TheMessageThatADeviceHasNoEditorIsShownWholeAt1280)
+{
+    SetLayoutScreenSize(QSize(1280, 800));
+    for (quint8 language : {quint8(0), quint8(1)}) {
+        OpenLanguageFile(language);
+        main = std::make_unique<TfrmMainZanVelmora>();
+        main->InitMainCaptions();
+        main->show();
+        main->SetStatusPanel(0, GetLanguageText("other", "00074") + GetLanguageText("other", "00076"));
+        main->SetStatusPanel(2, GetLanguageText("other", "00079") + "127.0.0.1");
+        main->SetStatusPanel(3, GetLanguageText("frmSearchDevice", "00803") + "29");
+        main->SetStatusPanel(1, GetLanguageText("frmMainZanVelmora", "01100").replace('%', "SB-LOGIC-16C"));
+        QCoreApplication::processEvents();
+        const auto* panel = main->statusBar()->findChild<QLabel*>("stabarMainPanel1");
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(main->StatusPanel(1)))
+            << int(language);
+    }
+    SetLayoutScreenSize(QSize());
+}
+
 } // namespace

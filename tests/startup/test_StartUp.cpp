@@ -50,12 +50,16 @@
 
 namespace {
 
+// The OK button's caption of the login dialog last answered.
+QString lastLogInOKCaption;
+
 // Answers the login dialog once it is shown: the given name and password, or Cancel.
 void AnswerLogIn(std::optional<std::pair<QString, QString>> answer)
 {
     QTimer::singleShot(0, [answer] {
         auto* dialog = dynamic_cast<TfrmLogIn*>(FindForm("frmLogIn"));
         ASSERT_NE(dialog, nullptr) << "no login dialog";
+        lastLogInOKCaption = dialog->bitbtnOK->text();
         if (!answer) {
             dialog->bitbtnCancel->click();
             return;
@@ -260,6 +264,10 @@ TEST_F(TStartUpTest, TheFirstStartCreatesTheProjectInTheUserFolderAndWritesNothi
     EXPECT_TRUE(IsLogIn && IsWayOpen);
     EXPECT_EQ(EnvironmentDatabasePath(), userDir->Path() + "/Database/Environment.db");
     EXPECT_TRUE(QFile::exists(EnvironmentDatabasePath()));
+    // What the README's table says a first start makes, and no more.
+    for (const QString& later : {UserFile::LanguageChoice, QString("Database/Backup.db"), UserFile::MACLogFolder,
+                                 UserFile::Pictures, UserFile::Icons})
+        EXPECT_FALSE(QFile::exists(UserFilePath(later))) << later.toStdString() << " appears only when used";
     main->MenuItem("mnuitemChinese")->trigger();
     main->close();
 
@@ -335,6 +343,7 @@ TEST_F(TStartUpTest, InChineseAUserWithoutTheAdminRightNeverSeesTheCommandTest)
     PrepareProject([] { ASSERT_TRUE(AddAccount("worker", "pw")); });
     ASSERT_TRUE(Start(std::pair<QString, QString>{"worker", "pw"}));
     EXPECT_EQ(LanguageType, 0);
+    EXPECT_EQ(lastLogInOKCaption, QString::fromUtf8("确定")) << "the login dialog speaks the chosen language";
     EXPECT_EQ(main->MenuItem("mnuitemEnglish")->isChecked(), false);
     EXPECT_EQ(main->MenuItem("mnuitemChinese")->isChecked(), true);
     EXPECT_FALSE(main->MenuItem("mnuitemTestCommand")->isVisible());

@@ -2,6 +2,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestForms.h"
 #include "ui/zanControlKind.h"
+#include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -180,6 +182,38 @@ TEST_F(FormLayout, InitFormSetsFontBorderAndCentresOnTheOwner)
 
     InitForm(&dialog, 7, false);
     EXPECT_EQ(dialog.font(), owner.font());
+}
+
+TEST_F(FormLayout, EscClosesAPlainWindowButNotTheMainWindow)
+{
+    TZanFormOf<QWidget> window(nullptr, QStringLiteral("frmEscape"));
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    QTest::keyClick(edit, Qt::Key_Escape);   // a control that leaves Esc alone hands it to its window
+    EXPECT_FALSE(window.isVisible());
+
+    TZanFormOf<QMainWindow> main(nullptr, QStringLiteral("frmEscapeMain"));
+    main.show();
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(FormLayout, AWindowOpensBelowTheMainWindowsToolBar)
+{
+    QMainWindow main;
+    main.addToolBar(QStringLiteral("tools"))->addAction(QStringLiteral("Search"));
+    main.setGeometry(0, 0, 780, 580);   // inside the offscreen screen of 800x600
+    main.show();
+    QCoreApplication::processEvents();
+    const QToolBar* bar = main.findChild<QToolBar*>();
+    const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    for (QWidget* owner : {static_cast<QWidget*>(&main), static_cast<QWidget*>(nullptr)}) {
+        QWidget editor(owner, Qt::Window);
+        editor.resize(600, 570 - barBottom);   // too tall to be centred below the bar
+        InitForm(&editor, 1, true);
+        editor.show();
+        EXPECT_GE(editor.frameGeometry().top(), barBottom) << (owner ? "owned" : "without an owner");
+    }
 }
 
 TEST_F(FormLayout, LoadFormIconIgnoresMissingAndForeignFiles)

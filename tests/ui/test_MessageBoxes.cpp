@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +26,29 @@ TEST(MessageBoxes, ABoxIsAtLeastAsWideAsItsTitleNeeds)
     EXPECT_GT(room, QFontMetrics(QApplication::font()).horizontalAdvance(title));
     ASSERT_LT(plainWidth, room) << "a box sized by its short text alone leaves no room for the title";
     EXPECT_GE(shownWidth(true).first, room);
+}
+
+using MessageBoxButtons = TLanguageTest;
+
+TEST_F(MessageBoxButtons, SpeakTheChosenLanguage)
+{
+    const struct {
+        quint8 Language;
+        const char* Ok;
+        const char* Yes;
+        const char* No;
+        const char* Cancel;
+    } cases[] = {{0, "确定", "是", "否", "取消"}, {1, "OK", "Yes", "No", "Cancel"}};
+    for (const auto& c : cases) {
+        UseLanguage(c.Language);
+        QMessageBox box(QMessageBox::Question, "caption", "text",
+                        QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        CaptionMessageBoxButtons(box);
+        EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QString::fromUtf8(c.Ok));
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.Yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.No));
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.Cancel));
+    }
 }
 
 } // namespace

@@ -23,6 +23,31 @@
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
+#include "foundation/zanLanguage.h"
+
+namespace {
+
+// The panel's dialogs that are not built yet: "not available yet" names each by its caption.
+void RegisterPanelDialogCaptions()
+{
+    const std::pair<const char*, TFormCaption> captions[] = {
+        {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
+        {EditKeyLockFormName, [] { return GetLanguageText("PanelDialogCaptions", "00002"); }},
+        {SendPicFormName, [] { return GetLanguageText("PanelDialogCaptions", "00003"); }},
+        {SetStateFormName, [] { return GetLanguageText("PanelDialogCaptions", "00004"); }},
+        {AirObjInfoFormName, [] { return GetLanguageText("PanelDialogCaptions", "00005"); }},
+        {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
+        {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
+        {DownloadPicToPanelFormName, [] { return GetLanguageText("PanelDialogCaptions", "00008"); }},
+        {EditPanelAssembledFormName, [] { return GetLanguageText("PanelDialogCaptions", "00009"); }},
+        {EditPanelCloseDelayFormName, [] { return GetLanguageText("PanelDialogCaptions", "00010"); }},
+        {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
+    };
+    for (const auto& [formName, caption] : captions)
+        RegisterFormCaption(QString::fromLatin1(formName), caption);
+}
+
+} // namespace
 
 void RegisterPanelFamily()
 {
@@ -43,6 +68,7 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyMutexDialog();
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
+    RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });
     // The on-line list (areas 2 and 22), the stored list and the wall-panel and wireless-receiver menu items.

@@ -12,6 +12,7 @@
 #include "ui/zanComboFill.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -96,6 +97,7 @@ void TfrmCurModifilyMode::CreateControls()
     labParValueThree = NewControl<QLabel>("labParValueThree", gbCurModifilyParam);
     btnModifily = NewControl<QPushButton>("btnModifily", this);
     btnModifily->setAutoDefault(false);
+    bitbtnClose = NewCloseButton(this);
 
     for (QWidget* other : std::initializer_list<QWidget*>{cboOnOff, cboOnOffWIndow, panBright}) {
         DeclareOverlap(editParam2, other);

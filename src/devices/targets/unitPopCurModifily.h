@@ -80,6 +80,7 @@ public:
     QSpinBox* spineditSecond;
     QLabel* labParValueThree;
     QPushButton* btnModifily;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

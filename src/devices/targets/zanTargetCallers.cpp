@@ -107,7 +107,7 @@ void TwelveChannelView(const TTargetEditorEntry& e, TTargetCallerView& v)
 {
     v.Title = GetLanguageText("frmSensorTouchPoint", "03338");
     v.IconFile = QStringLiteral("Mutl-sensor.ico");
-    v.BoxTitle = GetLanguageText("frmEditGroupMember", "00004");
+    v.BoxTitle = GetLanguageText("frmEditGroupMember", "00009");
     v.First = Label(GetLanguageText("frmEditGroupMember", "00002"), Num(e.ListSelector));
     v.Second = Label(GetLanguageText("frmEditGroupMember", "00003"),
                      e.RoomOrListNo == 0 ? (e.OnListFlag ? QStringLiteral("ON") : QStringLiteral("OFF"))

@@ -8,6 +8,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanUserState.h"
 #include "mainwindow/accounts/zanUserAccounts.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,6 +50,7 @@ TfrmAddNewUser::TfrmAddNewUser(QWidget* owner) : TZanFormOf<QDialog>(owner, QStr
     chkIsCurrentUser = NewControl<QCheckBox>("chkIsCurrentUser", grpRight);
     bitbtnModifyRight = NewControl<QPushButton>("bitbtnModifyRight", grpRight);
     bitbtnDeleteUser = NewControl<QPushButton>("bitbtnDeleteUser", grpRight);
+    bitbtnClose = NewCloseButton(this);
     for (QPushButton* button : {bitbtnAddNewUser, bitbtnModifyRight, bitbtnDeleteUser})
         button->setAutoDefault(false);
 

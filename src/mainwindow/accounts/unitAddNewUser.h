@@ -43,6 +43,7 @@ public:
     QCheckBox* chkIsCurrentUser;
     QPushButton* bitbtnModifyRight;
     QPushButton* bitbtnDeleteUser;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

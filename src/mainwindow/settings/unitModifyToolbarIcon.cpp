@@ -6,6 +6,7 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "ui/zanCloseButton.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -20,6 +21,7 @@ TfrmModifyToolbarIcon::TfrmModifyToolbarIcon(QWidget* owner)
     editSearch = NewControl<QLineEdit>("editSearch", this);
     bitbtnOpenSearch = NewControl<QPushButton>("bitbtnOpenSearch", this);
     bitbtnModifySearch = NewControl<QPushButton>("bitbtnModifySearch", this);
+    bitbtnClose = NewCloseButton(this);
     for (QPushButton* button : {bitbtnOpenSearch, bitbtnModifySearch})
         button->setAutoDefault(false);
     CreateForm();

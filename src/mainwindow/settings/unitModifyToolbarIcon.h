@@ -21,6 +21,7 @@ public:
     QLineEdit* editSearch;
     QPushButton* bitbtnOpenSearch;
     QPushButton* bitbtnModifySearch;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

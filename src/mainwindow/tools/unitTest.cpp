@@ -14,6 +14,7 @@
 #include "foundation/zanPCIdentity.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanUserState.h"
+#include "ui/zanCloseButton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -130,6 +131,7 @@ TfrmTest::TfrmTest(QWidget* owner) : TZanFormOf<QDialog>(owner, TestFormName)
     rdoRelate = NewControl<QRadioButton>("rdoRelate", this);
     rdoNoLimit = NewControl<QRadioButton>("rdoNoLimit", this);
     btnClear = NewControl<QPushButton>("btnClear", this);
+    bitbtnClose = NewCloseButton(this);
     memoShow = NewControl<QPlainTextEdit>("memoShow", this);
     timReSend = new QTimer(this);
     timReSend->setObjectName(QStringLiteral("timReSend"));

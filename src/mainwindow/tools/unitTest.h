@@ -104,6 +104,7 @@ public:
     QRadioButton* rdoRelate;
     QRadioButton* rdoNoLimit;
     QPushButton* btnClear;
+    QPushButton* bitbtnClose;
     QPlainTextEdit* memoShow;
     QTimer* timReSend;
 

@@ -8,6 +8,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ TfrmUpdateDeviceType::TfrmUpdateDeviceType(QWidget* owner)
     lblNewModelHead = NewControl<QLabel>("lblNewModelHead", this);
     editNewModelHead = NewControl<QLineEdit>("editNewModelHead", this);
     btnReplace = NewControl<QPushButton>("btnReplace", this);
+    bitbtnClose = NewCloseButton(this);
     btnReplace->setAutoDefault(false);
     CreateForm();
     connect(btnReplace, &QPushButton::clicked, this, [this] { btnReplaceClick(); });

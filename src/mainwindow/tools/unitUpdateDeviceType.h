@@ -22,6 +22,7 @@ public:
     QLabel* lblNewModelHead;
     QLineEdit* editNewModelHead;
     QPushButton* btnReplace;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

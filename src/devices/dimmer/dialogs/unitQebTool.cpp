@@ -3,6 +3,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanCloseButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ TfrmQebTool::TfrmQebTool(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::f
     editXForF = NewControl<QLineEdit>("editXForF", GroupBox2);
     Label4 = NewControl<QLabel>("Label4", GroupBox2);
     bitbtnOKForF = NewControl<QPushButton>("bitbtnOKForF", GroupBox2);
+    bitbtnClose = NewCloseButton(this);
     CreateForm(true);
     connect(bitbtnOKForT, &QPushButton::clicked, this, [this] { bitbtnOKForTClick(); });
     connect(bitbtnOKForF, &QPushButton::clicked, this, [this] { bitbtnOKForFClick(); });

@@ -36,6 +36,7 @@ public:
     QLineEdit* editXForF;
     QLabel* Label4;
     QPushButton* bitbtnOKForF;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;

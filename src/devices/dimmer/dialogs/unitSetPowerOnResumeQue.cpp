@@ -18,6 +18,7 @@
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +75,7 @@ TfrmSetPowerOnResumeQue::TfrmSetPowerOnResumeQue(QWidget* owner)
     editQue = NewControl<QLineEdit>("editQue", strgrdQue->viewport());
     chkSynType = NewControl<QCheckBox>("chkSynType", grpQue);
     bitbtnSave = NewDialogButton("bitbtnSave", this);
+    bitbtnClose = NewCloseButton(this);
 
     CreateForm();
     Quietly([this] {

@@ -58,6 +58,7 @@ public:
     QLineEdit* editQue;
     QCheckBox* chkSynType;
     QPushButton* bitbtnSave;
+    QPushButton* bitbtnClose;
 
     quint16 ChnsCount = 0;
     quint16 MaxQueNo = 0;

@@ -154,6 +154,7 @@ void TfrmEditPanelKeyRemark::FillFromOpener()
         if (deviceKind_ == KeyRemarkDMX) {
             setWindowTitle(GetLanguageText("frmEditChannelRemark", "05015"));
             grpDeviceInfo->setTitle(windowTitle());
+            strgrdRemark->SetCells(1, 0, GetLanguageText("public", "99912"));
             lblPage->hide();
             lblPageValue->hide();
         }

@@ -19,6 +19,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTransportState.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -99,6 +100,7 @@ TfrmTestPanel::TfrmTestPanel(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     lblDeviceID = NewControl<QLabel>("lblDeviceID", grpDeviceInfo);
     editDeviceID = NewControl<QLineEdit>("editDeviceID", grpDeviceInfo);
     btnReadPanelInfo = NewControl<QPushButton>("btnReadPanelInfo", grpDeviceInfo);
+    bitbtnClose = NewCloseButton(this);
     gaTestPanel = NewControl<TGauge>("gaTestPanel", grpDeviceInfo);
 
     gbDeviceBaseInfo = NewControl<QGroupBox>("gbDeviceBaseInfo", this);

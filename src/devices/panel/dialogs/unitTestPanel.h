@@ -56,6 +56,7 @@ public:
     QLabel* lblDeviceID;
     QLineEdit* editDeviceID;
     QPushButton* btnReadPanelInfo;
+    QPushButton* bitbtnClose;
     TGauge* gaTestPanel;
     QGroupBox* gbDeviceBaseInfo;
     QLabel* lblSubNetIDInBase;

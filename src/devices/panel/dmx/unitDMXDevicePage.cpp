@@ -50,7 +50,7 @@ const TDeviceInfoShape DMXInputDeviceShape{
     .AddressBox = "grpModifyAddress",
     .PictureButtonsBox = nullptr,
     .StoredDeviceButtons = true,
-    .CloseButton = nullptr,
+    .CloseButton = "bitbtnClose",
     .RefreshMenu = true,
     .ImageScaled = true,
     .MACDisabled = true,

@@ -10,6 +10,7 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanCloseButton.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,6 +90,7 @@ TfrmairParams::TfrmairParams(QWidget* owner) : TZanFormOf<QDialog>(owner, QStrin
     edtBasicValue->setMaxLength(BaseValueDigits);
     btnReadInfo = NewControl<QPushButton>("btnReadInfo", this);
     btnSaveInfo = NewControl<QPushButton>("btnSaveInfo", this);
+    bitbtnClose = NewCloseButton(this);
     for (QPushButton* button : {btnReadInfo, btnSaveInfo})
         button->setAutoDefault(false);
 

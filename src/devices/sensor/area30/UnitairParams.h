@@ -64,6 +64,7 @@ public:
     QLineEdit* edtBasicValue;
     QPushButton* btnReadInfo;
     QPushButton* btnSaveInfo;
+    QPushButton* bitbtnClose;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

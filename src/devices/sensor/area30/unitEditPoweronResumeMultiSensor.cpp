@@ -35,7 +35,7 @@ int FirstState()
 } // namespace
 
 TfrmEditPoweronResumeMultiSensor::TfrmEditPoweronResumeMultiSensor(QWidget* owner)
-    : T12SensorListDialog(owner, EditPoweronResumeMultiSensorFormName, "cboPoweronResume", {0.17, 0.15, 0.67}),
+    : T12SensorListDialog(owner, EditPoweronResumeMultiSensorFormName, "cboPoweronResume", {0.14, 0.20, 0.65}),
       strgrdValue(ValueGrid), cboPoweronResume(cboValue)
 {
     CreateFrame();

@@ -64,4 +64,5 @@ private:
     ISensorsHEditorHost& host_;
     QWidget* control_;
     bool wasEnabled_ = false;
+    bool hadFocus_ = false;
 };

@@ -18,14 +18,19 @@ TSensorsHBusy::TSensorsHBusy(ISensorsHEditorHost& host, QWidget* control) : host
     host_.EnterBusy();
     if (control_) {
         wasEnabled_ = control_->isEnabled();
+        hadFocus_ = control_->hasFocus();
         control_->setEnabled(false);
     }
 }
 
 TSensorsHBusy::~TSensorsHBusy()
 {
-    if (control_)
+    if (control_) {
         control_->setEnabled(wasEnabled_);
+        // Turning a control off takes its focus away: the grid row just clicked takes the keys typed next.
+        if (hadFocus_ && wasEnabled_)
+            control_->setFocus();
+    }
     host_.LeaveBusy();
 }
 

@@ -17,12 +17,7 @@ namespace {
 constexpr int TargetReadTimeoutMs = 500;
 constexpr int MaxLimitTenths = 255;
 
-// The refusal texts: the older writes say 99918, every other request 99917.
-QString OlderWriteRefused()
-{
-    return GetLanguageText(QStringLiteral("public"), QStringLiteral("99918"));
-}
-
+// The refusal texts: the older writes name what the device refused, every other request says 99917.
 QString Refused()
 {
     return GetLanguageText(QStringLiteral("public"), QStringLiteral("99917"));
@@ -102,7 +97,8 @@ bool Modify12SensorSwitchType(quint8 subNetID, quint8 deviceID, quint16 deviceTy
                               const std::vector<quint8>& switchTypes)
 {
     return SendPerInputWrite(subNetID, deviceID, 0xD207, deviceType, switchTypes,
-                             Form("Modify12SensorSwitchType", SensorNoAnswerText(), OlderWriteRefused()));
+                             Form("Modify12SensorSwitchType", SensorNoAnswerText(),
+                                  GetLanguageText("frm12ChannelSensor", "00200")));
 }
 
 bool ModifyMultiSensorPowerOnResume(quint8 subNetID, quint8 deviceID, quint16 deviceType,
@@ -123,7 +119,7 @@ bool Read12SensorMode(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 bool Modify12SensorMode(quint8 subNetID, quint8 deviceID, quint16 deviceType, const std::vector<quint8>& modes)
 {
     return SendPerInputWrite(subNetID, deviceID, 0xD232, deviceType, modes,
-                             Form("Modify12SensorMode", SensorNoAnswerText(), OlderWriteRefused()));
+                             Form("Modify12SensorMode", SensorNoAnswerText(), GetLanguageText("frm12ChannelSensor", "00201")));
 }
 
 bool Read12SensorOnOffRemark(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint16 contextCode)
@@ -135,7 +131,8 @@ bool Read12SensorOnOffRemark(quint8 subNetID, quint8 deviceID, quint8 input, qui
 bool Modify12SensorOnOffRemark(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, const QString& remark)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD220, BytesOf({input, state}) + RemarkField(remark),
-                             Form("Modify12SensorOnOffRemark", SensorNotConfirmedText(), OlderWriteRefused()));
+                             Form("Modify12SensorOnOffRemark", SensorNotConfirmedText(),
+                                  GetLanguageText("frm12ChannelSensor", "00202")));
 }
 
 bool Read12SensorCloseDelay(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint16 contextCode)
@@ -154,7 +151,8 @@ bool Modify12SensorOffDelay(quint8 subNetID, quint8 deviceID, quint8 input, quin
     const QByteArray delay = WordBytes(quint16(minutes * 60 + seconds));
     const QByteArray head = HasStateCloseDelay(Cur12SensorType) ? BytesOf({input, state}) : BytesOf({input});
     return SendSensorRequest(subNetID, deviceID, 0xD20C, head + delay,
-                             Form("Modify12SensorOffDelay", SensorNotConfirmedText(), OlderWriteRefused()));
+                             Form("Modify12SensorOffDelay", SensorNotConfirmedText(),
+                                  GetLanguageText("frm12ChannelSensor", "00203")));
 }
 
 bool Read12SensorObject(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint8 target,

@@ -10,8 +10,8 @@
 //
 // All return true on the reply and while the program closes (without a message); false after the last time-out
 // (the text named below, section public unless said otherwise, with the main window's caption), on a refusal
-// (at once: public/99918 for the older writes marked so, public/99917 for every other; only the switch-type
-// read keeps waiting through a refusal), while another request waits, and after an error (shown in the error
+// (at once: the older writes name what was refused, frm12ChannelSensor/00200-00203, every other request says
+// public/99917; only the switch-type read keeps waiting through a refusal), while another request waits, and after an error (shown in the error
 // box, "(TfrmMain.<name>)"). 16-bit values go high byte first. Reads that take a context code put it into
 // CurContextCode (the reply unit stores remarks only under 320, close delays under 321, targets under 322).
 // The power-on read 0xD201 and the target write 0xD21E are the main window's (zanSensorRequests.h).
@@ -33,7 +33,7 @@ using TFourFlags = std::array<quint8, 4>;   // keys (or analog inputs and output
 // 0xD205 -> 0xD206, the switch types into tmp12SensorOnOffInfo and MultiSensorSwitchTypes; a refusal is not
 // watched; 99915 only when showMessage.
 bool ReadMultiSensorKeyType(quint8 subNetID, quint8 deviceID, quint16 contextCode, bool showMessage);
-// 0xD207 [one switch type per input]; refusal 99918; 99915.
+// 0xD207 [one switch type per input]; refusal 00200; 99915.
 bool Modify12SensorSwitchType(quint8 subNetID, quint8 deviceID, quint16 deviceType,
                               const std::vector<quint8>& switchTypes);
 // 0xD203 [one power-on state (defMultiSensorPoweron) per input]; refusal 99917; frmMainZanVelmora/00940.
@@ -41,19 +41,19 @@ bool ModifyMultiSensorPowerOnResume(quint8 subNetID, quint8 deviceID, quint16 de
                                     const std::vector<quint8>& states);
 // 0xD230 -> 0xD231, the modes into tmp12SensorOnOffInfo; 99915.
 bool Read12SensorMode(quint8 subNetID, quint8 deviceID, quint16 contextCode);
-// 0xD232 [one mode per input]; refusal 99918; 99915.
+// 0xD232 [one mode per input]; refusal 00201; 99915.
 bool Modify12SensorMode(quint8 subNetID, quint8 deviceID, quint16 deviceType, const std::vector<quint8>& modes);
 
 // 0xD210 [input, state] -> 0xD211; done once the reply echoed both; 99915.
 bool Read12SensorOnOffRemark(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint16 contextCode);
-// 0xD220 [input, state, the trimmed remark as 20 bytes filled with spaces]; refusal 99918; 99903.
+// 0xD220 [input, state, the trimmed remark as 20 bytes filled with spaces]; refusal 00202; 99903.
 bool Modify12SensorOnOffRemark(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, const QString& remark);
 
 // Close delays, laid out by the editor's device type Cur12SensorType: 114 and 115 keep one per input and state
 // ([input, state, ...]), the other types one per input ([input, ...]).
 // 0xD218 -> 0xD219; 99915.
 bool Read12SensorCloseDelay(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint16 contextCode);
-// 0xD20C [input, (state,) minutes x 60 + seconds (16 bits)]; refusal 99918; 99903.
+// 0xD20C [input, (state,) minutes x 60 + seconds (16 bits)]; refusal 00203; 99903.
 bool Modify12SensorOffDelay(quint8 subNetID, quint8 deviceID, quint8 input, quint8 state, quint8 minutes,
                             quint8 seconds);
 

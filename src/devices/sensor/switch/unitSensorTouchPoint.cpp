@@ -47,6 +47,10 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     pageSensor = NewControl<QTabWidget>("pageSensor", this);
     tabsheetDeviceInfo = new TSensorTouchPointDevicePage(*this, pageSensor);
     tabsheetConfig = new TSensorTouchPointConfigPage(*this, pageSensor);
+    // The targets move up into the room of the delay and status boxes when those are not shown.
+    for (QWidget* box : {static_cast<QWidget*>(tabsheetConfig->grpSetDelay), static_cast<QWidget*>(tabsheetConfig->grpSetReportDelay),
+                         static_cast<QWidget*>(tabsheetConfig->grpStatus)})
+        DeclareOverlap(tabsheetConfig->grpObject, box);
     tabSecu = new TSensorTouchPointSecurityPage(*this, pageSensor);
     pages_ = {tabsheetDeviceInfo, tabsheetConfig, tabSecu};
 

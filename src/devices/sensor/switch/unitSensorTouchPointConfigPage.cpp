@@ -26,8 +26,11 @@
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
+#include "ui/zanStringGrid.h"
 
+#include <algorithm>
 #include <QComboBox>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +250,7 @@ void TSensorTouchPointConfigPage::cboDeviceInSetupClick()
             state.CurSensorType = quint8(query.value(0).toUInt());
         const bool status = ReportsStatus(type) && MotionSensorMode == 0;
         grpStatus->setVisible(status);
+        LayOutTargetsBox();
         lbStatus->clear();
         if (status)
             btnStatusClick();
@@ -273,7 +277,7 @@ bool TSensorTouchPointConfigPage::CheckIsHasMainSubTable(quint8 subNetID, quint8
             button->show();
         QString note;
         GetNoteFrmIDInTable(QStringLiteral("defSensorMainSubTable"), MotionSensorMode, note);
-        host_.Window()->setWindowTitle(QStringLiteral("%1(%2)").arg(host_.Window()->windowTitle(), note));
+        host_.Window()->setWindowTitle(QStringLiteral("%1 (%2)").arg(host_.Window()->windowTitle(), note));
         return true;
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmSensorTouchPoint.CheckIsHasMainSubTable)"));
@@ -291,8 +295,37 @@ void TSensorTouchPointConfigPage::PrepareDelayControls()
     for (QPushButton* save : {btnSaveDelay, btnReportDelaySave})
         save->setEnabled(delayed && CanModify());
     editDelay->setVisible(!inHours);
+    // The box names the unit of the editor it holds.
+    grpSetDelay->setTitle(inHours ? GetLanguageText("frmSensorTouchPoint", "03601")
+                                  : GetLanguageText("frmSensorTouchPoint", "03600"));
     for (QWidget* part : std::initializer_list<QWidget*>{spHour, spMinute, spSecond, lblDelay})
         part->setVisible(inHours);
+}
+
+void TSensorTouchPointConfigPage::showEvent(QShowEvent* event)
+{
+    LayOutTargetsBox();
+    QWidget::showEvent(event);
+}
+
+void TSensorTouchPointConfigPage::LayOutTargetsBox()
+{
+    // The targets take the room of the boxes above them that this device or action does not show; their bottom
+    // stays where the layout put it, and their grid grows with them.
+    const int gap = grpSetDelay->y() - (grpSelDeviceInConfig->y() + grpSelDeviceInConfig->height());
+    int top = std::max(grpSelDeviceInConfig->y() + grpSelDeviceInConfig->height(),
+                       grpSelActionType->y() + grpSelActionType->height());
+    for (QWidget* box : {grpSetDelay, grpSetReportDelay, grpStatus})
+        if (box->isVisibleTo(this))
+            top = std::max(top, box->y() + box->height());
+    top += gap;
+    const QRect targets = grpObject->geometry();
+    const int grown = targets.top() - top;
+    if (grown == 0)
+        return;
+    grpObject->setGeometry(targets.left(), top, targets.width(), targets.height() + grown);
+    QWidget* grid = grpObject->strgrdSwitchSensor;
+    grid->resize(grid->width(), grid->height() + grown);
 }
 
 void TSensorTouchPointConfigPage::cboActionTypeClick()
@@ -321,6 +354,7 @@ void TSensorTouchPointConfigPage::cboActionTypeClick()
         }
         grpSetDelay->setVisible(delayed);
         grpSetReportDelay->setVisible(delayed);
+        LayOutTargetsBox();
         grpObject->editFrmObjectChange();
         grpObject->editToObjectChange();
         grpObject->bitbtnEnterClick();

@@ -77,6 +77,11 @@ public:
     QPushButton* btnClose;
     TSensorTouchPointTargets* grpObject;
 
+protected:
+    // The targets box is laid out again whenever the page shows: a language switch puts it back where the layout
+    // file has it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool IsDeviceChosen() const;
     bool IsActionChosen() const;
@@ -84,6 +89,7 @@ private:
     void ClearDelays();
     // The delay controls emptied, enabled for action 1 only, and the hours or the seconds form shown.
     void PrepareDelayControls();
+    void LayOutTargetsBox();
     // The action's delays from the working table, else from the device; false when a read failed.
     bool ShowDelays(const QVariant& dIndex);
     // The delay to save in seconds; nullopt (after saying why) when it is out of range.

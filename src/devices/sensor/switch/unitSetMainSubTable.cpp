@@ -305,8 +305,12 @@ void TfrmSetMainSubTable::FormCloseQuery()
         bitbtnSaveClick();
     if (opener_ && opener_->Window()) {
         QWidget* window = opener_->Window();
-        const QString caption = window->windowTitle().section('(', 0, 0).trimmed();
-        window->setWindowTitle(caption + '(' + CurModeText + ')');
+        // Only the mode the title ends with changes: a model's description may hold brackets of its own.
+        QString caption = window->windowTitle();
+        const int mode = caption.lastIndexOf(QStringLiteral(" ("));
+        if (mode >= 0)
+            caption.truncate(mode);
+        window->setWindowTitle(QStringLiteral("%1 (%2)").arg(caption, CurModeText));
     }
 }
 

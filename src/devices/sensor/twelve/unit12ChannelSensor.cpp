@@ -23,6 +23,7 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,8 +62,11 @@ Tfrm12ChannelSensor::Tfrm12ChannelSensor(QWidget* owner) : TZanFormOf<QWidget>(o
     tabsheetSetsecurityModule = new T12ChannelSensorSecurityPage(*this, pageSensor);
     tabTestModule = new T12ChannelSensorAnalogPage(*this, pageSensor);
     KeySettings = new T12SensorKeySettings(*this, tabsheetConfig);
-    // The key settings panel lies over the targets until it is closed.
+    // The key settings panel lies over the targets until it is closed, or until an input is chosen: its targets
+    // are shown then.
     DeclareOverlap(KeySettings->panelMS04, tabsheetConfig->grpEditObject);
+    connect(tabsheetConfig->strgrdOnOffInfo, &QTableWidget::cellClicked, this,
+            [this] { KeySettings->btnKeyExitClick(); });
     // The two zone levels share one place, one shown at a time.
     DeclareOverlap(tabsheetSetsecurityModule->rgp24securityMode, tabsheetSetsecurityModule->grpOtherSet);
     tabs_ = {tabsheetDevice, tabsheetConfig, tabsheetSetsecurityModule, tabTestModule};

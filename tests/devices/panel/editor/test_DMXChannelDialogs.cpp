@@ -196,6 +196,7 @@ TEST_F(TDMXChannelDialogTest, ChannelRemarkIsWrittenAndShownOnTheChosenRow)
         CreateRegisteredForm(QString::fromLatin1(EditPanelKeyRemarkFormName))));
     ASSERT_TRUE(dialog->ReceiveValueFrmSrcForm(0, ModelOf(Module), 1, Module, QString(), KeyRemarkDMX, false, 0, 0));
     EXPECT_EQ(dialog->windowTitle(), Text("frmEditChannelRemark", "05015"));
+    EXPECT_EQ(dialog->strgrdRemark->Cells(1, 0), Text("public", "99912")) << "its rows are channels, not keys";
     EXPECT_FALSE(dialog->lblPage->isVisibleTo(dialog.get()));
     dialog->SelectCell(4);
     dialog->editRemark->setText(QStringLiteral("Stage left"));

@@ -293,7 +293,11 @@ TEST_F(TPanelAirPageTest, UnbuiltDialogsSaySoAndClosingForgetsTheObjects)
     TestMessages().Messages.clear();
     page->btnReadObjInfo->click();
     page->btnAirOption->click();
-    EXPECT_EQ(TestMessages().Messages.size(), 2);   // not available yet, twice
+    // Not available yet, each naming its window as the user knows it.
+    const auto notAvailable = [](const char* captionKey) {
+        return Text("public", "99990").replace('%', Text("PanelDialogCaptions", captionKey));
+    };
+    EXPECT_EQ(TestMessages().Messages, QStringList({notAvailable("00005"), notAvailable("00006")}));
     Editor()->close();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);

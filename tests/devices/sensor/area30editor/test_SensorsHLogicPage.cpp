@@ -10,7 +10,10 @@
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QSpinBox>
 
 namespace {
@@ -79,6 +82,28 @@ TEST_F(SensorsHLogicPage, TheListReadsEachKeptBlockAndListsTheOthersByNumberOnly
     page->btnSaveInLogic->click();
     page->btnTargetInlogic->click();
     EXPECT_EQ(loop.Frames.size(), before);
+}
+
+TEST_F(SensorsHLogicPage, KeysTypedAfterOneClickOnABlockEditItsRemark)
+{
+    TSensorsHLogicPage* page = OpenLogicPage(1, 3);
+    TZanStringGrid* grid = page->strgdLogicInfo;
+    Editor()->show();
+    Editor()->activateWindow();
+    grid->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor()));
+    const int sentBefore = Sent(0x160E);
+    // One click on block 2's remark: the block's conditions are read while the list waits, turned off.
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(grid->currentRow(), 1);
+    EXPECT_GT(Sent(0x160E), sentBefore) << "the block's conditions were read";
+    EXPECT_TRUE(grid->hasFocus()) << "the list has its keys back after the read";
+    // The first key opens the remark's editor with it.
+    QTest::keyClick(grid, Qt::Key_H, Qt::ShiftModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "a key after one click edits the cell";
+    EXPECT_TRUE(grid->isAncestorOf(editor));
 }
 
 TEST_F(SensorsHLogicPage, AReversedRangeOfBlocksReadsNothing)

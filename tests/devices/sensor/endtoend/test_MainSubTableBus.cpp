@@ -141,8 +141,8 @@ TEST_F(MainSubTableBusTest, ModeAndRowsAreWrittenAndReadBackFromTheConfiguration
         }));
         EXPECT_EQ(bus.PayloadsOf(0xD936).back(), QByteArray(1, char(mode)));
         EXPECT_EQ(bus.PayloadsOf(0xD95C).back(), QByteArray::fromHex("020101") + char(device)) << "row 3 is entry 2";
-        EXPECT_TRUE(editor->windowTitle().endsWith('(' + ModeNote(mode) + ')')) << editor->windowTitle().toStdString();
-        EXPECT_EQ(editor->windowTitle().count('('), 1) << "the mode replaces the one shown before";
+        // The mode replaces the one shown before; the model's description keeps its own brackets.
+        EXPECT_EQ(editor->windowTitle(), GetDescribeFrmDeviceType(ZonesType) + " (" + ModeNote(mode) + ')');
 
         // Opened again: what was written is read back.
         ASSERT_TRUE(ThroughMainSubTable(config, [&](TfrmSetMainSubTable& dialog) {

@@ -75,22 +75,25 @@ std::vector<TRequest> EveryRequest()
     const QString noAnswer = Public("99915");
     const QString notConfirmed = Public("99903");
     const QString refused = Public("99917");
-    const QString olderRefused = Public("99918");
+    // The older writes say what the device refused.
+    const auto refusedWrite = [](const char* key) {
+        return LanguageIni->ReadString(QStringLiteral("frm12ChannelSensor"), QString::fromLatin1(key));
+    };
     const TSensorSettingBuf setting{};
     return {
         {"switch types", [] { return ReadMultiSensorKeyType(Sub, Dev, 0, true); }, 0xD205, noAnswer, {}},
         {"switch type write", [] { return Modify12SensorSwitchType(Sub, Dev, 114, {1}); }, 0xD207, noAnswer,
-         olderRefused},
+         refusedWrite("00200")},
         {"power-on write", [] { return ModifyMultiSensorPowerOnResume(Sub, Dev, 114, {1}); }, 0xD203,
          LanguageIni->ReadString(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00940")), refused},
         {"modes", [] { return Read12SensorMode(Sub, Dev, 0); }, 0xD230, noAnswer, refused},
-        {"mode write", [] { return Modify12SensorMode(Sub, Dev, 114, {1}); }, 0xD232, noAnswer, olderRefused},
+        {"mode write", [] { return Modify12SensorMode(Sub, Dev, 114, {1}); }, 0xD232, noAnswer, refusedWrite("00201")},
         {"remark", [] { return Read12SensorOnOffRemark(Sub, Dev, 1, 1, 320); }, 0xD210, noAnswer, refused},
         {"remark write", [] { return Modify12SensorOnOffRemark(Sub, Dev, 1, 1, "Door"); }, 0xD220, notConfirmed,
-         olderRefused},
+         refusedWrite("00202")},
         {"close delay", [] { return Read12SensorCloseDelay(Sub, Dev, 1, 1, 321); }, 0xD218, noAnswer, refused},
         {"close delay write", [] { return Modify12SensorOffDelay(Sub, Dev, 1, 1, 1, 30); }, 0xD20C, notConfirmed,
-         olderRefused},
+         refusedWrite("00203")},
         {"target, 500 ms a try", [] { return Read12SensorObject(Sub, Dev, 1, 1, 7, 322); }, 0xD21C, noAnswer, refused,
          500},
         {"analog limits", [] { return Read12SensorEnableHighLow(Sub, Dev, 4); }, 0xD932, noAnswer, refused},

@@ -175,6 +175,13 @@ TEST_F(TargetEditorTest, CallerKindsLabelTheirOwnValues)
     EXPECT_TRUE(editor->chkSynModifyValid->isVisibleTo(editor.get()));
     EXPECT_EQ(editor->State().ValidModified.size(), 2u);
 
+    // The 12-channel sensor's inputs are no DMX inputs.
+    EnsureType(93, 16);
+    AddCaller("frm12ChannelSensor")->Grids[TTargetCallerGrid::Objects] = CallerRows(1);
+    Open({.DeviceType = 93, .ListSelector = 2});
+    EXPECT_EQ(editor->windowTitle(), GetLanguageText("frmSensorTouchPoint", "03338"));
+    EXPECT_EQ(editor->grpDeviceInfo->title(), GetLanguageText("frmEditGroupMember", "00009"));
+
     // The logic caller: its group controls and twenty member rows.
     EnsureType(5100, 51);
     Open({.GroupNo = 12, .DeviceType = 5100});

@@ -1,0 +1,22 @@
+#include "ui/zanCloseButton.h"
+
+#include "foundation/zanLanguage.h"
+#include "ui/zanForm.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+QPushButton* NewCloseButton(QWidget* window, QWidget* parent)
+{
+    auto* button = NewControl<QPushButton>("bitbtnClose", parent ? parent : window);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setText(GetLanguageText("public", "99808"));
+    QObject::connect(button, &QPushButton::clicked, window, [window] {
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    });
+    return button;
+}
