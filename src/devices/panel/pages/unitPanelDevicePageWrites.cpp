@@ -8,13 +8,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "mainwindow/settings/unitAddNewDevice.h"
-#include "mainwindow/settings/unitEditDevice.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QLabel>

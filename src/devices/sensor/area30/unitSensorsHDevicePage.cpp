@@ -3,10 +3,6 @@
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "foundation/zanTransportState.h"
-#include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanReplyDisplay.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanWaitCursor.h"
 
