@@ -351,7 +351,7 @@ bool TDeviceInfoPage::ShowStoredRemark(const QString& dIndex)
 
 bool TDeviceInfoPage::ShowStoredMAC(const QString& dIndex)
 {
-    QSqlQuery query(PublicConnection);
+    TCachedQuery query;
     if (dIndex.isEmpty() || !GetUpdatedMAC(query, dIndex))
         return false;
     maskeditMAC->setText(CurMAC);
@@ -384,7 +384,7 @@ void TDeviceInfoPage::ShowModelPicture(const QString& model)
 {
     if (!PublicConnection.isOpen())
         return;
-    QSqlQuery pictures(PublicConnection);
+    TCachedQuery pictures;
     zanShowPic(pictures, imgDevice, lblPicTitle, model);
     if (shape_.DeleteFollowsPicture)
         bitbtnDeletePic->setEnabled(CanModify() && !lblPicTitle->text().isEmpty());

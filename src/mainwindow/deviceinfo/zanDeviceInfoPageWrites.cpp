@@ -182,7 +182,7 @@ void TDeviceInfoPage::bitbtnUpLoadPicClick()
         if (!MayWrite() || !IsDeviceChosen())
             return;
         const QString model = ChosenModel();
-        QSqlQuery pictures(PublicConnection);
+        TCachedQuery pictures;
         if (UpLoadPic(pictures, OwnerWindow(), model, lblPicTitle->text()))
             ShowModelPicture(model);
     } catch (const std::exception& e) {
