@@ -4,8 +4,9 @@
 // input: a family's reply entry (the dimmer family's also with the contexts of its pages and its windows open,
 // the panel family's also with the contexts and echo values of its requests, the area-30 sensors' also as either
 // sensor type with its window open or closed, the timer family's with every context of its requests, its echo
-// values and its windows open or closed), a store of read replies, one of the dimmer family's decoders, or
-// the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
+// values and its windows open or closed, the logic family's as every logic model with its block contexts, raw
+// mode on and off, its echo numbers and its window open or closed), a store of read replies, one of the dimmer
+// family's decoders, or the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
 // UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs it.
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data; on the
@@ -66,6 +67,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
+#include "tools/fuzz/FuzzLogicReply.h"
 #include "tools/fuzz/FuzzSensorReply.h"
 
 #include <QApplication>
@@ -561,6 +563,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { fuzz_sensor::DriveSensorReply(f, inputFlags); });
+    replyUnits.push_back([](const QByteArray& f) { fuzz_logic::DriveLogicReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
     replyUnits.push_back([](const QByteArray& f) { SaveKeyTargets(f, CurContextCode); });
@@ -660,6 +663,12 @@ void WriteSeeds(const QString& folderPath)
         const QString name = QStringLiteral("timer-%1").arg(op, 4, 16, QLatin1Char('0'));
         WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(familyUnitCount + 1)) + AreaFrame(4, op, longPayload));
     }
+    // The logic unit (fifth after the families' entries) with its longest replies, done.
+    for (const quint16 op : {0xDA19, 0xDA05, 0xDA15, 0xDA1D, 0xDA3D, 0xDA01}) {
+        const QString name = QStringLiteral("logic-%1").arg(op, 4, 16, QLatin1Char('0'));
+        WriteSeed(folder, name, 4, 0x88,
+                  QByteArray(1, char(familyUnitCount + 4)) + AreaFrame(51, op, QByteArray(1, '\xF8') + longPayload));
+    }
     for (int area : areas)
         for (const quint16 op : {0x000F, 0x0001, 0x0005, 0xF014}) {
             const QString name = QStringLiteral("area%1-%2").arg(area).arg(op, 4, 16, QLatin1Char('0'));
@@ -676,7 +685,7 @@ void WriteSeeds(const QString& folderPath)
         {24, {0xE408, 0xE417, 0xDA58, 0x023B}},
         {27, {0x0157}},
         {34, {0xE408, 0xE417, 0xDA58, 0x023B}},
-        {51, {0xDA33, 0xDA1F}},
+        {51, {0xDA33, 0xDA1F, 0xDA19, 0xDA1D, 0xDA3D, 0xDA41}},
     };
     for (const auto& [area, ops] : ownAnswers)
         for (const quint16 op : ops)

@@ -1,13 +1,14 @@
 #include "devices/logic/zanLogicFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterLogicFamily()
 {
-    RegisterReplyEntry({51}, ReceiveUDPOfLogic);
+    RegisterReplyEntry({51}, [](const QByteArray& frame, quint16 op, quint16) { RecLogicReply(frame, op); });
     RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark, ModifyLogicGroupRemark);
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);
 }

@@ -1,5 +1,6 @@
 #include "devices/logic/protocol/zanLogicBlockCache.h"
 
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanProfileIni.h"
@@ -48,35 +49,17 @@ private:
     qsizetype next_ = 0;
 };
 
-// The record's fields in the line's order, handed one by one to `take` (which reads or writes them).
-template <typename TImage, typename TTake>
-bool ForEachCachedValue(TImage& image, const TLogicModel& model, TTake take)
-{
-    bool ok = take(image.LogicTableNo) && take(image.Relation) && take(image.OutputNo) && take(image.X)
-              && take(image.Y) && take(image.DelayTime) && take(image.GroupLoopNumber)
-              && take(image.GroupNowRunNumber) && take(image.Group1) && take(image.Group2) && take(image.Group3)
-              && take(image.Group4);
-    for (auto& input : image.Inputs) {
-        ok = ok && take(input.InputType) && take(input.Para2) && take(input.Para3) && take(input.Para4)
-             && take(input.Para5);
-        if (model.InputBytes == 8)
-            ok = ok && take(input.Para6) && take(input.Para7);
-        ok = ok && take(input.bytActionTime);
-    }
-    return ok;
-}
-
 bool ReadBlockLine(const QString& line, const TLogicModel& model, TLogicImageFor1102& image)
 {
     TBlockLineReader reader(line);
-    return ForEachCachedValue(image, model, [&reader](auto& field) { return reader.Next(field); })
+    return ForEachLogicBlockField(image, model, [&reader](auto& field, int) { return reader.Next(field); })
            && reader.AllTaken();
 }
 
 QString BlockLine(const TLogicImageFor1102& image, const TLogicModel& model)
 {
     QStringList values;
-    ForEachCachedValue(image, model, [&values](const auto& field) {
+    ForEachLogicBlockField(image, model, [&values](const auto& field, int) {
         values << QString::number(field);
         return true;
     });

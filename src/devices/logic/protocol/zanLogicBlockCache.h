@@ -5,7 +5,8 @@
 //
 // One section per logic number, named by the number in decimal ("[3]"): "Size" the block count 0-24, then keys
 // "1" .. Size, one per block record, each the block's values in decimal joined by "," without blanks:
-// LogicTableNo, Relation, OutputNo, X, Y, DelayTime, GroupLoopNumber, GroupNowRunNumber, Group1..Group4, then the
+// the fields of the block after LogicNO in their wire order (zanLogicBlockCodec.h): LogicTableNo, Relation,
+// OutputNo, X, Y, DelayTime, GroupLoopNumber, GroupNowRunNumber, Group1..Group4, then the
 // four inputs, input 1 first, each InputType, Para2..Para5, bytActionTime (36 values in all) on the models with
 // 6-byte inputs, InputType, Para2..Para7, bytActionTime (44 values) on those with 8-byte inputs.
 

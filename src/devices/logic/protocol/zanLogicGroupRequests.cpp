@@ -2,7 +2,6 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "comm/zanWriteConfirmation.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProfileIni.h"
@@ -79,14 +78,4 @@ bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 group
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
          .MainCaption = false,
          .ErrorTag = QStringLiteral("(ModifyLogicControlledMember)")});
-}
-
-void ReceiveUDPOfLogic(const QByteArray& frame, quint16 op, quint16)
-{
-    if (op == 0xDA33)
-        ConfirmWrite(frame, op, [](const TFrameView& f) { return f.WordAt(10) == CurObjNo; });
-    else if (op == 0xDA1F)
-        ConfirmWrite(frame, op, [](const TFrameView& f) {
-            return f.HasPayload(3) && f.WordAt(10) == CurObjNo && f.Payload(3) == CurSubObjNo;
-        });
 }

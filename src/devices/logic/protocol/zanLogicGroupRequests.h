@@ -3,7 +3,7 @@
 //
 // ModifyLogicGroupRemark writes a group's remark: 0xDA32 [group high, low, the remark as 20 bus bytes]
 // (22 bytes: the trimmed text, never half a character, zero-filled). CurObjNo := group; the answer 0xDA33 must
-// echo it (ReceiveUDPOfLogic). On the answer the remark is kept in the remark cache Group.ini (section
+// echo it (RecLogicReply). On the answer the remark is kept in the remark cache Group.ini (section
 // "REMARK<group>", key "REMARK") of the user's folder. Four unanswered tries: public/99915 without caption,
 // false; while the program closes true, without a cache write.
 
@@ -24,6 +24,3 @@ bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, c
 QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& target);
 bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
                                  const TTargetBytes& target);
-
-// The reply entry of area 51 as far as it is built: the group-remark and member confirmations 0xDA33, 0xDA1F.
-void ReceiveUDPOfLogic(const QByteArray& frame, quint16 op, quint16 contextCode);

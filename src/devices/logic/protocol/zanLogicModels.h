@@ -4,6 +4,13 @@
 
 #include <QtGlobal>
 
+// What a block read does with the block's OutputNo.
+enum class TBlockOutputOnRead : quint8 {
+    Kept,       // left as it was (the block carries no output link the program uses)
+    FromWire,   // taken from the reply
+    Cleared,    // set to 0: the block's output is linked through an input kind instead
+};
+
 struct TLogicModel {
     quint16 DeviceType = 0;
     quint8 DayTypes = 0;            // day types listed (1105-1107: logic numbers listed in their place)
@@ -16,10 +23,22 @@ struct TLogicModel {
     bool HasPrayerTimes = false;    // the location carries the prayer-time settings
     bool HasWeekAndHolidayLogic = false;  // 1101: holidays with modes per weekday, no blocks drawn
     quint16 MaxGroupNo = 0;         // highest controlled-group number a block names
+    // Reply decoding:
+    TBlockOutputOnRead OutputOnRead = TBlockOutputOnRead::Kept;
+    bool DecodesBlockInputs = false;     // a block read fills the four inputs
+    bool LimitsKindFivePara2 = false;    // Para2 of an input of kind 5 is an hour 1-24 (else read as 0)
+    bool HasNewerMemberKinds = false;    // group members of kinds 12-18 exist (8-11 do not)
+    quint8 ObjectRemarkOffset = 3;       // payload byte where an object remark reply's 20 bytes start
+    bool ReportsInputMarks = false;      // the object read answers the marked inputs of the logic number
+    bool HasUVSwitchRemarks = false;     // remark 0xDA29 is a universal switch's, not a week mode's
 };
 
 // The model of a device type; nullptr for a type that is no logic controller.
 const TLogicModel* FindLogicModel(quint16 deviceType);
+
+// The model whose rules read a reply of that device type: its own, or for a type no model lists, the oldest
+// model's (1101), whose rules are the plain ones.
+const TLogicModel& LogicModelOfReply(quint16 deviceType);
 
 // Values of one block line in the block cache: twelve of the block, then the four inputs.
 int LogicCacheValuesPerBlock(const TLogicModel& model);

@@ -21,6 +21,11 @@
 //   LogicTablePartCount  the block count of the last size reply (cleared before asking)
 //   LogicPrayerSettings  the 14 prayer-time settings sent with the location
 //   LogicBroadcastTimeFlag  the last broadcast-time reply
+//   LogicDeviceEnableFlag   the last enable reply that found the logic window closed
+//   IsLogicRawReply      not 0 while block and member replies are taken raw (backups): a block reply is copied
+//                        to RecBuf, a member reply goes to LogicGroupMembers instead of tmpLogicGroupFor1102
+// Numbers:
+//   LogicObjectCount     the object count of the last object read (models up to 1104)
 // The window's state, which its dialogs read:
 //   CurLogicDeviceType, CurLogicSubNetID, CurLogicDeviceID, CurLogicModel   the device chosen
 //   CurLogicNO           the logic number in work; CurLogicGroupNo the controlled group in work (0 none)
@@ -40,7 +45,8 @@
     X(TLogicRemarks, LogicGroupRemarks) X(TLogicRemarks, LogicNORemarks) X(QString, LogicReplyText)         \
     X(TLogicInputTexts, LogicInputTexts) X(QString, LogicUVSwitchRemark) X(TLogicInputMarks, LogicInputMarks) \
     X(quint8, LogicTablePartCount) X(TLogicPrayerSettings, LogicPrayerSettings)                             \
-    X(quint8, LogicBroadcastTimeFlag)                                                                       \
+    X(quint8, LogicBroadcastTimeFlag) X(quint8, LogicDeviceEnableFlag) X(quint8, IsLogicRawReply)           \
+    X(quint16, LogicObjectCount)                                                                            \
     X(quint16, CurLogicDeviceType) X(quint8, CurLogicSubNetID) X(quint8, CurLogicDeviceID)                  \
     X(QString, CurLogicModel) X(quint16, CurLogicNO) X(quint16, CurLogicGroupNo) X(QString, CurDayTypeText) \
     X(quint8, CurHolidayKind) X(quint8, CurHolidayIndex) X(quint8, CurWeekIndex) X(quint8, CurWeekNo)       \

@@ -1,0 +1,51 @@
+#pragma once
+// A block of a logic number as the device stores it, in one place: the block write sends these bytes, the block
+// read answers them after its status byte and the block cache keeps the same fields in the same order.
+//
+//   LogicNO (2) | LogicTableNo | Relation | OutputNo | X (2) | Y (2) | DelayTime (2) | GroupLoopNumber |
+//   GroupNowRunNumber | Group1..Group4 (2 each) | four inputs of 6 bytes (InputType, Para2..Para5, bytActionTime)
+//   or 8 bytes (InputType, Para2..Para7, bytActionTime) as the model's InputBytes says
+//
+// 45 or 53 bytes in all; two-byte fields high byte first.
+
+#include "devices/logic/protocol/zanLogicModels.h"
+#include "devices/logic/protocol/zanLogicRecords.h"
+
+#include <QByteArray>
+#include <span>
+
+inline constexpr int LogicBlockHeadBytes = 21;   // LogicNO through Group4
+
+// The block's bytes on the wire for the model, 21 + 4 x InputBytes.
+int LogicBlockWireSize(const TLogicModel& model);
+
+// Hands the fields after LogicNO to `take(field, wireBytes)` in their wire order; stops at the first false.
+template <typename TImage, typename TTake>
+bool ForEachLogicBlockField(TImage& image, const TLogicModel& model, TTake take)
+{
+    bool ok = take(image.LogicTableNo, 1) && take(image.Relation, 1) && take(image.OutputNo, 1) && take(image.X, 2)
+              && take(image.Y, 2) && take(image.DelayTime, 2) && take(image.GroupLoopNumber, 1)
+              && take(image.GroupNowRunNumber, 1) && take(image.Group1, 2) && take(image.Group2, 2)
+              && take(image.Group3, 2) && take(image.Group4, 2);
+    for (auto& input : image.Inputs) {
+        ok = ok && take(input.InputType, 1) && take(input.Para2, 1) && take(input.Para3, 1) && take(input.Para4, 1)
+             && take(input.Para5, 1);
+        if (model.InputBytes == 8)
+            ok = ok && take(input.Para6, 1) && take(input.Para7, 1);
+        ok = ok && take(input.bytActionTime, 1);
+    }
+    return ok;
+}
+
+// The block as the block write sends it.
+QByteArray LogicBlockBytes(const TLogicImageFor1102& image, const TLogicModel& model);
+
+// The bytes of a block read as far as the model reads them: the head alone on a model whose blocks carry no
+// inputs (1101), the whole block otherwise.
+int LogicBlockBytesRead(const TLogicModel& model);
+
+// Decodes a block read into `image`, keeping only what the device may hold: GroupLoopNumber 0-4,
+// GroupNowRunNumber 0-3, groups 0-500, bytActionTime 0-250, Para2 of a kind-5 input 1-24 where the model says
+// so; anything else becomes 0. OutputNo and the inputs as the model reads them (TLogicModel). False, with
+// `image` untouched, when `bytes` is shorter than LogicBlockBytesRead.
+bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, TLogicImageFor1102& image);
