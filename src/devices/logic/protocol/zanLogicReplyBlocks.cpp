@@ -33,7 +33,10 @@ void ShowLogicBlock(const TLogicReply& r)
     if (!r.EchoesWordAndSub())
         return;
     if (IsLogicRawReply) {
+        // The backups read a whole block of the model from RecBuf: a shorter reply would leave old bytes there.
         const std::span<const quint8> block = r.PayloadFrom(1);
+        if (int(block.size()) < LogicBlockWireSize(r.Model))
+            return;
         std::copy_n(block.begin(), std::min(block.size(), RecBuf.size()), RecBuf.begin());
         r.Ack();
         return;

@@ -306,6 +306,8 @@ TEST_F(LogicReplyTest, ARawBlockReadKeepsItsEchoTestAndLandsInRecBuf)
         EXPECT_EQ(RecBuf[0], 0);
     }
     Expect(D1104, 7, 2);
+    EXPECT_EQ(Receive(D1104, 0xDA19, reply.chopped(1)), TOutcome::Ignored) << "a block cut short";
+    EXPECT_EQ(RecBuf[0], 0);
     ASSERT_EQ(Receive(D1104, 0xDA19, reply), TOutcome::Acked);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), 53), reply.mid(1)) << "raw, unclamped";
     EXPECT_EQ(LogicImages[2].LogicNO, 0) << "the records are not touched";
