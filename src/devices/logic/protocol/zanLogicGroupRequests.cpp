@@ -2,7 +2,7 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanConvert.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramDir.h"
@@ -10,8 +10,6 @@
 #include "foundation/zanReplyState.h"
 
 namespace {
-
-constexpr int RemarkBytes = 20;
 
 // Kinds whose two time bytes are a count and a value of their own, not a run time.
 bool HasTwoTimeBytes(quint8 kind)
@@ -29,12 +27,7 @@ void CacheGroupRemark(quint16 groupNo, const QString& remark)
 
 QByteArray LogicGroupRemarkPayload(quint16 groupNo, const QString& remark)
 {
-    QByteArray payload;
-    payload.append(char(groupNo >> 8));
-    payload.append(char(groupNo & 0xFF));
-    QByteArray text = BusBytesFitting(remark.trimmed(), RemarkBytes);
-    text.append(QByteArray(RemarkBytes - text.size(), '\0'));
-    return payload + text;
+    return WordBytes(groupNo) + LogicRemarkField(remark);
 }
 
 bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, const QString& remark)

@@ -1,0 +1,244 @@
+// The logic controllers' requests on fake time: the bytes each sends and the echo numbers it sets, the remark
+// field, the location's two forms, the shared clock requests, and how refusals, wrong echoes and a closed
+// window end them. The simulated 1102 (1/90) and 1106 (1/92) answer in the same process; 1/95 answers nothing.
+
+#include "tests/devices/logic/protocol/LogicWindowFake.h"
+#include "tests/support/CommTestSupport.h"
+#include "tests/support/SimLoopTransport.h"
+#include "comm/zanSharedClockRequests.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/zanLogicFamily.h"
+#include "foundation/zanProgramState.h"
+#include "foundation/zanReplyState.h"
+#include "tools/busim/sim/zanSimBus.h"
+#include "tools/busim/sim/zanSimLogic.h"
+
+#include <functional>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 D1102 = 90;
+constexpr quint8 D1106 = 92;
+constexpr quint8 Silent = 95;
+
+class LogicRequestTest : public TCommTest {
+protected:
+    void SetUp() override
+    {
+        TCommTest::SetUp();
+        RegisterSimLogicKinds();
+        RegisterLogicFamily();
+        AddSimDemoLogics(bus);
+        SetBusTransport(&loop);
+    }
+    void TearDown() override
+    {
+        SetBusTransport(nullptr);
+        ClearReplyEntries();
+        TCommTest::TearDown();
+    }
+    void Restart()
+    {
+        loop.Frames.clear();
+        clock.events.clear();
+        TestMessages().Clear();
+    }
+    TSent Sent(std::size_t i = 0) const { return TSent(loop.Frames.at(i)); }
+    TSimDevice& Logic(quint8 deviceID) { return *bus.FindDevice(Sub, deviceID); }
+
+    TSimBus bus;
+    TSimLoopTransport loop{bus, clock};
+};
+
+struct TPayloadCase {
+    const char* name;
+    std::function<bool()> run;
+    quint16 op;
+    QByteArray payload;
+    int objNo = -1;      // the echo numbers set before the send; -1: not set
+    int subObjNo = -1;
+};
+
+QByteArray Hex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+TEST_F(LogicRequestTest, EachRequestSendsItsBytesAndEchoNumbersFourTimesThenSaysSo)
+{
+    const QByteArray hall = QByteArray("Hall").leftJustified(20, '\0');
+    const std::vector<TPayloadCase> cases = {
+        {"clock read", [] { return zanReadLogicTimer(Sub, Silent); }, 0xDA00, {}},
+        {"clock write", [] { return ModifyLogicTimer(Sub, Silent, 26, 12, 14, 11, 30, 5, 1, 0); }, 0xDA02,
+         Hex("1A0C0E0B1E0501")},
+        {"meter clock write", [] { return ModifyLogicTimer(Sub, Silent, 26, 12, 14, 11, 30, 5, 1, 1); }, 0xD99C,
+         Hex("1A0C0E0B1E0501")},
+        {"location read", [] { return ReadLogicSunriseAndSunDown(Sub, Silent); }, 0xDA04, {}},
+        {"location write, longitude -1",
+         [] { return ModifyLogicSunriseAndSunDown(Sub, Silent, -22, -30, -1, -5, -3, -30); }, 0xDA06,
+         Hex("EAE2FFFFFBFDE2")},
+        {"location write, longitude 180",
+         [] { return ModifyLogicSunriseAndSunDown(Sub, Silent, 22, 30, 180, 5, 8, 0); }, 0xDA06, Hex("161E00B4050800")},
+        {"broadcast read", [] { return ReadLogicBroadcastTime(Sub, Silent); }, 0xDA40, {}},
+        {"broadcast write", [] { return ModifyLogicBroadcastTime(Sub, Silent, 1); }, 0xDA42, Hex("01")},
+        {"enable read", [] { return zanReadLogicDeviceEnable(Sub, Silent, 1); }, 0xF112, Hex("01")},
+        {"enable write", [] { return ModifyLogicDeviceEnable(Sub, Silent, 1, 255); }, 0xF116, Hex("01FF")},
+        {"holiday date read", [] { return zanReadLogicHolidayDate(Sub, Silent, 5); }, 0xDA08, Hex("05"), 5},
+        {"holiday date write",
+         [] {
+             return ModifyLogicHolidayDate(Sub, Silent, 40,
+                                           {.Valid = 1, .StartYear = 26, .StartMonth = 12, .StartDay = 24,
+                                            .StartHour = 18, .StartMinute = 0, .EndYear = 26, .EndMonth = 12,
+                                            .EndDay = 26, .EndHour = 23, .EndMinute = 59});
+         },
+         0xDA0A, Hex("28011A0C1812001A0C1A173B"), 40},
+        {"holiday mode read", [] { return zanReadLogicHolidayMode(Sub, Silent, 5, 0, 9, 6); }, 0xDA0C, Hex("0506"), 5,
+         0},
+        {"holiday mode write", [] { return ModifyLogicHolidayMode(Sub, Silent, 5, 1, 3, 300); }, 0xDA0E,
+         Hex("050301012C"), 5, 3},
+        {"holiday remark read", [] { return zanReadLogicHolidayRemark(Sub, Silent, 7); }, 0xDA20, Hex("07"), 7},
+        {"holiday remark write", [] { return ModifyLogicHolidayRemark(Sub, Silent, 7, QStringLiteral(" Hall ")); },
+         0xDA22, Hex("07") + hall, 7},
+        {"switch remark read, one byte", [] { return ReadLogicUVSwitchRemark(Sub, Silent, 9, 0, 1); }, 0xDA28,
+         Hex("09"), 9, 0},
+        {"week-mode remark read, two bytes", [] { return ReadLogicUVSwitchRemark(Sub, Silent, 3, 4, 0); }, 0xDA28,
+         Hex("0304"), 3, 4},
+        {"switch remark write, one byte",
+         [] { return ModifyLogicUVSwitchRemark(Sub, Silent, 9, 0, QStringLiteral("Hall"), 1); }, 0xDA2A,
+         Hex("09") + hall, 9, 'H'},
+        {"week-mode remark write, two bytes",
+         [] { return ModifyLogicUVSwitchRemark(Sub, Silent, 3, 4, QStringLiteral("Hall"), 0); }, 0xDA2A,
+         Hex("0304") + hall, 3, 4},
+        {"object remark read", [] { return LogicReadObjRemark(Sub, Silent, 300, 2); }, 0xDA34, Hex("012C02"), 300},
+        {"object remark write", [] { return ModifilyRemark(Sub, Silent, 300, 2, QStringLiteral("Hall")); }, 0xDA36,
+         Hex("012C02") + hall, 300},
+    };
+    const QString timedOut = Text("public", "99915");
+    for (const TPayloadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        CurObjNo = CurSubObjNo = 999;
+        EXPECT_FALSE(c.run());
+        ASSERT_EQ(loop.Frames.size(), 4u);
+        EXPECT_EQ(Sent().View.OperationCode(), c.op);
+        EXPECT_EQ(std::pair(Sent().View.TargetSubNetID(), Sent().View.TargetDeviceID()), std::pair(Sub, Silent));
+        EXPECT_EQ(Sent().Payload, c.payload);
+        EXPECT_EQ(int(CurObjNo), c.objNo < 0 ? 999 : c.objNo);
+        EXPECT_EQ(int(CurSubObjNo), c.subObjNo < 0 ? 999 : c.subObjNo);
+        EXPECT_EQ(TestMessages().Messages, QStringList{timedOut});
+        EXPECT_EQ(TestMessages().Captions, QStringList{QString()});
+    }
+}
+
+TEST_F(LogicRequestTest, TheLocationCarriesThePrayerSettingsOnlyOnTheirModels)
+{
+    LogicPrayerSettings = {1, 2, 3, 110, 115, 130, 18, 19, 20, 1, 10, 11, 12, 13};
+    for (const quint16 type : {1101, 1102, 1104, 1105, 1106, 1107}) {
+        SCOPED_TRACE(type);
+        CurLogicDeviceType = type;
+        const QByteArray payload = LogicLocationPayload(22, 30, -1, -5, 8, 0);
+        EXPECT_EQ(payload.left(7), Hex("161EFFFFFB0800"));
+        EXPECT_EQ(payload.mid(7), type >= 1105 ? Hex("0102036E7382121314010A0B0C0D") : QByteArray());
+    }
+}
+
+TEST_F(LogicRequestTest, ARemarkFieldIsTwentyBytesNeverSplittingACharacter)
+{
+    struct Case {
+        QString text;
+        QByteArray field;
+    };
+    const QString lamp = QStringLiteral("灯");   // two bytes on the bus
+    const Case cases[] = {
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"), "ABCDEFGHIJKLMNOPQRST"},
+        {QString(), QByteArray(20, '\0')},
+        {QStringLiteral("   "), QByteArray(20, '\0')},
+        {QStringLiteral("a") + lamp.repeated(10), QByteArray("a") + QByteArray("\xB5\xC6").repeated(9) + '\0'},
+        {lamp.repeated(10), QByteArray("\xB5\xC6").repeated(10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(LogicRemarkField(c.text), c.field);
+    }
+}
+
+TEST_F(LogicRequestTest, NoHolidayOrWeekdayOutOfRangeIsSent)
+{
+    const std::vector<std::pair<std::function<bool()>, const char*>> cases = {
+        {[] { return zanReadLogicHolidayDate(Sub, D1102, 0); }, "(zanReadLogicHolidayDate)"},
+        {[] { return zanReadLogicHolidayRemark(Sub, D1102, 41); }, "(zanReadLogicHolidayRemark)"},
+        {[] { return ModifyLogicHolidayMode(Sub, D1102, 5, 1, 7, 1); }, "(ModifyLogicHolidayMode)"},
+        {[] { return zanReadLogicHolidayMode(Sub, D1102, 5, 0, 0, 7); }, "(zanReadLogicHolidayMode)"},
+        {[] { return ModifyLogicHolidayRemark(Sub, D1102, 41, QStringLiteral("x")); }, "(ModifyLogicHolidayRemark)"},
+    };
+    for (const auto& [run, suffix] : cases) {
+        SCOPED_TRACE(suffix);
+        Restart();
+        EXPECT_FALSE(run());
+        EXPECT_TRUE(loop.Frames.empty());
+        ASSERT_EQ(TestMessages().Errors.size(), 1);
+        EXPECT_TRUE(TestMessages().Errors[0].endsWith(QLatin1String(suffix))) << TestMessages().Errors[0].toStdString();
+    }
+}
+
+TEST_F(LogicRequestTest, ARefusedReadIsSentFourTimesAndReportedAsSilence)
+{
+    Logic(D1102).FailFrom(0xDA40, 1, true);
+    EXPECT_FALSE(ReadLogicBroadcastTime(Sub, D1102));
+    EXPECT_EQ(loop.Frames.size(), 4u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99915")});
+    Restart();
+    Logic(D1102).RefuseWrites = true;
+    EXPECT_FALSE(ModifyLogicHolidayMode(Sub, D1102, 5, 1, 3, 300));
+    EXPECT_EQ(loop.Frames.size(), 4u);
+    Logic(D1102).RefuseWrites = false;
+    Restart();
+    ASSERT_TRUE(zanReadLogicHolidayMode(Sub, D1102, 5, 0, 0, 3));
+    EXPECT_EQ(HolidayModes[5].Weeks[3].LogicTableNo, 0) << "the refused write kept nothing";
+}
+
+TEST_F(LogicRequestTest, AReplyForAnotherHolidayDoesNotEndTheWait)
+{
+    // The silent address answers only as scripted: holiday 6's dates while holiday 5's are asked.
+    clock.At(5, [] {
+        const QByteArray frame = DeviceFrame(Sub, Silent, 1102, 0xDA09, Hex("F80601190C1F173B190C1F173B"));
+        DispatchFrame(frame, int(frame.size()), false);
+    });
+    EXPECT_FALSE(zanReadLogicHolidayDate(Sub, Silent, 5));
+    EXPECT_EQ(loop.Frames.size(), 4u);
+    EXPECT_EQ(HolidayModes[6].IsDateRead, 0);
+    Restart();
+    clock.At(clock.now + 5, [] {
+        const QByteArray frame = DeviceFrame(Sub, Silent, 1102, 0xDA09, Hex("F80501190C1F173B190C1F173B"));
+        DispatchFrame(frame, int(frame.size()), false);
+    });
+    EXPECT_TRUE(zanReadLogicHolidayDate(Sub, Silent, 5));
+    EXPECT_EQ(loop.Frames.size(), 1u);
+    EXPECT_EQ(HolidayModes[5].IsDateRead, 1);
+}
+
+TEST_F(LogicRequestTest, TheClockAndLocationAreReadOnlyIntoTheOpenWindow)
+{
+    EXPECT_FALSE(zanReadLogicTimer(Sub, D1102)) << "no window: the reply unit takes nothing";
+    EXPECT_EQ(loop.Frames.size(), 4u);
+    EXPECT_FALSE(ReadLogicSunriseAndSunDown(Sub, D1102));
+    TFakeLogicWindow window;
+    ASSERT_TRUE(ModifyLogicTimer(Sub, D1102, 27, 2, 3, 4, 5, 6, 3, 0));
+    ASSERT_TRUE(zanReadLogicTimer(Sub, D1102));
+    ASSERT_TRUE(window.Clock);
+    EXPECT_EQ(window.Clock->Date, QDate(2027, 2, 3));
+    EXPECT_EQ(std::tuple(window.Clock->Hour, window.Clock->Minute, window.Clock->Second), std::tuple(4, 5, 6));
+}
+
+TEST_F(LogicRequestTest, WhileTheProgramClosesARequestEndsAtOnceAsDone)
+{
+    clock.At(3, [] { IsAppClosing = true; });
+    EXPECT_TRUE(ModifyLogicHolidayRemark(Sub, Silent, 5, QStringLiteral("Eid")));
+    EXPECT_EQ(loop.Frames.size(), 1u);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    IsAppClosing = false;
+}
+
+} // namespace
