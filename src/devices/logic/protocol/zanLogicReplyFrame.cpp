@@ -3,7 +3,6 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanReplyState.h"
 
-#include <algorithm>
 
 namespace {
 
