@@ -550,6 +550,8 @@ auto ListDecoder(TDecoder decoder)
 std::vector<std::function<void(const QByteArray&)>> replyUnits;
 quint8 inputFlags = 0;     // byte 1 of the input, for the units that take more from it
 int familyUnitCount = 0;   // the first ones: the families' reply entries, in the order of their areas
+int timerUnit = 0;         // where the timer and logic units sit, for their seeds
+int logicUnit = 0;
 
 void AddReplyUnits()
 {
@@ -561,8 +563,10 @@ void AddReplyUnits()
     familyUnitCount = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { DrivePanelReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { DriveSensorsHReply(f, inputFlags); });
+    timerUnit = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { DriveTimerReply(f, inputFlags); });
     replyUnits.push_back([](const QByteArray& f) { fuzz_sensor::DriveSensorReply(f, inputFlags); });
+    logicUnit = int(replyUnits.size());
     replyUnits.push_back([](const QByteArray& f) { fuzz_logic::DriveLogicReply(f, inputFlags); });
     // The stores of the main window's and the panel test window's reads.
     replyUnits.push_back([](const QByteArray& f) { SaveTestPanelKeyModes(f, CurContextCode); });
@@ -657,17 +661,17 @@ void WriteSeeds(const QString& folderPath)
             WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(unit)) + AreaFrame(area, op, payload));
         }
     }
-    // The timer unit (right after the panel's) with its longest replies.
+    // The timer unit with its longest replies.
     const QByteArray longPayload = QByteArray::fromHex("00112233445566778899AABBCCDDEEFF").repeated(4);
     for (const quint16 op : {0xD045, 0xD06F, 0xD071, 0xD00B, 0xD001, 0xF12F}) {
         const QString name = QStringLiteral("timer-%1").arg(op, 4, 16, QLatin1Char('0'));
-        WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(familyUnitCount + 1)) + AreaFrame(4, op, longPayload));
+        WriteSeed(folder, name, 4, 0x88, QByteArray(1, char(timerUnit)) + AreaFrame(4, op, longPayload));
     }
-    // The logic unit (fifth after the families' entries) with its longest replies, done.
+    // The logic unit with its longest replies, done.
     for (const quint16 op : {0xDA19, 0xDA05, 0xDA15, 0xDA1D, 0xDA3D, 0xDA01}) {
         const QString name = QStringLiteral("logic-%1").arg(op, 4, 16, QLatin1Char('0'));
         WriteSeed(folder, name, 4, 0x88,
-                  QByteArray(1, char(familyUnitCount + 4)) + AreaFrame(51, op, QByteArray(1, '\xF8') + longPayload));
+                  QByteArray(1, char(logicUnit)) + AreaFrame(51, op, QByteArray(1, '\xF8') + longPayload));
     }
     for (int area : areas)
         for (const quint16 op : {0x000F, 0x0001, 0x0005, 0xF014}) {
