@@ -1,6 +1,9 @@
 #include "devices/timer/window/unitTimer.h"
 
 #include "devices/timer/window/unitTimerDevicePage.h"
+#include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/window/unitTimerSysSetupPage.h"
+#include "ui/zanFamilyDialog.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -31,6 +34,7 @@ constexpr quint8 TimerDeviceArea = 4;
 constexpr int MonitorPacerMs = 2000;
 // SetCtrlsEnabled's kind of the device page.
 constexpr int DevicePageKind = 5;
+constexpr int SysSetupPageKind = 11;
 
 bool IsOlderType(quint16 type)
 {
@@ -85,7 +89,8 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     setAttribute(Qt::WA_DeleteOnClose);
     pageTimer = NewControl<QTabWidget>("pageTimer", this);
     tabsheetDevice = new TTimerDevicePage(*this, pageTimer);
-    pages_ = {tabsheetDevice};
+    tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
+    pages_ = {tabsheetDevice, tabsheetSysSetup};
     shownPages_ = {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup,
                    TTimerPage::Monitor};
     MonitorPacer = new QTimer(this);
@@ -111,14 +116,14 @@ void TfrmTimer::SetFormCaptions()
     setWindowTitle(PublicConnection.isOpen() ? GetDeviceAreaNoteFrmDeviceArea(TimerDeviceArea)
                                              : GetLanguageText("WindowCaptions", "00039"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetDevice), GetLanguageText("public", "99800"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetSysSetup), GetLanguageText("frmTimer", "04706"));
     for (ITimerPage* page : pages_)
         page->SetCaptions();
 }
 
 void TfrmTimer::SetCaption(const QString& caption)
 {
-    // The type's description up to its first "(".
-    setWindowTitle(caption.section(QLatin1Char('('), 0, 0).trimmed());
+    setWindowTitle(caption);
 }
 
 ITimerPage* TfrmTimer::PageOf(TTimerPage role) const
@@ -207,6 +212,22 @@ void TfrmTimer::ApplyShownPages()
         pageTimer->setTabVisible(pageTimer->indexOf(page->Widget()), shownPages_.contains(page->Role()));
 }
 
+QStringList TfrmTimer::DevicePageItems() const
+{
+    QStringList items;
+    for (int i = 0; i < tabsheetDevice->cboDeviceInDevice->count(); ++i)
+        items << tabsheetDevice->cboDeviceInDevice->itemText(i);
+    return items;
+}
+
+void TfrmTimer::ViewSunriseAndSundown(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    RunFamilyDialog<ITimerSunriseViewEntry>(SunriseViewFormName.toLatin1().constData(), this,
+                                            [&](ITimerSunriseViewEntry& view) {
+                                                return view.ReceiveValueFrmSrcForm(subNetID, deviceID, model);
+                                            });
+}
+
 bool TfrmTimer::IsDeviceSelected(const QComboBox* list)
 {
     if (list && !list->currentText().trimmed().isEmpty())
@@ -234,6 +255,8 @@ void TfrmTimer::SetCtrlsEnabled(int kind, bool enabled)
     if (kind == DevicePageKind) {
         pageTimer->setEnabled(enabled);
         tabsheetDevice->SetControlsEnabled(enabled);
+    } else if (kind == SysSetupPageKind) {
+        tabsheetSysSetup->SetControlsEnabled(enabled);
     }
     // Every kind keeps the MAC shown only.
     tabsheetDevice->bitbtnModifyMAC->hide();
@@ -276,6 +299,8 @@ void TfrmTimer::pageTimerChange(int index)
         currentPage_ = PageAt(index);
         if (currentPage_)
             currentPage_->Enter(state_.CurDeviceText);
+        if (currentPage_ == tabsheetSysSetup)
+            SetCtrlsEnabled(SysSetupPageKind, true);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.pageTimerChange)"));
     }

@@ -20,6 +20,7 @@
 class QTabWidget;
 class QTimer;
 class TTimerDevicePage;
+class TTimerSysSetupPage;
 
 class TfrmTimer final : public TZanFormOf<QWidget>,
                         public ITimerEditorHost,
@@ -45,6 +46,8 @@ public:
     void ShowPagesByDeviceType() override;
     bool IsDeviceSelected(const QComboBox* list) override;
     void FillDeviceList(QComboBox* list, TTimerDeviceList kind) override;
+    QStringList DevicePageItems() const override;
+    void ViewSunriseAndSundown(quint8 subNetID, quint8 deviceID, const QString& model) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const override { return busyDepth_ > 0; }
@@ -97,6 +100,7 @@ public:
 
     QTabWidget* pageTimer;
     TTimerDevicePage* tabsheetDevice;
+    TTimerSysSetupPage* tabsheetSysSetup;
     // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.
     QTimer* MonitorPacer;
 

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -61,6 +62,11 @@ public:
     virtual bool IsDeviceSelected(const QComboBox* list) = 0;
     // The list emptied and filled with "SubNetID-DeviceID-Model" of the listed timers, ordered by address.
     virtual void FillDeviceList(QComboBox* list, TTimerDeviceList kind) = 0;
+
+    // The items of the device page's list (the system page copies them into its own when it has none).
+    virtual QStringList DevicePageItems() const = 0;
+    // The sunrise and sunset view of the timer, modal; "not available yet" while that window is not built.
+    virtual void ViewSunriseAndSundown(quint8 subNetID, quint8 deviceID, const QString& model) = 0;
 
     // The busy guard of a page's wait: while held the window refuses to close, to change page and to take a new
     // entry. Nested holds count.
