@@ -146,6 +146,8 @@ void TTimerSysSetupPage::BuildDate()
 void TTimerSysSetupPage::BuildLocation()
 {
     grpLatitudeLongitude = NewControl<QGroupBox>("grpLatitudeLongitude", this);
+    lblDegree = NewControl<QLabel>("lblDegree", grpLatitudeLongitude);
+    lblMinute = NewControl<QLabel>("lblMinute", grpLatitudeLongitude);
     lblLatitude = NewControl<QLabel>("lblLatitude", grpLatitudeLongitude);
     cboSignLatitude = NewControl<QComboBox>("cboSignLatitude", grpLatitudeLongitude);
     editLatitude = NewControl<QLineEdit>("editLatitude", grpLatitudeLongitude);

@@ -98,6 +98,8 @@ public:
     QPushButton* bitbtnRefreshDate;
     QPushButton* bitbtnModifyDate;
     QGroupBox* grpLatitudeLongitude;
+    QLabel* lblDegree;   // the titles of the degree and minute columns
+    QLabel* lblMinute;
     QLabel* lblLatitude;
     QComboBox* cboSignLatitude;
     QLineEdit* editLatitude;

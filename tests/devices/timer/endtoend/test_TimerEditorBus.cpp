@@ -35,6 +35,9 @@ TEST_F(TimerEditorBus, TheTypedRemarkIsWhatTheTimerGetsInBothLanguagesAndBothMod
         EXPECT_EQ(editor->ShownPages().contains(TTimerPage::ChannelNew), newer);
         EXPECT_EQ(editor->ShownPages().contains(TTimerPage::Monitor), newer);
         EXPECT_EQ(editor->State().IsNewChannelPage, newer ? 1 : 0);
+        // The entry fills the system page's list beside the older channel page only; the newer types' page copies
+        // the device page's list when it is entered.
+        EXPECT_EQ(editor->tabsheetSysSetup->cboDeviceInSys->count(), newer ? 0 : 2);
         // Only a type with an IP port reads its network settings.
         EXPECT_EQ(page->grpNetInfo->maskeditIP->text(), newer ? "10.0.0.5" : "");
         EXPECT_EQ(page->grpNetInfo->bitbtnModifyNetInfo->isEnabled(), newer);
