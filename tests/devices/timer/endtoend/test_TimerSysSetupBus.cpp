@@ -131,6 +131,12 @@ TEST_F(TimerSysSetupBus, ClockAndLocationAreWrittenAndReadBackInBothLanguagesOnB
         EXPECT_EQ(page->cboSignLongitude->currentText(), "+");
         EXPECT_EQ(page->editLongitude->text() + "/" + page->editLongitudeMinute->text(), "151/12");
         EXPECT_EQ(page->cboTimeZone->currentText(), "+10");
+
+        // Back on the device page: the same timer, nothing read again.
+        const std::size_t remarkReads = bus.PayloadsOf(0x000E).size();
+        editor->pageTimer->setCurrentWidget(editor->tabsheetDevice);
+        EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), page->cboDeviceInSys->currentText());
+        EXPECT_EQ(bus.PayloadsOf(0x000E).size(), remarkReads);
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
