@@ -173,6 +173,14 @@ TEST_F(TimerEditorBus, TheAddressMovesByTheChosenTimersMACOnly)
     EXPECT_NE(bus.FindDevice(Sub, 80), nullptr);
     EXPECT_EQ(page->lblDeviceIDValue->text(), "80");
     EXPECT_TRUE(page->cboDeviceInDevice->currentText().startsWith("1-80-"));
+    // Read back at the new address after the refresh.
+    const std::size_t remarkReads = Sent(0x000E);
+    TestMessages().Clear();
+    page->pomnuitemRefleshDevice->trigger();
+    EXPECT_EQ(Sent(0x000E), remarkReads + 1);
+    EXPECT_EQ(page->editDeviceRemark->text(), "Garden timer");
+    EXPECT_EQ(page->maskeditMAC->text(), MACDecToHex("90.86.0.0.0.1.0.70"));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
 TEST_F(TimerEditorBus, TheMenuOpensTheEmptyWindowAndEveryOpeningKeepsOneWindowAndOnePacer)
