@@ -3,13 +3,14 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterTimerFamily()
 {
-    // The family's values join the program-wide reset on their own (zanTimerState.cpp); the windows register
-    // here as they are built.
+    // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
+    RegisterTimerEditor();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

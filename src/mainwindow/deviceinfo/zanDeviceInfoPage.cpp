@@ -222,9 +222,9 @@ void TDeviceInfoPage::BuildMenu()
     if (!shape_.RefreshMenu)
         return;
     pomnuDevice = new QMenu(this);
-    pomnuDevice->setObjectName(QStringLiteral("pomnuDevice"));
+    pomnuDevice->setObjectName(QLatin1String(shape_.Menu));
     pomnuitemRefleshDevice = pomnuDevice->addAction(QString());
-    pomnuitemRefleshDevice->setObjectName(QStringLiteral("pomnuitemRefleshDevice"));
+    pomnuitemRefleshDevice->setObjectName(QLatin1String(shape_.MenuRefreshItem));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });

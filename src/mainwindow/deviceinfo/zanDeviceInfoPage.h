@@ -64,7 +64,7 @@ public:
     QPushButton* bitbtnAddNewDevice = nullptr;
     QPushButton* bitbtnEditDevice = nullptr;
     QPushButton* CloseButton = nullptr;
-    QMenu* pomnuDevice = nullptr;
+    QMenu* pomnuDevice = nullptr;                 // named by the shape (Menu, MenuRefreshItem)
     QAction* pomnuitemRefleshDevice = nullptr;
 
     // The page's group of that layout name; null when it has none.

@@ -80,7 +80,9 @@ struct TDeviceInfoShape {
     bool StoredDeviceButtons = false;             // bitbtnAddNewDevice and bitbtnEditDevice on the page
     const char* CloseBox = nullptr;
     const char* CloseButton = "bitbtnClose";      // nullptr: no close button
-    bool RefreshMenu = false;                     // pomnuDevice with pomnuitemRefleshDevice
+    bool RefreshMenu = false;                     // the page's popup menu with its refresh item
+    const char* Menu = "pomnuDevice";
+    const char* MenuRefreshItem = "pomnuitemRefleshDevice";
 
     // ---- How the controls start ---------------------------------------------------------------------------------
     bool ImageCentred = true;

@@ -1,0 +1,126 @@
+#pragma once
+// The timer editor ("frmTimer", device area 4): a thin host over one class a page of pageTimer. It keeps the
+// window state the pages share (unitTimerEditorHost.h), the entry of the main window, which pages a device type
+// gets, the device handed from the page left to the page entered, the busy guard, the monitor pacer and the
+// closing. It hands what the reply display and the timer reply unit give it to the page they belong to.
+//
+// The pages are built one by one: the host shows only pages that exist; ShownPages() tells which pages the
+// current device type gets whether they exist yet or not.
+
+#include "devices/timer/protocol/zanTimerWindowLinks.h"
+#include "devices/timer/window/unitTimerDialogHost.h"
+#include "devices/timer/window/unitTimerEditorHost.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+#include <set>
+#include <vector>
+
+class QTabWidget;
+class QTimer;
+class TTimerDevicePage;
+class TTimerSysSetupPage;
+
+class TfrmTimer final : public TZanFormOf<QWidget>,
+                        public ITimerEditorHost,
+                        public ITimerEditorLink,
+                        public ITimerDialogHost,
+                        public IDeviceRemarkLink,
+                        public IDeviceMACLink,
+                        public IDeviceNetInfoLink {
+public:
+    explicit TfrmTimer(QWidget* owner = nullptr);
+    ~TfrmTimer() override;
+
+    // The main window's entry: the on-line list (1, the device's address, model and type) and the menu
+    // (1, 0, 0, no model, type 103). The remark and the extra text are not used.
+    void ReceiveValueFrmSrcForm(quint8 isReadFrmDevice, quint8 subNetID, quint8 deviceID, const QString& model,
+                                const QString& remark, quint16 deviceType, const QString& extra);
+
+    // ITimerEditorHost
+    QWidget* Window() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString& caption) override;
+    TTimerWindowState& State() override { return state_; }
+    void ShowPagesByDeviceType() override;
+    bool IsDeviceSelected(const QComboBox* list) override;
+    void FillDeviceList(QComboBox* list, TTimerDeviceList kind) override;
+    QStringList DevicePageItems() const override;
+    void ViewSunriseAndSundown(quint8 subNetID, quint8 deviceID, const QString& model) override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const override { return busyDepth_ > 0; }
+
+    // The pages the current device type gets (built or not).
+    const std::set<TTimerPage>& ShownPages() const { return shownPages_; }
+    // SetCtrlsEnabled: the controls of a page by its kind (5 the device page); every kind keeps the MAC shown only.
+    void SetCtrlsEnabled(int kind, bool enabled);
+    // ClearCtrls 5: the device page emptied, its list too when asked.
+    void ClearCtrls(int kind, bool clearList);
+    // The run status of a channel (0-based) of the device's row into State().CurChannelRunStatus; the last
+    // updated row wins, nothing changes without one.
+    void LoadCurChannelRunStatus(int channel, const QString& dIndex);
+    // The page change: the device of the page left handed to the page entered.
+    void pageTimerChange(int index);
+
+    // The remark, MAC and network replies of the device page's reads.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+
+    // ITimerEditorLink: the system and monitor pages' replies go to those pages once they are built.
+    void ShowDeviceClock(const TTimerDeviceClock& clock) override;
+    void ShowLocation(const TTimerLocationView& location) override;
+    bool IsMonitorPageCurrent() const override;
+    bool HasMonitorDeviceAndChannel() const override { return false; }
+    bool IsMonitorChannelOff() const override { return false; }
+    int MonitorChannel() const override { return 0; }
+    int MonitorMode() const override { return 0; }
+    int MonitorSensorGroup() const override { return -1; }
+    bool IsMonitorModePresent(int) const override { return false; }
+    void SetMonitorChannelImage(int, int) override {}
+    void SetMonitorRootText(const QString&) override {}
+    int MonitorModeNodeImage(int) const override { return 0; }
+    void SetMonitorModeNodeImage(int, int) override {}
+    QStringList MonitorModeChildTexts(int) const override { return {}; }
+    void SetMonitorModeChildImage(int, int, int) override {}
+    void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>&) override {}
+
+    // ITimerDialogHost: the channel pages own these controls; until they are built there is nothing to change.
+    QStringList ChannelItems(TTimerChannelList) const override { return {}; }
+    void RenameChannelItem(TTimerChannelList, int, const QString&) override {}
+    void SetChannelItemImage(TTimerChannelList, int, int) override {}
+    void RenameNewerNode(const TTimerNodeKey&, const QString&) override {}
+    void SetNewerNodeImage(const TTimerNodeKey&, int) override {}
+    void ReloadNewerNode(const TTimerNodeKey&) override {}
+    void ReselectNewerNode(const TTimerNodeKey&) override {}
+    void ReloadSensorGroupNode(TTimerChannelTree, const TTimerNodeKey&) override {}
+    void SetSeasonNodeTexts(int, const QStringList&) override {}
+
+    QTabWidget* pageTimer;
+    TTimerDevicePage* tabsheetDevice;
+    TTimerSysSetupPage* tabsheetSysSetup;
+    // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.
+    QTimer* MonitorPacer;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ITimerPage* PageOf(TTimerPage role) const;
+    ITimerPage* PageAt(int index) const;
+    void ApplyShownPages();
+    void MonitorTick();
+
+    TTimerWindowState state_;
+    std::vector<ITimerPage*> pages_;
+    std::set<TTimerPage> shownPages_;
+    ITimerPage* currentPage_ = nullptr;
+    int busyDepth_ = 0;
+};
+
+// The form factory and the editor of area 4 (the on-line list's double click and the menu; the stored list
+// opens none).
+void RegisterTimerEditor();

@@ -1,0 +1,46 @@
+#pragma once
+// What the timer dialogs need of the open timer editor, typed: the channel lists of the channel and monitor
+// pages, the nodes of the newer channel page's tree, a sensor-group node of either channel tree and the season
+// nodes of the older page's tree. The editor (TfrmTimer) implements it and hands each call to the page that owns
+// the control; FindTimerDialogHost finds the open editor, so a dialog never reaches the editor's controls.
+
+#include <QString>
+#include <QStringList>
+
+// The channel lists: cboChannelsInChannels (older page), cboChannelInNew, cboChannelInMonitor.
+enum class TTimerChannelList { Older, Newer, Monitor };
+// The channel trees: trvChannelInfo (older page), trvChannelInInNew.
+enum class TTimerChannelTree { Older, Newer };
+
+// A node of a channel tree by the day-mode key it shows (-1: a level the node lies above).
+struct TTimerNodeKey {
+    int ChannelIndex = -1;
+    int SeasonIndex = -1;
+    int DayType = -1;
+    int DayDtl = -1;
+    int Mode = -1;
+};
+
+class ITimerDialogHost {
+public:
+    virtual ~ITimerDialogHost() = default;
+
+    // The items of a channel list in order (empty while its page is not there).
+    virtual QStringList ChannelItems(TTimerChannelList list) const = 0;
+    virtual void RenameChannelItem(TTimerChannelList list, int index, const QString& text) = 0;
+    virtual void SetChannelItemImage(TTimerChannelList list, int index, int image) = 0;
+
+    // trvChannelInInNew: a node renamed, re-imaged, emptied and expanded again (its children read anew), or
+    // selected again (its choice runs).
+    virtual void RenameNewerNode(const TTimerNodeKey& node, const QString& text) = 0;
+    virtual void SetNewerNodeImage(const TTimerNodeKey& node, int image) = 0;
+    virtual void ReloadNewerNode(const TTimerNodeKey& node) = 0;
+    virtual void ReselectNewerNode(const TTimerNodeKey& node) = 0;
+    // The sensor-group node under the day mode of either tree read again.
+    virtual void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) = 0;
+    // trvChannelInfo: the texts of the channel's season nodes.
+    virtual void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) = 0;
+};
+
+// The open timer editor, or nullptr.
+ITimerDialogHost* FindTimerDialogHost();

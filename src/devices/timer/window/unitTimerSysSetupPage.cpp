@@ -1,0 +1,504 @@
+#include "devices/timer/window/unitTimerSysSetupPage.h"
+
+#include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerWindowLinks.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <functional>
+
+namespace {
+
+constexpr quint16 TimerDateContext = 222;
+constexpr int YearBase = 2000;
+constexpr int LatitudeMax = 90;
+constexpr int LongitudeMax = 180;
+constexpr int MinuteMax = 59;
+constexpr int HourMax = 23;
+constexpr int SignPlus = 0;
+constexpr int SignMinus = 1;
+// The spin edits take two digits; what is out of their field's range is told and reset by the check.
+constexpr int SpinDigitsMax = 99;
+
+// A list that says when it is about to drop down (cboDeviceInSysDropDown).
+class TDropDownCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> DroppingDown;
+    void showPopup() override
+    {
+        if (DroppingDown)
+            DroppingDown();
+        QComboBox::showPopup();
+    }
+};
+
+std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
+{
+    const std::optional<int> value = TextToInt(text.trimmed());
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+void FocusAndSelect(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
+
+} // namespace
+
+quint8 BusWeekDayOf(const QDate& date)
+{
+    return quint8(date.dayOfWeek() % 7);
+}
+
+std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign, const QString& latitude,
+                                              const QString& latitudeMinute, const QString& longitudeSign,
+                                              const QString& longitude, const QString& longitudeMinute,
+                                              const QString& timeZone, const QString& timeZoneMinute)
+{
+    const std::optional<int> latDegrees = NumberIn(latitude, 0, LatitudeMax);
+    const std::optional<int> latMinutes = NumberIn(latitudeMinute, 0, MinuteMax);
+    const std::optional<int> lonDegrees = NumberIn(longitude, 0, LongitudeMax);
+    const std::optional<int> lonMinutes = NumberIn(longitudeMinute, 0, MinuteMax);
+    const std::optional<int> zone = NumberIn(timeZone, -12, 13);
+    const std::optional<int> zoneMinutes = NumberIn(timeZoneMinute, 0, MinuteMax);
+    if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || !zone || !zoneMinutes)
+        return std::nullopt;
+    // South and west are negative; the minutes go with their degrees, the zone's minutes with the zone.
+    const int lat = latitudeSign == QLatin1String("-") ? -1 : 1;
+    const int lon = longitudeSign == QLatin1String("-") ? -1 : 1;
+    return TTimerLocation{.Latitude = qint8(lat * *latDegrees),
+                          .LatitudeMinute = qint8(lat * *latMinutes),
+                          .Longitude = qint16(lon * *lonDegrees),
+                          .LongitudeMinute = qint8(lon * *lonMinutes),
+                          .TimeZone = qint8(*zone),
+                          .TimeZoneMinute = qint8(*zone < 0 ? -*zoneMinutes : *zoneMinutes)};
+}
+
+TTimerSysSetupPage::TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages) : host_(host)
+{
+    setObjectName(QStringLiteral("tabsheetSysSetup"));
+    pages->addTab(this, QString());
+    grpSelDeviceInSys = NewControl<QGroupBox>("grpSelDeviceInSys", this);
+    cboDeviceInSys = NewControl<TDropDownCombo>("cboDeviceInSys", grpSelDeviceInSys);
+    BuildDate();
+    BuildLocation();
+    bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);
+    pomnuitemSysSetup = new QMenu(this);
+    pomnuitemSysSetup->setObjectName(QStringLiteral("pomnuitemSysSetup"));
+    pomnuitemRefreshInSys = pomnuitemSysSetup->addAction(QString());
+    pomnuitemRefreshInSys->setObjectName(QStringLiteral("pomnuitemRefreshInSys"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    Connect();
+}
+
+void TTimerSysSetupPage::BuildDate()
+{
+    grpDate = NewControl<QGroupBox>("grpDate", this);
+    lblDate = NewControl<QLabel>("lblDate", grpDate);
+    dtpDate = NewControl<QDateEdit>("dtpDate", grpDate);
+    // The year travels as one byte above 2000.
+    dtpDate->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 99, 12, 31));
+    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpDate->setCalendarPopup(true);
+    lblWeek = NewControl<QLabel>("lblWeek", grpDate);
+    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDate);
+    lblTime = NewControl<QLabel>("lblTime", grpDate);
+    spineditHour = NewControl<QSpinBox>("spineditHour", grpDate);
+    spineditMinute = NewControl<QSpinBox>("spineditMinute", grpDate);
+    spineditSecond = NewControl<QSpinBox>("spineditSecond", grpDate);
+    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
+        spin->setRange(0, SpinDigitsMax);
+    lblBatteryStatus = NewControl<QLabel>("lblBatteryStatus", grpDate);
+    lblBatteryStatusValue = NewControl<QLabel>("lblBatteryStatusValue", grpDate);
+    bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDate);
+    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDate);
+    LoadButtonGlyph(bitbtnRefreshDate, QStringLiteral("Refresh.bmp"));
+    LoadButtonGlyph(bitbtnModifyDate, QStringLiteral("SAVE.bmp"));
+    bitbtnModifyDate->setEnabled(false);
+}
+
+void TTimerSysSetupPage::BuildLocation()
+{
+    grpLatitudeLongitude = NewControl<QGroupBox>("grpLatitudeLongitude", this);
+    lblDegree = NewControl<QLabel>("lblDegree", grpLatitudeLongitude);
+    lblMinute = NewControl<QLabel>("lblMinute", grpLatitudeLongitude);
+    lblLatitude = NewControl<QLabel>("lblLatitude", grpLatitudeLongitude);
+    cboSignLatitude = NewControl<QComboBox>("cboSignLatitude", grpLatitudeLongitude);
+    editLatitude = NewControl<QLineEdit>("editLatitude", grpLatitudeLongitude);
+    editLatitudeMinute = NewControl<QLineEdit>("editLatitudeMinute", grpLatitudeLongitude);
+    lblLongitude = NewControl<QLabel>("lblLongitude", grpLatitudeLongitude);
+    cboSignLongitude = NewControl<QComboBox>("cboSignLongitude", grpLatitudeLongitude);
+    editLongitude = NewControl<QLineEdit>("editLongitude", grpLatitudeLongitude);
+    editLongitudeMinute = NewControl<QLineEdit>("editLongitudeMinute", grpLatitudeLongitude);
+    lblTimeZone = NewControl<QLabel>("lblTimeZone", grpLatitudeLongitude);
+    cboTimeZone = NewControl<QComboBox>("cboTimeZone", grpLatitudeLongitude);
+    lblMinuteInTimeZone = NewControl<QLabel>("lblMinuteInTimeZone", grpLatitudeLongitude);
+    editMinuteInTimeZone = NewControl<QLineEdit>("editMinuteInTimeZone", grpLatitudeLongitude);
+    bitbtnModifyLatitudeLongitude = NewControl<QPushButton>("bitbtnModifyLatitudeLongitude", grpLatitudeLongitude);
+    LoadButtonGlyph(bitbtnModifyLatitudeLongitude, QStringLiteral("SAVE.bmp"));
+    bitbtnModifyLatitudeLongitude->setEnabled(false);
+    for (QComboBox* sign : {cboSignLatitude, cboSignLongitude}) {
+        sign->addItems({QStringLiteral("+"), QStringLiteral("-")});
+        sign->setCurrentIndex(-1);
+    }
+    // -12 over -01, 00 and +01 to +13.
+    for (int zone = -12; zone <= 13; ++zone) {
+        const QString digits = QStringLiteral("%1").arg(qAbs(zone), 2, 10, QLatin1Char('0'));
+        cboTimeZone->addItem(zone < 0 ? QStringLiteral("-") + digits : zone > 0 ? QStringLiteral("+") + digits : digits);
+    }
+    cboTimeZone->setCurrentIndex(-1);
+    editLatitude->setMaxLength(3);
+    editLongitude->setMaxLength(4);
+    for (QLineEdit* edit : {editLatitudeMinute, editLongitudeMinute})
+        edit->setMaxLength(3);
+    editMinuteInTimeZone->setMaxLength(3);   // "N/A" as the device may report it
+}
+
+void TTimerSysSetupPage::Connect()
+{
+    static_cast<TDropDownCombo*>(cboDeviceInSys)->DroppingDown = [this] { cboDeviceInSysDropDown(); };
+    connect(cboDeviceInSys, &QComboBox::activated, this, [this] { cboDeviceInSysClick(); });
+    connect(bitbtnRefreshDate, &QPushButton::clicked, this, [this] { bitbtnRefreshDateClick(); });
+    connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
+    const std::pair<QSpinBox*, int> spins[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
+                                               {spineditSecond, MinuteMax}};
+    for (const auto& [spin, maximum] : spins)
+        connect(spin, &QSpinBox::textChanged, this, [this, spin, maximum] { SpinEditChange(spin, maximum); });
+    connect(editLatitude, &QLineEdit::textEdited, this,
+            [this] { DegreeEditChange(editLatitude, cboSignLatitude, LatitudeMax); });
+    connect(editLongitude, &QLineEdit::textEdited, this,
+            [this] { DegreeEditChange(editLongitude, cboSignLongitude, LongitudeMax); });
+    for (QLineEdit* minute : {editLatitudeMinute, editLongitudeMinute})
+        connect(minute, &QLineEdit::textEdited, this, [this, minute] { MinuteEditChange(minute); });
+    connect(editMinuteInTimeZone, &QLineEdit::textEdited, this, [this] { editMinuteInTimeZoneChange(); });
+    for (QComboBox* list : {cboSignLatitude, cboSignLongitude, cboTimeZone})
+        connect(list, &QComboBox::activated, this, [this] { EnableSave(bitbtnModifyLatitudeLongitude); });
+    connect(bitbtnModifyLatitudeLongitude, &QPushButton::clicked, this,
+            [this] { bitbtnModifyLatitudeLongitudeClick(); });
+    connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuitemSysSetup->popup(mapToGlobal(at)); });
+    connect(pomnuitemRefreshInSys, &QAction::triggered, this, [this] { pomnuitemRefreshInSysClick(); });
+}
+
+void TTimerSysSetupPage::SetCaptions()
+{
+    pomnuitemRefreshInSys->setText(GetLanguageText("public", "99830"));
+}
+
+QString TTimerSysSetupPage::DeviceText() const
+{
+    return cboDeviceInSys->currentText().trimmed();
+}
+
+void TTimerSysSetupPage::EnableSave(QPushButton* save)
+{
+    save->setEnabled(CanModify());
+}
+
+void TTimerSysSetupPage::SetControlsEnabled(bool enabled)
+{
+    setEnabled(enabled);
+    if (!CanModify()) {
+        bitbtnModifyDate->setEnabled(false);
+        bitbtnModifyLatitudeLongitude->setEnabled(false);
+    }
+}
+
+// ---- The device ---------------------------------------------------------------------------------------------
+
+void TTimerSysSetupPage::cboDeviceInSysDropDown()
+{
+    if (cboDeviceInSys->count() == 0) {
+        cboDeviceInSys->addItems(host_.DevicePageItems());
+        cboDeviceInSys->setCurrentIndex(-1);
+    }
+}
+
+void TTimerSysSetupPage::Enter(const QString& deviceText)
+{
+    if (host_.State().IsReadFrmDevice != 1)
+        return;
+    cboDeviceInSysDropDown();
+    if (cboDeviceInSys->currentText().trimmed() == deviceText)
+        return;
+    cboDeviceInSys->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInSys, deviceText, true, 0));
+    cboDeviceInSysClick();
+}
+
+void TTimerSysSetupPage::ClearValues()
+{
+    showing_ = true;
+    lblWeekValue->clear();
+    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
+        spin->setValue(0);
+    showing_ = false;
+    for (QComboBox* list : {cboSignLatitude, cboSignLongitude, cboTimeZone})
+        list->setCurrentIndex(-1);
+    for (QLineEdit* edit : {editLatitude, editLatitudeMinute, editLongitude, editLongitudeMinute, editMinuteInTimeZone})
+        edit->clear();
+}
+
+void TTimerSysSetupPage::cboDeviceInSysClick()
+{
+    const TWaitCursor hourglass;
+    const QString text = cboDeviceInSys->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    try {
+        ClearValues();
+        const std::optional<int> subNetID = NumberIn(GetSubString(text, 1, QStringLiteral("-")), 0, 255);
+        const std::optional<int> deviceID = NumberIn(GetSubString(text, 2, QStringLiteral("-")), 0, 255);
+        if (!subNetID || !deviceID)
+            return;
+        const QString model = GetSubString(text, 3, QStringLiteral("-"), true);
+        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(*subNetID), QString::number(*deviceID), QString(),
+                                           curSysDIndex_);
+        TTimerWindowState& state = host_.State();
+        state.CurModel = model;
+        state.CurDeviceType = GetDeviceTypeFrmModel(model, quint8(*subNetID), quint8(*deviceID), true);
+        host_.ShowPagesByDeviceType();
+        host_.SetCaption(GetDescribeFrmDeviceType(state.CurDeviceType));
+        const TTimerHostBusy busy(host_);
+        // The date is asked only of a timer that answered the location.
+        if (ReadLatitudeAndLongitude(quint8(*subNetID), quint8(*deviceID)))
+            ReadTimerDate(quint8(*subNetID), quint8(*deviceID), TimerDateContext, false);
+    } catch (const std::exception&) {
+        // The page stays as the reads left it; the requests have said what failed.
+    }
+}
+
+void TTimerSysSetupPage::bitbtnRefreshDateClick()
+{
+    if (!host_.IsDeviceSelected(cboDeviceInSys))
+        return;
+    const TWaitCursor hourglass;
+    bitbtnRefreshDate->setEnabled(false);
+    cboDeviceInSysClick();
+    bitbtnRefreshDate->setEnabled(true);
+    EnableSave(bitbtnModifyDate);
+}
+
+void TTimerSysSetupPage::pomnuitemRefreshInSysClick()
+{
+    if (!host_.IsDeviceSelected(cboDeviceInSys))
+        return;
+    const TWaitCursor hourglass;
+    if (!curSysDIndex_.isEmpty())
+        ExecSQL(QStringLiteral("delete from tmpTimerInfo where DIndex=?"), {DIndexParam(curSysDIndex_)});
+    cboDeviceInSysClick();
+}
+
+// ---- What the replies show -------------------------------------------------------------------------------------
+
+void TTimerSysSetupPage::ShowDeviceClock(const TTimerDeviceClock& clock)
+{
+    showing_ = true;
+    dtpDate->setDate(clock.Date);
+    dtpDateChange();   // also when the date shown was the same
+    spineditHour->setValue(clock.Hour);
+    spineditMinute->setValue(clock.Minute);
+    spineditSecond->setValue(clock.Second);
+    showing_ = false;
+    lblBatteryStatusValue->setText(clock.BatteryText);
+    EnableSave(bitbtnModifyDate);
+}
+
+void TTimerSysSetupPage::ShowLocation(const TTimerLocationView& location)
+{
+    cboSignLatitude->setCurrentIndex(location.LatitudeSignItem);
+    editLatitude->setText(QString::number(location.Latitude));
+    editLatitudeMinute->setText(QString::number(location.LatitudeMinute));
+    cboSignLongitude->setCurrentIndex(location.LongitudeSignItem);
+    editLongitude->setText(QString::number(location.Longitude));
+    editLongitudeMinute->setText(QString::number(location.LongitudeMinute));
+    cboTimeZone->setCurrentIndex(cboTimeZone->findText(location.TimeZoneText));
+    editMinuteInTimeZone->setText(location.TimeZoneMinuteText);
+    EnableSave(bitbtnModifyLatitudeLongitude);
+}
+
+// ---- The clock -------------------------------------------------------------------------------------------------
+
+void TTimerSysSetupPage::dtpDateChange()
+{
+    lblWeekValue->setText(GetWeekNoteFrmWeekID(BusWeekDayOf(dtpDate->date())));
+    EnableSave(bitbtnModifyDate);
+}
+
+void TTimerSysSetupPage::SpinEditChange(QSpinBox* edit, int maximum)
+{
+    if (showing_)
+        return;
+    EnableSave(bitbtnModifyDate);
+    const QString text = edit->text();
+    if (text.isEmpty() || IsNumeric(text, true, 0, maximum, true))
+        return;
+    showing_ = true;
+    edit->setValue(0);
+    showing_ = false;
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void TTimerSysSetupPage::bitbtnModifyDateClick()
+{
+    if (!host_.IsDeviceSelected(cboDeviceInSys) || !MayModifyDevices(host_.Caption()))
+        return;
+    const TWaitCursor hourglass;
+    bitbtnModifyDate->setEnabled(false);
+    bool saved = false;
+    try {
+        const std::pair<QSpinBox*, int> spins[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
+                                                   {spineditSecond, MinuteMax}};
+        for (const auto& [spin, maximum] : spins) {
+            if (!IsNumeric(spin->text(), true, 0, maximum, false)) {
+                spin->setFocus();
+                spin->selectAll();
+                bitbtnModifyDate->setEnabled(true);
+                return;
+            }
+        }
+        const QString text = cboDeviceInSys->currentText().trimmed();
+        const std::optional<int> subNetID = NumberIn(GetSubString(text, 1, QStringLiteral("-")), 0, 255);
+        const std::optional<int> deviceID = NumberIn(GetSubString(text, 2, QStringLiteral("-")), 0, 255);
+        const QDate date = dtpDate->date();
+        if (subNetID && deviceID) {
+            const TTimerHostBusy busy(host_);
+            saved = ModifyTimerDate(quint8(*subNetID), quint8(*deviceID), quint8(date.year() - YearBase),
+                                    quint8(date.month()), quint8(date.day()), quint8(spineditHour->value()),
+                                    quint8(spineditMinute->value()), quint8(spineditSecond->value()));
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmTimer.bitbtnModifyDateClick)"));
+    }
+    bitbtnModifyDate->setEnabled(!saved);
+}
+
+// ---- The location ----------------------------------------------------------------------------------------------
+
+void TTimerSysSetupPage::DegreeEditChange(QLineEdit* edit, QComboBox* sign, int maximum)
+{
+    QString text = edit->text().trimmed();
+    // A sign typed goes to the sign list: the edit holds the unsigned degrees.
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+        sign->setCurrentIndex(text.startsWith(QLatin1Char('-')) ? SignMinus : SignPlus);
+        while (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
+            text.remove(0, 1);
+        edit->setText(text);
+        EnableSave(bitbtnModifyLatitudeLongitude);
+    }
+    if (text.isEmpty())
+        return;
+    if (IsNumeric(text, true, 0, maximum, true)) {
+        EnableSave(bitbtnModifyLatitudeLongitude);
+        return;
+    }
+    edit->setText(QString::number(maximum));
+    FocusAndSelect(edit);
+}
+
+void TTimerSysSetupPage::MinuteEditChange(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return;
+    if (IsNumeric(text, true, 0, MinuteMax, true)) {
+        EnableSave(bitbtnModifyLatitudeLongitude);
+        return;
+    }
+    edit->setText(QStringLiteral("0"));
+    FocusAndSelect(edit);
+}
+
+void TTimerSysSetupPage::editMinuteInTimeZoneChange()
+{
+    EnableSave(bitbtnModifyLatitudeLongitude);
+    const QString text = editMinuteInTimeZone->text().trimmed();
+    if (!text.isEmpty() && !IsNumericOrNA(text, true, 0, MinuteMax, true))
+        editMinuteInTimeZone->setText(QStringLiteral("0"));
+}
+
+bool TTimerSysSetupPage::IsValidLatitudeLongitude()
+{
+    const struct {
+        QLineEdit* Edit;
+        int Maximum;
+        QString Message;
+    } fields[] = {{editLatitude, LatitudeMax, GetLanguageText("other", "00053")},
+                  {editLatitudeMinute, MinuteMax, GetLanguageText("other", "00054")},
+                  {editLongitude, LongitudeMax, GetLanguageText("other", "00054")},
+                  {editLongitudeMinute, MinuteMax, GetLanguageText("other", "00055")}};
+    // Every field is checked, so that the user sees all that is wrong at once.
+    bool valid = true;
+    for (const auto& field : fields) {
+        if (IsNumeric(field.Edit->text().trimmed(), true, 0, field.Maximum, false))
+            continue;
+        ShowMessageBox(field.Message, host_.Caption());
+        valid = false;
+    }
+    // The zone's minutes: "N/A" as the device may report it is no value to send.
+    if (!IsNumeric(editMinuteInTimeZone->text().trimmed(), true, 0, MinuteMax, true)) {
+        FocusAndSelect(editMinuteInTimeZone);
+        valid = false;
+    }
+    if (cboTimeZone->currentIndex() < 0) {
+        cboTimeZone->setFocus();
+        valid = false;
+    }
+    return valid;
+}
+
+void TTimerSysSetupPage::bitbtnModifyLatitudeLongitudeClick()
+{
+    if (!host_.IsDeviceSelected(cboDeviceInSys) || !MayModifyDevices(host_.Caption()) || !IsValidLatitudeLongitude())
+        return;
+    const TWaitCursor hourglass;
+    bitbtnModifyLatitudeLongitude->setEnabled(false);
+    bool saved = false;
+    try {
+        const QString text = cboDeviceInSys->currentText().trimmed();
+        const std::optional<int> subNetID = NumberIn(GetSubString(text, 1, QStringLiteral("-")), 0, 255);
+        const std::optional<int> deviceID = NumberIn(GetSubString(text, 2, QStringLiteral("-")), 0, 255);
+        const std::optional<TTimerLocation> location =
+            TimerLocationOf(cboSignLatitude->currentText(), editLatitude->text(), editLatitudeMinute->text(),
+                            cboSignLongitude->currentText(), editLongitude->text(), editLongitudeMinute->text(),
+                            cboTimeZone->currentText(), editMinuteInTimeZone->text());
+        if (subNetID && deviceID && location) {
+            const TTimerHostBusy busy(host_);
+            saved = ModifyTimerLatitudeLongitude(quint8(*subNetID), quint8(*deviceID), location->Latitude,
+                                                 location->LatitudeMinute, location->Longitude,
+                                                 location->LongitudeMinute, location->TimeZone,
+                                                 location->TimeZoneMinute);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmTimer.bitbtnModifyLatitudeLongitudeClick)"));
+    }
+    bitbtnModifyLatitudeLongitude->setEnabled(!saved);
+}
