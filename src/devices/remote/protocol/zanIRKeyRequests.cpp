@@ -21,8 +21,8 @@ constexpr quint8 NoRoomReason = 3;
 // A request to an IR sender: the replies it waits for come only from the type given. The type (as every
 // value a request expects) is set only once the request runs, so that a request refused as busy leaves the
 // waiting one's alone.
-TBusRequest SenderRequest(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 op,
-                          const QByteArray& payload = {})
+TBusRequest SenderRequest(
+    quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 op, const QByteArray& payload = {})
 {
     TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload);
     request.BeforeEachSend = [deviceType] { CurDeviceType = deviceType; };
@@ -46,15 +46,16 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = SenderText("03850"), .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),
+            .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
 bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 fromKey, quint8 count)
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request =
-                Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
+            TBusRequest request
+                = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
             request.TimeoutMs = KeyBatchTimeoutMs;
             AlsoBeforeEachSend(request, [fromKey, count] {
                 KeyCountReqFirst = fromKey;
@@ -66,11 +67,11 @@ bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType,
             };
             return request;
         },
-        {.TimeoutText = SenderText("03851"), .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03851")),
+            .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
-bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half,
-                         quint8 quiet)
+bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half, quint8 quiet)
 {
     const bool isQuiet = quiet == QuietRead;
     return RunDeviceRequest(
@@ -88,11 +89,12 @@ bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, q
             };
             return request;
         },
-        {.TimeoutText = SenderText("03852"), .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteKeyRemark)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03852")),
+            .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteKeyRemark)")});
 }
 
-bool ModifyRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half,
-                           const QString& remark)
+bool ModifyRemoteKeyRemark(
+    quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 half, const QString& remark)
 {
     return RunDeviceRequest(
         [&] {
@@ -101,7 +103,8 @@ bool ModifyRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType,
             const QByteArray bytes = RemarkField(remark).mid(half * RemarkHalfBytes, RemarkHalfBytes);
             return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
         },
-        {.TimeoutText = SenderText("03853"), .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
+            .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});
 }
 
 bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint16 word)
@@ -110,8 +113,8 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
     // it itself and then resets the reply state as the others do.
     const bool done = RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD900,
-                                                        BytesOf({key, quint8(word >> 8), quint8(word & 0xFF)})));
+            TBusRequest request = Watched(SenderRequest(
+                subNetID, deviceID, deviceType, 0xD900, BytesOf({key, quint8(word >> 8), quint8(word & 0xFF)})));
             request.TimeoutMs = AddKeyTimeoutMs;
             AlsoBeforeEachSend(request, [key] {
                 AddedKeyNo = key;
@@ -120,15 +123,17 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
             request.IsReplied = [key] { return LastReplyCommand == 0xD901 || ReplyKeyNo == key; };
             return request;
         },
-        {.TimeoutText = SenderText("03854"), .ResetAfter = false,
-         .ErrorTag = QStringLiteral("(TfrmMain.AddNewRemoteKey)"), .ShowRefusal = false});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),
+            .ResetAfter = false,
+            .ErrorTag = QStringLiteral("(TfrmMain.AddNewRemoteKey)"),
+            .ShowRefusal = false});
     if (IsAppClosing)
         return done;
     if (!done && IsReplyFail)
         ShowMessageBox(ReplyKeyNo == NoRoomReason
-                           ? GetLanguageText(QStringLiteral("frmAddNewSeries"), QStringLiteral("01862"))
-                           : PublicText("99917"),
-                       MainWindowCaption());
+                ? GetLanguageText(QStringLiteral("frmAddNewSeries"), QStringLiteral("01862"))
+                : GetLanguageText(QStringLiteral("public"), QStringLiteral("99917")),
+            MainWindowCaption());
     ResetReplyState();
     return done;
 }
@@ -145,21 +150,23 @@ bool SendPackToRemote(quint8 subNetID, quint8 deviceID, quint16 deviceType, cons
             request.TimeoutMs = AddKeyTimeoutMs;
             return request;
         },
-        {.TimeoutText = PublicText("99915"), .ErrorTag = QStringLiteral("(TfrmMain.SendPackToRemote)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+            .ErrorTag = QStringLiteral("(TfrmMain.SendPackToRemote)")});
 }
 
 bool DeleteRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key)
 {
     return RunDeviceRequest(
         [&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
-        {.TimeoutText = SenderText("03855"), .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+            .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
 bool DeleteRemoteKeyD9E0(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
     return RunDeviceRequest([&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
-                            {.TimeoutText = SenderText("03855"),
-                             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+            .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
 bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key, quint8 value)
@@ -173,8 +180,9 @@ bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 
             });
             return request;
         },
-        {.TimeoutText = PublicText("99915"), .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)"),
-         .ShowRefusal = false});
+        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+            .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)"),
+            .ShowRefusal = false});
 }
 
 bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint16 contextCode)
@@ -186,5 +194,6 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = PublicText("99915"), .ErrorTag = QStringLiteral("(TfrmMain.StopSendKeyCode)")});
+        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+            .ErrorTag = QStringLiteral("(TfrmMain.StopSendKeyCode)")});
 }

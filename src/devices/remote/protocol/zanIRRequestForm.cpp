@@ -3,22 +3,6 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
-#include "foundation/zanLanguage.h"
-
-QString PublicText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("public"), QString::fromLatin1(key));
-}
-
-QString SenderText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmRemoteSender"), QString::fromLatin1(key));
-}
-
-QString MainWindowText(const char* key)
-{
-    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QString::fromLatin1(key));
-}
 
 int NumberInRange(const QString& text, int low, int high)
 {
@@ -41,7 +25,8 @@ bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& spec)
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, spec.Op, spec.Payload ? spec.Payload() : QByteArray());
+            TBusRequest request
+                = DeviceRequest(subNetID, deviceID, spec.Op, spec.Payload ? spec.Payload() : QByteArray());
             request.BeforeEachSend = spec.Expect;
             request.StopOnReplyFail = spec.WatchRefusal;
             request.TimeoutMs = spec.TimeoutMs;
@@ -52,7 +37,7 @@ bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& spec)
             return request;
         },
         {.TimeoutText = spec.TimeoutText,
-         .ResetAfter = spec.ResetAfter,
-         .ClosingIsSuccess = spec.ClosingIsSuccess,
-         .ErrorTag = spec.ErrorTag});
+            .ResetAfter = spec.ResetAfter,
+            .ClosingIsSuccess = spec.ClosingIsSuccess,
+            .ErrorTag = spec.ErrorTag});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the IR family's requests share besides RunDeviceRequest: their texts by section and key, the numbers
-// their text arguments must hold, and the per-request limits that differ from the common 2000 ms.
+// What the IR family's requests share besides RunDeviceRequest: the numbers their text arguments must hold, the
+// per-request limits that differ from the common 2000 ms and the run of one request as the tables give it.
 
 #include "comm/zanReplyWait.h"
 
@@ -10,10 +10,6 @@
 
 inline constexpr int AddKeyTimeoutMs = 3500;     // adding a key and sending a code package
 inline constexpr int KeyBatchTimeoutMs = 1500;   // one batch of the key list
-
-QString PublicText(const char* key);         // public/<key>
-QString SenderText(const char* key);         // frmRemoteSender/<key>
-QString MainWindowText(const char* key);     // frmMainZanVelmora/<key>
 
 // The whole number `text` holds, within low..high; anything else throws an error that names the text and the
 // range, so that the request shows it and sends nothing.
