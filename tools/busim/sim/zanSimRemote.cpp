@@ -344,6 +344,13 @@ std::vector<TSimRule> GroupRules()
                  return QByteArray();
              }),
         Rule(0xE3D0, 4, [](TSimDevice&, const QByteArray&) { return QByteArray(); }),
+        // A universal switch: [switch, status] kept and echoed.
+        Rule(0xE01C, 2,
+             [](TSimDevice& device, const QByteArray& payload) {
+                 if (!device.RefuseWrites)
+                     device.Memory[Key("irswitch", {At(payload, 0)})] = payload.mid(1, 1);
+                 return payload.left(1) + Stored(device, Key("irswitch", {At(payload, 0)}), BytesOf({0}));
+             }),
     };
 }
 

@@ -12,8 +12,8 @@
 //   item remarks ("iritemremark" + item; 0xDB08/0xDB0A on 305, 309, 0xDB34 elsewhere), the device remark items of
 //   0xDB36, security items ("irsecurity" + item, the nine-byte record whose first byte is the item), light limits
 //   ("irlimits" + item), input enables ("irenables"), logic blocks ("irblock" + part + logic), the control object
-//   ("irctrlkeys", "irctrlstate", "irctrltime", "irctrlcurrent") and the key groups ("irgroup" + key: group and
-//   value; "irgrouptime" + group);
+//   ("irctrlkeys", "irctrlstate", "irctrltime", "irctrlcurrent"), the key groups ("irgroup" + key: group and
+//   value; "irgrouptime" + group) and the universal switches 0xE01C ("irswitch" + switch);
 // - the targets the control-target editor wrote (0xD80A, 0xD98C, kept by zanSimTargetWrites) read back with
 //   0xD814 and 0xD98A.
 //

@@ -3,6 +3,7 @@
 #include "comm/zanCommWindows.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "comm/zanSwitchStatusFrames.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanError.h"
@@ -196,4 +197,16 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
         },
         {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.StopSendKeyCode)")});
+}
+
+bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = Watched(SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status));
+            request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
+            return request;
+        },
+        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+            .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)")});
 }

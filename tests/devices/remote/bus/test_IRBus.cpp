@@ -124,6 +124,7 @@ TEST_F(IRBusTest, GroupsAndTheControlObjectReadBack)
     ExpectAnswered([] { return ReadRemoteEditGroupTime(Sub, Sender, 2); });
     EXPECT_EQ(RemoteGroupTime, 60);
     ExpectAnswered([] { return SendRemoteEditGroup(Sub, Sender, 3, 1, 1, 0); });
+    ExpectAnswered([] { return PCSendKeyCodeE01C(Sub, Sender, 4, 1); });
 
     ExpectAnswered([] { return ModifyRemoteD960(Sub, Sender, 302, 0, 5); });
     ExpectAnswered([] { return ModifyRemoteD960(Sub, Sender, 302, 1, 6); });

@@ -77,6 +77,8 @@ TEST_F(IRRequestsTest, EachRequestSendsItsPayloadAndEndsOnTheReplyItsUnitTakes)
         {"send key", [] { return PCSendKeyCode(Sub, Dev, SenderType, 9, 1); }, 0xD912, BytesOf({9, 1}), 0xD913,
          Done({0, 9})},
         {"stop sending", [] { return StopSendKeyCode(Sub, Dev, SenderType, 3); }, 0xD910, {}, 0xD911, {}},
+        {"universal switch", [] { return PCSendKeyCodeE01C(Sub, Dev, 4, 1); }, 0xE01C, BytesOf({4, 1}), 0xE01D,
+         BytesOf({4, 1})},
         {"receiver remark", [] { return ReadRemoteD93A(Sub, Dev, 2); }, 0xD93A, BytesOf({2}), 0xD93B,
          BytesOf({2}) + QByteArray(20, ' ')},
         {"receiver mode", [] { return ReadRemoteD940(Sub, Dev, 2); }, 0xD940, BytesOf({2}), 0xD941, BytesOf({2, 3})},
