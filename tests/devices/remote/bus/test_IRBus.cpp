@@ -16,6 +16,7 @@
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "tools/busim/sim/zanSimRemote.h"
+#include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QElapsedTimer>
@@ -191,6 +192,21 @@ TEST_F(IRBusTest, TheRemoteSensorsSettingsLogicFunctionsAndItemsReadBack)
 
     ExpectAnswered([] { return ModifyDeviceRemarkDB36(Sub, Sensor, 3, QStringLiteral("Hall")); });
     ExpectAnswered([] { return ReadRemoteBlockD982(Sub, Sensor, 1, 6); });
+}
+
+TEST_F(IRBusTest, TargetsTheTargetEditorWroteReadBackIntoTheWorkingTable)
+{
+    // As the target writes 0xD80A (a receiver key's target) and 0xD98C (a logic function's) left them.
+    TSimDevice& sensor = *bus.FindDevice(Sub, Sensor);
+    sensor.Memory[SimTargetWriteSlot + BytesOf({0xD8, 0x0A, 0, 2, 1})] = BytesOf({0, 2, 1, 1, 61, 100, 0, 0, 5, 3});
+    sensor.Memory[SimTargetWriteSlot + BytesOf({0xD9, 0x8C, 6, 3})] = BytesOf({6, 3, 1, 60, 90, 0, 1, 2, 4});
+
+    ExpectAnswered([] { return ReadSensorBlockObjectInfoD814(Sub, Sensor, 305, 0, 2, 1, 1001); });
+    CurLogicNo = 6;
+    ExpectAnswered([] { return ReadSensorBlockObjectInfo(Sub, Sensor, 6, 3); });
+    EXPECT_EQ(Rows("select SensorType || ':' || BlockID || ':' || ObjectID || ':' || SubNetID || '/' || DeviceID || ':' "
+                   "|| FirstParameter from tmpSensorObjectInfo order by SensorType, BlockID"),
+              (QStringList{"0:2:1:1/61:100", "305:6:3:1/60:90"}));
 }
 
 TEST_F(IRBusTest, ADeviceThatRefusesWritesKeepsWhatItHad)
