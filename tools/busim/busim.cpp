@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimPanel.h"
+#include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -110,6 +111,12 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
     bus.AddDevice(1, 82, 428, RemarkBytes(QStringLiteral("Plant room relays")), QByteArray::fromHex("5A56000000005201"));
+    // An IR sender, an IR receiver and a remote sensor.
+    bus.AddDevice(1, 100, 302, RemarkBytes(QStringLiteral("Lounge IR sender")), QByteArray::fromHex("5A56000000006401"));
+    bus.AddDevice(1, 101, 303, RemarkBytes(QStringLiteral("Lounge IR receiver")),
+                  QByteArray::fromHex("5A56000000006501"));
+    bus.AddDevice(1, 102, 305, RemarkBytes(QStringLiteral("Hall remote sensor")),
+                  QByteArray::fromHex("5A56000000006601"));
     bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                   QByteArray::fromHex("5A5600000000C801"));
 }
@@ -153,6 +160,7 @@ int main(int argc, char* argv[])
     RegisterSimSensorKinds();
     RegisterSimPanelKinds();
     RegisterSimTimerKinds();
+    RegisterSimRemoteKinds();
     RegisterSimLogicKinds();
     RegisterSimTargetWriteKinds();
     TSimBus bus;

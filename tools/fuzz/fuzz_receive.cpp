@@ -5,8 +5,9 @@
 // the panel family's also with the contexts and echo values of its requests, the area-30 sensors' also as either
 // sensor type with its window open or closed, the timer family's with every context of its requests, its echo
 // values and its windows open or closed, the logic family's as every logic model with its block contexts, raw
-// mode on and off, its echo numbers and its window open or closed), a store of read replies, one of the dimmer
-// family's decoders, or the display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
+// mode on and off, its echo numbers and its window open or closed, the IR unit with the echo values of its
+// requests and its windows open or closed), a store of read replies, one of the dimmer family's decoders, or the
+// display of remark, MAC and network replies. Built with libFuzzer, AddressSanitizer and
 // UndefinedBehaviorSanitizer (cmake -DTAVIX_FUZZ=ON with clang); scripts/run-fuzz.sh runs it.
 //
 // Input: byte 0 picks the path, byte 1 sets the reply state and the open windows, the rest is the data; on the
@@ -67,6 +68,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
+#include "tools/fuzz/FuzzIRReply.h"
 #include "tools/fuzz/FuzzLogicReply.h"
 #include "tools/fuzz/FuzzSensorReply.h"
 
@@ -595,6 +597,7 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) { ShowLoadTestEnd(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupLevel(Bytes(f)); });
     replyUnits.push_back([](const QByteArray& f) { Save96ChannelDMXGroupRemark(Bytes(f)); });
+    replyUnits.push_back([](const QByteArray& f) { fuzz_ir::DriveIRReply(f, inputFlags); });
     // A read request's reply handed to the main window's display routines, as the requesting window does, with
     // one of the contexts that take their own way through them.
     static constexpr quint16 DisplayContexts[] = {0, 3, 8, 9, 30, 177, 187, 205, 240, 1810, 1811, 2, 5, 33};
@@ -683,7 +686,8 @@ void WriteSeeds(const QString& folderPath)
     // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.
     static const std::vector<std::pair<int, std::vector<quint16>>> ownAnswers = {
         {3, {0xFF01}},
-        {13, {0xD80B, 0xD98D, 0xD93D, 0xE007}},
+        {13, {0xD80B, 0xD98D, 0xD93D, 0xE007, 0xD901, 0xD907, 0xD90D, 0xD913, 0xD915, 0xD917, 0xD969, 0xD983,
+              0xD987, 0xE005}},
         {14, {0xE001, 0xE003, 0xE005, 0xE011, 0xE111, 0xE321, 0xF035}},
         {19, {0xD80B}},
         {24, {0xE408, 0xE417, 0xDA58, 0x023B}},

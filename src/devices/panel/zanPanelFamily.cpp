@@ -1,6 +1,8 @@
 #include "devices/panel/zanPanelFamily.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/links/zanPanelTargetWriteKinds.h"
+#include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 #include "comm/zanReplyRegistry.h"
@@ -52,6 +54,7 @@ void RegisterPanelDialogCaptions()
 void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
+    RegisterPanelKeyRemarkView(ShowPanelKeyRemark);
     RegisterPanelRemarkViews();
     TPanelReplyStores& stores = PanelReplyStores();
     stores.SaveKeyTargets = SaveKeyTargets;

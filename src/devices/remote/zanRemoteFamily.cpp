@@ -1,37 +1,25 @@
 #include "devices/remote/zanRemoteFamily.h"
 
-#include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
-#include "comm/zanFrame.h"
+#include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
-#include "devices/remote/zanRemoteReceiverRemark.h"
+#include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "mainwindow/zanReplyDisplay.h"
-#include "foundation/zanReplyState.h"
-
-namespace {
-
-// The key remark writes are answered without a status: the reply from the device asked is enough.
-void MarkSeenFromExpected(const QByteArray& frame, quint16 op)
-{
-    const TFrameView view(frame);
-    if (view.SourceSubNetID() == CurSubNetID && view.SourceDeviceID() == CurDeviceID)
-        LastReplyCommand = op;
-}
-
-} // namespace
 
 void RegisterRemoteFamily()
 {
-    // The IR senders' and remote-305 receivers' confirmations of the target editor's writes (0xD80B, the
-    // receiver's 0xD98D: 0xF8 done, 0xF5 refused); the default step still sees every frame of area 13.
+    // The confirmations of the target editor's writes (0xD80B, the remote sensor's 0xD98D: 0xF8 done, 0xF5
+    // refused) are the shared write confirmation's; every other code goes to the IR reply unit. The default step
+    // still sees every frame of area 13.
     RegisterReplyEntry(
         {13},
-        [](const QByteArray& frame, quint16 op, quint16) {
+        [](const QByteArray& frame, quint16 op, quint16 contextCode) {
             if (op == 0xD80B || op == 0xD98D)
                 ConfirmWrite(frame, op);
-            else if (op == 0xD93D || op == 0xE007)
-                MarkSeenFromExpected(frame, op);
+            else
+                ProcessIRReply(frame, op, contextCode);
         },
         TAfterReplyEntry::DefaultStep);
     RegisterRemoteSensorRequests({.ModifyRemark = ModifyRemoteRemark,

@@ -1,6 +1,7 @@
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 
 #include "comm/zanFrame.h"
+#include "comm/zanSwitchStatusFrames.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorRequestForm.h"
 #include "devices/sensor/protocol/zanSensorState.h"
@@ -132,21 +133,28 @@ bool ModifySensorObjectInfoNew(quint8 subNetID, quint8 deviceID, quint16 deviceT
 bool ReadUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint16 contextCode)
 {
     return RunSensorRequest(
-        [&] { return DeviceRequestWithContext(subNetID, deviceID, 0xE018, contextCode, BytesOf({switchNo})); },
+        [&] { return SwitchStatusReadRequest(subNetID, deviceID, switchNo, contextCode); },
         {"ReadUniversalSwitchStatus", SensorNoAnswerText()});
 }
 
 bool ModifyUniversalSwitchStatus(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
 {
-    return SendSensorRequest(
-        subNetID, deviceID, 0xE01C, BytesOf({switchNo, status}),
-        {"ModifyUniversalSwitchStatus", GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00978"))},
-        [switchNo] { CurSwitchNo = switchNo; });
+    return RunSensorRequest(
+        [&] {
+            TBusRequest request = SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status);
+            request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
+            return request;
+        },
+        {"ModifyUniversalSwitchStatus", GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00978"))});
 }
 
 bool ModifyMotionSensorObjectEnable(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xE01C, BytesOf({switchNo, status}),
-                             {"ModifyMotionSensorObjectEnable", SensorNoAnswerText()},
-                             [switchNo] { CurSensorBlockNo = switchNo; });
+    return RunSensorRequest(
+        [&] {
+            TBusRequest request = SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status);
+            request.BeforeEachSend = [switchNo] { CurSensorBlockNo = switchNo; };
+            return request;
+        },
+        {"ModifyMotionSensorObjectEnable", SensorNoAnswerText()});
 }

@@ -1,9 +1,10 @@
 // The IR family's reply entry for the key remark writes: 0xD93D and 0xE007 end the wait when the device asked
-// sends them, whatever they carry, and only then.
+// (listed in tmpDevice) sends them, whatever they carry, and only then.
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanDispatcher.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/remote/zanRemoteFamily.h"
+#include "foundation/zanDBAccess.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ protected:
     {
         TCommTest::SetUp();
         RegisterRemoteFamily();
+        // The IR family answers only devices of the device list.
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (DIndex, SubNetID, DeviceID, DeviceType) values "
+                                           "(1, 1, 50, 305), (2, 1, 51, 305)")));
     }
     void TearDown() override
     {

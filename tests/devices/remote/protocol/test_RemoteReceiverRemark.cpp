@@ -4,7 +4,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/zanRemoteFamily.h"
-#include "devices/remote/zanRemoteReceiverRemark.h"
+#include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanForm.h"
 

@@ -2,8 +2,8 @@
 // item and its settings record, against scripted answers on the fake clock.
 #include "foundation/zanProgramState.h"
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
-#include "devices/remote/zanRemoteState.h"
+#include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/zanRemoteState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The IR family's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/remote/zanRemoteState.h"
+#include "devices/remote/protocol/zanRemoteState.h"
 
 #include <gtest/gtest.h>
 

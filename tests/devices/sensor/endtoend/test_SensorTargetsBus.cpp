@@ -6,7 +6,7 @@
 #include "app/families/zanFamilies.h"
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanReplyRegistry.h"
-#include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"

@@ -1,8 +1,8 @@
-#include "devices/remote/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
+#include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
-#include "devices/remote/zanRemoteState.h"
+#include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"

@@ -15,6 +15,18 @@ using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
 // CurLogicNo: the remote sensor's logic function being edited (from 1 where the IR editor sets it).
 // LogicRemarkBuf: the remark record of one logic function; writers put its 20 text bytes at [3..22].
 using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
+// SecurityItemBuf: the nine-byte record of one security item of a remote sensor.
+using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
+
+// What the reply unit checks and fills besides the values above (the names the requests use are mapped in
+// docs/families/remote.md): CurDeviceType is the device type the key and code replies must carry;
+// FirstKeyNo the first key of the next batch; ReplyRemarkKeyNo the key of the last accepted key-remark half;
+// CurRemarkItemNo the item a device-remark write must echo; CurSecurityItemNo the logic function a logic-remark
+// half must echo; AddedKeyNo the key being added; CurCodePackNo the code package being sent (from 1);
+// ReplyKeyNo the key (or refusal code) of the last add-key or key-send reply; SendKeyFailReason why a key
+// send was refused; LogicFunctionStatus the status of one logic function; ControlKeyNo1/2 the keys of a
+// control object and ControlObjectValue2 its second value; IsRemoteKeyListValid whether the key list read at
+// entry still belongs to the device.
 
 #define ZAN_REMOTE_STATE(X)                                                                                  \
     X(quint8, IRReceiverNo) X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount)                           \
@@ -28,6 +40,11 @@ using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
     X(TBytes8From0, Remote305Limits) X(TByteArray1<252>, RemoteGroupFlags) X(quint8, ControlObjNo)           \
     X(quint8, ControlObjSubNo) X(quint8, ControlObjState) X(qint32, ControlObjTimeValue)                     \
     X(qint32, ControlObjEleValue) X(qint32, ControlObjNewEleValue) X(bool, IsNewRemoteReplied)               \
-    X(bool, IRLearnerFlag) X(quint8, CurLogicNo) X(TLogicRemarkBuf, LogicRemarkBuf)
+    X(bool, IRLearnerFlag) X(quint8, CurLogicNo) X(TLogicRemarkBuf, LogicRemarkBuf)                          \
+    X(quint16, CurDeviceType) X(quint8, FirstKeyNo) X(quint8, ReplyRemarkKeyNo) X(quint8, CurRemarkItemNo)    \
+    X(quint8, CurSecurityItemNo) X(quint8, AddedKeyNo) X(quint8, CurCodePackNo) X(quint8, ReplyKeyNo)          \
+    X(quint8, SendKeyFailReason) X(quint8, LogicFunctionStatus) X(quint8, ControlKeyNo1)                       \
+    X(quint8, ControlKeyNo2) X(quint8, ControlObjectValue2) X(TSecurityItemBuf, SecurityItemBuf)               \
+    X(bool, IsRemoteKeyListValid)
 
 ZAN_REMOTE_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -1,4 +1,4 @@
-#include "devices/remote/zanRemoteReceiverRemark.h"
+#include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "foundation/zanConvert.h"

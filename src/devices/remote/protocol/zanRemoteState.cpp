@@ -1,4 +1,4 @@
-#include "devices/remote/zanRemoteState.h"
+#include "devices/remote/protocol/zanRemoteState.h"
 
 ZAN_REMOTE_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

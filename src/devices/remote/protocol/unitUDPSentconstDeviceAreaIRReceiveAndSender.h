@@ -2,7 +2,8 @@
 // Requests of the IR and remote family (device area 13) that the sensor windows, the logic controller's target
 // editor and the sensor backup call too. Each sends one frame to one device and waits for op + 1, up to four
 // sends of 2000 ms, through RunDeviceRequest; a second request during another's wait is refused as busy and
-// sends nothing. An error is shown in the error box with the name given below and gives false.
+// sends nothing. An error is shown in the error box with the name given below and gives false. The family's
+// other requests are in zanIRKeyRequests.h, zanIRDeviceRequests.h and zanIRGroupRequests.h.
 
 #include <QByteArray>
 #include <QString>
