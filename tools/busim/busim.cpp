@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimPanel.h"
+#include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -154,6 +155,7 @@ int main(int argc, char* argv[])
     RegisterSimPanelKinds();
     RegisterSimTimerKinds();
     RegisterSimLogicKinds();
+    RegisterSimRoomKinds();
     RegisterSimTargetWriteKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {

@@ -2,6 +2,8 @@
 // The shared values of the room devices: plain globals touched only on the GUI thread, zero (or empty) at
 // program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
+// The curtain controllers' fresh-air and module-control records live in the Curtain... values; the names the
+// requests and the reply entry use for them are in zanCurtainRecords.h.
 
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"

@@ -1,4 +1,4 @@
-#include "devices/room/zanRoomDivisionRequests.h"
+#include "devices/room/division/zanRoomDivisionRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanLanguage.h"

@@ -1,8 +1,8 @@
-#include "devices/room/zanRoomDivisionReply.h"
+#include "devices/room/division/zanRoomDivisionReply.h"
 
 #include "comm/zanFrame.h"
 #include "comm/zanWriteConfirmation.h"
-#include "devices/room/zanRoomDivisionRequests.h"
+#include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanReplyState.h"
 
 void ReceiveUDPOfRoomDivision(const QByteArray& frame, quint16 op, quint16)
