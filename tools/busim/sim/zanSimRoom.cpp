@@ -2,6 +2,7 @@
 
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRoomDivision.h"
 
 #include <vector>
 
@@ -168,6 +169,7 @@ void RegisterSimRoomKinds()
     RegisterSimDeviceKind({SimCurtainType}, CurtainRules(false));
     RegisterSimDeviceKind({SimFreshAirType}, FreshAirRules());
     RegisterSimDeviceKind({SimFreshAirModuleType}, ModuleRules());
+    RegisterSimRoomDivisionKinds();
 }
 
 void PresetSimRoomDevice(TSimDevice& device)

@@ -31,7 +31,8 @@ inline const QByteArray SimOutputKind = QByteArrayLiteral("outputkind");   // 1 
 inline const QByteArray SimAutoSetting = QByteArrayLiteral("autosetting"); // 9 bytes
 inline const QByteArray SimNowStatus = QByteArrayLiteral("nowstatus");     // 10 bytes (7 to 9 the module's own)
 
-// Registers the four kinds with the simulator (RegisterSimDeviceKind), once.
+// Registers the four kinds with the simulator (RegisterSimDeviceKind), once, and the room-division controllers
+// (zanSimRoomDivision.h).
 void RegisterSimRoomKinds();
 
 // A device as the demo and the tests start from: channel k of a curtain controller remarked "Curtain k" with a
