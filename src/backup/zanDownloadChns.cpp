@@ -1,6 +1,8 @@
 // The channel step of a restore: remarks, the per-channel tables, the hotel module's curtain and fire targets,
 // the change properties and the wiring table.
 #include "backup/zanDownload.h"
+#include "comm/zanChannelRemarkRequests.h"
+#include "comm/zanCurtainRequests.h"
 
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanDownloadRows.h"

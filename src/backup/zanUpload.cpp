@@ -1,6 +1,7 @@
 // The backup engine's shared steps and its zone and channel readers.
 
 #include "backup/zanUpload.h"
+#include "comm/zanCurtainRequests.h"
 
 #include "comm/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/unitRecQueChnsInfo.h"
@@ -111,10 +112,10 @@ bool BackupDelays(const TBackupDevice& d)
 bool BackupHotelItems(const TBackupDevice& d)
 {
     constexpr quint8 Curtain = 1;
-    if (!ReadCurtainStartDelay(d.SubNetID, d.DeviceID, Curtain))
+    if (!ReadCurtainStartDelay(d.SubNetID, d.DeviceID, Curtain, 0))
         return false;
     StepBackupProgress(d.StepsProgress, 1);
-    if (!ReadCurtainCloseDelay(d.SubNetID, d.DeviceID, Curtain))
+    if (!ReadCurtainCloseDelay(d.SubNetID, d.DeviceID, Curtain, 0))
         return false;
     StepBackupProgress(d.StepsProgress, 1);
     if (!ReadCurtainStatus(d.SubNetID, d.DeviceID, Curtain, 0))

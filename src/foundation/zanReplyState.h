@@ -1,7 +1,8 @@
 #pragma once
 // The reply state of the pending request: the address and context it expects, the numbers its reply must echo,
 // and what the reply said. A request sets it before each send; the dispatcher and the families' reply units
-// read and fill it while the request waits.
+// read and fill it while the request waits. CurChnsNo is the channel (or group) a channel-remark request
+// names; QueReplyChnsNo the channel of the last channel-remark answer.
 
 #include "foundation/zanPublicVariant.h"
 
@@ -15,6 +16,6 @@
     X(quint16, QueReplyQueNo) X(quint8, QueReplySeriesNo) X(quint8, QueReplySeriesZone)                        \
     X(quint8, QueReplyStepNo) X(quint8, PanelReplyKeyRemarkNo) X(quint8, RemoteRemarkReplyType)                \
     X(bool, ReplyResetMark) X(bool, IsAutoCheckReset) X(quint8, CurKeyNo) X(quint8, CurKeyFunIndex)            \
-    X(quint8, ReplyEchoNo1) X(quint8, ReplyEchoNo2) X(quint8, ReplyEchoNo3)
+    X(quint8, ReplyEchoNo1) X(quint8, ReplyEchoNo2) X(quint8, ReplyEchoNo3) X(quint16, CurChnsNo)
 
 ZAN_REPLY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -184,10 +184,16 @@ QStringList FamilyWords(const QString& family)
 QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& families)
 {
     static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
+    // Units that several families call with the same frames: the curtain channel requests serve the dimmer
+    // family's hotel module and the room family's curtain controllers alike.
+    static const QStringList sharedByFamilies{QStringLiteral("src/comm/zanCurtainRequests")};
     QStringList violations;
     for (const char* layer : {"foundation", "ui", "comm", "mainwindow"}) {
         const QString folder = root + QStringLiteral("/src/") + QLatin1String(layer);
         for (const QString& path : SourceFiles(folder)) {
+            const QFileInfo info(path);
+            if (sharedByFamilies.contains(QDir(root).relativeFilePath(info.path() + QLatin1Char('/') + info.completeBaseName())))
+                continue;
             QString name = QFileInfo(path).completeBaseName();
             name.remove(prefix);
             for (const QString& family : families.Names)

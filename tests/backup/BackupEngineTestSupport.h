@@ -3,6 +3,7 @@
 // engine's whole read of a module as the backup window runs it, and golden dumps of this folder.
 
 #include "tests/backup/BackupTestSupport.h"
+#include "comm/zanChannelRemarkRequests.h"
 #include "backup/zanUpload.h"
 #include "comm/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"

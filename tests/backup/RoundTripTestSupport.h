@@ -5,6 +5,8 @@
 // address and key. The bus is the caller's (the simulator in this process or over UDP).
 
 #include "tests/backup/BackupEngineTestSupport.h"
+#include "comm/zanChannelRemarkRequests.h"
+#include "comm/zanCurtainRequests.h"
 #include "tests/support/TestEnvironment.h"
 #include "backup/unitDataBackup.h"
 #include "backup/unitDataRestore.h"

@@ -6,6 +6,8 @@
 // TAVIX_UPDATE_GOLDEN=1 writes the dumps anew (look at the difference before committing it).
 
 #include "tests/backup/BackupEngineTestSupport.h"
+#include "comm/zanChannelRemarkRequests.h"
+#include "comm/zanCurtainRequests.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "tests/devices/dimmer/editor/QuePowerOnMainFake.h"
 #include "backup/zanBackupSelection.h"

@@ -16,6 +16,7 @@
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimRemote.h"
+#include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -162,6 +163,7 @@ int main(int argc, char* argv[])
     RegisterSimTimerKinds();
     RegisterSimRemoteKinds();
     RegisterSimLogicKinds();
+    RegisterSimRoomKinds();
     RegisterSimTargetWriteKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {

@@ -274,6 +274,7 @@ struct TFuzzQueDialog final : TFuzzForm<ILoadCheckLink>, IDeleteSeriesLink, IFre
     void SetFirstObjZoneItem(const QString&) override {}
     void SetObjQueRemark(const QString&) override {}
     void ShowSwitchRemark(int, const QString&) override {}
+    void ShowSwitchTime(int, int, const QString&) override {}
     void SetSeriesStatus(const std::vector<quint8>&) override {}
     void ShowKeyRemark(int, const QString&) override {}
     void ShowRemoterKeyRemark(int, const QString&) override {}
@@ -686,6 +687,8 @@ void WriteSeeds(const QString& folderPath)
     // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.
     static const std::vector<std::pair<int, std::vector<quint16>>> ownAnswers = {
         {3, {0xFF01}},
+        {5, {0x018D, 0x0185, 0xE3FD, 0x017F, 0xE3F7}},
+        {20, {0xE206, 0xE461, 0xE211, 0xE215, 0xE465, 0xE219, 0xE469, 0xE213}},
         {13, {0xD80B, 0xD98D, 0xD93D, 0xE007, 0xD901, 0xD907, 0xD90D, 0xD913, 0xD915, 0xD917, 0xD969, 0xD983,
               0xD987, 0xE005}},
         {14, {0xE001, 0xE003, 0xE005, 0xE011, 0xE111, 0xE321, 0xF035}},

@@ -29,6 +29,8 @@
 #include "devices/dimmer/dialogs/unitSetPowerOnResumeQue.h"
 #include "devices/dimmer/load/unitViewLoadPst.h"
 #include "devices/dimmer/load/unitModifilyHuilu.h"
+#include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
+#include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
 #include "comm/zanReplyRegistry.h"
@@ -37,6 +39,8 @@ void RegisterDimmerFamily()
 {
     RegisterReplyEntry({1, 6, 7, 17, 23}, RecQueReply);
     SetQueReplyDecoders(&QueDecoders());
+    // The curtain controllers' channel remarks are decoded here, as the modules' are.
+    RegisterShowChnsRemark(ShowChnsRemark);
     RegisterSetAddressNewDialog();
     // The panel key-function dialog reads its target module's zones and scene remarks through them.
     DimmerTargetRequests() = {

@@ -53,6 +53,11 @@ TSimRule KeptTargetWrite(quint16 op, int minimumBytes, int keyBytes, std::vector
 
 void RegisterSimTargetWriteKinds()
 {
+    // Rules registered again would only pile up behind the first ones (the room-division kinds call it too).
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     // The logic controller's controlled-group member, echoed by group and member.
     RegisterSimDeviceKind({1102}, {KeptTargetWrite(0xDA1E, 10, 3, {0, 1, 2})});
     // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,

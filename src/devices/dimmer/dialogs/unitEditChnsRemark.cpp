@@ -1,4 +1,5 @@
 #include "devices/dimmer/dialogs/unitEditChnsRemark.h"
+#include "comm/zanChannelRemarkRequests.h"
 
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"

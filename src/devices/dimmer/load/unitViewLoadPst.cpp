@@ -1,4 +1,5 @@
 #include "devices/dimmer/load/unitViewLoadPst.h"
+#include "comm/zanChannelRemarkRequests.h"
 
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"

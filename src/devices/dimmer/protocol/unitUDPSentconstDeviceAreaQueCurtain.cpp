@@ -1,5 +1,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 
+#include "comm/zanCurtainRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanWorkTable.h"
@@ -17,18 +18,6 @@ bool CurtainRequest(const QString& label, const TBusRequest& bus)
 
 } // namespace
 
-bool ReadCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain)
-{
-    return CurtainRequest(QStringLiteral("(ReadCurtainStartDelay)"),
-                          DeviceRequest(subNetID, deviceID, 0xE800, BytesOf({curtain})));
-}
-
-bool ReadCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain)
-{
-    return CurtainRequest(QStringLiteral("(ReadCurtainCloseDelay)"),
-                          DeviceRequest(subNetID, deviceID, 0xE809, BytesOf({curtain})));
-}
-
 bool ReadCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 kind)
 {
     const TBusRequest bus = kind != 0 ? DeviceRequest(subNetID, deviceID, 0xE804, BytesOf({1}))
@@ -42,31 +31,9 @@ bool ModifyCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint
                           DeviceRequest(subNetID, deviceID, 0xE3E0, BytesOf({curtain, status})));
 }
 
-bool ModifyCurtainStartDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
-{
-    return CurtainRequest(QStringLiteral("(ModifyCurtainStartDelay)"),
-                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE807, BytesOf({curtain}) + QueWord(seconds)),
-                                         BytesOf({curtain})));
-}
-
-bool ModifyCurtainCloseDelay(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 seconds)
-{
-    return CurtainRequest(QStringLiteral("(ModifyCurtainCloseDelay)"),
-                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE80B, BytesOf({curtain}) + QueWord(seconds)),
-                                         BytesOf({curtain})));
-}
-
-bool ModifyCurtainRunTime(quint8 subNetID, quint8 deviceID, quint8 curtain, quint8 minutes, quint8 seconds)
-{
-    const quint16 time = quint16(minutes * 60 + seconds);
-    return CurtainRequest(QStringLiteral("(ModifyCurtainRunTime)"),
-                          RefusableWrite(DeviceRequest(subNetID, deviceID, 0xE802, BytesOf({curtain}) + QueWord(time)),
-                                         BytesOf({curtain})));
-}
-
 QString CurtainDelayText(quint16 seconds)
 {
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
+    return CurtainTimeText(seconds);
 }
 
 bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bool enabled,
@@ -79,10 +46,10 @@ bool ReadCurtainDelays(quint8 subNetID, quint8 deviceID, quint16 channelKind, bo
         show(TCurtainDelay::Close, QStringLiteral("N/A"));
         return true;
     }
-    if (!ReadCurtainStartDelay(subNetID, deviceID, 1))
+    if (!ReadCurtainStartDelay(subNetID, deviceID, 1, 0))
         return false;
     show(TCurtainDelay::Start, CurtainDelayText(CurtainStartDelay));
-    if (!ReadCurtainCloseDelay(subNetID, deviceID, 1))
+    if (!ReadCurtainCloseDelay(subNetID, deviceID, 1, 0))
         return false;
     show(TCurtainDelay::Close, CurtainDelayText(CurtainCloseDelay));
     return true;

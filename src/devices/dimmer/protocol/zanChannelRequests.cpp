@@ -109,23 +109,6 @@ bool Modify96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group, 
          .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915"))});
 }
 
-bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool is512)
-{
-    return RunDeviceRequest(
-        [&] {
-            const QByteArray number = is512 ? WordBytes(channel) : BytesOf({quint8(channel)});
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark));
-            // The dimmer reply unit matches the answer's channel against CurChnsNo.
-            request.BeforeEachSend = [channel] {
-                CurObjNo = channel;
-                CurChnsNo = channel;
-            };
-            return request;
-        },
-        {.Name = QStringLiteral("ModifyChnsRemark"),
-         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00970"))});
-}
-
 bool SetSingleChannel(quint8 subNetID, quint8 deviceID, quint8 channel, quint8 level, bool showMessage, bool retry)
 {
     try {

@@ -33,11 +33,6 @@ bool ReadChnsDistributeTable(quint8 subNetID, quint8 deviceID, quint16 contextCo
 // group. Time-out public/99915; an error gives false.
 bool Modify96ChannelGroupRemark(quint8 subNetID, quint8 deviceID, quint8 group, const QString& remark);
 
-// Writes one channel's remark: 0xF010 [channel, 20-byte remark], or [channel high, channel low, remark] for the
-// 512-channel models, reply 0xF011; CurObjNo and CurChnsNo are the channel. Time-out frmMainZanVelmora/00970 without a caption;
-// an error gives false.
-bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool is512);
-
 // Sets one channel's level at once: 0x0031 [channel, level, 0, 1], reply 0x0032. Without `retry` one send and
 // false after one time-out, silently; with it up to five sends and, when `showMessage`, frmViewLoadPst/00023
 // without a caption after the last. The reply state is not reset afterwards. True on the reply, when the

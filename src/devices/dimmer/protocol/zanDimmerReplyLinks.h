@@ -1,21 +1,16 @@
 #pragma once
 // Windows of other families that the dimmer reply decoders write into when the context code of a request names
 // them. Each window implements its link; the decoders find the open window by its form name in the form
-// registry (FindFormAs) and leave it alone while it is closed.
+// registry (FindFormAs) and leave it alone while it is closed. The curtain window's grid link is shared with the
+// curtain reply entry (mainwindow/zanChannelRemarkLinks.h).
 
+#include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "devices/panel/links/zanPanelDialogLinks.h"
 #include "devices/panel/links/zanPanelKeyPageLinks.h"
 
 #include <QString>
 #include <vector>
-
-// frmCurtainController: column 2 of row `row` of its switch grid strgrdSwitch.
-class ICurtainSwitchGridLink {
-public:
-    virtual ~ICurtainSwitchGridLink() = default;
-    virtual void ShowSwitchRemark(int row, const QString& remark) = 0;
-};
 
 // frmDBToNet: the sequence places of a zone and their status bits (1 in use), read after its status request.
 class IDBToNetSeriesLink {
@@ -27,5 +22,4 @@ public:
 
 inline const QString PanelFormName = QStringLiteral("frmPanel");
 inline const QString KeyFunConfigFormName = QStringLiteral("frmEditPanelKeyFunConfig");
-inline const QString CurtainControllerFormName = QStringLiteral("frmCurtainController");
 inline const QString DBToNetFormName = QStringLiteral("frmDBToNet");

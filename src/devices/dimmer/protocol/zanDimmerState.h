@@ -18,10 +18,10 @@ using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, it
 
 // The scene and channel pages' show styles (QueShowStyle, ChnsShowStyle: 0 percent, 1 the raw level) and the
 // DALI module's address table (QueReplyBytes, one byte an address) start at 0 and empty: the DALI table's
-// readers take a missing byte as 0. CurChnsNo, CurSubItemNo, QueReqZoneNo and QueReqQueNo are what a dimmer
+// readers take a missing byte as 0. CurSubItemNo, QueReqZoneNo and QueReqQueNo are what a dimmer
 // request asked for; IsStop6/12/24ChnsLoadCheck end the load monitors' checks.
 #define ZAN_DIMMER_STATE(X)                                                                                    \
-    X(quint16, CurChnsNo) X(quint8, CurSubItemNo) X(quint8, QueReqZoneNo) X(quint16, QueReqQueNo)              \
+    X(quint8, CurSubItemNo) X(quint8, QueReqZoneNo) X(quint16, QueReqQueNo)              \
     X(bool, IsStop6ChnsLoadCheck) X(bool, IsStop12ChnsLoadCheck) X(bool, IsStop24ChnsLoadCheck)               \
     X(quint8, QueShowStyle) X(quint8, ChnsShowStyle) X(TByteDynArray, QueReplyBytes)                           \
     X(THotelChnsArray, HotelChns) X(quint16, CurtainStartDelay) X(quint16, CurtainCloseDelay)                  \

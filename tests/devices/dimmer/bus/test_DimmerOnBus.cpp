@@ -1,6 +1,7 @@
 // The dimmer family's requests through the program's real communication way against the simulator: UDP on the
 // bus port 6000 of loopback (PC 127.0.0.1, simulator 127.0.0.2) and a pty as the serial port.
 #include "tests/devices/dimmer/protocol/DimmerReadScenario.h"
+#include "comm/zanCurtainRequests.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"

@@ -5,6 +5,8 @@
 // runs in this process (fake clock) and over the real UDP way.
 
 #include "foundation/zanBusToolState.h"
+#include "comm/zanChannelRemarkRequests.h"
+#include "comm/zanCurtainRequests.h"
 #include "tests/devices/dimmer/protocol/DimmerTestSupport.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
@@ -237,11 +239,11 @@ inline std::vector<TDimmerRequestCase> DimmerRequestCases(const TRecordingQueDec
         // ---- Curtain ----
         {"ModifyCurtainStartDelay", [] { return ModifyCurtainStartDelay(1, Hotel, 1, 125); }, Hotel, 0xE807,
          Hex("01007D")},
-        {"ReadCurtainStartDelay", [] { return ReadCurtainStartDelay(1, Hotel, 1); }, Hotel, 0xE800, Hex("01"), false,
+        {"ReadCurtainStartDelay", [] { return ReadCurtainStartDelay(1, Hotel, 1, 0); }, Hotel, 0xE800, Hex("01"), false,
          [] { EXPECT_EQ(CurtainStartDelay, 125); }},
         {"ModifyCurtainCloseDelay", [] { return ModifyCurtainCloseDelay(1, Hotel, 1, 60); }, Hotel, 0xE80B,
          Hex("01003C")},
-        {"ReadCurtainCloseDelay", [] { return ReadCurtainCloseDelay(1, Hotel, 1); }, Hotel, 0xE809, Hex("01"), false,
+        {"ReadCurtainCloseDelay", [] { return ReadCurtainCloseDelay(1, Hotel, 1, 0); }, Hotel, 0xE809, Hex("01"), false,
          [] { EXPECT_EQ(CurtainCloseDelay, 60); }},
         {"ModifyCurtainStatus", [] { return ModifyCurtainStatus(1, Hotel, 1, 2); }, Hotel, 0xE3E0, Hex("0102")},
         {"ReadCurtainStatus", [] { return ReadCurtainStatus(1, Hotel, 1, 0); }, Hotel, 0xE3E2, Hex("01"), false,

@@ -1,6 +1,7 @@
 // The dimmer request unit against simulated modules in this process: every request's frame byte for byte, the
 // reply codes of each kind of module, the wait rules and the messages.
 #include "tests/devices/dimmer/protocol/DimmerRequestCases.h"
+#include "comm/zanCurtainRequests.h"
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramState.h"
@@ -158,7 +159,7 @@ TEST_F(DimmerRequestTest, ClosingDuringTheWaitEndsItQuietly)
         {"ReadQueOfZoneNew", [] { return ReadQueOfZoneNew(1, 3, 1, Show512, 93); }, false},
         {"ReadSeriesOfZone", [] { return ReadSeriesOfZone(1, 2, 1, Dimmer12, 133); }, true},
         {"ModifyZoneRemark", [] { return ModifyZoneRemark(1, Dimmer12, 1, QStringLiteral("x")); }, true},
-        {"ReadCurtainStartDelay", [] { return ReadCurtainStartDelay(1, Hotel, 1); }, true},
+        {"ReadCurtainStartDelay", [] { return ReadCurtainStartDelay(1, Hotel, 1, 0); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

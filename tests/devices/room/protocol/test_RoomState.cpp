@@ -1,6 +1,6 @@
 // The room family's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/room/zanRoomState.h"
+#include "devices/room/protocol/zanRoomState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // to the tool, and the requests through the real UDP way against the simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/room/zanRoomFamily.h"
-#include "devices/room/zanUniversalSwitch.h"
+#include "devices/room/switch/zanUniversalSwitch.h"
 #include "foundation/zanDBAccess.h"
 #include "devices/room/links/zanUniversalSwitchStatus.h"
 

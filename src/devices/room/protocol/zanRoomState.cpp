@@ -1,4 +1,4 @@
-#include "devices/room/zanRoomState.h"
+#include "devices/room/protocol/zanRoomState.h"
 
 ZAN_ROOM_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 

@@ -2,6 +2,10 @@
 // The shared values of the room devices: plain globals touched only on the GUI thread, zero (or empty) at
 // program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
+// The curtain controllers' fresh-air and module-control records live in the Curtain... values; the names the
+// requests and the reply entry use for them are in zanCurtainRecords.h. The room-division controllers' values:
+// RoomRemarks holds the combination variant's panel remarks (by combination, 12 remarks and the all-read flag in
+// Tail[0]) of the device RoomRemarksDIndex; DivisionGroupStates the input state of each combination.
 
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
@@ -12,7 +16,7 @@
 using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
 
 #define ZAN_ROOM_STATE(X)                                                                                       \
-    X(TRoomRemarksArray, RoomRemarks) X(TByteArray1<16>, DivisionGroupStates)                                   \
+    X(TRoomRemarksArray, RoomRemarks) X(qint64, RoomRemarksDIndex) X(TByteArray1<16>, DivisionGroupStates)      \
     X(TByteArray1<5>, CurtainCtrlBytes) X(quint8, CurtainReplyByte) X(quint8, CurtainReplyByte2)                \
     X(TByteArray1<12>, CurtainAutoSetting) X(TByteArray1<10>, CurtainNowStatus)                                 \
     X(TByteArray1<4>, CurtainWindTimes) X(TByteArray1<4>, CurtainWindSpeeds) X(TBytes8From0, CurtainStepReply)  \

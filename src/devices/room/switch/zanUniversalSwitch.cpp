@@ -1,4 +1,4 @@
-#include "devices/room/zanUniversalSwitch.h"
+#include "devices/room/switch/zanUniversalSwitch.h"
 
 #include "comm/zanCommWindows.h"
 #include "devices/room/links/zanUniversalSwitchStatus.h"

@@ -1,0 +1,22 @@
+#include "comm/zanChannelRemarkRequests.h"
+
+#include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanReplyState.h"
+
+bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool twoByteChannel)
+{
+    return RunDeviceRequest(
+        [&] {
+            const QByteArray number = twoByteChannel ? WordBytes(channel) : BytesOf({quint8(channel)});
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xF010, number + RemarkField(remark));
+            request.BeforeEachSend = [channel] {
+                CurObjNo = channel;
+                CurChnsNo = channel;
+            };
+            return request;
+        },
+        {.Name = QStringLiteral("ModifyChnsRemark"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00970"))});
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The channel-remark write that the dimmer and relay modules and the curtain controllers share (their dialogs,
+// the curtain window and the restore engine call it); each family's reply entry takes the answer.
+
+#include <QString>
+
+// Writes one channel's remark: 0xF010 [channel, 20-byte remark] (21 bytes), or [channel high, channel low,
+// remark] (22 bytes) with `twoByteChannel` (the 512-channel models), reply 0xF011. The remark is trimmed, cut at
+// 20 bytes without splitting a character and filled with blanks. CurObjNo and CurChnsNo := the channel (the
+// dimmer reply entry matches the answer's channel against it). Time-out frmMainZanVelmora/00970 without a
+// caption; an error gives false.
+bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool twoByteChannel);

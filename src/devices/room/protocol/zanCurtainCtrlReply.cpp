@@ -1,0 +1,198 @@
+#include "devices/room/protocol/zanCurtainCtrlReply.h"
+
+#include "comm/zanCurtainRequests.h"
+#include "comm/zanFrame.h"
+#include "devices/room/protocol/zanCurtainRecords.h"
+#include "foundation/zanReplyState.h"
+#include "mainwindow/zanChannelRemarkLinks.h"
+#include "ui/zanFormRegistry.h"
+
+#include <map>
+#include <span>
+
+namespace {
+
+constexpr quint8 Done = 0xF8;
+constexpr quint8 Refused = 0xF5;
+constexpr int RemarkBytes = 20;
+
+struct TCurtainReply {
+    const QByteArray& Frame;
+    TFrameView View;
+    quint16 Op;
+
+    quint8 P(int i) const { return View.Payload(i); }
+    bool Has(int last) const { return View.HasPayload(last); }
+    void Seen() const { LastReplyCommand = Op; }
+};
+
+using THandler = void (*)(const TCurtainReply& r);
+
+// Payload bytes 0..count-1 into a record numbered from 1.
+template <typename TRecord> void CopyInto(TRecord& record, const TCurtainReply& r, int count)
+{
+    for (int i = 0; i < count; ++i)
+        record[std::size_t(i + 1)] = r.P(i);
+}
+
+// A status in payload byte 0: true when done; a refusal is recorded as one.
+bool IsDone(const TCurtainReply& r)
+{
+    if (!r.Has(0))
+        return false;
+    if (r.P(0) == Refused)
+        IsReplyFail = true;
+    return r.P(0) == Done;
+}
+
+void Confirmed(const TCurtainReply& r)
+{
+    if (IsDone(r))
+        r.Seen();
+}
+
+void SeenOnly(const TCurtainReply& r)
+{
+    r.Seen();
+}
+
+void AutoSetting(const TCurtainReply& r)
+{
+    if (!r.Has(ModuleAutoSettingBytes - 1))
+        return;
+    CopyInto(CurtainAutoSetting, r, ModuleAutoSettingBytes);
+    r.Seen();
+}
+
+void NowStatus(const TCurtainReply& r)
+{
+    if (!r.Has(ModuleNowStatusBytes - 1))
+        return;
+    CopyInto(CurtainNowStatus, r, ModuleNowStatusBytes);
+    r.Seen();
+}
+
+void OutputKindRead(const TCurtainReply& r)
+{
+    if (r.Has(1) && IsDone(r)) {
+        OutputKind() = r.P(1);
+        r.Seen();
+    }
+}
+
+void AutoRunFlagRead(const TCurtainReply& r)
+{
+    if (r.Has(1) && IsDone(r)) {
+        AutoRunFlag() = r.P(1);
+        r.Seen();
+    }
+}
+
+void NewAirControl(const TCurtainReply& r)
+{
+    if (!r.Has(1))
+        return;
+    NewAirControlNo() = r.P(0);
+    NewAirControlValue() = r.P(1);
+    r.Seen();
+}
+
+void NewAirTime(const TCurtainReply& r)
+{
+    if (!r.Has(NewAirTimeBytes - 1))
+        return;
+    CopyInto(CurtainWindTimes, r, NewAirTimeBytes);
+    r.Seen();
+}
+
+void NewAirWindEle(const TCurtainReply& r)
+{
+    if (!r.Has(NewAirWindEleBytes - 1))
+        return;
+    CopyInto(CurtainWindSpeeds, r, NewAirWindEleBytes);
+    r.Seen();
+}
+
+void NewAirRelayFun(const TCurtainReply& r)
+{
+    if (!r.Has(NewAirRelayFunBytes - 1) || !IsDone(r))
+        return;
+    for (int i = 0; i < NewAirRelayFunBytes; ++i)
+        CurtainStepReply[std::size_t(i)] = r.P(i);
+    r.Seen();
+}
+
+void CurtainTime(const TCurtainReply& r, int column)
+{
+    if (!r.Has(2))
+        return;
+    r.Seen();
+    if (auto* window = FindFormAs<ICurtainSwitchGridLink>(CurtainControllerFormName))
+        window->ShowSwitchTime(r.P(0), column, CurtainTimeText(quint16(r.P(1) << 8 | r.P(2))));
+}
+
+void RunTime(const TCurtainReply& r)
+{
+    CurtainTime(r, CurtainRunTimeColumn);
+}
+
+void OnDelay(const TCurtainReply& r)
+{
+    CurtainTime(r, CurtainOnDelayColumn);
+}
+
+void OffDelay(const TCurtainReply& r)
+{
+    CurtainTime(r, CurtainOffDelayColumn);
+}
+
+void ChannelRemark(const TCurtainReply& r)
+{
+    if (!r.Has(RemarkBytes))
+        return;
+    QueReplyChnsNo = r.P(0);
+    if (const TShowChnsRemark& show = ShowChnsRemarkSlot())
+        show(std::span(reinterpret_cast<const quint8*>(r.Frame.constData()), std::size_t(r.Frame.size())));
+}
+
+const std::map<quint16, THandler>& CurtainCodes()
+{
+    static const std::map<quint16, THandler> codes = [] {
+        std::map<quint16, THandler> table;
+        for (quint16 op : {0x017F, 0x0183, 0x0187, 0x018F, 0xE3F7, 0xE3FB, 0xE3FF})
+            table[op] = Confirmed;
+        for (quint16 op : {0x0191, 0xE3F1, 0xE803, 0xE808, 0xE80C, 0xF011})
+            table[op] = SeenOnly;
+        table[0x017D] = AutoSetting;
+        table[0x0181] = NowStatus;
+        table[0x0185] = OutputKindRead;
+        table[0x018D] = AutoRunFlagRead;
+        table[0xE3F3] = NewAirControl;
+        table[0xE3F5] = NewAirTime;
+        table[0xE3F9] = NewAirWindEle;
+        table[0xE3FD] = NewAirRelayFun;
+        table[0xE801] = RunTime;
+        table[0xE806] = OnDelay;
+        table[0xE80A] = OffDelay;
+        table[0xF00F] = ChannelRemark;
+        return table;
+    }();
+    return codes;
+}
+
+} // namespace
+
+void ReceiveUDPOfCurtainCtrl(const QByteArray& frame, quint16 op, quint16)
+{
+    try {
+        const auto found = CurtainCodes().find(op);
+        if (found == CurtainCodes().end())
+            return;
+        const TCurtainReply reply{frame, TFrameView(frame), op};
+        if (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID)
+            return;
+        found->second(reply);
+    } catch (...) {
+        // The receive path goes on with the next frame; the request keeps waiting and sends again.
+    }
+}

@@ -1,0 +1,201 @@
+#include "tools/busim/sim/zanSimRoom.h"
+
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRoomDivision.h"
+
+#include <vector>
+
+namespace {
+
+using TRules = std::vector<TSimRule>;
+
+constexpr int RemarkBytes = 20;
+constexpr int RelayFunctionBytes = 5;   // function and four step times
+constexpr int NowStatusBytes = 10;
+constexpr int NowStatusWritten = 7;
+constexpr quint8 Relays = 3;
+
+QByteArray Key(const QByteArray& slot, quint8 key)
+{
+    return slot + char(key);
+}
+
+bool IsChannel(int channel)
+{
+    return channel >= 1 && channel <= SimCurtainChannels;
+}
+
+quint8 ByteOf(const QByteArray& bytes, int i)
+{
+    return i < bytes.size() ? quint8(bytes.at(i)) : 0;
+}
+
+// A channel's time or remark: read [channel] -> [channel, item]; unknown channels get no answer.
+TSimRule ChannelRead(quint16 request, const QByteArray& slot, int bytes, char fill)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [slot, bytes, fill](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const quint8 channel = ByteOf(PayloadOf(frame), 0);
+                if (!IsChannel(channel))
+                    return std::nullopt;
+                return char(channel) + SimFitted(SimStoredOr(device, Key(slot, channel), {}), bytes, fill);
+            }};
+}
+
+// Write [channel, item] -> [channel, 0xF8], or [channel, 0xF5] for a channel it does not have.
+TSimRule ChannelWrite(quint16 request, const QByteArray& slot, int bytes)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [slot, bytes](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(frame);
+                const quint8 channel = ByteOf(payload, 0);
+                if (device.RefuseWrites || !IsChannel(channel) || payload.size() < 1 + bytes)
+                    return QByteArray(1, char(channel)) + char(SimRefused);
+                device.Memory[Key(slot, channel)] = payload.mid(1, bytes);
+                return QByteArray(1, char(channel)) + char(SimDone);
+            }};
+}
+
+TRules CurtainRules(bool withDelays)
+{
+    TRules rules = {
+        ChannelRead(0xE800, SimCurtainRunTime, 2, '\0'),
+        ChannelWrite(0xE802, SimCurtainRunTime, 2),
+        ChannelRead(0xF00E, SimCurtainRemark, RemarkBytes, ' '),
+        ChannelWrite(0xF010, SimCurtainRemark, RemarkBytes),
+    };
+    if (withDelays)
+        rules.insert(rules.end(), {ChannelRead(0xE805, SimCurtainOnDelay, 2, '\0'),
+                                   ChannelWrite(0xE807, SimCurtainOnDelay, 2),
+                                   ChannelRead(0xE809, SimCurtainOffDelay, 2, '\0'),
+                                   ChannelWrite(0xE80B, SimCurtainOffDelay, 2)});
+    return rules;
+}
+
+// A write the device confirms with 0xF8 alone after `keep` stored what it takes (0xF5 when it refuses writes).
+TSimRule Confirmed(quint16 request, std::function<bool(TSimDevice&, const QByteArray& payload)> keep)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [keep](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+                if (device.RefuseWrites || !keep(device, PayloadOf(frame)))
+                    return QByteArray(1, char(SimRefused));
+                return QByteArray(1, char(SimDone));
+            }};
+}
+
+TRules FreshAirRules()
+{
+    TRules rules = {
+        // [item, value, eight fixed bytes]
+        Confirmed(0xE3F0,
+                  [](TSimDevice& device, const QByteArray& payload) {
+                      if (payload.size() < 10)
+                          return false;
+                      device.Memory[Key(SimAirControl, ByteOf(payload, 0))] = payload.mid(1, 1);
+                      return true;
+                  }),
+        {.Request = 0xE3F2,
+         .Reply = 0xE3F3,
+         .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+             const quint8 item = ByteOf(PayloadOf(frame), 0);
+             return char(item) + SimFitted(SimStoredOr(device, Key(SimAirControl, item), {}), 1, '\0');
+         }},
+        // [0xF8, relay] -> [0xF8, relay, function, steps]
+        {.Request = 0xE3FC,
+         .Reply = 0xE3FD,
+         .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+             const quint8 relay = ByteOf(PayloadOf(frame), 1);
+             if (relay < 1 || relay > Relays)
+                 return QByteArray(1, char(SimRefused));
+             return QByteArray(1, char(SimDone)) + char(relay)
+                    + SimFitted(SimStoredOr(device, Key(SimAirRelay, relay), {}), RelayFunctionBytes, '\0');
+         }},
+        Confirmed(0xE3FE,
+                  [](TSimDevice& device, const QByteArray& payload) {
+                      const quint8 relay = ByteOf(payload, 1);
+                      if (payload.size() < 2 + RelayFunctionBytes || relay < 1 || relay > Relays)
+                          return false;
+                      device.Memory[Key(SimAirRelay, relay)] = payload.mid(2, RelayFunctionBytes);
+                      return true;
+                  }),
+    };
+    AddSimItems(rules, {
+                           {.Read = 0xE3F4, .Write = 0xE3F6, .Slot = "airtime", .DataBytes = 4, .NoStatus = true},
+                           {.Read = 0xE3F8, .Write = 0xE3FA, .Slot = "airwind", .DataBytes = 3, .NoStatus = true},
+                       });
+    return rules;
+}
+
+TRules ModuleRules()
+{
+    TRules rules = FreshAirRules();
+    AddSimItems(rules, {
+                           {.Read = 0x018C, .Write = 0x018E, .Slot = "autorun", .DataBytes = 1},
+                           {.Read = 0x0184, .Write = 0x0186, .Slot = "outputkind", .DataBytes = 1},
+                           {.Read = 0x017C, .Write = 0x017E, .Slot = "autosetting", .DataBytes = 9, .NoStatus = true},
+                           {.Read = 0x0180, .Slot = "nowstatus", .DataBytes = NowStatusBytes, .NoStatus = true},
+                       });
+    // The written part of the status; what the module measures and runs at stays its own.
+    rules.push_back(Confirmed(0x0182, [](TSimDevice& device, const QByteArray& payload) {
+        if (payload.size() < NowStatusWritten)
+            return false;
+        QByteArray status = SimFitted(SimStoredOr(device, SimNowStatus, {}), NowStatusBytes, '\0');
+        status.replace(0, NowStatusWritten, payload.left(NowStatusWritten));
+        device.Memory[SimNowStatus] = status;
+        return true;
+    }));
+    return rules;
+}
+
+QByteArray Word(int value)
+{
+    return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
+}
+
+} // namespace
+
+void RegisterSimRoomKinds()
+{
+    // Rules registered again would only pile up behind the first ones.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterSimDeviceKind({SimCurtainWithDelaysType}, CurtainRules(true));
+    RegisterSimDeviceKind({SimCurtainType}, CurtainRules(false));
+    RegisterSimDeviceKind({SimFreshAirType}, FreshAirRules());
+    RegisterSimDeviceKind({SimFreshAirModuleType}, ModuleRules());
+    RegisterSimRoomDivisionKinds();
+}
+
+void PresetSimRoomDevice(TSimDevice& device)
+{
+    auto& memory = device.Memory;
+    if (device.DeviceType == SimCurtainWithDelaysType || device.DeviceType == SimCurtainType) {
+        for (quint8 channel = 1; channel <= SimCurtainChannels; ++channel) {
+            memory[Key(SimCurtainRemark, channel)] =
+                QByteArray("Curtain ").append(char('0' + channel)).leftJustified(RemarkBytes, ' ');
+            memory[Key(SimCurtainRunTime, channel)] = Word(channel * 10);
+            if (device.DeviceType == SimCurtainWithDelaysType) {
+                memory[Key(SimCurtainOnDelay, channel)] = Word(channel);
+                memory[Key(SimCurtainOffDelay, channel)] = Word(channel * 2);
+            }
+        }
+        return;
+    }
+    memory[Key(SimAirControl, 1)] = BytesOf({0x12});
+    memory[SimAirTime] = BytesOf({3, 4, 5, 6});
+    memory[SimAirWindEle] = BytesOf({10, 6, 3});
+    for (quint8 relay = 1; relay <= Relays; ++relay)
+        memory[Key(SimAirRelay, relay)] = BytesOf({relay, 10, 20, 30, 40});
+    if (device.DeviceType != SimFreshAirModuleType)
+        return;
+    memory[SimAutoRunFlag] = BytesOf({1});
+    memory[SimOutputKind] = BytesOf({2});
+    memory[SimAutoSetting] = BytesOf({0x0F, 0x0F, 1, 16, 30, 10, 28, 18, 26});
+    memory[SimNowStatus] = BytesOf({1, 60, 24, 22, 23, 2, 1, 25, 1, 0});
+}
