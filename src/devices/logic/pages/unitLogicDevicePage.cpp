@@ -1,5 +1,7 @@
 #include "devices/logic/pages/unitLogicDevicePage.h"
 
+#include "comm/zanAddressRequests.h"
+#include "comm/zanMACRequests.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanDBAccess.h"
@@ -19,8 +21,8 @@
 namespace {
 
 const TDeviceInfoShape LogicDeviceShape{
+    .MACSave = "bitbtnModifyMAC",
     .RefreshMenu = true,
-    .MACDisabled = true,
     .SavesStartDisabled = true,
     .CloseGlyph = "Close.bmp",
     .RemarkContext = TLogicDevicePage::DeviceInfoContext,
@@ -36,6 +38,8 @@ TLogicDevicePage::TLogicDevicePage(ILogicEditorHost& host, QTabWidget* pages)
     : TDeviceInfoPage(pages, LogicDeviceShape), host_(host)
 {
     BuildPage();
+    connect(maskeditMAC, &QLineEdit::textEdited, this, [this] { bitbtnModifyMAC->setEnabled(CanModify()); });
+    connect(bitbtnModifyMAC, &QPushButton::clicked, this, [this] { bitbtnModifyMACClick(); });
 }
 
 QString TLogicDevicePage::MessageCaption() const
@@ -74,8 +78,11 @@ void TLogicDevicePage::ApplyRights()
         MoveButton->setEnabled(false);
         bitbtnDeletePic->setEnabled(false);
     }
+    if (!mayModify)
+        bitbtnModifyMAC->setEnabled(false);
     bitbtnUpLoadPic->setEnabled(mayModify);
     editDeviceRemark->setReadOnly(!mayModify);
+    maskeditMAC->setReadOnly(!mayModify);
     NewSubNetEdit->setReadOnly(!mayModify);
     NewDeviceIDEdit->setReadOnly(!mayModify);
 }
@@ -112,6 +119,24 @@ void TLogicDevicePage::cboDeviceInDeviceClick()
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
     }
+}
+
+void TLogicDevicePage::bitbtnModifyMACClick()
+{
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    if (!device || !IsDeviceChosen() || !MayWrite())
+        return;
+    TMACBytes mac{};
+    try {
+        mac = MACBytesFromHexText(maskeditMAC->text());
+    } catch (const std::exception&) {
+        ShowMessageBox(GetLanguageText("frmLogicDevice", "09116"), MessageCaption());
+        return;
+    }
+    const TBusyHold busy = HoldBusy(bitbtnModifyMAC);
+    if (ModifyDeviceMAC(device->SubNetID, device->DeviceID, mac))
+        ExecSQL(QStringLiteral("update tmpDevice set MAC=?, IsHadUpdatedMAC=1 where SubNetID=? and DeviceID=?"),
+                {maskeditMAC->text().trimmed(), device->SubNetID, device->DeviceID});
 }
 
 void TLogicDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

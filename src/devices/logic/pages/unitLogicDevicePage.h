@@ -1,6 +1,6 @@
 #pragma once
 // The device page ("tabsheetDevice") of the logic editor: the logic controllers found on the bus (area 51), the
-// chosen one's address, model, remark and MAC, its remark save, its move to a new address by its MAC (1-254, an
+// chosen one's address, model, remark and MAC, its remark and MAC saves, its move to a new address by its MAC (1-254, an
 // address another device has is refused) and its model's picture with upload and delete. Remark and MAC come
 // from the working table when read before, else from the device (context 1808); the refresh reads them again.
 // Choosing a device empties the remark caches of the logic numbers and groups and the MAC shown, so no value of
@@ -20,6 +20,9 @@ public:
     void FillDeviceList(const QString& entry);
     // The list's entry becomes the window's device and is shown (read where needed).
     void cboDeviceInDeviceClick() override;
+    // The MAC typed, as eight "."-separated hexadecimal fields, written to the device (else 09116 and nothing
+    // sent) and kept in its working row.
+    void bitbtnModifyMACClick();
     // The edit buttons follow the user's modify right.
     void ApplyRights();
 

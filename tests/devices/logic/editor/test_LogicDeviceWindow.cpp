@@ -147,12 +147,35 @@ TEST_F(LogicDeviceWindowTest, WithoutTheModifyRightNoWriteButtonIsOn)
     TLogicDevicePage* device = editor->tabsheetDevice;
     device->editDeviceRemark->setText("x");
     device->editDeviceRemarkChange();
-    for (QPushButton* button : {device->bitbtnModifyDeviceRemark, device->MoveButton, device->bitbtnUpLoadPic,
-                                device->bitbtnDeletePic})
+    for (QPushButton* button : {device->bitbtnModifyDeviceRemark, device->bitbtnModifyMAC, device->MoveButton,
+                                device->bitbtnUpLoadPic, device->bitbtnDeletePic})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     const std::size_t sent = bus.Requests.size();
     device->bitbtnModifyDeviceRemarkClick();
+    device->bitbtnModifyMACClick();
     EXPECT_EQ(bus.Requests.size(), sent);
+}
+
+TEST_F(LogicDeviceWindowTest, TheMACIsWrittenAsItsEightFieldsAndReadBack)
+{
+    TfrmLogicDevice* editor = OpenAsTheOnLineListDoes(90, 1102);
+    ASSERT_NE(editor, nullptr);
+    TLogicDevicePage* device = editor->tabsheetDevice;
+    for (const char* bad : {"01.02.03", "01.02.03.04.05.06.07.GG", ""}) {
+        SCOPED_TRACE(bad);
+        TestMessages().Clear();
+        device->maskeditMAC->setText(bad);
+        device->bitbtnModifyMACClick();
+        EXPECT_EQ(Sent(0xF001), 0u);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+    }
+    device->maskeditMAC->setText("01.02.03.04.05.06.07.08");
+    device->bitbtnModifyMACClick();
+    ASSERT_EQ(Sent(0xF001), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xF001).back(), QByteArray::fromHex("0102030405060708"));
+    device->maskeditMAC->clear();
+    device->pomnuitemRefleshDevice->trigger();
+    EXPECT_EQ(device->maskeditMAC->text(), "01.02.03.04.05.06.07.08") << "read back from the controller";
 }
 
 TEST_F(LogicDeviceWindowTest, ChoosingAnotherDeviceLeavesNothingOfTheFirst)
