@@ -40,6 +40,8 @@ inline const QString Pictures = QStringLiteral("pic");
 inline const QString Backups = QStringLiteral("Backup");
 inline const QString Icons = QStringLiteral("Icon");
 inline const QString LogicGroupRemarks = QStringLiteral("Group.ini");   // the logic groups' remark cache
+inline const QString LogicNORemarks = QStringLiteral("Logic.ini");      // the logic numbers' remark cache
+inline const QString LogicNORemarksOf1101 = QStringLiteral("LogicNew.ini"); // the same, read from a 1101
 inline const QString LogicBlockCache = QStringLiteral("LogicNewFor1102.ini"); // the logic numbers' block cache
 } // namespace UserFile
 

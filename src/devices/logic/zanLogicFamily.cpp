@@ -4,6 +4,7 @@
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterLogicFamily()
@@ -11,4 +12,5 @@ void RegisterLogicFamily()
     RegisterReplyEntry({51}, [](const QByteArray& frame, quint16 op, quint16) { RecLogicReply(frame, op); });
     RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark, ModifyLogicGroupRemark);
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);
+    RegisterLogicEditor();
 }

@@ -23,6 +23,23 @@ const QByteArray HolidayWeekItem = QByteArrayLiteral("logic-hweek");
 const QByteArray HolidayRemarkItem = QByteArrayLiteral("logic-hremark");
 const QByteArray SwitchRemarkItem = QByteArrayLiteral("logic-uvremark");
 const QByteArray ObjectRemarkItem = QByteArrayLiteral("logic-oremark");
+const QByteArray BlockSizeItem = QByteArrayLiteral("logic-size");
+const QByteArray BlockItem = QByteArrayLiteral("logic-block");
+const QByteArray BlockRemarkItem = QByteArrayLiteral("logic-bremark");
+const QByteArray LogicNORemarkItem = QByteArrayLiteral("logic-nremark");
+const QByteArray GroupRemarkItem = QByteArrayLiteral("logic-gremark");
+const QByteArray ObjectStateItem = QByteArrayLiteral("logic-ostate");
+const QByteArray InputMarksItem = QByteArrayLiteral("logic-marks");
+
+constexpr int MaxLogicNo = 300;
+constexpr int MaxGroupNo = 500;
+constexpr int MembersPerGroup = 20;
+constexpr int MemberBytes = 7;        // kind, sub-net, device, two parameters, two time bytes
+constexpr int BlockKeyBytes = 3;      // logic number (2), block
+constexpr int ListedBlocks = 20;
+constexpr int HighestBlockNo = 24;
+constexpr int ObjectStateBytes = 3;   // state, second state, save mode
+constexpr int InputMarkBytes = 20;
 
 bool HasPrayerTimes(const TSimDevice& d)
 {
@@ -38,6 +55,31 @@ int HolidayCount(const TSimDevice& d)
 bool EchoesObjectIndex(const TSimDevice& d)
 {
     return d.DeviceType == 1102 || HasPrayerTimes(d);
+}
+
+// The blocks of a logic number: 24 with 6-byte inputs on the 1102, 20 with 8-byte inputs on the others.
+int MaxBlocks(const TSimDevice& d)
+{
+    return d.DeviceType == 1102 ? 24 : 20;
+}
+
+int BlockBytes(const TSimDevice& d)
+{
+    return 21 + 4 * (d.DeviceType == 1102 ? 6 : 8);
+}
+
+// The 1106 lists the numbers of its blocks in use with their count.
+bool ListsBlocks(const TSimDevice& d)
+{
+    return HasPrayerTimes(d);
+}
+
+// The objects of the 1102 and 1104 whose states are kept: kind, sub-net, device, sample area each.
+const std::vector<QByteArray>& SimLogicObjects()
+{
+    static const std::vector<QByteArray> objects{BytesOf({1, 1, 20, 1}), BytesOf({12, 1, 21, 2}),
+                                                 BytesOf({16, 1, 22, 3})};
+    return objects;
 }
 
 quint8 ByteAt(const QByteArray& bytes, int i)
@@ -87,6 +129,161 @@ TSimRule LogicWrite(quint16 request, int minPayload, int echoBytes,
 QByteArray Key(const QByteArray& item, std::initializer_list<quint8> numbers)
 {
     return item + BytesOf(numbers);
+}
+
+int WordAt(const QByteArray& bytes, int i)
+{
+    return ByteAt(bytes, i) << 8 | ByteAt(bytes, i + 1);
+}
+
+bool IsLogicNo(const QByteArray& p)
+{
+    return WordAt(p, 0) >= 1 && WordAt(p, 0) <= MaxLogicNo;
+}
+
+bool IsBlock(const TSimDevice& d, const QByteArray& p)
+{
+    return IsLogicNo(p) && ByteAt(p, 2) >= 1 && ByteAt(p, 2) <= MaxBlocks(d);
+}
+
+bool IsGroup(const QByteArray& p)
+{
+    return WordAt(p, 0) >= 1 && WordAt(p, 0) <= MaxGroupNo;
+}
+
+bool IsMember(const QByteArray& p)
+{
+    return IsGroup(p) && ByteAt(p, 2) >= 1 && ByteAt(p, 2) <= MembersPerGroup;
+}
+
+// A block count as the device takes it: the count alone, or on the 1106 the count and the 20 block numbers in
+// use (each 1-24, as many as the count says, then zeros).
+bool IsBlockCount(const TSimDevice& d, const QByteArray& countAndList)
+{
+    const int count = ByteAt(countAndList, 0);
+    if (count > MaxBlocks(d))
+        return false;
+    if (!ListsBlocks(d))
+        return countAndList.size() == 1;
+    if (countAndList.size() != 1 + ListedBlocks)
+        return false;
+    for (int k = 1; k <= ListedBlocks; ++k) {
+        const int block = ByteAt(countAndList, k);
+        if (k <= count ? block < 1 || block > HighestBlockNo : block != 0)
+            return false;
+    }
+    return true;
+}
+
+// An object of the 1102 and 1104: 1 to their object count.
+bool IsObject(const TSimDevice& d, int objectNo)
+{
+    return !ListsBlocks(d) && objectNo >= 1 && objectNo <= int(SimLogicObjects().size());
+}
+
+// The rules about logic numbers, blocks, remarks, controlled groups and objects.
+std::vector<TSimRule> LogicNumberSimRules()
+{
+    return {
+        // Block count: [logic (2)] -> [logic (2), count] (the 1106 adds its 20 block numbers).
+        LogicRead(0xDA14, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsLogicNo(p))
+                return std::nullopt;
+            const QByteArray none(ListsBlocks(d) ? 1 + ListedBlocks : 1, '\0');
+            return p.left(2) + Item(d, BlockSizeItem + p.left(2), none);
+        }),
+        LogicWrite(0xDA16, 3, 2, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsLogicNo(p) || !IsBlockCount(d, p.mid(2)))
+                return false;
+            d.Memory[BlockSizeItem + p.left(2)] = p.mid(2);
+            return true;
+        }),
+        // A block: [logic (2), block] -> the block's bytes from its logic number on; the write sends them whole
+        // and is refused when they are not the model's length.
+        LogicRead(0xDA18, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsBlock(d, p))
+                return std::nullopt;
+            const QByteArray empty(BlockBytes(d) - BlockKeyBytes, '\0');
+            return p.left(BlockKeyBytes) + Item(d, BlockItem + p.left(BlockKeyBytes), empty);
+        }),
+        LogicWrite(0xDA1A, BlockKeyBytes, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsBlock(d, p) || p.size() != BlockBytes(d))
+                return false;
+            d.Memory[BlockItem + p.left(BlockKeyBytes)] = p.mid(BlockKeyBytes);
+            return true;
+        }),
+        // A block's remark: [logic (2), block] -> [logic (2), block, remark].
+        LogicRead(0xDA38, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsBlock(d, p))
+                return std::nullopt;
+            return p.left(BlockKeyBytes) + Item(d, BlockRemarkItem + p.left(BlockKeyBytes), QByteArray(RemarkBytes, '\0'));
+        }),
+        LogicWrite(0xDA3A, BlockKeyBytes + RemarkBytes, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsBlock(d, p))
+                return false;
+            d.Memory[BlockRemarkItem + p.left(BlockKeyBytes)] = p.mid(BlockKeyBytes, RemarkBytes);
+            return true;
+        }),
+        // A logic number's remark: [logic (2)] -> [logic (2), remark].
+        LogicRead(0xDA2C, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsLogicNo(p))
+                return std::nullopt;
+            return p.left(2) + Item(d, LogicNORemarkItem + p.left(2), QByteArray(RemarkBytes, '\0'));
+        }),
+        LogicWrite(0xDA2E, 2 + RemarkBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsLogicNo(p))
+                return false;
+            d.Memory[LogicNORemarkItem + p.left(2)] = p.mid(2, RemarkBytes);
+            return true;
+        }),
+        // A controlled group's remark: [group (2)] -> [group (2), remark].
+        LogicRead(0xDA30, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsGroup(p))
+                return std::nullopt;
+            return p.left(2) + Item(d, GroupRemarkItem + p.left(2), QByteArray(RemarkBytes, '\0'));
+        }),
+        LogicWrite(0xDA32, 2 + RemarkBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsGroup(p))
+                return false;
+            d.Memory[GroupRemarkItem + p.left(2)] = p.mid(2, RemarkBytes);
+            return true;
+        }),
+        // A member of a controlled group: [group (2), member] -> [group (2), member, its 7 bytes as written].
+        LogicRead(0xDA1C, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (!IsMember(p))
+                return std::nullopt;
+            return p.left(3) + Item(d, SimLogicMemberSlot + p.left(3), QByteArray(MemberBytes, '\0'));
+        }),
+        LogicWrite(0xDA1E, 3 + MemberBytes, 3, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsMember(p))
+                return false;
+            d.Memory[SimLogicMemberSlot + p.left(3)] = p.mid(3, MemberBytes);
+            return true;
+        }),
+        // Objects: on the 1106 [logic (2)] -> [logic (2), the marked inputs of blocks 1-20]; on the others
+        // [0, 0] -> [0, 0, object count (2)] and [object (2)] -> [object (2), kind, sub-net, device, sample area,
+        // state, second state, save mode].
+        LogicRead(0xDA3C, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (ListsBlocks(d)) {
+                if (!IsLogicNo(p))
+                    return std::nullopt;
+                return p.left(2) + Item(d, InputMarksItem + p.left(2), QByteArray(InputMarkBytes, '\0'));
+            }
+            const int objectNo = WordAt(p, 0);
+            if (objectNo == 0)
+                return p.left(2) + WordBytes(quint16(SimLogicObjects().size()));
+            if (!IsObject(d, objectNo))
+                return std::nullopt;
+            return p.left(2) + SimLogicObjects()[std::size_t(objectNo - 1)]
+                   + Item(d, ObjectStateItem + p.left(2), QByteArray(ObjectStateBytes, '\0'));
+        }),
+        LogicWrite(0xDA3E, 2 + ObjectStateBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsObject(d, WordAt(p, 0)))
+                return false;
+            d.Memory[ObjectStateItem + p.left(2)] = p.mid(2, ObjectStateBytes);
+            return true;
+        }),
+    };
 }
 
 bool IsHoliday(const TSimDevice& d, quint8 holiday)
@@ -227,8 +424,16 @@ void RegisterSimLogicKinds()
     if (registered)
         return;
     registered = true;
-    for (quint16 type : SimLogicTypes())
+    for (quint16 type : SimLogicTypes()) {
         RegisterSimDeviceKind({type}, LogicSimRules());
+        RegisterSimDeviceKind({type}, LogicNumberSimRules());
+    }
+}
+
+QByteArray SimLogicMember(const TSimDevice& device, quint16 groupNo, quint8 memberNo)
+{
+    const auto it = device.Memory.find(SimLogicMemberSlot + WordBytes(groupNo) + char(memberNo));
+    return it == device.Memory.end() ? QByteArray() : it->second;
 }
 
 void AddSimDemoLogics(TSimBus& bus)

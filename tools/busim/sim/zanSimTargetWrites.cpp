@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimLogic.h"
 
 #include <vector>
 
@@ -58,8 +59,7 @@ void RegisterSimTargetWriteKinds()
     if (registered)
         return;
     registered = true;
-    // The logic controller's controlled-group member, echoed by group and member.
-    RegisterSimDeviceKind({1102}, {KeptTargetWrite(0xDA1E, 10, 3, {0, 1, 2})});
+    RegisterSimLogicKinds();
     // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,
     // status and object: bytes 0, 2, 3 of its record), the newer one's list writes; each echoes the area.
     RegisterSimDeviceKind({3055}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0xD21E, 11, 4, {0, 2, 3})});
@@ -88,10 +88,6 @@ void RegisterSimTargetWriteKinds()
                                    ++count;
                                device.Memory[SimHaiObjectSlot + char(count)] = payload.left(10);
                                return QByteArray();
-                           })});
-    RegisterSimDeviceKind({1102}, {StoringWrite(0xDA32, 22, [](TSimDevice& device, const QByteArray& payload) {
-                               device.Memory[SimGroupRemarkSlot + payload.left(2)] = payload.mid(2, 20);
-                               return payload.left(2);
                            })});
 }
 

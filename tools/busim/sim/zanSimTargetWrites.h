@@ -8,9 +8,8 @@
 //   "convobject" + op (two bytes) + command + object; answered op + 1 [F8, command, object];
 // - the HAI converter 1030: 0x023A with a 10-byte record, each kept as "haiobject" + its order of arrival (one
 //   byte from 0); answered 0x023B [F8];
-// - the logic controller 1102: 0xDA32 [group high, low, 20 remark bytes], kept as "groupremark" + the group;
-//   answered 0xDA33 [F8, group high, low].
-// - the logic controller 1102: 0xDA1E [group high, low, member, ...] -> [F8, group high, low, member];
+// - the logic controllers' group remarks 0xDA32 and members 0xDA1E, which the simulated logic controllers keep
+//   and answer themselves (zanSimLogic.h; registered with these);
 // - the security modules: 3055 0x0118 -> [F8, list] and 0xD21E -> [F8, list, status, object]; 3049 0x0118, 0x024E,
 //   0x0262, 0x026A, 0x026E, 0x0272 -> [F8, area];
 // - the voltage-monitoring meter 899 and the IR senders and receivers 305, 309: 0xD80A (and 0xD98C) -> [F8];
@@ -27,7 +26,6 @@ class TSimDevice;
 inline const QByteArray SimDivisionMemberSlot = QByteArrayLiteral("divmember");
 inline const QByteArray SimConverterObjectSlot = QByteArrayLiteral("convobject");
 inline const QByteArray SimHaiObjectSlot = QByteArrayLiteral("haiobject");
-inline const QByteArray SimGroupRemarkSlot = QByteArrayLiteral("groupremark");
 inline const QByteArray SimTargetWriteSlot = QByteArrayLiteral("targetwrite");
 
 void RegisterSimTargetWriteKinds();

@@ -1,35 +1,17 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 
-#include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "devices/logic/protocol/zanLogicModels.h"
+#include "devices/logic/protocol/zanLogicRequest.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 
-#include <functional>
-
 namespace {
 
 constexpr int RemarkBytes = 20;
-
-// One request of the family: `echo` sets the numbers its reply must repeat before each send.
-bool RunLogicRequest(quint8 subNetID, quint8 deviceID, quint16 op, const std::function<QByteArray()>& payload,
-                     const char* errorTag, std::function<void()> echo = {})
-{
-    return RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload());
-            request.BeforeEachSend = std::move(echo);
-            return request;
-        },
-        {.Name = QString(),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-         .MainCaption = false,
-         .ErrorTag = QString::fromLatin1(errorTag)});
-}
 
 // A holiday the records and the devices know (1-40), else an error that stops the request before it is sent.
 quint8 CheckedHoliday(quint8 holidayNo)
@@ -44,19 +26,6 @@ quint8 CheckedWeekday(quint8 weekIndex)
     if (weekIndex >= LogicWeekdays)
         throw EZanError(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09108")).arg(weekIndex));
     return weekIndex;
-}
-
-std::function<void()> EchoObj(quint16 objNo)
-{
-    return [objNo] { CurObjNo = objNo; };
-}
-
-std::function<void()> EchoObjAndSub(quint16 objNo, quint16 subObjNo)
-{
-    return [objNo, subObjNo] {
-        CurObjNo = objNo;
-        CurSubObjNo = subObjNo;
-    };
 }
 
 } // namespace
@@ -119,7 +88,7 @@ bool ModifyLogicDeviceEnable(quint8 subNetID, quint8 deviceID, quint8 no, quint8
 bool zanReadLogicHolidayDate(quint8 subNetID, quint8 deviceID, quint8 holidayNo)
 {
     return RunLogicRequest(subNetID, deviceID, 0xDA08, [holidayNo] { return BytesOf({CheckedHoliday(holidayNo)}); },
-                           "(zanReadLogicHolidayDate)", EchoObj(holidayNo));
+                           "(zanReadLogicHolidayDate)", EchoLogicObj(holidayNo));
 }
 
 bool ModifyLogicHolidayDate(quint8 subNetID, quint8 deviceID, quint8 holidayNo, const TLogicHolidayDates& d)
@@ -130,7 +99,7 @@ bool ModifyLogicHolidayDate(quint8 subNetID, quint8 deviceID, quint8 holidayNo, 
             return BytesOf({CheckedHoliday(holidayNo), d.Valid, d.StartYear, d.StartMonth, d.StartDay, d.StartHour,
                             d.StartMinute, d.EndYear, d.EndMonth, d.EndDay, d.EndHour, d.EndMinute});
         },
-        "(ModifyLogicHolidayDate)", EchoObj(holidayNo));
+        "(ModifyLogicHolidayDate)", EchoLogicObj(holidayNo));
 }
 
 bool zanReadLogicHolidayMode(quint8 subNetID, quint8 deviceID, quint8 holidayNo, quint8 subNo, quint8,
@@ -139,7 +108,7 @@ bool zanReadLogicHolidayMode(quint8 subNetID, quint8 deviceID, quint8 holidayNo,
     return RunLogicRequest(
         subNetID, deviceID, 0xDA0C,
         [=] { return BytesOf({CheckedHoliday(holidayNo), CheckedWeekday(weekIndex)}); }, "(zanReadLogicHolidayMode)",
-        EchoObjAndSub(holidayNo, subNo));
+        EchoLogicObjAndSub(holidayNo, subNo));
 }
 
 QByteArray LogicHolidayModePayload(quint8 holidayNo, quint8 enable, quint8 weekIndex, quint16 logicNo)
@@ -152,13 +121,13 @@ bool ModifyLogicHolidayMode(quint8 subNetID, quint8 deviceID, quint8 holidayNo, 
 {
     return RunLogicRequest(subNetID, deviceID, 0xDA0E,
                            [=] { return LogicHolidayModePayload(holidayNo, enable, weekIndex, logicNo); },
-                           "(ModifyLogicHolidayMode)", EchoObjAndSub(holidayNo, weekIndex));
+                           "(ModifyLogicHolidayMode)", EchoLogicObjAndSub(holidayNo, weekIndex));
 }
 
 bool zanReadLogicHolidayRemark(quint8 subNetID, quint8 deviceID, quint8 holidayNo)
 {
     return RunLogicRequest(subNetID, deviceID, 0xDA20, [holidayNo] { return BytesOf({CheckedHoliday(holidayNo)}); },
-                           "(zanReadLogicHolidayRemark)", EchoObj(holidayNo));
+                           "(zanReadLogicHolidayRemark)", EchoLogicObj(holidayNo));
 }
 
 bool ModifyLogicHolidayRemark(quint8 subNetID, quint8 deviceID, quint8 holidayNo, const QString& remark)
@@ -166,14 +135,14 @@ bool ModifyLogicHolidayRemark(quint8 subNetID, quint8 deviceID, quint8 holidayNo
     return RunLogicRequest(
         subNetID, deviceID, 0xDA22,
         [&] { return BytesOf({CheckedHoliday(holidayNo)}) + LogicRemarkField(remark); }, "(ModifyLogicHolidayRemark)",
-        EchoObj(holidayNo));
+        EchoLogicObj(holidayNo));
 }
 
 bool ReadLogicUVSwitchRemark(quint8 subNetID, quint8 deviceID, quint8 no, quint8 subNo, quint8 form)
 {
     return RunLogicRequest(
         subNetID, deviceID, 0xDA28, [=] { return form == 0 ? BytesOf({no, subNo}) : BytesOf({no}); },
-        "(zanReadLogicWeekModeRemark)", EchoObjAndSub(no, subNo));
+        "(zanReadLogicWeekModeRemark)", EchoLogicObjAndSub(no, subNo));
 }
 
 bool ModifyLogicUVSwitchRemark(quint8 subNetID, quint8 deviceID, quint8 no, quint8 subNo, const QString& remark,
@@ -181,18 +150,32 @@ bool ModifyLogicUVSwitchRemark(quint8 subNetID, quint8 deviceID, quint8 no, quin
 {
     const QByteArray payload = (form == 0 ? BytesOf({no, subNo}) : BytesOf({no})) + LogicRemarkField(remark);
     return RunLogicRequest(subNetID, deviceID, 0xDA2A, [&] { return payload; }, "(ModifyLogicHolidayModeRemark)",
-                           EchoObjAndSub(no, quint8(payload[1])));
+                           EchoLogicObjAndSub(no, quint8(payload[1])));
 }
 
 bool LogicReadObjRemark(quint8 subNetID, quint8 deviceID, quint16 no, quint8 index)
 {
     return RunLogicRequest(subNetID, deviceID, 0xDA34, [=] { return WordBytes(no) + BytesOf({index}); },
-                           "(TfrmMain.LogicReadObjRemark)", EchoObj(no));
+                           "(TfrmMain.LogicReadObjRemark)", EchoLogicObj(no));
 }
 
 bool ModifilyRemark(quint8 subNetID, quint8 deviceID, quint16 no, quint8 index, const QString& remark)
 {
     return RunLogicRequest(
         subNetID, deviceID, 0xDA36, [&] { return WordBytes(no) + BytesOf({index}) + LogicRemarkField(remark); },
-        "(ModifilyRemark)", EchoObj(no));
+        "(ModifilyRemark)", EchoLogicObj(no));
+}
+
+bool SaveObjCount(quint8 subNetID, quint8 deviceID, quint16 objectNo, quint8 warnState, quint8 warnState2,
+                  quint8 saveState)
+{
+    return RunLogicRequest(subNetID, deviceID, 0xDA3E,
+                           [=] { return WordBytes(objectNo) + BytesOf({warnState, warnState2, saveState}); },
+                           "(SaveObjCount)", EchoLogicObj(objectNo));
+}
+
+bool ReadObjCount(quint8 subNetID, quint8 deviceID, quint16 objectNo)
+{
+    return RunLogicRequest(subNetID, deviceID, 0xDA3C, [objectNo] { return WordBytes(objectNo); }, "(ReadObjCount)",
+                           EchoLogicObj(objectNo));
 }

@@ -69,3 +69,12 @@ bool ModifyLogicUVSwitchRemark(quint8 subNetID, quint8 deviceID, quint8 no, quin
 // CurObjNo := object.
 bool LogicReadObjRemark(quint8 subNetID, quint8 deviceID, quint16 no, quint8 index);
 bool ModifilyRemark(quint8 subNetID, quint8 deviceID, quint16 no, quint8 index, const QString& remark);
+
+// An object's settings from the state-saving dialog: 0xDA3E [object (2), state, second state, save mode];
+// CurObjNo := object, echoed by the answer.
+bool SaveObjCount(quint8 subNetID, quint8 deviceID, quint16 objectNo, quint8 warnState, quint8 warnState2,
+                  quint8 saveState);
+// 0xDA3C [object (2)], CurObjNo := object: on 1105-1107 the marked inputs of logic number `objectNo`
+// (LogicInputMarks); on the others object 0 gives the object count (LogicObjectCount), another object its
+// settings as a row of tmpObjState.
+bool ReadObjCount(quint8 subNetID, quint8 deviceID, quint16 objectNo);

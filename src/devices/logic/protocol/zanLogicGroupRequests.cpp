@@ -1,13 +1,14 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 
-#include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicRawReply.h"
+#include "devices/logic/protocol/zanLogicRecords.h"
+#include "devices/logic/protocol/zanLogicRemarkCache.h"
+#include "devices/logic/protocol/zanLogicRequest.h"
+#include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanProfileIni.h"
-#include "foundation/zanProgramDir.h"
 #include "foundation/zanProgramState.h"
-#include "foundation/zanReplyState.h"
 
 namespace {
 
@@ -17,10 +18,11 @@ bool HasTwoTimeBytes(quint8 kind)
     return kind == 12 || kind == 16;
 }
 
-void CacheGroupRemark(quint16 groupNo, const QString& remark)
+quint8 CheckedMember(quint8 memberNo)
 {
-    TProfileIni cache(UserFilePath(UserFile::LogicGroupRemarks));
-    cache.WriteString(QStringLiteral("REMARK%1").arg(groupNo), QStringLiteral("REMARK"), remark);
+    if (memberNo < 1 || memberNo > LogicGroupMemberSlots)
+        RefuseLogicRequest(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09110")).arg(memberNo));
+    return memberNo;
 }
 
 } // namespace
@@ -32,19 +34,23 @@ QByteArray LogicGroupRemarkPayload(quint16 groupNo, const QString& remark)
 
 bool ModifyLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo, const QString& remark)
 {
-    const bool written = RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDA32, LogicGroupRemarkPayload(groupNo, remark));
-            request.BeforeEachSend = [groupNo] { CurObjNo = groupNo; };
-            return request;
-        },
-        {.Name = QString(),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-         .MainCaption = false,
-         .ErrorTag = QStringLiteral("(ModifyLogicGroupRemark)")});
+    const bool written = RunLogicRequest(subNetID, deviceID, 0xDA32,
+                                         [&] { return LogicGroupRemarkPayload(groupNo, remark); },
+                                         "(ModifyLogicGroupRemark)", EchoLogicObj(groupNo));
     if (written && !IsAppClosing)
-        CacheGroupRemark(groupNo, remark);
+        return CacheLogicRemark(SetLogicRemarkInCache, TLogicRemarkCache::Groups, groupNo, remark,
+                                "(ModifyLogicGroupRemark)");
     return written;
+}
+
+bool zanReadLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo)
+{
+    const bool read = RunLogicRequest(subNetID, deviceID, 0xDA30, [groupNo] { return WordBytes(groupNo); },
+                                      "(zanReadLogicGroupRemark)", EchoLogicObj(groupNo));
+    if (read && !IsAppClosing)
+        return CacheLogicRemark(RenewLogicRemarkInCache, TLogicRemarkCache::Groups, groupNo, LogicReplyText,
+                                "(zanReadLogicGroupRemark)");
+    return read;
 }
 
 QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const TTargetBytes& t)
@@ -57,18 +63,16 @@ QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const 
 bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
                                  const TTargetBytes& target)
 {
-    return RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDA1E,
-                                                LogicControlledMemberPayload(groupNo, memberNo, target));
-            request.BeforeEachSend = [groupNo, memberNo] {
-                CurObjNo = groupNo;
-                CurSubObjNo = memberNo;
-            };
-            return request;
-        },
-        {.Name = QString(),
-         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-         .MainCaption = false,
-         .ErrorTag = QStringLiteral("(ModifyLogicControlledMember)")});
+    return RunLogicRequest(subNetID, deviceID, 0xDA1E,
+                           [&] { return LogicControlledMemberPayload(groupNo, memberNo, target); },
+                           "(ModifyLogicControlledMember)", EchoLogicObjAndSub(groupNo, memberNo));
+}
+
+bool zanReadLogicControlledGroupMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
+                                       quint8 raw)
+{
+    const TLogicRawReplyScope rawScope(raw);
+    return RunLogicRequest(
+        subNetID, deviceID, 0xDA1C, [=] { return WordBytes(groupNo) + BytesOf({CheckedMember(memberNo)}); },
+        "(zanReadLogicControlledGroupMember)", EchoLogicObjAndSub(groupNo, memberNo));
 }

@@ -1,6 +1,7 @@
 // The demo's logic controllers found over loopback: the program (127.0.0.1) searches the bus port 6000 and the
 // simulator answers from 127.0.0.2; the 1102 is asked its MAC and network settings, which it alone shows; the
-// 1102 and the 1106 have their clock, location, flags, holidays and remarks written and read back.
+// 1102 and the 1106 have their clock, location, flags, holidays and remarks written and read back; all three
+// have their block counts, blocks, remarks, group members and objects written and read back.
 
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/devices/logic/protocol/LogicWindowFake.h"
@@ -11,6 +12,13 @@
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicBlockCodec.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicRemarkCache.h"
+#include "devices/logic/protocol/zanLogicWorkData.h"
+#include "foundation/zanPublicConnection.h"
+#include "tests/support/TestEnvironment.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/zanLogicFamily.h"
 #include "foundation/zanDeviceCaps.h"
@@ -20,6 +28,7 @@
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -169,6 +178,99 @@ TEST_F(LogicBusTest, ClockLocationFlagsHolidaysAndRemarksAreWrittenAndReadBack)
     ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 7, 0, 1));
     EXPECT_EQ(LogicUVSwitchRemark, "Fan");
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+// A block of the model with every field told apart and inside what a read keeps.
+TLogicImageFor1102 SampleBlock(quint8 blockNo, const TLogicModel& model)
+{
+    TLogicImageFor1102 block;
+    block.LogicNO = 7;
+    block.LogicTableNo = blockNo;
+    block.Relation = blockNo;
+    block.OutputNo = model.OutputOnRead == TBlockOutputOnRead::FromWire ? quint8(blockNo + 1) : 0;
+    block.X = quint16(300 + blockNo);
+    block.Y = 0x0102;
+    block.DelayTime = 3600;
+    block.GroupLoopNumber = 4;
+    block.GroupNowRunNumber = 3;
+    block.Group1 = 500;
+    block.Group4 = blockNo;
+    for (quint8 i = 1; i <= 4; ++i)
+        block.Inputs[i] = {.InputType = quint8(i + 1), .Para2 = quint8(10 + i), .Para3 = 3, .Para4 = 4, .Para5 = 5,
+                           .Para6 = quint8(model.InputBytes == 8 ? 6 : 0), .Para7 = quint8(model.InputBytes == 8 ? 7 : 0),
+                           .bytActionTime = quint8(246 + i)};
+    return block;
+}
+
+QString Row(const QString& sql)
+{
+    QSqlQuery query(PublicConnection);
+    return query.exec(sql) && query.next() ? query.value(0).toString() : QStringLiteral("none");
+}
+
+TEST_F(LogicBusTest, BlocksRemarksMembersAndObjectsAreWrittenAndReadBack)
+{
+    TTempUserDir userDir;
+    ASSERT_TRUE(EmptyLogicRemarkCaches());
+    for (const auto& [deviceID, type] : std::vector<std::pair<quint8, quint16>>{{90, 1102}, {91, 1104}, {92, 1106}}) {
+        SCOPED_TRACE(type);
+        CurLogicDeviceType = type;
+        const TLogicModel& model = *FindLogicModel(type);
+
+        CurPartIndexList = {2, 1, 5};
+        ASSERT_TRUE(ModifyLogicTableSize(1, deviceID, 7, 2));
+        ASSERT_TRUE(zanReadLogicTableTotalSize(1, deviceID, 7));
+        EXPECT_EQ(LogicTablePartCount, 2);
+        if (model.ListsBlocksInPartList)
+            EXPECT_EQ(std::pair(LogicListedBlock(1), LogicListedBlock(2)), std::pair(quint8(1), quint8(5)));
+
+        for (const quint8 blockNo : {1, 5}) {
+            const TLogicImageFor1102 written = SampleBlock(blockNo, model);
+            ASSERT_TRUE(ModifyLogicTablePart(1, deviceID, written, type));
+            ASSERT_TRUE(ModiflyLogicTableRemark(1, deviceID, 7, blockNo, QStringLiteral("门 %1").arg(blockNo)));
+        }
+        ClearLogicImages();
+        for (const quint8 blockNo : {1, 5}) {
+            ASSERT_TRUE(zanReadLogicTablePart(1, deviceID, 7, blockNo, 1));
+            ASSERT_TRUE(zanReadLogicTableRemark(1, deviceID, 7, blockNo));
+            EXPECT_EQ(LogicBlockBytes(LogicImages[blockNo], model), LogicBlockBytes(SampleBlock(blockNo, model), model));
+            EXPECT_EQ(LogicImages[blockNo].PartRemark, QStringLiteral("门 %1").arg(blockNo));
+        }
+
+        ASSERT_TRUE(ModifyLogicNORemark(1, deviceID, 7, QStringLiteral("Evening")));
+        ASSERT_TRUE(zanReadLogicNORemark(1, deviceID, 7, type));
+        EXPECT_EQ(LogicReplyText, "Evening");
+        ASSERT_TRUE(ModifyLogicGroupRemark(1, deviceID, 500, QStringLiteral("Lights")));
+        ASSERT_TRUE(zanReadLogicGroupRemark(1, deviceID, 500));
+        EXPECT_EQ(LogicRemarkOf(LogicGroupRemarks, 500), "Lights");
+
+        // The control-target editor's member write and the member read agree, a full hour included.
+        ASSERT_TRUE(ModifyLogicControlledMember(1, deviceID, 500, 20, {1, 1, 20, 3, 100, 60, 0}));
+        ASSERT_TRUE(zanReadLogicControlledGroupMember(1, deviceID, 500, 20, 0));
+        EXPECT_EQ(Row("select Kind || ',' || SubNetID || ',' || DeviceID || ',' || Para1 || ',' || Para2 || ',' || "
+                      "ObjMinute || ':' || ObjSecond from tmpLogicGroupFor1102 where GroupNo=500 and ObjectNo=20"),
+                  "1,1,20,3,100,60:0");
+
+        if (model.ReportsInputMarks) {
+            bus.FindDevice(1, deviceID)->Memory[QByteArray("logic-marks") + char(0) + char(7)] =
+                QByteArray::fromHex("0102030405060708090A0B0C0D0E0F1011121314");
+            ASSERT_TRUE(ReadObjCount(1, deviceID, 7));
+            EXPECT_EQ(std::tuple(LogicInputMarks[1], LogicInputMarks[2], LogicInputMarks[21]), std::tuple(7, 1, 20));
+            continue;
+        }
+        ASSERT_TRUE(ReadObjCount(1, deviceID, 0));
+        EXPECT_EQ(LogicObjectCount, 3);
+        ASSERT_TRUE(SaveObjCount(1, deviceID, 2, 1, 1, 0));
+        ASSERT_TRUE(ReadObjCount(1, deviceID, 2));
+        EXPECT_EQ(Row("select Type || ',' || SubNetID || ',' || DeviceID || ',' || SampleArea || ',' || SampleState "
+                      "|| ',' || RemoteState || ',' || HasSave from tmpObjState where ID=2"),
+                  "12,1,21,2,1,1,0");
+        ASSERT_TRUE(SaveObjCount(1, deviceID, 2, 0, 1, 1));
+        ASSERT_TRUE(ReadObjCount(1, deviceID, 2));
+        EXPECT_EQ(Row("select SampleState || RemoteState || HasSave from tmpObjState where ID=2"), "011");
+    }
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_TRUE(TestMessages().Errors.isEmpty());
 }
 
 } // namespace

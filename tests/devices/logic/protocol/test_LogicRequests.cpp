@@ -7,13 +7,20 @@
 #include "tests/support/SimLoopTransport.h"
 #include "comm/zanSharedClockRequests.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/zanLogicFamily.h"
+#include "devices/logic/protocol/zanLogicRemarkCache.h"
+#include "foundation/zanProfileIni.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanReplyState.h"
+#include "foundation/zanTransportState.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimLogic.h"
 
+#include <QDir>
+#include <QFile>
 #include <functional>
 
 namespace {
@@ -66,6 +73,13 @@ QByteArray Hex(const char* hex)
     return QByteArray::fromHex(hex);
 }
 
+// A block head with every field told apart: logic 7, block 2, AND, output 9, at (0x0102, 0x0304), delay 0x0506,
+// rules 4 and 3, groups 500, 0, 0, 1.
+const QByteArray blockHead = QByteArray::fromHex("0007020109010203040506040301F4000000000001");
+const TLogicBlockGroups groups{.GroupLoopNumber = 4, .GroupNowRunNumber = 3, .Group1 = 500, .Group4 = 1};
+const QByteArray inputs6 = QByteArray::fromHex("05060708090C") + QByteArray(18, '\0');
+const QByteArray inputs8 = QByteArray::fromHex("05060708090A0B0C") + QByteArray(24, '\0');
+
 TEST_F(LogicRequestTest, EachRequestSendsItsBytesAndEchoNumbersFourTimesThenSaysSo)
 {
     const QByteArray hall = QByteArray("Hall").leftJustified(20, '\0');
@@ -114,6 +128,45 @@ TEST_F(LogicRequestTest, EachRequestSendsItsBytesAndEchoNumbersFourTimesThenSays
         {"object remark read", [] { return LogicReadObjRemark(Sub, Silent, 300, 2); }, 0xDA34, Hex("012C02"), 300},
         {"object remark write", [] { return ModifilyRemark(Sub, Silent, 300, 2, QStringLiteral("Hall")); }, 0xDA36,
          Hex("012C02") + hall, 300},
+        {"block count read", [] { return zanReadLogicTableTotalSize(Sub, Silent, 263); }, 0xDA14, Hex("0107"), 263},
+        {"block count write, count alone",
+         [] {
+             CurLogicDeviceType = 1102;
+             return ModifyLogicTableSize(Sub, Silent, 7, 24);
+         },
+         0xDA16, Hex("000718"), 7},
+        {"block count write, the block list in place of the count",
+         [] {
+             CurLogicDeviceType = 1106;
+             CurPartIndexList = {2, 3, 9};
+             return ModifyLogicTableSize(Sub, Silent, 7, 99);
+         },
+         0xDA16, Hex("0007020309") + QByteArray(18, '\0'), 7},
+        {"block read", [] { return zanReadLogicTablePart(Sub, Silent, 7, 24, 2); }, 0xDA18, Hex("000718"), 7, 24},
+        {"block write, 6-byte inputs",
+         [] { return ModifyLogicTablePart(Sub, Silent, 7, 2, 1, 9, 0x0102, 0x0304, 0x0506, inputs6, 1103, groups); },
+         0xDA1A, blockHead + inputs6, 7, 2},
+        {"block write, 8-byte inputs",
+         [] { return ModifyLogicTablePart(Sub, Silent, 7, 2, 1, 9, 0x0102, 0x0304, 0x0506, inputs8, 1104, groups); },
+         0xDA1A, blockHead + inputs8, 7, 2},
+        {"block remark read", [] { return zanReadLogicTableRemark(Sub, Silent, 7, 1); }, 0xDA38, Hex("000701"), 7, 1},
+        {"block remark write", [] { return ModiflyLogicTableRemark(Sub, Silent, 7, 1, QStringLiteral("Hall")); },
+         0xDA3A, Hex("000701") + hall, 7, 1},
+        {"logic-number remark read", [] { return zanReadLogicNORemark(Sub, Silent, 300, 1102); }, 0xDA2C, Hex("012C"),
+         300},
+        {"logic-number remark write", [] { return ModifyLogicNORemark(Sub, Silent, 300, QStringLiteral("Hall")); },
+         0xDA2E, Hex("012C") + hall, 300},
+        {"group remark read", [] { return zanReadLogicGroupRemark(Sub, Silent, 6004); }, 0xDA30, Hex("1774"), 6004},
+        {"member read", [] { return zanReadLogicControlledGroupMember(Sub, Silent, 500, 20, 0); }, 0xDA1C,
+         Hex("01F414"), 500, 20},
+        {"member write, run time in seconds",
+         [] { return ModifyLogicControlledMember(Sub, Silent, 5, 1, {1, 1, 20, 3, 100, 2, 5}); }, 0xDA1E,
+         Hex("000501010114036400") + Hex("7D"), 5, 1},
+        {"member write, kind 12 keeps its two bytes",
+         [] { return ModifyLogicControlledMember(Sub, Silent, 5, 1, {12, 1, 20, 3, 100, 2, 5}); }, 0xDA1E,
+         Hex("0005010C0114036402") + Hex("05"), 5, 1},
+        {"object settings write", [] { return SaveObjCount(Sub, Silent, 2, 1, 0, 2); }, 0xDA3E, Hex("0002010002"), 2},
+        {"object read", [] { return ReadObjCount(Sub, Silent, 0); }, 0xDA3C, Hex("0000"), 0},
     };
     const QString timedOut = Text("public", "99915");
     for (const TPayloadCase& c : cases) {
@@ -164,7 +217,7 @@ TEST_F(LogicRequestTest, ARemarkFieldIsTwentyBytesNeverSplittingACharacter)
     }
 }
 
-TEST_F(LogicRequestTest, NoHolidayOrWeekdayOutOfRangeIsSent)
+TEST_F(LogicRequestTest, NoNumberOrBlockOutOfRangeIsSent)
 {
     const std::vector<std::pair<std::function<bool()>, const char*>> cases = {
         {[] { return zanReadLogicHolidayDate(Sub, D1102, 0); }, "(zanReadLogicHolidayDate)"},
@@ -172,6 +225,39 @@ TEST_F(LogicRequestTest, NoHolidayOrWeekdayOutOfRangeIsSent)
         {[] { return ModifyLogicHolidayMode(Sub, D1102, 5, 1, 7, 1); }, "(ModifyLogicHolidayMode)"},
         {[] { return zanReadLogicHolidayMode(Sub, D1102, 5, 0, 0, 7); }, "(zanReadLogicHolidayMode)"},
         {[] { return ModifyLogicHolidayRemark(Sub, D1102, 41, QStringLiteral("x")); }, "(ModifyLogicHolidayRemark)"},
+        {[] { return zanReadLogicTablePart(Sub, D1102, 7, 0, 1); }, "(zanReadLogicTableTotalSize)"},
+        {[] { return zanReadLogicTableRemark(Sub, D1102, 7, 25); }, "(TfrmMain.zanReadLogicTableRemark)"},
+        {[] { return ModiflyLogicTableRemark(Sub, D1102, 7, 0, QStringLiteral("x")); }, "(ModiflyLogicTableRemark)"},
+        {[] { return ModifyLogicTablePart(Sub, D1102, 7, 25, 1, 0, 0, 0, 0, inputs6, 1102, {}); },
+         "(ModifyLogicTablePart)"},
+        {[] { return ModifyLogicTablePart(Sub, D1102, 7, 1, 1, 0, 0, 0, 0, inputs8, 1102, {}); },
+         "(ModifyLogicTablePart)"},
+        {[] { return ModifyLogicTablePart(Sub, D1102, 7, 1, 1, 0, 0, 0, 0, inputs6, 1106, {}); },
+         "(ModifyLogicTablePart)"},
+        {[] {
+             CurLogicDeviceType = 1102;
+             return ModifyLogicTableSize(Sub, D1102, 7, 25);
+         },
+         "(ModifyLogicTableSize)"},
+        {[] {
+             CurLogicDeviceType = 1104;
+             return ModifyLogicTableSize(Sub, D1102, 7, 21);
+         },
+         "(ModifyLogicTableSize)"},
+        {[] {
+             CurLogicDeviceType = 1106;
+             CurPartIndexList = {21};
+             return ModifyLogicTableSize(Sub, D1102, 7, 0);
+         },
+         "(ModifyLogicTableSize)"},
+        {[] {
+             CurLogicDeviceType = 1106;
+             CurPartIndexList = {2, 3, 25};
+             return ModifyLogicTableSize(Sub, D1102, 7, 2);
+         },
+         "(ModifyLogicTableSize)"},
+        {[] { return zanReadLogicControlledGroupMember(Sub, D1102, 5, 21, 0); }, "(zanReadLogicControlledGroupMember)"},
+        {[] { return zanReadLogicControlledGroupMember(Sub, D1102, 5, 0, 1); }, "(zanReadLogicControlledGroupMember)"},
     };
     for (const auto& [run, suffix] : cases) {
         SCOPED_TRACE(suffix);
@@ -180,6 +266,7 @@ TEST_F(LogicRequestTest, NoHolidayOrWeekdayOutOfRangeIsSent)
         EXPECT_TRUE(loop.Frames.empty());
         ASSERT_EQ(TestMessages().Errors.size(), 1);
         EXPECT_TRUE(TestMessages().Errors[0].endsWith(QLatin1String(suffix))) << TestMessages().Errors[0].toStdString();
+        EXPECT_EQ(IsLogicRawReply, 0);
     }
 }
 
@@ -239,6 +326,124 @@ TEST_F(LogicRequestTest, WhileTheProgramClosesARequestEndsAtOnceAsDone)
     EXPECT_EQ(loop.Frames.size(), 1u);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
     IsAppClosing = false;
+}
+
+TEST_F(LogicRequestTest, RawModeHoldsForTheOneMemberReadThatAsksForIt)
+{
+    Logic(D1102).Memory[SimLogicMemberSlot + Hex("000503")] = Hex("01011403640E10");
+    ASSERT_TRUE(zanReadLogicControlledGroupMember(Sub, D1102, 5, 3, 1));
+    EXPECT_EQ(std::tuple(LogicGroupMembers[3].GroupNo, LogicGroupMembers[3].DeviceID, LogicGroupMembers[3].ObjMinute,
+                         LogicGroupMembers[3].ObjSecond),
+              std::tuple(5, 20, 0x0E, 0x10))
+        << "a raw member lands in the buffer as it came";
+    EXPECT_EQ(IsLogicRawReply, 0);
+
+    EXPECT_FALSE(zanReadLogicControlledGroupMember(Sub, Silent, 5, 3, 1));
+    EXPECT_EQ(IsLogicRawReply, 0) << "after a time-out too";
+
+    Restart();
+    RecBuf.fill(0);
+    CurLogicDeviceType = 1102;
+    ASSERT_TRUE(ModifyLogicTablePart(Sub, D1102, 7, 2, 1, 9, 0x0102, 0x0304, 0x0506, inputs6, 1102, groups));
+    ASSERT_TRUE(zanReadLogicTablePart(Sub, D1102, 7, 2, 2));
+    EXPECT_EQ(CurContextCode, 2);
+    EXPECT_EQ(std::tuple(LogicImages[2].LogicNO, LogicImages[2].OutputNo, LogicImages[2].Group1,
+                         LogicImages[2].Inputs[1].bytActionTime),
+              std::tuple(7, 9, 500, 12))
+        << "the block read after it is decoded";
+    EXPECT_EQ(RecBuf[0], 0) << "not copied raw";
+}
+
+class LogicRemarkCacheTest : public LogicRequestTest {
+protected:
+    void SetUp() override
+    {
+        LogicRequestTest::SetUp();
+        ASSERT_TRUE(EmptyLogicRemarkCaches());
+    }
+    static QByteArray FileOf(TLogicRemarkCache cache)
+    {
+        QFile file(LogicRemarkCachePath(cache));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    }
+    void SetNORemark(quint16 logicNo, const QByteArray& bytes)
+    {
+        Logic(D1102).Memory[QByteArray("logic-nremark") + char(logicNo >> 8) + char(logicNo)] = bytes;
+    }
+
+    TTempUserDir userDir;
+};
+
+TEST_F(LogicRemarkCacheTest, TheCachesLiveInTheUsersFolderAndStartEmpty)
+{
+    for (const TLogicRemarkCache cache :
+         {TLogicRemarkCache::LogicNumbers, TLogicRemarkCache::LogicNumbersOf1101, TLogicRemarkCache::Groups}) {
+        EXPECT_TRUE(LogicRemarkCachePath(cache).startsWith(userDir.Path()));
+        EXPECT_EQ(FileOf(cache), QByteArray());
+    }
+    EXPECT_TRUE(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers).endsWith("/Logic.ini"));
+    EXPECT_TRUE(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbersOf1101).endsWith("/LogicNew.ini"));
+    EXPECT_TRUE(LogicRemarkCachePath(TLogicRemarkCache::Groups).endsWith("/Group.ini"));
+}
+
+TEST_F(LogicRemarkCacheTest, AReadRenewsTheNumbersSectionOfItsModelsCacheOnly)
+{
+    ASSERT_TRUE(ModifyLogicNORemark(Sub, D1102, 7, QStringLiteral("Lobby")));
+    const QByteArray written = FileOf(TLogicRemarkCache::LogicNumbers);
+    EXPECT_EQ(TProfileIni(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)).ReadString("REMARK7", "REMARK"),
+              "Lobby");
+
+    // Read as a 1101's, twice, with another number between: one section of 7, at the end.
+    ASSERT_TRUE(zanReadLogicNORemark(Sub, D1102, 7, 1101));
+    ASSERT_TRUE(zanReadLogicNORemark(Sub, D1102, 8, 1101));
+    ASSERT_TRUE(zanReadLogicNORemark(Sub, D1102, 7, 1101));
+    EXPECT_EQ(FileOf(TLogicRemarkCache::LogicNumbersOf1101), "[REMARK8]\nREMARK=\n[REMARK7]\nREMARK=Lobby\n");
+    EXPECT_EQ(FileOf(TLogicRemarkCache::LogicNumbers), written) << "a 1101's read leaves Logic.ini alone";
+
+    ASSERT_TRUE(zanReadLogicNORemark(Sub, D1102, 7, 1102));
+    EXPECT_EQ(TProfileIni(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)).ReadSections(),
+              QStringList{"REMARK7"});
+}
+
+TEST_F(LogicRemarkCacheTest, ARemarkIsCachedAsOneLineOfText)
+{
+    SetNORemark(7, QByteArray("A\r\n[B]\0[C]\r\nD=1").leftJustified(20, '\0'));
+    ASSERT_TRUE(zanReadLogicNORemark(Sub, D1102, 7, 1102));
+    EXPECT_EQ(FileOf(TLogicRemarkCache::LogicNumbers), "[REMARK7]\nREMARK=A   B \n");
+    ASSERT_TRUE(ModifyLogicNORemark(Sub, D1102, 8, QStringLiteral("x\n[y]")));
+    EXPECT_EQ(TProfileIni(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)).ReadString("REMARK8", "REMARK"),
+              "x  y");
+}
+
+TEST_F(LogicRemarkCacheTest, NothingIsCachedWithoutAnAnswer)
+{
+    EXPECT_FALSE(zanReadLogicNORemark(Sub, Silent, 7, 1101));
+    EXPECT_FALSE(zanReadLogicGroupRemark(Sub, Silent, 7));
+    EXPECT_FALSE(ModifyLogicNORemark(Sub, Silent, 7, QStringLiteral("x")));
+    Logic(D1102).RefuseWrites = true;
+    EXPECT_FALSE(ModifyLogicGroupRemark(Sub, D1102, 7, QStringLiteral("x")));
+    for (const TLogicRemarkCache cache :
+         {TLogicRemarkCache::LogicNumbers, TLogicRemarkCache::LogicNumbersOf1101, TLogicRemarkCache::Groups})
+        EXPECT_EQ(FileOf(cache), QByteArray());
+}
+
+TEST_F(LogicRemarkCacheTest, GroupRemarksRoundTripThroughGroupIni)
+{
+    ASSERT_TRUE(ModifyLogicGroupRemark(Sub, D1102, 500, QStringLiteral("会议室")));
+    LogicReplyText.clear();
+    ASSERT_TRUE(zanReadLogicGroupRemark(Sub, D1102, 500));
+    EXPECT_EQ(LogicReplyText, QStringLiteral("会议室"));
+    EXPECT_EQ(LogicRemarkOf(LogicGroupRemarks, 500), QStringLiteral("会议室"));
+    EXPECT_EQ(FileOf(TLogicRemarkCache::Groups), QStringLiteral("[REMARK500]\nREMARK=会议室\n").toUtf8());
+}
+
+TEST_F(LogicRemarkCacheTest, ACacheThatCannotBeWrittenFailsTheReadWithItsSuffix)
+{
+    QFile::remove(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers));
+    ASSERT_TRUE(QDir().mkpath(LogicRemarkCachePath(TLogicRemarkCache::LogicNumbers)));   // a folder in its place
+    EXPECT_FALSE(zanReadLogicNORemark(Sub, D1102, 7, 1102));
+    ASSERT_EQ(TestMessages().Errors.size(), 1);
+    EXPECT_TRUE(TestMessages().Errors[0].endsWith("(zanReadLogicNORemark)"));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "devices/targets/links/zanTargetWriters.h"
+#include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimTimer.h"
@@ -238,7 +239,7 @@ TEST_P(TargetGroupWritersBusTest, LogicMembersGoOutTurnedAndTheWindowKeepsTheEdi
               std::tuple(quint8(1), quint8(6), quint8(255), quint8(1), quint8(30)));
     EXPECT_EQ(logic.Written[1].Kind, 5);
     EXPECT_TRUE(IsHadSaved);
-    EXPECT_EQ(SimTargetWrite(Device(Logic), 0xDA1E, Bytes({0, 5, 1})), Bytes({0, 5, 1, 4, 1, 8, 255, 80, 0, 90}));
+    EXPECT_EQ(SimLogicMember(Device(Logic), 5, 1), Bytes({4, 1, 8, 255, 80, 0, 90})) << "the member the logic keeps";
 }
 
 TEST_P(TargetGroupWritersBusTest, TouchScreenTargetsAreStoredWithoutAFrame)

@@ -1,0 +1,199 @@
+#include "devices/logic/pages/unitLogicDevice.h"
+
+#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "devices/logic/pages/unitLogicDevicePage.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/protocol/zanLogicWorkData.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int StatusBarHeight = 22;
+constexpr int GaugeWidth = 240;
+
+} // namespace
+
+// ---- Busy hold --------------------------------------------------------------------------------------------------
+
+TLogicBusy::TLogicBusy(ILogicEditorHost& host, QWidget* control) : host_(host), control_(control)
+{
+    host_.EnterBusy();
+    if (control_) {
+        wasEnabled_ = control_->isEnabled();
+        control_->setEnabled(false);
+    }
+}
+
+TLogicBusy::~TLogicBusy()
+{
+    if (control_)
+        control_->setEnabled(wasEnabled_);
+    host_.LeaveBusy();
+}
+
+// ---- Window -----------------------------------------------------------------------------------------------------
+
+TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, LogicDeviceFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    CurHolidayKind = 0;
+    CurHolidayIndex = 0;
+    ResetLogicWorkData();
+
+    page = NewControl<QTabWidget>("page", this);
+    tabsheetDevice = new TLogicDevicePage(*this, page);
+
+    stabar = NewControl<QStatusBar>("stabar", this);
+    stabar->setSizeGripEnabled(false);
+    stabarPanel0 = new QLabel(stabar);
+    stabar->addWidget(stabarPanel0, 1);
+    gamy = NewControl<TGauge>("gamy", stabar);
+    gamy->setFixedWidth(GaugeWidth);
+    stabar->addPermanentWidget(gamy);
+    gamy->hide();
+
+    CreateForm();
+    SetFormIcon(this, TLogicDevicePage::LogicDeviceArea);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    tabsheetDevice->FillDeviceList(QString());
+    tabsheetDevice->ApplyRights();
+    connect(page, &QTabWidget::currentChanged, this, [this] { pageChange(); });
+}
+
+TfrmLogicDevice::~TfrmLogicDevice() = default;
+
+void TfrmLogicDevice::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmLogicDevice", "09114"));
+    page->setTabText(0, GetLanguageText("frmLogicDevice", "09115"));
+}
+
+void TfrmLogicDevice::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    stabar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TfrmLogicDevice::closeEvent(QCloseEvent* event)
+{
+    // A page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), windowTitle());
+        event->ignore();
+        return;
+    }
+    ClearLogicDrawingRecords();
+    ClearHolidayReadFlags();
+    QWidget::closeEvent(event);
+}
+
+void TfrmLogicDevice::RefuseWhileBusy()
+{
+    ShowMessageBox(GetLanguageText("public", "99950"), windowTitle());
+}
+
+// ---- Entry and device -------------------------------------------------------------------------------------------
+
+void TfrmLogicDevice::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,
+                                             quint16 deviceType)
+{
+    if (IsBusy()) {
+        RefuseWhileBusy();
+        return;
+    }
+    try {
+        CurLogicDeviceType = deviceType;
+        page->setCurrentIndex(0);
+        tabsheetDevice->FillDeviceList(QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model.trimmed()));
+        tabsheetDevice->ApplyRights();
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmLogicDevice.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+bool TfrmLogicDevice::TakeDevice(const QString& entry)
+{
+    const QStringList fields = entry.trimmed().split(QLatin1Char('-'));
+    bool subOk = false;
+    bool deviceOk = false;
+    const int subNetID = fields.value(0).toInt(&subOk);
+    const int deviceID = fields.value(1).toInt(&deviceOk);
+    if (fields.size() < 3 || !subOk || !deviceOk || subNetID < 0 || subNetID > 255 || deviceID < 0 || deviceID > 255)
+        return false;
+    const QString model = fields.mid(2).join(QLatin1Char('-'));
+    CurLogicSubNetID = quint8(subNetID);
+    CurLogicDeviceID = quint8(deviceID);
+    CurLogicModel = model;
+    CurLogicDeviceType = GetDeviceTypeFrmModel(model, CurLogicSubNetID, CurLogicDeviceID, true);
+    CurLogicDeviceText = entry.trimmed();
+    setWindowTitle(GetDescribeFrmDeviceType(CurLogicDeviceType));
+    return true;
+}
+
+void TfrmLogicDevice::DeviceMoved(const QString& newEntry)
+{
+    tabsheetDevice->FillDeviceList(newEntry);
+    TakeDevice(newEntry);
+}
+
+void TfrmLogicDevice::pageChange()
+{
+    // The device page is the only page yet: it shows the window's device already.
+}
+
+// ---- Busy state -------------------------------------------------------------------------------------------------
+
+void TfrmLogicDevice::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        page->tabBar()->setEnabled(false);
+}
+
+void TfrmLogicDevice::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        page->tabBar()->setEnabled(true);
+}
+
+// ---- Replies ----------------------------------------------------------------------------------------------------
+
+void TfrmLogicDevice::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmLogicDevice::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+void RegisterLogicEditor()
+{
+    RegisterFormFactory(LogicDeviceFormName, [](QWidget* owner) -> QWidget* { return new TfrmLogicDevice(owner); });
+    RegisterDeviceEditor({TLogicDevicePage::LogicDeviceArea},
+                         {.FormName = LogicDeviceFormName,
+                          .Entry = [](QWidget* window, const TDeviceToOpen& device) {
+                              if (auto* editor = dynamic_cast<TfrmLogicDevice*>(window))
+                                  editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.Model,
+                                                                 device.DeviceType);
+                          }});
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The logic editor ("frmLogicDevice", device area 51, opened from the on-line list): a thin host over one class a
+// page of its page control `page`. Built so far: the device page (tabsheetDevice); the logic-table, system and
+// controlled-group pages join it as they are built. The window keeps the logic device being edited (the family's
+// CurLogic... values), hands it from page to page, refuses to close, change page or take an entry while a page
+// waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808).
+// Closing clears the drawing's records and the day types' read flags.
+
+#include "devices/logic/pages/unitLogicEditorHost.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+
+class QLabel;
+class QStatusBar;
+class QTabWidget;
+class TGauge;
+class TLogicDevicePage;
+
+class TfrmLogicDevice final : public TZanFormOf<QWidget>,
+                              public ILogicEditorHost,
+                              public IDeviceRemarkLink,
+                              public IDeviceMACLink {
+public:
+    explicit TfrmLogicDevice(QWidget* owner = nullptr);
+    ~TfrmLogicDevice() override;
+
+    // The entry of the on-line list: the device (its model as the list shows it) chosen on the device page and
+    // read, that page shown. A device the list does not name leaves the page without a device.
+    void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model, quint16 deviceType);
+
+    // ILogicEditorHost
+    QWidget* Window() override { return this; }
+    bool TakeDevice(const QString& entry) override;
+    void DeviceMoved(const QString& newEntry) override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const override { return busyDepth_ > 0; }
+
+    // What the reply display hands the window.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+
+    // A page shown: it takes the window's device when its list shows another one.
+    void pageChange();
+
+    QTabWidget* page;
+    TLogicDevicePage* tabsheetDevice;
+    QStatusBar* stabar;
+    QLabel* stabarPanel0;
+    TGauge* gamy;
+
+protected:
+    void SetFormCaptions() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RefuseWhileBusy();
+
+    int busyDepth_ = 0;
+};
+
+// The form factory and the on-line list's editor of area 51.
+void RegisterLogicEditor();
