@@ -1,6 +1,7 @@
 #include "devices/room/zanRoomFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/zanRoomDivisionReply.h"
 #include "devices/room/zanRoomDivisionRequests.h"
 #include "devices/room/zanUniversalSwitch.h"
@@ -11,5 +12,7 @@ void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
+    // The audio players' frames also go on to the default step, which lists a player not yet on line.
+    RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
 }
