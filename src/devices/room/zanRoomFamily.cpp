@@ -14,5 +14,6 @@ void RegisterRoomFamily()
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
+    RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
 }

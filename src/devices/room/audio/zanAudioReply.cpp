@@ -1,6 +1,8 @@
 #include "devices/room/audio/zanAudioReply.h"
 
+#include "comm/zanDispatcher.h"
 #include "comm/zanFrame.h"
+#include "comm/zanTestLog.h"
 #include "devices/room/audio/zanAudioRequests.h"
 #include "devices/room/zanRoomState.h"
 #include "foundation/zanBlockTransferState.h"
@@ -16,6 +18,8 @@ constexpr quint8 Refused = 0xF5;
 constexpr int RadioStations = 25;
 constexpr int StationNameUnits = 20;
 constexpr int FTPItemBytes = 33;
+constexpr int AudioArea = 28;
+constexpr quint8 PasswordItem = 3;
 
 struct TAudioReply {
     TAudioReply(const QByteArray& frame, quint16 op) : View(frame), Op(op) {}
@@ -272,4 +276,13 @@ void ReceiveUDPOfTuvradio(const QByteArray& frame, quint16 op, quint16)
     } catch (...) {
         // The receive path goes on with the next frame; the request keeps waiting and sends again.
     }
+}
+
+void RegisterAudioLogSecrets()
+{
+    RegisterSecretPayload(0x022B, [](const TFrameView& f) {
+        const bool password = DeviceAreaOf(f.SourceDeviceType()) == AudioArea && f.Payload(1) == PasswordItem;
+        return password ? 2 : -1;
+    });
+    RegisterSecretPayload(0x022C, [](const TFrameView& f) { return f.Payload(0) == PasswordItem ? 1 : -1; });
 }

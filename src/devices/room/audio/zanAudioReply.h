@@ -8,3 +8,7 @@
 #include <QByteArray>
 
 void ReceiveUDPOfTuvradio(const QByteArray& frame, quint16 op, quint16 contextCode);
+
+// The FTP password an answer 0x022B carries (item 3), and the one a write 0x022C sends, are shown as "**" in
+// the command test window's log.
+void RegisterAudioLogSecrets();

@@ -4,7 +4,9 @@
 // update's report. One program-level check runs over UDP on loopback.
 #include "tests/devices/room/protocol/AudioTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
+#include "comm/zanCommWindows.h"
 #include "comm/zanCommunicateWay.h"
+#include "ui/zanForm.h"
 #include "devices/room/audio/zanAudioTextCommands.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
@@ -219,6 +221,34 @@ TEST_F(AudioOnSimTest, SpeechFunctionsSettingsFTPItemsAndStationsAreWrittenAndRe
         EXPECT_EQ(RadioInfoList[4].Name, QStringLiteral("Jazz FM"));
         ASSERT_TRUE(ModifyRadioStation(player, 5, 887, {}));
         EXPECT_EQ(SimAudioStation(Sim(player), 5).mid(2), QByteArray(40, '\0'));
+    }
+}
+
+class TLoggingTestWindow final : public TZanFormOf<QWidget>, public ITestWindowLink {
+public:
+    TLoggingTestWindow() : TZanFormOf<QWidget>(nullptr, TestFormName) { options.Filter = TTestLogAddressFilter::NoLimit; }
+    TTestWindowOptions Options() const override { return options; }
+    void AppendLogLine(const QString& line) override { Lines << line; }
+    TTestWindowOptions options;
+    QStringList Lines;
+};
+
+TEST_F(AudioOnSimTest, TheFTPPasswordNeverShowsInTheCommandTestWindowsLog)
+{
+    TLoggingTestWindow window;
+    const QString passwordHex = QString::fromLatin1(QByteArray("s3cret").toHex(' ').toUpper());
+    const QString userHex = QString::fromLatin1(QByteArray("music").toHex(' ').toUpper());
+    for (const bool logAll : {false, true}) {
+        window.options.LogAll = logAll;
+        window.Lines.clear();
+        ASSERT_TRUE(ReadAudioFTPItem(Player902, 2));
+        ASSERT_TRUE(ReadAudioFTPItem(Player902, 3));
+        EXPECT_EQ(RecBufBytes(7), QByteArray("\x03s3cret"));
+        ASSERT_FALSE(window.Lines.isEmpty());
+        EXPECT_TRUE(window.Lines.join('\n').contains(userHex));   // only the password is hidden
+        for (const QString& line : window.Lines)
+            EXPECT_FALSE(line.contains(passwordHex)) << line.toStdString();
+        EXPECT_TRUE(window.Lines.last().contains(QStringLiteral("F8 03 **")));
     }
 }
 
