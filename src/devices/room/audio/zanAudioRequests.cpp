@@ -144,6 +144,16 @@ QByteArray AudioFileBlockRequest(quint32 blockAddress)
     return bytes;
 }
 
+QByteArray AudioPlaylistOpenRequest(const TAudioDevice& device, const QByteArray& name)
+{
+    QByteArray bytes(1, '\0');
+    bytes.append(PacketBytes());
+    if (!device.Is902())
+        bytes.append('\0');
+    bytes.append(LengthByte(name.size())).append(name);
+    return bytes;
+}
+
 QByteArray AudioPlaylistBlockRequest(quint32 blockAddress, quint16 length)
 {
     QByteArray bytes = AudioFileBlockRequest(blockAddress);

@@ -63,6 +63,9 @@ QByteArray AudioDirRequest(const TAudioDevice& device, quint32 blockAddress, con
 QByteArray AudioFileOpenRequest(const TAudioDevice& device, const QByteArray& path);
 // 0x020A sub-command 1: block `blockAddress` of the open file (7 bytes).
 QByteArray AudioFileBlockRequest(quint32 blockAddress);
+// 0x0210 sub-command 0 (open) of the list file `name` in "MEDIAPLS", with the packet number CurPacketNo: on a 902
+// 0 packet n name (its short name and ".pls"), on a 901 0 packet 0 n name.
+QByteArray AudioPlaylistOpenRequest(const TAudioDevice& device, const QByteArray& name);
 // 0x0210 sub-command 1: `length` bytes of block `blockAddress` of the open playlist (9 bytes).
 QByteArray AudioPlaylistBlockRequest(quint32 blockAddress, quint16 length);
 // 0x0200 header of a 902 upload: `pathAndName` are the folder path, the long name or nothing and the two zero

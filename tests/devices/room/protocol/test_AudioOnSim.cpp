@@ -149,9 +149,7 @@ TEST_F(AudioOnSimTest, APlaylistIsWrittenWithItsIndexAndReadBack)
         SCOPED_TRACE(player.DeviceType);
         // The stored list: its length, then its one block with the two length bytes in front.
         CurPacketNo = 0x0505;
-        const QByteArray open = player.Is902() ? QByteArray::fromHex("000505") + char(9) + "PARTY.pls"
-                                               : QByteArray::fromHex("00050500") + char(9) + "PARTY.pls";
-        ASSERT_TRUE(ReadAudioPlaylistFile(player, open));
+        ASSERT_TRUE(ReadAudioPlaylistFile(player, AudioPlaylistOpenRequest(player, "PARTY.pls")));
         EXPECT_EQ(PlaylistFileLength, 384u);
         ASSERT_TRUE(ReadAudioPlaylistFile(player, AudioPlaylistBlockRequest(0, 384)));
         EXPECT_EQ(RecBufBytes(2), QByteArray::fromHex("0182"));
@@ -171,9 +169,7 @@ TEST_F(AudioOnSimTest, APlaylistIsWrittenWithItsIndexAndReadBack)
         ASSERT_TRUE(ReadAudioPlaylistIndex(player, 1));
         EXPECT_EQ(RecBufBytes(2 + 42).mid(2), records);
         CurPacketNo = 0x0707;
-        const QByteArray reopen = player.Is902() ? QByteArray::fromHex("000707") + char(9) + "CHILL.pls"
-                                                 : QByteArray::fromHex("00070700") + char(9) + "CHILL.pls";
-        ASSERT_TRUE(ReadAudioPlaylistFile(player, reopen));
+        ASSERT_TRUE(ReadAudioPlaylistFile(player, AudioPlaylistOpenRequest(player, "CHILL.pls")));
         EXPECT_EQ(PlaylistFileLength, 1152u);
         ASSERT_TRUE(ReadAudioPlaylistFile(player, AudioPlaylistBlockRequest(4, 128)));
         EXPECT_EQ(RecBufBytes(130).mid(2), list.mid(1024));

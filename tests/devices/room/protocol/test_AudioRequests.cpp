@@ -31,6 +31,8 @@ TEST(AudioPayloads, EachOperationLaysItsPayloadOutByteForByte)
         {"901 open", AudioFileOpenRequest(Player901, "SONGS\\SONG1.MP3"),
          QByteArray::fromHex("00123400105C") + "SONGS\\SONG1.MP3   "},
         {"file block", AudioFileBlockRequest(AudioBlockAddress(3)), QByteArray::fromHex("01123400000C00")},
+        {"902 playlist open", AudioPlaylistOpenRequest(Player902, "PARTY.pls"), QByteArray::fromHex("00123409") + "PARTY.pls"},
+        {"901 playlist open", AudioPlaylistOpenRequest(Player901, "PARTY.pls"), QByteArray::fromHex("0012340009") + "PARTY.pls"},
         {"playlist block", AudioPlaylistBlockRequest(4, 0x0080), QByteArray::fromHex("011234000004000080")},
         {"902 upload header", AudioUploadHeader902(QByteArray(2, '\0'), "SONG3", 0x0A0B),
          QByteArray::fromHex("00180012340F5C000000") + "SONG3   MP3" + QByteArray::fromHex("00000A0B20")},
