@@ -3,6 +3,7 @@
 // program start and after ResetPublicVariants(), which runs this family's reset with the program-wide one.
 // The list declares each value once, as zanPublicVariant.h does for the program-wide values.
 
+#include "devices/room/audio/zanAudioRecords.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
 
@@ -21,6 +22,8 @@ using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
     X(quint16, AudioEntryCount) X(qint32, AudioFileSize) X(qint32, AudioFilePos)                                \
     X(quint8, AudioSubNetID) X(quint8, AudioDeviceID) X(QString, AudioDIndex) X(QString, AudioDeviceText)         \
     X(quint32, AudioFileLength) X(quint32, PlaylistFileLength) X(quint8, AudioSelector) X(quint16, AudioItemNo)   \
-    X(quint8, AudioUpdateState) X(std::vector<TRadioInfo>, RadioInfoList)
+    X(quint8, AudioUpdateState) X(std::vector<TRadioInfo>, RadioInfoList)                                         \
+    X(std::vector<TAllfilesInfo>, AllFilesInfo) X(std::vector<TSubFolderFiles>, SubFolderFiles)                 \
+    X(quint16, RootEntryCount) X(quint8, FolderBlockCount) X(quint16, FolderEntryCount) X(quint16, DirBlockCount)
 
 ZAN_ROOM_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -72,9 +72,12 @@ void DirectoryBlock(const TAudioReply& r)
         r.Fail();
         return;
     }
-    const bool copied = r.Is902() ? r.CopyToRecBuf(6, r.N() - 28) : r.CopyToRecBuf(10, r.N() - 33);
-    if (copied)
+    const int first = r.Is902() ? 6 : 10;
+    const int count = r.N() - (r.Is902() ? 28 : 33);
+    if (r.CopyToRecBuf(first, count)) {
+        AudioDirLen = quint16(count);
         r.Seen();
+    }
 }
 
 quint32 LeastSignificantFirst(const TAudioReply& r, int first)

@@ -120,6 +120,7 @@ TEST_F(AudioReplyTest, ADirectoryBlockIsTakenFromByte6OfA902AndByte10OfA901)
         const int count = player.Is902() ? 1024 : 1019;
         EXPECT_EQ(RecBufBytes(count), data.mid(first - 2, count));
         EXPECT_EQ(RecBuf[std::size_t(count)], 0xEE);
+        EXPECT_EQ(AudioDirLen, count);   // what a directory read takes of RecBuf
     }
 }
 
