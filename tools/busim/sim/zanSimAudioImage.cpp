@@ -275,7 +275,7 @@ void PresetSimAudioImage(TSimDevice& device)
     AddSimAudioFolder(device, "SONGS");
     AddSimAudioFile(device, "SONGS\\SONG1.MP3", Pattern(3000, 1));
     AddSimAudioFile(device, "SONGS\\SONG2.MP3", Pattern(2048, 2));
-    AddSimAudioFile(device, "MORNIN~1.MP3", Pattern(1500, 3), QStringLiteral("Morning breeze"));
+    AddSimAudioFile(device, "MORNIN~1.MP3", Pattern(1500, 3), QStringLiteral("Morning breeze.mp3"));
     AddSimAudioFolder(device, "MEDIAPLS");
     AddSimAudioFile(device, "MEDIAPLS\\PARTY.PLS", MediaList(1, {{"SONG1", 3000}, {"SONG2", 2048}}));
     device.Memory["audioindex1"] = QByteArray(1, '\1') + IndexRecord("PARTY", 1);

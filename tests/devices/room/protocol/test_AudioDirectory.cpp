@@ -166,11 +166,11 @@ TEST_F(AudioDirectoryTest, EntryRowsAreWrittenOnceAndFoundByTheirNames)
         ASSERT_TRUE(StoreAudioEntryRow(QStringLiteral("7"), 1, quoted));
     }
     EXPECT_EQ(Scalar(QStringLiteral("select count(*) from tmpAudio")).toInt(), RootEntryCount + 1);
-    EXPECT_EQ(AudioShortNameOf(QStringLiteral("7"), 1, QStringLiteral("Morning breeze")), "MORNIN~1");
+    EXPECT_EQ(AudioShortNameOf(QStringLiteral("7"), 1, QStringLiteral("Morning breeze.mp3")), "MORNIN~1");
     EXPECT_EQ(AudioShortNameOf(QStringLiteral("7"), 1, quoted.Name), "ROCKNR~1");
-    EXPECT_EQ(AudioShortNameOf(QStringLiteral("7"), 2, QStringLiteral("Morning breeze")), QString());
+    EXPECT_EQ(AudioShortNameOf(QStringLiteral("7"), 2, QStringLiteral("Morning breeze.mp3")), QString());
     EXPECT_EQ(Scalar(QStringLiteral("select FileLength || ' ' || ModifyTime || ' ' || strExName from tmpAudio "
-                                            "where FileName='Morning breeze'"))
+                                            "where FileName='Morning breeze.mp3'"))
                   .toString(),
               "1500 11-3-10 MP3");
     ASSERT_TRUE(ClearAudioRows());
