@@ -49,8 +49,6 @@ struct T8In1CPUContent { TBytes<4> Head{}; TByteDynArray Data; };
 struct TIRKeyCode { TBytes<4> Head{}; QString Text1; QString Text2; TBytes<4> Tail{}; };
 
 struct TFileInfo { QString Name; TByteDynArray Data; TBytes<4> Tail{}; };
-struct TAllfilesInfo { std::array<QString, 8> Texts; std::array<TBytes<4>, 6> Groups{}; };
-struct TSubFolderFiles { TBytes<4> Head{}; QString Name; TBytes<4> Mid{}; std::vector<TAllfilesInfo> Files; }; // up to 9999
 struct TPlistNames { TBytes<4> Head{}; QString Name; };
 struct TarayPListNo { TBytes<4> Head{}; TArray1<TPlistNames, 48> Names; };
 

@@ -8,6 +8,7 @@
 // program that listens lists the devices it hears.
 // TYPE is decimal or 0x-hexadecimal; MAC is eight bytes in hexadecimal ("0102030405060708").
 
+#include "tools/busim/sim/zanSimAudio.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDMXInput.h"
@@ -108,6 +109,7 @@ void AddDemoDevices(TSimBus& bus)
     PresetSimTimer(bus.AddDevice(1, 72, 104, RemarkBytes(QStringLiteral("Lobby timer")),
                                  QByteArray::fromHex("5A56000000004801")));
     AddSimDemoLogics(bus);
+    AddSimDemoAudio(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
@@ -164,6 +166,7 @@ int main(int argc, char* argv[])
     RegisterSimRemoteKinds();
     RegisterSimLogicKinds();
     RegisterSimRoomKinds();
+    RegisterSimAudioKinds();
     RegisterSimTargetWriteKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {

@@ -68,6 +68,7 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "ui/zanInstallUiLinks.h"
+#include "tools/fuzz/FuzzAudioReply.h"
 #include "tools/fuzz/FuzzIRReply.h"
 #include "tools/fuzz/FuzzLogicReply.h"
 #include "tools/fuzz/FuzzSensorReply.h"
@@ -611,6 +612,8 @@ void AddReplyUnits()
     replyUnits.push_back([](const QByteArray& f) {
         ShowDeviceNetInfo(Bytes(f), DisplayContexts[f.size() % std::size(DisplayContexts)]);
     });
+    // The audio players' entry as a 901 or a 902 (the last unit, so that the seeds of the others stay theirs).
+    replyUnits.push_back([](const QByteArray& f) { fuzz_audio::DriveAudioReply(f, inputFlags); });
 }
 
 void ListWorkingTables()
@@ -682,6 +685,18 @@ void WriteSeeds(const QString& folderPath)
             const QString name = QStringLiteral("area%1-%2").arg(area).arg(op, 4, 16, QLatin1Char('0'));
             WriteSeed(folder, name + "-open", 5, 0x08, AreaFrame(area, op, payload));
             WriteSeed(folder, name + "-closed", 5, 0x00, AreaFrame(area, op, payload));
+        }
+    // The audio unit with each answer it takes, as a 902 and as a 901; the blocks come in long frames.
+    const char audioUnit = char(replyUnits.size() - 1);
+    for (const auto& [op, answer] : fuzz_audio::AudioSeedAnswers())
+        for (const quint8 type : {0x00, 0x01}) {
+            const bool isLong = answer.size() > MaxShortFrameLength - FrameHeaderSize;
+            const QByteArray payload = isLong ? WordBytes(quint16(answer.size() + 2)) + answer : answer;
+            const QByteArray frame = BuildFrameFrom({1, 10, 0x7000 + 28}, reinterpret_cast<const quint8*>(payload.constData()),
+                                                    int(payload.size()), op, 1, 254, isLong)
+                                         .mid(2);
+            WriteSeed(folder, QStringLiteral("audio-%1-%2").arg(op, 4, 16, QLatin1Char('0')).arg(int(answer.size())) + (type ? "-901" : "-902"),
+                      4, type, QByteArray(1, audioUnit) + frame);
         }
     // The entries that take only their own answers (a write's confirmation, a port's answer): those answers,
     // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.

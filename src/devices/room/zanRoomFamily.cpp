@@ -1,6 +1,7 @@
 #include "devices/room/zanRoomFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
@@ -13,5 +14,8 @@ void RegisterRoomFamily()
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
+    // The audio players' frames also go on to the default step, which lists a player not yet on line.
+    RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
+    RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
 }

@@ -91,6 +91,12 @@ std::optional<TSimAnswer> TSimDevice::Answer(const TFrameView& request)
         if (fault.Request == request.OperationCode() && nth >= fault.FromNth
             && (fault.Times == 0 || nth < fault.FromNth + fault.Times))
             return fault.Refuse ? std::optional(reply(key + char(SimRefused))) : std::nullopt;
+    if (rule->BuildAnswer) {
+        std::optional<TSimAnswer> built = rule->BuildAnswer(*this, request);
+        if (built && built->Op == 0)
+            built->Op = rule->Reply;
+        return built;
+    }
     if (rule->Build) {
         const std::optional<QByteArray> built = rule->Build(*this, request);
         return built ? std::optional(reply(*built)) : std::nullopt;

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TSimDevice;
+struct TSimAnswer;
 
 // Names of the standard stored items, and the confirmation bytes of a write.
 inline const QByteArray RemarkSlot = QByteArrayLiteral("remark");
@@ -43,6 +44,9 @@ struct TSimRule {
     // Computes the reply from the device and the request; it may change the device (its address, its memory).
     // Nothing: the device does not answer.
     std::function<std::optional<QByteArray>(TSimDevice& device, const TFrameView& request)> Build{};
+    // Like Build, for answers whose code or frame kind depends on the request (an open answered short, a block
+    // long); an answer's Op 0 stands for Reply.
+    std::function<std::optional<TSimAnswer>(TSimDevice& device, const TFrameView& request)> BuildAnswer{};
     bool AnyTarget = false;   // answered whatever address the request names (a bus switch's port question)
     bool LongReply = false;   // the reply is a long frame: its payload gets the two-byte count in front
     int SkipBytes = 0;        // leading request bytes that are not part of the key or the item (a long-frame count)

@@ -1,7 +1,7 @@
 #pragma once
 // The universal switch tool (frmUniversalSwitch, the room family's) and a universal switch's reported state,
 // wherever it comes from: the timer family's status replies (0xF117, 0xF12F) and the tool's own frames (0xE01C,
-// devices/room/zanUniversalSwitch) both end in ShowUniversalSwitchStatus. Header-only, so that a family shows a
+// devices/room/switch/zanUniversalSwitch) both end in ShowUniversalSwitchStatus. Header-only, so that a family shows a
 // state without linking the room family.
 
 #include "foundation/zanDBAccess.h"

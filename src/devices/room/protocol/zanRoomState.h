@@ -7,11 +7,13 @@
 // RoomRemarks holds the combination variant's panel remarks (by combination, 12 remarks and the all-read flag in
 // Tail[0]) of the device RoomRemarksDIndex; DivisionGroupStates the input state of each combination.
 
+#include "devices/room/audio/zanAudioRecords.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
 
@@ -21,6 +23,11 @@ using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
     X(TByteArray1<12>, CurtainAutoSetting) X(TByteArray1<10>, CurtainNowStatus)                                 \
     X(TByteArray1<4>, CurtainWindTimes) X(TByteArray1<4>, CurtainWindSpeeds) X(TBytes8From0, CurtainStepReply)  \
     X(quint8, AudioDirFlag) X(quint16, AudioDirPos) X(quint16, AudioDirCount) X(quint16, AudioDirLen)           \
-    X(quint16, AudioEntryCount) X(qint32, AudioFileSize) X(qint32, AudioFilePos)
+    X(quint16, AudioEntryCount) X(qint32, AudioFileSize) X(qint32, AudioFilePos)                                \
+    X(quint8, AudioSubNetID) X(quint8, AudioDeviceID) X(QString, AudioDIndex) X(QString, AudioDeviceText)         \
+    X(quint32, AudioFileLength) X(quint32, PlaylistFileLength) X(quint8, AudioSelector) X(quint16, AudioItemNo)   \
+    X(quint8, AudioUpdateState) X(std::vector<TRadioInfo>, RadioInfoList)                                         \
+    X(std::vector<TAllfilesInfo>, AllFilesInfo) X(std::vector<TSubFolderFiles>, SubFolderFiles)                 \
+    X(quint16, RootEntryCount) X(quint8, FolderBlockCount) X(quint16, FolderEntryCount) X(quint16, DirBlockCount)
 
 ZAN_ROOM_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
