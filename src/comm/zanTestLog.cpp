@@ -1,6 +1,15 @@
 #include "comm/zanTestLog.h"
 
+#include <set>
+
 namespace {
+
+std::set<quint16>& SecretPayloadOps()
+{
+    static std::set<quint16> ops;
+    return ops;
+}
+
 bool IsObjAddress(const TTestWindowOptions& options, quint8 subNetID, quint8 deviceID)
 {
     return QString::number(subNetID) == options.ObjSubNetID && QString::number(deviceID) == options.ObjDeviceID;
@@ -33,7 +42,22 @@ QString TestLogLine(const QString& prefix, int number, const QTime& time, const 
     QString line = prefix + QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0')) + ' '
                    + time.toString(QStringLiteral("hh:mm:ss")) + ':'
                    + QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0')) + QStringLiteral(" :");
-    for (int i = 0; i < len; ++i)
-        line += QStringLiteral(" %1").arg(frame.At(i), 2, 16, QLatin1Char('0')).toUpper();
+    const bool hidePayload = IsPayloadKeptOutOfTestLog(frame.OperationCode());
+    for (int i = 0; i < len; ++i) {
+        if (hidePayload && frame.HasPayload(i - 9))
+            line += QStringLiteral(" **");
+        else
+            line += QStringLiteral(" %1").arg(frame.At(i), 2, 16, QLatin1Char('0')).toUpper();
+    }
     return line;
+}
+
+void KeepPayloadOutOfTestLog(quint16 op)
+{
+    SecretPayloadOps().insert(op);
+}
+
+bool IsPayloadKeptOutOfTestLog(quint16 op)
+{
+    return SecretPayloadOps().count(op) != 0;
 }

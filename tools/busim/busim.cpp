@@ -15,6 +15,7 @@
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimPanel.h"
+#include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSerialLink.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -106,6 +107,7 @@ void AddDemoDevices(TSimBus& bus)
     PresetSimTimer(bus.AddDevice(1, 72, 104, RemarkBytes(QStringLiteral("Lobby timer")),
                                  QByteArray::fromHex("5A56000000004801")));
     AddSimDemoLogics(bus);
+    AddSimDemoSecurity(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
@@ -155,6 +157,7 @@ int main(int argc, char* argv[])
     RegisterSimTimerKinds();
     RegisterSimLogicKinds();
     RegisterSimTargetWriteKinds();
+    RegisterSimSecurityKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;
