@@ -15,12 +15,16 @@ namespace {
 constexpr int EchoWaitTimeoutMs = 500;
 constexpr quint8 NoEcho = 0xFF;
 
-TDeviceRequestReport StandardReport(const QString& errorTag, bool showTimeout, const char* timeoutKey = "00959")
+QString NoAnswerText()
+{
+    return GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959"));
+}
+
+// timeoutText empty: the request shows nothing after its last try.
+TDeviceRequestReport StandardReport(const QString& errorTag, const QString& timeoutText)
 {
     return {.Name = QString(),
-            .TimeoutText = showTimeout ? GetLanguageText(QStringLiteral("frmMainZanVelmora"),
-                                                         QString::fromLatin1(timeoutKey))
-                                       : QString(),
+            .TimeoutText = timeoutText,
             .MainCaption = false,
             .ResetAfter = false,
             .ErrorTag = errorTag};
@@ -46,7 +50,7 @@ bool SecurityRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteAr
 {
     return SecurityRequest(
         subNetID, deviceID, op, [&] { return payload; }, area,
-        StandardReport(QStringLiteral("(%1)").arg(QLatin1String(name)), showTimeout));
+        StandardReport(QStringLiteral("(%1)").arg(QLatin1String(name)), showTimeout ? NoAnswerText() : QString()));
 }
 
 // The two reads that wait for their three numbers to come back.
@@ -202,7 +206,7 @@ bool ModifySecurity0130(quint8 subNetID, quint8 deviceID, quint8 area, quint8 en
 {
     return SecurityRequest(
         subNetID, deviceID, 0x0130, [&] { return Security0130Payload(area, entry); }, area,
-        StandardReport(QStringLiteral("(ModifySecurity0130)"), showMessage));
+        StandardReport(QStringLiteral("(ModifySecurity0130)"), showMessage ? NoAnswerText() : QString()));
 }
 
 bool ReadGPRSSendMessage(quint8 subNetID, quint8 deviceID, quint8 number, quint8 value)
@@ -215,7 +219,7 @@ bool WriteGPRSSendMessage(quint8 subNetID, quint8 deviceID, quint8 number, quint
 {
     return SecurityRequest(
         subNetID, deviceID, 0x0134, [&] { return GPRSSendMessagePayload(number, value); }, number,
-        StandardReport(QStringLiteral("(TfrmsecurityModule.WriteGPRSSendMessage)"), true));
+        StandardReport(QStringLiteral("(TfrmsecurityModule.WriteGPRSSendMessage)"), NoAnswerText()));
 }
 
 bool ReadHistoryCount(quint8 subNetID, quint8 deviceID, quint8 startYear, quint8 startMonth, quint8 startDay,
@@ -246,7 +250,8 @@ bool ModifySecurity014E(quint8 subNetID, quint8 deviceID, quint8 area, const QSt
 {
     return SecurityRequest(
         subNetID, deviceID, 0x014E, [&] { return BytesOf({area}) + RemarkField(remark); }, area,
-        StandardReport(QStringLiteral("(ModifySecurity014E)"), true, "00989"));
+        StandardReport(QStringLiteral("(ModifySecurity014E)"),
+                       GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989"))));
 }
 
 bool Read12SensorObjectShortWait(quint8 subNetID, quint8 deviceID, quint8 b0, quint8 b1, quint8 b2, quint8 b3)

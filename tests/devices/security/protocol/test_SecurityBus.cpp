@@ -17,7 +17,9 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -65,6 +67,41 @@ protected:
     TSimBus bus;
     std::unique_ptr<TSimUdpLink> udp;
 };
+
+TEST_F(SecurityBusTest, EveryRequestReachesTheModuleByteForByteAndEndsOnItsAnswer)
+{
+    struct Case {
+        const char* name;
+        std::function<bool()> run;
+        quint16 op;
+        const char* payload;
+    } const cases[] = {
+        {"daylight saving write", [] { return ModifySecurityDA06(Sub, OlderDev, 1, 3, 30, 10, 27); }, 0xDA06,
+         "01031E0A1B"},
+        {"area remark read", [] { return ReadSecurityByCmd1(Sub, OlderDev, 5, true, 1); }, 0x014C, "05"},
+        {"advanced read", [] { return ReadSecurityByCmd1b(Sub, OlderDev, 5, 0); }, 0x011A, "05"},
+        {"mode information read", [] { return ReadAutoSetting(Sub, OlderDev, 5, 1, 1); }, 0x0140, "0501"},
+        {"vacation slot read", [] { return ReadSecurity0112(Sub, NewerDev, 5, 2); }, 0x0112, "0502"},
+        {"bypass entry read", [] { return ReadSecurity012E(Sub, NewerDev, 5, 40); }, 0x012E, "0528"},
+        {"message times read", [] { return ReadGPRSSendMessage(Sub, OlderDev, 5, 2); }, 0x0132, "0502"},
+        {"mode information write", [] { return ModifySecurity0142(Sub, OlderDev, 5, 0xF8, 3); }, 0x0142, "05F803"},
+        {"second history record", [] { return ReadHistoryRecord(Sub, NewerDev, 0x0001, 1); }, 0x0176, "0001"},
+        {"12-channel-style target", [] { return Read12SensorObjectShortWait(Sub, OlderDev, 1, 2, 3, 4); }, 0xD21C,
+         "01020304"},
+    };
+    NewSecuAreaNo = 5;
+    HistoryContexts.resize(2);   // as the history reader sizes it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus.Requests.clear();
+        QElapsedTimer took;
+        took.start();
+        EXPECT_TRUE(c.run());
+        EXPECT_LT(took.elapsed(), ReplyTimeoutMs) << "ended on its answer, not on a time-out";
+        EXPECT_EQ(LastSent(c.op).toHex(), QByteArray(c.payload).toLower());
+    }
+    ExpectNoMessages();
+}
 
 TEST_F(SecurityBusTest, The3055sRecordsAreWrittenByteForByteAndReadBackEqual)
 {
