@@ -13,7 +13,8 @@ bool PassesTestLogFilter(const TTestWindowOptions& options, const TFrameView& fr
                          quint8 pcDeviceID);
 
 // "All00001 10:05:09:042 : 0B 01 FE ..." : prefix, the number in five digits, the time of day with its
-// milliseconds, then the first len bytes of the frame in upper-case hexadecimal.
+// milliseconds, then the first len bytes of the frame in upper-case hexadecimal. The payload of an operation
+// that carries a secret (RegisterSecretPayload) shows as "**" per byte.
 QString TestLogLine(const QString& prefix, int number, const QTime& time, const TFrameView& frame, int len);
 
 // Payload bytes that must never be shown (a password a device sends back): a family registers, per operation

@@ -42,7 +42,6 @@ struct TSumSungCommand { TBytes<4> Head{}; QString Remark; TByteDynArray Command
 // ultrasonic sensor's), its remark and its 23-byte condition block, whose meaning depends on the device type.
 struct TSensorLogic { quint8 Valid = 0; quint8 PowerOnState = 0; QString Remark; TBytes<23> Conditions{}; };
 struct TRoomRemarkNew { TArray1<QString, 12> Remarks; TBytes<4> Tail{}; };
-struct THistoryContext { TBytes<4> Head{}; std::array<QString, 3> Texts; TBytes<4> Mid{}; QString Text4; };
 
 struct TCPUContents { TBytes<12> Range{}; TByteDynArray Data; };   // start and end address, then the block
 struct T8In1CPUContent { TBytes<4> Head{}; TByteDynArray Data; };

@@ -71,6 +71,8 @@
 #include "tools/fuzz/FuzzAudioReply.h"
 #include "tools/fuzz/FuzzIRReply.h"
 #include "tools/fuzz/FuzzLogicReply.h"
+#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "tools/fuzz/FuzzSensorReply.h"
 
 #include <QApplication>
@@ -294,6 +296,12 @@ struct TFuzzMessages final : IMessageSink {
     void ShowError(const QString&) override {}
 };
 
+// The two security module editors, which take the module clock and the newer editor's list targets.
+struct TFuzzSecurityEditor final : TFuzzForm<ISecurityEditorLink> {
+    using TFuzzForm::TFuzzForm;
+    void ShowSecurityDateTime(const TSecurityDateTime&) override {}
+};
+
 struct TFuzzWindows {
     TFuzzMain Main;
     TFuzzTest Test;
@@ -306,6 +314,8 @@ struct TFuzzWindows {
     TFuzzRestoreDialog RestoreDialog;
     TFuzzTimerEditor TimerEditor;
     TFuzzSunriseView SunriseView;
+    TFuzzSecurityEditor SecurityModule{SecurityModuleFormName};
+    TFuzzSecurityEditor NewSecurity{NewSecurityFormName};
     std::vector<std::unique_ptr<TFuzzQueDialog>> QueDialogs;
 };
 TFuzzWindows* windows = nullptr;
@@ -328,6 +338,14 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     windows->RestoreDialog.SetOpen(toolsOpen);
     windows->TimerEditor.SetOpen(toolsOpen);
     windows->SunriseView.SetOpen(toolsOpen);
+    windows->SecurityModule.SetOpen(toolsOpen);
+    windows->NewSecurity.SetOpen(toolsOpen);
+    // The security requests' areas as a routed frame's payload bytes 1 and 0 name them (or not), and a history
+    // sized by the input's last byte.
+    const bool securityEchoes = flags & 0x10;
+    SecurityAreaNo = securityEchoes && data.size() > 10 ? quint8(data[10]) : 0;
+    NewSecuAreaNo = securityEchoes && data.size() > 9 ? quint8(data[9]) : 0;
+    HistoryContexts.resize(data.isEmpty() ? 0 : quint8(data.back()) % 8);
     for (const auto& dialog : windows->QueDialogs)
         dialog->SetOpen(toolsOpen);
     fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;
@@ -721,6 +739,19 @@ void WriteSeeds(const QString& folderPath)
                           QStringLiteral("answer%1-%2-%3").arg(area).arg(op, 4, 16, QLatin1Char('0')).arg(quint8(answer), 2, 16),
                           5, 0x00, AreaFrame(area, op, answerPayload));
             }
+    // The security modules' replies, long enough for their largest records, from a newer module (the area's test
+    // type) and from a 3055, whose rules differ, with the newer editor's window open and closed.
+    const QByteArray securityPayload = payload.repeated(3);
+    for (const quint16 op : {0x0107, 0x010F, 0x0113, 0x0117, 0x0121, 0x012F, 0x0133, 0x0139, 0x013B, 0x0177, 0x014D,
+                             0x0249, 0x024D, 0x0261, 0x0279, 0xDA01, 0xDA05})
+        for (const quint16 type : {quint16(0x7009), quint16(3055)}) {
+            const QByteArray frame =
+                BuildFrameFrom({1, 10, type}, reinterpret_cast<const quint8*>(securityPayload.constData()),
+                               int(securityPayload.size()), op, 1, 254, false)
+                    .mid(2);
+            WriteSeed(folder, QStringLiteral("security%1-%2").arg(type).arg(op, 4, 16, QLatin1Char('0')), 5, 0x08,
+                      frame);
+        }
 }
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "devices/security/zanSecurityFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/security/zanSecurityTargetRequests.h"
+#include "comm/zanTestLog.h"
+#include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
+#include "devices/security/protocol/zanSecurityReplyEntry.h"
+#include "devices/security/protocol/zanSecurityTargetRequests.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterSecurityFamily()
 {
-    // The default step still sees these devices, as it did before the family took their confirmations.
-    RegisterReplyEntry({9}, ReceiveUDPOfSecurity, TAfterReplyEntry::DefaultStep);
+    // The default step still sees these devices, as it did before the family took their replies.
+    RegisterReplyEntry({9}, ReceiveUDPOfSecurityModule, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({19}, ReceiveUDPOfAmmeter, TAfterReplyEntry::DefaultStep);
     RegisterTargetWriter(TargetWrite::ModifySecurity0118, ModifySecurity0118);
     RegisterTargetWriter(TargetWrite::ModifyNewSecurityTarget, ModifyNewSecurityTarget);
+    // The history clear and the password change carry the module's passwords.
+    for (const quint16 op : {0x014A, 0x0278})
+        RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
 }

@@ -1,6 +1,6 @@
 // The energy meter's requests: against scripted answers and through the real UDP way against the simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
-#include "devices/security/zanAmmeterRequests.h"
+#include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "foundation/zanError.h"
 
 #include <functional>

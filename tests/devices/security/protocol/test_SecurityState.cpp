@@ -1,6 +1,6 @@
 // The security family's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/security/zanSecurityState.h"
+#include "devices/security/protocol/zanSecurityState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,49 +1,15 @@
-#include "devices/security/zanSecurityTargetRequests.h"
+#include "devices/security/protocol/zanSecurityTargetRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
-#include "comm/zanWriteConfirmation.h"
-#include "devices/security/zanSecurityState.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 
 namespace {
 
 constexpr int SecurityTargetTimeoutMs = 1999;
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
-
-bool FromExpectedSource(const TFrameView& f)
-{
-    return f.SourceSubNetID() == CurSubNetID && f.SourceDeviceID() == CurDeviceID;
-}
-
-// A write acknowledgement that echoes the area: marks the reply; anything else from the module is a refusal.
-void AcknowledgeAreaWrite(const TFrameView& f, quint16 op)
-{
-    if (!f.HasPayload(0))
-        return;
-    if (f.Payload(0) == Done && f.HasPayload(1) && f.Payload(1) == SecurityAreaNo)
-        LastReplyCommand = op;
-    else
-        IsReplyFail = true;
-}
-
-void EchoTargetWrite(const TFrameView& f)
-{
-    if (!f.HasPayload(0))
-        return;
-    if (f.Payload(0) == Refused) {
-        IsReplyFail = true;
-        return;
-    }
-    if (f.Payload(0) != Done || !f.HasPayload(3))
-        return;
-    ReplyEchoNo1 = f.Payload(1);
-    ReplyEchoNo2 = f.Payload(2);
-    ReplyEchoNo3 = f.Payload(3);
-}
 
 } // namespace
 
@@ -81,27 +47,4 @@ bool ModifyNewSecurityTarget(quint8 subNetID, quint8 deviceID, quint16 op, const
         return false;
     SecurityAreaNo = quint8(record[0]);
     return SendAndWaitReply(subNetID, deviceID, record, int(record.size()), op, false, caption, caption, 0);
-}
-
-void ReceiveUDPOfSecurity(const QByteArray& frame, quint16 op, quint16)
-{
-    const TFrameView f(frame);
-    if (!FromExpectedSource(f))
-        return;
-    switch (op) {
-    case 0x0119:
-    case 0x024F:
-    case 0x0263:
-    case 0x026B:
-    case 0x026F:
-    case 0x0273: AcknowledgeAreaWrite(f, op); break;
-    case 0xD21F: EchoTargetWrite(f); break;
-    default: break;
-    }
-}
-
-void ReceiveUDPOfAmmeter(const QByteArray& frame, quint16 op, quint16)
-{
-    if (op == 0xD80B)
-        ConfirmWrite(frame, op);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Requests of the security modules (device area 9) that write control targets, and the reply entries of the
-// family as far as they are built.
+// Requests of the security modules (device area 9) that write control targets; their answers are taken by the
+// module reply entry (zanSecurityReplyEntry.h).
 //
 // ModifySecurity0118 writes one alarm-command target of a module 3055: 0x0118 [list, flag, status, object index,
 // kind, sub-net, device, first, second, run time (2: minutes x 60 + seconds, high byte first)] (11 bytes).
@@ -21,10 +21,3 @@ QByteArray Security0118Payload(const TListTarget& target, quint8 flag);
 bool ModifySecurity0118(quint8 subNetID, quint8 deviceID, const TListTarget& target, quint8 flag);
 bool ModifyNewSecurityTarget(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& record,
                              const QString& caption);
-
-// Area 9: the write acknowledgements of the target writes (0xF8 with the area echoed marks the reply, any other
-// a refusal) and the 12-channel target write's echo 0xD21F (payload bytes 1..3 into ReplyEchoNo1..3; 0xF5 a
-// refusal). Only from the expected source.
-void ReceiveUDPOfSecurity(const QByteArray& frame, quint16 op, quint16 contextCode);
-// Area 19, the energy meters: the alarm-target write's confirmation 0xD80B (0xF8 done, 0xF5 refused).
-void ReceiveUDPOfAmmeter(const QByteArray& frame, quint16 op, quint16 contextCode);

@@ -1,4 +1,4 @@
-#include "devices/security/zanAmmeterRequests.h"
+#include "devices/security/ammeter/zanAmmeterRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"

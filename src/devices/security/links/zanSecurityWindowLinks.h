@@ -1,0 +1,27 @@
+#pragma once
+// The two security module editors as the module reply entry writes into them, reached by their form names
+// among the open windows (FindOpenWindowAs): the 3055 editor (frmsecurityModule) and the newer-module editor
+// (frmNewSecu). The entry hands them typed results; the windows put them into their controls. While a window is
+// closed (or not built yet) what is meant for it reaches nobody.
+
+#include <QDate>
+#include <QString>
+
+inline const QString SecurityModuleFormName = QStringLiteral("frmsecurityModule");
+inline const QString NewSecurityFormName = QStringLiteral("frmNewSecu");
+
+// The module's clock as its read (0xDA01) reports it, already corrected: month above 12 or day above 31 give
+// 1 January; hour above 23, minute or second above 59 give 0.
+struct TSecurityDateTime {
+    QDate Date;   // dtpDate (its change handler runs)
+    int Hour = 0; // spineditHour, spineditMinute, spineditSecond
+    int Minute = 0;
+    int Second = 0;
+};
+
+class ISecurityEditorLink {
+public:
+    virtual ~ISecurityEditorLink() = default;
+    // ShowSecurityDateTime: the date picker and the three time spin edits.
+    virtual void ShowSecurityDateTime(const TSecurityDateTime& clock) = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The shared values of the security module, GPRS module and energy meter: plain globals touched only on the
+// GUI thread, zero (or empty) at program start and after ResetPublicVariants(), which runs this family's
+// reset with the program-wide one. The list declares each value once, as zanPublicVariant.h does for the
+// program-wide values.
+//
+// The security module's requests and its reply entry meet here:
+// - SecurityAreaNo: the area (or item) number a write acknowledgement and several read replies must echo in
+//   payload byte 1, set by the requests; NewSecuAreaNo: the area the newer-module editor (3049) works on.
+// - The records of the 3055 editor, filled by the replies: SecurityAreaInfo (0x0107), SecurityAutoTime (0x010F),
+//   SecurityVacationTime (0x0113), SecurityTargetInfo (0x0117/0xD21D), SecurityAdvancedInfo (0x011B, 0x0121),
+//   SecurityModeInfo (0x0141), SecurityModeTimes (0x0133, sent again by 0x0134).
+// - SecurityTargetBuffer: one control target of the newer module, bytes 4..11 as the shared target-row writer
+//   reads them (target index, kind, sub-net, device, parameter 1, parameter 2, run time high, low).
+// - SecurityBypass: auto-bypass flag, area number, then entries 1..40 of four bytes (enable, sub-net, device,
+//   switch number); element i of the 1-based array is byte i - 1 of the record.
+// - SecurityReplyByte: payload byte 1 of the last 0x0115, 0x014B, 0x0279, 0xDA03 or 0xDA07 reply (the newer
+//   editor reads it as a history clear's progress).
+// - The alarm history (kind 0) and the second history (kind 1): count, first and last record number of the
+//   asked period; HistoryContexts holds the records, sized by the history reader before it asks for them.
+// The 0x0117/0xD21D/0xD21F echoes are the shared ReplyEchoNo1..3 (zanReplyState.h).
+
+#include "foundation/zanPublicVariant.h"
+#include "foundation/zanRecordTypes.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+using TAmmeterPeriod = std::array<quint8, 7>;
+
+// One alarm-history entry as the history replies (0x013B, 0x0177) carry it.
+struct THistoryContext {
+    quint16 Index = 0;   // record number
+    quint8 Extra = 0;    // kept, not shown
+    QString Date;        // "2025-1-31"
+    QString Time;        // "8:5:0"
+    QString Address;     // "1-20": sub-net and device of the triggering device
+    quint8 Channel = 0;
+    quint8 Type = 0;     // event type (SecurityEventText)
+    QString Remark;
+};
+
+// One message time slot of a 3055 area: a byte, a number (its low byte travels) and two "h:m" texts.
+struct TAutoStruct {
+    quint8 Byte = 0;
+    qint32 Number = 0;
+    QString FirstText;
+    QString SecondText;
+};
+
+constexpr int SecurityBypassEntries = 40;
+using TSecurityModeTimes = TArray1<TAutoStruct, 4>;
+
+#define ZAN_SECURITY_STATE(X)                                                                               \
+    X(quint8, SecurityAreaNo) X(TByteArray1<162>, SecurityBypass) X(quint16, SecurityHistoryNo)             \
+    X(quint16, SecurityHistoryCount) X(quint16, SecurityHistoryTotal) X(quint16, SecurityHistoryCount2)     \
+    X(quint16, SecurityHistoryWord) X(quint16, SecurityHistoryWord2)                                        \
+    X(std::vector<THistoryContext>, HistoryContexts) X(quint8, GPRSReplyByte) X(qint32, AmmeterDelayMs)     \
+    X(qint32, AmmeterRate) X(TByteArray1<8>, AmmeterStatus) X(std::vector<TAmmeterPeriod>, AmmeterPeriods)   \
+    X(quint8, NewSecuAreaNo) X(quint8, SecurityReplyByte) X(TBytes<37>, SecurityAreaInfo)                   \
+    X(TBytes<7>, SecurityAutoTime) X(TBytes<8>, SecurityVacationTime) X(TBytes<12>, SecurityTargetInfo)     \
+    X(TBytes<11>, SecurityAdvancedInfo) X(TBytes<4>, SecurityModeInfo)                                      \
+    X(TSecurityModeTimes, SecurityModeTimes) X(TBytes<12>, SecurityTargetBuffer)                       \
+    X(quint16, SecurityHistoryFirstNo) X(quint16, SecurityHistoryLastNo) X(quint16, SecurityHistoryFirstNo2) \
+    X(quint16, SecurityHistoryLastNo2)
+
+ZAN_SECURITY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
+
+// The text of a history event type (1..19), the same in both languages; empty for any other code.
+QString SecurityEventText(quint8 type);

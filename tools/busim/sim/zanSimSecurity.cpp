@@ -1,0 +1,315 @@
+#include "tools/busim/sim/zanSimSecurity.h"
+
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimTargetWrites.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr quint16 OlderType = 3055;
+constexpr int AreaCount = 8;
+constexpr int BypassEntries = 40;
+constexpr int NewRecordBytes = 26;
+constexpr int HistoryRecordBytes = 33;
+
+const QByteArray RecordSlot = QByteArrayLiteral("security");
+const QByteArray HistorySlot = QByteArrayLiteral("security-history");
+const QByteArray PasswordSlot = QByteArrayLiteral("security-password");
+const QByteArray DefaultPassword = QByteArrayLiteral("123456");
+
+bool IsOlder(const TSimDevice& d)
+{
+    return d.DeviceType == OlderType;
+}
+
+bool IsArea(quint8 area)
+{
+    return area >= 1 && area <= AreaCount;
+}
+
+QByteArray OpBytes(quint16 op)
+{
+    return QByteArray(1, char(op >> 8)) + char(op & 0xFF);
+}
+
+// What a module keeps under a write code and key; zeros of `size` until written.
+QByteArray Kept(const TSimDevice& d, quint16 writeOp, const QByteArray& key, int size)
+{
+    const auto found = d.Memory.find(RecordSlot + OpBytes(writeOp) + key);
+    return found == d.Memory.end() ? QByteArray(size, '\0') : found->second.leftJustified(size, '\0', true);
+}
+
+using TBuild = std::function<std::optional<QByteArray>(TSimDevice& d, const QByteArray& payload)>;
+
+TSimRule Rule(quint16 request, int minPayload, TBuild build)
+{
+    return {.Request = request,
+            .Reply = quint16(request + 1),
+            .Build = [minPayload, build](TSimDevice& d, const TFrameView& frame) -> std::optional<QByteArray> {
+                const QByteArray payload = PayloadOf(frame);
+                if (payload.size() < minPayload)
+                    return std::nullopt;
+                return build(d, payload);
+            }};
+}
+
+// A write of `length` bytes kept whole under its code and its first `keyBytes`; the answer is the status and
+// the area (payload byte 0). Byte 0 must be an area 1-8 (`checkArea`).
+TSimRule KeptWrite(quint16 op, int length, int keyBytes, bool checkArea = true)
+{
+    return Rule(op, length, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        const quint8 area = quint8(p[0]);
+        if (d.RefuseWrites || (checkArea && !IsArea(area)))
+            return BytesOf({SimRefused, area});
+        d.Memory[RecordSlot + OpBytes(op) + p.left(keyBytes)] = p.left(length);
+        return BytesOf({SimDone, area});
+    });
+}
+
+// The byte-1 echo read of the 3055 editor: [F8, then what `answer` makes].
+TSimRule DoneRead(quint16 op, int minPayload, std::function<QByteArray(TSimDevice&, const QByteArray&)> answer)
+{
+    return Rule(op, minPayload, [answer](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        return char(SimDone) + answer(d, p);
+    });
+}
+
+// A newer-module record read: the kept record of `writeOp` under the request's key, 26 bytes.
+TSimRule NewRecordRead(quint16 op, int keyBytes, quint16 writeOp, int recordBytes)
+{
+    return Rule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        QByteArray record = Kept(d, writeOp, p.left(keyBytes), recordBytes);
+        record.replace(0, keyBytes, p.left(keyBytes));
+        return record.leftJustified(NewRecordBytes, '\0', true);
+    });
+}
+
+// A newer-module target read: the target record the control-target editor wrote with `writeOp` under the
+// request's key, or the key and zeros.
+TSimRule NewTargetRead(quint16 op, int keyBytes, quint16 writeOp, int recordBytes)
+{
+    return Rule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        QByteArray record = SimTargetWrite(d, writeOp, p.left(keyBytes));
+        if (record.isEmpty())
+            record = p.left(keyBytes) + QByteArray(recordBytes - keyBytes, '\0');
+        return record.left(recordBytes);
+    });
+}
+
+// 0x0117 / 0xD21D: [F8, the three numbers asked, then target index, kind, sub-net, device, para1, para2, time (2)]
+// of the record kept by the target write `writeOp` under the four request bytes.
+TSimRule TargetRead(quint16 op, quint16 writeOp)
+{
+    return DoneRead(op, 4, [writeOp](TSimDevice& d, const QByteArray& p) {
+        const QByteArray record = SimTargetWrite(d, writeOp, p.left(4)).leftJustified(11, '\0', true);
+        return p.left(3) + record.mid(3, 8);
+    });
+}
+
+QByteArray History(const TSimDevice& d, quint8 kind)
+{
+    const auto found = d.Memory.find(HistorySlot + char(kind));
+    return found == d.Memory.end() ? QByteArray() : found->second;
+}
+
+int HistoryCount(const TSimDevice& d, quint8 kind)
+{
+    return int(History(d, kind).size()) / HistoryRecordBytes;
+}
+
+// [count, first, last] (two bytes each) of every record kept; no status byte.
+TSimRule HistoryCountRead(quint16 op, quint8 kind)
+{
+    return Rule(op, 6, [kind](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
+        const quint16 count = quint16(HistoryCount(d, kind));
+        return WordBytes(count) + WordBytes(count ? 1 : 0) + WordBytes(count);
+    });
+}
+
+// Record N (from 1): [F8, the record]; nothing for a number the module does not have.
+TSimRule HistoryRecordRead(quint16 op, quint8 kind)
+{
+    return Rule(op, 2, [kind](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        const int number = quint8(p[0]) << 8 | quint8(p[1]);
+        if (number < 1 || number > HistoryCount(d, kind))
+            return std::nullopt;
+        return char(SimDone) + History(d, kind).mid((number - 1) * HistoryRecordBytes, HistoryRecordBytes);
+    });
+}
+
+// Reads and writes both module kinds answer alike.
+std::vector<TSimRule> SharedRules()
+{
+    return {
+        // Clock [year - 2000, month, day, hour, minute, second, weekday] and daylight saving (5 bytes).
+        DoneRead(0xDA00, 0, [](TSimDevice& d, const QByteArray&) {
+            const auto found = d.Memory.find(RecordSlot + "clock");
+            return found == d.Memory.end() ? BytesOf({26, 1, 1, 0, 0, 0, 4}) : found->second;
+        }),
+        Rule(0xDA02, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (d.RefuseWrites)
+                return BytesOf({SimRefused, 0});
+            d.Memory[RecordSlot + "clock"] = p.left(7);
+            return BytesOf({SimDone, 0});
+        }),
+        DoneRead(0xDA04, 0, [](TSimDevice& d, const QByteArray&) { return Kept(d, 0xDA06, {}, 5); }),
+        Rule(0xDA06, 5, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (d.RefuseWrites)
+                return BytesOf({SimRefused, 0});
+            d.Memory[RecordSlot + OpBytes(0xDA06)] = p.left(5);
+            return BytesOf({SimDone, 100});
+        }),
+        // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes], by area and slot.
+        KeptWrite(0x0110, 6, 2),
+        KeptWrite(0x0114, 7, 2),
+        // Advanced settings of an area [area, 10 bytes].
+        DoneRead(0x0120, 1, [](TSimDevice& d, const QByteArray& p) {
+            return p.left(1) + Kept(d, 0x0122, p.left(1), 11).mid(1) + char(0);
+        }),
+        KeptWrite(0x0122, 11, 1),
+        // Bypass: entry 0 the auto-bypass flag, entries 1-40 four bytes each.
+        Rule(0x012E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            const quint8 entry = quint8(p[1]);
+            if (!IsArea(quint8(p[0])) || entry > BypassEntries)
+                return BytesOf({SimRefused, quint8(p[0])});
+            const QByteArray kept = Kept(d, 0x0130, p.left(2), 6);
+            return char(SimDone) + p.left(2) + (entry == 0 ? kept.mid(2, 1) : kept.mid(2, 4));
+        }),
+        Rule(0x0130, 6, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            const quint8 area = quint8(p[0]);
+            if (d.RefuseWrites || !IsArea(area) || quint8(p[1]) > BypassEntries)
+                return BytesOf({SimRefused, area});
+            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6);
+            return BytesOf({SimDone, area});
+        }),
+        // Alarm history and the second history.
+        HistoryCountRead(0x0138, 0),
+        HistoryCountRead(0x0174, 1),
+        HistoryRecordRead(0x013A, 0),
+        HistoryRecordRead(0x0176, 1),
+        // History clear: [F8] on the 3055, [F8, password (6)] on the newer modules; answered with the progress.
+        Rule(0x014A, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (d.RefuseWrites || (p.size() >= 7 && p.mid(1, 6) != SimSecurityPassword(d)))
+                return BytesOf({SimRefused, 0});
+            d.Memory.erase(HistorySlot + char(0));
+            return BytesOf({SimDone, 100});
+        }),
+        TargetRead(0x0116, 0x0118),
+        TargetRead(0xD21C, 0xD21E),
+    };
+}
+
+std::vector<TSimRule> OlderRules()
+{
+    return {
+        // Area record [area, 35 bytes] and area remark [area, 20 bytes].
+        DoneRead(0x0106, 1, [](TSimDevice& d, const QByteArray& p) {
+            return p.left(1) + Kept(d, 0x0108, p.left(1), 36).mid(1);
+        }),
+        KeptWrite(0x0108, 36, 1),
+        DoneRead(0x014C, 1, [](TSimDevice& d, const QByteArray& p) {
+            QByteArray remark = Kept(d, 0x014E, p.left(1), 21).mid(1);
+            if (remark == QByteArray(20, '\0'))
+                remark = QByteArray(20, ' ');
+            return p.left(1) + remark;
+        }),
+        KeptWrite(0x014E, 21, 1),
+        // Auto and vacation slots: [F8, area, slot, the kept bytes].
+        DoneRead(0x010E, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0110, p.left(2), 6).mid(2); }),
+        DoneRead(0x0112, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0114, p.left(2), 7).mid(2); }),
+        // Advanced settings [area, 8 bytes] (0x011C); mode information [area, value 1, value 2] (0x0142).
+        DoneRead(0x011A, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + Kept(d, 0x011C, p.left(1), 9).mid(1); }),
+        KeptWrite(0x011C, 9, 1),
+        DoneRead(0x0140, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + Kept(d, 0x0142, p.left(1), 3).mid(1); }),
+        KeptWrite(0x0142, 3, 1),
+        // Message times [number, value, 24 bytes], by number.
+        DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0134, p.left(1), 26).mid(2); }),
+        KeptWrite(0x0134, 26, 1),
+    };
+}
+
+std::vector<TSimRule> NewerRules()
+{
+    return {
+        // Auto and vacation slots without status: [area, slot, the kept bytes].
+        Rule(0x010E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            return p.left(2) + Kept(d, 0x0110, p.left(2), 6).mid(2);
+        }),
+        Rule(0x0112, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            return p.left(2) + Kept(d, 0x0114, p.left(2), 9).mid(2);
+        }),
+        KeptWrite(0x024A, 22, 1),
+        NewRecordRead(0x0248, 1, 0x024A, 22),
+        KeptWrite(0x0252, 7, 1),
+        NewRecordRead(0x0250, 1, 0x0252, 7),
+        KeptWrite(0x0256, 3, 1),
+        NewRecordRead(0x0254, 1, 0x0256, 3),
+        KeptWrite(0x025A, 3, 1),
+        NewRecordRead(0x0258, 1, 0x025A, 3),
+        KeptWrite(0x025E, 26, 2),
+        NewRecordRead(0x025C, 2, 0x025E, 26),
+        KeptWrite(0x0266, 3, 2),
+        NewRecordRead(0x0264, 2, 0x0266, 3),
+        NewTargetRead(0x024C, 3, 0x024E, 10),
+        NewTargetRead(0x0260, 2, 0x0262, 9),
+        NewTargetRead(0x0268, 3, 0x026A, 10),
+        NewTargetRead(0x026C, 3, 0x026E, 10),
+        NewTargetRead(0x0270, 3, 0x0272, 10),
+        // Password change [F8, current (6), new (6)]: kept only when the current one is right.
+        Rule(0x0278, 13, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            if (d.RefuseWrites || p.mid(1, 6) != SimSecurityPassword(d))
+                return BytesOf({SimRefused, 0});
+            SetSimSecurityPassword(d, p.mid(7, 6));
+            return BytesOf({SimDone, 0});
+        }),
+    };
+}
+
+} // namespace
+
+void RegisterSimSecurityKinds()
+{
+    RegisterSimDeviceKind({3055, 3048, 3049}, SharedRules());
+    RegisterSimDeviceKind({3055}, OlderRules());
+    RegisterSimDeviceKind({3048, 3049}, NewerRules());
+}
+
+void PresetSimSecurityHistory(TSimDevice& device, quint8 kind, const std::vector<TSimSecurityHistoryRecord>& records)
+{
+    QByteArray bytes;
+    quint16 number = 0;
+    for (const TSimSecurityHistoryRecord& r : records) {
+        bytes += WordBytes(++number);
+        bytes += BytesOf({0, r.Year, r.Month, r.Day, r.Hour, r.Minute, r.Second, r.SubNetID, r.DeviceID, r.Type,
+                          r.Channel});
+        bytes += r.Remark.leftJustified(20, ' ', true);
+    }
+    device.Memory[HistorySlot + char(kind)] = bytes;
+}
+
+void SetSimSecurityPassword(TSimDevice& device, const QByteArray& password)
+{
+    device.Memory[PasswordSlot] = password;
+}
+
+QByteArray SimSecurityPassword(const TSimDevice& device)
+{
+    const auto found = device.Memory.find(PasswordSlot);
+    return found == device.Memory.end() ? DefaultPassword : found->second;
+}
+
+void AddSimDemoSecurity(TSimBus& bus)
+{
+    const std::vector<TSimSecurityHistoryRecord> alarms{
+        {26, 3, 14, 22, 5, 0, 1, 30, 8, 1, QByteArrayLiteral("Front door")},
+        {26, 3, 15, 7, 30, 12, 1, 31, 2, 2, QByteArrayLiteral("Hall window")}};
+    TSimDevice& older = bus.AddDevice(1, 110, OlderType, QByteArrayLiteral("Front door security"),
+                                      QByteArray::fromHex("5A56000000006E01"));
+    PresetSimSecurityHistory(older, 0, alarms);
+    TSimDevice& newer = bus.AddDevice(1, 111, 3049, QByteArrayLiteral("Office security"),
+                                      QByteArray::fromHex("5A56000000006F01"));
+    PresetSimSecurityHistory(newer, 0, alarms);
+    PresetSimSecurityHistory(newer, 1, {{26, 3, 16, 9, 0, 0, 1, 32, 5, 3, QByteArrayLiteral("Office door")}});
+}
