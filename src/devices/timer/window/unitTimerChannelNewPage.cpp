@@ -298,6 +298,7 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
     probarLoadData->setTextVisible(false);
     panShowProcess->hide();
     bitbtnCloseInNew = NewControl<QPushButton>("bitbtnCloseInNew", this);
+    BuildActions();
 
     connect(bitbtnCloseInNew, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
     connect(cboDeviceInNew, &QComboBox::activated, this, [this] { cboDeviceInNewClick(); });
@@ -306,11 +307,6 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
     connect(trvChannelInInNew, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* node) { trvChannelInInNewExpanding(node); });
     connect(trvChannelInInNew, &QTreeWidget::itemClicked, this, [this] { trvChannelInInNewClick(); });
-}
-
-void TTimerChannelNewPage::SetCaptions()
-{
-    // The group and its labels take their captions from the layout files; the lists' columns come with each layout.
 }
 
 void TTimerChannelNewPage::Enter(const QString& deviceText)
@@ -529,6 +525,7 @@ void TTimerChannelNewPage::cboDayTypeInNewClick()
         return;
     }
     const TTimerHostBusy busy(host_);
+    HideChannelNewMenuItems();
     ClearTreeAndList();
     CurSeasonIndex = 0;
     if (index == 0) {
@@ -541,6 +538,7 @@ void TTimerChannelNewPage::cboDayTypeInNewClick()
         CurDayType = 2;
         CurDayDtl = quint8(index - FirstHolidayItem);
     }
+    pomnuitemSetFeastNew->setVisible(CurDayType == 2);
     QString text = cboDayTypeInNew->currentText().trimmed();
     if (text.startsWith(QLatin1String("|--")))
         text = text.mid(3);
@@ -595,11 +593,8 @@ void TTimerChannelNewPage::ShowModeTreeNew(quint8 dayType, const QString& dayTex
         const TTimerTableStore store = Store();
         const TTimerDayKey day = Day();
         const QString remarkTitle = GetLanguageText("public", "99815");
-        QString rootText = dayText;
-        if (dayType == 1)
-            rootText += Gap + GetLanguageText("frmTimer", "04725") +
-                        store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl);
-        rootText += Gap + remarkTitle + store.GetDayRemark(day);
+        CurDayText = dayText;
+        const QString rootText = DayRootText();
         auto* root = new QTreeWidgetItem(trvChannelInInNew, {rootText});
         root->setData(0, NodeKindRole, int(TTimerNewNode::Day));
         SetImage(root, ImageDay);
@@ -628,6 +623,15 @@ void TTimerChannelNewPage::ShowModeTreeNew(quint8 dayType, const QString& dayTex
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.ShowModeTreeNew)"));
     }
+}
+
+QString TTimerChannelNewPage::DayRootText()
+{
+    const TTimerTableStore store = Store();
+    QString text = CurDayText;
+    if (CurDayType == 1)
+        text += Gap + GetLanguageText("frmTimer", "04725") + store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl);
+    return text + Gap + GetLanguageText("public", "99815") + store.GetDayRemark(Day());
 }
 
 void TTimerChannelNewPage::trvChannelInInNewExpanding(QTreeWidgetItem* node)
@@ -713,6 +717,8 @@ void TTimerChannelNewPage::trvChannelInInNewClick()
         return;
     const TWaitCursor hourglass;
     const TTimerHostBusy busy(host_);
+    HideChannelNewMenuItems();
+    ShowChannelNewMenuItems(node);
     lsvDtlInNew->clear();
     lsvDtlInNew->setColumnCount(0);
     try {

@@ -16,7 +16,9 @@
 #include <QWidget>
 #include <vector>
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -99,6 +101,46 @@ public:
     void ResetProgress();
     void StepProgress(int n);
 
+    // ---- The actions (unitTimerChannelNewPageActions.cpp): popups and buttons that read what a dialog edits and
+    // is missing, then open the dialog (way of data 0). A failed read opens nothing. ----
+    // The eleven items that depend on the node clicked last, hidden.
+    void HideChannelNewMenuItems();
+    // The items the node makes visible (after HideChannelNewMenuItems).
+    void ShowChannelNewMenuItems(const QTreeWidgetItem* node);
+    void pomnuitemEditDayRemarkNewClick();
+    void pomnuitemSetFeastNewClick();
+    void pomnuitemSetRestDayNewClick();
+    void pomnuitemEditModeContentNewClick();
+    void pomnuitemViewSunriseAndSumdownClick();
+    void pomnuitemEditSensorGroupNewClick();
+    void pomnuitemEditModeRemarkClick();
+    void pomnuitemGroupManageClick();
+    void pomnuitemSetOverDayClick();
+    void bitbtnEditChannelEnableNewClick();
+    void bitbtnEditChannelEnableClick();
+    void pomnuitemRfreshInChannelNewClick();
+
+    QMenu* pomnuChannelNew;
+    QAction* pomnuitemEditDayRemarkNew;
+    QAction* pomnuitemSetFeastNew;
+    QAction* pomnuitemSetRestDayNew;
+    QAction* pomnuitemEditModeContentNew;
+    QAction* pomnuitemViewSunriseAndSumdown;
+    QAction* pomnuitemEditSensorGroupNew;
+    QAction* pomnuitemEditModeRemark;
+    QAction* pomnuitemGoupManageInChnsNew;
+    QAction* pomnuitemSetOverDay;
+    QAction* pomnuitemRefreshInChnsNew;
+    QMenu* pomnuLsvNew;
+    QAction* pomnuitemEditSensorGroupInLsv;
+    QAction* pomnuitemGroupManage;
+    QAction* pomnuitemSetFeastInLsvNew;
+    QAction* pomnuitemRefreshInLsvNew;
+    QMenu* pomnuRefreshInChannelNew;
+    QAction* pomnuitemRfreshInChannelNew;
+    QPushButton* bitbtnEditChannelEnableNew;
+    QPushButton* bitbtnEditChannelEnable;
+
     // The channel list and tree as the dialogs of the page change them (ITimerDialogHost, through the window).
     QStringList ChannelItems() const;
     void RenameChannelItem(int index, const QString& text);
@@ -156,6 +198,11 @@ private:
     QTreeWidgetItem* NodeOf(const TTimerNodeKey& key) const;
     bool IsShownDay(const TTimerNodeKey& key) const;
     void ClearTreeAndList();
+    void BuildActions();
+    // A chosen device, else frmQueControl/00612.
+    bool HasDevice();
+    // The root's text of the current day from the tables.
+    QString DayRootText();
 
     ITimerEditorHost& host_;
 };
