@@ -6,6 +6,7 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerDialogHost.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -301,6 +302,42 @@ TEST_F(TimerChannelNewActionsBus, RefreshReadsThisTimerAgainAndLeavesTheOthers)
     page->bitbtnEditChannelEnable->click();
     EXPECT_EQ(TestMessages().Messages, QStringList(2, GetLanguageText("frmQueControl", "00612")));
     EXPECT_EQ(Frames(), before);
+}
+
+TEST_F(TimerChannelNewActionsBus, DialogsReachTheChannelListAndTheTreeThroughTheWindow)
+{
+    TTimerChannelNewPage* page = OpenDay(0, 0);
+    ASSERT_NE(page, nullptr);
+    ITimerDialogHost* host = FindTimerDialogHost();
+    ASSERT_NE(host, nullptr);
+    host->RenameChannelItem(TTimerChannelList::Newer, 0, "1-Hall");
+    host->SetChannelItemImage(TTimerChannelList::Newer, 0, ImageDisabled);
+    EXPECT_EQ(host->ChannelItems(TTimerChannelList::Newer).value(0), "1-Hall");
+    EXPECT_EQ(page->cboChannelInNew->itemData(0, ImageIndexRole).toInt(), ImageDisabled);
+    EXPECT_TRUE(host->ChannelItems(TTimerChannelList::Older).isEmpty());
+
+    const TTimerNodeKey night{.ChannelIndex = 0, .SeasonIndex = 0, .DayType = 0, .DayDtl = 0, .Mode = 2};
+    TTimerNodeKey otherDay = night;
+    otherDay.DayType = 1;
+    QTreeWidgetItem* mode = Root(page)->child(2);
+    const QString before = mode->text(0);
+    host->RenameNewerNode(otherDay, "elsewhere");
+    EXPECT_EQ(mode->text(0), before) << "a node of another day is not shown";
+    host->RenameNewerNode(night, "Night shift");
+    host->SetNewerNodeImage(night, ImageDisabled);
+    EXPECT_EQ(mode->text(0), "Night shift");
+    EXPECT_EQ(mode->data(0, ImageIndexRole).toInt(), ImageDisabled);
+
+    // A content dialog put the hall lights into the first slot: the reload reads their remark and shows them.
+    page->trvChannelInInNew->expandItem(mode);
+    page->trvChannelInInNew->expandItem(mode->child(0));
+    ASSERT_TRUE(mode->child(0)->child(0)->text(0).endsWith("Stair lights"));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpGroupInDayMode set GroupName=1 where DIndex=? and ChannelIndex=0 "
+                                       "and DayType=0 and DayDtl=0 and Mode=2 and GroupIndex=0"),
+                        {page->CurDIndex}));
+    host->ReloadNewerNode(night);
+    EXPECT_EQ(mode->child(0)->child(0)->text(0), "NO.01    " + GetLanguageText("frmTimer", "04735") + "1    " +
+                                                     GetLanguageText("public", "99815") + "Hall lights");
 }
 
 TEST_F(TimerChannelNewActionsBus, ADialogNotBuiltYetIsSaidToBeNotAvailable)
