@@ -9,10 +9,14 @@
 // buttons) and an HVAC thermostat panel (type 86: the HVAC page).
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "app/families/zanFamilies.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/timer/window/unitTimer.h"
+#include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
@@ -27,6 +31,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <cstdio>
 
 namespace {
@@ -81,6 +87,35 @@ std::vector<TGalleryView> PanelViews()
     };
 }
 
+// The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
+std::vector<TGalleryView> TimerViews()
+{
+    return {{"frmTimer", "104", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerChannelNewPage* page = timer->tabsheetChannelNew;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInNew->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInNew->addItem(QStringLiteral("1-Channel 1"));
+                 const QString workingDay = GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
+                 page->cboDayTypeInNew->addItem(workingDay + QStringLiteral("(Office hours)"));
+                 page->ShowModeTreeNew(0, workingDay);
+                 QTreeWidgetItem* mode = page->trvChannelInInNew->topLevelItem(0)->child(0);
+                 mode->setExpanded(true);
+                 mode->child(0)->setExpanded(true);
+                 page->InitGroupMemberListView();
+                 for (int member = 1; member <= 8; ++member)
+                     new QTreeWidgetItem(page->lsvDtlInNew, {QString::number(member), QStringLiteral("1"),
+                                                             QStringLiteral("60"), GetGroupMemberTypeNoteFrmGroupMemberType(0),
+                                                             QString::number(member), QStringLiteral("100"),
+                                                             QStringLiteral("N/A")});
+             }}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,7 +160,10 @@ int main(int argc, char* argv[])
 
     TGalleryResult result = RenderGallery(names, outDir);
     std::vector<TGalleryView> views;
-    for (const TGalleryView& view : PanelViews())
+    std::vector<TGalleryView> shown = PanelViews();
+    for (const TGalleryView& view : TimerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))
             views.push_back(view);
     const TGalleryResult viewed = RenderGalleryViews(views, outDir);

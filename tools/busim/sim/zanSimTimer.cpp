@@ -54,6 +54,41 @@ void PresetMode(TSimDevice& device, quint8 channel, quint8 mode, quint16 start, 
     device.Memory[SimTimerKey(SimTimerModeRemark, {channel, 0, 0, 0, mode})] = SimTimerRemarkBytes(remark);
 }
 
+// A sensor group as the timer keeps it: valid, kind, sub-kind, low and high limit, count, five pairs, relation.
+QByteArray SensorGroupItem(quint8 kind, quint16 low, quint16 high, std::initializer_list<quint8> pairs, quint8 relation)
+{
+    QByteArray item = BytesOf({1, kind, 0});
+    Put16(item, low);
+    Put16(item, high);
+    item += char(pairs.size() / 2);
+    item += QByteArray(reinterpret_cast<const char*>(std::data(pairs)), int(pairs.size())).leftJustified(10, '\0');
+    item += char(relation);
+    return item;
+}
+
+// What the newer channel page shows of the 104's first channel on its working day: a group of 26 members (mode
+// 2), the four sensor kinds it lists in detail (mode 0), and holiday remarks and dates (one of them unset).
+void PresetNewerTimerDay(TSimDevice& device)
+{
+    auto& memory = device.Memory;
+    constexpr quint16 stairs = 2;
+    PresetMode(device, 0, 2, 20 * 60, stairs, "Night");
+    memory[SimTimerKey(SimTimerGroupRemark, {0, stairs})] = SimTimerRemarkBytes("Stair lights");
+    for (quint8 member = 0; member < 26; ++member)
+        // A relay channel each: kind 0, sub-net 1, device 60, channel member + 1 at level 100, no run time.
+        memory[SimTimerKey(SimTimerGroupMember, {0, stairs, member})] =
+            BytesOf({0, 1, 60, quint8(member + 1), 100, 0, 0});
+    const auto sensor = [&](quint8 group) { return SimTimerKey(SimTimerSensorGroup, {0, 0, 0, 0, 0, group}); };
+    memory[sensor(1)] = SensorGroupItem(1, 0, 0, {8, 0, 12, 30}, 0);                            // time points
+    memory[sensor(2)] = SensorGroupItem(2, 22 * 60, 23 * 60, {7, 0, 9, 0, 17, 0, 19, 30, 0, 0}, 0); // ranges
+    memory[sensor(2)][7] = 3;
+    memory[sensor(3)] = SensorGroupItem(5, 1, 0, {1, 40}, 0);                                   // a switch
+    memory[sensor(4)] = SensorGroupItem(6, 100, 500, {1, 41, 1, 42}, 42);   // two sensors, AND
+    memory[SimTimerKey(SimTimerDayRemark, {0, 4, 2, 1})] = SimTimerRemarkBytes("Spring Festival");
+    memory[SimTimerKey(SimTimerHoliday, {0, 1})] = BytesOf({5, 1, 0});
+    memory[SimTimerKey(SimTimerHoliday, {0, 2})] = BytesOf({0, 3, 0});   // an unset month: not a date
+}
+
 } // namespace
 
 TSimRule SimTimerRule(quint16 request, int minPayload, TSimTimerBuild build)
@@ -139,4 +174,6 @@ void PresetSimTimer(TSimDevice& device)
     memory[SimTimerKey(SimTimerGroupMember, {0, 1, 0})] = BytesOf({1, 1, 50, 1, 100, 0, 0});
     memory[SimTimerDate] = BytesOf({26, 12, 12, 0, 8, 30, 0, 0});
     memory[SimTimerLocation] = BytesOf({0, 51, 30, 1, 0, 7, 0, 0});
+    if (device.DeviceType == 104)
+        PresetNewerTimerDay(device);
 }

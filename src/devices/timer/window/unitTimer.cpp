@@ -1,5 +1,6 @@
 #include "devices/timer/window/unitTimer.h"
 
+#include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
@@ -26,6 +27,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QFrame>
 #include <initializer_list>
 
 namespace {
@@ -89,14 +92,18 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     setAttribute(Qt::WA_DeleteOnClose);
     pageTimer = NewControl<QTabWidget>("pageTimer", this);
     tabsheetDevice = new TTimerDevicePage(*this, pageTimer);
+    tabsheetChannelNew = new TTimerChannelNewPage(*this, pageTimer);
     tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
-    pages_ = {tabsheetDevice, tabsheetSysSetup};
+    pages_ = {tabsheetDevice, tabsheetChannelNew, tabsheetSysSetup};
     shownPages_ = {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup,
                    TTimerPage::Monitor};
     MonitorPacer = new QTimer(this);
     MonitorPacer->setObjectName(QStringLiteral("MonitorPacer"));
     MonitorPacer->setInterval(MonitorPacerMs);
 
+    // The progress panel lies over the tree and the list while a long read runs.
+    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->trvChannelInInNew);
+    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->lsvDtlInNew);
     CreateForm();
     SetFormIcon(this, TimerDeviceArea);
     pageTimer->setCurrentIndex(0);
@@ -116,6 +123,7 @@ void TfrmTimer::SetFormCaptions()
     setWindowTitle(PublicConnection.isOpen() ? GetDeviceAreaNoteFrmDeviceArea(TimerDeviceArea)
                                              : GetLanguageText("WindowCaptions", "00039"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetDevice), GetLanguageText("public", "99800"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannelNew), GetLanguageText("frmTimer", "04705"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetSysSetup), GetLanguageText("frmTimer", "04706"));
     for (ITimerPage* page : pages_)
         page->SetCaptions();
@@ -373,6 +381,51 @@ void TfrmTimer::ShowLocation(const TTimerLocationView& location)
 bool TfrmTimer::IsMonitorPageCurrent() const
 {
     return currentPage_ && currentPage_->Role() == TTimerPage::Monitor;
+}
+
+// ---- What the dialogs change -------------------------------------------------------------------------------------
+
+QStringList TfrmTimer::ChannelItems(TTimerChannelList list) const
+{
+    return list == TTimerChannelList::Newer ? tabsheetChannelNew->ChannelItems() : QStringList();
+}
+
+void TfrmTimer::RenameChannelItem(TTimerChannelList list, int index, const QString& text)
+{
+    if (list == TTimerChannelList::Newer)
+        tabsheetChannelNew->RenameChannelItem(index, text);
+}
+
+void TfrmTimer::SetChannelItemImage(TTimerChannelList list, int index, int image)
+{
+    if (list == TTimerChannelList::Newer)
+        tabsheetChannelNew->SetChannelItemImage(index, image);
+}
+
+void TfrmTimer::RenameNewerNode(const TTimerNodeKey& node, const QString& text)
+{
+    tabsheetChannelNew->RenameNode(node, text);
+}
+
+void TfrmTimer::SetNewerNodeImage(const TTimerNodeKey& node, int image)
+{
+    tabsheetChannelNew->SetNodeImage(node, image);
+}
+
+void TfrmTimer::ReloadNewerNode(const TTimerNodeKey& node)
+{
+    tabsheetChannelNew->ReloadNode(node);
+}
+
+void TfrmTimer::ReselectNewerNode(const TTimerNodeKey& node)
+{
+    tabsheetChannelNew->ReselectNode(node);
+}
+
+void TfrmTimer::ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode)
+{
+    if (tree == TTimerChannelTree::Newer)
+        tabsheetChannelNew->ReloadSensorGroupNode(mode);
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------------

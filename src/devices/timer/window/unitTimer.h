@@ -19,6 +19,7 @@
 
 class QTabWidget;
 class QTimer;
+class TTimerChannelNewPage;
 class TTimerDevicePage;
 class TTimerSysSetupPage;
 
@@ -87,19 +88,21 @@ public:
     void SetMonitorModeChildImage(int, int, int) override {}
     void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>&) override {}
 
-    // ITimerDialogHost: the channel pages own these controls; until they are built there is nothing to change.
-    QStringList ChannelItems(TTimerChannelList) const override { return {}; }
-    void RenameChannelItem(TTimerChannelList, int, const QString&) override {}
-    void SetChannelItemImage(TTimerChannelList, int, int) override {}
-    void RenameNewerNode(const TTimerNodeKey&, const QString&) override {}
-    void SetNewerNodeImage(const TTimerNodeKey&, int) override {}
-    void ReloadNewerNode(const TTimerNodeKey&) override {}
-    void ReselectNewerNode(const TTimerNodeKey&) override {}
-    void ReloadSensorGroupNode(TTimerChannelTree, const TTimerNodeKey&) override {}
+    // ITimerDialogHost: handed to the page that owns the control; the older page's lists and trees answer nothing
+    // until that page is built.
+    QStringList ChannelItems(TTimerChannelList list) const override;
+    void RenameChannelItem(TTimerChannelList list, int index, const QString& text) override;
+    void SetChannelItemImage(TTimerChannelList list, int index, int image) override;
+    void RenameNewerNode(const TTimerNodeKey& node, const QString& text) override;
+    void SetNewerNodeImage(const TTimerNodeKey& node, int image) override;
+    void ReloadNewerNode(const TTimerNodeKey& node) override;
+    void ReselectNewerNode(const TTimerNodeKey& node) override;
+    void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
     void SetSeasonNodeTexts(int, const QStringList&) override {}
 
     QTabWidget* pageTimer;
     TTimerDevicePage* tabsheetDevice;
+    TTimerChannelNewPage* tabsheetChannelNew;
     TTimerSysSetupPage* tabsheetSysSetup;
     // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.
     QTimer* MonitorPacer;

@@ -11,3 +11,94 @@ public:
     // False when the view refuses the device (it is then not shown).
     virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model) = 0;
 };
+
+// The dialogs of the newer channel page. Each gets the way of data first (0: the working tables, read from the
+// device) and the model; it answers false when it refuses what it was given (it is then not shown). Each writes
+// the working tables itself before it closes: the page takes what it shows again from there.
+
+// frmEditDayRemark: one day's remark.
+class ITimerDayRemarkEntry {
+public:
+    virtual ~ITimerDayRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 deviceType, quint8 channel, quint8 dayType, quint8 dayDtl,
+                                        quint8 season, const QString& dIndex, const QString& dayText,
+                                        const QString& remark) = 0;
+};
+
+// frmEditFeastTable: the 80 holiday-table entries of a channel (the timer pages pass an empty text).
+class ITimerFeastTableEntry {
+public:
+    virtual ~ITimerFeastTableEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, const QString& channelText, quint8 season,
+                                        const QString& dIndex, const QString& text, quint8 number) = 0;
+};
+
+// frmEditRestDayNew: a rest day's weekday on the newer models.
+class ITimerRestDayNewEntry {
+public:
+    virtual ~ITimerRestDayNewEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, quint8 season, quint8 restDayIndex) = 0;
+};
+
+// frmEditModeContentNew: a day mode's enable, relay start, condition and 16 group slots.
+class ITimerModeContentNewEntry {
+public:
+    virtual ~ITimerModeContentNewEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, quint8 season, quint8 mode, quint8 dayType, quint8 dayDtl,
+                                        const QString& seasonText, const QString& unused) = 0;
+};
+
+// frmEditSensorGroup: one sensor group (1-4) of a day mode.
+class ITimerSensorGroupEntry {
+public:
+    virtual ~ITimerSensorGroupEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, quint8 season, quint8 mode, quint8 dayType, quint8 dayDtl,
+                                        const QString& seasonText, quint8 sensorGroupNo, quint16 deviceType) = 0;
+};
+
+// frmEditModeRemark: the 12 mode remarks of a day.
+class ITimerModeRemarkEntry {
+public:
+    virtual ~ITimerModeRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 deviceType, quint8 channel, quint8 dayType, quint8 dayDtl,
+                                        quint8 season, const QString& dIndex) = 0;
+};
+
+// frmGroupManage: the timer's controlled groups and members; a group other than 0xFFFF is shown at once.
+class ITimerGroupManageEntry {
+public:
+    virtual ~ITimerGroupManageEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 deviceType, quint16 group, const QString& dIndex) = 0;
+};
+
+// frmEditOverDayTable: the 64 over-day entries of a channel.
+class ITimerOverDayTableEntry {
+public:
+    virtual ~ITimerOverDayTableEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, const QString& channelText, quint8 season,
+                                        const QString& dIndex, const QString& unused) = 0;
+};
+
+// frmEditChannelEnable: the channels' enable flags, the given channel marked.
+class ITimerChannelEnableEntry {
+public:
+    virtual ~ITimerChannelEnableEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, const QString& unused) = 0;
+};
+
+// frmEditChannelRemark: the channels' remarks.
+class ITimerChannelRemarkEntry {
+public:
+    virtual ~ITimerChannelRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, quint16 deviceType, const QString& dIndex) = 0;
+};

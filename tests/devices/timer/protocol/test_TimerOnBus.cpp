@@ -384,8 +384,8 @@ TEST_F(TimerOnBusTest, GroupsAndMembersRoundTripThroughTheGroupRequests)
         ASSERT_TRUE(ReadAllGroupPages(Sub, deviceID));
         EXPECT_EQ(v("select group_concat(GroupName) from (select GroupName from tmpGroup where DIndex=? order by "
                     "GroupName)"),
-                  "1,6")
-            << "group 5 was renumbered";
+                  type == 101 ? "1,6" : "1,2,6")
+            << "group 5 was renumbered (the 104 holds the stair lights' group 2 as well)";
 
         ASSERT_TRUE(DeleteTimerGroupName(Sub, deviceID, 6));
         ASSERT_TRUE(ReadCountGroupMember(Sub, deviceID, 6));
