@@ -4,7 +4,6 @@
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
-#include "comm/zanFrame.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -31,8 +30,9 @@ constexpr quint8 RemoteDeviceArea = 13;
 constexpr quint16 KeyListContext = 1801;
 // At most this many keys a batch of the key list.
 constexpr int KeyBatchSize = 11;
-// Where a batch reply's key numbers start in RecBuf: the frame header, then status, -, first key, count.
-constexpr int BatchKeysInRecBuf = FrameHeaderSize + 4;
+// Where a batch reply's key numbers start in RecBuf, which keeps the frame from its length byte on (payload byte
+// n at 9 + n): after status, -, first key and count.
+constexpr int BatchKeysInRecBuf = 9 + 4;
 
 bool IsSenderType(quint16 type)
 {
