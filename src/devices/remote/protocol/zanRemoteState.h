@@ -7,9 +7,9 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
 
-#include <QList>
 #include <QString>
 #include <array>
+#include <vector>
 
 using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
 
@@ -20,7 +20,7 @@ using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
 using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
 // RemoteKeyList: the keys of a 305 or 309 that hold a learned code, read when the IR editor is entered; the last
 // element holds their count (empty before any read).
-using TRemoteKeyList = QList<quint8>;
+using TRemoteKeyList = std::vector<quint8>;
 
 // What the reply unit checks and fills besides the values above (the names the requests use are mapped in
 // docs/families/remote.md): CurDeviceType is the device type the key and code replies must carry;

@@ -174,7 +174,7 @@ TEST_F(RemoteEditorBus, ARemoteSensorsKeyListIsReadInBatchesOfElevenAtTheEntry)
             EXPECT_EQ(RemoteKeyList, TRemoteKeyList{42}) << "no keys: the list stays as it was";
         } else {
             TRemoteKeyList expected(keys.begin(), keys.end());
-            expected << quint8(c.Keys);
+            expected.push_back(quint8(c.Keys));
             EXPECT_EQ(RemoteKeyList, expected);
         }
         EXPECT_TRUE(IsRemoteKeyListValid);
