@@ -124,6 +124,10 @@ void TRemoteDevicePage::cboDeviceInDeviceClick()
         return;
     const TRemoteHostBusy busy(host_);
     IsRemoteFormBusy = 1;
+    // What was typed for this very device (a refresh, or the same device chosen again) comes back when a read
+    // fails: the user keeps it to save once the device answers.
+    const bool sameDevice = text == CurIRDeviceText && lblSubNetIDValue->text() != QString();
+    const QStringList typed{editDeviceRemark->text(), NewSubNetEdit->text(), NewDeviceIDEdit->text()};
     try {
         CurIRDeviceText = text;
         SetControlsEnabled(false);
@@ -145,8 +149,13 @@ void TRemoteDevicePage::cboDeviceInDeviceClick()
             host_.SetCaption(GetDescribeFrmDeviceType2(CurIRDeviceType));
             host_.ShowPagesByDeviceType();
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex))
+            if (ShowRemarkAndMAC(*device, dIndex)) {
                 ShowModelPicture(model);
+            } else if (sameDevice) {
+                editDeviceRemark->setText(typed[0]);
+                NewSubNetEdit->setText(typed[1]);
+                NewDeviceIDEdit->setText(typed[2]);
+            }
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));

@@ -270,6 +270,15 @@ TEST_F(RemoteEditorBus, AFailedReadEndsThePageReadAndClosingWaitsForIt)
     EXPECT_EQ(IsRemoteFormBusy, 0);
     EXPECT_TRUE(page->cboDeviceInDevice->isEnabled());
     EXPECT_TRUE(editor->pageRemote->tabBar()->isEnabled());
+
+    // The refresh of a device that does not answer keeps what was typed for it.
+    Retype(page->editDeviceRemark, "Hall north");
+    Retype(page->NewDeviceIDEdit, "90");
+    TestMessages().Clear();
+    page->pomnuitemRefleshDevice->trigger();
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the failed read says so";
+    EXPECT_EQ(page->editDeviceRemark->text(), "Hall north");
+    EXPECT_EQ(page->NewDeviceIDEdit->text(), "90");
     EXPECT_TRUE(editor->close());
 }
 
