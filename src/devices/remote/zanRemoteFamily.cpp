@@ -6,6 +6,7 @@
 #include "comm/zanWriteConfirmation.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
+#include "devices/remote/window/unitRemoteSender.h"
 #include "mainwindow/zanReplyDisplay.h"
 
 void RegisterRemoteFamily()
@@ -26,4 +27,5 @@ void RegisterRemoteFamily()
                                   .ModifySettings = Remote305InTotalDB04,
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});
     RegisterRemarkContextView(IRReceiverRemarkContext, ShowIRReceiverRemark);
+    RegisterRemoteEditor();
 }

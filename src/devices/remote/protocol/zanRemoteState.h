@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
 
@@ -17,6 +18,9 @@ using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
 using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
 // SecurityItemBuf: the nine-byte record of one security item of a remote sensor.
 using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
+// RemoteKeyList: the keys of a 305 or 309 that hold a learned code, read when the IR editor is entered; the last
+// element holds their count (empty before any read).
+using TRemoteKeyList = std::vector<quint8>;
 
 // What the reply unit checks and fills besides the values above (the names the requests use are mapped in
 // docs/families/remote.md): CurDeviceType is the device type the key and code replies must carry;
@@ -27,6 +31,11 @@ using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
 // send was refused; LogicFunctionStatus the status of one logic function; ControlKeyNo1/2 the keys of a
 // control object and ControlObjectValue2 its second value; IsRemoteKeyListValid whether the key list read at
 // entry still belongs to the device.
+// The IR editor's window state, kept here because the remote-sensor window reads it too: CurIRDeviceText the
+// "SubNetID-DeviceID-Model" chosen last on any page, CurIRSubNetID/CurIRDeviceID/CurIRModel/CurIRDIndex/
+// CurIRDeviceType that device, CurIRItemNo the key chosen on the sender or receiver page, IsSettingIREnable
+// while set a click on the IR-function switch sends nothing, IsRemoteFormBusy set while one of the editor's
+// device reads or transfers runs (closing is refused meanwhile).
 
 #define ZAN_REMOTE_STATE(X)                                                                                  \
     X(quint8, IRReceiverNo) X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount)                           \
@@ -45,6 +54,8 @@ using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
     X(quint8, CurSecurityItemNo) X(quint8, AddedKeyNo) X(quint8, CurCodePackNo) X(quint8, ReplyKeyNo)          \
     X(quint8, SendKeyFailReason) X(quint8, LogicFunctionStatus) X(quint8, ControlKeyNo1)                       \
     X(quint8, ControlKeyNo2) X(quint8, ControlObjectValue2) X(TSecurityItemBuf, SecurityItemBuf)               \
-    X(bool, IsRemoteKeyListValid)
+    X(bool, IsRemoteKeyListValid) X(QString, CurIRDeviceText) X(quint8, CurIRSubNetID) X(quint8, CurIRDeviceID)  \
+    X(QString, CurIRModel) X(QString, CurIRDIndex) X(quint16, CurIRDeviceType) X(quint8, CurIRItemNo)          \
+    X(quint8, IsSettingIREnable) X(TRemoteKeyList, RemoteKeyList) X(quint8, IsRemoteFormBusy)
 
 ZAN_REMOTE_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

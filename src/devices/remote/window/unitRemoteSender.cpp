@@ -1,0 +1,256 @@
+#include "devices/remote/window/unitRemoteSender.h"
+
+#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteState.h"
+#include "devices/remote/window/unitRemoteDevicePage.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 RemoteDeviceArea = 13;
+// The key-list context of the entry's reads.
+constexpr quint16 KeyListContext = 1801;
+// At most this many keys a batch of the key list.
+constexpr int KeyBatchSize = 11;
+// Where a batch reply's key numbers start in RecBuf, which keeps the frame from its length byte on (payload byte
+// n at 9 + n): after status, -, first key and count.
+constexpr int BatchKeysInRecBuf = 9 + 4;
+
+bool IsSenderType(quint16 type)
+{
+    return type == 302 || type == 306;
+}
+
+bool IsReceiverType(quint16 type)
+{
+    return type == 303 || type == 304;
+}
+
+bool IsRemoteSensorType(quint16 type)
+{
+    return type == 305 || type == 309;
+}
+
+} // namespace
+
+TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, RemoteSenderFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageRemote = NewControl<QTabWidget>("pageRemote", this);
+    tabsheetDevice = new TRemoteDevicePage(*this, pageRemote);
+    pages_ = {tabsheetDevice};
+    shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
+                   TRemotePage::Security};
+
+    // The key-group editor's rows and the key list belong to one device: every opening starts without them.
+    for (const char* table : {"tmpRemoteEditGroup", "tmpRemoteGroupTime", "tmpRemoteKeyInfo"})
+        ClearTable(QLatin1String(table));
+    CreateForm();
+    SetFormIcon(this, RemoteDeviceArea);
+    FillDeviceList();
+    pageRemote->setCurrentIndex(0);
+    currentPage_ = PageAt(0);
+    tabsheetDevice->SetControlsEnabled(true);
+
+    connect(pageRemote, &QTabWidget::currentChanged, this, [this](int index) { pageRemoteChange(index); });
+}
+
+TfrmRemoteSender::~TfrmRemoteSender() = default;
+
+void TfrmRemoteSender::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmRemoteSender", "00000"));
+    pageRemote->setTabText(pageRemote->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    for (IRemotePage* page : pages_)
+        page->SetCaptions();
+}
+
+IRemotePage* TfrmRemoteSender::PageAt(int index) const
+{
+    QWidget* widget = pageRemote->widget(index);
+    for (IRemotePage* page : pages_)
+        if (page->Widget() == widget)
+            return page;
+    return nullptr;
+}
+
+void TfrmRemoteSender::FillDeviceList()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        TCachedQuery query;
+        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, RemoteDeviceArea, QString());
+        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+// ---- Entry ------------------------------------------------------------------------------------------------------
+
+void TfrmRemoteSender::ReceiveValueFrmSrcForm(quint8 flag, quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    try {
+        CurIRSubNetID = subNetID;
+        CurIRDeviceID = deviceID;
+        IsSettingIREnable = flag;
+        CurIRDeviceType = GetDeviceTypeFrmModel(model, subNetID, deviceID, true);
+        FillDeviceList();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        pageRemote->setCurrentIndex(0);
+        if (IsRemoteSensorType(CurIRDeviceType)) {
+            const TRemoteHostBusy busy(*this);
+            // The request that failed has said why; nothing else is read.
+            if (!ReadKeyList(subNetID, deviceID, CurIRDeviceType))
+                return;
+        }
+        tabsheetDevice->cboDeviceInDeviceClick();
+        IsRemoteKeyListValid = true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmRemoteSender.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+bool TfrmRemoteSender::ReadKeyList(quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, deviceType, KeyListContext))
+        return false;
+    const int keyCount = IRSenderKeyCount;
+    if (keyCount == 0)
+        return true;
+    TRemoteKeyList keys(keyCount + 1, 0);
+    keys.back() = quint8(keyCount);
+    // A count that is a multiple of the batch size ends with a full batch, never with an empty one.
+    const int batches = (keyCount + KeyBatchSize - 1) / KeyBatchSize;
+    for (int batch = 0; batch < batches; ++batch) {
+        const quint8 from = batch == 0 ? FirstKeyNo : IRSenderKeyCount2;
+        const int size = std::min(KeyBatchSize, keyCount - batch * KeyBatchSize);
+        if (!ReadRemoteHowManyKeys(subNetID, deviceID, deviceType, from, quint8(size)))
+            return false;
+        for (int n = 0; n < size; ++n)
+            keys[batch * KeyBatchSize + n] = RecBuf[std::size_t(BatchKeysInRecBuf + n)];
+    }
+    RemoteKeyList = keys;
+    return true;
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------------------
+
+void TfrmRemoteSender::ShowPagesByDeviceType()
+{
+    const quint16 type = CurIRDeviceType;
+    const auto show = [this](TRemotePage page, bool shown) {
+        if (shown)
+            shownPages_.insert(page);
+        else
+            shownPages_.erase(page);
+    };
+    show(TRemotePage::Receiver, !IsSenderType(type));
+    show(TRemotePage::Security, IsRemoteSensorType(type));
+    // Any other type of the area leaves the logic page as it was.
+    if (IsSenderType(type) || IsReceiverType(type) || IsRemoteSensorType(type))
+        show(TRemotePage::Logic, IsRemoteSensorType(type));
+    hintShown_ = IsRemoteSensorType(type);
+    ApplyShownPages();
+}
+
+void TfrmRemoteSender::ApplyShownPages()
+{
+    for (IRemotePage* page : pages_)
+        pageRemote->setTabVisible(pageRemote->indexOf(page->Widget()), shownPages_.contains(page->Role()));
+}
+
+void TfrmRemoteSender::pageRemoteChange(int index)
+{
+    IRemotePage* entered = PageAt(index);
+    if (currentPage_ && currentPage_ != entered)
+        CurIRDeviceText = currentPage_->DeviceList()->currentText().trimmed();
+    currentPage_ = entered;
+    if (!entered)
+        return;
+    try {
+        entered->Enter(CurIRDeviceText);
+    } catch (const std::exception&) {
+        // A page change never stops on a failed read: the page shows what it could read.
+    }
+}
+
+void TfrmRemoteSender::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageRemote->tabBar()->setEnabled(false);
+}
+
+void TfrmRemoteSender::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageRemote->tabBar()->setEnabled(true);
+}
+
+void TfrmRemoteSender::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy() || IsRemoteFormBusy) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- What the replies hand the window ---------------------------------------------------------------------------
+
+void TfrmRemoteSender::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmRemoteSender::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+void RegisterRemoteEditor()
+{
+    RegisterFormFactory(RemoteSenderFormName, [](QWidget* owner) -> QWidget* { return new TfrmRemoteSender(owner); });
+    RegisterDeviceEditor({RemoteDeviceArea},
+                         {.FormName = RemoteSenderFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmRemoteSender*>(window))
+                                      editor->ReceiveValueFrmSrcForm(1, device.SubNetID, device.DeviceID,
+                                                                     device.Model);
+                              },
+                          // The window reads IR devices on line only: the stored list opens none.
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The IR editor ("frmRemoteSender", device area 13): a thin host over one class a page of pageRemote. It keeps
+// which pages a device type gets, hands the device of the page left to the page entered, reads the key list of
+// a remote sensor at the entry, guards closing while a page waits for the device, and hands what the reply
+// display gives it to the page it belongs to. Its shared state is the family's (zanRemoteState.h).
+//
+// The pages are built one by one: the host shows only pages that exist; ShownPages() tells which pages the
+// current device type gets whether they exist yet or not.
+
+#include "devices/remote/window/unitRemoteEditorHost.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+#include <set>
+#include <vector>
+
+class QTabWidget;
+class TRemoteDevicePage;
+
+class TfrmRemoteSender final : public TZanFormOf<QWidget>,
+                               public IRemoteEditorHost,
+                               public IDeviceRemarkLink,
+                               public IDeviceMACLink {
+public:
+    explicit TfrmRemoteSender(QWidget* owner = nullptr);
+    ~TfrmRemoteSender() override;
+
+    // The main window's entry (flag 1 and the device of the on-line list).
+    void ReceiveValueFrmSrcForm(quint8 flag, quint8 subNetID, quint8 deviceID, const QString& model);
+
+    // IRemoteEditorHost
+    QWidget* Window() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void ShowPagesByDeviceType() override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const { return busyDepth_ > 0; }
+
+    // The pages the current device type gets (built or not), and whether the sender page's note is shown.
+    const std::set<TRemotePage>& ShownPages() const { return shownPages_; }
+    bool IsHintShown() const { return hintShown_; }
+    // The page change: the device of the page left handed to the page entered.
+    void pageRemoteChange(int index);
+
+    // The remark and MAC replies of the device page's reads.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+
+    QTabWidget* pageRemote;
+    TRemoteDevicePage* tabsheetDevice;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    IRemotePage* PageAt(int index) const;
+    void ApplyShownPages();
+    // The device page's list: every IR device of the working table, none chosen.
+    void FillDeviceList();
+    // The keys of a 305 or 309 that hold a code, into RemoteKeyList; false when a request failed.
+    bool ReadKeyList(quint8 subNetID, quint8 deviceID, quint16 deviceType);
+
+    std::vector<IRemotePage*> pages_;
+    std::set<TRemotePage> shownPages_;
+    IRemotePage* currentPage_ = nullptr;
+    bool hintShown_ = false;
+    int busyDepth_ = 0;
+};
+
+// The form factory and the editor of area 13 (the on-line list's double click, the menu and its tool button).
+void RegisterRemoteEditor();
