@@ -184,6 +184,11 @@ void TfrmLogicDevice::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
+void TfrmLogicDevice::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    tabsheetDevice->ShowDeviceNetInfo(info);
+}
+
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void RegisterLogicEditor()

@@ -3,7 +3,8 @@
 // page of its page control `page`. Built so far: the device page (tabsheetDevice); the logic-table, system and
 // controlled-group pages join it as they are built. The window keeps the logic device being edited (the family's
 // CurLogic... values), hands it from page to page, refuses to close, change page or take an entry while a page
-// waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808).
+// waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808;
+// network settings, context 1809).
 // Closing clears the drawing's records and the day types' read flags.
 
 #include "devices/logic/pages/unitLogicEditorHost.h"
@@ -21,7 +22,8 @@ class TLogicDevicePage;
 class TfrmLogicDevice final : public TZanFormOf<QWidget>,
                               public ILogicEditorHost,
                               public IDeviceRemarkLink,
-                              public IDeviceMACLink {
+                              public IDeviceMACLink,
+                              public IDeviceNetInfoLink {
 public:
     explicit TfrmLogicDevice(QWidget* owner = nullptr);
     ~TfrmLogicDevice() override;
@@ -41,6 +43,7 @@ public:
     // What the reply display hands the window.
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
 
     // A page shown: it takes the window's device when its list shows another one.
     void pageChange();

@@ -2,13 +2,18 @@
 
 #include "comm/zanAddressRequests.h"
 #include "comm/zanMACRequests.h"
+#include "comm/zanNetInfoRequests.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanWaitCursor.h"
@@ -32,6 +37,10 @@ const TDeviceInfoShape LogicDeviceShape{
     .DeleteFollowsPicture = true,
 };
 
+// The logic controllers without a network port; their page never shows the network group.
+constexpr quint16 FirstTypeWithoutNetwork = 1104;
+constexpr quint16 LastTypeWithoutNetwork = 1107;
+
 } // namespace
 
 TLogicDevicePage::TLogicDevicePage(ILogicEditorHost& host, QTabWidget* pages)
@@ -40,6 +49,29 @@ TLogicDevicePage::TLogicDevicePage(ILogicEditorHost& host, QTabWidget* pages)
     BuildPage();
     connect(maskeditMAC, &QLineEdit::textEdited, this, [this] { bitbtnModifyMAC->setEnabled(CanModify()); });
     connect(bitbtnModifyMAC, &QPushButton::clicked, this, [this] { bitbtnModifyMACClick(); });
+    connect(grpNetInfo->bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
+}
+
+void TLogicDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after == TDeviceInfoPart::Address)
+        grpNetInfo = new TDeviceNetInfoBox(this);
+}
+
+bool TLogicDevicePage::TypeHasIP() const
+{
+    return !CurLogicDeviceText.isEmpty() && DeviceTypeIsHasIP(CurLogicDeviceType);
+}
+
+void TLogicDevicePage::ShowNetInfoGroupForType()
+{
+    grpNetInfo->setVisible(CurLogicDeviceType < FirstTypeWithoutNetwork
+                           || CurLogicDeviceType > LastTypeWithoutNetwork);
+}
+
+void TLogicDevicePage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    grpNetInfo->ShowNetInfo(info);
 }
 
 QString TLogicDevicePage::MessageCaption() const
@@ -81,6 +113,8 @@ void TLogicDevicePage::ApplyRights()
     if (!mayModify)
         bitbtnModifyMAC->setEnabled(false);
     bitbtnUpLoadPic->setEnabled(mayModify);
+    const bool net = mayModify && TypeHasIP();
+    grpNetInfo->SetControlsEnabled(net, net);
     editDeviceRemark->setReadOnly(!mayModify);
     maskeditMAC->setReadOnly(!mayModify);
     NewSubNetEdit->setReadOnly(!mayModify);
@@ -97,8 +131,11 @@ void TLogicDevicePage::cboDeviceInDeviceClick()
         // Nothing of the device shown before may stay: its remark, its MAC (which the move would use) and the
         // remark texts its logic numbers and groups left in the caches.
         ClearDeviceFields();
+        grpNetInfo->Clear();
         if (!host_.TakeDevice(text))
             return;
+        ShowNetInfoGroupForType();
+        ApplyRights();
         lblSubNetIDValue->setText(QString::number(CurLogicSubNetID));
         lblDeviceIDValue->setText(QString::number(CurLogicDeviceID));
         ModelValue->setText(EntryModel(text));
@@ -114,6 +151,11 @@ void TLogicDevicePage::cboDeviceInDeviceClick()
             const TBusyHold busy = HoldBusy(cboDeviceInDevice);
             if (!ShowRemarkAndMAC({CurLogicSubNetID, CurLogicDeviceID}, dIndex))
                 return;
+            if (TypeHasIP() && !grpNetInfo->ShowStoredNetInfo(dIndex)) {
+                if (!ReadDeviceNetInfo(CurLogicSubNetID, CurLogicDeviceID, NetInfoContext))
+                    return;
+                ::ShowDeviceNetInfo({RecBuf.data(), RecBuf.size()}, NetInfoContext);
+            }
         }
         ShowModelPicture(EntryModel(text));
     } catch (const std::exception& e) {
@@ -139,6 +181,24 @@ void TLogicDevicePage::bitbtnModifyMACClick()
                 {maskeditMAC->text().trimmed(), device->SubNetID, device->DeviceID});
 }
 
+void TLogicDevicePage::bitbtnModifyNetInfoClick()
+{
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    if (!device || !TypeHasIP() || !IsDeviceChosen() || !MayWrite())
+        return;
+    try {
+        const TWaitCursor hourglass;
+        bool saved = false;
+        {
+            const TBusyHold busy = HoldBusy(grpNetInfo->bitbtnModifyNetInfo);
+            saved = grpNetInfo->Save(device->SubNetID, device->DeviceID, MessageCaption());
+        }
+        grpNetInfo->bitbtnModifyNetInfo->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
+    }
+}
+
 void TLogicDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
 {
     host_.DeviceMoved(ShowMovedInList(to, model));
@@ -148,7 +208,7 @@ bool TLogicDevicePage::ForgetReads(const QString& entry)
 {
     const std::optional<TDeviceAddress> device = EntryAddress(entry);
     return !device
-           || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedRemark=0, IsHadUpdatedMAC=0 where SubNetID=? "
-                                     "and DeviceID=?"),
+           || ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedRemark=0, IsHadUpdatedMAC=0, "
+                                     "IsHadUpdatedNetInfo=0 where SubNetID=? and DeviceID=?"),
                       {device->SubNetID, device->DeviceID});
 }

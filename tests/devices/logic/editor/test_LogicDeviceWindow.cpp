@@ -1,6 +1,7 @@
 // The logic editor's device page as an installer uses it, over UDP on loopback against the simulated 1102 (1/90)
 // and 1106 (1/92), in both languages: opened from the on-line list, its remark written and read back after the
-// refresh, the controller moved by its MAC; a bad new address, a missing right and a device with no working row.
+// refresh, the controller moved by its MAC, the 1102's network settings; a bad new address or network field, a
+// missing right and a device with no working row.
 
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanReplyRegistry.h"
@@ -16,6 +17,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/busim/sim/zanSimLogic.h"
@@ -148,11 +150,13 @@ TEST_F(LogicDeviceWindowTest, WithoutTheModifyRightNoWriteButtonIsOn)
     device->editDeviceRemark->setText("x");
     device->editDeviceRemarkChange();
     for (QPushButton* button : {device->bitbtnModifyDeviceRemark, device->bitbtnModifyMAC, device->MoveButton,
-                                device->bitbtnUpLoadPic, device->bitbtnDeletePic})
+                                device->bitbtnUpLoadPic, device->bitbtnDeletePic,
+                                device->grpNetInfo->bitbtnModifyNetInfo})
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     const std::size_t sent = bus.Requests.size();
     device->bitbtnModifyDeviceRemarkClick();
     device->bitbtnModifyMACClick();
+    device->bitbtnModifyNetInfoClick();
     EXPECT_EQ(bus.Requests.size(), sent);
 }
 
@@ -192,12 +196,76 @@ TEST_F(LogicDeviceWindowTest, ChoosingAnotherDeviceLeavesNothingOfTheFirst)
     device->cboDeviceInDeviceClick();
     EXPECT_EQ(device->lblDeviceIDValue->text(), "92");
     EXPECT_TRUE(device->maskeditMAC->text().isEmpty());
+    EXPECT_TRUE(device->grpNetInfo->maskeditIP->text().isEmpty());
     EXPECT_EQ(device->editDeviceRemark->text(), "Prayer") << "its own remark, from the working table";
     TestMessages().Clear();
     device->NewSubNetEdit->setText("1");
     device->NewDeviceIDEdit->setText("93");
     device->bitbtnModifySubNetIDAndDeviceIDClick();
     EXPECT_EQ(Sent(0xF005), 0u) << "no MAC: no move";
+}
+
+TEST_F(LogicDeviceWindowTest, The1102sNetworkSettingsAreWrittenAndReadBackAfterTheRefresh)
+{
+    TfrmLogicDevice* editor = OpenAsTheOnLineListDoes(90, 1102);
+    ASSERT_NE(editor, nullptr);
+    TLogicDevicePage* device = editor->tabsheetDevice;
+    TDeviceNetInfoBox* net = device->grpNetInfo;
+    EXPECT_FALSE(net->isHidden());
+    ASSERT_EQ(Sent(0xF037), 1u);
+    EXPECT_EQ(net->maskeditIP->text(), "192.168.10.100") << "what the controller answered";
+    EXPECT_EQ(net->editPort->text(), "6000");
+
+    // A field that is no setting gets its message and nothing goes out.
+    const struct {
+        QLineEdit* Field;
+        const char* Text;
+    } bad[]{{net->maskeditIP, "192.168.1"}, {net->maskeditRouteIP, "10.0.0.256"}, {net->editPort, "70000"},
+            {net->editIPMAC5, "300"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.Text);
+        const QString kept = c.Field->text();
+        TestMessages().Clear();
+        c.Field->setText(c.Text);
+        device->bitbtnModifyNetInfoClick();
+        EXPECT_EQ(Sent(0xF039), 0u);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        c.Field->setText(kept);
+    }
+
+    net->maskeditIP->setText("10.1.2.3");
+    net->maskeditRouteIP->setText("10.1.2.254");
+    net->editIPMAC4->setText("7");
+    net->editPort->setText("6001");
+    device->bitbtnModifyNetInfoClick();
+    ASSERT_EQ(Sent(0xF039), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xF039).back(), QByteArray::fromHex("0a0102030a0102fe56454c070064") + QByteArray::fromHex("1771"));
+
+    // Chosen again it comes from the working table; the refresh asks the controller, which kept what it took.
+    device->cboDeviceInDeviceClick();
+    EXPECT_EQ(Sent(0xF037), 1u);
+    EXPECT_EQ(net->maskeditIP->text(), "10.1.2.3");
+    net->maskeditIP->clear();
+    device->pomnuitemRefleshDevice->trigger();
+    EXPECT_EQ(Sent(0xF037), 2u);
+    EXPECT_EQ(net->maskeditIP->text(), "10.1.2.3");
+    EXPECT_EQ(net->maskeditRouteIP->text(), "10.1.2.254");
+    EXPECT_EQ(net->editIPMAC4->text(), "7");
+    EXPECT_EQ(net->editPort->text(), "6001");
+}
+
+TEST_F(LogicDeviceWindowTest, ControllersWithoutANetworkPortNeitherShowNorReadIt)
+{
+    for (const auto& [deviceID, type] : std::vector<std::pair<quint8, quint16>>{{91, 1104}, {92, 1106}}) {
+        SCOPED_TRACE(type);
+        TfrmLogicDevice* editor = OpenAsTheOnLineListDoes(deviceID, type);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->tabsheetDevice->grpNetInfo->isHidden());
+        EXPECT_FALSE(editor->tabsheetDevice->maskeditMAC->text().isEmpty()) << "the other reads were made";
+        EXPECT_EQ(Sent(0xF037), 0u);
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
