@@ -1,5 +1,6 @@
 #include "devices/remote/zanRemoteFamily.h"
 
+#include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
@@ -30,4 +31,5 @@ void RegisterRemoteFamily()
     RegisterRemarkContextView(IRReceiverRemarkContext, ShowIRReceiverRemark);
     RegisterRemoteEditor();
     RegisterSetModeNewDialog();
+    RegisterRemoteEditKeyRemarkDialog();
 }
