@@ -1,5 +1,7 @@
 #include "devices/remote/zanRemoteFamily.h"
 
+#include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
+#include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -28,4 +30,6 @@ void RegisterRemoteFamily()
                                   .ReadTarget = ReadSensorBlockObjectInfoD814});
     RegisterRemarkContextView(IRReceiverRemarkContext, ShowIRReceiverRemark);
     RegisterRemoteEditor();
+    RegisterSetModeNewDialog();
+    RegisterRemoteEditKeyRemarkDialog();
 }

@@ -35,7 +35,8 @@ using TRemoteKeyList = std::vector<quint8>;
 // "SubNetID-DeviceID-Model" chosen last on any page, CurIRSubNetID/CurIRDeviceID/CurIRModel/CurIRDIndex/
 // CurIRDeviceType that device, CurIRItemNo the key chosen on the sender or receiver page, IsSettingIREnable
 // while set a click on the IR-function switch sends nothing, IsRemoteFormBusy set while one of the editor's
-// device reads or transfers runs (closing is refused meanwhile).
+// device reads or transfers runs (closing is refused meanwhile). KeyModeBuf: the modes of the eight keys of the
+// receiver page the mode dialog opens on, filled by the IR editor from its key grid, kept by the dialog's saves.
 
 #define ZAN_REMOTE_STATE(X)                                                                                  \
     X(quint8, IRReceiverNo) X(quint8, IRReceiverObjNo) X(quint8, IRSenderKeyCount)                           \
@@ -56,6 +57,7 @@ using TRemoteKeyList = std::vector<quint8>;
     X(quint8, ControlKeyNo2) X(quint8, ControlObjectValue2) X(TSecurityItemBuf, SecurityItemBuf)               \
     X(bool, IsRemoteKeyListValid) X(QString, CurIRDeviceText) X(quint8, CurIRSubNetID) X(quint8, CurIRDeviceID)  \
     X(QString, CurIRModel) X(QString, CurIRDIndex) X(quint16, CurIRDeviceType) X(quint8, CurIRItemNo)          \
-    X(quint8, IsSettingIREnable) X(TRemoteKeyList, RemoteKeyList) X(quint8, IsRemoteFormBusy)
+    X(quint8, IsSettingIREnable) X(TRemoteKeyList, RemoteKeyList) X(quint8, IsRemoteFormBusy)      \
+    X(TBytes8From0, KeyModeBuf)
 
 ZAN_REMOTE_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -372,11 +372,6 @@ void TfrmUltrasonic::ShowDeviceMAC(const QString& mac)
 void RegisterUltrasonicEditor()
 {
     RegisterFormFactory(UltrasonicFormName, [](QWidget* owner) -> QWidget* { return new TfrmUltrasonic(owner); });
-    // Until the IR family builds the key-mode dialog, the user is told of it by the button that opens it.
-    RegisterFormCaption(QLatin1String(SetModeNewFormName), [] {
-        const TfrmUltrasonic* window = FindFormAs<TfrmUltrasonic>(UltrasonicFormName);
-        return window ? window->tabReceive->bitbtnSetModeNew->text() : QString();
-    });
     // Every area-30 type without an editor of its own: the multi-function sensor registers its type.
     RegisterDeviceEditor({SensorsHDeviceArea},
                          {.FormName = UltrasonicFormName, .Entry = [](QWidget* window, const TDeviceToOpen& device) {

@@ -4,9 +4,11 @@
 // remark (through the key-remark dialog) and its first target (through the control-target editor) are written,
 // then read back with the refresh item.
 
+#include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
+#include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/sensor/ultrasonic/unitsonic.h"
 #include "devices/sensor/ultrasonic/unitsonicIRReceivePage.h"
 #include "foundation/zanDBAccess.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -148,6 +151,58 @@ TEST_F(UltrasonicReceiverBusTest, SwitchRemarksAndKeyTargetsAreWrittenAndReadBac
         EXPECT_EQ(page->strgrdObject->Cells(3, 1), QString::number(5 + language));
 
         EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join('|').toStdString();
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        window->close();
+        delete window;
+        mainWindow.reset();
+    }
+}
+
+TEST_F(UltrasonicReceiverBusTest, TheKeyModeDialogWritesThePagesEightModesIntoTheSensorsRecordInBothLanguages)
+{
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        QByteArray modes(40, char(1));
+        modes[9] = char(4);
+        modes[12] = char(7);   // key 13: page 2, row 5
+        sensor->Memory["keymodes"] = modes;
+        TfrmUltrasonic* window = OpenFromOnlineList(language);
+        ASSERT_NE(window, nullptr);
+        window->pageCurtain->setCurrentIndex(ReceiverPage);
+        TUltrasonicIRReceivePage* page = window->tabReceive;
+        page->cboPage->setCurrentIndex(1);
+        emit page->cboPage->activated(1);
+        ASSERT_EQ(page->strgrdRemoterKey->Cells(3, 5), ModeNote(7));
+
+        // Closed without a change: the page is not read again.
+        const auto reads = bus.PayloadsOf(0x1672).size();
+        const auto writes = bus.PayloadsOf(0x1674).size();
+        ASSERT_TRUE(ThroughModalDialog<TfrmSetModeNew>(page->bitbtnSetModeNew, [&](TfrmSetModeNew& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), page->bitbtnSetModeNew->text());
+            EXPECT_EQ(dialog.cboKeyMode[1]->currentText(), ModeNote(4));
+            EXPECT_EQ(dialog.cboKeyMode[4]->currentIndex(), 6) << "mode 7 in the place of the unlisted 6";
+        }));
+        EXPECT_EQ(bus.PayloadsOf(0x1672).size(), reads);
+        EXPECT_EQ(bus.PayloadsOf(0x1674).size(), writes);
+
+        // Key 3 of the page one mode down, saved, closed with Esc.
+        ASSERT_TRUE(ThroughModalDialog<TfrmSetModeNew>(
+            [&] { page->bitbtnSetModeNew->click(); },
+            [&](TfrmSetModeNew& dialog) {
+                dialog.cboKeyMode[2]->setFocus();
+                QTest::keyClick(dialog.cboKeyMode[2], Qt::Key_Down);
+                QTest::keyClick(dialog.cboKeyMode[2], Qt::Key_Tab);
+                QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            },
+            [](TfrmSetModeNew& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+        ASSERT_EQ(bus.PayloadsOf(0x1674).size(), writes + 1);
+        QByteArray expected = modes;
+        expected[10] = char(2);
+        EXPECT_EQ(bus.PayloadsOf(0x1674).back(), expected) << "bytes 8..15 are page 2's, the rest as the sensor had";
+        EXPECT_EQ(Kept("keymodes"), expected);
+        EXPECT_GT(bus.PayloadsOf(0x1672).size(), reads) << "the page read again after the change";
+        EXPECT_EQ(page->strgrdRemoterKey->Cells(3, 3), ModeNote(2));
+        EXPECT_EQ(page->strgrdRemoterKey->Cells(3, 5), ModeNote(7));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         window->close();
         delete window;
