@@ -190,7 +190,7 @@ void TTimerSysSetupPage::Connect()
     const std::pair<QSpinBox*, int> spins[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
                                                {spineditSecond, MinuteMax}};
     for (const auto& [spin, maximum] : spins)
-        connect(spin, &QSpinBox::textChanged, this, [this, spin, maximum] { SpinEditChange(spin, maximum); });
+        connect(spin, &QSpinBox::textChanged, this, [this, s = spin, m = maximum] { SpinEditChange(s, m); });
     connect(editLatitude, &QLineEdit::textEdited, this,
             [this] { DegreeEditChange(editLatitude, cboSignLatitude, LatitudeMax); });
     connect(editLongitude, &QLineEdit::textEdited, this,
