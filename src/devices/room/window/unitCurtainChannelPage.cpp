@@ -31,7 +31,6 @@ constexpr int CurtainChannels = 4;
 constexpr int RemarkBytes = 20;
 // The channel-remark answers of this page's reads write column 2 of the grid.
 constexpr quint16 ChannelRemarkContext = 400;
-const char* const TimeHeaders[] = {"00010", "00013", "00014"};
 
 std::pair<int, int> SplitTime(const QString& text)
 {
@@ -58,6 +57,8 @@ TCurtainChannelPage::TCurtainChannelPage(ICurtainEditorHost& host, QTabWidget* p
     grpRemark = NewControl<QGroupBox>("grpRemark", this);
     editRemark = NewControl<QLineEdit>("editRemark", grpRemark);
     bitbtnSaveRemark = NewControl<QPushButton>("bitbtnSaveRemark", grpRemark);
+    bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);
+    connect(bitbtnCloseInConfig, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 
     const auto pairBox = [this](const char* box, const char* minutes, const char* seconds, const char* save,
                                 int index, QGroupBox*& group, QSpinBox*& m, QSpinBox*& s, QPushButton*& button) {
@@ -133,14 +134,20 @@ void TCurtainChannelPage::SetSwitchGridLayout(bool withDelays)
     hasDelay_ = withDelays;
     strgrdSwitch->SetColCount(withDelays ? 6 : 4);
     strgrdSwitch->SetRowCount(1 + CurtainChannels);
-    strgrdSwitch->SetCells(1, 0, GetLanguageText("frmCurtainController", "00008"));
-    strgrdSwitch->SetCells(2, 0, GetLanguageText("frmCurtainController", "00009"));
-    for (int column = 3; column < strgrdSwitch->ColCount(); ++column)
-        strgrdSwitch->SetCells(column, 0, GetLanguageText("frmCurtainController", TimeHeaders[column - 3]));
-    const int width = strgrdSwitch->viewport()->width() - strgrdSwitch->ColWidths(0);
-    const std::vector<int> widths = CurtainGridWidths(std::max(width, 200), withDelays);
-    for (std::size_t n = 0; n < widths.size(); ++n)
-        strgrdSwitch->SetColWidths(int(n) + 1, widths[n]);
+    const QStringList titles{GetLanguageText("frmCurtainController", "00008"),
+                             GetLanguageText("frmCurtainController", "00009"),
+                             GetLanguageText("frmCurtainController", "00010"),
+                             GetLanguageText("frmCurtainController", "00013"),
+                             GetLanguageText("frmCurtainController", "00014")};
+    const int width = strgrdSwitch->width() - strgrdSwitch->ColWidths(0) - 2 * strgrdSwitch->frameWidth();
+    const std::vector<int> widths = CurtainGridWidths(width, withDelays);
+    for (int column = 1; column < strgrdSwitch->ColCount(); ++column) {
+        const QString& title = titles[column - 1];
+        strgrdSwitch->SetCells(column, 0, title);
+        // No title is cut: a narrow share grows and the grid scrolls instead.
+        const int titleWidth = strgrdSwitch->fontMetrics().horizontalAdvance(title) + 24;
+        strgrdSwitch->SetColWidths(column, std::max(widths[std::size_t(column - 1)], titleWidth));
+    }
     grpSwitchingOnDelay->setVisible(withDelays);
     grpOffDelay->setVisible(withDelays);
 }

@@ -56,6 +56,7 @@ public:
     QSpinBox* spineditMinuteOffDelay;
     QSpinBox* spineditSecondOffDelay;
     QPushButton* bitbtnSaveOffDelay;
+    QPushButton* bitbtnCloseInConfig;
     QLabel* lblMinuteTitles[3];
     QLabel* lblSecondTitles[3];
 
