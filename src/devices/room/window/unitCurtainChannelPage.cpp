@@ -139,17 +139,34 @@ void TCurtainChannelPage::SetSwitchGridLayout(bool withDelays)
                              GetLanguageText("frmCurtainController", "00010"),
                              GetLanguageText("frmCurtainController", "00013"),
                              GetLanguageText("frmCurtainController", "00014")};
-    const int width = strgrdSwitch->width() - strgrdSwitch->ColWidths(0) - 2 * strgrdSwitch->frameWidth();
-    const std::vector<int> widths = CurtainGridWidths(width, withDelays);
-    for (int column = 1; column < strgrdSwitch->ColCount(); ++column) {
-        const QString& title = titles[column - 1];
-        strgrdSwitch->SetCells(column, 0, title);
-        // No title is cut: a narrow share grows and the grid scrolls instead.
-        const int titleWidth = strgrdSwitch->fontMetrics().horizontalAdvance(title) + 24;
-        strgrdSwitch->SetColWidths(column, std::max(widths[std::size_t(column - 1)], titleWidth));
-    }
+    for (int column = 1; column < strgrdSwitch->ColCount(); ++column)
+        strgrdSwitch->SetCells(column, 0, titles[column - 1]);
+    ShareColumnWidths();
     grpSwitchingOnDelay->setVisible(withDelays);
     grpOffDelay->setVisible(withDelays);
+}
+
+void TCurtainChannelPage::ShareColumnWidths()
+{
+    const int width = strgrdSwitch->width() - strgrdSwitch->ColWidths(0) - 2 * strgrdSwitch->frameWidth();
+    const std::vector<int> widths = CurtainGridWidths(width, hasDelay_);
+    for (int column = 1; column < strgrdSwitch->ColCount(); ++column) {
+        // No title is cut: a narrow share grows and the grid scrolls instead.
+        const int titleWidth = strgrdSwitch->fontMetrics().horizontalAdvance(strgrdSwitch->Cells(column, 0)) + 24;
+        strgrdSwitch->SetColWidths(column, std::max(widths[std::size_t(column - 1)], titleWidth));
+    }
+}
+
+void TCurtainChannelPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ShareColumnWidths();
+}
+
+void TCurtainChannelPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShareColumnWidths();
 }
 
 void TCurtainChannelPage::Enter(const QString& deviceText)

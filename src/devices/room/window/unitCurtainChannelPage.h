@@ -60,7 +60,13 @@ public:
     QLabel* lblMinuteTitles[3];
     QLabel* lblSecondTitles[3];
 
+protected:
+    // The grid's columns share its width whenever it is shown or resized.
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ShareColumnWidths();
     struct TPair {
         QSpinBox* Minutes;
         QSpinBox* Seconds;
