@@ -20,3 +20,16 @@ bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const Q
         {.Name = QStringLiteral("ModifyChnsRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00970"))});
 }
+
+bool ReadCurtainChnsRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xF00E, contextCode, BytesOf({channel}));
+            request.BeforeEachSend = [channel] { CurChnsNo = channel; };
+            request.IsReplied = [channel] { return QueReplyChnsNo == channel; };
+            return request;
+        },
+        {.Name = QStringLiteral("ReadCurtainChnsRemark"),
+         .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00927"))});
+}

@@ -10,3 +10,8 @@
 // dimmer reply entry matches the answer's channel against it). Time-out frmMainZanVelmora/00970 without a
 // caption; an error gives false.
 bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool twoByteChannel);
+
+// Reads one curtain channel's remark (one-byte channel number): 0xF00E [channel] -> 0xF00F, CurContextCode :=
+// `contextCode`, CurChnsNo := the channel before each send; done when QueReplyChnsNo names the channel (the
+// reply entry of the answering family sets it). Time-out frmMainZanVelmora/00927 without a caption.
+bool ReadCurtainChnsRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode);

@@ -97,6 +97,8 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(1, 46, 274, RemarkBytes(QStringLiteral("Kitchen radio panel")), QByteArray::fromHex("5A56000000002E01"));
     AddSimDemoSensors(bus);
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
+    PresetSimRoomDevice(bus.AddDevice(2, 7, SimCurtainWithDelaysType, RemarkBytes(QStringLiteral("Study curtains")),
+                                      QByteArray::fromHex("5A56000000020701")));
     // Two zones: channels 1-6 and 7-12.
     PresetSimZones(bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")),
                                  QByteArray::fromHex("5A56000000003201")),

@@ -6,6 +6,7 @@
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
+#include "devices/room/window/unitCurtainController.h"
 #include "devices/targets/links/zanTargetWriters.h"
 #include "devices/room/links/zanUniversalSwitchStatus.h"
 
@@ -18,4 +19,5 @@ void RegisterRoomFamily()
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
+    RegisterCurtainEditor();
 }

@@ -1,0 +1,191 @@
+#include "devices/room/window/unitCurtainController.h"
+
+#include "devices/room/window/unitCurtainChannelPage.h"
+#include "devices/room/window/unitCurtainDevicePage.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 CurtainDeviceArea = 5;
+
+} // namespace
+
+TfrmCurtainController::TfrmCurtainController(QWidget* owner) : TZanFormOf<QWidget>(owner, CurtainControllerFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageCurtain = NewControl<QTabWidget>("pageCurtain", this);
+    tabsheetDevice = new TCurtainDevicePage(*this, pageCurtain);
+    tabsheetConfig = new TCurtainChannelPage(*this, pageCurtain);
+    CreateForm();
+    SetFormIcon(this, CurtainDeviceArea);
+    FillDeviceLists();
+    pageCurtain->setCurrentIndex(0);
+    currentPage_ = tabsheetDevice;
+    tabsheetDevice->SetControlsEnabled(true);
+    connect(pageCurtain, &QTabWidget::currentChanged, this, [this](int index) { pageCurtainChange(index); });
+}
+
+TfrmCurtainController::~TfrmCurtainController() = default;
+
+void TfrmCurtainController::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmCurtainController", "00000"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
+    tabsheetDevice->SetCaptions();
+    tabsheetConfig->SetCaptions();
+}
+
+void TfrmCurtainController::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig}) {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, CurtainDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+// ---- Entry ------------------------------------------------------------------------------------------------------
+
+void TfrmCurtainController::ReceiveValueFrmSrcForm(quint8, quint8 subNetID, quint8 deviceID, const QString& model,
+                                                   quint16 deviceType)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    try {
+        devSubNetID_ = subNetID;
+        devDeviceID_ = deviceID;
+        FillDeviceLists();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        pageCurtain->setCurrentIndex(0);
+        tabsheetDevice->cboDeviceInDeviceClick();
+        if (deviceType != 0)
+            devType_ = deviceType;
+        ShowPagesByDeviceType();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmCurtainController.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------------------
+
+void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID,
+                                       quint16 deviceType)
+{
+    lastDevice_ = deviceText;
+    devSubNetID_ = subNetID;
+    devDeviceID_ = deviceID;
+    devType_ = deviceType;
+}
+
+void TfrmCurtainController::ShowPagesByDeviceType()
+{
+    // The automatic-run flag belongs to the module-control page, which this window does not have yet.
+    shownPages_ = CurtainPagesOf(devType_, 0);
+    pageCurtain->setTabVisible(pageCurtain->indexOf(tabsheetConfig), shownPages_.Channels);
+}
+
+void TfrmCurtainController::pageCurtainChange(int index)
+{
+    QWidget* entered = pageCurtain->widget(index);
+    currentPage_ = entered;
+    try {
+        if (entered == tabsheetDevice)
+            tabsheetDevice->Enter(lastDevice_);
+        else if (entered == tabsheetConfig)
+            tabsheetConfig->Enter(lastDevice_);
+    } catch (const std::exception&) {
+        // A page change never stops on a failed read: the page shows what it could read.
+    }
+}
+
+void TfrmCurtainController::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageCurtain->tabBar()->setEnabled(false);
+}
+
+void TfrmCurtainController::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageCurtain->tabBar()->setEnabled(true);
+}
+
+void TfrmCurtainController::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- What the replies hand the window ---------------------------------------------------------------------------
+
+void TfrmCurtainController::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmCurtainController::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmCurtainController::ShowSwitchRemark(int row, const QString& remark)
+{
+    tabsheetConfig->ShowSwitchRemark(row, remark);
+}
+
+void TfrmCurtainController::ShowSwitchTime(int row, int column, const QString& time)
+{
+    tabsheetConfig->ShowSwitchTime(row, column, time);
+}
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+void RegisterCurtainEditor()
+{
+    RegisterFormFactory(CurtainControllerFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmCurtainController(owner); });
+    RegisterDeviceEditor({CurtainDeviceArea},
+                         {.FormName = CurtainControllerFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmCurtainController*>(window))
+                                      editor->ReceiveValueFrmSrcForm(1, device.SubNetID, device.DeviceID,
+                                                                     device.Model, device.DeviceType);
+                              },
+                          // The window reads its devices on line only: the stored list opens none.
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The curtain controller window ("frmCurtainController", device area 5): a thin host over one class a page of
+// pageCurtain. It keeps the device the pages share and its type, which pages that type gets, hands the device
+// of the page left to the page entered, guards closing while a page waits for the device, and hands what the
+// replies give it to the page they belong to. The host shows only the pages that exist; ShownPages() tells which
+// pages the current type gets.
+
+#include "devices/room/window/unitCurtainEditorHost.h"
+#include "devices/room/window/unitCurtainRules.h"
+#include "mainwindow/zanChannelRemarkLinks.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class TCurtainChannelPage;
+class TCurtainDevicePage;
+
+class TfrmCurtainController final : public TZanFormOf<QWidget>,
+                                    public ICurtainEditorHost,
+                                    public IDeviceRemarkLink,
+                                    public IDeviceMACLink,
+                                    public ICurtainSwitchGridLink {
+public:
+    explicit TfrmCurtainController(QWidget* owner = nullptr);
+    ~TfrmCurtainController() override;
+
+    // The main window's entry; the way of data is not used: the window always reads the device.
+    void ReceiveValueFrmSrcForm(quint8 flag, quint8 subNetID, quint8 deviceID, const QString& model,
+                                quint16 deviceType);
+
+    // ICurtainEditorHost
+    QWidget* Window() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
+    void ShowPagesByDeviceType() override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const { return busyDepth_ > 0; }
+
+    const TCurtainPages& ShownPages() const { return shownPages_; }
+    quint16 DevType() const { return devType_; }
+    quint8 DevSubNetID() const { return devSubNetID_; }
+    quint8 DevDeviceID() const { return devDeviceID_; }
+    void pageCurtainChange(int index);
+
+    // The device page's remark and MAC replies (context 1802), the channel grid's replies.
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    void ShowSwitchRemark(int row, const QString& remark) override;
+    void ShowSwitchTime(int row, int column, const QString& time) override;
+
+    QTabWidget* pageCurtain;
+    TCurtainDevicePage* tabsheetDevice;
+    TCurtainChannelPage* tabsheetConfig;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillDeviceLists();
+
+    TCurtainPages shownPages_;
+    QString lastDevice_;
+    quint8 devSubNetID_ = 0;
+    quint8 devDeviceID_ = 0;
+    quint16 devType_ = 0;
+    QWidget* currentPage_ = nullptr;
+    int busyDepth_ = 0;
+};
+
+// The form factory and the editor of area 5 (the on-line list, the menu item and its tool button).
+void RegisterCurtainEditor();

@@ -1,0 +1,178 @@
+#include "devices/room/window/unitCurtainDevicePage.h"
+
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceCaps.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The remark and MAC replies of the curtain window's reads (the reply display routes them here).
+constexpr quint16 CurtainDeviceContext = 1802;
+
+const TDeviceInfoShape CurtainDeviceShape{
+    .Page = "tabsheetDevice",
+    .ListBox = "grpSelDeviceInDevice",
+    .ListLabel = "lblDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .SubNetLabel = "lblSubNetID",
+    .DeviceIDLabel = "lblDeviceID",
+    .ModelLabel = "lblModel",
+    .ModelValue = "lblModelValue",
+    .RemarkBox = "grpDeviceRemark",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpMACAddr",
+    .MACLabel = "lblMAC",
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveHidden = true,
+    .AddressBox = "grpSubNetIDAndDeviceID",
+    .NewSubNetLabel = "lblEditSubNetID",
+    .NewSubNetEdit = "editModifySubNetID",
+    .NewDeviceIDLabel = "lblEditDeviceID",
+    .NewDeviceIDEdit = "editModifyDeviceID",
+    .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
+    .ImageBox = "grpDevicePic",
+    .TitleBox = "grpDevicePic",
+    .PictureButtonsBox = "grpDevicePic",
+    .CloseButton = "bitbtnClose",
+    .RefreshMenu = true,
+    .Menu = "pomnuDevice",
+    .MenuRefreshItem = "pomnuitemRefreshDevice",
+    .ImageCentred = true,
+    .MACDisabled = true,
+    .RemarkMaxLength = 20,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .CloseGlyph = "Close.bmp",
+    .RemarkContext = CurtainDeviceContext,
+    .MACContext = CurtainDeviceContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AddressTyping = TAddressTyping::EnableWhenValid,
+    .AddressCheck = CaptionedAddressCheck,
+    .MoveTakesModelPicture = true,
+    .DeleteFollowsPicture = true,
+};
+
+} // namespace
+
+TCurtainDevicePage::TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, CurtainDeviceShape), host_(host)
+{
+    BuildPage();
+    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(pomnuitemRefleshDevice);
+    KeepMACShownOnly();
+}
+
+void TCurtainDevicePage::SetCaptions()
+{
+    pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
+}
+
+void TCurtainDevicePage::Enter(const QString& deviceText)
+{
+    if (deviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed() == deviceText)
+        return;
+    cboDeviceInDevice->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0));
+    cboDeviceInDeviceClick();
+}
+
+void TCurtainDevicePage::KeepMACShownOnly()
+{
+    bitbtnModifyMAC->hide();
+    maskeditMAC->setEnabled(false);
+}
+
+void TCurtainDevicePage::SetControlsEnabled(bool enabled)
+{
+    const bool modify = CanModify();
+    cboDeviceInDevice->setEnabled(enabled);
+    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
+                          static_cast<QWidget*>(NewDeviceIDEdit)})
+        edit->setEnabled(enabled && modify);
+    bitbtnUpLoadPic->setEnabled(enabled && modify);
+    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
+    if (!modify) {
+        bitbtnModifyDeviceRemark->setEnabled(false);
+        MoveButton->setEnabled(false);
+    }
+    KeepMACShownOnly();
+}
+
+void TCurtainDevicePage::cboDeviceInDeviceClick()
+{
+    const TWaitCursor hourglass;
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    const TCurtainHostBusy busy(host_);
+    try {
+        SetControlsEnabled(false);
+        ClearDeviceFields();
+        const std::optional<TDeviceAddress> device = EntryAddress(text);
+        const QString model = EntryModel(text);
+        if (device) {
+            lblSubNetIDValue->setText(QString::number(device->SubNetID));
+            lblDeviceIDValue->setText(QString::number(device->DeviceID));
+            ModelValue->setText(model);
+            QString dIndex;
+            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+            const quint16 type = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
+            host_.TakeDevice(text, device->SubNetID, device->DeviceID, type);
+            host_.SetCaption(type == 109 || type == 111 ? GetLanguageText("frmAirObjInfo", "00016")
+                                                        : GetDescribeFrmDeviceType(type));
+            // A failed read has said why; what was read before it stays shown.
+            if (ShowRemarkAndMAC(*device, dIndex))
+                ShowModelPicture(model);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmCurtainController.cboDeviceInDeviceClick)"));
+    }
+    SetControlsEnabled(true);
+    host_.ShowPagesByDeviceType();
+}
+
+bool TCurtainDevicePage::ForgetReads(const QString& entry)
+{
+    const std::optional<TDeviceAddress> device = EntryAddress(entry);
+    return device
+           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
+                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
+                      {device->SubNetID, device->DeviceID});
+}
+
+TDeviceInfoPage::TBusyHold TCurtainDevicePage::HoldBusy(QWidget*)
+{
+    return std::make_shared<TCurtainHostBusy>(host_);
+}
+
+std::optional<TDeviceAddress> TCurtainDevicePage::WrittenAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+void TCurtainDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
+{
+    const QString text = ShowMovedInList(to, model);
+    host_.TakeDevice(text, to.SubNetID, to.DeviceID, GetDeviceTypeFrmModel(model, to.SubNetID, to.DeviceID, true));
+}

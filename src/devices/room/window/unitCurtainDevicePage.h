@@ -1,0 +1,30 @@
+#pragma once
+// The device page of the curtain controller window ("tabsheetDevice"): the shared device-information page with
+// the curtain shape. Choosing a device takes the remark and MAC the working table keeps of it and reads the rest
+// from the device (context 1802); a failed read ends the reads with the page enabled again.
+
+#include "devices/room/window/unitCurtainEditorHost.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+
+class TCurtainDevicePage final : public TDeviceInfoPage {
+public:
+    TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pages);
+
+    void SetCaptions();
+    // The page entered: the device handed from the page left is chosen and read when it is another.
+    void Enter(const QString& deviceText);
+    void SetControlsEnabled(bool enabled);
+    void cboDeviceInDeviceClick() override;
+
+private:
+    void KeepMACShownOnly();
+
+    QWidget* OwnerWindow() const override { return host_.Window(); }
+    QString MessageCaption() const override { return host_.Caption(); }
+    TBusyHold HoldBusy(QWidget* control) override;
+    std::optional<TDeviceAddress> WrittenAddress() const override;
+    void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    bool ForgetReads(const QString& entry) override;
+
+    ICurtainEditorHost& host_;
+};

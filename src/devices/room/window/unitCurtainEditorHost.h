@@ -1,0 +1,32 @@
+#pragma once
+// What the pages of the curtain controller window ("frmCurtainController") use of their window: the caption,
+// the device they share, the pages a device type gets and the busy guard. A page reaches the window only here.
+
+#include <QString>
+#include <QWidget>
+
+class ICurtainEditorHost {
+public:
+    virtual ~ICurtainEditorHost() = default;
+
+    virtual QWidget* Window() = 0;
+    virtual QString Caption() const = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    // The device the channel page works on and the text of the device chosen last on any page.
+    virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    virtual void ShowPagesByDeviceType() = 0;
+    // Held around every read and write of a page: the tab bar off and closing refused meanwhile.
+    virtual void EnterBusy() = 0;
+    virtual void LeaveBusy() = 0;
+};
+
+class TCurtainHostBusy {
+public:
+    explicit TCurtainHostBusy(ICurtainEditorHost& host) : host_(host) { host_.EnterBusy(); }
+    ~TCurtainHostBusy() { host_.LeaveBusy(); }
+    TCurtainHostBusy(const TCurtainHostBusy&) = delete;
+    TCurtainHostBusy& operator=(const TCurtainHostBusy&) = delete;
+
+private:
+    ICurtainEditorHost& host_;
+};

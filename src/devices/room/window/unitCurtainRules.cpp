@@ -1,0 +1,61 @@
+#include "devices/room/window/unitCurtainRules.h"
+
+#include "comm/zanCurtainRequests.h"
+
+#include <cmath>
+#include <optional>
+
+TCurtainPages CurtainPagesOf(quint16 deviceType, int autoRunFlag)
+{
+    TCurtainPages pages;
+    if (deviceType == 109 || deviceType == 111)
+        pages = {.Channels = false, .FreshAir = true, .Relays = false};
+    if (deviceType == 703)
+        pages = {.Channels = false, .FreshAir = false};
+    if (deviceType == 112 || deviceType == 117)
+        pages = {.Channels = false, .FreshAir = true, .Relays = true};
+    pages.ModuleControl = deviceType == 117 && autoRunFlag == 1;
+    return pages;
+}
+
+std::vector<double> CurtainGridShares(bool withDelays)
+{
+    if (withDelays)
+        return {0.1, 0.2, 0.2, 0.25, 0.25};
+    return {0.2, 0.5, 0.3};
+}
+
+std::vector<int> CurtainGridWidths(int width, bool withDelays)
+{
+    std::vector<int> widths;
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    for (double share : CurtainGridShares(withDelays))
+        widths.push_back(int(std::nearbyint(width * share)));
+    return widths;
+}
+
+namespace {
+
+std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+TCurtainTimeCheck CheckCurtainTime(const QString& minutes, const QString& seconds)
+{
+    std::optional<int> m = 0;
+    std::optional<int> s = 0;
+    if (!minutes.trimmed().isEmpty() && !(m = NumberIn(minutes, 0, 60)))
+        return TCurtainTimeCheck::BadMinutes;
+    if (!seconds.trimmed().isEmpty() && !(s = NumberIn(seconds, 0, 59)))
+        return TCurtainTimeCheck::BadSeconds;
+    if (CurtainSeconds(*m, *s) > MaxCurtainSeconds)
+        return TCurtainTimeCheck::TooLong;
+    return TCurtainTimeCheck::Good;
+}

@@ -1,0 +1,59 @@
+// The curtain window's rules without a window: the pages of each device type, the grid's column widths and the
+// check of a minutes/seconds pair.
+#include "devices/room/window/unitCurtainRules.h"
+
+#include <gtest/gtest.h>
+
+TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
+{
+    const struct {
+        quint16 Type;
+        int AutoRun;
+        TCurtainPages Pages;
+    } cases[] = {
+        {701, 0, {.Channels = true, .FreshAir = false, .Relays = true, .ModuleControl = false}},
+        {702, 1, {.Channels = true, .FreshAir = false, .Relays = true, .ModuleControl = false}},
+        {703, 0, {.Channels = false, .FreshAir = false, .Relays = true, .ModuleControl = false}},
+        {109, 0, {.Channels = false, .FreshAir = true, .Relays = false, .ModuleControl = false}},
+        {111, 1, {.Channels = false, .FreshAir = true, .Relays = false, .ModuleControl = false}},
+        {112, 1, {.Channels = false, .FreshAir = true, .Relays = true, .ModuleControl = false}},
+        {117, 0, {.Channels = false, .FreshAir = true, .Relays = true, .ModuleControl = false}},
+        {117, 1, {.Channels = false, .FreshAir = true, .Relays = true, .ModuleControl = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Type << " flag " << c.AutoRun);
+        const TCurtainPages pages = CurtainPagesOf(c.Type, c.AutoRun);
+        EXPECT_EQ(pages.Channels, c.Pages.Channels);
+        EXPECT_EQ(pages.FreshAir, c.Pages.FreshAir);
+        EXPECT_EQ(pages.ModuleControl, c.Pages.ModuleControl);
+        if (c.Pages.FreshAir)
+            EXPECT_EQ(pages.Relays, c.Pages.Relays);
+    }
+}
+
+TEST(CurtainRules, TheGridSharesItsWidthRoundingHalvesToEven)
+{
+    // 0.25 x 410 = 102.5 -> 102; 0.1 x 410 = 41; 0.2 x 410 = 82.
+    EXPECT_EQ(CurtainGridWidths(410, true), (std::vector<int>{41, 82, 82, 102, 102}));
+    // 0.5 x 405 = 202.5 -> 202; 0.3 x 405 = 121.5 -> 122; 0.2 x 405 = 81.
+    EXPECT_EQ(CurtainGridWidths(405, false), (std::vector<int>{81, 202, 122}));
+}
+
+TEST(CurtainRules, ATimeIsMinutesUpTo60SecondsUpTo59AndAtMostAnHour)
+{
+    const struct {
+        const char* Minutes;
+        const char* Seconds;
+        TCurtainTimeCheck Check;
+    } cases[] = {
+        {"0", "0", TCurtainTimeCheck::Good},      {"59", "59", TCurtainTimeCheck::Good},
+        {"60", "0", TCurtainTimeCheck::Good},     {"60", "30", TCurtainTimeCheck::TooLong},
+        {"61", "0", TCurtainTimeCheck::BadMinutes}, {"-1", "0", TCurtainTimeCheck::BadMinutes},
+        {"1x", "0", TCurtainTimeCheck::BadMinutes}, {"5", "60", TCurtainTimeCheck::BadSeconds},
+        {"5", "a", TCurtainTimeCheck::BadSeconds}, {"", "", TCurtainTimeCheck::Good},
+        {"", "59", TCurtainTimeCheck::Good},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckCurtainTime(QString::fromLatin1(c.Minutes), QString::fromLatin1(c.Seconds)), c.Check)
+            << c.Minutes << ":" << c.Seconds;
+}
