@@ -78,11 +78,6 @@ QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const QString& text, TNodeKey 
     return node;
 }
 
-QString Text(const char* key, const char* section = "frmTimer")
-{
-    return GetLanguageText(QString::fromLatin1(section), QString::fromLatin1(key));
-}
-
 // A fill runs only while the node's first child has no text yet.
 bool IsUnfilled(const QTreeWidgetItem* node)
 {
@@ -118,8 +113,9 @@ QString SeasonDateText(int month, int day, quint8 language)
 QString SeasonNodeText(int season, int monthFrm, int dayFrm, int monthTo, int dayTo, const QString& invalidText,
                        quint8 language)
 {
-    static const char* const names[] = {"04799", "04800", "04801", "04802"};
-    const QString name = season >= 0 && season < Seasons ? Text(names[season]) : QString();
+    const QString names[] = {GetLanguageText("frmTimer", "04799"), GetLanguageText("frmTimer", "04800"),
+                             GetLanguageText("frmTimer", "04801"), GetLanguageText("frmTimer", "04802")};
+    const QString name = season >= 0 && season < Seasons ? names[season] : QString();
     if (monthFrm == 0 && dayFrm == 0 && monthTo == 0 && dayTo == 0)
         return name + '(' + invalidText + ')';
     return name + '(' + SeasonDateText(monthFrm, dayFrm, language) + '-' + SeasonDateText(monthTo, dayTo, language)
@@ -319,7 +315,7 @@ void TTimerChannelPage::AddModes(QTreeWidgetItem* day, bool workingDay)
         key.Number = m;
         QTreeWidgetItem* mode = AddNode(day, QString(), key);
         key.Kind = TNode::Groups;
-        QTreeWidgetItem* groups = AddNode(mode, Text("04727"), key);
+        QTreeWidgetItem* groups = AddNode(mode, GetLanguageText("frmTimer", "04727"), key);
         for (int g = 0; g < GroupSlots; ++g) {
             key.Kind = TNode::GroupSlot;
             key.Number = g;
@@ -327,19 +323,19 @@ void TTimerChannelPage::AddModes(QTreeWidgetItem* day, bool workingDay)
         }
         key.Kind = TNode::SensorGroups;
         key.Number = -1;
-        QTreeWidgetItem* sensorGroups = AddNode(mode, Text("04728"), key);
+        QTreeWidgetItem* sensorGroups = AddNode(mode, GetLanguageText("frmTimer", "04728"), key);
         for (int k = 1; k <= SensorGroups; ++k) {
             key.Kind = TNode::SensorGroup;
             key.Number = k;
-            QTreeWidgetItem* group = AddNode(sensorGroups, QStringLiteral("%1%2(S%2)").arg(Text("04728")).arg(k), key);
+            QTreeWidgetItem* group = AddNode(sensorGroups, QStringLiteral("%1%2(S%2)").arg(GetLanguageText("frmTimer", "04728")).arg(k), key);
             key.Kind = TNode::SensorRow;
             AddNode(group, QString(), key);
         }
         key.Kind = TNode::Condition;
         key.Number = -1;
-        AddNode(mode, Text("04818"), key);
+        AddNode(mode, GetLanguageText("frmTimer", "04818"), key);
         key.Kind = TNode::RelayStart;
-        AddNode(mode, workingDay ? Text("04819") : Text("04730"), key);
+        AddNode(mode, workingDay ? GetLanguageText("frmTimer", "04819") : GetLanguageText("frmTimer", "04730"), key);
     }
 }
 
@@ -348,7 +344,7 @@ bool TTimerChannelPage::ShowSeasonInfoInTreeView()
     try {
         const QString invalid = InvalidText();
         trvChannelInfo->clear();
-        auto* channel = new QTreeWidgetItem(trvChannelInfo, {Text("04775") + cboChannelsInChannels->currentText()});
+        auto* channel = new QTreeWidgetItem(trvChannelInfo, {GetLanguageText("frmTimer", "04775") + cboChannelsInChannels->currentText()});
         channel->setData(0, KindRole, int(TNode::Channel));
         QSqlQuery rows(PublicConnection);
         if (!RunStatement(rows,
@@ -372,7 +368,7 @@ bool TTimerChannelPage::ShowSeasonInfoInTreeView()
             for (int r = 0; r < RestDays; ++r)
                 AddModes(AddNode(restDays, QString(), {TNode::RestDay, s, 1, r, -1, r}), false);
         }
-        QTreeWidgetItem* holidays = AddNode(channel, Text("04738"), {TNode::Holidays, HolidaySeason, 2, -1, -1, -1});
+        QTreeWidgetItem* holidays = AddNode(channel, GetLanguageText("frmTimer", "04738"), {TNode::Holidays, HolidaySeason, 2, -1, -1, -1});
         for (int n = 0; n < Holidays; ++n)
             AddModes(AddNode(holidays, QString(), {TNode::Holiday, HolidaySeason, 2, n, -1, n}), false);
         channel->setExpanded(true);
@@ -450,15 +446,15 @@ void TTimerChannelPage::ShowDayTypesOfSeason(QTreeWidgetItem* seasonNode, int se
     if (!IsUnfilled(seasonNode))
         return;
     const TTimerTableStore store(CurDIndex);
-    const QString remarkCaption = Text("99815", "public");
+    const QString remarkCaption = GetLanguageText("public", "99815");
     if (season < Seasons) {
         const TTimerDayKey working{CurChannel, quint8(season), 0, 0};
         if (!ReadThrough([&] { return store.IsDayRemarkRead(working); },
                          [&] { return ReadWorkingDayRemark(TimerSubNetID, TimerDeviceID, quint8(season), CurChannel,
                                                            WorkingDayRemarkContext); }))
             return;
-        seasonNode->child(0)->setText(0, Text("04736") + Gap + remarkCaption + store.GetDayRemark(working));
-        seasonNode->child(1)->setText(0, Text("04737"));
+        seasonNode->child(0)->setText(0, GetLanguageText("frmTimer", "04736") + Gap + remarkCaption + store.GetDayRemark(working));
+        seasonNode->child(1)->setText(0, GetLanguageText("frmTimer", "04737"));
         return;
     }
     // The holidays: each remark asked once per expansion, whatever the answer, so one silent holiday hides no other.
@@ -466,7 +462,7 @@ void TTimerChannelPage::ShowDayTypesOfSeason(QTreeWidgetItem* seasonNode, int se
         const TTimerDayKey holiday{CurChannel, quint8(HolidaySeason), 2, quint8(n)};
         if (!store.IsDayRemarkRead(holiday))
             ReadFeastRemark(TimerSubNetID, TimerDeviceID, quint8(n), CurChannel, 0);
-        seasonNode->child(n)->setText(0, Text("04738") + QString::number(n + 1) + Gap + remarkCaption
+        seasonNode->child(n)->setText(0, GetLanguageText("frmTimer", "04738") + QString::number(n + 1) + Gap + remarkCaption
                                              + store.GetDayRemark(holiday));
     }
 }
@@ -475,14 +471,14 @@ void TTimerChannelPage::ShowModesOfDay(QTreeWidgetItem* dayNode, int season, qui
 {
     const TTimerTableStore store(CurDIndex);
     const TTimerDayKey key{CurChannel, quint8(season), dayType, day};
-    const QString remarkCaption = Text("99815", "public");
+    const QString remarkCaption = GetLanguageText("public", "99815");
     for (int m = 0; m < Modes && m < dayNode->childCount(); ++m) {
         const auto mode = quint8(m);
         if (!ReadThrough([&] { return store.IsModeRemarkRead(key, mode); },
                          [&] { return ReadDayModeRemark(TimerSubNetID, TimerDeviceID, dayType, CurChannel,
                                                         quint8(season), day, mode, DayRemarkContext); }))
             return;
-        dayNode->child(m)->setText(0, Text("04726") + QString::number(m + 1) + Gap + remarkCaption
+        dayNode->child(m)->setText(0, GetLanguageText("frmTimer", "04726") + QString::number(m + 1) + Gap + remarkCaption
                                           + store.GetModeRemark(key, mode));
     }
 }
@@ -501,7 +497,7 @@ void TTimerChannelPage::ShowDaysAndModes(QTreeWidgetItem* dayNode, int season)
         return;
     }
     const TTimerTableStore store(CurDIndex);
-    const QString remarkCaption = Text("99815", "public");
+    const QString remarkCaption = GetLanguageText("public", "99815");
     for (int r = 0; r < RestDays && r < dayNode->childCount(); ++r) {
         const auto restDay = quint8(r);
         const TTimerDayKey day{CurChannel, quint8(season), 1, restDay};
@@ -513,7 +509,7 @@ void TTimerChannelPage::ShowDaysAndModes(QTreeWidgetItem* dayNode, int season)
                          [&] { return ReadRestDaySetup(TimerSubNetID, TimerDeviceID, CurChannel, quint8(season),
                                                        restDay, 0); }))
             return;
-        dayNode->child(r)->setText(0, Text("04737") + QString::number(r + 1) + '('
+        dayNode->child(r)->setText(0, GetLanguageText("frmTimer", "04737") + QString::number(r + 1) + '('
                                           + store.GetRestDayWeekText(CurChannel, quint8(season), restDay) + ')' + Gap
                                           + remarkCaption + store.GetDayRemark(day));
     }
@@ -548,7 +544,7 @@ void TTimerChannelPage::ShowGroupsOfMode(QTreeWidgetItem* groups)
                                                         day.Season, day.Day, mode, 0, ModeContentContext); }))
         return;
     const TTimerTableStore store(CurDIndex);
-    const QString remarkCaption = Text("99815", "public");
+    const QString remarkCaption = GetLanguageText("public", "99815");
     for (int g = 0; g < GroupSlots && g < groups->childCount(); ++g) {
         const std::optional<TTimerGroupSlot> slot = store.GetGroupSlot(day, mode, quint8(g));
         if (!slot)
@@ -557,7 +553,7 @@ void TTimerChannelPage::ShowGroupsOfMode(QTreeWidgetItem* groups)
         const bool none = slot->GroupNumber == NoGroup || slot->GroupNumber == 0xFFFF;
         const QString group = none ? GetInvalidGroupName(NoGroup)
                                                            : QString::number(slot->GroupNumber);
-        groups->child(g)->setText(0, Text("04821") + QString::number(g + 1) + Gap + Text("04735") + group + Gap
+        groups->child(g)->setText(0, GetLanguageText("frmTimer", "04821") + QString::number(g + 1) + Gap + GetLanguageText("frmTimer", "04735") + group + Gap
                                          + remarkCaption + slot->Remark.value_or(QString()));
     }
 }
