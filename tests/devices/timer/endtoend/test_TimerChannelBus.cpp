@@ -188,6 +188,32 @@ TEST_F(TimerChannelBus, TheCalendarTreeFillsLazilyWithWhatTheTimerHoldsAndASecon
     }
 }
 
+TEST_F(TimerChannelBus, AnUnansweredSeasonBuildsNoTreeAndAsksNoLaterSeason)
+{
+    bus.FindDevice(Sub, Older)->FailFrom(0xD03E, 3);
+    TTimerChannelPage* page = OpenPage(1);
+    ASSERT_NE(page, nullptr);
+    Choose(page->cboChannelsInChannels, 0);
+    EXPECT_EQ(page->trvChannelInfo->topLevelItemCount(), 0);
+    for (const QByteArray& payload : bus.PayloadsOf(0xD03E))
+        EXPECT_LT(quint8(payload.at(0)), 3) << "the fourth season is asked after the third went unanswered";
+}
+
+TEST_F(TimerChannelBus, AnUnansweredModeRemarkLeavesThatModeAndTheLaterOnesEmpty)
+{
+    bus.FindDevice(Sub, Older)->FailFrom(0xD040, 6);
+    TTimerChannelPage* page = OpenPage(1);
+    ASSERT_NE(page, nullptr);
+    Choose(page->cboChannelsInChannels, 0);
+    QTreeWidget* tree = page->trvChannelInfo;
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* working = tree->topLevelItem(0)->child(0)->child(0);
+    Expand(tree, working);
+    EXPECT_FALSE(working->child(4)->text(0).isEmpty());
+    EXPECT_TRUE(working->child(5)->text(0).isEmpty());
+    EXPECT_TRUE(working->child(11)->text(0).isEmpty());
+}
+
 TEST_F(TimerChannelBus, TheDatabaseWayFillsNothing)
 {
     TTimerChannelPage* page = OpenPage(1);
