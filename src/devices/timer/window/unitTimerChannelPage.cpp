@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -140,6 +141,8 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     lblCurDayTypeValue = NewControl<QLabel>("lblCurDayTypeValue", this);
     lblCurModeValue = NewControl<QLabel>("lblCurModeValue", this);
     lblCurSensorGroupValue = NewControl<QLabel>("lblCurSensorGroupValue", this);
+    bitbtnCloseInChannels = NewControl<QPushButton>("bitbtnCloseInChannels", this);   // every page has its way out
+    connect(bitbtnCloseInChannels, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 
     // The database way keeps its old behaviour: choosing it does nothing.
     connect(rdobtnReadFrmDeviceInChannels, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInChannelsClick(); });

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
@@ -64,6 +65,7 @@ public:
     QLabel* lblCurDayTypeValue;
     QLabel* lblCurModeValue;
     QLabel* lblCurSensorGroupValue;
+    QPushButton* bitbtnCloseInChannels;
 
     quint8 TimerSubNetID = 0;
     quint8 TimerDeviceID = 0;
