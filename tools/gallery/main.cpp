@@ -10,6 +10,7 @@
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "app/families/zanFamilies.h"
 #include "devices/panel/pages/unitPanel.h"
@@ -17,6 +18,7 @@
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerChannelPage.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
@@ -32,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QLabel>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -113,6 +116,37 @@ std::vector<TGalleryView> TimerViews()
                                                              QStringLiteral("60"), GetGroupMemberTypeNoteFrmGroupMemberType(0),
                                                              QString::number(member), QStringLiteral("100"),
                                                              QStringLiteral("N/A")});
+             }},
+            // The older channel page of a 101 with a season, its working day and a mode opened, without the bus.
+            {"frmTimer", "101", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 101;
+                 timer->ShowPagesByDeviceType();
+                 TTimerChannelPage* page = timer->tabsheetChannel;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInChannel->addItem(QStringLiteral("1-70-ZT-TIMER101"));
+                 page->cboChannelsInChannels->addItem(QStringLiteral("1-Channel 1"));
+                 page->cboChannelsInChannels->setCurrentIndex(0);
+                 page->ShowSeasonInfoInTreeView();
+                 QTreeWidget* tree = page->trvChannelInfo;
+                 QTreeWidgetItem* channel = tree->topLevelItem(0);
+                 channel->insertChild(0, new QTreeWidgetItem({SeasonNodeText(0, 1, 1, 3, 31, QString(), LanguageType)}));
+                 QTreeWidgetItem* season = channel->child(0);
+                 auto* working = new QTreeWidgetItem(season, {GetLanguageText("frmTimer", "04736")});
+                 auto* mode = new QTreeWidgetItem(working, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04727")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 const QSignalBlocker still(tree);
+                 for (QTreeWidgetItem* node : {channel, season, working, mode})
+                     node->setExpanded(true);
+                 tree->setCurrentItem(mode);
+                 page->lblCurSeasonValue->setText(GetSeasonNoteFrmSeason(0));
+                 page->lblCurDayValue->setText(GetDayTypeNoteFrmDayType(0));
+                 page->lblCurDayTypeValue->setText(QStringLiteral("1"));
+                 page->lblCurModeValue->setText(QStringLiteral("1"));
              }}};
 }
 

@@ -1,6 +1,7 @@
 #include "devices/timer/window/unitTimer.h"
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerChannelPage.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
@@ -38,6 +39,7 @@ constexpr int MonitorPacerMs = 2000;
 // SetCtrlsEnabled's kind of the device page.
 constexpr int DevicePageKind = 5;
 constexpr int SysSetupPageKind = 11;
+constexpr int ChannelPageKind = 10;
 
 bool IsOlderType(quint16 type)
 {
@@ -92,9 +94,11 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     setAttribute(Qt::WA_DeleteOnClose);
     pageTimer = NewControl<QTabWidget>("pageTimer", this);
     tabsheetDevice = new TTimerDevicePage(*this, pageTimer);
+    tabsheetChannel = new TTimerChannelPage(*this, pageTimer);
     tabsheetChannelNew = new TTimerChannelNewPage(*this, pageTimer);
     tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
     pages_ = {tabsheetDevice, tabsheetChannelNew, tabsheetSysSetup};
+    pages_.push_back(tabsheetChannel);
     shownPages_ = {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup,
                    TTimerPage::Monitor};
     MonitorPacer = new QTimer(this);
@@ -124,6 +128,7 @@ void TfrmTimer::SetFormCaptions()
                                              : GetLanguageText("WindowCaptions", "00039"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetDevice), GetLanguageText("public", "99800"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetChannelNew), GetLanguageText("frmTimer", "04705"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetChannel), GetLanguageText("frmTimer", "04705"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetSysSetup), GetLanguageText("frmTimer", "04706"));
     for (ITimerPage* page : pages_)
         page->SetCaptions();
@@ -276,6 +281,8 @@ void TfrmTimer::ClearCtrls(int kind, bool clearList)
     try {
         if (kind == DevicePageKind)
             tabsheetDevice->ClearPage(clearList);
+        if (kind == ChannelPageKind)
+            tabsheetChannel->ClearPage(clearList);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.ClearCtrls)"));
     }
@@ -387,6 +394,8 @@ bool TfrmTimer::IsMonitorPageCurrent() const
 
 QStringList TfrmTimer::ChannelItems(TTimerChannelList list) const
 {
+    if (list == TTimerChannelList::Older)
+        return tabsheetChannel->ChannelItems();
     return list == TTimerChannelList::Newer ? tabsheetChannelNew->ChannelItems() : QStringList();
 }
 

@@ -20,6 +20,7 @@
 class QTabWidget;
 class QTimer;
 class TTimerChannelNewPage;
+class TTimerChannelPage;
 class TTimerDevicePage;
 class TTimerSysSetupPage;
 
@@ -57,7 +58,7 @@ public:
     const std::set<TTimerPage>& ShownPages() const { return shownPages_; }
     // SetCtrlsEnabled: the controls of a page by its kind (5 the device page); every kind keeps the MAC shown only.
     void SetCtrlsEnabled(int kind, bool enabled);
-    // ClearCtrls 5: the device page emptied, its list too when asked.
+    // ClearCtrls 5: the device page emptied, its list too when asked; 10: the older channel page's labels (and list).
     void ClearCtrls(int kind, bool clearList);
     // The run status of a channel (0-based) of the device's row into State().CurChannelRunStatus; the last
     // updated row wins, nothing changes without one.
@@ -102,6 +103,7 @@ public:
 
     QTabWidget* pageTimer;
     TTimerDevicePage* tabsheetDevice;
+    TTimerChannelPage* tabsheetChannel;
     TTimerChannelNewPage* tabsheetChannelNew;
     TTimerSysSetupPage* tabsheetSysSetup;
     // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.

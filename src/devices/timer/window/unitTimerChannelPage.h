@@ -1,0 +1,91 @@
+#pragma once
+// The older timers' channel page ("tabsheetChannel", types 100, 101, 102 and 108): a channel's whole calendar as
+// one tree. Four seasons, each with its working day and three rest days, then the 24 holidays; twelve modes a day,
+// each with its controlled groups, sensor groups, condition and relay start. The tree is built as a skeleton at
+// once; a node's children get their texts when it is expanded, read from the timer only when the working tables
+// lack them, so a second visit costs no bus traffic. Five labels show where the selected node lies.
+
+#include "devices/timer/protocol/zanTimerTableStore.h"
+#include "devices/timer/window/unitTimerEditorHost.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// A season's dates as its node shows them: Chinese "3月1日", English "1st.Mar" (a month outside 1-12 stays a
+// number).
+QString SeasonDateText(int month, int day, quint8 language);
+// The season node: its name and "(from-to)", or "(invalid)" when all four dates are 0.
+QString SeasonNodeText(int season, int monthFrm, int dayFrm, int monthTo, int dayTo, const QString& invalidText,
+                       quint8 language);
+
+class TTimerChannelPage final : public QWidget, public ITimerPage {
+public:
+    TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages);
+
+    // ITimerPage
+    TTimerPage Role() const override { return TTimerPage::Channel; }
+    QWidget* Widget() override { return this; }
+    void SetCaptions() override;
+    QComboBox* DeviceList() const override { return cboDeviceInChannel; }
+    void Enter(const QString& deviceText) override;
+    QString DeviceText() const override;
+    void SetControlsEnabled(bool enabled) override;
+
+    // The handlers.
+    void rdobtnReadFrmDeviceInChannelsClick();
+    void cboDeviceInChannelClick();
+    void cboChannelsInChannelsClick();
+    void trvChannelInfoExpanding(QTreeWidgetItem* node);
+    void trvChannelInfoGetSelectedIndex();
+
+    // ClearCtrls 10: the device list when asked, then the position labels.
+    void ClearPage(bool clearList);
+    // The older form: one item per channel whose remark was read, "number-remark".
+    void ShowChannelList();
+    QStringList ChannelItems() const;
+    // True when four rows of the seasons 0-3 are read; a database error answers "not read".
+    bool IsSeasonInfoRead() const;
+    // The skeleton of the channel's tree; true when four seasons were found.
+    bool ShowSeasonInfoInTreeView();
+
+    QRadioButton* rdobtnReadFrmDeviceInChannels;
+    QRadioButton* rdobtnReadFrmDBInChannels;
+    QComboBox* cboDeviceInChannel;
+    QComboBox* cboChannelsInChannels;
+    QTreeWidget* trvChannelInfo;
+    QLabel* lblCurSeasonValue;
+    QLabel* lblCurDayValue;
+    QLabel* lblCurDayTypeValue;
+    QLabel* lblCurModeValue;
+    QLabel* lblCurSensorGroupValue;
+    QPushButton* bitbtnCloseInChannels;
+
+    quint8 TimerSubNetID = 0;
+    quint8 TimerDeviceID = 0;
+    quint8 CurChannel = 0;
+    QString CurDIndex;
+
+private:
+    bool TakeDevice();
+    void ShowDayTypesOfSeason(QTreeWidgetItem* seasonNode, int season);
+    void ShowDaysAndModes(QTreeWidgetItem* dayNode, int season);
+    void ShowModesOfDay(QTreeWidgetItem* dayNode, int season, quint8 dayType, quint8 day);
+    void ShowModesOfRestDay(QTreeWidgetItem* restDayNode, int season, quint8 restDay);
+    void AddModes(QTreeWidgetItem* day, bool workingDay);
+    // True when the mode's three group slots are read; a database error answers "not read".
+    bool IsGroupsOfModeRead(const TTimerDayKey& day, quint8 mode) const;
+    // The three slots of the groups node, read from the timer first when the tables lack them.
+    void ShowGroupsOfMode(QTreeWidgetItem* groups);
+    // The season-4 and day-type-2 rows the holidays are kept under, made once.
+    void InitTmpDayAndSeason();
+
+    ITimerEditorHost& host_;
+    int seasonRows_ = 0;
+};
