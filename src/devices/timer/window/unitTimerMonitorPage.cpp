@@ -136,10 +136,10 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     lsvInMonitor->setRootIsDecorated(false);
     grpTooltipInMonitor = NewControl<QGroupBox>("grpTooltipInMonitor", this);
     Image1 = NewControl<QLabel>("Image1", grpTooltipInMonitor);
-    Image1->setPixmap(MonitorImage(1).pixmap(16, 16));
+    Image1->setStyleSheet(QStringLiteral("color: #009600;"));   // the tree's running mark
     lblTooltip1 = NewControl<QLabel>("lblTooltip1", grpTooltipInMonitor);
     Image2 = NewControl<QLabel>("Image2", grpTooltipInMonitor);
-    Image2->setPixmap(MonitorImage(2).pixmap(16, 16));
+    Image2->setStyleSheet(QStringLiteral("color: #aaaaaa;"));   // the tree's not-running mark
     lblTooltip2 = NewControl<QLabel>("lblTooltip2", grpTooltipInMonitor);
     bitbtnCloseInMonitor = NewControl<QPushButton>("bitbtnCloseInMonitor", this);
     pomnuMonitor = new QMenu(this);
@@ -160,7 +160,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
 
 void TTimerMonitorPage::SetCaptions()
 {
-    // The group, labels and the legend take their captions from the layout files.
+    // The group, labels and the legend (its two marks too, as text) take their captions from the layout files.
     pomnuitemRefreshMonitor->setText(Text("04765"));
 }
 
