@@ -126,16 +126,15 @@ std::vector<TGalleryView> TimerViews()
                  timer->pageTimer->setCurrentWidget(page);
                  page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
                  page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
-                 const auto text = [](const char* key) { return GetLanguageText(QStringLiteral("frmTimer"), QLatin1String(key)); };
-                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {text("04736")});
-                 auto* mode = new QTreeWidgetItem(root, {text("04726") + QStringLiteral("1    ") +
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04736")});
+                 auto* mode = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1    ") +
                                                          GetLanguageText(QStringLiteral("public"), QStringLiteral("99815")) +
                                                          QStringLiteral("Morning")});
                  for (int g = 1; g <= 4; ++g)
-                     new QTreeWidgetItem(mode, {text("04728") + QStringLiteral("%1(S%1)").arg(g)});
-                 new QTreeWidgetItem(mode, {text("04729") + QStringLiteral("    (S1 AND S2) OR S4")});
-                 new QTreeWidgetItem(mode, {text("04730") + QStringLiteral("        0:30(00:30)")});
-                 new QTreeWidgetItem(root, {text("04731")});
+                     new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728") + QStringLiteral("%1(S%1)").arg(g)});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04729") + QStringLiteral("    (S1 AND S2) OR S4")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04730") + QStringLiteral("        0:30(00:30)")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
                  root->setExpanded(true);
                  mode->setExpanded(true);
                  page->MonitorModeShown[0] = true;

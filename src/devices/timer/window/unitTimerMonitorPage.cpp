@@ -113,11 +113,6 @@ TTimerMonitorNode KindOf(const QTreeWidgetItem* node)
     return TTimerMonitorNode(node->data(0, KindRole).toInt());
 }
 
-QString Text(const char* key)
-{
-    return GetLanguageText("frmTimer", key);
-}
-
 } // namespace
 
 TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) : host_(host)
@@ -161,7 +156,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
 void TTimerMonitorPage::SetCaptions()
 {
     // The group, labels and the legend (its two marks too, as text) take their captions from the layout files.
-    pomnuitemRefreshMonitor->setText(Text("04765"));
+    pomnuitemRefreshMonitor->setText(GetLanguageText("frmTimer", "04765"));
 }
 
 void TTimerMonitorPage::Enter(const QString& deviceText)
@@ -283,7 +278,7 @@ void TTimerMonitorPage::cboChannelInMonitorClick()
     if (index < 0)
         return;
     if (cboChannelInMonitor->itemData(index, ImageRole).toInt() == 1) {
-        ShowMessageBox(Text("04766"), host_.Caption());
+        ShowMessageBox(GetLanguageText("frmTimer", "04766"), host_.Caption());
         return;
     }
     const TWaitCursor hourglass;
@@ -332,21 +327,21 @@ void TTimerMonitorPage::ShowChannelInfoForMonitor()
                     break;
                 }
                 auto* node = NewNode(root, TTimerMonitorNode::Mode, m,
-                                     Text("04726") + QString::number(m + 1) + Gap +
+                                     GetLanguageText("frmTimer", "04726") + QString::number(m + 1) + Gap +
                                          GetLanguageText("public", "99815") + store.GetModeRemark(day, mode));
                 SetImage(node, 2);
                 for (int g : groups) {
                     auto* group = NewNode(node, TTimerMonitorNode::SensorGroup, g,
-                                          Text("04728") + QString::number(g) + QStringLiteral("(S%1)").arg(g));
+                                          GetLanguageText("frmTimer", "04728") + QString::number(g) + QStringLiteral("(S%1)").arg(g));
                     SetImage(group, 2);
                 }
-                NewNode(node, TTimerMonitorNode::Condition, m, Text("04729"));
-                NewNode(node, TTimerMonitorNode::RelayStart, m, Text("04730"));
+                NewNode(node, TTimerMonitorNode::Condition, m, GetLanguageText("frmTimer", "04729"));
+                NewNode(node, TTimerMonitorNode::RelayStart, m, GetLanguageText("frmTimer", "04730"));
             }
             if (built) {
-                SetImage(NewNode(root, TTimerMonitorNode::Sun, 0, Text("04731")), 5);
+                SetImage(NewNode(root, TTimerMonitorNode::Sun, 0, GetLanguageText("frmTimer", "04731")), 5);
                 if (day.DayType == HolidayDayType)
-                    SetImage(NewNode(root, TTimerMonitorNode::Feast, 0, Text("04732")), 6);
+                    SetImage(NewNode(root, TTimerMonitorNode::Feast, 0, GetLanguageText("frmTimer", "04732")), 6);
                 root->setExpanded(true);
             }
         }
@@ -377,8 +372,8 @@ void TTimerMonitorPage::trvChannelInMonitorExpanding(QTreeWidgetItem* node)
                                                    CurSeasonIndex, day.Day, mode, 0, ModeContentContext);
                      }))
         return;
-    node->child(node->childCount() - 2)->setText(0, Text("04729") + Gap + store.GetModeConditionText(day, mode));
-    last->setText(0, Text("04730") + Gap + Gap + store.GetModeRelayStartText(day, mode));
+    node->child(node->childCount() - 2)->setText(0, GetLanguageText("frmTimer", "04729") + Gap + store.GetModeConditionText(day, mode));
+    last->setText(0, GetLanguageText("frmTimer", "04730") + Gap + Gap + store.GetModeRelayStartText(day, mode));
 }
 
 void TTimerMonitorPage::trvChannelInMonitorClick()
@@ -426,8 +421,8 @@ void TTimerMonitorPage::ClickSun()
     if (!ReadSunriseAndSundown(TimerSubNetID, TimerDeviceID, quint8(fields[0].toInt() % 100),
                                quint8(fields[1].toInt()), quint8(fields[2].toInt())))
         return;
-    auto* row = new QTreeWidgetItem(lsvInMonitor, {date, Text("04733") + Gap + TimerSunriseText + QLatin1Char(';') +
-                                                             Text("04734") + Gap + TimerSunsetText});
+    auto* row = new QTreeWidgetItem(lsvInMonitor, {date, GetLanguageText("frmTimer", "04733") + Gap + TimerSunriseText + QLatin1Char(';') +
+                                                             GetLanguageText("frmTimer", "04734") + Gap + TimerSunsetText});
     Q_UNUSED(row);
 }
 
@@ -546,17 +541,17 @@ void TTimerMonitorPage::InitMonitorListView()
 
 void TTimerMonitorPage::InitMonitorSensorGroupListView()
 {
-    InitListColumns(lsvInMonitor, {{Text("04741"), 3}, {Text("04742"), 6.8}});
+    InitListColumns(lsvInMonitor, {{GetLanguageText("frmTimer", "04741"), 3}, {GetLanguageText("frmTimer", "04742"), 6.8}});
 }
 
 void TTimerMonitorPage::InitMonitorSunListView()
 {
-    InitListColumns(lsvInMonitor, {{Text("04744"), 3}, {Text("04745"), 6.8}});
+    InitListColumns(lsvInMonitor, {{GetLanguageText("frmTimer", "04744"), 3}, {GetLanguageText("frmTimer", "04745"), 6.8}});
 }
 
 void TTimerMonitorPage::InitMonitorFeastListView()
 {
-    InitListColumns(lsvInMonitor, {{Text("04743"), 3}, {Text("04744"), 6.8}});
+    InitListColumns(lsvInMonitor, {{GetLanguageText("frmTimer", "04743"), 3}, {GetLanguageText("frmTimer", "04744"), 6.8}});
 }
 
 // ---- What the reply unit reads and marks ------------------------------------------------------------------------
