@@ -19,6 +19,7 @@
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/window/unitTimerMonitorPage.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
@@ -147,6 +148,35 @@ std::vector<TGalleryView> TimerViews()
                  page->lblCurDayValue->setText(GetDayTypeNoteFrmDayType(0));
                  page->lblCurDayTypeValue->setText(QStringLiteral("1"));
                  page->lblCurModeValue->setText(QStringLiteral("1"));
+             }},
+            {"frmTimer", "monitor", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerMonitorPage* page = timer->tabsheetMonitor;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04736")});
+                 auto* mode = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1    ") +
+                                                         GetLanguageText(QStringLiteral("public"), QStringLiteral("99815")) +
+                                                         QStringLiteral("Morning")});
+                 for (int g = 1; g <= 4; ++g)
+                     new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728") + QStringLiteral("%1(S%1)").arg(g)});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04729") + QStringLiteral("    (S1 AND S2) OR S4")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04730") + QStringLiteral("        0:30(00:30)")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
+                 root->setExpanded(true);
+                 mode->setExpanded(true);
+                 page->MonitorModeShown[0] = true;
+                 page->SetMonitorModeNodeImage(0, 1);
+                 for (int g = 0; g < 4; ++g)
+                     page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
+                 page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
+                                           {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
              }}};
 }
 

@@ -57,6 +57,18 @@ inline const QByteArray SimTimerSun = QByteArrayLiteral("tsun");                
                                                                                  //  hour, minute
 inline const QByteArray SimTimerRunStatus = QByteArrayLiteral("trunstatus");    // +channel: day type, season,
                                                                                  //  holiday, weekday
+// The monitor's knob, changed by a test while the program runs: the day a channel runs now and what the timer
+// reports of it, the live values of a sensor group.
+inline const QByteArray SimTimerMonitorDay = QByteArrayLiteral("tmonday");      // +channel: day type, holiday,
+                                                                                 //  rest day (default: the
+                                                                                 //  working day)
+inline const QByteArray SimTimerMonitorModes = QByteArrayLiteral("tmonmodes");  // +channel: 12 mode bytes (bit 0
+                                                                                 //  runs, bit g group g met;
+                                                                                 //  default: the running day's
+                                                                                 //  enables and valid groups)
+inline const QByteArray SimTimerSensorValues = QByteArrayLiteral("tsenvalue");  // +channel, mode, group 1-4: the
+                                                                                 //  value of each sensor (16
+                                                                                 //  bits; default none)
 inline const QByteArray SimTimerSwitches = QByteArrayLiteral("tswitches");      // the 24 universal switches' states
 
 constexpr int SimTimerChannels = 12;

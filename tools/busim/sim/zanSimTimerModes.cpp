@@ -181,26 +181,35 @@ std::vector<TSimRule> SimTimerModeRules()
                          const TModeKey key = PlainModeKey(SimByte(p, 1), SimByte(p, 0), SimByte(p, 2), SimByte(p, 3), 0);
                          return p.left(4) + ModeBits(d, key);
                      }),
-        // The monitor's poll of a channel: [channel] -> [channel, on, working day, 0, holiday 0, rest day 0, modes].
+        // The monitor's poll of a channel: [channel] -> [channel, on, day type, 0, holiday, rest day, modes]; the
+        // running day and the mode bytes as the knob sets them.
         SimTimerRule(0xD06E, 1,
                      [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
                          const quint8 channel = SimByte(p, 0);
                          if (channel >= SimTimerChannels)
                              return std::nullopt;
                          const quint8 on = SimByte(SimTimerItem(d, SimTimerKey(SimTimerChannelEnable, {channel}), BytesOf({1})), 0);
-                         return BytesOf({channel, on, 0, 0, 0, 0}) + ModeBits(d, TModeKey{.Channel = channel});
+                         const QByteArray day = SimTimerItem(d, SimTimerKey(SimTimerMonitorDay, {channel}), BytesOf({0, 0, 0}));
+                         const quint8 dayType = SimByte(day, 0);
+                         const quint8 number = dayType == 2 ? SimByte(day, 1) : dayType == 1 ? SimByte(day, 2) : 0;
+                         const QByteArray modes = SimTimerItem(
+                             d, SimTimerKey(SimTimerMonitorModes, {channel}),
+                             ModeBits(d, TModeKey{.Channel = channel, .DayType = dayType, .Day = number}));
+                         return BytesOf({channel, on, dayType, 0, SimByte(day, 1), SimByte(day, 2)}) + modes.left(Modes);
                      }),
         // A sensor group's values: [channel, mode, group from 0] -> [the same, count, (sub-net, device, value)...,
-        // relation]; the simulated sensors report no value.
+        // relation]; a sensor without a value from the knob reports none.
         SimTimerRule(0xD070, 3,
                      [](TSimDevice& d, const QByteArray& p) {
                          const quint8 group = quint8(SimByte(p, 2) + 1);
                          const QByteArray item = SimTimerItem(
                              d, SimTimerKey(SimTimerSensorGroup, {SimByte(p, 0), 0, 0, 0, SimByte(p, 1), group}), QByteArray(19, '\0'));
+                         const QByteArray values =
+                             SimTimerItem(d, SimTimerKey(SimTimerSensorValues, {SimByte(p, 0), SimByte(p, 1), group}), {});
                          const int count = std::min<int>(SimByte(item, 7), 5);
                          QByteArray reply = p.left(3) + char(count);
                          for (int i = 0; i < count; ++i)
-                             reply += item.mid(8 + 2 * i, 2) + WordBytes(0xFFFF);
+                             reply += item.mid(8 + 2 * i, 2) + (values.size() >= 2 * i + 2 ? values.mid(2 * i, 2) : WordBytes(0xFFFF));
                          return reply + item.mid(18, 1);
                      }),
     };

@@ -28,7 +28,7 @@ constexpr int ImageOn = 1;
 constexpr int ImageOff = 2;
 constexpr int ImageKept = 7;
 constexpr int ImageGroupMet = 1;
-constexpr int ImageGroupNotMet = 0;
+constexpr int ImageGroupNotMet = 2;
 
 ITimerEditorLink* TimerEditor()
 {
@@ -104,13 +104,14 @@ QString MonitorRootText(const TTimerReply& r, quint8 dayType)
     return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
 }
 
-// The sensor group a child line names: "(" followed by 1..4; 0 when none.
+// The sensor group a child line names: the digit 1..4 after its first "(S" (the monitor page writes
+// "<caption><g>(S<g>)"); 0 when none.
 int SensorGroupOfLine(const QString& text)
 {
-    const int open = text.indexOf(QLatin1Char('('));
-    if (open < 0 || open + 1 >= text.size())
+    const int open = text.indexOf(QLatin1String("(S"));
+    if (open < 0 || open + 2 >= text.size())
         return 0;
-    const int group = text.at(open + 1).digitValue();
+    const int group = text.at(open + 2).digitValue();
     return group >= 1 && group <= SensorGroups ? group : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/window/unitTimerMonitorPage.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
@@ -97,8 +98,8 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     tabsheetChannel = new TTimerChannelPage(*this, pageTimer);
     tabsheetChannelNew = new TTimerChannelNewPage(*this, pageTimer);
     tabsheetSysSetup = new TTimerSysSetupPage(*this, pageTimer);
-    pages_ = {tabsheetDevice, tabsheetChannelNew, tabsheetSysSetup};
-    pages_.push_back(tabsheetChannel);
+    tabsheetMonitor = new TTimerMonitorPage(*this, pageTimer);
+    pages_ = {tabsheetDevice, tabsheetChannel, tabsheetChannelNew, tabsheetSysSetup, tabsheetMonitor};
     shownPages_ = {TTimerPage::Device, TTimerPage::Channel, TTimerPage::ChannelNew, TTimerPage::SysSetup,
                    TTimerPage::Monitor};
     MonitorPacer = new QTimer(this);
@@ -130,6 +131,7 @@ void TfrmTimer::SetFormCaptions()
     pageTimer->setTabText(pageTimer->indexOf(tabsheetChannelNew), GetLanguageText("frmTimer", "04705"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetChannel), GetLanguageText("frmTimer", "04705"));
     pageTimer->setTabText(pageTimer->indexOf(tabsheetSysSetup), GetLanguageText("frmTimer", "04706"));
+    pageTimer->setTabText(pageTimer->indexOf(tabsheetMonitor), GetLanguageText("frmTimer", "04707"));
     for (ITimerPage* page : pages_)
         page->SetCaptions();
 }
@@ -337,8 +339,14 @@ void TfrmTimer::MonitorTick()
 {
     if (!isActiveWindow() || IsBusy())
         return;
-    if (ITimerPage* monitor = PageOf(TTimerPage::Monitor))
-        monitor->PacerTick();
+    if (!IsMonitorPageCurrent())
+        return;
+    // The next pass comes 2000 ms after this one ends: a slow device never gets polls stacked up.
+    MonitorPacer->stop();
+    const QPointer<QWidget> alive(this);
+    tabsheetMonitor->PacerTick();
+    if (!alive.isNull() && isVisible())
+        MonitorPacer->start();
 }
 
 void TfrmTimer::closeEvent(QCloseEvent* event)
@@ -459,4 +467,26 @@ void RegisterTimerEditor()
                           .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
                           .ShowNormal = true,
                           .BringToFront = true});
+}
+
+// ---- The monitor page as the reply unit reaches it ---------------------------------------------------------------
+
+bool TfrmTimer::HasMonitorDeviceAndChannel() const { return tabsheetMonitor->HasMonitorDeviceAndChannel(); }
+bool TfrmTimer::IsMonitorChannelOff() const { return tabsheetMonitor->IsMonitorChannelOff(); }
+int TfrmTimer::MonitorChannel() const { return tabsheetMonitor->MonitorChannel(); }
+int TfrmTimer::MonitorMode() const { return tabsheetMonitor->MonitorMode(); }
+int TfrmTimer::MonitorSensorGroup() const { return tabsheetMonitor->MonitorSensorGroup(); }
+bool TfrmTimer::IsMonitorModePresent(int mode) const { return tabsheetMonitor->IsMonitorModePresent(mode); }
+void TfrmTimer::SetMonitorChannelImage(int channel, int image) { tabsheetMonitor->SetMonitorChannelImage(channel, image); }
+void TfrmTimer::SetMonitorRootText(const QString& text) { tabsheetMonitor->SetMonitorRootText(text); }
+int TfrmTimer::MonitorModeNodeImage(int node) const { return tabsheetMonitor->MonitorModeNodeImage(node); }
+void TfrmTimer::SetMonitorModeNodeImage(int node, int image) { tabsheetMonitor->SetMonitorModeNodeImage(node, image); }
+QStringList TfrmTimer::MonitorModeChildTexts(int node) const { return tabsheetMonitor->MonitorModeChildTexts(node); }
+void TfrmTimer::SetMonitorModeChildImage(int node, int child, int image)
+{
+    tabsheetMonitor->SetMonitorModeChildImage(node, child, image);
+}
+void TfrmTimer::ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>& lines)
+{
+    tabsheetMonitor->ShowMonitorSensors(lines);
 }

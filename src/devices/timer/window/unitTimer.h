@@ -22,6 +22,7 @@ class QTimer;
 class TTimerChannelNewPage;
 class TTimerChannelPage;
 class TTimerDevicePage;
+class TTimerMonitorPage;
 class TTimerSysSetupPage;
 
 class TfrmTimer final : public TZanFormOf<QWidget>,
@@ -75,19 +76,19 @@ public:
     void ShowDeviceClock(const TTimerDeviceClock& clock) override;
     void ShowLocation(const TTimerLocationView& location) override;
     bool IsMonitorPageCurrent() const override;
-    bool HasMonitorDeviceAndChannel() const override { return false; }
-    bool IsMonitorChannelOff() const override { return false; }
-    int MonitorChannel() const override { return 0; }
-    int MonitorMode() const override { return 0; }
-    int MonitorSensorGroup() const override { return -1; }
-    bool IsMonitorModePresent(int) const override { return false; }
-    void SetMonitorChannelImage(int, int) override {}
-    void SetMonitorRootText(const QString&) override {}
-    int MonitorModeNodeImage(int) const override { return 0; }
-    void SetMonitorModeNodeImage(int, int) override {}
-    QStringList MonitorModeChildTexts(int) const override { return {}; }
-    void SetMonitorModeChildImage(int, int, int) override {}
-    void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>&) override {}
+    bool HasMonitorDeviceAndChannel() const override;
+    bool IsMonitorChannelOff() const override;
+    int MonitorChannel() const override;
+    int MonitorMode() const override;
+    int MonitorSensorGroup() const override;
+    bool IsMonitorModePresent(int mode) const override;
+    void SetMonitorChannelImage(int channel, int image) override;
+    void SetMonitorRootText(const QString& text) override;
+    int MonitorModeNodeImage(int node) const override;
+    void SetMonitorModeNodeImage(int node, int image) override;
+    QStringList MonitorModeChildTexts(int node) const override;
+    void SetMonitorModeChildImage(int node, int child, int image) override;
+    void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>& lines) override;
 
     // ITimerDialogHost: handed to the page that owns the control; the older page's lists and trees answer nothing
     // until that page is built.
@@ -106,8 +107,11 @@ public:
     TTimerChannelPage* tabsheetChannel;
     TTimerChannelNewPage* tabsheetChannelNew;
     TTimerSysSetupPage* tabsheetSysSetup;
+    TTimerMonitorPage* tabsheetMonitor;
     // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.
     QTimer* MonitorPacer;
+    // A pass of the pacer: the monitor page polls while the window is active, free and shows that page.
+    void MonitorTick();
 
 protected:
     void SetFormCaptions() override;
@@ -117,7 +121,6 @@ private:
     ITimerPage* PageOf(TTimerPage role) const;
     ITimerPage* PageAt(int index) const;
     void ApplyShownPages();
-    void MonitorTick();
 
     TTimerWindowState state_;
     std::vector<ITimerPage*> pages_;

@@ -499,8 +499,9 @@ TEST_F(TimerReplyTest, TheMonitorRecordsTheRunningDayAndThenShowsTheModes)
     editor.Channel = 3;
     editor.ModePresent[1] = editor.ModePresent[4] = true;
     editor.NodeImages = {2, 7};
-    editor.ChildTexts[0] = {QStringLiteral("Group 1"), QStringLiteral("S (2) light"), QStringLiteral("(3)"),
-                            QStringLiteral("(4) last but one"), QStringLiteral("(1) last")};
+    editor.ChildTexts[0] = {QStringLiteral("Group 1"), QStringLiteral("Sensor groups2(S2)"), QStringLiteral("(3)"),
+                            QStringLiteral("Sensor groups3(S3)"), QStringLiteral("(S4) last but one"),
+                            QStringLiteral("(S1) last")};
 
     Receive(Newer, 0xD06F, MonitorStatus(12, 1, 1, 0, 2, {}), TimerMonitorChosenContext);
     EXPECT_FALSE(Seen(0xD06F)) << "there is no channel 13";
@@ -519,8 +520,8 @@ TEST_F(TimerReplyTest, TheMonitorRecordsTheRunningDayAndThenShowsTheModes)
     EXPECT_EQ(editor.RootText, "Holiday No.5");
     EXPECT_EQ(editor.NodeImages[0], 2);
     EXPECT_EQ(editor.NodeImages[1], 1);
-    EXPECT_EQ(editor.ChildImages, (std::map<std::pair<int, int>, int>{{{0, 1}, 1}, {{0, 2}, 0}}))
-        << "the last two lines keep their images";
+    EXPECT_EQ(editor.ChildImages, (std::map<std::pair<int, int>, int>{{{0, 1}, 1}, {{0, 3}, 2}}))
+        << "only \"(S\" + digit names a group; the last two lines keep their images";
 
     editor.NodeImages = {7, 1};
     Receive(Newer, 0xD06F, MonitorStatus(3, 1, 2, 4, 2, {}), TimerMonitorRefreshContext);
