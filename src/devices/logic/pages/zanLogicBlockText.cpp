@@ -160,6 +160,43 @@ QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLo
     }
 }
 
+// The lines of the 1105-1107 for their own kinds; years are kept as the year - 2000. Empty when the kind keeps
+// the line of all models.
+QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
+{
+    const auto year = [](quint8 value) { return N(value + 2000); };
+    switch (in.InputType) {
+    case 1: return GetLanguageText("frmLogicDevice", "00108") + N(in.Para2);
+    case 2:
+        switch (in.Para2) {
+        case 1: return indent + GetLanguageText("frmLogicDevice", "00122") + year(in.Para3);
+        case 2:
+            return indent + GetLanguageText("frmLogicDevice", "00123") + year(in.Para3) + "/" + N(in.Para4) + "/" +
+                   N(in.Para5);
+        case 3: return indent + GetLanguageText("frmLogicDevice", "00124") + year(in.Para3) + "-" + year(in.Para6);
+        case 4:
+            return indent + GetLanguageText("frmLogicDevice", "00125") + year(in.Para3) + "/" + N(in.Para4) + "/" +
+                   N(in.Para5) + "-" + year(in.Para6) + "/" + N(in.Para7) + "/" + N(in.bytActionTime);
+        default: return GetLanguageText("frmLogicDevice", "00102");
+        }
+    case 4:
+        if (in.Para2 == 1)
+            return indent + note("defWeek", in.Para3);
+        if (in.Para2 == 2)
+            return indent + note("defWeek", in.Para3) + "-" + note("defWeek", in.Para4);
+        return GetLanguageText("frmLogicDevice", "00102");
+    case 14:
+        return N(in.Para2) + "-" + N(in.Para3) + " " + GetLanguageText("frmLogicDevice", "00181") + N(in.Para4) +
+               " " + note("defModeForSecurityModule", int(in.Para5) - 1);
+    default: return {};
+    }
+}
+
+bool HasOwnLineOn1105(quint8 kind)
+{
+    return kind == 1 || kind == 2 || kind == 4 || kind == 14;
+}
+
 } // namespace
 
 QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
@@ -199,11 +236,15 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
     return text;
 }
 
-TLogicInputTexts LogicInputTexts(const TLogicImageFor1102& block, const QString& uvSwitchRemark,
+TLogicInputTexts LogicInputTexts(quint16 deviceType, const TLogicImageFor1102& block, const QString& uvSwitchRemark,
                                  const TLogicNoteLookup& note)
 {
+    const bool newer = deviceType >= 1105 && deviceType <= 1107;
     TLogicInputTexts lines;
-    for (std::size_t k = 1; k <= 4; ++k)
-        lines[k] = ShortLine(block.Inputs[k], uvSwitchRemark, note);
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const LogicInput& in = block.Inputs[k];
+        lines[k] = newer && HasOwnLineOn1105(in.InputType) ? ShortLineOf1105(in, note)
+                                                            : ShortLine(in, uvSwitchRemark, note);
+    }
     return lines;
 }

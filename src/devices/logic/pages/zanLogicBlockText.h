@@ -16,6 +16,7 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
                           const TLogicNoteLookup& note);
 
 // The short lines of the block's four inputs. `uvSwitchRemark` ends the line of an input of kind 6 (the caller
-// reads the universal switch's remark first). Kinds without a short line give an empty line.
-TLogicInputTexts LogicInputTexts(const TLogicImageFor1102& block, const QString& uvSwitchRemark,
+// reads the universal switch's remark first). The 1105-1107 (`deviceType`) number their kinds differently and
+// have their own lines for kinds 1, 2, 4 and 14; kinds without a short line give an empty line.
+TLogicInputTexts LogicInputTexts(quint16 deviceType, const TLogicImageFor1102& block, const QString& uvSwitchRemark,
                                  const TLogicNoteLookup& note);

@@ -21,7 +21,8 @@ QString FixtureNote(const QString& table, int id)
         {{"defLogicRelation", 1}, "AND"},     {{"defLogicStatus", 1}, "ON"},
         {{"defCurtainStatus", 2}, "Close"},   {{"tmpSentCount", 3}, "3 times"},
         {{"tmpLogicRool", 2}, "Loop"},        {{"tmpGroupStartRool", 1}, "From first"},
-        {{"defUniversalSwitchStatus", 0}, "OFF"},
+        {{"defUniversalSwitchStatus", 0}, "OFF"}, {{"defWeek", 1}, "Monday"},
+        {{"defWeek", 5}, "Friday"},           {{"defModeForSecurityModule", 0}, "Away"},
     };
     const auto it = rows.find({table, id});
     return it == rows.end() ? QString() : it->second;
@@ -129,11 +130,30 @@ TEST_F(LogicBlockTextTest, ShortLinesOfTheInputs)
     block.Inputs[2] = Input(12, {1, 40, 3, 2});
     block.Inputs[3] = Input(14, {1, 40, 2, 0});
     block.Inputs[4] = Input(77, {1, 2, 3});
-    const TLogicInputTexts lines = LogicInputTexts(block, "Stairs", FixtureNote);
+    const TLogicInputTexts lines = LogicInputTexts(1102, block, "Stairs", FixtureNote);
     EXPECT_EQ(lines[1], "Switch:9 ON Stairs");
     EXPECT_EQ(lines[2], "1-40 Curtain:3 Close");
     EXPECT_EQ(lines[3], "1-40 Zone:2 Off");
     EXPECT_EQ(lines[4], "");   // a kind without a short line
+}
+
+TEST_F(LogicBlockTextTest, The1105To1107HaveTheirOwnLinesForDatesWeekdaysAndSecurity)
+{
+    TLogicImageFor1102 block;
+    block.Inputs[1] = Input(2, {1, 9});
+    block.Inputs[2] = Input(2, {4, 9, 3, 1, 10, 12}, 31);
+    block.Inputs[3] = Input(4, {2, 1, 5});
+    block.Inputs[4] = Input(14, {1, 60, 2, 1});
+    const TLogicInputTexts lines = LogicInputTexts(1106, block, QString(), FixtureNote);
+    EXPECT_EQ(lines[1], "    Year:2009");
+    EXPECT_EQ(lines[2], "    Period:2009/3/1-2010/12/31");
+    EXPECT_EQ(lines[3], "    Monday-Friday");
+    EXPECT_EQ(lines[4], "1-60 Area:2 Away");
+
+    block.Inputs[1] = Input(2, {7});   // no such year form
+    EXPECT_EQ(LogicInputTexts(1105, block, QString(), FixtureNote)[1], "Invalid setting");
+    // The older models read kind 14 as a panel zone.
+    EXPECT_EQ(LogicInputTexts(1104, block, QString(), FixtureNote)[4], "1-60 Zone:2 On");
 }
 
 } // namespace
