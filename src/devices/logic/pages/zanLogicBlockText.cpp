@@ -160,8 +160,7 @@ QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLo
     }
 }
 
-// The lines of the 1105-1107 for their own kinds; years are kept as the year - 2000. Empty when the kind keeps
-// the line of all models.
+// The lines of the 1105-1107 for their own kinds; years are kept as the year - 2000.
 QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
 {
     const auto year = [](quint8 value) { return N(value + 2000); };
@@ -192,9 +191,11 @@ QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
     }
 }
 
+// Kinds 1-5, 13 and 14 mean other things on the 1105-1107 than on the older models, so they never take the older
+// models' line there (the time forms of kinds 3 and 5 and the panel line of 13 give no line yet).
 bool HasOwnLineOn1105(quint8 kind)
 {
-    return kind == 1 || kind == 2 || kind == 4 || kind == 14;
+    return (kind >= 1 && kind <= 5) || kind == 13 || kind == 14;
 }
 
 } // namespace

@@ -152,6 +152,8 @@ TEST_F(LogicBlockTextTest, The1105To1107HaveTheirOwnLinesForDatesWeekdaysAndSecu
 
     block.Inputs[1] = Input(2, {7});   // no such year form
     EXPECT_EQ(LogicInputTexts(1105, block, QString(), FixtureNote)[1], "Invalid setting");
+    block.Inputs[2] = Input(5, {1, 7, 64 + 1, 20});   // a prayer time: no older-model "Block" line
+    EXPECT_EQ(LogicInputTexts(1107, block, QString(), FixtureNote)[2], "");
     // The older models read kind 14 as a panel zone.
     EXPECT_EQ(LogicInputTexts(1104, block, QString(), FixtureNote)[4], "1-60 Zone:2 On");
 }
