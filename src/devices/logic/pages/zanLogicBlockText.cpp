@@ -1,0 +1,251 @@
+#include "devices/logic/pages/zanLogicBlockText.h"
+
+#include "foundation/zanLanguage.h"
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString separator = QString(47, QLatin1Char('='));
+const QString indent = QStringLiteral("    ");
+
+QString N(int value)
+{
+    return QString::number(value);
+}
+
+// A time part of kinds 1 to 4: the hour sits in the low five bits, the form of the time in the top three.
+QString TimePart(const QString& label, quint8 hourByte, quint8 minute)
+{
+    return indent + label + ":" + N(hourByte & 0x1F) + " H " + N(qMin<int>(minute, 60)) + " M ";
+}
+
+// Kind 4 names each end of a period by its own form.
+QString PeriodEnd(quint8 hourByte, quint8 minute)
+{
+    switch (hourByte & 0xE0) {
+    case 0x80: return TimePart(GetLanguageText("frmLogicDevice", "00024"), hourByte, minute);
+    case 0xC0: return TimePart(GetLanguageText("frmLogicDevice", "00029"), hourByte, minute);
+    case 0x60: return TimePart(GetLanguageText("frmLogicDevice", "00037"), hourByte, minute);
+    case 0x40: return TimePart(GetLanguageText("frmLogicDevice", "00030"), hourByte, minute);
+    case 0x00: return TimePart(GetLanguageText("frmModifyLogicDrawing", "00050"), hourByte, minute);
+    default: return {};
+    }
+}
+
+QString TargetHead(const LogicInput& in)
+{
+    return indent + GetLanguageText("frmLogicDevice", "00039") + N(in.Para2) + indent +
+           GetLanguageText("frmLogicDevice", "00040") + N(in.Para3) + indent;
+}
+
+QString PanelHead(const LogicInput& in)
+{
+    return indent + GetLanguageText("frmLogicDevice", "00079") + N(in.Para2) + indent +
+           GetLanguageText("frmLogicDevice", "00080") + N(in.Para3) + indent;
+}
+
+QString DetailPart(int kind, const LogicInput& in, const TLogicNoteLookup& note)
+{
+    const quint8 code = in.Para2 & 0xE0;
+    const QString otherTime = indent + GetLanguageText("frmModifyLogicDrawing", "00049");
+    switch (kind) {
+    case 1:
+        if (code == 0x80) return TimePart(GetLanguageText("frmLogicDevice", "00024"), in.Para2, in.Para3);
+        if (code == 0x40) return TimePart(GetLanguageText("frmLogicDevice", "00025"), in.Para2, in.Para3);
+        return otherTime;
+    case 2:
+        switch (code) {
+        case 0x80: return TimePart(GetLanguageText("frmLogicDevice", "00027"), in.Para2, in.Para3);
+        case 0x40: return TimePart(GetLanguageText("frmLogicDevice", "00030"), in.Para2, in.Para3);
+        case 0xC0: return TimePart(GetLanguageText("frmLogicDevice", "00029"), in.Para2, in.Para3);
+        case 0x60: return TimePart(GetLanguageText("frmLogicDevice", "00032"), in.Para2, in.Para3);
+        case 0x00: return TimePart(GetLanguageText("frmLogicDevice", "00033"), in.Para2, in.Para3);
+        default: return {};
+        }
+    case 3:
+        if (code == 0x80)
+            return TimePart(GetLanguageText("frmLogicDevice", "00035"), in.Para2, in.Para3) + " ~ 23:59:59";
+        if (code == 0x40)
+            return TimePart(GetLanguageText("frmLogicDevice", "00037"), in.Para2, in.Para3) + " ~ 23:59:59";
+        return otherTime;
+    case 4: return PeriodEnd(in.Para2, in.Para3) + PeriodEnd(in.Para4, in.Para5);
+    case 5: return indent + GetLanguageText("frmLogicDevice", "00038") + N(in.Para2);
+    case 6:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00041") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00042") + note("defLogicStatus", in.Para5);
+    case 7:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00043") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00044") + N(in.Para5) + "-" + N(in.Para6);
+    case 8:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00045") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00046") + N(in.Para5);
+    case 9:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00045") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00047") + N(in.Para5);
+    case 10:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00048") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00049") + note("defUniversalSwitchStatus", in.Para5);
+    case 11:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00050") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00051") + note("defLogicStatus", in.Para5);
+    case 12:
+        return TargetHead(in) + GetLanguageText("frmLogicDevice", "00052") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00053") + note("defCurtainStatus", in.Para5);
+    case 13:
+        return PanelHead(in) + GetLanguageText("frmLogicDevice", "00096") + N(in.Para4) + indent + indent +
+               GetLanguageText("frmLogicDevice", "00097") + N(in.Para5) + indent +
+               GetLanguageText("frmLogicDevice", "00098") + note("tmpSentCount", in.Para6);
+    case 14:
+        return PanelHead(in) + GetLanguageText("frmLogicDevice", "00085") + N(in.Para4) + indent + indent +
+               GetLanguageText("frmLogicDevice", "00088");
+    case 15:
+        return PanelHead(in) + GetLanguageText("frmLogicDevice", "00089") + N(in.Para4) + indent + indent +
+               GetLanguageText("frmLogicDevice", "00099") + N(in.Para5);
+    case 16:
+        return PanelHead(in) + GetLanguageText("frmLogicDevice", "00091") + N(in.Para4) + indent +
+               GetLanguageText("frmLogicDevice", "00092") + N(in.Para5) + indent +
+               GetLanguageText("frmLogicDevice", "00093") + N(in.Para6);
+    default: return {};
+    }
+}
+
+// A kind the definition table does not know is described as kind 0.
+int KnownKind(const LogicInput& in, const TLogicNoteLookup& note, QString& kindText)
+{
+    kindText = note("defLogicType", in.InputType);
+    if (!kindText.isEmpty())
+        return in.InputType;
+    kindText = note("defLogicType", 0);
+    return 0;
+}
+
+QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLogicNoteLookup& note)
+{
+    const QString target = N(in.Para2) + "-" + N(in.Para3);
+    switch (in.InputType) {
+    case 5: return GetLanguageText("frmLogicDevice", "00108") + N(in.Para2);
+    case 6:
+        return GetLanguageText("frmLogicDevice", "00180") + N(in.Para4) + " " + note("defLogicStatus", in.Para5) +
+               " " + uvSwitchRemark;
+    case 7:
+        return target + GetLanguageText("frmLogicDevice", "00110") + N(in.Para4) + " " + N(in.Para5) + "-" +
+               N(in.Para6);
+    case 8:
+        return target + " " + GetLanguageText("frmLogicDevice", "00111") + N(in.Para4) + " " +
+               GetLanguageText("frmLogicDevice", "00046") + N(in.Para5);
+    case 9:
+        return target + " " + GetLanguageText("frmLogicDevice", "00112") + N(in.Para4) + " " +
+               GetLanguageText("frmLogicDevice", "00047") + N(in.Para5);
+    case 10:
+        return target + " " + GetLanguageText("frmLogicDevice", "00113") + N(in.Para4) + " " +
+               note("defUniversalSwitchStatus", in.Para5);
+    case 11:
+        return target + " " + GetLanguageText("frmLogicDevice", "00050") + N(in.Para4) + " " +
+               note("defLogicStatus", in.Para5);
+    case 12:
+        return target + " " + GetLanguageText("frmLogicDevice", "00115") + N(in.Para4) + " " +
+               note("defCurtainStatus", in.Para5);
+    case 13:
+        return target + " " + GetLanguageText("frmLogicDevice", "00116") + N(in.Para4) + " " + N(in.Para5) + " " +
+               note("tmpSentCount", in.Para6);
+    case 14:
+        return target + " " + GetLanguageText("frmLogicDevice", "00117") + N(in.Para4) + " " +
+               (in.Para5 != 0 ? GetLanguageText("frmLogicDevice", "00082")
+                              : GetLanguageText("frmLogicDevice", "00083"));
+    case 15: return target + " " + GetLanguageText("frmLogicDevice", "00089") + N(in.Para4) + "Value:" + N(in.Para5);
+    case 16:
+        return target + " " + GetLanguageText("frmLogicDevice", "00091") + N(in.Para4) + "Value:" + N(in.Para5) +
+               "-" + N(in.Para6);
+    default: return {};
+    }
+}
+
+// The lines of the 1105-1107 for their own kinds; years are kept as the year - 2000.
+QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
+{
+    const auto year = [](quint8 value) { return N(value + 2000); };
+    switch (in.InputType) {
+    case 1: return GetLanguageText("frmLogicDevice", "00108") + N(in.Para2);
+    case 2:
+        switch (in.Para2) {
+        case 1: return indent + GetLanguageText("frmLogicDevice", "00122") + year(in.Para3);
+        case 2:
+            return indent + GetLanguageText("frmLogicDevice", "00123") + year(in.Para3) + "/" + N(in.Para4) + "/" +
+                   N(in.Para5);
+        case 3: return indent + GetLanguageText("frmLogicDevice", "00124") + year(in.Para3) + "-" + year(in.Para6);
+        case 4:
+            return indent + GetLanguageText("frmLogicDevice", "00125") + year(in.Para3) + "/" + N(in.Para4) + "/" +
+                   N(in.Para5) + "-" + year(in.Para6) + "/" + N(in.Para7) + "/" + N(in.bytActionTime);
+        default: return GetLanguageText("frmLogicDevice", "00102");
+        }
+    case 4:
+        if (in.Para2 == 1)
+            return indent + note("defWeek", in.Para3);
+        if (in.Para2 == 2)
+            return indent + note("defWeek", in.Para3) + "-" + note("defWeek", in.Para4);
+        return GetLanguageText("frmLogicDevice", "00102");
+    case 14:
+        return N(in.Para2) + "-" + N(in.Para3) + " " + GetLanguageText("frmLogicDevice", "00181") + N(in.Para4) +
+               " " + note("defModeForSecurityModule", int(in.Para5) - 1);
+    default: return {};
+    }
+}
+
+// Kinds 1-5, 13 and 14 mean other things on the 1105-1107 than on the older models, so they never take the older
+// models' line there (the time forms of kinds 3 and 5 and the panel line of 13 give no line yet).
+bool HasOwnLineOn1105(quint8 kind)
+{
+    return (kind >= 1 && kind <= 5) || kind == 13 || kind == 14;
+}
+
+} // namespace
+
+QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
+                          const TLogicNoteLookup& note)
+{
+    QString text = GetLanguageText("frmLogicDevice", "00021") + N(position + 1) + crlf + separator;
+    text += crlf + GetLanguageText("frmLogicDevice", "00022") + note("defLogicRelation", block.Relation) + crlf +
+            separator;
+    text += crlf + GetLanguageText("frmModifyLogicDrawing", "00052") + ":" + N(block.DelayTime) + " S" + crlf +
+            separator;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const LogicInput& in = block.Inputs[k];
+        QString kindText;
+        const int kind = KnownKind(in, note, kindText);
+        text += crlf + GetLanguageText("frmLogicDevice", "00023") + N(int(k)) + " " +
+                GetLanguageText("frmLogicDevice", "00026") + kindText;
+        text += DetailPart(kind, in, note);
+        text += indent + GetLanguageText("frmSetLogicPart", "00038") + ":" +
+                (in.bytActionTime != 0 ? N(in.bytActionTime) + " S" : GetLanguageText("frmLogicDevice", "00094"));
+    }
+    text += crlf + GetLanguageText("frmLogicDevice", "00054") + " " +
+            (block.OutputNo >= 1 && block.OutputNo <= LogicBlockCount
+                 ? GetLanguageText("frmLogicDevice", "00055") + N(block.OutputNo)
+                 : GetLanguageText("frmLogicDevice", "00056"));
+    text += crlf + separator + crlf;
+    const std::pair<QString, quint16> groups[] = {
+        {GetLanguageText("frmLogicDevice", "00012"), block.Group1},
+        {GetLanguageText("frmLogicDevice", "00013"), block.Group2},
+        {GetLanguageText("frmLogicDevice", "00014"), block.Group3},
+        {GetLanguageText("frmLogicDevice", "00015"), block.Group4},
+    };
+    for (const auto& [label, group] : groups)
+        text += label + N(group) + " " + GetLanguageText("frmLogicDevice", "00009") +
+                LogicRemarkOf(groupRemarks, group) + crlf;
+    text += GetLanguageText("frmModifyLogicMode", "00035") + ":" + note("tmpLogicRool", block.GroupLoopNumber) + crlf +
+            GetLanguageText("frmModifyLogicMode", "00041") + ":" + note("tmpGroupStartRool", block.GroupNowRunNumber);
+    return text;
+}
+
+TLogicInputTexts LogicInputTexts(quint16 deviceType, const TLogicImageFor1102& block, const QString& uvSwitchRemark,
+                                 const TLogicNoteLookup& note)
+{
+    const bool newer = deviceType >= 1105 && deviceType <= 1107;
+    TLogicInputTexts lines;
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const LogicInput& in = block.Inputs[k];
+        lines[k] = newer && HasOwnLineOn1105(in.InputType) ? ShortLineOf1105(in, note)
+                                                            : ShortLine(in, uvSwitchRemark, note);
+    }
+    return lines;
+}

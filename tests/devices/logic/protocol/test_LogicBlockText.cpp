@@ -1,0 +1,161 @@
+// The texts that describe a logic block: the full description of the block picture's hint and the short lines
+// of its inputs, in English, with a small fixture of definition rows.
+
+#include "devices/logic/pages/zanLogicBlockText.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The definition rows the texts use; a code without a row has no text, as in the database.
+QString FixtureNote(const QString& table, int id)
+{
+    static const std::map<std::pair<QString, int>, QString> rows = {
+        {{"defLogicType", 0}, "Invalid"},     {{"defLogicType", 1}, "Time"},
+        {{"defLogicType", 2}, "Moment"},      {{"defLogicType", 3}, "Open end"},
+        {{"defLogicType", 4}, "Period"},
+        {{"defLogicType", 5}, "Block"},       {{"defLogicType", 6}, "Universal switch"},
+        {{"defLogicRelation", 1}, "AND"},     {{"defLogicStatus", 1}, "ON"},
+        {{"defCurtainStatus", 2}, "Close"},   {{"tmpSentCount", 3}, "3 times"},
+        {{"tmpLogicRool", 2}, "Loop"},        {{"tmpGroupStartRool", 1}, "From first"},
+        {{"defUniversalSwitchStatus", 0}, "OFF"}, {{"defWeek", 1}, "Monday"},
+        {{"defWeek", 5}, "Friday"},           {{"defModeForSecurityModule", 0}, "Away"},
+    };
+    const auto it = rows.find({table, id});
+    return it == rows.end() ? QString() : it->second;
+}
+
+LogicInput Input(quint8 kind, std::initializer_list<quint8> paras, quint8 actionTime = 0)
+{
+    LogicInput in;
+    in.InputType = kind;
+    quint8* fields[] = {&in.Para2, &in.Para3, &in.Para4, &in.Para5, &in.Para6, &in.Para7};
+    int n = 0;
+    for (quint8 p : paras)
+        *fields[n++] = p;
+    in.bytActionTime = actionTime;
+    return in;
+}
+
+class LogicBlockTextTest : public TZanTest {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        LanguageType = 1;
+        OpenLanguageFile(1);
+    }
+};
+
+TEST_F(LogicBlockTextTest, DescribesRelationDelayInputsOutputGroupsAndRules)
+{
+    TLogicImageFor1102 block;
+    block.Relation = 1;
+    block.DelayTime = 5;
+    block.Inputs[1] = Input(5, {3});
+    block.Inputs[2] = Input(99, {}, 7);                      // unknown kind: described as kind 0
+    block.Inputs[3] = Input(6, {1, 2, 7, 1});
+    block.Inputs[4] = Input(4, {0x80 | 8, 30, 0x00 | 18, 75}); // a minute past 60 is shown as 60
+    block.OutputNo = 3;
+    block.Group1 = 21;
+    block.Group2 = 22;
+    block.Group4 = 6004;
+    block.GroupLoopNumber = 2;
+    block.GroupNowRunNumber = 1;
+    const TLogicRemarks remarks = {{21, "Hall"}, {6004, "Far"}};
+
+    const QString sep = QString(47, '=');
+    const QString expected =
+        "Block:2\r\n" + sep +
+        "\r\nRelation:AND\r\n" + sep +
+        "\r\nDelay:5 S\r\n" + sep +
+        "\r\nInput:1 Kind:Block    Fed by block:3    Action time:at once"
+        "\r\nInput:2 Kind:Invalid    Action time:7 S"
+        "\r\nInput:3 Kind:Universal switch    Subnet ID:1    Device ID:2    Switch No.:7    Status:ON"
+        "    Action time:at once"
+        "\r\nInput:4 Kind:Period    Before:8 H 30 M     At:18 H 60 M     Action time:at once"
+        "\r\nOutput: to block:3\r\n" + sep + "\r\n"
+        "Group 1:21 Remark:Hall\r\n"
+        "Group 2:22 Remark:\r\n"
+        "Group 3:0 Remark:\r\n"
+        "Group 4:6004 Remark:Far\r\n"
+        "Group run rule:Loop\r\n"
+        "Group start rule:From first";
+    EXPECT_EQ(DescribeLogicPart(block, 1, remarks, FixtureNote).toStdString(), expected.toStdString());
+}
+
+TEST_F(LogicBlockTextTest, AnOutputOutsideBlocks1To24IsNotLinked)
+{
+    const std::pair<quint8, QString> cases[] = {{0, "not linked"}, {25, "not linked"}, {255, "not linked"},
+                                                {1, "to block:1"}, {24, "to block:24"}};
+    for (const auto& [output, text] : cases) {
+        TLogicImageFor1102 block;
+        block.OutputNo = output;
+        EXPECT_TRUE(DescribeLogicPart(block, 0, {}, FixtureNote).contains("\r\nOutput: " + text + "\r\n"))
+            << int(output);
+    }
+}
+
+TEST_F(LogicBlockTextTest, TimeFormsPickTheirLabelOrNone)
+{
+    struct Case {
+        LogicInput input;
+        QString detail; // between the kind text and the action time
+    };
+    const Case cases[] = {
+        {Input(1, {0x40 | 7, 5}), "    After:7 H 5 M "},
+        {Input(1, {0x20 | 7, 5}), "    At any time"},
+        {Input(2, {0xC0 | 23, 59}), "    Exactly at:23 H 59 M "},
+        {Input(2, {0xA0 | 1, 1}), ""},
+        {Input(3, {0x80 | 6, 0}), "    From:6 H 0 M  ~ 23:59:59"},
+        {Input(4, {0x20, 0, 0xE0, 0}), ""},
+    };
+    for (const Case& c : cases) {
+        TLogicImageFor1102 block;
+        block.Inputs[1] = c.input;
+        const QString text = DescribeLogicPart(block, 0, {}, FixtureNote);
+        const QString kindText = FixtureNote("defLogicType", c.input.InputType);
+        EXPECT_TRUE(text.contains("Input:1 Kind:" + kindText + c.detail + "    Action time:"))
+            << int(c.input.InputType) << " " << int(c.input.Para2) << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(LogicBlockTextTest, ShortLinesOfTheInputs)
+{
+    TLogicImageFor1102 block;
+    block.Inputs[1] = Input(6, {0, 0, 9, 1});
+    block.Inputs[2] = Input(12, {1, 40, 3, 2});
+    block.Inputs[3] = Input(14, {1, 40, 2, 0});
+    block.Inputs[4] = Input(77, {1, 2, 3});
+    const TLogicInputTexts lines = LogicInputTexts(1102, block, "Stairs", FixtureNote);
+    EXPECT_EQ(lines[1], "Switch:9 ON Stairs");
+    EXPECT_EQ(lines[2], "1-40 Curtain:3 Close");
+    EXPECT_EQ(lines[3], "1-40 Zone:2 Off");
+    EXPECT_EQ(lines[4], "");   // a kind without a short line
+}
+
+TEST_F(LogicBlockTextTest, The1105To1107HaveTheirOwnLinesForDatesWeekdaysAndSecurity)
+{
+    TLogicImageFor1102 block;
+    block.Inputs[1] = Input(2, {1, 9});
+    block.Inputs[2] = Input(2, {4, 9, 3, 1, 10, 12}, 31);
+    block.Inputs[3] = Input(4, {2, 1, 5});
+    block.Inputs[4] = Input(14, {1, 60, 2, 1});
+    const TLogicInputTexts lines = LogicInputTexts(1106, block, QString(), FixtureNote);
+    EXPECT_EQ(lines[1], "    Year:2009");
+    EXPECT_EQ(lines[2], "    Period:2009/3/1-2010/12/31");
+    EXPECT_EQ(lines[3], "    Monday-Friday");
+    EXPECT_EQ(lines[4], "1-60 Area:2 Away");
+
+    block.Inputs[1] = Input(2, {7});   // no such year form
+    EXPECT_EQ(LogicInputTexts(1105, block, QString(), FixtureNote)[1], "Invalid setting");
+    block.Inputs[2] = Input(5, {1, 7, 64 + 1, 20});   // a prayer time: no older-model "Block" line
+    EXPECT_EQ(LogicInputTexts(1107, block, QString(), FixtureNote)[2], "");
+    // The older models read kind 14 as a panel zone.
+    EXPECT_EQ(LogicInputTexts(1104, block, QString(), FixtureNote)[4], "1-60 Zone:2 On");
+}
+
+} // namespace
