@@ -51,11 +51,6 @@ struct TFileInfo { QString Name; TByteDynArray Data; TBytes<4> Tail{}; };
 struct TPlistNames { TBytes<4> Head{}; QString Name; };
 struct TarayPListNo { TBytes<4> Head{}; TArray1<TPlistNames, 48> Names; };
 
-struct TPhoneInfo { QString Number; QString Name; };
-struct TPhoneGroup { TBytes<4> Head{}; QString Text1; QString Text2; TArray1<TPhoneInfo, 12> Phones; TBytes<4> Tail{}; };
-struct TSMSReprot { std::array<QString, 3> Texts; TBytes<4> Tail{}; };
-struct TphoneReport { QString Phone; TArray1<TSMSReprot, 10> Reports; };
-
 struct TMemRange { qint32 Start = 0; qint32 End = 0; };
 struct TAdvSearchResult {
     quint8 SubNetID = 0;

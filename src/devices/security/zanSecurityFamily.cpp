@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
+#include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityTargetRequests.h"
@@ -13,6 +14,7 @@ void RegisterSecurityFamily()
     // The default step still sees these devices, as it did before the family took their replies.
     RegisterReplyEntry({9}, ReceiveUDPOfSecurityModule, TAfterReplyEntry::DefaultStep);
     RegisterReplyEntry({19}, ReceiveUDPOfAmmeter, TAfterReplyEntry::DefaultStep);
+    RegisterReplyEntry({33}, ReceiveUDPOfGPRS, TAfterReplyEntry::DefaultStep);
     RegisterTargetWriter(TargetWrite::ModifySecurity0118, ModifySecurity0118);
     RegisterTargetWriter(TargetWrite::ModifyNewSecurityTarget, ModifyNewSecurityTarget);
     // The history clear and the password change carry the module's passwords.

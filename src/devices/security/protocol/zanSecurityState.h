@@ -18,9 +18,13 @@
 //   editor reads it as a history clear's progress).
 // - The alarm history (kind 0) and the second history (kind 1): count, first and last record number of the
 //   asked period; HistoryContexts holds the records, sized by the history reader before it asks for them.
+// - GPRSReplyByte: the report part (0..2) that a GPRS 0xC061 or 0xC063 reply must echo, set by the sender.
+// - PhoneGroups (99 control groups), PhoneReports (24 report groups), PhoneInfos (a number list, sized by the
+//   reader before it asks): the GPRS module's records as its replies decoded them.
 // The 0x0117/0xD21D/0xD21F echoes are the shared ReplyEchoNo1..3 (zanReplyState.h).
 
 #include "foundation/zanPublicVariant.h"
+#include "devices/security/gprs/zanGPRSTypes.h"
 #include "foundation/zanRecordTypes.h"
 
 #include <QString>
@@ -51,6 +55,8 @@ struct TAutoStruct {
 
 constexpr int SecurityBypassEntries = 40;
 using TSecurityModeTimes = TArray1<TAutoStruct, 4>;
+using TGPRSPhoneGroups = std::array<TPhoneGroup, GPRSControlGroups>;
+using TGPRSPhoneReports = std::array<TphoneReport, GPRSReportGroups>;
 
 #define ZAN_SECURITY_STATE(X)                                                                               \
     X(quint8, SecurityAreaNo) X(TByteArray1<162>, SecurityBypass) X(quint16, SecurityHistoryNo)             \
@@ -63,7 +69,8 @@ using TSecurityModeTimes = TArray1<TAutoStruct, 4>;
     X(TBytes<11>, SecurityAdvancedInfo) X(TBytes<4>, SecurityModeInfo)                                      \
     X(TSecurityModeTimes, SecurityModeTimes) X(TBytes<12>, SecurityTargetBuffer)                       \
     X(quint16, SecurityHistoryFirstNo) X(quint16, SecurityHistoryLastNo) X(quint16, SecurityHistoryFirstNo2) \
-    X(quint16, SecurityHistoryLastNo2)
+    X(quint16, SecurityHistoryLastNo2) X(TGPRSPhoneGroups, PhoneGroups) X(TGPRSPhoneReports, PhoneReports)    \
+    X(std::vector<TPhoneInfo>, PhoneInfos)
 
 ZAN_SECURITY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
 

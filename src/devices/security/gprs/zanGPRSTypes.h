@@ -1,0 +1,43 @@
+#pragma once
+// The GPRS module's records as its replies fill the family's caches (PhoneGroups, PhoneReports, PhoneInfos).
+
+#include <QString>
+#include <array>
+
+constexpr int GPRSControlGroups = 99;
+constexpr int GPRSReportGroups = 24;
+constexpr int GPRSReportParts = 3;
+constexpr int GPRSGroupPhones = 12;
+constexpr int GPRSGroupTargets = 48;
+constexpr int GPRSReportEntries = 10;
+
+struct TPhoneInfo {
+    QString Number;
+    QString Remark;
+    bool operator==(const TPhoneInfo&) const = default;
+};
+
+struct TPhoneGroup {
+    QString Remark;
+    QString SMSText;
+    std::array<TPhoneInfo, GPRSGroupPhones> Phones;
+    // Each target as the cache keeps it: valid byte, subnet ID, device ID, kind, parameters 1 to 4.
+    std::array<std::array<quint8, 8>, GPRSGroupTargets> Targets{};
+    bool Verify = false;
+    bool Feedback = false;
+    bool operator==(const TPhoneGroup&) const = default;
+};
+
+struct TSMSReprot {
+    QString Remark;
+    QString Number;
+    QString SMSText;
+    bool Send = false;
+    bool operator==(const TSMSReprot&) const = default;
+};
+
+struct TphoneReport {
+    QString Remark;
+    std::array<TSMSReprot, GPRSReportEntries> Entries;
+    bool operator==(const TphoneReport&) const = default;
+};
