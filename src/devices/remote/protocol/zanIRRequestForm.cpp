@@ -21,23 +21,23 @@ void AlsoBeforeEachSend(TBusRequest& request, std::function<void()> values)
     };
 }
 
-bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& spec)
+bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& ir)
 {
     return RunDeviceRequest(
         [&] {
             TBusRequest request
-                = DeviceRequest(subNetID, deviceID, spec.Op, spec.Payload ? spec.Payload() : QByteArray());
-            request.BeforeEachSend = spec.Expect;
-            request.StopOnReplyFail = spec.WatchRefusal;
-            request.TimeoutMs = spec.TimeoutMs;
-            if (spec.ContextCode >= 0) {
+                = DeviceRequest(subNetID, deviceID, ir.Op, ir.Payload ? ir.Payload() : QByteArray());
+            request.BeforeEachSend = ir.Expect;
+            request.StopOnReplyFail = ir.WatchRefusal;
+            request.TimeoutMs = ir.TimeoutMs;
+            if (ir.ContextCode >= 0) {
                 request.SetContext = true;
-                request.ContextCode = quint16(spec.ContextCode);
+                request.ContextCode = quint16(ir.ContextCode);
             }
             return request;
         },
-        {.TimeoutText = spec.TimeoutText,
-            .ResetAfter = spec.ResetAfter,
-            .ClosingIsSuccess = spec.ClosingIsSuccess,
-            .ErrorTag = spec.ErrorTag});
+        {.TimeoutText = ir.TimeoutText,
+            .ResetAfter = ir.ResetAfter,
+            .ClosingIsSuccess = ir.ClosingIsSuccess,
+            .ErrorTag = ir.ErrorTag});
 }
