@@ -21,15 +21,20 @@ bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const Q
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00970"))});
 }
 
+TBusRequest ChnsRemarkReadRequest(quint8 subNetID, quint8 deviceID, quint16 channel, quint16 contextCode,
+                                  bool twoByteChannel)
+{
+    const QByteArray number = twoByteChannel ? WordBytes(channel) : BytesOf({quint8(channel & 0xFF)});
+    TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xF00E, contextCode, number);
+    request.BeforeEachSend = [channel] { CurChnsNo = channel; };
+    request.IsReplied = [channel] { return QueReplyChnsNo == channel; };
+    return request;
+}
+
 bool ReadCurtainChnsRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode)
 {
     return RunDeviceRequest(
-        [&] {
-            TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, 0xF00E, contextCode, BytesOf({channel}));
-            request.BeforeEachSend = [channel] { CurChnsNo = channel; };
-            request.IsReplied = [channel] { return QueReplyChnsNo == channel; };
-            return request;
-        },
+        [&] { return ChnsRemarkReadRequest(subNetID, deviceID, channel, contextCode, false); },
         {.Name = QStringLiteral("ReadCurtainChnsRemark"),
          .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00927"))});
 }

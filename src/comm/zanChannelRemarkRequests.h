@@ -1,6 +1,8 @@
 #pragma once
-// The channel-remark write that the dimmer and relay modules and the curtain controllers share (their dialogs,
-// the curtain window and the restore engine call it); each family's reply entry takes the answer.
+// The channel-remark requests that the dimmer and relay modules and the curtain controllers share (their dialogs,
+// pages, the curtain window and the restore engine call them); each family's reply entry takes the answer.
+
+#include "comm/zanReplyWait.h"
 
 #include <QString>
 
@@ -11,7 +13,13 @@
 // caption; an error gives false.
 bool ModifyChnsRemark(quint8 subNetID, quint8 deviceID, quint16 channel, const QString& remark, bool twoByteChannel);
 
-// Reads one curtain channel's remark (one-byte channel number): 0xF00E [channel] -> 0xF00F, CurContextCode :=
-// `contextCode`, CurChnsNo := the channel before each send; done when QueReplyChnsNo names the channel (the
-// reply entry of the answering family sets it). Time-out frmMainZanVelmora/00927 without a caption.
+// The channel-remark read both families send: 0xF00E [channel] (or [channel high, channel low] with
+// `twoByteChannel`) -> 0xF00F, CurContextCode := `contextCode`, CurChnsNo := the channel before each send; done
+// when QueReplyChnsNo names the channel (the reply entry of the answering family sets it). Each family runs it
+// its own way (the dimmer's reads are stoppable).
+TBusRequest ChnsRemarkReadRequest(quint8 subNetID, quint8 deviceID, quint16 channel, quint16 contextCode,
+                                  bool twoByteChannel);
+
+// Reads one curtain channel's remark (one-byte channel number) through ChnsRemarkReadRequest. Time-out
+// frmMainZanVelmora/00927 without a caption.
 bool ReadCurtainChnsRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint16 contextCode);

@@ -1,5 +1,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 
+#include "comm/zanChannelRemarkRequests.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanDeviceCaps.h"
@@ -106,13 +107,7 @@ bool ReadAllZoneRemark(quint8 zoneCount, quint8 subNetID, quint8 deviceID, quint
 bool ReadChnsRemark(quint16 channel, quint8 subNetID, quint8 deviceID, quint16 context, bool twoByte)
 {
     return RunQueRequest(QStringLiteral("(TfrmMain.ReadChnsRemark)"), GetLanguageText("frmMainZanVelmora", "00927"),
-                         [&] {
-                             const QByteArray payload = twoByte ? QueWord(channel) : BytesOf({quint8(channel & 0xFF)});
-                             TBusRequest bus = DeviceRequestWithContext(subNetID, deviceID, 0xF00E, context, payload);
-                             bus.BeforeEachSend = [channel] { CurChnsNo = channel; };
-                             bus.IsReplied = [channel] { return QueReplyChnsNo == channel; };
-                             return bus;
-                         });
+                         [&] { return ChnsRemarkReadRequest(subNetID, deviceID, channel, context, twoByte); });
 }
 
 bool ReadChnsLoadType(quint8 subNetID, quint8 deviceID, quint16 context, bool newLayout, quint16 channelMax)
