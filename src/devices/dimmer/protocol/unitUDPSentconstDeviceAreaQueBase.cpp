@@ -26,21 +26,16 @@ TQueOp PickQueOp(const TQueOpVariants& variants, bool newLayout, quint16 channel
     return {variants.New, variants.NewReply};
 }
 
-QByteArray QueWord(quint16 value)
-{
-    return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
-}
-
 QByteArray NewLayoutReadPayload(const QByteArray& data)
 {
-    return QueWord(quint16(data.size())) + data;
+    return WordBytes(quint16(data.size())) + data;
 }
 
 QByteArray NewLayoutTablePayload(const QByteArray& data)
 {
     if (data.size() + 2 > 0xFFFF)
         throw EZanError(QStringLiteral("A table of %1 bytes does not fit one request").arg(data.size()));
-    return QueWord(quint16(data.size() + 2)) + data;
+    return WordBytes(quint16(data.size() + 2)) + data;
 }
 
 QByteArray QueRemarkField(const QString& text)

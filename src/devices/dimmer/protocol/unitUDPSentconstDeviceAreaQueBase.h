@@ -42,7 +42,6 @@ constexpr quint16 QueBigChannelMax = 512;
 TQueOp PickQueOp(const TQueOpVariants& variants, bool newLayout, quint16 channelMax);
 
 // The payload forms of the unit (single bytes: BytesOf).
-QByteArray QueWord(quint16 value); // high byte first
 QByteArray NewLayoutReadPayload(const QByteArray& data); // count = data bytes, then the data
 QByteArray NewLayoutTablePayload(const QByteArray& data); // count = whole payload length, then the data
 QByteArray QueRemarkField(const QString& text); // 20 bytes: trimmed text, blanks after it

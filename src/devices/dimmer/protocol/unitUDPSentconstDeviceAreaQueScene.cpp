@@ -58,7 +58,7 @@ bool ReadQueOfZone(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
         if (newLayout) {
             const quint16 op = channelMax == QueBigChannelMax ? 0x1118 : 0x1000;
             bus =
-                LongQueRequest(subNetID, deviceID, op, context, NewLayoutReadPayload(BytesOf({zone}) + QueWord(scene)));
+                LongQueRequest(subNetID, deviceID, op, context, NewLayoutReadPayload(BytesOf({zone}) + WordBytes(scene)));
             bus.TimeoutMs = NewLayoutSceneTimeoutMs;
         } else {
             bus = DeviceRequestWithContext(subNetID, deviceID, 0x0000, context, BytesOf({zone, quint8(scene & 0xFF)}));
@@ -89,7 +89,7 @@ bool ReadQueOfZoneNew(quint8 zone, quint16 scene, quint8 subNetID, quint8 device
 {
     return SceneRead(GetLanguageText("frmMainZanVelmora", "00949"), [&] {
         TBusRequest bus =
-            DeviceRequestWithContext(subNetID, deviceID, 0x10FE, context, BytesOf({zone}) + QueWord(scene));
+            DeviceRequestWithContext(subNetID, deviceID, 0x10FE, context, BytesOf({zone}) + WordBytes(scene));
         bus.TimeoutMs = NewLayoutSceneTimeoutMs;
         WaitForScene(bus, zone, scene);
         return bus;
@@ -101,7 +101,7 @@ bool ReadQueRemark(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
 {
     return RunQueRequest(QStringLiteral("(TfrmMain.ReadQueRemark)"),
                          show ? GetLanguageText("frmMainZanVelmora", "00951") : QString(), [&] {
-                             const QByteArray sceneBytes = twoByte ? QueWord(scene) : BytesOf({quint8(scene & 0xFF)});
+                             const QByteArray sceneBytes = twoByte ? WordBytes(scene) : BytesOf({quint8(scene & 0xFF)});
                              TBusRequest bus = DeviceRequestWithContext(subNetID, deviceID, 0xF024, context,
                                                                         BytesOf({zone}) + sceneBytes);
                              WaitForScene(bus, zone, scene);
@@ -170,9 +170,9 @@ bool ModifyStepOfSeries(quint8 subNetID, quint8 deviceID, quint8 zone, quint8 se
 {
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyStepOfSeries)"), GetLanguageText("frmMainZanVelmora", "00983"),
                          [&] {
-                             const QByteArray sceneBytes = twoByte ? QueWord(scene) : BytesOf({quint8(scene & 0xFF)});
+                             const QByteArray sceneBytes = twoByte ? WordBytes(scene) : BytesOf({quint8(scene & 0xFF)});
                              const QByteArray payload = BytesOf({zone, sequence, step}) + sceneBytes
-                                 + QueWord(StepInterval(minutes, seconds, tenths));
+                                 + WordBytes(StepInterval(minutes, seconds, tenths));
                              return DeviceRequest(subNetID, deviceID, 0x0016, payload);
                          });
 }

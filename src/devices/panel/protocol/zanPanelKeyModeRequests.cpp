@@ -14,11 +14,6 @@ QByteArray WithOptionalByte(QByteArray payload, bool with, quint8 byte)
     return payload;
 }
 
-QByteArray WordBytes(int value)
-{
-    return BytesOf({quint8((value >> 8) & 0xFF), quint8(value & 0xFF)});
-}
-
 TPanelRequest Read(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, const char* name)
 {
     return {.SubNetID = subNetID,
