@@ -160,6 +160,89 @@ QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLo
     }
 }
 
+QString Text1105(int key)
+{
+    return GetLanguageText("frmSetLogicFor1105", N(key));
+}
+
+// A point of the day relative to a sun or prayer time: the two top bits of `form` say exactly at (0), before (1)
+// or after (2) it, the rest the hours; a fourth form has no line.
+QString SunOrPrayerTime(int event, quint8 form, quint8 minute)
+{
+    struct Keys {
+        const char* At;
+        const char* Before;
+        const char* After;
+    };
+    static const Keys keys[] = {{"00127", "00129", "00130"}, {"00128", "00131", "00132"}, {"00149", "00150", "00151"},
+                                {"00152", "00153", "00154"}, {"00155", "00156", "00157"}, {"00158", "00159", "00160"},
+                                {"00161", "00162", "00163"}, {"00164", "00165", "00166"}};
+    const Keys& k = keys[event - 2];
+    if (form < 64)
+        return indent + GetLanguageText("frmLogicDevice", k.At);
+    if (form < 128)
+        return indent + GetLanguageText("frmLogicDevice", k.Before) + N(form - 64) + ":" + N(minute);
+    if (form < 192)
+        return indent + GetLanguageText("frmLogicDevice", k.After) + N(form - 128) + ":" + N(minute);
+    return {};
+}
+
+// Kind 5 on the 1105-1107: a point of the day (p1 = 1) or a range between two points (p1 = 2). The ends of a
+// range are a clock time (1) or one of the named points of frmSetLogicFor1105.
+QString DayPointLine(const LogicInput& in)
+{
+    if (in.Para2 == 1) {
+        if (in.Para3 == 1)
+            return indent + GetLanguageText("frmLogicDevice", "00126") + N(in.Para4) + ":" + N(in.Para5);
+        if (in.Para3 >= 2 && in.Para3 <= 9)
+            return SunOrPrayerTime(in.Para3, in.Para4, in.Para5);
+        return {};
+    }
+    if (in.Para2 != 2)
+        return GetLanguageText("frmLogicDevice", "00102");
+    const bool clockStart = in.Para3 == 1;
+    const bool clockEnd = in.Para6 == 1;
+    const QString start = clockStart ? N(in.Para4) + ":" + N(in.Para5) : Text1105(in.Para3);
+    const QString end = clockEnd ? N(in.Para7) + ":" + N(in.bytActionTime) : Text1105(in.Para6);
+    // A range starting at a clock time is labelled as a time whatever its end is (not as "at sunrise").
+    if (clockStart)
+        return indent + GetLanguageText("frmLogicDevice", "00133") + start + "-" + end;
+    return indent + start + "-" + end;
+}
+
+// Kind 3 on the 1105-1107: a date, a date range, or the months of a range.
+QString DateLine(const LogicInput& in)
+{
+    switch (in.Para2) {
+    case 1: return indent + GetLanguageText("frmLogicDevice", "00118") + N(in.Para3) + "/" + N(in.Para4);
+    case 2:
+        return indent + GetLanguageText("frmLogicDevice", "00119") + N(in.Para3) + "/" + N(in.Para4) + "-" +
+               N(in.Para5) + "/" + N(in.Para6);
+    case 3: return indent + GetLanguageText("frmLogicDevice", "00189") + " " + N(in.Para4) + "-" + N(in.Para6);
+    default: return {};
+    }
+}
+
+// Kind 13 on the 1105-1107: a panel's air-conditioning control and its value by control.
+QString PanelAirLine(const LogicInput& in, const TLogicNoteLookup& note)
+{
+    QString line = N(in.Para2) + "-" + N(in.Para3) + note("tmpAirControlTypeForPanelControl", in.Para4);
+    switch (in.Para4) {
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+        return line + " " +
+               (in.Para5 != 0 ? GetLanguageText("frmLogicDevice", "00082") : GetLanguageText("frmLogicDevice", "00083"));
+    case 4:
+    case 7:
+    case 8: return line + " " + N(in.Para5) + (in.Para5 < 31 ? "C" : "F");
+    case 5: return line + " " + note("tmpAirControlMode2", in.Para5);
+    case 6: return line + " " + note("tmpAirControlMode1", in.Para5);
+    default: return line;
+    }
+}
+
 // The lines of the 1105-1107 for their own kinds; years are kept as the year - 2000.
 QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
 {
@@ -178,12 +261,15 @@ QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
                    N(in.Para5) + "-" + year(in.Para6) + "/" + N(in.Para7) + "/" + N(in.bytActionTime);
         default: return GetLanguageText("frmLogicDevice", "00102");
         }
+    case 3: return DateLine(in);
     case 4:
         if (in.Para2 == 1)
             return indent + note("defWeek", in.Para3);
         if (in.Para2 == 2)
             return indent + note("defWeek", in.Para3) + "-" + note("defWeek", in.Para4);
         return GetLanguageText("frmLogicDevice", "00102");
+    case 5: return DayPointLine(in);
+    case 13: return PanelAirLine(in, note);
     case 14:
         return N(in.Para2) + "-" + N(in.Para3) + " " + GetLanguageText("frmLogicDevice", "00181") + N(in.Para4) +
                " " + note("defModeForSecurityModule", int(in.Para5) - 1);
@@ -192,7 +278,7 @@ QString ShortLineOf1105(const LogicInput& in, const TLogicNoteLookup& note)
 }
 
 // Kinds 1-5, 13 and 14 mean other things on the 1105-1107 than on the older models, so they never take the older
-// models' line there (the time forms of kinds 3 and 5 and the panel line of 13 give no line yet).
+// models' line there.
 bool HasOwnLineOn1105(quint8 kind)
 {
     return (kind >= 1 && kind <= 5) || kind == 13 || kind == 14;
@@ -237,15 +323,15 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
     return text;
 }
 
-TLogicInputTexts LogicInputTexts(quint16 deviceType, const TLogicImageFor1102& block, const QString& uvSwitchRemark,
-                                 const TLogicNoteLookup& note)
+TLogicInputTexts ShortInputLines(quint16 deviceType, const TLogicImageFor1102& block,
+                                 const TLogicInputTexts& uvSwitchRemarks, const TLogicNoteLookup& note)
 {
     const bool newer = deviceType >= 1105 && deviceType <= 1107;
     TLogicInputTexts lines;
     for (std::size_t k = 1; k <= 4; ++k) {
         const LogicInput& in = block.Inputs[k];
         lines[k] = newer && HasOwnLineOn1105(in.InputType) ? ShortLineOf1105(in, note)
-                                                            : ShortLine(in, uvSwitchRemark, note);
+                                                            : ShortLine(in, uvSwitchRemarks[k], note);
     }
     return lines;
 }

@@ -15,8 +15,8 @@ using TLogicNoteLookup = std::function<QString(const QString& table, int id)>;
 QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
                           const TLogicNoteLookup& note);
 
-// The short lines of the block's four inputs. `uvSwitchRemark` ends the line of an input of kind 6 (the caller
-// reads the universal switch's remark first). The 1105-1107 (`deviceType`) number their kinds differently and
-// have their own lines for kinds 1, 2, 4 and 14; kinds without a short line give an empty line.
-TLogicInputTexts LogicInputTexts(quint16 deviceType, const TLogicImageFor1102& block, const QString& uvSwitchRemark,
-                                 const TLogicNoteLookup& note);
+// The short lines of the block's four inputs. `uvSwitchRemarks[k]` ends the line of input k when it is of kind 6
+// (the caller reads the universal switch's remark first). The 1105-1107 (`deviceType`) number their kinds
+// differently and have their own lines for kinds 1-5, 13 and 14; kinds without a short line give an empty line.
+TLogicInputTexts ShortInputLines(quint16 deviceType, const TLogicImageFor1102& block,
+                                 const TLogicInputTexts& uvSwitchRemarks, const TLogicNoteLookup& note);

@@ -84,8 +84,13 @@ std::vector<TLogicLink> FindLogicLinks(quint16 deviceType, int count, const TLog
     TLinkList links(blocks);
     if (deviceType < 1102 || deviceType > 1107)
         return {};
-    const int blocksInUse = std::clamp(count, 0, LogicBlockCount);
+    // The 1105-1107 keep their blocks at the records their block list names, not in the first `count` records:
+    // every drawn record is walked there, so links into a block numbered above the count are found too.
+    const bool listsItsBlocks = deviceType >= 1105;
+    const int blocksInUse = listsItsBlocks ? LogicBlockCount : std::clamp(count, 0, LogicBlockCount);
     for (int position = 0; position < blocksInUse; ++position) {
+        if (listsItsBlocks && !blocks[std::size_t(position + 1)].IsShown)
+            continue;
         const bool more = deviceType == 1102 ? AddLinksOf1102(position, blocks, links)
                                              : AddLinksByInput(position,
                                                                deviceType <= 1104 ? LinkKindUpTo1104 : LinkKindFrom1105,

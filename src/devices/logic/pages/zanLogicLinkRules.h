@@ -18,8 +18,9 @@ struct TLogicLink {
     bool operator==(const TLogicLink&) const = default;
 };
 
-// The links of the first `count` blocks of a model's logic number in the order the drawing numbers them, each
-// once, at most 24; only blocks marked IsShown are linked to. Nothing for a type outside 1102-1107.
+// The links of the first `count` blocks of a model's logic number (on the 1105-1107, of every drawn block, as
+// their blocks sit at the records their block list names) in the order the drawing numbers them, each once, at
+// most 24; only blocks marked IsShown are linked to. Nothing for a type outside 1102-1107.
 std::vector<TLogicLink> FindLogicLinks(quint16 deviceType, int count, const TLogicImages& blocks);
 
 // True when a used line of `lines` is exactly this link.

@@ -23,6 +23,11 @@ QString FixtureNote(const QString& table, int id)
         {{"tmpLogicRool", 2}, "Loop"},        {{"tmpGroupStartRool", 1}, "From first"},
         {{"defUniversalSwitchStatus", 0}, "OFF"}, {{"defWeek", 1}, "Monday"},
         {{"defWeek", 5}, "Friday"},           {{"defModeForSecurityModule", 0}, "Away"},
+        {{"tmpAirControlTypeForPanelControl", 2}, "Fan"},
+        {{"tmpAirControlTypeForPanelControl", 4}, "Temperature"},
+        {{"tmpAirControlTypeForPanelControl", 5}, "Fan speed"},
+        {{"tmpAirControlTypeForPanelControl", 6}, "Mode"},
+        {{"tmpAirControlMode2", 3}, "Low"},   {{"tmpAirControlMode1", 1}, "Cool"},
     };
     const auto it = rows.find({table, id});
     return it == rows.end() ? QString() : it->second;
@@ -38,6 +43,14 @@ LogicInput Input(quint8 kind, std::initializer_list<quint8> paras, quint8 action
         *fields[n++] = p;
     in.bytActionTime = actionTime;
     return in;
+}
+
+// The universal-switch remark of input 1 only.
+TLogicInputTexts SwitchRemarks(const QString& first)
+{
+    TLogicInputTexts remarks;
+    remarks[1] = first;
+    return remarks;
 }
 
 class LogicBlockTextTest : public TZanTest {
@@ -130,7 +143,7 @@ TEST_F(LogicBlockTextTest, ShortLinesOfTheInputs)
     block.Inputs[2] = Input(12, {1, 40, 3, 2});
     block.Inputs[3] = Input(14, {1, 40, 2, 0});
     block.Inputs[4] = Input(77, {1, 2, 3});
-    const TLogicInputTexts lines = LogicInputTexts(1102, block, "Stairs", FixtureNote);
+    const TLogicInputTexts lines = ShortInputLines(1102, block, SwitchRemarks("Stairs"), FixtureNote);
     EXPECT_EQ(lines[1], "Switch:9 ON Stairs");
     EXPECT_EQ(lines[2], "1-40 Curtain:3 Close");
     EXPECT_EQ(lines[3], "1-40 Zone:2 Off");
@@ -144,18 +157,66 @@ TEST_F(LogicBlockTextTest, The1105To1107HaveTheirOwnLinesForDatesWeekdaysAndSecu
     block.Inputs[2] = Input(2, {4, 9, 3, 1, 10, 12}, 31);
     block.Inputs[3] = Input(4, {2, 1, 5});
     block.Inputs[4] = Input(14, {1, 60, 2, 1});
-    const TLogicInputTexts lines = LogicInputTexts(1106, block, QString(), FixtureNote);
+    const TLogicInputTexts lines = ShortInputLines(1106, block, {}, FixtureNote);
     EXPECT_EQ(lines[1], "    Year:2009");
     EXPECT_EQ(lines[2], "    Period:2009/3/1-2010/12/31");
     EXPECT_EQ(lines[3], "    Monday-Friday");
     EXPECT_EQ(lines[4], "1-60 Area:2 Away");
 
     block.Inputs[1] = Input(2, {7});   // no such year form
-    EXPECT_EQ(LogicInputTexts(1105, block, QString(), FixtureNote)[1], "Invalid setting");
-    block.Inputs[2] = Input(5, {1, 7, 64 + 1, 20});   // a prayer time: no older-model "Block" line
-    EXPECT_EQ(LogicInputTexts(1107, block, QString(), FixtureNote)[2], "");
+    EXPECT_EQ(ShortInputLines(1105, block, {}, FixtureNote)[1], "Invalid setting");
+    block.Inputs[2] = Input(5, {1, 7, 255, 20});   // a prayer time of no form: no older-model "Block" line
+    EXPECT_EQ(ShortInputLines(1107, block, {}, FixtureNote)[2], "");
     // The older models read kind 14 as a panel zone.
-    EXPECT_EQ(LogicInputTexts(1104, block, QString(), FixtureNote)[4], "1-60 Zone:2 On");
+    EXPECT_EQ(ShortInputLines(1104, block, {}, FixtureNote)[4], "1-60 Zone:2 On");
+}
+
+TEST_F(LogicBlockTextTest, The1105LinesOfAYearADatePeriodAPrayerTimeAndAPanelTemperature)
+{
+    TLogicImageFor1102 block;
+    block.Inputs[1] = Input(2, {1, 9});
+    block.Inputs[2] = Input(3, {2, 12, 24, 1, 6});
+    block.Inputs[3] = Input(5, {1, 7, 64 + 1, 20});
+    block.Inputs[4] = Input(13, {1, 50, 4, 25});
+    const TLogicInputTexts lines = ShortInputLines(1105, block, {}, FixtureNote);
+    EXPECT_EQ(lines[1], "    Year:2009");
+    EXPECT_EQ(lines[2], "    Dates:12/24-1/6");
+    EXPECT_EQ(lines[3], "    Before Asr:1:20");
+    EXPECT_EQ(lines[4], "1-50Temperature 25C");
+    block.Inputs[4].Para5 = 31;   // from 31 on a temperature is in Fahrenheit
+    EXPECT_EQ(ShortInputLines(1105, block, {}, FixtureNote)[4], "1-50Temperature 31F");
+}
+
+TEST_F(LogicBlockTextTest, The1105DayPointsDatesAndPanelControls)
+{
+    struct Case {
+        LogicInput input;
+        QString line;
+    };
+    const Case cases[] = {
+        {Input(5, {1, 1, 6, 30}), "    Time:6:30"},
+        {Input(5, {1, 2, 10, 0}), "    At sunrise"},                 // below 64: exactly at the event
+        {Input(5, {1, 9, 128 + 2, 5}), "    After Isha:2:5"},
+        {Input(5, {1, 10, 64, 0}), ""},                              // no such event
+        {Input(5, {2, 1, 6, 0, 1, 18}, 30), "    Time:6:0-18:30"},   // clock time to clock time
+        {Input(5, {2, 1, 6, 0, 3}), "    Time:6:0-Sunset"},
+        {Input(5, {2, 7, 0, 0, 1, 19}, 5), "    Asr-19:5"},
+        {Input(5, {2, 2, 0, 0, 8}), "    Sunrise-Maghrib"},
+        {Input(5, {3}), "Invalid setting"},
+        {Input(3, {1, 5, 1}), "    Date:5/1"},
+        {Input(3, {3, 0, 4, 0, 9}), "    Months: 4-9"},
+        {Input(3, {4, 1, 1}), ""},
+        {Input(13, {1, 50, 2, 1}), "1-50Fan On"},
+        {Input(13, {1, 50, 5, 3}), "1-50Fan speed Low"},
+        {Input(13, {1, 50, 6, 1}), "1-50Mode Cool"},
+        {Input(13, {1, 50, 9, 1}), "1-50"},                          // a control without a value line
+    };
+    for (const Case& c : cases) {
+        TLogicImageFor1102 block;
+        block.Inputs[1] = c.input;
+        EXPECT_EQ(ShortInputLines(1106, block, {}, FixtureNote)[1], c.line)
+            << int(c.input.InputType) << " " << int(c.input.Para2) << " " << int(c.input.Para3);
+    }
 }
 
 } // namespace

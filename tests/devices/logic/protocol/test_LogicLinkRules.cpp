@@ -66,6 +66,18 @@ TEST(LogicLinkRules, EachModelLinksOnlyByItsOwnKindAndToDrawnBlocks)
     }
 }
 
+TEST(LogicLinkRules, The1105To1107LinkBlocksKeptAboveTheirCount)
+{
+    // Two blocks in use, numbered 3 and 7 by the block list: records 3 and 7 are the drawn ones.
+    TLogicImages blocks = ShownBlocks(0);
+    blocks[3].IsShown = blocks[7].IsShown = 1;
+    LinkInput(blocks, 7, 1, 1, 3);
+    LinkInput(blocks, 5, 1, 1, 3);   // an undrawn block's input is no link
+    const std::vector<TLogicLink> links = FindLogicLinks(1106, 2, blocks);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0], (TLogicLink{2, 6, 1}));
+}
+
 TEST(LogicLinkRules, NoMoreThanTwentyFourLinesAreFound)
 {
     TLogicImages blocks = ShownBlocks(24);
