@@ -10,15 +10,14 @@
 // device is CurLogicDeviceType, CurLogicSubNetID and CurLogicDeviceID.
 
 #include "devices/logic/pages/zanLogicLinkRules.h"
+#include "ui/zanGauge.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
-
-class QLabel;
-class TGauge;
 
 // What the drawing asks the device. The bus by default; tests and the gallery answer from a fixture.
 class ILogicDrawingSource {

@@ -11,12 +11,15 @@
 #include "comm/zanMACRequests.h"
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanReplyRegistry.h"
+#include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
 #include "foundation/zanPublicConnection.h"
 #include "tests/support/TestEnvironment.h"
 #include "devices/logic/protocol/zanLogicState.h"
@@ -271,6 +274,46 @@ TEST_F(LogicBusTest, BlocksRemarksMembersAndObjectsAreWrittenAndReadBack)
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
     EXPECT_TRUE(TestMessages().Errors.isEmpty());
+}
+
+// The drawing of a 1106's logic number asks the device for the block remark, the group remark of (n - 1) x 20 + b
+// and the remark of the universal switch an input names; a device that does not answer ends it with no block
+// strip written.
+TEST_F(LogicBusTest, The1106DrawingShowsTheRemarksItAsksTheDevice)
+{
+    TTempUserDir userDir;
+    ASSERT_TRUE(EmptyLogicRemarkCaches());
+    LanguageType = 1;
+    OpenLanguageFile(1);
+    CurLogicDeviceType = 1106;
+    CurLogicSubNetID = 1;
+    CurLogicDeviceID = 92;
+    ASSERT_TRUE(ModiflyLogicTableRemark(1, 92, 3, 5, QStringLiteral("门厅")));
+    ASSERT_TRUE(ModifyLogicGroupRemark(1, 92, 45, QStringLiteral("Hall lights")));
+    ASSERT_TRUE(ModifyLogicUVSwitchRemark(1, 92, 9, 0, QStringLiteral("Stairs"), 1));
+    ClearLogicImages();
+    LogicImages[1].PartList[0] = 1;
+    CurPartIndexList = {1, 5};
+    LogicImages[5].X = 40;
+    LogicImages[5].Y = 60;
+    LogicImages[5].Inputs[1] = {.InputType = 6, .Para4 = 9, .Para5 = 1};
+
+    TLogicDrawingView view;
+    ASSERT_TRUE(view.ShowLogicTable(3));
+    const TLogicDrawnBlock& drawn = view.DrawnBlock(4);
+    EXPECT_EQ(drawn.Title, QStringLiteral("Block 5:门厅"));
+    EXPECT_EQ(drawn.GroupText, "Hall lights");
+    EXPECT_TRUE(drawn.InputLines[1].endsWith(" Stairs")) << drawn.InputLines[1].toStdString();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+
+    view.ClearLogicDrawing();
+    CurLogicDeviceID = 99;   // no such device on the bus
+    LogicImages[5].Inputs[1] = {};
+    EXPECT_FALSE(view.ShowLogicTable(3));
+    EXPECT_TRUE(view.DrawnBlock(4).BlockImage);
+    EXPECT_TRUE(view.DrawnBlock(4).Title.isEmpty());
+    EXPECT_FALSE(view.DrawnBlock(4).GroupImage);
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
 }
 
 } // namespace
