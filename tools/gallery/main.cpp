@@ -6,7 +6,8 @@
 //
 // Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
 // they open, the panel editor is drawn as it shows a large touch panel (type 604: the key page with its page
-// buttons) and an HVAC thermostat panel (type 86: the HVAC page).
+// buttons) and an HVAC thermostat panel (type 86: the HVAC page), and the logic drawing shows fixture logic
+// numbers of a 1102, a 1104 and a 1106.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -23,6 +24,7 @@
 #include "ui/zanStringGrid.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
+#include "tools/gallery/zanGalleryLogic.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanInstallUiLinks.h"
@@ -235,6 +237,12 @@ int main(int argc, char* argv[])
     for (const QString& problem : viewed.Problems)
         if (!result.Problems.contains(problem))
             result.Problems << problem;
+    // The logic drawing, which no page shows yet, on fixture logic numbers.
+    if (everyWindow || names.contains(QStringLiteral("frmLogicDevice"))) {
+        const TGalleryResult drawn = RenderGalleryWidgets(LogicDrawingViews(), outDir);
+        result.Files << drawn.Files;
+        result.Problems << drawn.Problems;
+    }
     for (const QString& file : result.Files)
         std::printf("%s\n", qPrintable(file));
     for (const QString& name : result.NotBuilt)

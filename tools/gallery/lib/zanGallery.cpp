@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QWidget>
@@ -123,6 +124,27 @@ TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const 
     for (const TGalleryView& view : views)
         for (quint8 language : {quint8(0), quint8(1)})
             RenderForm(view.FormName, language, outDir, result, &view);
+    return result;
+}
+
+TGalleryResult RenderGalleryWidgets(const std::vector<TGalleryWidgetView>& views, const QString& outDir)
+{
+    TGalleryResult result;
+    QDir().mkpath(outDir);
+    for (const TGalleryWidgetView& view : views)
+        for (quint8 language : {quint8(0), quint8(1)}) {
+            OpenLanguageFile(language);
+            QScrollArea box;
+            box.resize(int(1000 * galleryScaleX), int(600 * galleryScaleY));
+            box.setWidget(view.Make());
+            box.show();
+            QCoreApplication::processEvents();
+            const QString file = QDir(outDir).filePath(view.Name + "-" + languageNames[language] + ".png");
+            if (box.grab().save(file, "PNG"))
+                result.Files << file;
+            else
+                result.Problems << file + ": cannot be written";
+        }
     return result;
 }
 

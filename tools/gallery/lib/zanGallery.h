@@ -32,6 +32,15 @@ struct TGalleryView {
 // The views, in both languages, checked like the windows.
 TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const QString& outDir);
 
+// A part of a window drawn on its own before the window that shows it exists (a drawing view with fixture data):
+// `Make` builds it in the active language. Rendered as <name>-<language>.png inside a scroll box of the screen's
+// width.
+struct TGalleryWidgetView {
+    QString Name;
+    std::function<QWidget*()> Make;
+};
+TGalleryResult RenderGalleryWidgets(const std::vector<TGalleryWidgetView>& views, const QString& outDir);
+
 // The screen the windows are laid out for (default 1024x768, the design's own): the layout files are scaled to it
 // as the program does on a screen of that size.
 void SetGalleryScreenSize(int width, int height);

@@ -122,6 +122,9 @@ public:
         line_ = line.translated(-bounds.topLeft());
         setGeometry(bounds.adjusted(0, 0, 1, 1));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Only the line is painted: a skin's background would hide the blocks and lines under the box.
+        setAttribute(Qt::WA_NoSystemBackground);
+        setStyleSheet(QStringLiteral("background: transparent;"));
     }
 
 protected:

@@ -1,0 +1,119 @@
+#include "tools/gallery/zanGalleryLogic.h"
+
+#include "devices/logic/pages/zanLogicDrawingView.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanLanguageState.h"
+
+namespace {
+
+// Remarks as a device would answer them, in the language drawn.
+class TFixtureRemarks final : public ILogicDrawingSource {
+public:
+    bool ReadBlockRemark(quint16, quint8 blockNo) override
+    {
+        static const char* const english[] = {"Door open", "Night", "Hall lights", "Alarm", "Fan"};
+        static const char* const chinese[] = {"门开", "夜间", "门厅灯", "报警", "风扇"};
+        const int i = (blockNo - 1) % 5;
+        LogicImages[blockNo].PartRemark = LanguageType == 1 ? english[i] : QString::fromUtf8(chinese[i]);
+        return true;
+    }
+    bool ReadGroupRemark(quint16 groupNo) override
+    {
+        LogicGroupRemarks[groupNo] = (LanguageType == 1 ? QStringLiteral("Lights %1") : QStringLiteral("灯组 %1"))
+                                         .arg(groupNo);
+        return true;
+    }
+    bool ReadSwitchRemark(quint8) override { return true; }
+};
+
+TFixtureRemarks fixtureRemarks;
+
+void Block(int n, quint8 relation, quint16 x, quint16 y, quint16 delay)
+{
+    TLogicImageFor1102& block = LogicImages[std::size_t(n)];
+    block.LogicNO = 2;
+    block.LogicTableNo = quint8(n);
+    block.Relation = relation;
+    block.X = x;
+    block.Y = y;
+    block.DelayTime = delay;
+    block.Group1 = quint16(20 + n);
+}
+
+void Input(int n, int k, LogicInput input)
+{
+    LogicImages[std::size_t(n)].Inputs[std::size_t(k)] = input;
+}
+
+QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
+{
+    LogicImages = {};
+    LogicLinkLines = {};
+    LogicGroupRemarks.clear();
+    LogicInputMarks = {};
+    CurPartIndexList = {};
+    for (TLogicImageFor1102& block : LogicImages)
+        block.OutputNo = 255;
+    CurLogicDeviceType = deviceType;
+    fill();
+    auto* view = new TLogicDrawingView;
+    view->SetSource(&fixtureRemarks);
+    view->ShowLogicTable(2);
+    return view;
+}
+
+} // namespace
+
+std::vector<TGalleryWidgetView> LogicDrawingViews()
+{
+    return {
+        // Two blocks feed a third, which with a fourth feeds a block of no relation; the 1102 names both ends.
+        {"LogicDrawing-1102", [] {
+             return Drawing(1102, [] {
+                 LogicImages[1].PartList[0] = 5;
+                 Block(1, 1, 40, 60, 0);
+                 Block(2, 2, 40, 280, 5);
+                 Block(3, 3, 340, 60, 10);
+                 Block(4, 4, 340, 280, 0);
+                 Block(5, 0, 640, 170, 30);
+                 for (auto [from, to, k] : {std::tuple(1, 3, 2), {2, 3, 1}, {3, 5, 1}, {4, 5, 3}}) {
+                     LogicImages[std::size_t(from)].OutputNo = quint8(to);
+                     Input(to, k, {.InputType = 5, .Para2 = quint8(from)});
+                 }
+                 Input(1, 1, {.InputType = 1, .Para2 = 0x80 | 18, .Para3 = 30});
+             });
+         }},
+        // A chain of three and a link running back to the left.
+        {"LogicDrawing-1104", [] {
+             return Drawing(1104, [] {
+                 LogicImages[1].PartList[0] = 4;
+                 Block(1, 1, 40, 60, 0);
+                 Block(2, 2, 340, 60, 0);
+                 Block(3, 1, 640, 60, 2);
+                 Block(4, 4, 340, 300, 0);
+                 Input(2, 1, {.InputType = 5, .Para2 = 1});
+                 Input(3, 2, {.InputType = 5, .Para2 = 2});
+                 Input(4, 3, {.InputType = 5, .Para2 = 3});
+             });
+         }},
+        // Blocks 1, 2 and 4 listed, with their input lines (a year, a prayer time, a weekday range, a panel
+        // temperature, a date range) and input 1 of block 1 marked.
+        {"LogicDrawing-1106", [] {
+             return Drawing(1106, [] {
+                 LogicImages[1].PartList[0] = 3;
+                 CurPartIndexList = {3, 1, 2, 4};
+                 Block(1, 1, 40, 60, 0);
+                 Block(2, 2, 340, 60, 0);
+                 Block(4, 3, 640, 260, 15);
+                 Input(1, 1, {.InputType = 2, .Para2 = 1, .Para3 = 26});
+                 Input(1, 2, {.InputType = 5, .Para2 = 1, .Para3 = 7, .Para4 = 64 + 1, .Para5 = 20});
+                 Input(1, 3, {.InputType = 4, .Para2 = 2, .Para3 = 1, .Para4 = 5});
+                 Input(2, 1, {.InputType = 1, .Para2 = 1});
+                 Input(2, 2, {.InputType = 13, .Para2 = 1, .Para3 = 50, .Para4 = 4, .Para5 = 25});
+                 Input(4, 1, {.InputType = 1, .Para2 = 2});
+                 Input(4, 2, {.InputType = 3, .Para2 = 2, .Para3 = 12, .Para4 = 24, .Para5 = 1, .Para6 = 6});
+                 LogicInputMarks[2] = 0b0001;
+             });
+         }},
+    };
+}
