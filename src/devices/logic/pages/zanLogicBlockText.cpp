@@ -2,6 +2,8 @@
 
 #include "foundation/zanLanguage.h"
 
+#include <array>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -160,30 +162,58 @@ QString ShortLine(const LogicInput& in, const QString& uvSwitchRemark, const TLo
     }
 }
 
-QString Text1105(int key)
+// A named point of a range (frmSetLogicFor1105): 1 a clock time, 2-9 the sun and prayer times.
+QString RangePointName(int point)
 {
-    return GetLanguageText("frmSetLogicFor1105", N(key));
+    switch (point) {
+    case 1: return GetLanguageText("frmSetLogicFor1105", "00001");
+    case 2: return GetLanguageText("frmSetLogicFor1105", "00002");
+    case 3: return GetLanguageText("frmSetLogicFor1105", "00003");
+    case 4: return GetLanguageText("frmSetLogicFor1105", "00004");
+    case 5: return GetLanguageText("frmSetLogicFor1105", "00005");
+    case 6: return GetLanguageText("frmSetLogicFor1105", "00006");
+    case 7: return GetLanguageText("frmSetLogicFor1105", "00007");
+    case 8: return GetLanguageText("frmSetLogicFor1105", "00008");
+    case 9: return GetLanguageText("frmSetLogicFor1105", "00009");
+    default: return {};
+    }
+}
+
+// The labels of a sun or prayer time (2-9): exactly at it, before it, after it.
+std::array<QString, 3> SunOrPrayerLabels(int event)
+{
+    switch (event) {
+    case 2: return {GetLanguageText("frmLogicDevice", "00127"), GetLanguageText("frmLogicDevice", "00129"),
+                    GetLanguageText("frmLogicDevice", "00130")};
+    case 3: return {GetLanguageText("frmLogicDevice", "00128"), GetLanguageText("frmLogicDevice", "00131"),
+                    GetLanguageText("frmLogicDevice", "00132")};
+    case 4: return {GetLanguageText("frmLogicDevice", "00149"), GetLanguageText("frmLogicDevice", "00150"),
+                    GetLanguageText("frmLogicDevice", "00151")};
+    case 5: return {GetLanguageText("frmLogicDevice", "00152"), GetLanguageText("frmLogicDevice", "00153"),
+                    GetLanguageText("frmLogicDevice", "00154")};
+    case 6: return {GetLanguageText("frmLogicDevice", "00155"), GetLanguageText("frmLogicDevice", "00156"),
+                    GetLanguageText("frmLogicDevice", "00157")};
+    case 7: return {GetLanguageText("frmLogicDevice", "00158"), GetLanguageText("frmLogicDevice", "00159"),
+                    GetLanguageText("frmLogicDevice", "00160")};
+    case 8: return {GetLanguageText("frmLogicDevice", "00161"), GetLanguageText("frmLogicDevice", "00162"),
+                    GetLanguageText("frmLogicDevice", "00163")};
+    case 9: return {GetLanguageText("frmLogicDevice", "00164"), GetLanguageText("frmLogicDevice", "00165"),
+                    GetLanguageText("frmLogicDevice", "00166")};
+    default: return {};
+    }
 }
 
 // A point of the day relative to a sun or prayer time: the two top bits of `form` say exactly at (0), before (1)
 // or after (2) it, the rest the hours; a fourth form has no line.
 QString SunOrPrayerTime(int event, quint8 form, quint8 minute)
 {
-    struct Keys {
-        const char* At;
-        const char* Before;
-        const char* After;
-    };
-    static const Keys keys[] = {{"00127", "00129", "00130"}, {"00128", "00131", "00132"}, {"00149", "00150", "00151"},
-                                {"00152", "00153", "00154"}, {"00155", "00156", "00157"}, {"00158", "00159", "00160"},
-                                {"00161", "00162", "00163"}, {"00164", "00165", "00166"}};
-    const Keys& k = keys[event - 2];
+    const std::array<QString, 3> labels = SunOrPrayerLabels(event);
     if (form < 64)
-        return indent + GetLanguageText("frmLogicDevice", k.At);
+        return indent + labels[0];
     if (form < 128)
-        return indent + GetLanguageText("frmLogicDevice", k.Before) + N(form - 64) + ":" + N(minute);
+        return indent + labels[1] + N(form - 64) + ":" + N(minute);
     if (form < 192)
-        return indent + GetLanguageText("frmLogicDevice", k.After) + N(form - 128) + ":" + N(minute);
+        return indent + labels[2] + N(form - 128) + ":" + N(minute);
     return {};
 }
 
@@ -202,8 +232,8 @@ QString DayPointLine(const LogicInput& in)
         return GetLanguageText("frmLogicDevice", "00102");
     const bool clockStart = in.Para3 == 1;
     const bool clockEnd = in.Para6 == 1;
-    const QString start = clockStart ? N(in.Para4) + ":" + N(in.Para5) : Text1105(in.Para3);
-    const QString end = clockEnd ? N(in.Para7) + ":" + N(in.bytActionTime) : Text1105(in.Para6);
+    const QString start = clockStart ? N(in.Para4) + ":" + N(in.Para5) : RangePointName(in.Para3);
+    const QString end = clockEnd ? N(in.Para7) + ":" + N(in.bytActionTime) : RangePointName(in.Para6);
     // A range starting at a clock time is labelled as a time whatever its end is (not as "at sunrise").
     if (clockStart)
         return indent + GetLanguageText("frmLogicDevice", "00133") + start + "-" + end;
