@@ -1,6 +1,7 @@
 #include "devices/logic/pages/unitLogicDevice.h"
 
 #include "devices/logic/links/zanLogicWindowLinks.h"
+#include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
@@ -62,10 +63,15 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
     stabar->setSizeGripEnabled(false);
     stabarPanel0 = new QLabel(stabar);
     stabar->addWidget(stabarPanel0, 1);
+    stabarPanel1 = new QLabel(stabar);
+    stabar->addWidget(stabarPanel1, 1);
+    stabarPanel2 = new QLabel(stabar);
+    stabar->addWidget(stabarPanel2, 1);
     gamy = NewControl<TGauge>("gamy", stabar);
     gamy->setFixedWidth(GaugeWidth);
     stabar->addPermanentWidget(gamy);
     gamy->hide();
+    tabsheetConfig = new TLogicConfigPage(*this, page);
 
     CreateForm();
     SetFormIcon(this, TLogicDevicePage::LogicDeviceArea);
@@ -73,6 +79,8 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
         button->setAutoDefault(false);
     tabsheetDevice->FillDeviceList(QString());
     tabsheetDevice->ApplyRights();
+    tabsheetConfig->FillDeviceList(QString());
+    tabsheetConfig->ApplyRights();
     connect(page, &QTabWidget::currentChanged, this, [this] { pageChange(); });
 }
 
@@ -82,6 +90,7 @@ void TfrmLogicDevice::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmLogicDevice", "09114"));
     page->setTabText(0, GetLanguageText("frmLogicDevice", "09115"));
+    page->setTabText(1, GetLanguageText("frmLogicDevice", "09120"));
 }
 
 void TfrmLogicDevice::resizeEvent(QResizeEvent* event)
@@ -155,7 +164,20 @@ void TfrmLogicDevice::DeviceMoved(const QString& newEntry)
 
 void TfrmLogicDevice::pageChange()
 {
-    // The device page is the only page yet: it shows the window's device already.
+    // The logic-table page takes the window's device when its list shows another one.
+    if (page->currentWidget() != tabsheetConfig || CurLogicDeviceText.isEmpty())
+        return;
+    if (tabsheetConfig->cboDeviceInConfig->currentText().trimmed() == CurLogicDeviceText)
+        return;
+    tabsheetConfig->FillDeviceList(CurLogicDeviceText);
+    tabsheetConfig->cboDeviceInConfigClick();
+}
+
+void TfrmLogicDevice::ShowStatus(int panel, const QString& text)
+{
+    QLabel* const panels[] = {stabarPanel0, stabarPanel1, stabarPanel2};
+    if (panel >= 0 && panel < 3)
+        panels[panel]->setText(text);
 }
 
 // ---- Busy state -------------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // The logic editor ("frmLogicDevice", device area 51, opened from the on-line list): a thin host over one class a
-// page of its page control `page`. Built so far: the device page (tabsheetDevice); the logic-table, system and
-// controlled-group pages join it as they are built. The window keeps the logic device being edited (the family's
+// page of its page control `page`. Built so far: the device page (tabsheetDevice) and the logic-table page
+// (tabsheetConfig); the system and controlled-group pages join them as they are built. The window keeps the logic device being edited (the family's
 // CurLogic... values), hands it from page to page, refuses to close, change page or take an entry while a page
 // waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808;
 // network settings, context 1809).
@@ -17,6 +17,7 @@ class QLabel;
 class QStatusBar;
 class QTabWidget;
 class TGauge;
+class TLogicConfigPage;
 class TLogicDevicePage;
 
 class TfrmLogicDevice final : public TZanFormOf<QWidget>,
@@ -39,6 +40,8 @@ public:
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const override { return busyDepth_ > 0; }
+    void ShowStatus(int panel, const QString& text) override;
+    TGauge* Gauge() override { return gamy; }
 
     // What the reply display hands the window.
     void ShowDeviceRemark(const QString& remark) override;
@@ -50,8 +53,11 @@ public:
 
     QTabWidget* page;
     TLogicDevicePage* tabsheetDevice;
+    TLogicConfigPage* tabsheetConfig;
     QStatusBar* stabar;
     QLabel* stabarPanel0;
+    QLabel* stabarPanel1;
+    QLabel* stabarPanel2;
     TGauge* gamy;
 
 protected:

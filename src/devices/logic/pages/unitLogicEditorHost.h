@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+class TGauge;
+
 class ILogicEditorHost {
 public:
     virtual ~ILogicEditorHost() = default;
@@ -20,6 +22,11 @@ public:
     virtual bool TakeDevice(const QString& entry) = 0;
     // The device answered from its new address: the lists name it there and it stays the window's device.
     virtual void DeviceMoved(const QString& newEntry) = 0;
+
+    // The status bar: panel 0-2 shows the text.
+    virtual void ShowStatus(int panel, const QString& text) = 0;
+    // The window's gauge (on its status bar).
+    virtual TGauge* Gauge() = 0;
 
     // A page's wait for the device: while one is held the window refuses to close, to change page and to take
     // a new entry.

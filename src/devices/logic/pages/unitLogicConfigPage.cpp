@@ -1,0 +1,449 @@
+#include "devices/logic/pages/unitLogicConfigPage.h"
+
+#include "devices/logic/pages/zanLogicDrawingView.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
+#include "devices/logic/protocol/zanLogicBlockCache.h"
+#include "devices/logic/protocol/zanLogicBlockRequests.h"
+#include "devices/logic/protocol/zanLogicRemarkCache.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/protocol/zanLogicWorkData.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanGauge.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr quint8 LogicDeviceArea = 51;
+constexpr int LogicNumbersListed = 12;   // 1105-1107
+constexpr int DayTypesOf1104 = 12;
+constexpr int WeekdayImage = 4;
+constexpr quint16 LogicNumbersWithRemark = 24;
+constexpr quint8 EnableFlagNo = 1;
+const QString separator = QStringLiteral("    ");
+
+bool ListsLogicNumbers()
+{
+    return CurLogicDeviceType >= 1105 && CurLogicDeviceType <= 1107;
+}
+
+int DayTypeCount()
+{
+    return CurLogicDeviceType == 1104 ? DayTypesOf1104 : LogicHolidayModes;
+}
+
+QString Two(int value)
+{
+    return QString::number(value);
+}
+
+QString DateText(int year, int month, int day, int hour, int minute, const QString& gap)
+{
+    return Two(year + 2000) + "/" + Two(month) + "/" + Two(day) + gap + Two(hour) + ":" + Two(minute);
+}
+
+// The weekdays of defWeek in ID order, in the language shown.
+std::vector<std::pair<int, QString>> Weekdays()
+{
+    std::vector<std::pair<int, QString>> days;
+    for (int id = 0; id < LogicWeekdays; ++id) {
+        QString note;
+        GetNoteFrmIDInTable(QStringLiteral("defWeek"), quint8(id), note);
+        days.emplace_back(id, note);
+    }
+    return days;
+}
+
+} // namespace
+
+TLogicConfigPage::TLogicConfigPage(ILogicEditorHost& host, QTabWidget* pages) : host_(host)
+{
+    setObjectName(QStringLiteral("tabsheetConfig"));
+    pages->addTab(this, QString());
+    lblDeviceInConfig = NewControl<QLabel>("lblDeviceInConfig", this);
+    cboDeviceInConfig = NewControl<QComboBox>("cboDeviceInConfig", this);
+    chkDeviceEnable = NewControl<QCheckBox>("chkDeviceEnable", this);
+    bitbtnModifyDeviceEnable = NewControl<QPushButton>("bitbtnModifyDeviceEnable", this);
+    grpDayType = NewControl<QGroupBox>("grpDayType", this);
+    lblDayType = NewControl<QLabel>("lblDayType", grpDayType);
+    cboDayType = NewControl<QComboBox>("cboDayType", grpDayType);
+    trvDay = NewControl<QTreeWidget>("trvDay", this);
+    trvDay->setHeaderHidden(true);
+    bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);
+    scrbox = NewControl<QScrollArea>("scrbox", this);
+    drawing = new TLogicDrawingView;
+    drawing->SetGauge(host_.Gauge());
+    drawing->SetOpenEditor([this](int) {
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09119")),
+                       host_.Window()->windowTitle());
+    });
+    scrbox->setWidget(drawing);
+    scrbox->setWidgetResizable(false);
+
+    connect(cboDeviceInConfig, &QComboBox::activated, this, [this] { cboDeviceInConfigClick(); });
+    connect(cboDayType, &QComboBox::activated, this, [this] { cboDayTypeClick(); });
+    connect(trvDay, &QTreeWidget::itemClicked, this, [this] { trvDayClick(); });
+    connect(bitbtnCloseInConfig, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    connect(bitbtnModifyDeviceEnable, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceEnableClick(); });
+}
+
+void TLogicConfigPage::FillDeviceList(const QString& entry)
+{
+    if (PublicConnection.isOpen()) {
+        TCachedQuery query;
+        FillDeviceComboByAreaOnQuery(query, cboDeviceInConfig, LogicDeviceArea, QString());
+    }
+    cboDeviceInConfig->setCurrentIndex(
+        entry.trimmed().isEmpty() ? -1 : GetItemIndexIncbo(cboDeviceInConfig, entry.trimmed(), true, 0));
+}
+
+void TLogicConfigPage::ApplyRights()
+{
+    bitbtnModifyDeviceEnable->setEnabled(CanModify());
+}
+
+// The reply keeps the flag in LogicDeviceEnableFlag while the window does not take it itself.
+bool TLogicConfigPage::ReadDeviceEnable()
+{
+    LogicDeviceEnableFlag = 0;
+    if (!zanReadLogicDeviceEnable(CurLogicSubNetID, CurLogicDeviceID, EnableFlagNo))
+        return false;
+    chkDeviceEnable->setChecked(LogicDeviceEnableFlag != 0);
+    return true;
+}
+
+void TLogicConfigPage::SetPanels(const QString& panel0, const QString& panel1, const QString& panel2)
+{
+    host_.ShowStatus(0, panel0);
+    host_.ShowStatus(1, panel1);
+    host_.ShowStatus(2, panel2);
+}
+
+void TLogicConfigPage::ClearDrawing()
+{
+    drawing->ClearLogicDrawing();
+}
+
+bool TLogicConfigPage::IsDayTypeChosen(bool showMessage) const
+{
+    if (cboDayType->currentIndex() >= 0)
+        return true;
+    if (showMessage)
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00068")));
+    return false;
+}
+
+QString TLogicConfigPage::GetLogicNORemark(quint8 subNetID, quint8 deviceID, quint16 logicNo)
+{
+    LogicReplyText.clear();
+    if (logicNo == 0 || !zanReadLogicNORemark(subNetID, deviceID, logicNo, CurLogicDeviceType))
+        return {};
+    return LogicReplyText;
+}
+
+void TLogicConfigPage::cboDeviceInConfigClick()
+{
+    const QString entry = cboDeviceInConfig->currentText().trimmed();
+    if (entry.isEmpty() || !host_.TakeDevice(entry))
+        return;
+    const TLogicBusy busy(host_, cboDeviceInConfig);
+    const TWaitCursor wait;
+    try {
+        ClearDrawing();
+        cboDayType->clear();
+        trvDay->clear();
+        trvDay->setVisible(!ListsLogicNumbers());
+        if (LogicBlockCachePath().isEmpty() || !EmptyLogicBlockCache())
+            return;
+        if (!ListsLogicNumbers()) {
+            ListDayTypes();
+            return;
+        }
+        if (!ReadDeviceEnable())
+            return;
+        // The list is shown whole or not at all: a device that stops answering leaves it empty.
+        QStringList items;
+        for (int n = 1; n <= LogicNumbersListed; ++n) {
+            LogicReplyText.clear();
+            if (!zanReadLogicNORemark(CurLogicSubNetID, CurLogicDeviceID, quint16(n), CurLogicDeviceType))
+                return;
+            items << QString::number(n) + ":" + LogicReplyText;
+        }
+        cboDayType->addItems(items);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmLogicDevice.cboDeviceInConfigClick)"));
+    }
+}
+
+bool TLogicConfigPage::HeldDayTypesAreThisDevices() const
+{
+    return std::all_of(HolidayModes.begin(), HolidayModes.end(), [](const THolidayModeFor1102& day) {
+        return day.IsDateRead && day.SubNetID == CurLogicSubNetID && day.DeviceID == CurLogicDeviceID;
+    });
+}
+
+void TLogicConfigPage::ListDayTypes()
+{
+    if (CurLogicDeviceText.isEmpty())
+        return;
+    const TWaitCursor wait;
+    cboDayType->setEnabled(false);
+    cboDayType->clear();
+    trvDay->clear();
+    ClearDrawing();
+    if (!ReadDeviceEnable()) {
+        cboDayType->setEnabled(true);
+        return;
+    }
+    const int count = DayTypeCount();
+    if (!HeldDayTypesAreThisDevices()) {
+        ShowGauge(host_.Gauge(), true);
+        for (int k = 1; k <= count; ++k) {
+            StepGauge(host_.Gauge(), quint8(100 / count));
+            // The list stays empty (and the gauge shown) when the device stops answering.
+            if (!zanReadLogicHolidayRemark(CurLogicSubNetID, CurLogicDeviceID, quint8(k)) ||
+                !zanReadLogicHolidayDate(CurLogicSubNetID, CurLogicDeviceID, quint8(k))) {
+                cboDayType->setEnabled(true);
+                return;
+            }
+            HolidayModes[std::size_t(k)].SubNetID = CurLogicSubNetID;
+            HolidayModes[std::size_t(k)].DeviceID = CurLogicDeviceID;
+        }
+    }
+    for (int k = 1; k <= count; ++k)
+        cboDayType->addItem(QString::number(k) + ":" + HolidayModes[std::size_t(k)].Remark);
+    ShowGauge(host_.Gauge(), false);
+    cboDayType->setEnabled(true);
+}
+
+void TLogicConfigPage::cboDayTypeClick()
+{
+    const int index = cboDayType->currentIndex();
+    if (index < 0)
+        return;
+    const TLogicBusy busy(host_, cboDayType);
+    const TWaitCursor wait;
+    try {
+        EmptyLogicRemarkCaches();
+        EmptyLogicBlockCache();
+        ClearHolidayReadFlags();
+        if (ListsLogicNumbers()) {
+            const quint16 logicNo = quint16(index + 1);
+            CurLogicNO = logicNo;
+            ClearDrawing();
+            if (ReadObjCount(CurLogicSubNetID, CurLogicDeviceID, logicNo) && LoadLogicNO(logicNo))
+                ShowLogicTable(logicNo);
+            return;
+        }
+        CurHolidayKind = index < LogicHolidayModes ? 1 : 0;
+        CurHolidayIndex = index < LogicHolidayModes ? quint8(index + 1) : 0;
+        CurDayTypeText = cboDayType->currentText().left(5).section(QLatin1Char(':'), 0, 0).trimmed();
+        ShowDayType(CurHolidayIndex);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmLogicDevice.cboDayTypeClick)"));
+    }
+}
+
+QString TLogicConfigPage::DayTypeNodeText(int dayType) const
+{
+    const THolidayModeFor1102& day = HolidayModes[std::size_t(dayType)];
+    return QString::number(dayType) + ":" + day.Remark + " " +
+           GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00069")) +
+           DateText(day.StarYear, day.StarMonth, day.StarDay, day.StarHour, day.StarMinute, " ") + " " +
+           GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00070")) +
+           DateText(day.EndYear, day.EndMonth, day.EndDay, day.EndHour, day.EndMinute, " ");
+}
+
+void TLogicConfigPage::ShowDayType(int dayType)
+{
+    SetPanels({}, {}, {});
+    trvDay->clear();
+    ClearDrawing();
+    if (dayType < 1 || dayType > LogicHolidayModes)
+        return;
+    THolidayModeFor1102& day = HolidayModes[std::size_t(dayType)];
+    if (!day.IsRemarkRead && !zanReadLogicHolidayRemark(CurLogicSubNetID, CurLogicDeviceID, quint8(dayType)))
+        return;
+    if (!day.IsDateRead && !zanReadLogicHolidayDate(CurLogicSubNetID, CurLogicDeviceID, quint8(dayType)))
+        return;
+    auto* root = new QTreeWidgetItem(trvDay, {DayTypeNodeText(dayType)});
+    root->setData(0, Qt::UserRole, day.Flag);
+    ShowGauge(host_.Gauge(), true);
+    for (const auto& [id, note] : Weekdays()) {
+        StepGauge(host_.Gauge(), 15);
+        auto* weekday = new QTreeWidgetItem(root, {note});
+        weekday->setData(0, Qt::UserRole, WeekdayImage);
+        TarayWeekTypeFor1102& week = day.Weeks[std::size_t(id)];
+        if (!week.IsRead &&
+            !zanReadLogicHolidayMode(CurLogicSubNetID, CurLogicDeviceID, quint8(dayType), 0, 0, quint8(id))) {
+            ShowGauge(host_.Gauge(), false);
+            return;
+        }
+        const quint16 logicNo = quint16(week.LogicTableNo & 0xFFFF);
+        week.LogicRemark = logicNo <= LogicNumbersWithRemark
+                               ? GetLogicNORemark(CurLogicSubNetID, CurLogicDeviceID, logicNo)
+                               : QString();
+        auto* logic = new QTreeWidgetItem(
+            weekday, {GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00011")) + separator +
+                          QString::number(logicNo) + separator +
+                          GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00009")) +
+                          week.LogicRemark});
+        logic->setData(0, Qt::UserRole, week.Flag);
+    }
+    trvDay->expandAll();
+    ShowGauge(host_.Gauge(), false);
+}
+
+void TLogicConfigPage::trvDayClick()
+{
+    QTreeWidgetItem* node = trvDay->currentItem();
+    if (!node || CurHolidayIndex == 0)
+        return;
+    host_.ShowStatus(1, {});
+    host_.ShowStatus(2, {});
+    const THolidayModeFor1102& day = HolidayModes[std::size_t(CurHolidayIndex)];
+    const int level = node->parent() ? (node->parent()->parent() ? 2 : 1) : 0;
+    if (level == 0) {
+        CurWeekNo = 0;
+        ClearDrawing();
+        SetPanels(CurDayTypeText + ":" + day.Remark,
+                  GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00069")) + "  " +
+                      DateText(day.StarYear, day.StarMonth, day.StarDay, day.StarHour, day.StarMinute, "  "),
+                  GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00070")) + "  " +
+                      DateText(day.EndYear, day.EndMonth, day.EndDay, day.EndHour, day.EndMinute, "  "));
+        return;
+    }
+    const int weekday = level == 1 ? node->parent()->indexOfChild(node) : node->parent()->parent()->indexOfChild(
+                                                                              node->parent());
+    if (level == 1) {
+        CurWeekNo = quint8(weekday + 1);
+        CurWeekIndex = quint8(weekday);
+        host_.ShowStatus(1, node->text(0));
+        return;
+    }
+    const TLogicBusy busy(host_, trvDay);
+    const TWaitCursor wait;
+    ClearDrawing();
+    // The weekday is found by its place under the day type, which lists defWeek in ID order: no lookup by its
+    // shown text is needed.
+    CurWeekIndex = quint8(weekday);
+    const quint16 logicNo = quint16(node->text(0).section(separator, 1, 1).trimmed().toUInt());
+    CurLogicNO = logicNo;
+    if (logicNo == 0) {
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00018")),
+                       host_.Window()->windowTitle());
+        return;
+    }
+    host_.ShowStatus(1, GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00017")) +
+                            QString::number(logicNo));
+    host_.ShowStatus(2, GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00009")) +
+                            day.Weeks[std::size_t(weekday)].LogicRemark);
+    if (LoadLogicNO(logicNo))
+        ShowLogicTable(logicNo);
+}
+
+bool TLogicConfigPage::LoadLogicNO(quint16 logicNo)
+{
+    ClearDrawing();
+    ShowGauge(host_.Gauge(), true);
+    bool loaded = LoadLogicNOFromCache(logicNo);
+    if (!loaded) {
+        LogicTablePartCount = 0;
+        loaded = zanReadLogicTableTotalSize(CurLogicSubNetID, CurLogicDeviceID, logicNo);
+        if (loaded) {
+            int count = LogicTablePartCount;
+            // The block list the size reply reported (1105-1107) is kept before the records are reset.
+            std::array<quint8, LogicBlockCount> listed{};
+            for (int k = 1; k < LogicBlockCount; ++k)
+                listed[std::size_t(k)] = LogicListedBlock(k);
+            if (count == 0) {
+                ClearLogicImages();
+            } else {
+                if (CurLogicDeviceType == 1104 && count >= 20)
+                    count = 20;
+                count = std::min(count, ListsLogicNumbers() ? LogicBlockCount - 1 : LogicBlockCount);
+                for (TLogicImageFor1102& block : LogicImages) {
+                    block.LogicNO = logicNo;
+                    block.OutputLink = -1;
+                    block.OutputNo = 255;
+                }
+                LogicImages[1].PartList[0] = quint8(count);
+                CurPartIndexList = {};
+                CurPartIndexList[0] = quint8(count);
+                for (int k = 1; k <= count && loaded; ++k) {
+                    const quint8 blockNo = ListsLogicNumbers() ? listed[std::size_t(k)] : quint8(k);
+                    if (ListsLogicNumbers())
+                        CurPartIndexList[std::size_t(k)] = blockNo;
+                    loaded = zanReadLogicTablePart(CurLogicSubNetID, CurLogicDeviceID, logicNo, blockNo, 1);
+                    StepGauge(host_.Gauge(), quint8(100 / count));
+                }
+                // The block cache keeps records 1..count, so only the models that number their blocks from 1
+                // in order are cached; the 1105-1107 read their listed blocks again.
+                if (loaded && !ListsLogicNumbers())
+                    loaded = SaveLogicNOToCache(count, logicNo);
+            }
+        }
+    } else if (ListsLogicNumbers()) {
+        CurPartIndexList = {};
+    }
+    if (!loaded)
+        for (TLogicImageFor1102& block : LogicImages)
+            block.LogicNO = 0;
+    ShowGauge(host_.Gauge(), false);
+    return loaded;
+}
+
+void TLogicConfigPage::ShowLogicTable(quint16 logicNo)
+{
+    drawing->ShowLogicTable(logicNo);
+}
+
+void TLogicConfigPage::bitbtnModifyDeviceEnableClick()
+{
+    if (!CanModify() || !IsComboChosen(cboDeviceInConfig, true))
+        return;
+    const TLogicBusy busy(host_, bitbtnModifyDeviceEnable);
+    const TWaitCursor wait;
+    if (ModifyLogicDeviceEnable(CurLogicSubNetID, CurLogicDeviceID, EnableFlagNo,
+                                chkDeviceEnable->isChecked() ? 255 : 0))
+        ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09118")),
+                       host_.Window()->windowTitle());
+}
+
+void TLogicConfigPage::RefreshClick()
+{
+    if (!IsComboChosen(cboDeviceInConfig, true))
+        return;
+    const quint8 kind = CurHolidayKind;
+    const quint8 index = CurHolidayIndex;
+    EmptyLogicRemarkCaches();
+    SetPanels({}, {}, {});
+    ResetLogicWorkData();
+    if (!IsDayTypeChosen(false)) {
+        cboDeviceInConfigClick();
+        if (kind == 1 && index >= 1 && index <= cboDayType->count()) {
+            cboDayType->setCurrentIndex(index - 1);
+            cboDayTypeClick();
+        }
+        return;
+    }
+    ClearHolidayReadFlags();
+    cboDayTypeClick();
+}
