@@ -3,6 +3,7 @@
 // refresh, the controller moved by its MAC, the 1102's network settings; a bad new address or network field, a
 // missing right and a device with no working row.
 
+#include "tests/devices/logic/editor/LogicEditorFixture.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/links/zanLogicWindowLinks.h"
@@ -34,52 +35,7 @@
 
 namespace {
 
-class LogicDeviceWindowTest : public TSimLoopbackTest {
-protected:
-    void SetUp() override
-    {
-        TSimLoopbackTest::SetUp();
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        RegisterSimLogicKinds();
-        RegisterLogicFamily();
-        AddSimDemoLogics(bus);
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        udp.reset();
-        TSimLoopbackTest::TearDown();
-    }
-
-    TfrmLogicDevice* OpenAsTheOnLineListDoes(quint8 deviceID, quint16 type, bool listed = true)
-    {
-        if (listed)
-            SaveSearchedDevice(1, deviceID, type, 0, 0, true, QStringLiteral("Logic"), true);
-        TDeviceToOpen device;
-        device.SubNetID = 1;
-        device.DeviceID = deviceID;
-        device.DeviceType = type;
-        device.DeviceArea = TLogicDevicePage::LogicDeviceArea;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), device.Model, {1, deviceID});
-        EXPECT_EQ(OpenDeviceEditor(device), TOpenEditorResult::Opened);
-        return FindFormAs<TfrmLogicDevice>(LogicDeviceFormName);
-    }
-    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-
-    TTempUserDir userDir;
-    TSimBus bus;
-    std::unique_ptr<TSimUdpLink> udp;
-};
+class LogicDeviceWindowTest : public TLogicEditorTest {};
 
 TEST_F(LogicDeviceWindowTest, RemarkAndAddressAreWrittenAndReadBackInBothLanguages)
 {
