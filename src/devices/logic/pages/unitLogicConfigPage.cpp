@@ -1,5 +1,6 @@
 #include "devices/logic/pages/unitLogicConfigPage.h"
 
+#include "devices/logic/pages/unitLogicDialogEntries.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCache.h"
@@ -8,6 +9,7 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
 #include "ui/zanGauge.h"
 #include "ui/zanWaitCursor.h"
@@ -24,6 +27,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -90,18 +94,67 @@ TLogicConfigPage::TLogicConfigPage(ILogicEditorHost& host, QTabWidget* pages) : 
     scrbox = NewControl<QScrollArea>("scrbox", this);
     drawing = new TLogicDrawingView;
     drawing->SetGauge(host_.Gauge());
-    drawing->SetOpenEditor([this](int) {
-        ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("09119")),
-                       host_.Window()->windowTitle());
-    });
+    drawing->SetOpenEditor([this](int) { pomnuitemModifyLogicDrawingClick(); });
     scrbox->setWidget(drawing);
     scrbox->setWidgetResizable(false);
 
+    BuildMenus();
     connect(cboDeviceInConfig, &QComboBox::activated, this, [this] { cboDeviceInConfigClick(); });
     connect(cboDayType, &QComboBox::activated, this, [this] { cboDayTypeClick(); });
     connect(trvDay, &QTreeWidget::itemClicked, this, [this] { trvDayClick(); });
     connect(bitbtnCloseInConfig, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
     connect(bitbtnModifyDeviceEnable, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceEnableClick(); });
+}
+
+void TLogicConfigPage::BuildMenus()
+{
+    const auto item = [this](QMenu* menu, const char* name, void (TLogicConfigPage::*click)()) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
+        return action;
+    };
+    pomnuModifyLogicDrawing = new QMenu(this);
+    pomnuModifyLogicDrawing->setObjectName(QStringLiteral("pomnuModifyLogicDrawing"));
+    pomnuitemModifyLogicDrawing = item(pomnuModifyLogicDrawing, "pomnuitemModifyLogicDrawing",
+                                       &TLogicConfigPage::pomnuitemModifyLogicDrawingClick);
+    pomnuModifyLogicDrawing->addSeparator();
+    pomnuitemRefreshInRelation = item(pomnuModifyLogicDrawing, "pomnuitemRefreshInRelation",
+                                      &TLogicConfigPage::RefreshClick);
+    pomnuitemAllControllgroup = item(pomnuModifyLogicDrawing, "pomnuitemAllControllgroup",
+                                     &TLogicConfigPage::pomnuitemAllControllgroupClick);
+    pomnuitemAllControllgroup->setVisible(false);
+
+    pomnuModifyMode = new QMenu(this);
+    pomnuModifyMode->setObjectName(QStringLiteral("pomnuModifyMode"));
+    pomnuitemModifyHolidayInfo = item(pomnuModifyMode, "pomnuitemModifyHolidayInfo",
+                                      &TLogicConfigPage::pomnuitemModifyHolidayInfoClick);
+    pomnuitemModifyMode = item(pomnuModifyMode, "pomnuitemModifyMode", &TLogicConfigPage::pomnuitemModifyModeClick);
+    pomnuModifyMode->addSeparator();
+    pomnuitemRefreshInConfig = item(pomnuModifyMode, "pomnuitemRefreshInConfig", &TLogicConfigPage::RefreshClick);
+    pomnuModifyMode->addSeparator();
+    popCopyHoliday = item(pomnuModifyMode, "popCopyHoliday", &TLogicConfigPage::popCopyHolidayClick);
+    popDateBack = item(pomnuModifyMode, "popDateBack", &TLogicConfigPage::popDateBackClick);
+
+    for (auto [control, menu] : {std::pair<QWidget*, QMenu*>{scrbox->viewport(), pomnuModifyLogicDrawing},
+                                 {drawing, pomnuModifyLogicDrawing},
+                                 {trvDay->viewport(), pomnuModifyMode}}) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this,
+                [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
+    }
+}
+
+void TLogicConfigPage::SetCaptions()
+{
+    pomnuitemModifyLogicDrawing->setText(GetLanguageText("frmLogicDevice", "09121"));
+    pomnuitemRefreshInRelation->setText(GetLanguageText("frmLogicDevice", "09122"));
+    pomnuitemRefreshInConfig->setText(GetLanguageText("frmLogicDevice", "09122"));
+    pomnuitemAllControllgroup->setText(GetLanguageText("frmLogicDevice", "09123"));
+    pomnuitemModifyHolidayInfo->setText(GetLanguageText("frmLogicDevice", "09124"));
+    pomnuitemModifyMode->setText(GetLanguageText("frmLogicDevice", "09125"));
+    popCopyHoliday->setText(GetLanguageText("frmLogicDevice", "09126"));
+    popDateBack->setText(GetLanguageText("frmLogicDevice", "09127"));
 }
 
 void TLogicConfigPage::FillDeviceList(const QString& entry)
@@ -116,7 +169,11 @@ void TLogicConfigPage::FillDeviceList(const QString& entry)
 
 void TLogicConfigPage::ApplyRights()
 {
-    bitbtnModifyDeviceEnable->setEnabled(CanModify());
+    const bool mayModify = CanModify();
+    bitbtnModifyDeviceEnable->setEnabled(mayModify);
+    for (QAction* edit : {pomnuitemModifyLogicDrawing, pomnuitemModifyMode, pomnuitemModifyHolidayInfo,
+                          popCopyHoliday, popDateBack, pomnuitemAllControllgroup})
+        edit->setEnabled(mayModify);
 }
 
 // The reply keeps the flag in LogicDeviceEnableFlag while the window does not take it itself.
@@ -170,6 +227,7 @@ void TLogicConfigPage::cboDeviceInConfigClick()
         cboDayType->clear();
         trvDay->clear();
         trvDay->setVisible(!ListsLogicNumbers());
+        pomnuitemAllControllgroup->setVisible(ListsLogicNumbers());
         if (LogicBlockCachePath().isEmpty() || !EmptyLogicBlockCache())
             return;
         if (!ListsLogicNumbers()) {
@@ -236,6 +294,7 @@ void TLogicConfigPage::ListDayTypes()
 void TLogicConfigPage::cboDayTypeClick()
 {
     const int index = cboDayType->currentIndex();
+    lastDayTypeIndex_ = index;
     if (index < 0)
         return;
     const TLogicBusy busy(host_, cboDayType);
@@ -446,4 +505,117 @@ void TLogicConfigPage::RefreshClick()
     }
     ClearHolidayReadFlags();
     cboDayTypeClick();
+}
+
+// ---- Dialogs ----------------------------------------------------------------------------------------------------
+
+bool TLogicConfigPage::MayEdit() const
+{
+    return CanModify() && IsComboChosen(cboDeviceInConfig, true) && IsDayTypeChosen(true);
+}
+
+void TLogicConfigPage::ShowChoiceAgain()
+{
+    ClearDrawing();
+    if (ListsLogicNumbers())
+        cboDayTypeClick();
+    else
+        trvDayClick();
+}
+
+void TLogicConfigPage::pomnuitemModifyLogicDrawingClick()
+{
+    if (!MayEdit())
+        return;
+    IsHadSaved = false;
+    if (ListsLogicNumbers())
+        CurLogicNO = quint16(cboDayType->currentIndex() + 1);
+    const bool shown = RunFamilyDialog<IModifyLogicDrawingEntry>(
+        ModifyLogicDrawingFormName, host_.Window(), [this](IModifyLogicDrawingEntry& entry) {
+            entry.ReceiveValueFrmSrcForm(CurLogicNO, CurLogicSubNetID, CurLogicDeviceID, CurLogicModel,
+                                         CurLogicDeviceType, CurWeekIndex, cboDayType->currentText());
+            entry.Load();
+            return true;
+        });
+    if (shown)
+        ShowChoiceAgain();
+}
+
+void TLogicConfigPage::pomnuitemModifyModeClick()
+{
+    if (!MayEdit() || !trvDay->currentItem())
+        return;
+    IsHadSaved = false;
+    RunFamilyDialog<IModifyLogicNoEntry>(ModifyLogicNoFormName, host_.Window(), [this](IModifyLogicNoEntry& entry) {
+        entry.ReceiveValueFrmSrcForm(CurLogicSubNetID, CurLogicDeviceID, CurLogicModel, cboDayType->currentText(),
+                                     cboDayType->currentIndex(), CurLogicDeviceType, CurWeekIndex);
+        return true;
+    });
+    if (IsHadSaved)
+        cboDayTypeClick();
+}
+
+void TLogicConfigPage::pomnuitemModifyHolidayInfoClick()
+{
+    if (!MayEdit())
+        return;
+    IsHadSaved = false;
+    RunFamilyDialog<IModifyHolidayEntry>(ModifyHolidayFormName, host_.Window(), [](IModifyHolidayEntry& entry) {
+        entry.ReceiveValueFrmSrcForm(CurLogicSubNetID, CurLogicDeviceID, CurHolidayIndex, CurDayTypeText,
+                                     CurLogicDeviceType);
+        return true;
+    });
+    if (IsHadSaved)
+        cboDayTypeClick();
+}
+
+void TLogicConfigPage::popCopyHolidayClick()
+{
+    if (!CanModify())
+        return;
+    auto [dialog, entry] = OpenFamilyDialog<ICopyHolidayEntry>(CopyHolidayFormName, host_.Window());
+    if (!entry)
+        return;
+    entry->ReceiveValueFrmSrcForm(CurWeekIndex, CurHolidayIndex, CurLogicDeviceID, CurLogicSubNetID,
+                                  CurLogicDeviceType);
+    dialog->exec();
+    if (!entry->HolidayCopied())
+        return;
+    if (entry->HolidayListChanged())
+        ListDayTypes();
+    if (lastDayTypeIndex_ >= 0 && lastDayTypeIndex_ < cboDayType->count()) {
+        cboDayType->setCurrentIndex(lastDayTypeIndex_);
+        cboDayTypeClick();
+    }
+}
+
+void TLogicConfigPage::popDateBackClick()
+{
+    if (!CanModify())
+        return;
+    auto [dialog, entry] = OpenFamilyDialog<ILogicBackupEntry>(LogicBackupFormName, host_.Window());
+    if (!entry)
+        return;
+    entry->ReceiveValueFrmSrcForm(CurHolidayIndex, CurLogicSubNetID, CurLogicDeviceID, CurLogicDeviceType);
+    dialog->exec();
+    if (entry->Restored())
+        RefreshClick();
+}
+
+// Shown beside the editor, one at a time: an open one takes the device again.
+void TLogicConfigPage::pomnuitemAllControllgroupClick()
+{
+    if (!MayEdit())
+        return;
+    QWidget* window = OpenOrCreateForm(QString::fromLatin1(AllControlGroupsFormName), host_.Window());
+    auto* entry = dynamic_cast<IAllControlGroupsEntry*>(window);
+    if (!entry) {
+        if (window && !window->isVisible())
+            delete window;
+        ShowFormNotAvailable(QString::fromLatin1(AllControlGroupsFormName));
+        return;
+    }
+    entry->ReceiveValueFrmSrcForm(cboDeviceInConfig->currentText());
+    window->show();
+    window->raise();
 }

@@ -12,7 +12,9 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -48,6 +50,15 @@ public:
     // Reads everything shown again: remark caches and the work data emptied, the device or day type chosen again.
     void RefreshClick();
     void ApplyRights();
+    void SetCaptions();
+
+    // The pop-up menus' items; each that edits needs the modify right, a device and a day type chosen.
+    void pomnuitemModifyLogicDrawingClick();
+    void pomnuitemModifyModeClick();
+    void pomnuitemModifyHolidayInfoClick();
+    void popCopyHolidayClick();
+    void popDateBackClick();
+    void pomnuitemAllControllgroupClick();
 
     QLabel* lblDeviceInConfig;
     QComboBox* cboDeviceInConfig;
@@ -60,8 +71,23 @@ public:
     QPushButton* bitbtnCloseInConfig;
     QScrollArea* scrbox;
     TLogicDrawingView* drawing;
+    QMenu* pomnuModifyLogicDrawing;
+    QAction* pomnuitemModifyLogicDrawing;
+    QAction* pomnuitemRefreshInRelation;
+    QAction* pomnuitemAllControllgroup;
+    QMenu* pomnuModifyMode;
+    QAction* pomnuitemModifyHolidayInfo;
+    QAction* pomnuitemModifyMode;
+    QAction* pomnuitemRefreshInConfig;
+    QAction* popCopyHoliday;
+    QAction* popDateBack;
 
 private:
+    void BuildMenus();
+    void SetMenuCaptions();
+    bool MayEdit() const;
+    // After a dialog: the drawing cleared and the day type or weekday shown again.
+    void ShowChoiceAgain();
     bool ReadDeviceEnable();
     void ShowDayType(int dayType);
     QString DayTypeNodeText(int dayType) const;
@@ -70,4 +96,5 @@ private:
     bool HeldDayTypesAreThisDevices() const;
 
     ILogicEditorHost& host_;
+    int lastDayTypeIndex_ = -1;
 };

@@ -91,6 +91,7 @@ void TfrmLogicDevice::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmLogicDevice", "09114"));
     page->setTabText(0, GetLanguageText("frmLogicDevice", "09115"));
     page->setTabText(1, GetLanguageText("frmLogicDevice", "09120"));
+    tabsheetConfig->SetCaptions();
 }
 
 void TfrmLogicDevice::resizeEvent(QResizeEvent* event)

@@ -10,8 +10,11 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
+#include "ui/zanFormRegistry.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -90,6 +93,11 @@ TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOn
         EXPECT_FALSE(page->drawing->DrawnBlock(0).BlockImage);
         EXPECT_TRUE(page->drawing->IsLogicLinkDrawn(1, 4, 1));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
+
+        // A double click on a block asks for the graphical editor, which is not available yet.
+        QTest::mouseDClick(second.BlockImage, Qt::LeftButton);
+        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QStringLiteral("frmModifyLogicDrawing"))});
+        TestMessages().Clear();
         delete page->window();
     }
 }
@@ -198,6 +206,11 @@ TEST_F(LogicConfigPageTest, TheEnableFlagIsWrittenAsCheckedAndNeedsTheModifyRigh
     page = OpenConfigPage(92, 1106);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->bitbtnModifyDeviceEnable->isEnabled());
+    for (const QAction* edit : {page->pomnuitemModifyLogicDrawing, page->pomnuitemModifyMode,
+                                page->pomnuitemModifyHolidayInfo, page->popCopyHoliday, page->popDateBack,
+                                page->pomnuitemAllControllgroup})
+        EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+    EXPECT_TRUE(page->pomnuitemRefreshInConfig->isEnabled());
     const std::size_t writes = Sent(0xF116);
     page->bitbtnModifyDeviceEnableClick();
     EXPECT_EQ(Sent(0xF116), writes);
