@@ -7,7 +7,7 @@
 // Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
 // they open, the panel editor is drawn as it shows a large touch panel (type 604: the key page with its page
 // buttons) and an HVAC thermostat panel (type 86: the HVAC page), and the logic drawing shows fixture logic
-// numbers of a 1102, a 1104 and a 1106.
+// numbers of a 1102, a 1104 and a 1106, and on the logic editor's logic-table page of a 1102.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -228,6 +228,8 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> views;
     std::vector<TGalleryView> shown = PanelViews();
     for (const TGalleryView& view : TimerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : LogicTableViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -1,8 +1,18 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
+#include "devices/logic/pages/unitLogicConfigPage.h"
+#include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -45,7 +55,23 @@ void Input(int n, int k, LogicInput input)
     LogicImages[std::size_t(n)].Inputs[std::size_t(k)] = input;
 }
 
-QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
+// Two blocks feed a third, which with a fourth feeds a block of no relation; the 1102 names both ends.
+void Fill1102()
+{
+    LogicImages[1].PartList[0] = 5;
+    Block(1, 1, 40, 60, 0);
+    Block(2, 2, 40, 280, 5);
+    Block(3, 3, 340, 60, 10);
+    Block(4, 4, 340, 280, 0);
+    Block(5, 0, 640, 170, 30);
+    for (auto [from, to, k] : {std::tuple(1, 3, 2), {2, 3, 1}, {3, 5, 1}, {4, 5, 3}}) {
+        LogicImages[std::size_t(from)].OutputNo = quint8(to);
+        Input(to, k, {.InputType = 5, .Para2 = quint8(from)});
+    }
+    Input(1, 1, {.InputType = 1, .Para2 = 0x80 | 18, .Para3 = 30});
+}
+
+void ResetDrawingData()
 {
     LogicImages = {};
     LogicLinkLines = {};
@@ -54,6 +80,11 @@ QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
     CurPartIndexList = {};
     for (TLogicImageFor1102& block : LogicImages)
         block.OutputNo = 255;
+}
+
+QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
+{
+    ResetDrawingData();
     CurLogicDeviceType = deviceType;
     fill();
     auto* view = new TLogicDrawingView;
@@ -67,22 +98,7 @@ QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
 std::vector<TGalleryWidgetView> LogicDrawingViews()
 {
     return {
-        // Two blocks feed a third, which with a fourth feeds a block of no relation; the 1102 names both ends.
-        {"LogicDrawing-1102", [] {
-             return Drawing(1102, [] {
-                 LogicImages[1].PartList[0] = 5;
-                 Block(1, 1, 40, 60, 0);
-                 Block(2, 2, 40, 280, 5);
-                 Block(3, 3, 340, 60, 10);
-                 Block(4, 4, 340, 280, 0);
-                 Block(5, 0, 640, 170, 30);
-                 for (auto [from, to, k] : {std::tuple(1, 3, 2), {2, 3, 1}, {3, 5, 1}, {4, 5, 3}}) {
-                     LogicImages[std::size_t(from)].OutputNo = quint8(to);
-                     Input(to, k, {.InputType = 5, .Para2 = quint8(from)});
-                 }
-                 Input(1, 1, {.InputType = 1, .Para2 = 0x80 | 18, .Para3 = 30});
-             });
-         }},
+        {"LogicDrawing-1102", [] { return Drawing(1102, Fill1102); }},
         // A chain of three and a link running back to the left.
         {"LogicDrawing-1104", [] {
              return Drawing(1104, [] {
@@ -116,4 +132,45 @@ std::vector<TGalleryWidgetView> LogicDrawingViews()
              });
          }},
     };
+}
+
+std::vector<TGalleryView> LogicTableViews()
+{
+    return {{"frmLogicDevice", "1102", [](QWidget* window) {
+                 auto* editor = dynamic_cast<TfrmLogicDevice*>(window);
+                 if (!editor)
+                     return;
+                 TLogicConfigPage* page = editor->tabsheetConfig;
+                 {
+                     const QSignalBlocker quiet(editor->page);
+                     editor->page->setCurrentWidget(page);
+                 }
+                 const QString entry = QStringLiteral("1-90-ZT-LOGIC1102");
+                 page->cboDeviceInConfig->addItem(entry);
+                 page->cboDeviceInConfig->setCurrentIndex(0);
+                 page->chkDeviceEnable->setChecked(true);
+                 page->cboDayType->addItem(QStringLiteral("1:") + (LanguageType == 1 ? "Summer" : "夏季"));
+                 page->cboDayType->setCurrentIndex(0);
+                 auto* root = new QTreeWidgetItem(page->trvDay, {page->cboDayType->itemText(0) + " " +
+                                                                 GetLanguageText("frmLogicDevice", "00069") +
+                                                                 "2026/6/1 0:0 " +
+                                                                 GetLanguageText("frmLogicDevice", "00070") +
+                                                                 "2026/8/31 23:59"});
+                 for (int day = 0; day < 7; ++day) {
+                     QString note;
+                     GetNoteFrmIDInTable(QStringLiteral("defWeek"), quint8(day), note);
+                     auto* weekday = new QTreeWidgetItem(root, {note});
+                     new QTreeWidgetItem(weekday, {GetLanguageText("frmLogicDevice", "00011") + "    " +
+                                                   QString::number(day == 0 ? 0 : 2) + "    " +
+                                                   GetLanguageText("frmLogicDevice", "00009")});
+                 }
+                 page->trvDay->expandAll();
+                 page->trvDay->setCurrentItem(root->child(1)->child(0));
+                 ResetDrawingData();
+                 CurLogicDeviceType = 1102;
+                 Fill1102();
+                 page->drawing->SetSource(&fixtureRemarks);
+                 page->ShowLogicTable(2);
+                 page->drawing->SetSource(nullptr);
+             }}};
 }

@@ -4,3 +4,6 @@
 #include "tools/gallery/lib/zanGallery.h"
 
 std::vector<TGalleryWidgetView> LogicDrawingViews();
+
+// The logic editor on its logic-table page with a 1102's day type, its weekday tree and a drawn logic number.
+std::vector<TGalleryView> LogicTableViews();
