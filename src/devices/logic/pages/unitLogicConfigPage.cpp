@@ -459,8 +459,6 @@ bool TLogicConfigPage::LoadLogicNO(quint16 logicNo)
                     loaded = SaveLogicNOToCache(count, logicNo);
             }
         }
-    } else if (ListsLogicNumbers()) {
-        CurPartIndexList = {};
     }
     if (!loaded)
         for (TLogicImageFor1102& block : LogicImages)
