@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-inline const QString LogicDeviceFormName = QStringLiteral("frmLogicDevice");
+#include "mainwindow/zanTargetCallerLinks.h"   // LogicDeviceFormName, and the window's controlled-group link
 
 // The device's clock as its read reports it, already corrected (month above 12 or day above 31: 1 January;
 // hour above 23, minute or second above 59: 0).

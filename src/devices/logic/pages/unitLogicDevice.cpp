@@ -3,6 +3,7 @@
 #include "devices/logic/links/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
+#include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanLanguage.h"
@@ -210,6 +211,28 @@ void TfrmLogicDevice::ShowDeviceMAC(const QString& mac)
 void TfrmLogicDevice::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 {
     tabsheetDevice->ShowDeviceNetInfo(info);
+}
+
+// ---- Controlled groups ------------------------------------------------------------------------------------------
+
+bool TfrmLogicDevice::ReadControlledGroupMembers(quint16 groupNo)
+{
+    return ReadLogicGroupMembers(groupNo);
+}
+
+TLogicGroupMembers TfrmLogicDevice::ControlledGroupMembers() const
+{
+    return LogicGroupMembersInWork();
+}
+
+QString TfrmLogicDevice::GetLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo)
+{
+    return ReadLogicGroupRemarkText(subNetID, deviceID, groupNo);
+}
+
+void TfrmLogicDevice::SetControlledGroupMember(const TLogicGroupMemberRecord& member)
+{
+    KeepWrittenLogicGroupMember(member);
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------------

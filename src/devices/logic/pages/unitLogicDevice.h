@@ -9,6 +9,7 @@
 
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetCallerLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -24,7 +25,8 @@ class TfrmLogicDevice final : public TZanFormOf<QWidget>,
                               public ILogicEditorHost,
                               public IDeviceRemarkLink,
                               public IDeviceMACLink,
-                              public IDeviceNetInfoLink {
+                              public IDeviceNetInfoLink,
+                              public ILogicGroupLink {
 public:
     explicit TfrmLogicDevice(QWidget* owner = nullptr);
     ~TfrmLogicDevice() override;
@@ -47,6 +49,12 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
     void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+
+    // The control-target editor's controlled group (zanLogicControlledGroups.h).
+    bool ReadControlledGroupMembers(quint16 groupNo) override;
+    TLogicGroupMembers ControlledGroupMembers() const override;
+    QString GetLogicGroupRemark(quint8 subNetID, quint8 deviceID, quint16 groupNo) override;
+    void SetControlledGroupMember(const TLogicGroupMemberRecord& member) override;
 
     // A page shown: it takes the window's device when its list shows another one.
     void pageChange();
