@@ -73,6 +73,10 @@ TEST_F(SecurityModuleEditorBus, OpensOnTheModuleAndReadsItsRemarkMACClockAndDayl
     EXPECT_EQ(editor->CurDeviceText(), page->cboDeviceInDevice->currentText().trimmed());
     EXPECT_EQ(editor->SecurityDeviceID(), Module);
     ExpectNoMessages();
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindForm(SecurityModuleFormName), nullptr) << "Esc closes the window";
 }
 
 TEST_F(SecurityModuleEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLanguages)
