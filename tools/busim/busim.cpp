@@ -18,6 +18,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimRoom.h"
+#include "tools/busim/sim/zanSimAmmeter.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimSensor.h"
@@ -116,6 +117,7 @@ void AddDemoDevices(TSimBus& bus)
     AddSimDemoAudio(bus);
     AddSimDemoSecurity(bus);
     AddSimDemoGprs(bus);
+    AddSimDemoAmmeters(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.
     bus.AddDevice(1, 80, 424, RemarkBytes(QStringLiteral("Workshop relays")), QByteArray::fromHex("5A56000000005001"));
     bus.AddDevice(1, 81, 426, RemarkBytes(QStringLiteral("Kitchen relays")), QByteArray::fromHex("5A56000000005101"));
@@ -176,6 +178,7 @@ int main(int argc, char* argv[])
     RegisterSimTargetWriteKinds();
     RegisterSimSecurityKinds();
     RegisterSimGprsKinds();
+    RegisterSimAmmeterKinds();
     TSimBus bus;
     for (const QString& text : parser.values(QStringLiteral("device"))) {
         QString error;

@@ -302,6 +302,21 @@ struct TFuzzSecurityEditor final : TFuzzForm<ISecurityEditorLink> {
     void ShowSecurityDateTime(const TSecurityDateTime&) override {}
 };
 
+// The energy meter editor, which takes every decoded meter value.
+struct TFuzzAmmeterEditor final : TFuzzForm<IAmmeterEditorLink> {
+    TFuzzAmmeterEditor() : TFuzzForm(AmmeterEditorFormName) {}
+    void ShowAmmeterVoltages(const std::array<QString, 3>&, bool) override {}
+    void ShowAmmeterPowerFactors(const TAmmeterPhaseTexts&) override {}
+    void ShowAmmeterCurrents(const std::array<QString, 3>&) override {}
+    void ShowAmmeterPowers(const TAmmeterPhaseTexts&, const TAmmeterPhaseTexts&, const TAmmeterPhaseTexts&) override {}
+    void ShowAmmeterFrequency(const QString&) override {}
+    void ShowAmmeterAdjustedVoltage(const QString&, const QString&) override {}
+    void ShowAmmeterAdjustedCurrent(const QString&, const QString&) override {}
+    void ShowAmmeterAdjustResult(int, const QString&) override {}
+    void ShowAmmeterEnergies(const TAmmeterPhaseTexts&, const TAmmeterPhaseTexts&) override {}
+    void ShowAmmeterDateTime(const TSecurityDateTime&) override {}
+};
+
 struct TFuzzWindows {
     TFuzzMain Main;
     TFuzzTest Test;
@@ -316,6 +331,7 @@ struct TFuzzWindows {
     TFuzzSunriseView SunriseView;
     TFuzzSecurityEditor SecurityModule{SecurityModuleFormName};
     TFuzzSecurityEditor NewSecurity{NewSecurityFormName};
+    TFuzzAmmeterEditor Ammeter;
     std::vector<std::unique_ptr<TFuzzQueDialog>> QueDialogs;
 };
 TFuzzWindows* windows = nullptr;
@@ -340,12 +356,15 @@ void OpenWindows(quint8 flags, const QByteArray& data)
     windows->SunriseView.SetOpen(toolsOpen);
     windows->SecurityModule.SetOpen(toolsOpen);
     windows->NewSecurity.SetOpen(toolsOpen);
+    windows->Ammeter.SetOpen(toolsOpen);
     // The security requests' areas as a routed frame's payload bytes 1 and 0 name them (or not), and a history
     // sized by the input's last byte.
     const bool securityEchoes = flags & 0x10;
     SecurityAreaNo = securityEchoes && data.size() > 10 ? quint8(data[10]) : 0;
     NewSecuAreaNo = securityEchoes && data.size() > 9 ? quint8(data[9]) : 0;
     HistoryContexts.resize(data.isEmpty() ? 0 : quint8(data.back()) % 8);
+    // The meter's period table, empty or sized by its reader.
+    AmmeterPeriods.resize(securityEchoes ? 12 : 0);
     for (const auto& dialog : windows->QueDialogs)
         dialog->SetOpen(toolsOpen);
     fuzzIndex = data.isEmpty() ? 0 : quint8(data.back()) % 4;

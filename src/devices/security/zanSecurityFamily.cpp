@@ -4,6 +4,7 @@
 #include "comm/zanTestLog.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
+#include "devices/security/module/unitSecurityModule.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityTargetRequests.h"
@@ -20,4 +21,5 @@ void RegisterSecurityFamily()
     // The history clear and the password change carry the module's passwords.
     for (const quint16 op : {0x014A, 0x0278})
         RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
+    RegisterSecurityModuleEditor();
 }

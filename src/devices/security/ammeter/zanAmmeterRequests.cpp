@@ -2,6 +2,8 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanBlockTransferState.h"
 #include "foundation/zanLanguage.h"
 
 namespace {
@@ -13,7 +15,7 @@ bool AmmeterRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArr
     return RunDeviceRequest([&] { return DeviceRequestWithContext(subNetID, deviceID, op, contextCode, payload); },
                             {.Name = name,
                              .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-                             .ExceptionIsSuccess = true});
+                             .ExceptionIsSuccess = false});
 }
 
 } // namespace
@@ -85,4 +87,43 @@ bool ModifyAmmeterD918(quint8 subNetID, quint8 deviceID, quint8 high, quint8 mid
 bool ModifyAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 rate, quint16 contextCode)
 {
     return AmmeterRequest(subNetID, deviceID, 0xD91E, WordBytes(rate), contextCode);
+}
+
+namespace {
+
+// The voltage-monitoring meter's reads and writes: `echo` is what the reply must repeat.
+bool EchoedMeterRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, quint8 echo)
+{
+    CurTransferType = echo;
+    return SendAndWaitReply(subNetID, deviceID, payload, int(payload.size()), op, false, QString(), QString(), 0);
+}
+
+} // namespace
+
+bool ReadAmmeterVoltageRange(quint8 subNetID, quint8 deviceID, quint8 phase)
+{
+    return EchoedMeterRequest(subNetID, deviceID, 0xD954, BytesOf({phase}), phase);
+}
+
+bool ModifyAmmeterVoltageRange(quint8 subNetID, quint8 deviceID, quint8 phase, bool enabled, quint16 lower,
+                               quint16 upper)
+{
+    return EchoedMeterRequest(subNetID, deviceID, 0xD956,
+                              BytesOf({phase, quint8(enabled ? 1 : 0)}) + WordBytes(lower) + WordBytes(upper), phase);
+}
+
+bool ReadAmmeterOutputTarget(quint8 subNetID, quint8 deviceID, quint8 condition, quint8 targetIndex)
+{
+    AmmeterOutputRecord.fill(0);
+    return EchoedMeterRequest(subNetID, deviceID, 0xD814, BytesOf({0, condition, targetIndex}), targetIndex);
+}
+
+bool ModifyAmmeterByCmd1(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 periodNo)
+{
+    const quint16 op = mode == 1 ? 0xDB02 : 0xDB04;
+    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, op, BytesOf({periodNo})); },
+                            {.Name = QString(),
+                             .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959")),
+                             .MainCaption = false,
+                             .ErrorTag = QStringLiteral("(ModifyAmmeterByCmd1)")});
 }

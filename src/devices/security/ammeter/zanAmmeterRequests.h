@@ -2,9 +2,9 @@
 // Energy meter requests for the meter editor. Each sets the context and the expected source, sends up to four
 // times and waits 2000 ms for its reply (the request code + 1), which the meter's reply unit shows in the
 // editor as the context says. Time-out public/99915 under the main window's title; the program closing counts
-// as success; an error is shown with its message alone (ClearAmmeterDegree: followed by its name) and counts
-// as success too. The editor reads the present value of a phase by sending an adjust request with high,
-// middle and low 0.
+// as success; an error is shown with its message alone (ClearAmmeterDegree: followed by its name) and gives
+// false: nothing was confirmed. The editor reads the present value of a phase by sending an adjust request with
+// high, middle and low 0.
 
 #include <QtGlobal>
 
@@ -29,3 +29,20 @@ bool ModifyAmmeterD918(quint8 subNetID, quint8 deviceID, quint8 high, quint8 mid
 
 // [rate (2 bytes, high first)].
 bool ModifyAmmeterRate(quint8 subNetID, quint8 deviceID, quint16 rate, quint16 contextCode);   // 0xD91E
+
+// The voltage-monitoring meter (899): the requests set CurTransferType to the phase or target index that the
+// reply must echo, and run through SendAndWaitReply with no text and no caption (" Time out!", or the refusal
+// text public/99917).
+// 0xD954 [phase 0..2] -> 0xD955: enable, lower and upper limit into AmmeterScratch 0..4.
+bool ReadAmmeterVoltageRange(quint8 subNetID, quint8 deviceID, quint8 phase);
+// 0xD956 [phase, enable 1/0, lower high, low, upper high, low] -> 0xD957 with the phase and 0xF8.
+bool ModifyAmmeterVoltageRange(quint8 subNetID, quint8 deviceID, quint8 phase, bool enabled, quint16 lower,
+                               quint16 upper);
+// 0xD814 [0, condition code 0..5, target index 0..9] -> 0xD815 into AmmeterOutputRecord (cleared first).
+bool ReadAmmeterOutputTarget(quint8 subNetID, quint8 deviceID, quint8 condition, quint8 targetIndex);
+
+// A period's degrees: mode 1 clears them (0xDB02 -> 0xDB03 with 0xF8), any other mode reads them (0xDB04 ->
+// 0xDB05 into AmmeterScratch: period echo, then the 4-byte energy counter). Four tries of 2000 ms, then
+// frmMainZanVelmora/00959 without caption and false; an error is shown followed by "(ModifyAmmeterByCmd1)" and
+// gives false; while the program closes, true.
+bool ModifyAmmeterByCmd1(quint8 subNetID, quint8 deviceID, quint8 mode, quint8 periodNo);

@@ -44,3 +44,33 @@ public:
     virtual void ShowGPRSAreaCode(const QString& areaCode) = 0;                 // 0xC073
     virtual void ShowGPRSTransferFlags(bool broadcast, bool verifyPhone) = 0;   // 0xC085
 };
+
+// The energy meter editor (frmAmmeter) as the meter reply entry writes into it: the texts already decoded and
+// formatted; while the window is closed (or not built yet) they reach nobody, and the stored values are stored
+// all the same. (The same window as the control-target editor's AmmeterFormName, which the shared layer names.)
+inline const QString AmmeterEditorFormName = QStringLiteral("frmAmmeter");
+
+// Phases A, B, C and the total, in that order.
+using TAmmeterPhaseTexts = std::array<QString, 4>;
+
+class IAmmeterEditorLink {
+public:
+    virtual ~IAmmeterEditorLink() = default;
+    // 0xD903: lblUA..lblUC (lblUT "N/A"), or for a voltage-monitoring meter lbCurVoltageA..C of the alarm page.
+    virtual void ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool onAlarmPage) = 0;
+    virtual void ShowAmmeterPowerFactors(const TAmmeterPhaseTexts& texts) = 0;   // 0xD905: lblFactorA..T
+    virtual void ShowAmmeterCurrents(const std::array<QString, 3>& texts) = 0;   // 0xD909: lblIA..C (lblIT "-")
+    // 0xD90B: active lblWA..T, reactive lblWAOfNoUsed.., apparent lblWAOfView..
+    virtual void ShowAmmeterPowers(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive,
+                                   const TAmmeterPhaseTexts& apparent) = 0;
+    virtual void ShowAmmeterFrequency(const QString& text) = 0;   // 0xD90F: lblFreqValue
+    // 0xD911 (lblCurU, lblCurPhaseOfU) and 0xD913 (lblCurI, lblCurPhaseOfI): the phase letter, empty when unknown.
+    virtual void ShowAmmeterAdjustedVoltage(const QString& text, const QString& phase) = 0;
+    virtual void ShowAmmeterAdjustedCurrent(const QString& text, const QString& phase) = 0;
+    // 0xD915 (registers 1, 2) and 0xD919 (3, 4): lblResultOfW1..4.
+    virtual void ShowAmmeterAdjustResult(int registerNo, const QString& text) = 0;
+    // 0xD91B: active lblDA..T, reactive lblDAOfNoUsed..
+    virtual void ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive) = 0;
+    // 0xD99F, corrected as the module clock is (TSecurityDateTime); only a date that exists is handed over.
+    virtual void ShowAmmeterDateTime(const TSecurityDateTime& clock) = 0;
+};

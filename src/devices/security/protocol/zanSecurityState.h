@@ -21,6 +21,11 @@
 // - GPRSReplyByte: the report part (0..2) that a GPRS 0xC061 or 0xC063 reply must echo, set by the sender.
 // - PhoneGroups (99 control groups), PhoneReports (24 report groups), PhoneInfos (a number list, sized by the
 //   reader before it asks): the GPRS module's records as its replies decoded them.
+// - The energy meter's: AmmeterRate (the 1 : N ratio that scales currents, powers and energies), AmmeterPeriods
+//   (the 12 time periods, 7-byte records numbered by their byte 0), AmmeterScratch (the last voltage-range record
+//   0xD955 or period-energy record 0xDB05), AmmeterOutputRecord (the alarm target 0xD815 read, bytes 0..10) and
+//   the timer address 0xD99B gave (AmmeterTimerSubNetID, AmmeterTimerDeviceID). They keep the last reply's
+//   values until the next reply overwrites them.
 // The 0x0117/0xD21D/0xD21F echoes are the shared ReplyEchoNo1..3 (zanReplyState.h).
 
 #include "foundation/zanPublicVariant.h"
@@ -70,7 +75,8 @@ using TGPRSPhoneReports = std::array<TphoneReport, GPRSReportGroups>;
     X(TSecurityModeTimes, SecurityModeTimes) X(TBytes<12>, SecurityTargetBuffer)                       \
     X(quint16, SecurityHistoryFirstNo) X(quint16, SecurityHistoryLastNo) X(quint16, SecurityHistoryFirstNo2) \
     X(quint16, SecurityHistoryLastNo2) X(TGPRSPhoneGroups, PhoneGroups) X(TGPRSPhoneReports, PhoneReports)    \
-    X(std::vector<TPhoneInfo>, PhoneInfos)
+    X(std::vector<TPhoneInfo>, PhoneInfos) X(TBytes<5>, AmmeterScratch) X(TBytes<12>, AmmeterOutputRecord)       \
+    X(quint8, AmmeterTimerSubNetID) X(quint8, AmmeterTimerDeviceID)
 
 ZAN_SECURITY_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
 

@@ -1,6 +1,8 @@
 // The energy meter's requests: against scripted answers and through the real UDP way against the simulator.
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
+#include "devices/security/ammeter/zanAmmeterTimerRequests.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanError.h"
 
 #include <functional>
@@ -18,6 +20,13 @@ TEST_F(AmmeterRequestsTest, SilentDeviceGetsEveryTryThenTheRequestsOwnMessage)
     ExpectSilentDeviceCases({
         {"meter voltage", [] { return ReadAmmeterVoltage(Sub, Dev, 2); }, 0xD902, timeOut},
         {"meter rate", [] { return ModifyAmmeterRate(Sub, Dev, 500, 2); }, 0xD91E, timeOut},
+        {"meter timer address", [] { return ReadAmmeterTimer(Sub, Dev); }, 0xD99A, timeOut, 4, ReplyTimeoutMs, ""},
+        {"meter period", [] { return ReadOrModifyAmmeterPeriod(Sub, Dev, 0, 3); }, 0xD996, timeOut, 4,
+         ReplyTimeoutMs, ""},
+        {"period degrees", [] { return ModifyAmmeterByCmd1(Sub, Dev, 0, 3); }, 0xDB04, MainText("00959"), 4,
+         ReplyTimeoutMs, ""},
+        {"voltage range", [] { return ReadAmmeterVoltageRange(Sub, Dev, 1); }, 0xD954, " Time out!", 4,
+         ReplyTimeoutMs, ""},
     });
 }
 
@@ -30,11 +39,27 @@ TEST_F(AmmeterRequestsTest, ReadsSetTheirContextAndEchoNumbersBeforeTheyWait)
 
 TEST_F(AmmeterRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 {
+    // Nothing was confirmed, so none of them reports success.
     ExpectErrorCases({
-        {"meter: the message alone", [] { return ReadAmmeterFrequency(Sub, Dev, 1); }, true, "lost"},
-        {"meter reset names itself", [] { return ClearAmmeterDegree(Sub, Dev, 1); }, true,
+        {"meter: the message alone", [] { return ReadAmmeterFrequency(Sub, Dev, 1); }, false, "lost"},
+        {"meter reset names itself", [] { return ClearAmmeterDegree(Sub, Dev, 1); }, false,
          "lost(TfrmMain.ClearAmmeterDegree)"},
+        {"meter clock", [] { return ReadAmmeterTimer2(Sub, Dev); }, false, "lost(TfrmMain.zanReadLogicTimer)"},
+        {"meter timer write", [] { return ModifyAmmeterTimer(Sub, Dev, 1, 2); }, false,
+         "lost(TfrmMain.zanModifyLogicTimer)"},
+        {"period degrees", [] { return ModifyAmmeterByCmd1(Sub, Dev, 1, 0); }, false, "lost(ModifyAmmeterByCmd1)"},
     });
+}
+
+TEST_F(AmmeterRequestsTest, APeriodRequestOfAnUnknownModeOrPeriodSendsNothing)
+{
+    AmmeterPeriods.assign(12, TAmmeterPeriod{});
+    for (const auto& [mode, period] : {std::pair{2, 0}, {255, 0}, {1, 12}}) {
+        Restart();
+        EXPECT_FALSE(ReadOrModifyAmmeterPeriod(Sub, Dev, quint8(mode), quint8(period)));
+        EXPECT_TRUE(transport.Frames.empty()) << mode << " " << period;
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    }
 }
 
 TEST_F(AmmeterRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnItsAnswer)

@@ -1,0 +1,146 @@
+#include "devices/security/module/unitSecurityModule.h"
+
+#include "devices/security/module/unitSecurityDevicePage.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 SecurityDeviceArea = 9;
+
+} // namespace
+
+TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(owner, SecurityModuleFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
+    tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
+    CreateForm();
+    SetFormIcon(this, SecurityDeviceArea);
+    FillDeviceLists();
+    pageQueControl->setCurrentIndex(0);
+    tabsheetDevice->SetControlsEnabled(true);
+}
+
+TfrmsecurityModule::~TfrmsecurityModule() = default;
+
+void TfrmsecurityModule::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmsecurityModule", "00120"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice),
+                               GetLanguageText("frmsecurityModule", "00121"));
+    tabsheetDevice->SetCaptions();
+}
+
+void TfrmsecurityModule::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        TCachedQuery query;
+        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, SecurityDeviceArea, QString());
+        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    try {
+        FillDeviceLists();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
+        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
+        tabsheetDevice->ModelValue->setText(model);
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmsecurityModule.ReceiveValueFrmSrcForm)"));
+    }
+    pageQueControl->setCurrentIndex(0);
+}
+
+void TfrmsecurityModule::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
+{
+    curDeviceText_ = deviceText;
+    securitySubNetID_ = subNetID;
+    securityDeviceID_ = deviceID;
+}
+
+void TfrmsecurityModule::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageQueControl->tabBar()->setEnabled(false);
+}
+
+void TfrmsecurityModule::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageQueControl->tabBar()->setEnabled(true);
+}
+
+void TfrmsecurityModule::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TfrmsecurityModule::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmsecurityModule::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmsecurityModule::ShowSecurityDateTime(const TSecurityDateTime& clock)
+{
+    tabsheetDevice->ShowSecurityDateTime(clock);
+}
+
+void RegisterSecurityModuleEditor()
+{
+    RegisterFormFactory(SecurityModuleFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmsecurityModule(owner); });
+    RegisterDeviceEditor({SecurityDeviceArea},
+                         {.FormName = SecurityModuleFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmsecurityModule*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model);
+                              },
+                          .DeviceTypes = {SecurityModuleType},
+                          // The module is read on line only: the stored list opens none.
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

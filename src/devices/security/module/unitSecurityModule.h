@@ -1,0 +1,66 @@
+#pragma once
+// The basic security module editor ("frmsecurityModule", type 3055 of device area 9): a thin host over one class
+// a page of pageQueControl. It keeps the device the pages share (CurDeviceText, SecuritySubNetID and
+// SecurityDeviceID), guards closing and page changes while a page waits for the module, and hands what the
+// replies give it (remark, MAC, clock) to the page they belong to. The host shows only the pages that exist:
+// the device page so far.
+
+#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "devices/security/module/unitSecurityModuleHost.h"
+#include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanForm.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class TSecurityDevicePage;
+
+inline constexpr quint16 SecurityModuleType = 3055;
+
+class TfrmsecurityModule final : public TZanFormOf<QWidget>,
+                                 public ISecurityModuleHost,
+                                 public IDeviceRemarkLink,
+                                 public IDeviceMACLink,
+                                 public ISecurityEditorLink {
+public:
+    explicit TfrmsecurityModule(QWidget* owner = nullptr);
+    ~TfrmsecurityModule() override;
+
+    // The main window's entry: the module's item is chosen in the device list and read; page 1 shown.
+    void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model);
+
+    // ISecurityModuleHost
+    QWidget* Window() override { return this; }
+    QString Caption() const override { return windowTitle(); }
+    void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+    bool IsBusy() const { return busyDepth_ > 0; }
+
+    const QString& CurDeviceText() const { return curDeviceText_; }
+    quint8 SecuritySubNetID() const { return securitySubNetID_; }
+    quint8 SecurityDeviceID() const { return securityDeviceID_; }
+
+    // What the replies hand the window: the remark (context 0), the MAC (1811), the clock (0xDA01).
+    void ShowDeviceRemark(const QString& remark) override;
+    void ShowDeviceMAC(const QString& mac) override;
+    void ShowSecurityDateTime(const TSecurityDateTime& clock) override;
+
+    QTabWidget* pageQueControl;
+    TSecurityDevicePage* tabsheetDevice;
+
+protected:
+    void SetFormCaptions() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillDeviceLists();
+
+    QString curDeviceText_;
+    quint8 securitySubNetID_ = 0;
+    quint8 securityDeviceID_ = 0;
+    int busyDepth_ = 0;
+};
+
+// The form factory and the editor of the 3055 in area 9 (the on-line list).
+void RegisterSecurityModuleEditor();

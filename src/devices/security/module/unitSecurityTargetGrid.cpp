@@ -1,0 +1,71 @@
+#include "devices/security/module/unitSecurityTargetGrid.h"
+
+#include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanTargetDisplay.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int TargetNumberAt = 4;   // SecurityTargetInfo byte 4: the target's index (number - 1)
+constexpr double ColumnParts[] = {0.10, 0.11, 0.11, 0.20, 0.14, 0.14, 0.14};
+
+} // namespace
+
+void InitSecurityTargetGrid(TZanStringGrid* grid)
+{
+    grid->SetColCount(SecurityTargetGridColumns);
+    grid->SetRowCount(2);
+    grid->SetFixedRows(1);
+    const QString titles[] = {GetLanguageText("frmPanel", "00285"),
+                              GetLanguageText("frmSensorTouchPoint", "03313"),
+                              GetLanguageText("frmSensorTouchPoint", "03314"),
+                              GetLanguageText("frmSensorTouchPoint", "03315"),
+                              GetLanguageText("frmSensorTouchPoint", "03316"),
+                              GetLanguageText("frmSensorTouchPoint", "03317"),
+                              GetLanguageText("frmSensorTouchPoint", "03319")};
+    const int width = grid->width() - grid->ColWidths(0);
+    for (int col = 1; col < SecurityTargetGridColumns; ++col) {
+        grid->SetCells(col, 0, titles[col - 1]);
+        grid->SetColWidths(col, int(std::lround(width * ColumnParts[col - 1])));
+    }
+}
+
+void ClearTargetGrid(TZanStringGrid* grid)
+{
+    ClearGridCells(grid);
+}
+
+int ReadSecurityTargetGrid(TZanStringGrid* grid, int from, int to, const TSecurityTargetRequest& request,
+                           bool repeatUntilEcho, const QString& caption)
+{
+    ClearTargetGrid(grid);
+    if (to < from) {
+        grid->SetRowCount(2);
+        return 0;
+    }
+    grid->SetRowCount(to - from + 2);
+    int read = 0;
+    for (int number = from; number <= to; ++number) {
+        const auto index = quint8(number - 1);
+        SecurityTargetInfo.fill(0);
+        if (!request(index))
+            return read;
+        for (int again = 0; repeatUntilEcho && SecurityTargetInfo[TargetNumberAt] != index; ++again) {
+            if (again == SecurityTargetEchoTries) {
+                ShowMessageBox(GetLanguageText("public", "99915"), caption);
+                return read;
+            }
+            SecurityTargetInfo.fill(0);
+            if (!request(index))
+                return read;
+        }
+        ShowTargetInGrid(SecurityTargetInfo, int(SecurityTargetInfo.size()) - 1, from, grid, true);
+        ++read;
+    }
+    return read;
+}
