@@ -18,6 +18,7 @@
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimRoom.h"
+#include "tools/busim/sim/zanSimRoomDivision.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimSensor.h"
@@ -114,6 +115,7 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004801")));
     AddSimDemoLogics(bus);
     AddSimDemoAudio(bus);
+    AddSimDemoRoomDivisions(bus);
     AddSimDemoSecurity(bus);
     AddSimDemoGprs(bus);
     // Load-monitoring relays of 6, 12 and 24 channels for the load monitors.

@@ -4,6 +4,7 @@
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
+#include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
@@ -20,4 +21,5 @@ void RegisterRoomFamily()
     RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
+    RegisterRoomDivisionEditor();
 }
