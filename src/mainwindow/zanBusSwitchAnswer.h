@@ -1,8 +1,8 @@
 #pragma once
 // The bus switch's answer to the start-up question for the PC's port (0xFF01): it carries the sub-net of the
-// port the PC hangs on, which becomes the PC's sub-net. Until the bus-switch family's reply unit is built,
-// device area 3 is served by the small entry below; that unit takes over the registration and calls
-// SaveSystemSubNetID for 0xFF01.
+// port the PC hangs on, which becomes the PC's sub-net. The room family's bus-switch reply entry
+// (RegisterRoomFamily, after this one) takes device area 3 over and calls SaveSystemSubNetID for 0xFF01; the small
+// entry below serves the layers' own tests.
 
 #include <QByteArray>
 

@@ -19,6 +19,7 @@
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
+#include "tools/busim/sim/zanSimRoomDivision.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimSensor.h"
@@ -115,6 +116,7 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004801")));
     AddSimDemoLogics(bus);
     AddSimDemoAudio(bus);
+    AddSimDemoRoomDivisions(bus);
     AddSimDemoSecurity(bus);
     AddSimDemoGprs(bus);
     AddSimDemoAmmeters(bus);
@@ -128,8 +130,24 @@ void AddDemoDevices(TSimBus& bus)
                   QByteArray::fromHex("5A56000000006501"));
     bus.AddDevice(1, 102, 305, RemarkBytes(QStringLiteral("Hall remote sensor")),
                   QByteArray::fromHex("5A56000000006601"));
-    bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
-                  QByteArray::fromHex("5A5600000000C801"));
+    TSimDevice& firstSwitch = bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
+                                            QByteArray::fromHex("5A5600000000C801"));
+    firstSwitch.Memory["ports"] = QByteArray::fromHex("0102000000000000");
+    firstSwitch.Memory[QByteArray("swremark") + char(0)] = RemarkBytes(QStringLiteral("Main riser")).leftJustified(20, ' ');
+    // A second switch with the room-division controllers behind its first two ports.
+    TSimDevice& roomSwitch = bus.AddDevice(1, 122, BusSwitchType, RemarkBytes(QStringLiteral("Function rooms switch")),
+                                           QByteArray::fromHex("5A56000000007A01"));
+    roomSwitch.Memory["ports"] = QByteArray::fromHex("0101000000000000");
+    roomSwitch.Memory[QByteArray("swremark") + char(0)] = RemarkBytes(QStringLiteral("Function rooms")).leftJustified(20, ' ');
+    roomSwitch.Memory[QByteArray("swremark") + char(1)] = RemarkBytes(QStringLiteral("Ballroom")).leftJustified(20, ' ');
+    roomSwitch.Memory[QByteArray("swremark") + char(2)] = RemarkBytes(QStringLiteral("Meeting rooms")).leftJustified(20, ' ');
+    for (quint8 port : {1, 2}) {
+        TSimDevice* controller = bus.FindDevice(1, quint8(119 + port));
+        if (controller) {
+            controller->SwitchID = 122;
+            controller->SwitchPort = port;
+        }
+    }
 }
 
 QString Describe(const QByteArray& request, int answers)

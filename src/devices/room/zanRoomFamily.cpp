@@ -4,7 +4,10 @@
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
+#include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
+#include "devices/room/switch/unitRecUDPconstDeviceAreaSwitch.h"
+#include "devices/room/switch/unitSwitch.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -13,6 +16,8 @@
 void RegisterRoomFamily()
 {
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
+    // The bus switches' entry takes area 3 over from the main window's start-up answer.
+    RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
@@ -20,4 +25,6 @@ void RegisterRoomFamily()
     RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
+    RegisterRoomDivisionEditor();
+    RegisterSwitchWindow();
 }

@@ -132,7 +132,11 @@ std::vector<TSimRule> StandardSimRules();
 
 // A bus switch: it answers the port question 0xFF00 sent to any address with 0xFF01 (switch ID, port, the
 // sub-net of the port in "portinfo", by default 1/1/1) and the configuration broadcast 0xFF02 with 0xFF03
-// (switch ID, the eight port sub-nets in "ports", the MAC).
+// (its switch ID, which is its device ID, the eight port sub-nets in "ports", the MAC). Addressed at (255, its
+// ID) it takes the configuration write 0xFF04 (ID, ports and MAC; it answers from the new ID), the remarks of
+// itself and its ports 0xFF06/0xFF08 ("swremark" + port, 0 the switch), the network settings 0xFF0A/0xFF0C
+// ("swnetinfo") and the version text 0xFF10 ("version"); the ID change by MAC 0xFF0E only with its own MAC. With
+// RefuseWrites it answers the writes with 0xF5 and keeps what it has.
 std::vector<TSimRule> BusSwitchSimRules();
 
 // Registers rules of a device kind; every device of these types created afterwards gets them. Rules added

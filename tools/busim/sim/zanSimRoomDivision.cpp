@@ -1,5 +1,6 @@
 #include "tools/busim/sim/zanSimRoomDivision.h"
 
+#include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimItems.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -160,4 +161,12 @@ void PresetSimRoomDivision(TSimDevice& device)
         memory[QByteArray("divkeyremark") + char(key)] = Remark("Key " + QByteArray::number(key));
     }
     memory["divmodes"] = modes;
+}
+
+void AddSimDemoRoomDivisions(TSimBus& bus)
+{
+    PresetSimRoomDivision(bus.AddDevice(1, 120, SimDivisionCombinationType, QByteArrayLiteral("Ballroom"),
+                                        QByteArray::fromHex("5A56000000007801")));
+    PresetSimRoomDivision(bus.AddDevice(1, 121, SimDivisionGroupType, QByteArrayLiteral("Meeting rooms"),
+                                        QByteArray::fromHex("5A56000000007901")));
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 
+class TSimBus;
 class TSimDevice;
 
 inline constexpr quint16 SimDivisionCombinationType = 200;
@@ -21,3 +22,6 @@ void RegisterSimRoomDivisionKinds();
 // to 8 in group 2, at 1/101 to 1/108, remarked "Panel k"); the 200's combination c with one group of all twelve
 // panels and input state c; key k's mode k mod 4 and remark "Key k".
 void PresetSimRoomDivision(TSimDevice& device);
+
+// The demo installation's controllers: "Ballroom" (200) at 1/120 and "Meeting rooms" (202) at 1/121.
+void AddSimDemoRoomDivisions(TSimBus& bus);

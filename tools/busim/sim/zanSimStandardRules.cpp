@@ -124,6 +124,39 @@ std::vector<TSimRule> StandardSimRules()
     };
 }
 
+namespace {
+
+const QByteArray SwitchRemarkSlot = QByteArrayLiteral("swremark");   // + port (0: the switch)
+const QByteArray SwitchNetSlot = QByteArrayLiteral("swnetinfo");
+
+// 0xFF04 [new ID, 8 port sub-nets, 8 MAC bytes]: the switch keeps them and answers from its new ID.
+std::optional<QByteArray> SwitchConfigWrite(TSimDevice& device, const TFrameView& request)
+{
+    const QByteArray payload = PayloadOf(request);
+    if (payload.size() < 1 + 8 + MACBytes)
+        return std::nullopt;
+    if (device.RefuseWrites)
+        return QByteArray(1, char(SimRefused));
+    device.Memory[PortsSlot] = payload.mid(1, 8);
+    device.SetMAC(payload.mid(9, MACBytes));
+    device.DeviceID = quint8(payload[0]);
+    return QByteArray(1, char(SimDone));
+}
+
+// 0xFF0E [8 MAC bytes, new ID]: only the switch of that MAC takes the ID, and answers from it.
+std::optional<QByteArray> SwitchIDByMAC(TSimDevice& device, const TFrameView& request)
+{
+    const QByteArray payload = PayloadOf(request);
+    if (payload.size() < MACBytes + 1 || payload.left(MACBytes) != device.MAC())
+        return std::nullopt;
+    if (device.RefuseWrites)
+        return QByteArray(1, char(SimRefused));
+    device.DeviceID = quint8(payload[MACBytes]);
+    return QByteArray(1, char(SimDone));
+}
+
+} // namespace
+
 std::vector<TSimRule> BusSwitchSimRules()
 {
     return {
@@ -133,10 +166,32 @@ std::vector<TSimRule> BusSwitchSimRules()
          .Slot = PortInfoSlot,
          .Answer = BytesOf({1, 1, 1}),
          .AnyTarget = true},
+        // A switch's ID is its device ID: its answers come from (sub-net, switch ID).
         {.Request = 0xFF02,
          .Reply = 0xFF03,
          .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return char(device.SwitchID) + Stored(device, PortsSlot).leftJustified(8, '\0', true) + device.MAC();
+             return char(device.DeviceID) + Stored(device, PortsSlot).leftJustified(8, '\0', true) + device.MAC();
          }},
+        {.Request = 0xFF04, .Reply = 0xFF05, .Build = SwitchConfigWrite},
+        {.Request = 0xFF06,
+         .Reply = 0xFF07,
+         .Kind = TSimRuleKind::Read,
+         .Slot = SwitchRemarkSlot,
+         .KeyBytes = 1,
+         .Answer = QByteArray(20, ' ')},
+        {.Request = 0xFF08, .Reply = 0xFF09, .Kind = TSimRuleKind::Write, .Slot = SwitchRemarkSlot, .KeyBytes = 1},
+        // Data only: 192.168.10.250, route 192.168.10.1, IP MAC "ZAN" 0 0 250, port 6000.
+        {.Request = 0xFF0A,
+         .Reply = 0xFF0B,
+         .Kind = TSimRuleKind::Read,
+         .Slot = SwitchNetSlot,
+         .Answer = BytesOf({192, 168, 10, 250, 192, 168, 10, 1, 'Z', 'A', 'N', 0, 0, 250, 0x17, 0x70})},
+        {.Request = 0xFF0C, .Reply = 0xFF0D, .Kind = TSimRuleKind::Write, .Slot = SwitchNetSlot},
+        {.Request = 0xFF0E, .Reply = 0xFF0F, .Build = SwitchIDByMAC},
+        {.Request = 0xFF10,
+         .Reply = 0xFF11,
+         .Kind = TSimRuleKind::Read,
+         .Slot = VersionSlot,
+         .Answer = QByteArray("Tavix Switch2026/12/01").leftJustified(22, ' ')},
     };
 }

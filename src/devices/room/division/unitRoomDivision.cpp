@@ -1,0 +1,227 @@
+#include "devices/room/division/unitRoomDivision.h"
+
+#include "devices/room/division/unitRoomDivisionDevicePage.h"
+#include "devices/room/division/zanDivisionState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 DivisionDeviceArea = 20;
+
+// The combination model's tables, emptied when a device is handed to the window.
+const QStringList EntryTables{QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
+                              QStringLiteral("tmpDivisionGroupModeNew")};
+// Every table the window's pages fill, emptied when the window closes.
+const QStringList WindowTables{QStringLiteral("tmpDivisionKey"), QStringLiteral("tmpDivisionGroup"),
+                               QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
+                               QStringLiteral("tmpDivisionGroupModeNew")};
+
+bool ClearTables(const QStringList& tables)
+{
+    if (!PublicConnection.isOpen())
+        return true;
+    return RunInTransaction([&tables] {
+        for (const QString& table : tables)
+            if (!ClearTable(table))
+                return false;
+        return true;
+    });
+}
+
+} // namespace
+
+TfrmRoomDivision::TfrmRoomDivision(QWidget* owner) : TZanFormOf<QWidget>(owner, RoomDivisionFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    page = NewControl<QTabWidget>("page", this);
+    tabsheetDevice = new TRoomDivisionDevicePage(*this, page);
+    pages_ = {{tabsheetDevice, tabsheetDevice}};
+    DivIsBusy = false;
+    DivCombItem = 0;
+    DivGroupItem = 0;
+    DivKeyRow = 1;
+    DivCombRow = 1;
+    DivGroupRow = 1;
+    CreateForm();
+    LoadFormIconIfExists(this, QStringLiteral("RoomDivision.ico"));
+    FillDeviceLists();
+    page->setCurrentIndex(0);
+    currentPage_ = tabsheetDevice;
+    tabsheetDevice->SetControlsEnabled(true);
+    connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
+}
+
+TfrmRoomDivision::~TfrmRoomDivision()
+{
+    DivIsBusy = false;
+}
+
+void TfrmRoomDivision::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmRoomDivision", "00000"));
+    page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    for (const auto& [widget, shown] : pages_)
+        shown->SetCaptions();
+}
+
+void TfrmRoomDivision::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        for (const auto& [widget, shown] : pages_) {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, shown->DeviceList(), DivisionDeviceArea, QString());
+            shown->DeviceList()->setCurrentIndex(-1);
+        }
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+// ---- Entry ------------------------------------------------------------------------------------------------------
+
+void TfrmRoomDivision::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType,
+                                              const QString& model, const QString& dIndex)
+{
+    // A wait runs inside one of the pages' handlers: its device must not change under it.
+    if (DivIsBusy) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    try {
+        DivSubNetID = subNetID;
+        DivDeviceID = deviceID;
+        DivDeviceType = deviceType;
+        DivModel = model;
+        DivDIndex = dIndex;
+        DivDeviceText = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        FillDeviceLists();
+        {
+            // The device page is made the current one without carrying the device of the page left.
+            const QSignalBlocker quiet(page);
+            page->setCurrentWidget(tabsheetDevice);
+            currentPage_ = tabsheetDevice;
+        }
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(GetItemIndexIncbo(devices, DivDeviceText, true, 0));
+        // A device the list does not hold is not shown: what the page showed before is another device's.
+        if (devices->currentIndex() < 0)
+            tabsheetDevice->ShowNoDevice();
+        tabsheetDevice->cboDeviceInDeviceClick();
+        ClearTables(EntryTables);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmRoomDivision.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+// ---- Pages ------------------------------------------------------------------------------------------------------
+
+IRoomDivisionPage* TfrmRoomDivision::PageAt(int index) const
+{
+    QWidget* widget = page->widget(index);
+    for (const auto& [pageWidget, shown] : pages_)
+        if (pageWidget == widget)
+            return shown;
+    return nullptr;
+}
+
+void TfrmRoomDivision::pageChange(int index)
+{
+    if (currentPage_)
+        DivDeviceText = currentPage_->DeviceList()->currentText().trimmed();
+    IRoomDivisionPage* entered = PageAt(index);
+    currentPage_ = entered;
+    if (!entered)
+        return;
+    QComboBox* devices = entered->DeviceList();
+    if (devices->currentText().trimmed().compare(DivDeviceText, Qt::CaseInsensitive) == 0)
+        return;
+    devices->setCurrentIndex(GetItemIndexIncbo(devices, DivDeviceText, true, 0));
+    try {
+        entered->DeviceListClick();
+    } catch (const std::exception&) {
+        // A page change never stops on a failed read: the page shows what it could read.
+    }
+}
+
+void TfrmRoomDivision::EnterBusy()
+{
+    if (busyDepth_++ == 0) {
+        DivIsBusy = true;
+        page->tabBar()->setEnabled(false);
+    }
+}
+
+void TfrmRoomDivision::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        DivIsBusy = false;
+        page->tabBar()->setEnabled(true);
+    }
+}
+
+void TfrmRoomDivision::closeEvent(QCloseEvent* event)
+{
+    // A page's wait runs inside one of its handlers: the window must not be freed under it, and the rows it is
+    // storing stay until the window really closes.
+    if (DivIsBusy) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    ClearTables(WindowTables);
+    QWidget::closeEvent(event);
+}
+
+// ---- What the replies hand the window ---------------------------------------------------------------------------
+
+void TfrmRoomDivision::ShowDeviceValid(bool valid)
+{
+    tabsheetDevice->ShowDeviceValid(valid);
+}
+
+void TfrmRoomDivision::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmRoomDivision::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+// ---- Registration -----------------------------------------------------------------------------------------------
+
+void RegisterRoomDivisionEditor()
+{
+    RegisterFormFactory(RoomDivisionFormName, [](QWidget* owner) -> QWidget* { return new TfrmRoomDivision(owner); });
+    RegisterDeviceEditor({DivisionDeviceArea},
+                         {.FormName = RoomDivisionFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmRoomDivision*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model, device.DIndex);
+                              },
+                          .NeedsDIndex = true,
+                          // The window reads its devices on line only: the stored list opens none.
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

@@ -1,0 +1,251 @@
+#include "devices/room/division/unitRoomDivisionDevicePage.h"
+
+#include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanRoomDivisionRequests.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceInfoStore.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanWorkTable.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The remark and MAC replies of this window's reads (the reply display routes them to the window).
+constexpr quint16 DivisionDeviceContext = 1804;
+
+const TDeviceInfoShape DivisionDeviceShape{
+    .Page = "tabsheetDevice",
+    .ListBox = "grpSelDeviceInDevice",
+    .ListLabel = "lblDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .RemarkBox = "grpDeviceRemark",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpMACAddr",
+    .MACLabel = "lblMAC",
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveHidden = true,
+    .AddressBox = "grpSubNetIDAndDeviceID",
+    .NewSubNetLabel = "lblEditSubNetID",
+    .NewDeviceIDLabel = "lblEditDeviceID",
+    .ImageBox = "grpDevicePic",
+    .TitleBox = "grpDevicePic",
+    .PictureButtonsBox = "grpDevicePic",
+    .RefreshMenu = true,
+    .Menu = "pomnuRefreshDevice",
+    .MenuRefreshItem = "pomnuitemRefreshInBase",
+    .MACDisabled = true,
+    .RemarkMaxLength = 20,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .CloseGlyph = "Close.bmp",
+    .RemarkContext = DivisionDeviceContext,
+    .MACContext = DivisionDeviceContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AddressTyping = TAddressTyping::EnableWhenValid,
+    .AddressCheck = CaptionedAddressCheck,
+    .MoveTakesModelPicture = true,
+    .DeleteFollowsPicture = true,
+};
+
+// What the window's reads of the combination model keep; emptied when the device is read afresh.
+const QStringList CombinationTables{QStringLiteral("tmpDivisionGroupNEWTemp"), QStringLiteral("tmpDivisionGroupNEW"),
+                                    QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
+
+} // namespace
+
+TRoomDivisionDevicePage::TRoomDivisionDevicePage(IRoomDivisionHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, DivisionDeviceShape), host_(host)
+{
+    BuildPage();
+    LoadButtonGlyph(bitbtnModifyValid, QStringLiteral("SAVE.bmp"));
+    bitbtnModifyValid->setEnabled(false);
+    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(pomnuitemRefleshDevice);
+    // A click of the user only: the flag a reply shows enables nothing.
+    connect(chkDeviceValid, &QCheckBox::clicked, this, [this] { chkDeviceValidClick(); });
+    connect(bitbtnModifyValid, &QPushButton::clicked, this, [this] { bitbtnModifyValidClick(); });
+    KeepMACShownOnly();
+}
+
+void TRoomDivisionDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Address)
+        return;
+    grpDeviceValid = NewControl<QGroupBox>("grpDeviceValid", this);
+    chkDeviceValid = NewControl<QCheckBox>("chkDeviceValid", grpDeviceValid);
+    bitbtnModifyValid = NewControl<QPushButton>("bitbtnModifyValid", grpDeviceValid);
+}
+
+void TRoomDivisionDevicePage::SetCaptions()
+{
+    pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
+}
+
+void TRoomDivisionDevicePage::KeepMACShownOnly()
+{
+    bitbtnModifyMAC->hide();
+    maskeditMAC->setEnabled(false);
+}
+
+void TRoomDivisionDevicePage::SetControlsEnabled(bool enabled)
+{
+    const bool modify = CanModify();
+    cboDeviceInDevice->setEnabled(enabled);
+    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
+                          static_cast<QWidget*>(NewDeviceIDEdit), static_cast<QWidget*>(chkDeviceValid)})
+        edit->setEnabled(enabled && modify);
+    bitbtnUpLoadPic->setEnabled(enabled && modify);
+    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
+    if (!modify)
+        for (QPushButton* save : {bitbtnModifyDeviceRemark, MoveButton, bitbtnModifyValid})
+            save->setEnabled(false);
+    KeepMACShownOnly();
+}
+
+// ---- Choosing the device ----------------------------------------------------------------------------------------
+
+void TRoomDivisionDevicePage::cboDeviceInDeviceClick()
+{
+    const TWaitCursor hourglass;
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (!text.isEmpty()) {
+        const TDivisionHostBusy busy(host_);
+        SetControlsEnabled(false);
+        try {
+            DivDeviceText = text;
+            ClearRemarkAndMAC();
+            chkDeviceValid->setChecked(false);
+            bitbtnModifyValid->setEnabled(false);
+            const std::optional<TDeviceAddress> device = EntryAddress(text);
+            if (device) {
+                DivSubNetID = device->SubNetID;
+                DivDeviceID = device->DeviceID;
+                DivModel = EntryModel(text);
+                TCachedQuery query;
+                DivDeviceType = GetDeviceTypeFrmModelOnQuery(query, DivSubNetID, DivDeviceID, DivModel, true);
+                QString dIndex;
+                GetDIndexFrmModel(query, DivSubNetID, DivDeviceID, DivModel, true, dIndex);
+                DivDIndex = dIndex;
+                lblSubNetIDValue->setText(QString::number(DivSubNetID));
+                lblDeviceIDValue->setText(QString::number(DivDeviceID));
+                ModelValue->setText(DivModel);
+                // A failed read has said why; the rest of the page is not read.
+                if (ShowRemarkAndMAC(*device, DivDIndex) && ReadDivisionDeviceValid(DivSubNetID, DivDeviceID))
+                    ShowModelPicture(DivModel);
+            }
+        } catch (const std::exception& e) {
+            ShowErrorBox(e, QStringLiteral("(TfrmRoomDivision.cboDeviceClick)"));
+        }
+    }
+    SetControlsEnabled(true);
+}
+
+void TRoomDivisionDevicePage::ShowNoDevice()
+{
+    ClearDeviceFields();
+    chkDeviceValid->setChecked(false);
+    bitbtnModifyValid->setEnabled(false);
+}
+
+bool TRoomDivisionDevicePage::ForgetReads(const QString&)
+{
+    return RunInTransaction([] {
+        for (const QString& table : CombinationTables)
+            if (!ClearTable(table))
+                return false;
+        return ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
+                                      " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where DIndex=?"),
+                       {DIndexParam(DivDIndex)});
+    });
+}
+
+// ---- The valid flag ---------------------------------------------------------------------------------------------
+
+void TRoomDivisionDevicePage::ShowDeviceValid(bool valid)
+{
+    chkDeviceValid->setChecked(valid);
+}
+
+void TRoomDivisionDevicePage::chkDeviceValidClick()
+{
+    bitbtnModifyValid->setEnabled(CanModify());
+}
+
+void TRoomDivisionDevicePage::bitbtnModifyValidClick()
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        const std::optional<TDeviceAddress> device = WrittenAddress();
+        if (!device)
+            return;
+        const TWaitCursor hourglass;
+        bool saved = false;
+        {
+            const TBusyHold busy = HoldBusy(bitbtnModifyValid);
+            saved = ModifyDivisionDeviceValid(device->SubNetID, device->DeviceID, chkDeviceValid->isChecked() ? 1 : 0);
+        }
+        bitbtnModifyValid->setEnabled(!saved);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyValidClick"));
+    }
+}
+
+// ---- Picture ----------------------------------------------------------------------------------------------------
+
+void TRoomDivisionDevicePage::bitbtnDeletePicClick()
+{
+    try {
+        if (!MayWrite() || !IsDeviceChosen())
+            return;
+        if (!AskYesNo(OwnerWindow(), GetLanguageText("frmAmmeter", "00029"), MessageCaption()))
+            return;
+        TCachedQuery pictures;
+        if (!zanDeletePic(pictures, ChosenModel(), lblPicTitle->text()))
+            return;
+        imgDevice->clear();
+        lblPicTitle->clear();
+        bitbtnDeletePic->setEnabled(false);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnDeletePicClick"));
+    }
+}
+
+// ---- What the shared page asks of the window ---------------------------------------------------------------------
+
+TDeviceInfoPage::TBusyHold TRoomDivisionDevicePage::HoldBusy(QWidget* control)
+{
+    if (control)
+        control->setEnabled(false);
+    return std::make_shared<TDivisionHostBusy>(host_);
+}
+
+std::optional<TDeviceAddress> TRoomDivisionDevicePage::WrittenAddress() const
+{
+    // The device the list shows is the one the page read last.
+    if (DivDeviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed().compare(DivDeviceText, Qt::CaseInsensitive))
+        return std::nullopt;
+    return TDeviceAddress{DivSubNetID, DivDeviceID};
+}
+
+void TRoomDivisionDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
+{
+    DivDeviceText = ShowMovedInList(to, model);
+    DivSubNetID = to.SubNetID;
+    DivDeviceID = to.DeviceID;
+}

@@ -1,0 +1,263 @@
+// The room-division window as an installer drives it: opened from the main window's on-line list and from its
+// menu item against the simulated 200 and 202 over UDP on loopback, in Chinese and in English; what is typed and
+// saved is exactly what the device receives, and what it keeps is shown when the device is read again.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "comm/zanFrame.h"
+#include "devices/room/division/unitRoomDivision.h"
+#include "devices/room/division/unitRoomDivisionDevicePage.h"
+#include "devices/room/division/zanDivisionState.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/zanMainMenus.h"
+#include "tools/busim/sim/zanSimRoom.h"
+#include "tools/busim/sim/zanSimRoomDivision.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+enum : quint8 { Ballroom = 120, Meeting = 121 };
+
+QByteArray MACOf(quint8 deviceID)
+{
+    return QByteArray::fromHex("5A560000000000") + QByteArray(1, char(deviceID));
+}
+
+int Rows(const QString& table)
+{
+    QSqlQuery query(PublicConnection);
+    return query.exec(QStringLiteral("select count(*) from ") + table) && query.next() ? query.value(0).toInt() : -1;
+}
+
+// Ops of the requests the bus received since `from`.
+std::vector<quint16> OpsSince(const TSimBus& bus, std::size_t from)
+{
+    std::vector<quint16> ops;
+    for (std::size_t i = from; i < bus.Requests.size(); ++i)
+        ops.push_back(TFrameView(bus.Requests[i]).OperationCode());
+    return ops;
+}
+
+const QStringList DivisionTables{QStringLiteral("tmpDivisionKey"), QStringLiteral("tmpDivisionGroup"),
+                                 QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
+                                 QStringLiteral("tmpDivisionGroupModeNew")};
+
+class DivisionEditorBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimRoomKinds();
+        PresetSimRoomDivision(bus.AddDevice(Sub, Ballroom, SimDivisionCombinationType, "Ballroom", MACOf(Ballroom)));
+        PresetSimRoomDivision(bus.AddDevice(Sub, Meeting, SimDivisionGroupType, "Meeting rooms", MACOf(Meeting)));
+    }
+
+    TfrmRoomDivision* Open(quint8 language, quint8 deviceID)
+    {
+        ShowMainWindow(language, {{Sub, Ballroom, 200}, {Sub, Meeting, 202}});
+        return HasFatalFailure() ? nullptr : DoubleClick<TfrmRoomDivision>(Sub, deviceID, RoomDivisionFormName);
+    }
+    // Something in each of the window's tables, as its pages leave them.
+    static void FillDivisionTables()
+    {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDivisionKey (KeyIndex, GroupIndex, DIndex) values (1, 1, 1)")));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDivisionGroup (GroupIndex, DIndex) values (1, 1)")));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDivisionGroupNEW (DIndex, CombNumber) values (1, 1)")));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDivisionObjectNew (ObjectID, DIndex) values (1, 1)")));
+        ASSERT_TRUE(
+            ExecSQL(QStringLiteral("insert into tmpDivisionGroupModeNew (ID, DIndex, combNumber) values (1, 1, 1)")));
+    }
+    static void Retype(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // Every write of the device page: remark, valid flag, address by MAC.
+    std::size_t Writes() const
+    {
+        return bus.PayloadsOf(0x0010).size() + bus.PayloadsOf(0xE203).size() + bus.PayloadsOf(0xF005).size();
+    }
+};
+
+TEST_F(DivisionEditorBus, RemarkAndValidFlagAreWrittenExactlyAsEditedAndReadBackInBothLanguages)
+{
+    const struct {
+        quint8 Language;
+        quint8 DeviceID;
+        const char* Remark;
+        const char* NewRemark;
+    } cases[] = {{0, Ballroom, "Ballroom", "Ballroom west"}, {1, Meeting, "Meeting rooms", "Meeting rooms 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.DeviceID));
+        TfrmRoomDivision* editor = Open(c.Language, c.DeviceID);
+        ASSERT_NE(editor, nullptr);
+        TRoomDivisionDevicePage* page = editor->tabsheetDevice;
+        EXPECT_EQ(editor->windowTitle(), GetLanguageText("frmRoomDivision", "00000"));
+        EXPECT_EQ(page->cboDeviceInDevice->currentText(),
+                  QStringLiteral("%1-%2-%3").arg(Sub).arg(c.DeviceID).arg(DivModel));
+        EXPECT_EQ(page->editDeviceRemark->text(), QLatin1String(c.Remark));
+        EXPECT_EQ(page->maskeditMAC->isEnabled(), false) << "the MAC is shown only";
+        EXPECT_TRUE(page->chkDeviceValid->isChecked());
+        EXPECT_EQ(DivDeviceType, c.DeviceID == Ballroom ? 200 : 202);
+
+        // The remark: that text and nothing else goes out.
+        std::size_t writes = Writes();
+        Retype(page->editDeviceRemark, QLatin1String(c.NewRemark));
+        QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
+        ASSERT_EQ(Writes(), writes + 1);
+        EXPECT_EQ(bus.PayloadsOf(0x0010).back().trimmed(), QByteArray(c.NewRemark));
+        EXPECT_FALSE(page->bitbtnModifyDeviceRemark->isEnabled());
+
+        // The valid flag: ticking it off enables the save, the save sends the flag alone.
+        EXPECT_FALSE(page->bitbtnModifyValid->isEnabled());
+        page->chkDeviceValid->setFocus();
+        QTest::keyClick(page->chkDeviceValid, Qt::Key_Space);
+        EXPECT_TRUE(page->bitbtnModifyValid->isEnabled());
+        writes = Writes();
+        QTest::mouseClick(page->bitbtnModifyValid, Qt::LeftButton);
+        ASSERT_EQ(Writes(), writes + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xE203).back(), QByteArray(1, '\0'));
+        EXPECT_FALSE(page->bitbtnModifyValid->isEnabled());
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+
+        // The refresh reads remark, MAC and flag from the device again: it shows what the device kept.
+        page->chkDeviceValid->setChecked(true);
+        page->editDeviceRemark->clear();
+        const std::size_t before = bus.Requests.size();
+        page->pomnuitemRefleshDevice->trigger();
+        const std::vector<quint16> ops = OpsSince(bus, before);
+        EXPECT_EQ(ops, (std::vector<quint16>{0x000E, 0xF003, 0xE201}));
+        EXPECT_EQ(page->editDeviceRemark->text(), QLatin1String(c.NewRemark));
+        EXPECT_FALSE(page->chkDeviceValid->isChecked());
+
+        // Esc closes the window and nothing more goes out.
+        writes = Writes();
+        QTest::keyClick(page->editDeviceRemark, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(FindForm(RoomDivisionFormName), nullptr);
+        EXPECT_EQ(Writes(), writes);
+    }
+}
+
+TEST_F(DivisionEditorBus, ARemarkAndMACReadBeforeAreTakenFromTheWorkingTableAndOnlyTheFlagIsRead)
+{
+    ShowMainWindow(1, {{Sub, Ballroom, 200}, {Sub, Meeting, 202}});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Remark='Kept remark', IsHadUpdatedRemark=1,"
+                                       " MAC='90.86.0.0.0.0.0.120', IsHadUpdatedMAC=1 where DeviceID=?"),
+                        {Ballroom}));
+    const std::size_t before = bus.Requests.size();
+    TfrmRoomDivision* editor = DoubleClick<TfrmRoomDivision>(Sub, Ballroom, RoomDivisionFormName);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(OpsSince(bus, before), std::vector<quint16>{0xE201});
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Kept remark"));
+    EXPECT_TRUE(editor->tabsheetDevice->chkDeviceValid->isChecked());
+}
+
+TEST_F(DivisionEditorBus, ADeviceTheListDoesNotHoldReadsNothingButTheCombinationTablesAreEmptied)
+{
+    ShowMainWindow(0, {{Sub, Ballroom, 200}});
+    MainMenuItem(mainWindow.get(), QStringLiteral("mnuitemEditRoomDivision"))->trigger();
+    auto* editor = FindFormAs<TfrmRoomDivision>(RoomDivisionFormName);
+    ASSERT_NE(editor, nullptr);
+    FillDivisionTables();
+    const std::size_t before = bus.Requests.size();
+    editor->ReceiveValueFrmSrcForm(Sub, 99, 200, QStringLiteral("Elsewhere"), QStringLiteral("77"));
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentIndex(), -1);
+    EXPECT_TRUE(editor->tabsheetDevice->lblDeviceIDValue->text().isEmpty());
+    EXPECT_TRUE(OpsSince(bus, before).empty());
+    for (const char* table : {"tmpDivisionGroupNEW", "tmpDivisionObjectNew", "tmpDivisionGroupModeNew"})
+        EXPECT_EQ(Rows(QLatin1String(table)), 0) << table;
+    EXPECT_EQ(Rows(QStringLiteral("tmpDivisionKey")), 1) << "the group model's tables stay until the window closes";
+}
+
+TEST_F(DivisionEditorBus, TheMenuItemOpensTheWindowAndTheDeviceChosenInItsListIsRead)
+{
+    ShowMainWindow(1, {{Sub, Ballroom, 200}, {Sub, Meeting, 202}});
+    MainMenuItem(mainWindow.get(), QStringLiteral("mnuitemEditRoomDivision"))->trigger();
+    auto* editor = FindFormAs<TfrmRoomDivision>(RoomDivisionFormName);
+    ASSERT_NE(editor, nullptr);
+    QComboBox* list = editor->tabsheetDevice->cboDeviceInDevice;
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentIndex(), -1);
+    const std::size_t before = bus.Requests.size();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), 1);
+    // Each choice reads its device.
+    EXPECT_EQ(OpsSince(bus, before), (std::vector<quint16>{0x000E, 0xF003, 0xE201, 0x000E, 0xF003, 0xE201}));
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Meeting rooms"));
+    EXPECT_EQ(DivDeviceID, Meeting);
+    EXPECT_EQ(DivDeviceText, list->currentText());
+}
+
+TEST_F(DivisionEditorBus, ClosingDuringAWaitIsRefusedAndEmptiesNothing)
+{
+    TfrmRoomDivision* editor = Open(1, Meeting);
+    ASSERT_NE(editor, nullptr);
+    FillDivisionTables();
+    TestMessages().Clear();
+    editor->EnterBusy();
+    EXPECT_TRUE(DivIsBusy);
+    EXPECT_FALSE(editor->close());
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99908")});
+    for (const QString& table : DivisionTables)
+        EXPECT_EQ(Rows(table), 1) << table.toStdString();
+    editor->LeaveBusy();
+    EXPECT_FALSE(DivIsBusy);
+    EXPECT_TRUE(editor->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindForm(RoomDivisionFormName), nullptr);
+    for (const QString& table : DivisionTables)
+        EXPECT_EQ(Rows(table), 0) << table.toStdString();
+}
+
+TEST_F(DivisionEditorBus, ANewAddressIsShownOnlyOnceTheDeviceTookIt)
+{
+    TfrmRoomDivision* editor = Open(1, Ballroom);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionDevicePage* page = editor->tabsheetDevice;
+    const QString listed = page->cboDeviceInDevice->currentText();
+    const struct {
+        const char* Name;
+        const char* SubNetID;
+        const char* DeviceID;
+        bool Refuse;
+        bool Sends;
+        bool Moved;
+    } cases[] = {{"an address out of range", "1", "255", false, false, false},
+                 {"a device that refuses", "1", "122", true, true, false},
+                 {"a device that takes it", "1", "122", false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bus.FindDevice(Sub, Ballroom)->Faults.clear();
+        if (c.Refuse)
+            bus.FindDevice(Sub, Ballroom)->FailFrom(0xF005, 1, true);
+        TestMessages().Clear();
+        const std::size_t sent = bus.PayloadsOf(0xF005).size();
+        page->NewSubNetEdit->setText(QLatin1String(c.SubNetID));
+        page->NewDeviceIDEdit->setText(QLatin1String(c.DeviceID));
+        page->MoveButton->setEnabled(true);
+        QTest::mouseClick(page->MoveButton, Qt::LeftButton);
+        // A refused move is asked again as every request is; none goes out for a bad address.
+        EXPECT_EQ(bus.PayloadsOf(0xF005).size() > sent, c.Sends);
+        EXPECT_EQ(TestMessages().Messages.isEmpty(), c.Moved);
+        EXPECT_EQ(page->lblDeviceIDValue->text(), c.Moved ? QStringLiteral("122") : QStringLiteral("120"));
+        EXPECT_EQ(page->cboDeviceInDevice->currentText(),
+                  c.Moved ? QStringLiteral("1-122-") + DivModel : listed);
+        EXPECT_EQ(DivDeviceID, c.Moved ? 122 : Ballroom);
+    }
+}
+
+} // namespace
