@@ -2,6 +2,7 @@
 
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
+#include "devices/remote/dialogs/unitnewRemote.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -32,4 +33,5 @@ void RegisterRemoteFamily()
     RegisterRemoteEditor();
     RegisterSetModeNewDialog();
     RegisterRemoteEditKeyRemarkDialog();
+    RegisterNewRemoteDialog();
 }
