@@ -140,9 +140,12 @@ TfrmRemoteEditGroup::TfrmRemoteEditGroup(QWidget* owner)
     connect(btnClose, &QPushButton::clicked, this, [this] { close(); });
     connect(strGroupTime, &QTableWidget::currentCellChanged, this,
             [this](int row) { strGroupTimeSelectCell(strGroupTime->GridRow(row)); });
+    connect(strGroupTime, &QTableWidget::cellClicked, this,
+            [this](int row) { strGroupTimeSelectCell(strGroupTime->GridRow(row)); });
     connect(strGroupTime, &QTableWidget::cellDoubleClicked, this, [this] { btnEditTimeClick(); });
     connect(strGrd, &QTableWidget::currentCellChanged, this,
             [this](int row) { strGrdSelectCell(strGrd->GridRow(row)); });
+    connect(strGrd, &QTableWidget::cellClicked, this, [this](int row) { strGrdSelectCell(strGrd->GridRow(row)); });
     connect(strGrd, &QTableWidget::cellDoubleClicked, this, [this] { btnEditGroupInfoClick(); });
 }
 
