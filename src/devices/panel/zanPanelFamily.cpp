@@ -3,6 +3,7 @@
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/links/zanPanelTargetWriteKinds.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
+#include "devices/remote/links/zanRemoteOptionLinks.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 #include "comm/zanReplyRegistry.h"
@@ -21,6 +22,8 @@
 #include "devices/panel/protocol/zanPanelKeyModes.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "devices/panel/protocol/zanPanelRemarkViews.h"
+#include "devices/panel/protocol/zanPanelSettingsRequests.h"
+#include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelReply.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceEditors.h"
@@ -49,12 +52,27 @@ void RegisterPanelDialogCaptions()
         RegisterFormCaption(QString::fromLatin1(formName), caption);
 }
 
+// The IR options a panel answers and takes (the IR family's option dialog): the request builds its payload from
+// the dimming and show-temperature values of the panel's state, so a write sets them first.
+void RegisterRemoteOptionRequests()
+{
+    TRemoteOptionLinks& links = RemoteOptionLinks();
+    links.Read = ReadRemoteOption;
+    links.PanelOptions = [] { return TRemoteOptions{RemoteOption1, RemoteOption2, RemoteOption3}; };
+    links.Modify = [](quint8 subNetID, quint8 deviceID, quint16 deviceType, const TRemoteOptions& options) {
+        RemoteOption2 = options.Dimming;
+        RemoteOption3 = options.ShowTemp;
+        return ModifyRemoteOption(subNetID, deviceID, options.IRState, deviceType);
+    };
+}
+
 } // namespace
 
 void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
     RegisterPanelKeyRemarkView(ShowPanelKeyRemark);
+    RegisterRemoteOptionRequests();
     RegisterPanelRemarkViews();
     TPanelReplyStores& stores = PanelReplyStores();
     stores.SaveKeyTargets = SaveKeyTargets;

@@ -2,6 +2,10 @@
 
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
+#include "devices/remote/dialogs/unitnewRemote.h"
+#include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
+#include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
+#include "devices/remote/window/unitRemoteEditGroup.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -32,4 +36,8 @@ void RegisterRemoteFamily()
     RegisterRemoteEditor();
     RegisterSetModeNewDialog();
     RegisterRemoteEditKeyRemarkDialog();
+    RegisterNewRemoteDialog();
+    RegisterRemoteEditGroupWindow();
+    RegisterModifilyRemoteGroupTimeDialog();
+    RegisterEditRemoteGroupInfoDialog();
 }

@@ -12,6 +12,8 @@
 #include "devices/sensor/ultrasonic/unitsonic.h"
 #include "devices/sensor/protocol/zanSensorReply.h"
 #include "devices/sensor/protocol/zanSensorTargetWrites.h"
+#include "devices/sensor/protocol/zanSensorState.h"
+#include "devices/remote/links/zanRemoteOptionLinks.h"
 
 void RegisterSensorFamily()
 {
@@ -37,4 +39,7 @@ void RegisterSensorFamily()
     RegisterUltrasonicEditor();
     // The requests the control-target editor's sensor writers send.
     RegisterSensorTargetWrites();
+    // The IR option read of a 12-channel module is answered to this reply unit: the IR option dialog takes the
+    // dimming low limit it stored.
+    RemoteOptionLinks().SensorDimming = [] { return RemoteScreenLight; };
 }

@@ -71,6 +71,9 @@ std::vector<TSimRule> TwelveChannelSensorSimRules(quint16 deviceType)
         items.push_back({.Read = 0x0158, .Write = 0x015A, .Slot = "retrigger", .DataBytes = 4, .NoStatus = true});
     if (deviceType == 116)
         items.push_back({.Read = 0x0150, .Write = 0x0152, .Slot = "analogkinds", .DataBytes = AnalogKindsReplyBytes});
+    // The dimming input keeps the low limit of IR dimming, its one IR option.
+    if (deviceType == 113)
+        items.push_back({.Read = 0xE0E0, .Write = 0xE0E2, .Slot = "remoteoptions", .DataBytes = 1});
     TRules rules;
     AddSimItems(rules, items);
     if (IsSecurityType(deviceType))

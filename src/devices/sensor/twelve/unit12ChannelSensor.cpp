@@ -19,7 +19,6 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -339,7 +338,6 @@ void Register12ChannelSensorEditor()
                         [](QWidget* owner) -> QWidget* { return new TfrmEditSensorMode(owner); });
     RegisterFormFactory(QLatin1String(EnableHighLowFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEnableHighLow(owner); });
-    RegisterFormCaption(QLatin1String(NewRemoteFormName), [] { return GetLanguageText("frmNewRemote", "00000"); });
     RegisterFormFactory(TwelveChannelSensorFormName,
                         [](QWidget* owner) -> QWidget* { return new Tfrm12ChannelSensor(owner); });
     RegisterDeviceEditor(

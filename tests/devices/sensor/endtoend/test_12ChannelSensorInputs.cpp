@@ -6,9 +6,11 @@
 #include "foundation/zanTargetCells.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -255,15 +257,25 @@ TEST_F(TwelveSensorInputsPageTest, TheModuleChosenAndItsTargetReadTouchOnlyItsOw
     EXPECT_EQ(Rows("select count(*) from tmp12SensorOnOffInfo where DIndex=?", {other}), 1);
 }
 
-TEST_F(TwelveSensorInputsPageTest, TheRemoteDialogIsNotAvailableYetAndTheDialogsNeedTheModifyRight)
+TEST_F(TwelveSensorInputsPageTest, TheLowLimitButtonShowsTheModulesIRDimmingLimitAndTheDialogsNeedTheModifyRight)
 {
+    Sensor(Dimming).Memory["remoteoptions"] = QByteArray(1, char(45));
     T12ChannelSensorInputsPage* page = OpenInputs(Dimming);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->strgrdOnOffInfo->Row(), 1) << "the list chose its first row";
     TestMessages().Clear();
-    page->bibtnLightLimit->click();
-    EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText("frmNewRemote")});
-    EXPECT_NE(FormNotAvailableText("frmNewRemote"), GetLanguageText("public", "99991")) << "named by its caption";
+    const bool shown = ThroughModalDialog<QDialog>(
+        [page] { page->bibtnLightLimit->click(); },
+        [](QDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), QStringLiteral("frmNewRemote"));
+            auto* limit = dialog.findChild<QScrollBar*>(QStringLiteral("ScrLighten"));
+            ASSERT_NE(limit, nullptr);
+            EXPECT_EQ(limit->value(), 45);
+            EXPECT_EQ(limit->maximum(), 100);
+        },
+        [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
     EXPECT_TRUE(page->bibtnLightLimit->isEnabled()) << "given back after the dialog";
 
     CurUserIsAdmin = false;

@@ -1,0 +1,205 @@
+#include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
+
+#include "devices/remote/protocol/zanIRGroupRequests.h"
+#include "devices/remote/window/unitRemoteEditGroup.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanStringGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+namespace {
+
+constexpr int KeyCol = 1;
+constexpr int ValueCol = 2;
+constexpr quint8 RemoteArea = 13;
+constexpr TNumberRange KeyRange{1, 127};
+constexpr TNumberRange ValueRange{1, 253};
+
+std::optional<int> NumberIn(const QString& text, TNumberRange range)
+{
+    const std::optional<int> number = TextToInt(text.trimmed());
+    return number && *number >= range.Low && *number <= range.High ? number : std::nullopt;
+}
+
+} // namespace
+
+TfrmEditRemoteGroupInfo::TfrmEditRemoteGroupInfo(QWidget* owner)
+    : TZanDialogFrame(owner, QStringLiteral("frmEditRemoteGroupInfo"),
+                      {.GridName = "strGrdGroupInfo", .EditorName = nullptr, .ColumnParts = {0.2, 0.6},
+                       .ValueCol = ValueCol, .PlainAddressLabels = true, .ModelLabels = true,
+                       .DeviceButtonName = "btnModifily"})
+{
+    bitbtnClose->setObjectName(QStringLiteral("btnExit"));
+    btnModifily = bitbtnModifyDevice;
+    btnExit = bitbtnClose;
+    rabKeyIndex = NewControl<QRadioButton>("rabKeyIndex", this);
+    radGroupValue = NewControl<QRadioButton>("radGroupValue", this);
+    editKeyIndex = NewControl<QLineEdit>("editKeyIndex", ValueGrid->viewport());
+    editGroupMe = NewControl<QLineEdit>("editGroupMe", ValueGrid->viewport());
+    editKeyIndex->setMaxLength(3);
+    editGroupMe->setMaxLength(3);
+    rabKeyIndex->setChecked(true);
+    CreateFrame();
+    LoadFormIconIfExists(this, QStringLiteral("RemoteSender.ico"));
+    HideOwnEditors();
+    for (QRadioButton* mode : {rabKeyIndex, radGroupValue})
+        connect(mode, &QRadioButton::clicked, this, [this] { ModeClick(); });
+    connect(editKeyIndex, &QLineEdit::textEdited, this, [this] {
+        if (AcceptTypedNumber(editKeyIndex, KeyRange))
+            ApplySaveButtonRule();
+    });
+    connect(editGroupMe, &QLineEdit::textEdited, this, [this] {
+        if (AcceptTypedNumber(editGroupMe, ValueRange))
+            ApplySaveButtonRule();
+    });
+    exitFilters_ = {new TEditorExitFilter(editKeyIndex, [this] { CommitEditor(editKeyIndex, KeyCol, KeyRange); }),
+                    new TEditorExitFilter(editGroupMe, [this] { CommitEditor(editGroupMe, ValueCol, ValueRange); })};
+}
+
+TfrmEditRemoteGroupInfo::~TfrmEditRemoteGroupInfo()
+{
+    // A focused editor loses its focus while the widgets are torn down: nothing may take its text by then.
+    for (QObject* filter : exitFilters_)
+        delete filter;
+}
+
+void TfrmEditRemoteGroupInfo::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmRemoteEditGroup", "00009"));
+    ValueGrid->SetCells(KeyCol, 0, GetLanguageText("frmRemoteEditGroup", "00021"));
+    ValueGrid->SetCells(ValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00020"));
+}
+
+void TfrmEditRemoteGroupInfo::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 group, int keyCount)
+{
+    IsLoading = true;
+    group_ = group;
+    FillDeviceHeader(DeviceWay, RemoteArea, QString(), subNetID, deviceID);
+    if (const auto* editor = FindFormAs<TfrmRemoteEditGroup>(QString::fromLatin1(RemoteEditGroupFormName)))
+        CopyGridCells(editor->strGrd, ValueGrid);
+    ValueGrid->SetRowCount(std::max(keyCount, 1) + 1);
+    openingKeys_.clear();
+    openingValues_.clear();
+    for (int row = 1; row <= keyCount; ++row) {
+        openingKeys_.push_back(ValueGrid->Cells(KeyCol, row));
+        openingValues_.push_back(ValueGrid->Cells(ValueCol, row));
+    }
+    FinishEntry();
+}
+
+bool TfrmEditRemoteGroupInfo::IsKeyNumberMode() const
+{
+    return rabKeyIndex->isChecked();
+}
+
+void TfrmEditRemoteGroupInfo::ModeClick()
+{
+    CommitCellEdits();
+    HideOwnEditors();
+}
+
+void TfrmEditRemoteGroupInfo::HideOwnEditors()
+{
+    editKeyIndex->hide();
+    editGroupMe->hide();
+    ownRow_ = 0;
+}
+
+bool TfrmEditRemoteGroupInfo::PlacesEditorOn(int row) const
+{
+    return TZanDialogFrame::PlacesEditorOn(row) && !ValueOf(row).trimmed().isEmpty();
+}
+
+void TfrmEditRemoteGroupInfo::OwnEditorChosen(int row)
+{
+    HideOwnEditors();
+    if (EditorRow() != row || row < 1)
+        return;
+    QLineEdit* editor = IsKeyNumberMode() ? editKeyIndex : editGroupMe;
+    const int col = IsKeyNumberMode() ? KeyCol : ValueCol;
+    PlaceOverCell(editor, ValueGrid, col, row);
+    editor->setText(ValueGrid->Cells(col, row).trimmed());
+    editor->show();
+    ownRow_ = row;
+    if (!IsLoading) {
+        editor->setFocus();
+        editor->selectAll();
+    }
+}
+
+void TfrmEditRemoteGroupInfo::CommitEditor(QLineEdit* editor, int col, TNumberRange range)
+{
+    const int row = ownRow_;
+    if (!editor->isVisibleTo(this) || row < 1 || row > LastDataRow())
+        return;
+    const QString text = CommittableNumber(editor, range);
+    if (text.isEmpty() || text == ValueGrid->Cells(col, row).trimmed())
+        return;
+    ValueGrid->SetCells(col, row, text);
+    MarkRow(row);
+    ApplySaveButtonRule();
+}
+
+void TfrmEditRemoteGroupInfo::CommitCellEdits()
+{
+    CommitEditor(editKeyIndex, KeyCol, KeyRange);
+    CommitEditor(editGroupMe, ValueCol, ValueRange);
+}
+
+bool TfrmEditRemoteGroupInfo::IsFreeToWrite(int row, int key, int value)
+{
+    const size_t at = size_t(row - 1);
+    if (IsKeyNumberMode()) {
+        if (!HasRows(QStringLiteral("select KeyIndex from tmpRemoteEditGroup where KeyIndex=? and GroupNo<=20"), {key}))
+            return true;
+        ShowMessageBox(GetLanguageText("frmRemoteEditGroup", "00021") + ' ' + QString::number(key) + ' '
+                           + GetLanguageText("frmRemoteEditGroup", "00022"),
+                       windowTitle());
+        ValueGrid->SetCells(KeyCol, row, at < openingKeys_.size() ? openingKeys_[at] : QString());
+    } else {
+        if (!HasRows(QStringLiteral("select KeyIndex from tmpRemoteEditGroup where GroupMember=? and GroupNo=?"),
+                     {value, group_}))
+            return true;
+        ShowMessageBox(GetLanguageText("frmRemoteEditGroup", "00030") + ' ' + QString::number(value) + ' '
+                           + GetLanguageText("frmRemoteEditGroup", "00022"),
+                       windowTitle());
+        ValueGrid->SetCells(ValueCol, row, at < openingValues_.size() ? openingValues_[at] : QString());
+    }
+    RowModified[at] = 0;
+    return false;
+}
+
+bool TfrmEditRemoteGroupInfo::SaveToDevice()
+{
+    HideOwnEditors();
+    for (const int row : MarkedRows()) {
+        const std::optional<int> key = NumberIn(ValueGrid->Cells(KeyCol, row), {1, 253});
+        const std::optional<int> value = NumberIn(ValueOf(row), ValueRange);
+        if (!key || !value || !IsFreeToWrite(row, *key, *value))
+            return false;
+        if (!ModifilyRemoteEditGroup(HeaderSubNetID(), HeaderDeviceID(), group_, quint8(*value), quint8(*key)))
+            return false;
+        ExecSQL(QStringLiteral("insert into tmpRemoteEditGroup (KeyIndex, GroupNo, GroupMember) values (?, ?, ?) "
+                               "on conflict (KeyIndex) do update set GroupNo=excluded.GroupNo, "
+                               "GroupMember=excluded.GroupMember"),
+                {*key, group_, *value});
+        RowModified[size_t(row - 1)] = 0;
+    }
+    return true;
+}
+
+void RegisterEditRemoteGroupInfoDialog()
+{
+    RegisterFormFactory(QStringLiteral("frmEditRemoteGroupInfo"),
+                        [](QWidget* owner) -> QWidget* { return new TfrmEditRemoteGroupInfo(owner); });
+}

@@ -1,0 +1,197 @@
+#include "devices/remote/dialogs/unitnewRemote.h"
+
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <optional>
+
+namespace {
+
+constexpr quint16 TwelveChannelDimmingInput = 113;
+// A byte on the bus: the slider shows whatever limit the device holds, so that a save never changes one unseen.
+constexpr int DesignedDimmingMaximum = 255;
+constexpr quint8 IRFunctionOn = 0;
+constexpr quint8 IRFunctionOff = 1;
+
+bool InRange(quint16 type, quint16 first, quint16 last)
+{
+    return type >= first && type <= last;
+}
+
+bool HasDimmingLimit(quint16 type)
+{
+    switch (type) {
+    case 59: case 79: case 82: case 84: case 86: case 87: case 88: case 113: case 149: case 604: case 605:
+        return true;
+    default:
+        return InRange(type, 245, 249) || InRange(type, 260, 286);
+    }
+}
+
+bool HidesIRFunction(quint16 type)
+{
+    return type == 59 || type == 113 || InRange(type, 270, 273) || InRange(type, 282, 284);
+}
+
+bool HasShowTemp(quint16 type)
+{
+    return InRange(type, 86, 88) || type == 149;
+}
+
+// The reply units of these areas (the sensors') answer the option read; the panels' answer every other.
+bool IsSensorArea(quint8 area)
+{
+    return area == 8 || area == 15 || area == 16;
+}
+
+} // namespace
+
+TRemoteOptionShape RemoteOptionShapeOf(quint16 deviceType)
+{
+    return {.Dimming = HasDimmingLimit(deviceType),
+            .IRFunction = !HidesIRFunction(deviceType),
+            .ShowTemp = HasShowTemp(deviceType),
+            .DimmingMaximum = deviceType == TwelveChannelDimmingInput ? 100 : DesignedDimmingMaximum};
+}
+
+TfrmNewRemote::TfrmNewRemote(QWidget* owner)
+    : TZanDialogFrame(owner, QString::fromLatin1(NewRemoteFormName),
+                      {.EditorName = nullptr, .ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true,
+                       .ModelLabels = true, .FrameSavesOnButtons = false})
+{
+    grpDimmingValue = NewControl<QGroupBox>("grpDimmingValue", this);
+    ScrLighten = NewControl<QScrollBar>("ScrLighten", grpDimmingValue);
+    ScrLighten->setOrientation(Qt::Horizontal);
+    ScrLighten->setRange(0, DesignedDimmingMaximum);
+    // A scroll bar turns its keys round by default: here Right and Page Down raise the limit, as the handle moves.
+    ScrLighten->setInvertedControls(false);
+    PanelLighten = NewControl<QLabel>("PanelLighten", grpDimmingValue);
+    PanelLighten->setAlignment(Qt::AlignCenter);
+    PanelLighten->setFrameShape(QFrame::Panel);
+    PanelLighten->setFrameShadow(QFrame::Sunken);
+    grpModify = NewControl<QGroupBox>("grpModify", this);
+    chkIsEnable = NewControl<QCheckBox>("chkIsEnable", grpModify);
+    lbShowTemp = NewControl<QLabel>("lbShowTemp", grpModify);
+    chbShowTemp = NewControl<QCheckBox>("chbShowTemp", grpModify);
+    lbShowTemp->setBuddy(chbShowTemp);
+    lbShowTemp->hide();
+    chbShowTemp->hide();
+    CreateFrame();
+    bitbtnModifyDB->hide();
+    LoadFormIconIfExists(this, QStringLiteral("RemoteSender.ico"));
+    PanelLighten->setText(QStringLiteral("0%"));
+    connect(ScrLighten, &QScrollBar::valueChanged, this, [this](int position) { ScrLightenChange(position); });
+    // A change of either box is an edit the close step offers to save, as a move of the slider is.
+    for (QCheckBox* box : {chkIsEnable, chbShowTemp})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!IsLoading)
+                IsModified = true;
+        });
+    connect(bitbtnModifyDevice, &QPushButton::clicked, this, [this] { bitbtnModifyDeviceClick(); });
+    // Tab goes from the slider through the boxes to the buttons, as the dialog reads.
+    setTabOrder(ScrLighten, chkIsEnable);
+    setTabOrder(chkIsEnable, chbShowTemp);
+    setTabOrder(chbShowTemp, bitbtnModifyDevice);
+    setTabOrder(bitbtnModifyDevice, bitbtnClose);
+}
+
+void TfrmNewRemote::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmNewRemote", "00011"));
+}
+
+bool TfrmNewRemote::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
+                                           quint8 deviceID, quint16 deviceType)
+{
+    IsLoading = true;
+    deviceType_ = deviceType;
+    FillDeviceHeader(wayOfData, GetDeviceAreaFrmDeviceType(deviceType), model, subNetID, deviceID);
+    // The options are the device's whatever the way of data: the save writes them to it.
+    bitbtnModifyDevice->setEnabled(true);
+    const TRemoteOptionShape shape = RemoteOptionShapeOf(deviceType);
+    ScrLighten->setMaximum(shape.DimmingMaximum);
+    const TRemoteOptionLinks& links = RemoteOptionLinks();
+    if (links.Read && links.Read(subNetID, deviceID))
+        ShowReadOptions();
+    IsModified = false;
+    FinishEntry();
+    return true;
+}
+
+bool TfrmNewRemote::ShowReadOptions()
+{
+    const TRemoteOptionShape shape = RemoteOptionShapeOf(deviceType_);
+    const TRemoteOptionLinks& links = RemoteOptionLinks();
+    const bool bySensor = IsSensorArea(CurDeviceArea);
+    std::optional<TRemoteOptions> options;
+    if (bySensor && links.SensorDimming)
+        options = TRemoteOptions{.Dimming = links.SensorDimming()};
+    else if (!bySensor && links.PanelOptions)
+        options = links.PanelOptions();
+    if (!options)
+        return false;
+    grpDimmingValue->setVisible(shape.Dimming);
+    if (shape.Dimming)
+        ScrLighten->setValue(options->Dimming);
+    ScrLightenChange(ScrLighten->value());
+    grpModify->setVisible(shape.IRFunction);
+    if (shape.IRFunction) {
+        if (bySensor)
+            ShowMessageBox(GetLanguageText("frmNewRemote", "00008"), windowTitle());
+        else if (options->IRState == IRFunctionOff)
+            chkIsEnable->setChecked(false);
+        else if (options->IRState == IRFunctionOn)
+            chkIsEnable->setChecked(true);
+    }
+    lbShowTemp->setVisible(shape.ShowTemp);
+    chbShowTemp->setVisible(shape.ShowTemp);
+    if (shape.ShowTemp)
+        chbShowTemp->setChecked(options->ShowTemp == 1);
+    return true;
+}
+
+void TfrmNewRemote::ScrLightenChange(int position)
+{
+    if (!IsLoading)
+        IsModified = true;
+    PanelLighten->setText(QString::number(position) + QLatin1Char('%'));
+}
+
+void TfrmNewRemote::bitbtnModifyDeviceClick()
+{
+    const TWaitCursor hourglass;
+    bitbtnModifyDevice->setEnabled(false);
+    // A write the device did not take keeps the mark: closing still offers to save the edit.
+    if (WriteOptions()) {
+        IsModified = false;
+        ShowMessageBox(GetLanguageText("frmNewRemote", "00003"), windowTitle());
+    }
+    bitbtnModifyDevice->setEnabled(true);
+}
+
+bool TfrmNewRemote::WriteOptions()
+{
+    const TRemoteOptionLinks& links = RemoteOptionLinks();
+    if (!links.Modify)
+        return false;
+    const TRemoteOptions options{
+        .IRState = chkIsEnable->isChecked() ? IRFunctionOn : IRFunctionOff,
+        .Dimming = quint8(ScrLighten->value()),
+        .ShowTemp = quint8(chbShowTemp->isVisibleTo(this) && chbShowTemp->isChecked() ? 1 : 0)};
+    return links.Modify(HeaderSubNetID(), HeaderDeviceID(), deviceType_, options);
+}
+
+void RegisterNewRemoteDialog()
+{
+    RegisterFormFactory(QString::fromLatin1(NewRemoteFormName),
+                        [](QWidget* owner) -> QWidget* { return new TfrmNewRemote(owner); });
+}
