@@ -99,6 +99,9 @@ void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetI
                                        quint16 deviceType)
 {
     lastDevice_ = deviceText;
+    // Another device's flag says nothing of this one.
+    if (subNetID != devSubNetID_ || deviceID != devDeviceID_ || deviceType != devType_)
+        autoRunFlag_ = 0;
     devSubNetID_ = subNetID;
     devDeviceID_ = deviceID;
     devType_ = deviceType;
@@ -106,9 +109,14 @@ void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetI
 
 void TfrmCurtainController::ShowPagesByDeviceType()
 {
-    // The automatic-run flag belongs to the module-control page, which this window does not have yet.
-    shownPages_ = CurtainPagesOf(devType_, 0);
+    shownPages_ = CurtainPagesOf(devType_, autoRunFlag_);
     pageCurtain->setTabVisible(pageCurtain->indexOf(tabsheetConfig), shownPages_.Channels);
+}
+
+void TfrmCurtainController::TakeAutoRunFlag(int flag)
+{
+    autoRunFlag_ = flag;
+    ShowPagesByDeviceType();
 }
 
 void TfrmCurtainController::pageCurtainChange(int index)

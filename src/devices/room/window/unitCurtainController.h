@@ -36,6 +36,7 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     void ShowPagesByDeviceType() override;
+    void TakeAutoRunFlag(int flag) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
@@ -68,6 +69,7 @@ private:
     quint8 devSubNetID_ = 0;
     quint8 devDeviceID_ = 0;
     quint16 devType_ = 0;
+    int autoRunFlag_ = 0;
     QWidget* currentPage_ = nullptr;
     int busyDepth_ = 0;
 };

@@ -15,6 +15,9 @@ public:
     // The device the channel page works on and the text of the device chosen last on any page.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     virtual void ShowPagesByDeviceType() = 0;
+    // The 117's automatic-run flag as read from or written to it (0 for any other type): with 1 the window
+    // offers the module-control page.
+    virtual void TakeAutoRunFlag(int flag) = 0;
     // Held around every read and write of a page: the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;
