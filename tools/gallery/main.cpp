@@ -16,9 +16,11 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/room/window/unitCurtainAirPage.h"
 #include "devices/room/window/unitCurtainChannelPage.h"
 #include "devices/room/window/unitCurtainController.h"
 #include "devices/room/window/unitCurtainDevicePage.h"
+#include "devices/room/window/unitCurtainModulePage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTreeWidget>
 #include <cstdio>
@@ -217,6 +220,36 @@ std::vector<TGalleryView> CurtainViews()
                          page->ShowSwitchTime(channel, column, QStringLiteral("0:%1").arg(channel * 10));
                  }
                  page->ShowSwitchOfRow(1);
+             }},
+            // The fresh-air page of a 117 (relays and output kind shown) and its module-control page.
+            {"frmCurtainController", "air", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
+                 curtain->TakeAutoRunFlag(1);
+                 TCurtainAirPage* page = curtain->tabAirCon;
+                 curtain->pageCurtain->setCurrentWidget(page);
+                 page->rbtnOutputVol->show();
+                 page->rbtnOutputCur->show();
+                 page->rbtnOutputVol->setChecked(true);
+                 page->cboAirMode->setCurrentIndex(1);
+                 page->cboAirModeState->setCurrentIndex(2);
+                 page->Relays[0].Function->setCurrentIndex(1);
+             }},
+            {"frmCurtainController", "module", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
+                 curtain->TakeAutoRunFlag(1);
+                 TCurtainModulePage* page = curtain->tabACAutoSet;
+                 curtain->pageCurtain->setCurrentWidget(page);
+                 page->cboDeviceInKey->addItem(QStringLiteral("2-11-ZT-AIR117"));
+                 page->cboTempType->setCurrentIndex(0);
+                 page->cboTempTypeChange();
              }}};
 }
 

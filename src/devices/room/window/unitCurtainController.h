@@ -14,7 +14,9 @@
 #include <QWidget>
 
 class QTabWidget;
+class TCurtainAirPage;
 class TCurtainChannelPage;
+class TCurtainModulePage;
 class TCurtainDevicePage;
 
 class TfrmCurtainController final : public TZanFormOf<QWidget>,
@@ -42,9 +44,9 @@ public:
     bool IsBusy() const { return busyDepth_ > 0; }
 
     const TCurtainPages& ShownPages() const { return shownPages_; }
-    quint16 DevType() const { return devType_; }
-    quint8 DevSubNetID() const { return devSubNetID_; }
-    quint8 DevDeviceID() const { return devDeviceID_; }
+    quint16 DevType() const override { return devType_; }
+    quint8 DevSubNetID() const override { return devSubNetID_; }
+    quint8 DevDeviceID() const override { return devDeviceID_; }
     void pageCurtainChange(int index);
 
     // The device page's remark and MAC replies (context 1802), the channel grid's replies.
@@ -56,6 +58,8 @@ public:
     QTabWidget* pageCurtain;
     TCurtainDevicePage* tabsheetDevice;
     TCurtainChannelPage* tabsheetConfig;
+    TCurtainAirPage* tabAirCon;
+    TCurtainModulePage* tabACAutoSet;
 
 protected:
     void SetFormCaptions() override;
