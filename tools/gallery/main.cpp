@@ -17,6 +17,11 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/room/window/unitCurtainAirPage.h"
+#include "devices/room/window/unitCurtainChannelPage.h"
+#include "devices/room/window/unitCurtainController.h"
+#include "devices/room/window/unitCurtainDevicePage.h"
+#include "devices/room/window/unitCurtainModulePage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -37,6 +42,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTreeWidget>
 #include <cstdio>
@@ -182,6 +189,72 @@ std::vector<TGalleryView> TimerViews()
              }}};
 }
 
+// The curtain window of a 117 whose automatic run is on (the flag group shown) and the channel grid of a 701 with
+// its delays, without the bus.
+std::vector<TGalleryView> CurtainViews()
+{
+    return {{"frmCurtainController", "117", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 TCurtainDevicePage* page = curtain->tabsheetDevice;
+                 page->cboDeviceInDevice->addItem(QStringLiteral("2-11-ZT-AIR117"));
+                 curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
+                 curtain->TakeAutoRunFlag(1);
+                 page->grpControlFlag->show();
+                 page->cboFlag->setCurrentIndex(1);
+             }},
+            {"frmCurtainController", "701", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 TCurtainChannelPage* page = curtain->tabsheetConfig;
+                 curtain->pageCurtain->setCurrentWidget(page);
+                 page->cboDeviceInConfig->addItem(QStringLiteral("2-7-ZT-CURTAIN701"));
+                 page->SetSwitchGridLayout(true);
+                 page->strgrdSwitch->SetRowCount(5);
+                 for (int channel = 1; channel <= 4; ++channel) {
+                     page->ShowSwitchRemark(channel, QStringLiteral("Curtain %1").arg(channel));
+                     page->strgrdSwitch->SetCells(1, channel, QString::number(channel));
+                     for (int column = 3; column <= 5; ++column)
+                         page->ShowSwitchTime(channel, column, QStringLiteral("0:%1").arg(channel * 10));
+                 }
+                 page->ShowSwitchOfRow(1);
+             }},
+            // The fresh-air page of a 117 (relays and output kind shown) and its module-control page.
+            {"frmCurtainController", "air", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
+                 curtain->TakeAutoRunFlag(1);
+                 TCurtainAirPage* page = curtain->tabAirCon;
+                 curtain->pageCurtain->setCurrentWidget(page);
+                 page->rbtnOutputVol->show();
+                 page->rbtnOutputCur->show();
+                 page->rbtnOutputVol->setChecked(true);
+                 page->cboAirMode->setCurrentIndex(1);
+                 page->cboAirModeState->setCurrentIndex(2);
+                 page->Relays[0].Function->setCurrentIndex(1);
+             }},
+            {"frmCurtainController", "module", [](QWidget* window) {
+                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
+                 if (!curtain)
+                     return;
+                 const QSignalBlocker quiet(curtain->pageCurtain);
+                 curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
+                 curtain->TakeAutoRunFlag(1);
+                 TCurtainModulePage* page = curtain->tabACAutoSet;
+                 curtain->pageCurtain->setCurrentWidget(page);
+                 page->cboDeviceInKey->addItem(QStringLiteral("2-11-ZT-AIR117"));
+                 page->cboTempType->setCurrentIndex(0);
+                 page->cboTempTypeChange();
+             }}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -230,6 +303,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : TimerViews())
         shown.push_back(view);
     for (const TGalleryView& view : LogicTableViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : CurtainViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

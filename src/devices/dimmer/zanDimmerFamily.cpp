@@ -4,6 +4,8 @@
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
 #include "devices/dimmer/dialogs/unitEditChnsDistributeTable.h"
 #include "devices/dimmer/dialogs/unitEdit96ChannelGroupRemark.h"
+#include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
+#include "devices/dimmer/dialogs/unitEditCurtainStatus.h"
 #include "devices/dimmer/dialogs/unitEditDLChnsPara.h"
 #include "devices/dimmer/dialogs/unitEditGroupLevel.h"
 #include "devices/dimmer/dialogs/unitEditFireInterface.h"
@@ -56,6 +58,8 @@ void RegisterDimmerFamily()
     RegisterEditZoneDialog();
     RegisterChnsSettingDialogs();
     RegisterDALIParameterDialogs();
+    RegisterEditCurtainDelayDialog();
+    RegisterEditCurtainStatusDialog();
     RegisterWiringDialog();
     RegisterFireInterfaceDialog();
     RegisterGroupRemarkDialog();

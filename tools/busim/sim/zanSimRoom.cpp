@@ -167,7 +167,7 @@ void RegisterSimRoomKinds()
     registered = true;
     RegisterSimDeviceKind({SimCurtainWithDelaysType}, CurtainRules(true));
     RegisterSimDeviceKind({SimCurtainType}, CurtainRules(false));
-    RegisterSimDeviceKind({SimFreshAirType}, FreshAirRules());
+    RegisterSimDeviceKind({SimFreshAirStateType, SimFreshAirHumidType, SimFreshAirType}, FreshAirRules());
     RegisterSimDeviceKind({SimFreshAirModuleType}, ModuleRules());
     RegisterSimRoomDivisionKinds();
 }

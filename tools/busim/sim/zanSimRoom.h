@@ -1,7 +1,8 @@
 #pragma once
 // Simulated room devices of device area 5: the four-channel curtain controllers 701 (run time, switching-on
 // and off delays, channel remarks) and 702 (run time and remarks only: it answers no delay request), and the
-// fresh-air controllers 112 and 117 (control value, times, fan output levels, the three relays' step
+// fresh-air controllers 109 and 111 (their control value, times and fan levels: the window reads only what each
+// type has), 112 and 117 (control value, times, fan output levels, the three relays' step
 // functions; the 117 also the air-conditioning module's automatic-run flag, output kind, automatic settings and
 // status). Each keeps every value in its memory (items below) as the program's writes leave it; a write to a
 // channel the controller does not have, or to a device that refuses writes, is answered with 0xF5 and changes
@@ -13,6 +14,8 @@ class TSimDevice;
 
 inline constexpr quint16 SimCurtainWithDelaysType = 701;
 inline constexpr quint16 SimCurtainType = 702;
+inline constexpr quint16 SimFreshAirStateType = 109;
+inline constexpr quint16 SimFreshAirHumidType = 111;
 inline constexpr quint16 SimFreshAirType = 112;
 inline constexpr quint16 SimFreshAirModuleType = 117;
 inline constexpr int SimCurtainChannels = 4;
@@ -31,7 +34,7 @@ inline const QByteArray SimOutputKind = QByteArrayLiteral("outputkind");   // 1 
 inline const QByteArray SimAutoSetting = QByteArrayLiteral("autosetting"); // 9 bytes
 inline const QByteArray SimNowStatus = QByteArrayLiteral("nowstatus");     // 10 bytes (7 to 9 the module's own)
 
-// Registers the four kinds with the simulator (RegisterSimDeviceKind), once, and the room-division controllers
+// Registers the six kinds with the simulator (RegisterSimDeviceKind), once, and the room-division controllers
 // (zanSimRoomDivision.h).
 void RegisterSimRoomKinds();
 

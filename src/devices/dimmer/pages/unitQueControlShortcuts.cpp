@@ -198,9 +198,16 @@ void TfrmQueControl::btnCurtainStatusClick()
         if (!IsDeviceChosen(tabsheetChns->cboDeviceInChns))
             return;
         const TChosenDevice module = ChosenDevice(tabsheetChns->cboDeviceInChns->currentText());
-        RunFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this, [&](IEditCurtainStatusEntry& entry) {
-            return entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
-        });
+        const bool shown =
+            RunFamilyDialog<IEditCurtainStatusEntry>(EditCurtainStatusFormName, this, [&](IEditCurtainStatusEntry& entry) {
+                return entry.ReceiveValueFrmSrcForm(module.SubNetID, module.DeviceID);
+            });
+        // The dialog leaves the status the module last read or took.
+        if (shown) {
+            QString note;
+            GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), CurtainStatus, note);
+            tabsheetChns->lblCurStatusValue->setText(note.trimmed());
+        }
     } catch (...) {
     }
 }

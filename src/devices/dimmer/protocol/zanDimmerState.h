@@ -25,7 +25,7 @@ using TACNetItemsArray = TArray1<TACNetItem, 24>; // the bus page's 24 items, it
     X(bool, IsStop6ChnsLoadCheck) X(bool, IsStop12ChnsLoadCheck) X(bool, IsStop24ChnsLoadCheck)               \
     X(quint8, QueShowStyle) X(quint8, ChnsShowStyle) X(TByteDynArray, QueReplyBytes)                           \
     X(THotelChnsArray, HotelChns) X(quint16, CurtainStartDelay) X(quint16, CurtainCloseDelay)                  \
-    X(quint8, CurtainStatus) X(quint8, CurtainRunTime) X(bool, IsStopChnsRead) X(bool, IsDALIReplied)          \
+    X(quint8, CurtainStatus) X(quint16, CurtainRunTime) X(bool, IsStopChnsRead) X(bool, IsDALIReplied)          \
     X(bool, CopyHasUnassigned) X(quint8, SeqZoneNo) X(quint8, SeqStatusByte) X(TByteDynArray, SeqStatusBytes)  \
     X(quint8, DMX96GroupNo) X(quint8, DMX96ReplyGroupNo) X(TGroupInfoArray48, DMX96GroupInfo)                  \
     X(TText48, DMX96GroupRemarks) X(quint8, SeriesZoneNo) X(double, LoadWarnValue) X(qint32, LoadWarnCount)    \

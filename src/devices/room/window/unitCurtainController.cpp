@@ -1,7 +1,9 @@
 #include "devices/room/window/unitCurtainController.h"
 
+#include "devices/room/window/unitCurtainAirPage.h"
 #include "devices/room/window/unitCurtainChannelPage.h"
 #include "devices/room/window/unitCurtainDevicePage.h"
+#include "devices/room/window/unitCurtainModulePage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -31,12 +33,17 @@ TfrmCurtainController::TfrmCurtainController(QWidget* owner) : TZanFormOf<QWidge
     pageCurtain = NewControl<QTabWidget>("pageCurtain", this);
     tabsheetDevice = new TCurtainDevicePage(*this, pageCurtain);
     tabsheetConfig = new TCurtainChannelPage(*this, pageCurtain);
+    tabAirCon = new TCurtainAirPage(*this, pageCurtain);
+    tabACAutoSet = new TCurtainModulePage(*this, pageCurtain);
     CreateForm();
+    // The mode time is chosen in minutes or in seconds: one of the two lists is shown at a time.
+    DeclareOverlap(tabAirCon->cboModeTime, tabAirCon->cboModeTime1);
     SetFormIcon(this, CurtainDeviceArea);
     FillDeviceLists();
     pageCurtain->setCurrentIndex(0);
     currentPage_ = tabsheetDevice;
     tabsheetDevice->SetControlsEnabled(true);
+    ShowPagesByDeviceType();
     connect(pageCurtain, &QTabWidget::currentChanged, this, [this](int index) { pageCurtainChange(index); });
 }
 
@@ -47,8 +54,12 @@ void TfrmCurtainController::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmCurtainController", "00000"));
     pageCurtain->setTabText(pageCurtain->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     pageCurtain->setTabText(pageCurtain->indexOf(tabsheetConfig), GetLanguageText("frmSensorTouchPoint", "03301"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabAirCon), GetLanguageText("frmAirObjInfo", "00017"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabACAutoSet), GetLanguageText("frmCurtainController", "00030"));
     tabsheetDevice->SetCaptions();
     tabsheetConfig->SetCaptions();
+    tabAirCon->SetCaptions();
+    tabACAutoSet->SetCaptions();
 }
 
 void TfrmCurtainController::FillDeviceLists()
@@ -56,7 +67,8 @@ void TfrmCurtainController::FillDeviceLists()
     if (!PublicConnection.isOpen())
         return;
     try {
-        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig}) {
+        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig,
+                                 tabACAutoSet->cboDeviceInKey}) {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, CurtainDeviceArea, QString());
             list->setCurrentIndex(-1);
@@ -99,6 +111,9 @@ void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetI
                                        quint16 deviceType)
 {
     lastDevice_ = deviceText;
+    // Another device's flag says nothing of this one.
+    if (subNetID != devSubNetID_ || deviceID != devDeviceID_ || deviceType != devType_)
+        autoRunFlag_ = 0;
     devSubNetID_ = subNetID;
     devDeviceID_ = deviceID;
     devType_ = deviceType;
@@ -106,9 +121,17 @@ void TfrmCurtainController::TakeDevice(const QString& deviceText, quint8 subNetI
 
 void TfrmCurtainController::ShowPagesByDeviceType()
 {
-    // The automatic-run flag belongs to the module-control page, which this window does not have yet.
-    shownPages_ = CurtainPagesOf(devType_, 0);
+    shownPages_ = CurtainPagesOf(devType_, autoRunFlag_);
     pageCurtain->setTabVisible(pageCurtain->indexOf(tabsheetConfig), shownPages_.Channels);
+    pageCurtain->setTabVisible(pageCurtain->indexOf(tabAirCon), shownPages_.FreshAir);
+    pageCurtain->setTabVisible(pageCurtain->indexOf(tabACAutoSet), shownPages_.ModuleControl);
+    tabAirCon->SetRelaysShown(shownPages_.Relays);
+}
+
+void TfrmCurtainController::TakeAutoRunFlag(int flag)
+{
+    autoRunFlag_ = flag;
+    ShowPagesByDeviceType();
 }
 
 void TfrmCurtainController::pageCurtainChange(int index)
@@ -120,6 +143,10 @@ void TfrmCurtainController::pageCurtainChange(int index)
             tabsheetDevice->Enter(lastDevice_);
         else if (entered == tabsheetConfig)
             tabsheetConfig->Enter(lastDevice_);
+        else if (entered == tabAirCon)
+            tabAirCon->ReadAirConPage();
+        else if (entered == tabACAutoSet)
+            tabACAutoSet->Enter(lastDevice_);
     } catch (const std::exception&) {
         // A page change never stops on a failed read: the page shows what it could read.
     }

@@ -14,7 +14,9 @@
 #include <QWidget>
 
 class QTabWidget;
+class TCurtainAirPage;
 class TCurtainChannelPage;
+class TCurtainModulePage;
 class TCurtainDevicePage;
 
 class TfrmCurtainController final : public TZanFormOf<QWidget>,
@@ -36,14 +38,15 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     void ShowPagesByDeviceType() override;
+    void TakeAutoRunFlag(int flag) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
 
     const TCurtainPages& ShownPages() const { return shownPages_; }
-    quint16 DevType() const { return devType_; }
-    quint8 DevSubNetID() const { return devSubNetID_; }
-    quint8 DevDeviceID() const { return devDeviceID_; }
+    quint16 DevType() const override { return devType_; }
+    quint8 DevSubNetID() const override { return devSubNetID_; }
+    quint8 DevDeviceID() const override { return devDeviceID_; }
     void pageCurtainChange(int index);
 
     // The device page's remark and MAC replies (context 1802), the channel grid's replies.
@@ -55,6 +58,8 @@ public:
     QTabWidget* pageCurtain;
     TCurtainDevicePage* tabsheetDevice;
     TCurtainChannelPage* tabsheetConfig;
+    TCurtainAirPage* tabAirCon;
+    TCurtainModulePage* tabACAutoSet;
 
 protected:
     void SetFormCaptions() override;
@@ -68,6 +73,7 @@ private:
     quint8 devSubNetID_ = 0;
     quint8 devDeviceID_ = 0;
     quint16 devType_ = 0;
+    int autoRunFlag_ = 0;
     QWidget* currentPage_ = nullptr;
     int busyDepth_ = 0;
 };

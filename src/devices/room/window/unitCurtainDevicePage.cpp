@@ -1,19 +1,26 @@
 #include "devices/room/window/unitCurtainDevicePage.h"
 
+#include "devices/room/protocol/zanCurtainCtrlRequests.h"
+#include "devices/room/protocol/zanCurtainRecords.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanComboFill.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +30,8 @@ namespace {
 
 // The remark and MAC replies of the curtain window's reads (the reply display routes them here).
 constexpr quint16 CurtainDeviceContext = 1802;
+// Only this type has the air-conditioning module whose automatic run the flag switches.
+constexpr quint16 ModuleControlType = 117;
 
 const TDeviceInfoShape CurtainDeviceShape{
     .Page = "tabsheetDevice",
@@ -73,10 +82,33 @@ TCurtainDevicePage::TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pag
     : TDeviceInfoPage(pages, CurtainDeviceShape), host_(host)
 {
     BuildPage();
+    connect(cboFlag, &QComboBox::activated, this, [this] { bibtnAutoFlag->setEnabled(CanModify()); });
+    connect(bibtnAutoFlag, &QPushButton::clicked, this, [this] { bibtnAutoFlagClick(); });
     pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(pomnuitemRefleshDevice);
     KeepMACShownOnly();
+}
+
+void TCurtainDevicePage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Address)
+        return;
+    grpControlFlag = NewControl<QGroupBox>("grpControlFlag", this);
+    lblFlag = NewControl<QLabel>("lblFlag", grpControlFlag);
+    cboFlag = NewControl<QComboBox>("cboFlag", grpControlFlag);
+    bibtnAutoFlag = NewControl<QPushButton>("bibtnAutoFlag", grpControlFlag);
+    LoadButtonGlyph(bibtnAutoFlag, QStringLiteral("SAVE.bmp"));
+    bibtnAutoFlag->setEnabled(false);
+    grpControlFlag->hide();
+    if (PublicConnection.isOpen()) {
+        // The item's index is the flag the device takes: the rows in ID order, 0 off and 1 on.
+        TCachedQuery query;
+        cboAddItemOnQuery(query, cboFlag,
+                          QStringLiteral("select %1 as Note from defEnable order by ID").arg(LanguageNoteColumn()),
+                          QStringLiteral("Note"), QString(), QString(), false);
+    }
+    cboFlag->setCurrentIndex(-1);
 }
 
 void TCurtainDevicePage::SetCaptions()
@@ -107,9 +139,11 @@ void TCurtainDevicePage::SetControlsEnabled(bool enabled)
         edit->setEnabled(enabled && modify);
     bitbtnUpLoadPic->setEnabled(enabled && modify);
     bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
+    cboFlag->setEnabled(enabled && modify);
     if (!modify) {
         bitbtnModifyDeviceRemark->setEnabled(false);
         MoveButton->setEnabled(false);
+        bibtnAutoFlag->setEnabled(false);
     }
     KeepMACShownOnly();
 }
@@ -124,6 +158,8 @@ void TCurtainDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
+        cboFlag->setCurrentIndex(-1);
+        bibtnAutoFlag->setEnabled(false);
         const std::optional<TDeviceAddress> device = EntryAddress(text);
         const QString model = EntryModel(text);
         if (device) {
@@ -138,7 +174,7 @@ void TCurtainDevicePage::cboDeviceInDeviceClick()
             host_.SetCaption(type == 109 || type == 111 ? GetLanguageText("frmAirObjInfo", "00016")
                                                         : GetDescribeFrmDeviceType(type));
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex))
+            if (ShowRemarkAndMAC(*device, dIndex) && ShowAutoRunFlag(*device, type))
                 ShowModelPicture(model);
         }
     } catch (const std::exception& e) {
@@ -146,6 +182,44 @@ void TCurtainDevicePage::cboDeviceInDeviceClick()
     }
     SetControlsEnabled(true);
     host_.ShowPagesByDeviceType();
+}
+
+bool TCurtainDevicePage::ShowAutoRunFlag(TDeviceAddress device, quint16 type)
+{
+    // Until the device has told its flag, the module-control page is not offered.
+    host_.TakeAutoRunFlag(0);
+    grpControlFlag->setVisible(type == ModuleControlType);
+    if (type != ModuleControlType)
+        return true;
+    if (!ReadModifyAutoRunFlag(device.SubNetID, device.DeviceID, TReadOrModify::Read))
+        return false;
+    const int flag = AutoRunFlag();
+    // A flag the list has no text for leaves the list without a choice.
+    cboFlag->setCurrentIndex(flag < cboFlag->count() ? flag : -1);
+    host_.TakeAutoRunFlag(flag);
+    return true;
+}
+
+void TCurtainDevicePage::bibtnAutoFlagClick()
+{
+    if (!IsDeviceChosen() || !MayWrite())
+        return;
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    const int flag = cboFlag->currentIndex();
+    if (!device)
+        return;
+    if (flag < 0) {
+        // Nothing is chosen: sending the empty choice would switch the module off.
+        ShowMessageBox(GetLanguageText("frmCurtainController", "00031"), MessageCaption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    const TCurtainHostBusy busy(host_);
+    bibtnAutoFlag->setEnabled(false);
+    if (ReadModifyAutoRunFlag(device->SubNetID, device->DeviceID, TReadOrModify::Modify, quint8(flag)))
+        host_.TakeAutoRunFlag(flag);
+    else
+        bibtnAutoFlag->setEnabled(true);
 }
 
 bool TCurtainDevicePage::ForgetReads(const QString& entry)

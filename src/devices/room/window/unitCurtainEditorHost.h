@@ -14,7 +14,14 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
     // The device the channel page works on and the text of the device chosen last on any page.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    // The device the fresh-air and module-control pages read and write, and its type.
+    virtual quint8 DevSubNetID() const = 0;
+    virtual quint8 DevDeviceID() const = 0;
+    virtual quint16 DevType() const = 0;
     virtual void ShowPagesByDeviceType() = 0;
+    // The 117's automatic-run flag as read from or written to it (0 for any other type): with 1 the window
+    // offers the module-control page.
+    virtual void TakeAutoRunFlag(int flag) = 0;
     // Held around every read and write of a page: the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

@@ -59,3 +59,33 @@ TCurtainTimeCheck CheckCurtainTime(const QString& minutes, const QString& second
         return TCurtainTimeCheck::TooLong;
     return TCurtainTimeCheck::Good;
 }
+
+quint8 AirControlValue(int mode, int state)
+{
+    return quint8(mode * 16 + state % 16);
+}
+
+TAirControl AirControlOf(quint8 value)
+{
+    return {.Mode = value / 16, .State = value % 16};
+}
+
+namespace {
+
+constexpr int SecondsBit = 0x80;
+constexpr int FirstSecond = 3;
+constexpr int FirstMinute = 1;
+
+} // namespace
+
+quint8 AirModeTimeByte(TAirModeTime time)
+{
+    return time.InSeconds ? quint8((time.Index + FirstSecond) | SecondsBit) : quint8(time.Index + FirstMinute);
+}
+
+TAirModeTime AirModeTimeOf(quint8 byte)
+{
+    if (byte & SecondsBit)
+        return {.InSeconds = true, .Index = (byte & ~SecondsBit) - FirstSecond};
+    return {.InSeconds = false, .Index = byte - FirstMinute};
+}

@@ -26,3 +26,20 @@ enum class TCurtainTimeCheck { Good, BadMinutes, BadSeconds, TooLong };
 
 // Minutes 0 to 60, seconds 0 to 59, the two together at most 3600 seconds; an empty text is not checked.
 TCurtainTimeCheck CheckCurtainTime(const QString& minutes, const QString& seconds);
+
+// The fresh-air control value: the mode in the high nibble, its state in the low one.
+quint8 AirControlValue(int mode, int state);
+struct TAirControl {
+    int Mode = 0;
+    int State = 0;
+};
+TAirControl AirControlOf(quint8 value);
+
+// The mode time byte: minutes 1 to 10 as they are, seconds 3 to 127 with bit 7 set. `index` is the item of the
+// minute list ("1" to "10") or of the second list ("3" to "127").
+struct TAirModeTime {
+    bool InSeconds = false;
+    int Index = 0;
+};
+quint8 AirModeTimeByte(TAirModeTime time);
+TAirModeTime AirModeTimeOf(quint8 byte);

@@ -1,67 +1,9 @@
 // The curtain controller window as an installer drives it: opened from the main window's on-line list against
 // the simulated 701, 702 and 703 over UDP on loopback, in Chinese and in English; what is typed and saved is
 // exactly what the device receives, and what it keeps is shown again when the device is read again.
-#include "tests/endtoend/SensorEditorBusTest.h"
-#include "devices/room/window/unitCurtainChannelPage.h"
-#include "devices/room/window/unitCurtainController.h"
-#include "devices/room/window/unitCurtainDevicePage.h"
-#include "foundation/zanLanguage.h"
-#include "foundation/zanReplyState.h"
-#include "tools/busim/sim/zanSimRoom.h"
-#include "ui/zanStringGrid.h"
-
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTest>
+#include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
 
 namespace {
-
-constexpr quint8 Sub = 2;
-enum : quint8 { TwoCurtains = 6, Study = 7, Plain = 8 };
-
-QByteArray MACOf(quint8 deviceID)
-{
-    return QByteArray::fromHex("5A560000000002") + QByteArray(1, char(deviceID));
-}
-
-class CurtainEditorBus : public TSensorEditorBusTest {
-protected:
-    void SetUp() override
-    {
-        TSensorEditorBusTest::SetUp();
-        RegisterSimRoomKinds();
-        bus.AddDevice(Sub, TwoCurtains, 703, "Bedroom curtains", MACOf(TwoCurtains));
-        PresetSimRoomDevice(bus.AddDevice(Sub, Study, SimCurtainWithDelaysType, "Study curtains", MACOf(Study)));
-        PresetSimRoomDevice(bus.AddDevice(Sub, Plain, SimCurtainType, "Hall curtains", MACOf(Plain)));
-    }
-
-    TfrmCurtainController* Open(quint8 language, quint8 deviceID)
-    {
-        ShowMainWindow(language, {{Sub, TwoCurtains, 703}, {Sub, Study, 701}, {Sub, Plain, 702}});
-        return HasFatalFailure() ? nullptr
-                                 : DoubleClick<TfrmCurtainController>(Sub, deviceID, CurtainControllerFormName);
-    }
-    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    // Every write of the channel page: remark, run time, switching-on and off delay.
-    std::size_t Writes() const { return Sent(0xF010) + Sent(0xE802) + Sent(0xE807) + Sent(0xE80B); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    static void ChooseRow(TCurtainChannelPage* page, int channel)
-    {
-        TZanStringGrid* grid = page->strgrdSwitch;
-        grid->setCurrentCell(grid->TableRow(channel), 0);
-    }
-};
 
 TEST_F(CurtainEditorBus, TheTwoCurtainControllerOpensOnItsDevicePageAlone)
 {
@@ -71,6 +13,116 @@ TEST_F(CurtainEditorBus, TheTwoCurtainControllerOpensOnItsDevicePageAlone)
     EXPECT_FALSE(editor->pageCurtain->isTabVisible(editor->pageCurtain->indexOf(editor->tabsheetConfig)));
     EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Bedroom curtains"));
     EXPECT_EQ(Sent(0xE800), 0u) << "no channel is read for a device page alone";
+}
+
+TEST_F(CurtainEditorBus, EachTypeOpensWithItsPagesAndOnlyTheModuleReadsItsAutomaticRunFlag)
+{
+    const struct {
+        quint8 DeviceID;
+        bool Channels, FreshAir, Relays, ModuleControl;
+    } cases[] = {
+        {TwoCurtains, false, false, true, false},
+        {FreshAir, false, true, false, false},
+        {Relays, false, true, true, false},
+        {Module, false, true, true, true},
+        {Plain, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.DeviceID));
+        TfrmCurtainController* editor = Open(1, c.DeviceID);
+        ASSERT_NE(editor, nullptr);
+        const TCurtainPages& pages = editor->ShownPages();
+        EXPECT_EQ(pages.Channels, c.Channels);
+        EXPECT_EQ(IsShown(editor, editor->tabsheetConfig), c.Channels);
+        EXPECT_EQ(pages.FreshAir, c.FreshAir);
+        if (c.FreshAir)
+            EXPECT_EQ(pages.Relays, c.Relays);
+        EXPECT_EQ(pages.ModuleControl, c.ModuleControl);
+        TCurtainDevicePage* device = editor->tabsheetDevice;
+        EXPECT_EQ(device->grpControlFlag->isVisibleTo(device), c.DeviceID == Module);
+        EXPECT_EQ(Sent(0x018C), c.DeviceID == Module ? 1u : 0u);
+        if (c.DeviceID == Module)
+            EXPECT_EQ(device->cboFlag->currentIndex(), 1);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bus.Requests.clear();
+    }
+}
+
+TEST_F(CurtainEditorBus, TheAutomaticRunFlagChosenIsWrittenAndDecidesTheModuleControlPage)
+{
+    TfrmCurtainController* editor = Open(0, Module);
+    ASSERT_NE(editor, nullptr);
+    TCurtainDevicePage* device = editor->tabsheetDevice;
+    ASSERT_TRUE(editor->ShownPages().ModuleControl);
+    EXPECT_FALSE(device->bibtnAutoFlag->isEnabled()) << "nothing changed yet";
+
+    // No choice: nothing goes out, the user is told.
+    device->cboFlag->setCurrentIndex(-1);
+    device->bibtnAutoFlag->setEnabled(true);
+    TestMessages().Clear();
+    QTest::mouseClick(device->bibtnAutoFlag, Qt::LeftButton);
+    EXPECT_EQ(Sent(0x018E), 0u);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmCurtainController", "00031")});
+
+    // "Disabled" chosen with the keyboard and saved: the flag 0 reaches the module and the page goes.
+    device->cboFlag->setCurrentIndex(1);
+    device->cboFlag->setFocus();
+    QTest::keyClick(device->cboFlag, Qt::Key_Up);
+    ASSERT_EQ(device->cboFlag->currentIndex(), 0);
+    EXPECT_TRUE(device->bibtnAutoFlag->isEnabled());
+    QTest::mouseClick(device->bibtnAutoFlag, Qt::LeftButton);
+    ASSERT_EQ(bus.PayloadsOf(0x018E), std::vector<QByteArray>{QByteArray(1, '\0')});
+    EXPECT_EQ(Kept(&Device(Module), SimAutoRunFlag), QByteArray(1, '\0'));
+    EXPECT_FALSE(editor->ShownPages().ModuleControl);
+    EXPECT_FALSE(device->bibtnAutoFlag->isEnabled());
+
+    // A module that refuses keeps the button on for another try; the pages stay as they were.
+    Device(Module).RefuseWrites = true;
+    device->cboFlag->setCurrentIndex(1);
+    device->bibtnAutoFlag->setEnabled(true);
+    QTest::mouseClick(device->bibtnAutoFlag, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0x018E).size(), 2u);
+    EXPECT_TRUE(device->bibtnAutoFlag->isEnabled());
+    EXPECT_FALSE(editor->ShownPages().ModuleControl);
+}
+
+TEST_F(CurtainEditorBus, ARemarkAndMACTheWorkingTableKeepsAreShownWithoutAskingTheDevice)
+{
+    ShowMainWindow(1, {{Sub, Study, 701}});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Remark=?, IsHadUpdatedRemark=1, MAC=?, IsHadUpdatedMAC=1"
+                                       " where SubNetID=? and DeviceID=?"),
+                        {QStringLiteral("Kept study"), QStringLiteral("01.02.03.04.05.06.07.08"), Sub, Study}));
+    auto* editor = DoubleClick<TfrmCurtainController>(Sub, Study, CurtainControllerFormName);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Sent(0x000E), 0u);
+    EXPECT_EQ(Sent(0xF003), 0u);
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Kept study"));
+    EXPECT_EQ(editor->tabsheetDevice->maskeditMAC->text(), QStringLiteral("01.02.03.04.05.06.07.08"));
+}
+
+TEST_F(CurtainEditorBus, ARunTimeReadThatTimesOutStopsTheGridAfterTheChannelsRead)
+{
+    TfrmCurtainController* editor = Open(1, Study);
+    ASSERT_NE(editor, nullptr);
+    Device(Study).FailFrom(0xE800, 2);
+    TestMessages().Clear();
+    editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
+    TZanStringGrid* grid = editor->tabsheetConfig->strgrdSwitch;
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid->Cells(3, 1), QStringLiteral("0:10"));
+    EXPECT_EQ(grid->Cells(5, 1), QStringLiteral("0:2"));
+    EXPECT_EQ(grid->Cells(1, 2), QStringLiteral("2"));
+    EXPECT_EQ(grid->Cells(2, 2), QStringLiteral("Curtain 2")) << "its remark came before the run time";
+    EXPECT_EQ(grid->Cells(3, 2), QString());
+    for (int channel = 3; channel <= 4; ++channel)
+        for (int column = 1; column <= 5; ++column)
+            EXPECT_EQ(grid->Cells(column, channel), QString()) << column << "," << channel;
+    EXPECT_EQ(Sent(0xE805), 1u) << "no delay of channel 2 is asked after its run time failed";
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99915")}) << "said once";
+    EXPECT_TRUE(editor->tabsheetConfig->cboDeviceInConfig->isEnabled());
+    EXPECT_TRUE(editor->pageCurtain->tabBar()->isEnabled());
 }
 
 TEST_F(CurtainEditorBus, TheGridShowsEachChannelWithTheDelaysOnlyWhereTheTypeHasThem)

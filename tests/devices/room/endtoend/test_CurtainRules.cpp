@@ -57,3 +57,26 @@ TEST(CurtainRules, ATimeIsMinutesUpTo60SecondsUpTo59AndAtMostAnHour)
         EXPECT_EQ(CheckCurtainTime(QString::fromLatin1(c.Minutes), QString::fromLatin1(c.Seconds)), c.Check)
             << c.Minutes << ":" << c.Seconds;
 }
+
+TEST(CurtainRules, TheFreshAirControlValueAndModeTimeTravelAsTheDeviceKeepsThem)
+{
+    EXPECT_EQ(AirControlOf(0x21).Mode, 2);
+    EXPECT_EQ(AirControlOf(0x21).State, 1);
+    EXPECT_EQ(AirControlValue(2, 1), 0x21);
+    EXPECT_EQ(AirControlValue(1, 17), 0x11) << "the state keeps to its nibble";
+
+    // Minutes: items "1".."10"; seconds: items "3".."127" with bit 7 set.
+    const struct {
+        bool Seconds;
+        int Index;
+        quint8 Byte;
+    } cases[] = {{false, 3, 0x04}, {false, 0, 0x01}, {false, 9, 0x0A},
+                 {true, 2, 0x85},  {true, 0, 0x83},  {true, 124, 0xFF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Byte));
+        EXPECT_EQ(AirModeTimeByte({.InSeconds = c.Seconds, .Index = c.Index}), c.Byte);
+        const TAirModeTime back = AirModeTimeOf(c.Byte);
+        EXPECT_EQ(back.InSeconds, c.Seconds);
+        EXPECT_EQ(back.Index, c.Index);
+    }
+}

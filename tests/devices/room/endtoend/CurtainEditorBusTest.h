@@ -1,0 +1,79 @@
+#pragma once
+// The curtain controller window against the simulated area-5 devices over UDP on loopback, opened from the main
+// window's on-line list: 703 (2/6), 701 (2/7), 702 (2/8), 109 (2/9), 112 (2/10) and 117 (2/11), each as the
+// simulator presets it.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/room/window/unitCurtainAirPage.h"
+#include "devices/room/window/unitCurtainChannelPage.h"
+#include "devices/room/window/unitCurtainController.h"
+#include "devices/room/window/unitCurtainDevicePage.h"
+#include "devices/room/window/unitCurtainModulePage.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanReplyState.h"
+#include "tools/busim/sim/zanSimRoom.h"
+#include "ui/zanStringGrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+constexpr quint8 Sub = 2;
+enum : quint8 { TwoCurtains = 6, Study = 7, Plain = 8, FreshAir = 9, Relays = 10, Module = 11 };
+
+inline QByteArray MACOf(quint8 deviceID)
+{
+    return QByteArray::fromHex("5A560000000002") + QByteArray(1, char(deviceID));
+}
+
+class CurtainEditorBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimRoomKinds();
+        bus.AddDevice(Sub, TwoCurtains, 703, "Bedroom curtains", MACOf(TwoCurtains));
+        PresetSimRoomDevice(bus.AddDevice(Sub, Study, SimCurtainWithDelaysType, "Study curtains", MACOf(Study)));
+        PresetSimRoomDevice(bus.AddDevice(Sub, Plain, SimCurtainType, "Hall curtains", MACOf(Plain)));
+        PresetSimRoomDevice(bus.AddDevice(Sub, FreshAir, SimFreshAirStateType, "Hall air", MACOf(FreshAir)));
+        PresetSimRoomDevice(bus.AddDevice(Sub, Relays, SimFreshAirType, "Office air", MACOf(Relays)));
+        PresetSimRoomDevice(bus.AddDevice(Sub, Module, SimFreshAirModuleType, "Lobby air", MACOf(Module)));
+    }
+
+    TfrmCurtainController* Open(quint8 language, quint8 deviceID)
+    {
+        ShowMainWindow(language, {{Sub, TwoCurtains, 703},
+                                  {Sub, Study, 701},
+                                  {Sub, Plain, 702},
+                                  {Sub, FreshAir, 109},
+                                  {Sub, Relays, 112},
+                                  {Sub, Module, 117}});
+        return HasFatalFailure() ? nullptr
+                                 : DoubleClick<TfrmCurtainController>(Sub, deviceID, CurtainControllerFormName);
+    }
+    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
+    TSimDevice& Device(quint8 deviceID) { return *bus.FindDevice(Sub, deviceID); }
+    bool IsShown(TfrmCurtainController* editor, QWidget* page) const
+    {
+        return editor->pageCurtain->isTabVisible(editor->pageCurtain->indexOf(page));
+    }
+    // Every write of the channel page: remark, run time, switching-on and off delay.
+    std::size_t Writes() const { return Sent(0xF010) + Sent(0xE802) + Sent(0xE807) + Sent(0xE80B); }
+    static void Retype(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static void ChooseRow(TCurtainChannelPage* page, int channel)
+    {
+        TZanStringGrid* grid = page->strgrdSwitch;
+        grid->setCurrentCell(grid->TableRow(channel), 0);
+    }
+};
