@@ -1,6 +1,7 @@
 #include "devices/room/zanRoomFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
@@ -20,4 +21,5 @@ void RegisterRoomFamily()
     RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
+    RegisterTuvradioEditor();
 }
