@@ -255,6 +255,44 @@ TEST_F(TuvradioBus, TheSongsPageShowsEachPlayersTreesAndOpensAFolder)
     }
 }
 
+TEST_F(TuvradioBus, AFolderThatCannotBeReadKeepsTheTreeAsItWas)
+{
+    TfrmTuvradio* editor = Open(1, Player901);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    Node(songs->trvMusicList, QStringLiteral("SONGS"))->setExpanded(true);
+    const QString detail = songs->lbDetail->text();
+    const int roots = songs->trvMusicList->topLevelItemCount();
+    const struct {
+        QString Folder;
+        std::size_t Requests; // directory requests sent for it
+        QString Message;
+    } cases[] = {
+        // A 901 takes folder texts of at most 12 bytes: refused before anything is sent.
+        {QStringLiteral("THIRTEENBYTE1"), 0, GetLanguageText("frmtuvaudio", "00003")},
+        // The player refuses a folder it does not have.
+        {QStringLiteral("NOSUCH"), 1, GetLanguageText("public", "99917")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.toStdString());
+        auto* folder = new QTreeWidgetItem(songs->trvMusicList, {c.Folder});
+        new QTreeWidgetItem(folder);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        folder->setExpanded(true);
+        EXPECT_EQ(Sent(0x0208), c.Requests);
+        ASSERT_FALSE(TestMessages().Messages.isEmpty());
+        EXPECT_TRUE(TestMessages().Messages.first().startsWith(c.Message)) << TestMessages().Messages.first().toStdString();
+        EXPECT_FALSE(folder->isExpanded());
+        EXPECT_EQ(folder->childCount(), 1) << "it can be opened again";
+        EXPECT_EQ(songs->lbDetail->text(), detail);
+        EXPECT_EQ(songs->trvMusicList->topLevelItemCount(), roots + 1);
+        EXPECT_FALSE(editor->IsBusy());
+        delete folder;
+    }
+}
+
 TEST_F(TuvradioBus, RefreshOfTheSongsPageReadsAgainAndWithoutAPlayerLeavesTheRowsAlone)
 {
     TfrmTuvradio* editor = Open(1, Player902);

@@ -124,6 +124,7 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     if (auto* form = dynamic_cast<TZanForm*>(host_.Window())) {
         form->DeclareOverlap(PanFiles, PanPlayLists);
         form->DeclareOverlap(b, PanPlayLists);
+        form->DeclareOverlap(b, PanFiles);
     }
     BuildMenus();
     PanPlayLists->hide();
