@@ -7,7 +7,9 @@
 // Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
 // they open, the panel editor is drawn as it shows a large touch panel (type 604: the key page with its page
 // buttons) and an HVAC thermostat panel (type 86: the HVAC page), and the logic drawing shows fixture logic
-// numbers of a 1102, a 1104 and a 1106, and on the logic editor's logic-table page of a 1102.
+// numbers of a 1102, a 1104 and a 1106, and on the logic editor's logic-table page of a 1102;
+// the audio window as it shows a network player (its network settings, its file tree with a folder opened) and a
+// player's playlists.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -15,6 +17,11 @@
 #include "foundation/zanLookup.h"
 #include "app/families/zanFamilies.h"
 #include "devices/panel/pages/unitPanel.h"
+#include "devices/room/audio/window/unitTuvradio.h"
+#include "devices/room/audio/window/unitTuvradioBasicPage.h"
+#include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "ui/zanListView.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
 #include "devices/room/window/unitCurtainAirPage.h"
@@ -98,6 +105,70 @@ std::vector<TGalleryView> PanelViews()
              return panel->tabAirFun;
          })},
     };
+}
+
+// The audio window as it shows a network player, without the bus: the basic page with its network settings, the
+// songs page with a folder opened, and the playlist panel.
+std::vector<TGalleryView> AudioViews()
+{
+    const auto node = [](QTreeWidget* tree, QTreeWidgetItem* parent, const QString& text, int image) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+        item->setText(0, text);
+        SetItemImageIndex(item, image);
+        return item;
+    };
+    const auto fill = [node](TfrmTuvradio* audio) {
+        const QSignalBlocker quiet(audio->pageTuvvideo);
+        audio->ShowAudioLayoutByType(902);
+        TTuvradioMusicPage* songs = audio->tabMusic;
+        songs->cboMusic->addItem(QStringLiteral("1-95-Network audio player"));
+        QTreeWidgetItem* folder = node(songs->trvMusicList, nullptr, QStringLiteral("SONGS"), 0);
+        node(nullptr, folder, QStringLiteral("Sunrise.mp3"), 1);
+        node(nullptr, folder, QStringLiteral("Evening tide.mp3"), 1);
+        node(nullptr, folder, QStringLiteral("COVER.JPG"), 52);
+        {
+            // Opened as drawn: without the bus the folder is not read again.
+            const QSignalBlocker still(songs->trvMusicList);
+            folder->setExpanded(true);
+        }
+        songs->lbPlayList->hide();
+        node(songs->trvMusicList, nullptr, QStringLiteral("Morning breeze.mp3"), 1);
+        songs->lbDetail->setText(QStringLiteral("SONGS   3(Songs)   0.0MB(5,048 bytes)"));
+        node(songs->TrvPlayList, nullptr, QStringLiteral("MEDIAPLS"), 3);
+        node(songs->TrvPlayList, nullptr, QStringLiteral("FTP_PLS"), 3);
+        return songs;
+    };
+    return {{"frmTuvradio", "902", [](QWidget* window) {
+                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
+                 if (!audio)
+                     return;
+                 TTuvradioBasicPage* page = audio->tabBasicInfo;
+                 page->cboDeviceInDevice->addItem(QStringLiteral("1-95-Network audio player"));
+                 page->lblSubNetIDValue->setText(QStringLiteral("1"));
+                 page->lblDeviceIDValue->setText(QStringLiteral("95"));
+                 page->ModelValue->setText(QStringLiteral("Network audio player"));
+                 page->grpNetInfo->show();
+                 page->grpNetInfo->ShowNetInfo({.IP = QStringLiteral("127.0.0.2"),
+                                                .RouteIP = QStringLiteral("127.0.0.1"),
+                                                .IPMACLetters = DefaultIPMACLetters(),
+                                                .IPMACBytes = {1, 2, 3},
+                                                .Port = 6000});
+             }},
+            {"frmTuvradio", "902-songs", [fill](QWidget* window) {
+                 if (auto* audio = dynamic_cast<TfrmTuvradio*>(window)) {
+                     TTuvradioMusicPage* songs = fill(audio);
+                     const QSignalBlocker quiet(audio->pageTuvvideo);
+                     audio->pageTuvvideo->setCurrentWidget(songs);
+                 }
+             }},
+            {"frmTuvradio", "902-playlists", [fill](QWidget* window) {
+                 if (auto* audio = dynamic_cast<TfrmTuvradio*>(window)) {
+                     TTuvradioMusicPage* songs = fill(audio);
+                     const QSignalBlocker quiet(audio->pageTuvvideo);
+                     audio->pageTuvvideo->setCurrentWidget(songs);
+                     songs->btnPlaylistsClick();
+                 }
+             }}};
 }
 
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
@@ -305,6 +376,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : LogicTableViews())
         shown.push_back(view);
     for (const TGalleryView& view : CurtainViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : AudioViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -1,6 +1,7 @@
 #include "devices/room/zanRoomFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
@@ -27,4 +28,5 @@ void RegisterRoomFamily()
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();
     RegisterSwitchWindow();
+    RegisterTuvradioEditor();
 }

@@ -489,4 +489,5 @@ QByteArray SimAudioStation(const TSimDevice& device, quint8 station)
 void AddSimDemoAudio(TSimBus& bus)
 {
     PresetSimAudio(bus.AddDevice(1, 95, 902, QByteArrayLiteral("Lounge music"), QByteArray::fromHex("5A56000000005F01")));
+    PresetSimAudio(bus.AddDevice(1, 96, 901, QByteArrayLiteral("Hall music"), QByteArray::fromHex("5A56000000006001")));
 }

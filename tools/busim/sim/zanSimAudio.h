@@ -27,5 +27,5 @@ QByteArray SimAudioSetting(const TSimDevice& device, quint8 kind);
 QByteArray SimAudioFTPItem(const TSimDevice& device, quint8 item);
 QByteArray SimAudioStation(const TSimDevice& device, quint8 station);
 
-// The demo installation's player: "Lounge music" (902) at 1/95.
+// The demo installation's players: "Lounge music" (902) at 1/95 and "Hall music" (901) at 1/96.
 void AddSimDemoAudio(TSimBus& bus);

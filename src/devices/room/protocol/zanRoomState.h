@@ -25,6 +25,7 @@ using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
     X(quint8, AudioDirFlag) X(quint16, AudioDirPos) X(quint16, AudioDirCount) X(quint16, AudioDirLen)           \
     X(quint16, AudioEntryCount) X(qint32, AudioFileSize) X(qint32, AudioFilePos)                                \
     X(quint8, AudioSubNetID) X(quint8, AudioDeviceID) X(QString, AudioDIndex) X(QString, AudioDeviceText)         \
+    X(quint8, AudioIsHasIP) X(quint8, IsAudioBusy)                                                              \
     X(quint32, AudioFileLength) X(quint32, PlaylistFileLength) X(quint8, AudioSelector) X(quint16, AudioItemNo)   \
     X(quint8, AudioUpdateState) X(std::vector<TRadioInfo>, RadioInfoList)                                         \
     X(std::vector<TAllfilesInfo>, AllFilesInfo) X(std::vector<TSubFolderFiles>, SubFolderFiles)                 \

@@ -1,0 +1,37 @@
+#pragma once
+// What the pages of the audio window ("frmTuvradio") use of their window: the caption, the player chosen last
+// (AudioDeviceText and its address, kept in the room family's values) and its type, the layout by type, the
+// status bar and the busy guard. A page reaches the window only here.
+
+#include <QString>
+#include <QWidget>
+
+class ITuvradioHost {
+public:
+    virtual ~ITuvradioHost() = default;
+
+    virtual QWidget* Window() = 0;
+    virtual QString Caption() const = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    // The player a page chose becomes the window's: AudioDeviceText, AudioSubNetID, AudioDeviceID and its type.
+    virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
+    virtual quint16 DeviceType() const = 0;
+    virtual void ShowAudioLayoutByType(quint16 deviceType) = 0;
+    // Status panel 0 (the current action) and 3 (a file name or an update message).
+    virtual void SetStatusText(int panel, const QString& text) = 0;
+    // Held around every read and write of a page (IsAudioBusy): the tab bar off and closing refused meanwhile.
+    virtual void EnterBusy() = 0;
+    virtual void LeaveBusy() = 0;
+    virtual bool IsBusy() const = 0;
+};
+
+class TTuvradioBusy {
+public:
+    explicit TTuvradioBusy(ITuvradioHost& host) : host_(host) { host_.EnterBusy(); }
+    ~TTuvradioBusy() { host_.LeaveBusy(); }
+    TTuvradioBusy(const TTuvradioBusy&) = delete;
+    TTuvradioBusy& operator=(const TTuvradioBusy&) = delete;
+
+private:
+    ITuvradioHost& host_;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The songs page of the audio window ("tabMusic"): the player's file tree (trvMusicList: folders and songs, a
+// folder read when its node is expanded, lbDetail with its count and size) and the playlist tree (TrvPlayList:
+// "MEDIAPLS" and "FTP_PLS"), each entry kept as a tmpAudio row. The tool bar `b` switches between the file panel
+// (PanFiles, bar at the bottom) and the playlist panel (PanPlayLists, bar at the top). The menus of the
+// transfers and of the playlists are placed here; their work comes with those parts and they stay off until then.
+
+#include "devices/room/audio/window/unitTuvradioHost.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TTuvradioMusicPage final : public QWidget {
+public:
+    TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages);
+
+    void SetCaptions();
+    // The page entered: the player chosen last is chosen and read when the list shows another.
+    void Enter(const QString& deviceText);
+    // Refresh: both trees and tmpAudio emptied, the root read again (frmQueControl/00612 without a player).
+    void Refresh();
+    // The layout by type: the list-editing items and the list save of a 901, the rebuild items of a 902.
+    void ShowListItems(bool listEditing, bool listRebuilding);
+
+    // The player chosen: its root read into both trees (the trees stay as they were when the read fails).
+    void cboMusicClick();
+    // A folder node opened: its entries read and shown under it (it keeps what it had when the read fails).
+    void trvMusicListExpanding(QTreeWidgetItem* node);
+    void btnFilesClick();
+    void btnPlaylistsClick();
+
+    QGroupBox* grpMusicDevice;
+    QLabel* lblDeviceInMusic;
+    QComboBox* cboMusic;
+    QFrame* b;
+    QPushButton* btnFiles;
+    QPushButton* btnPlaylists;
+    QFrame* PanFiles;
+    QTreeWidget* trvMusicList;
+    QLabel* lbDetail;
+    QFrame* PanPlayLists;
+    QTreeWidget* TrvPlayList;
+    QLabel* lbPlayList;
+    QTreeWidget* lsvMember;
+    QPushButton* bibtnSaveList;
+    QPushButton* bibtnExit;
+
+    QMenu* pomnuMusicList;
+    QAction* Nupload;
+    QAction* Ndownload;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    QAction* N5;
+    QAction* N6;
+    QAction* Nbroadcast;
+    QMenu* pomnuPlayList;
+    QAction* NnewList;
+    QAction* NDeleteList;
+    QAction* N7;
+    QAction* NrefreshSD;
+    QAction* FTP1;
+    QMenu* pomnuMember;
+    QAction* Del1;
+
+private:
+    void BuildMenus();
+    // The tool bar at the bottom of the file panel or at the top of the playlist panel.
+    void PlaceToolBar(bool atTop);
+    // The folder texts from the root down to the node (the node's own last).
+    static QStringList FolderTexts(QTreeWidgetItem* node);
+
+    ITuvradioHost& host_;
+};

@@ -1,0 +1,338 @@
+// The audio players' window as an installer drives it: opened from the main window's on-line list against the
+// simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
+// typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/room/audio/window/unitTuvradio.h"
+#include "devices/room/audio/window/unitTuvradioBasicPage.h"
+#include "devices/room/audio/window/unitTuvradioLayout.h"
+#include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "tools/busim/sim/zanSimAudio.h"
+#include "ui/zanListView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+enum : quint8 { Player901 = 96, Player902 = 97, Silent902 = 98 };
+
+class TuvradioBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimAudioKinds();
+        PresetSimAudio(bus.AddDevice(Sub, Player901, 901, "Hall music"));
+        PresetSimAudio(bus.AddDevice(Sub, Player902, 902, "Lounge music"));
+        // The network player has an IP port; its definition row says so once the catalogue carries the flag.
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set IsHasIP=1 where DeviceType=902")));
+    }
+
+    TfrmTuvradio* Open(quint8 language, quint8 deviceID)
+    {
+        ShowMainWindow(language, {{Sub, Player901, 901}, {Sub, Player902, 902}, {Sub, Silent902, 902}});
+        return HasFatalFailure() ? nullptr : DoubleClick<TfrmTuvradio>(Sub, deviceID, TuvradioFormName);
+    }
+    // Closed and freed with the main window, so that the next opening builds both again.
+    void CloseAndForget(TfrmTuvradio* editor)
+    {
+        EXPECT_TRUE(editor->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow.reset();
+    }
+    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static QStringList Texts(const QTreeWidget* tree, const QTreeWidgetItem* parent = nullptr)
+    {
+        QStringList texts;
+        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
+        for (int i = 0; i < count; ++i)
+            texts << (parent ? parent->child(i) : tree->topLevelItem(i))->text(0);
+        return texts;
+    }
+    static QTreeWidgetItem* Node(const QTreeWidget* tree, const QString& text)
+    {
+        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    static int AudioRows(const QString& name)
+    {
+        return GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpAudio where FileName=?"), QStringLiteral("N"),
+                            {name});
+    }
+};
+
+TEST(TuvradioLayout, EachPlayerTypeGetsItsPagesAndListItems)
+{
+    const struct {
+        quint16 Type;
+        std::optional<TAudioLayout> Layout;
+    } cases[] = {
+        {901, TAudioLayout{.RadioPage = false, .SpeechPage = false, .ListEditing = true, .ListRebuilding = false}},
+        {902, TAudioLayout{.RadioPage = true, .SpeechPage = true, .ListEditing = false, .ListRebuilding = true}},
+        {903, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TAudioLayout> layout = AudioLayoutOf(c.Type);
+        ASSERT_EQ(layout.has_value(), c.Layout.has_value()) << c.Type;
+        if (!layout)
+            continue;
+        EXPECT_EQ(layout->RadioPage, c.Layout->RadioPage) << c.Type;
+        EXPECT_EQ(layout->SpeechPage, c.Layout->SpeechPage) << c.Type;
+        EXPECT_EQ(layout->ListEditing, c.Layout->ListEditing) << c.Type;
+        EXPECT_EQ(layout->ListRebuilding, c.Layout->ListRebuilding) << c.Type;
+    }
+}
+
+TEST_F(TuvradioBus, TheBasicPageWritesRemarkAndNetworkSettingsAndReadsThemBackInBothLanguages)
+{
+    const struct {
+        quint8 Language;
+        QString Typed;
+        QByteArray Sent;
+        QString IP;
+        QByteArray IPBytes;
+        quint8 IPMAC6;
+    } cases[] = {
+        {0, QStringLiteral("Bar \"music\""), "Bar music", QStringLiteral("127.0.0.44"), QByteArray::fromHex("7F00002C"), 9},
+        {1, QStringLiteral("Terrace"), "Terrace", QStringLiteral("127.0.1.2"), QByteArray::fromHex("7F000102"), 200},
+    };
+    QString shown = QStringLiteral("Lounge music");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Language));
+        bus.Requests.clear();
+        TfrmTuvradio* editor = Open(c.Language, Player902);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioBasicPage* page = editor->tabBasicInfo;
+        EXPECT_EQ(editor->pageTuvvideo->currentWidget(), page);
+        EXPECT_EQ(page->editDeviceRemark->text(), shown);
+        EXPECT_FALSE(page->maskeditMAC->text().isEmpty());
+        ASSERT_TRUE(page->grpNetInfo->isVisibleTo(editor));
+        EXPECT_EQ(AudioDeviceText, QStringLiteral("%1-%2-%3").arg(Sub).arg(Player902).arg(page->ModelValue->text()));
+
+        Retype(page->editDeviceRemark, c.Typed);
+        QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
+        ASSERT_EQ(Sent(0x0010), 1u);
+        EXPECT_EQ(bus.PayloadsOf(0x0010).front().trimmed(), c.Sent) << "quote characters taken out";
+
+        TDeviceNetInfoBox* net = page->grpNetInfo;
+        Retype(net->maskeditIP, c.IP);
+        Retype(net->editIPMAC6, QString::number(c.IPMAC6));
+        QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
+        ASSERT_EQ(Sent(0xF039), 1u);
+        const QByteArray written = bus.PayloadsOf(0xF039).front();
+        ASSERT_GE(written.size(), 16);
+        EXPECT_EQ(written.left(4), c.IPBytes);
+        EXPECT_EQ(written.mid(8, 3), QByteArray("VEL")) << "the three letters the network read showed";
+        EXPECT_EQ(quint8(written[13]), c.IPMAC6);
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+
+        // F5 reads the player again: what it keeps is shown.
+        QTest::keyClick(editor, Qt::Key_F5);
+        shown = QString::fromLatin1(c.Sent);
+        EXPECT_EQ(page->editDeviceRemark->text(), shown);
+        EXPECT_EQ(net->maskeditIP->text().remove(QLatin1Char(' ')), c.IP);
+        EXPECT_EQ(net->editIPMAC6->text(), QString::number(c.IPMAC6));
+        CloseAndForget(editor);
+    }
+}
+
+TEST_F(TuvradioBus, ANetworkSettingThatDoesNotParseSendsNothing)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TDeviceNetInfoBox* net = editor->tabBasicInfo->grpNetInfo;
+    for (const auto& [edit, text] : {std::pair{net->maskeditIP, QStringLiteral("127.0.0.300")},
+                                     std::pair{net->editIPMAC4, QStringLiteral("256")}}) {
+        const QString before = edit->text();
+        TestMessages().Clear();
+        Retype(edit, text);
+        QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
+        EXPECT_EQ(Sent(0xF039), 0u) << text.toStdString();
+        EXPECT_FALSE(TestMessages().Messages.isEmpty()) << text.toStdString();
+        Retype(edit, before);
+    }
+}
+
+TEST_F(TuvradioBus, APlayerWhoseRemarkAndMACWereReadIsShownWithoutAskingAgain)
+{
+    ShowMainWindow(1, {{Sub, Player902, 902}});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Remark='Kept remark', MAC='01.02.03.04.05.06.07.08',"
+                                       " IsHadUpdatedRemark=1, IsHadUpdatedMAC=1 where DeviceID=?"),
+                        {Player902}));
+    bus.Requests.clear();
+    auto* editor = DoubleClick<TfrmTuvradio>(Sub, Player902, TuvradioFormName);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Sent(0x000E), 0u);
+    EXPECT_EQ(Sent(0xF003), 0u);
+    EXPECT_EQ(Sent(0xF037), 1u) << "the network settings are always read";
+    EXPECT_EQ(editor->tabBasicInfo->editDeviceRemark->text(), QStringLiteral("Kept remark"));
+}
+
+TEST_F(TuvradioBus, AFailedRemarkReadStopsTheChoiceBeforeTheOtherReadsAndTheLayout)
+{
+    TfrmTuvradio* editor = Open(1, Player901);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    ASSERT_TRUE(songs->N7->isVisible());
+    bus.Requests.clear();
+    QComboBox* devices = editor->tabBasicInfo->cboDeviceInDevice;
+    devices->setCurrentIndex(devices->findText(QStringLiteral("%1-%2-").arg(Sub).arg(Silent902), Qt::MatchStartsWith));
+    ASSERT_GE(devices->currentIndex(), 0);
+    editor->tabBasicInfo->cboDeviceInDeviceClick();
+    EXPECT_EQ(Sent(0x000E), 4u) << "four tries";
+    EXPECT_EQ(Sent(0xF003), 0u);
+    EXPECT_EQ(Sent(0xF037), 0u);
+    EXPECT_TRUE(songs->N7->isVisible()) << "the 902 layout is not applied";
+    EXPECT_FALSE(songs->NrefreshSD->isVisible());
+    EXPECT_TRUE(devices->isEnabled());
+    EXPECT_FALSE(editor->IsBusy());
+}
+
+TEST_F(TuvradioBus, TheSongsPageShowsEachPlayersTreesAndOpensAFolder)
+{
+    const struct {
+        quint8 DeviceID;
+        QStringList Playlists;
+        bool ListEditing;
+    } cases[] = {
+        {Player901, {QStringLiteral("MEDIAPLS")}, true},
+        {Player902, {QStringLiteral("MEDIAPLS"), QStringLiteral("FTP_PLS")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.DeviceID));
+        TfrmTuvradio* editor = Open(c.DeviceID == Player901 ? 0 : 1, c.DeviceID);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioMusicPage* songs = editor->tabMusic;
+        editor->pageTuvvideo->setCurrentWidget(songs);
+        EXPECT_EQ(songs->cboMusic->currentText(), AudioDeviceText);
+        EXPECT_EQ(Texts(songs->TrvPlayList), c.Playlists);
+        QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr) << Texts(songs->trvMusicList).join(",").toStdString();
+        EXPECT_EQ(ItemImageIndex(folder), 0);
+        QTreeWidgetItem* song = Node(songs->trvMusicList, QStringLiteral("Morning breeze.mp3"));
+        ASSERT_NE(song, nullptr);
+        EXPECT_EQ(ItemImageIndex(song), 1);
+        EXPECT_EQ(AudioRows(QStringLiteral("Morning breeze.mp3")), 1);
+        EXPECT_EQ(songs->N7->isVisible(), c.ListEditing);
+        EXPECT_EQ(!songs->bibtnSaveList->isHidden(), c.ListEditing);
+        EXPECT_EQ(songs->NrefreshSD->isVisible(), !c.ListEditing);
+
+        folder->setExpanded(true);
+        EXPECT_EQ(folder->childCount(), 2) << Texts(songs->trvMusicList, folder).join(",").toStdString();
+        EXPECT_TRUE(songs->lbDetail->text().startsWith(QStringLiteral("SONGS   2(Songs)")))
+            << songs->lbDetail->text().toStdString();
+        EXPECT_FALSE(editor->IsBusy());
+
+        // The playlists' panel takes the panel's place with the tool bar on top, and gives it back.
+        QTest::mouseClick(songs->btnPlaylists, Qt::LeftButton);
+        EXPECT_TRUE(songs->PanPlayLists->isVisible());
+        EXPECT_FALSE(songs->PanFiles->isVisible());
+        EXPECT_EQ(songs->b->y(), songs->PanPlayLists->y());
+        QTest::mouseClick(songs->btnFiles, Qt::LeftButton);
+        EXPECT_TRUE(songs->PanFiles->isVisible());
+        EXPECT_EQ(songs->b->geometry().bottom(), songs->PanPlayLists->geometry().bottom());
+
+        CloseAndForget(editor);
+        EXPECT_FALSE(HasRows(QStringLiteral("select * from tmpAudio"))) << "closing empties tmpAudio";
+    }
+}
+
+TEST_F(TuvradioBus, AFolderThatCannotBeReadKeepsTheTreeAsItWas)
+{
+    TfrmTuvradio* editor = Open(1, Player901);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    Node(songs->trvMusicList, QStringLiteral("SONGS"))->setExpanded(true);
+    const QString detail = songs->lbDetail->text();
+    const int roots = songs->trvMusicList->topLevelItemCount();
+    const struct {
+        QString Folder;
+        std::size_t Requests; // directory requests sent for it
+        QString Message;
+    } cases[] = {
+        // A 901 takes folder texts of at most 12 bytes: refused before anything is sent.
+        {QStringLiteral("THIRTEENBYTE1"), 0, GetLanguageText("frmtuvaudio", "00003")},
+        // The player refuses a folder it does not have.
+        {QStringLiteral("NOSUCH"), 1, GetLanguageText("public", "99917")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.toStdString());
+        auto* folder = new QTreeWidgetItem(songs->trvMusicList, {c.Folder});
+        new QTreeWidgetItem(folder);
+        bus.Requests.clear();
+        TestMessages().Clear();
+        folder->setExpanded(true);
+        EXPECT_EQ(Sent(0x0208), c.Requests);
+        ASSERT_FALSE(TestMessages().Messages.isEmpty());
+        EXPECT_TRUE(TestMessages().Messages.first().startsWith(c.Message)) << TestMessages().Messages.first().toStdString();
+        EXPECT_FALSE(folder->isExpanded());
+        EXPECT_EQ(folder->childCount(), 1) << "it can be opened again";
+        EXPECT_EQ(songs->lbDetail->text(), detail);
+        EXPECT_EQ(songs->trvMusicList->topLevelItemCount(), roots + 1);
+        EXPECT_FALSE(editor->IsBusy());
+        delete folder;
+    }
+}
+
+TEST_F(TuvradioBus, RefreshOfTheSongsPageReadsAgainAndWithoutAPlayerLeavesTheRowsAlone)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpAudio(DIndex, bytLevel, FileName) values(?, 1, 'stale')"),
+                        {AudioDIndex}));
+    bus.Requests.clear();
+    QTest::keyClick(editor, Qt::Key_F5);
+    EXPECT_EQ(AudioRows(QStringLiteral("stale")), 0);
+    EXPECT_EQ(AudioRows(QStringLiteral("Morning breeze.mp3")), 1);
+    EXPECT_GE(Sent(0x0208), 2u);
+
+    songs->cboMusic->setCurrentIndex(-1);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpAudio(DIndex, bytLevel, FileName) values(?, 1, 'kept')"),
+                        {AudioDIndex}));
+    TestMessages().Clear();
+    bus.Requests.clear();
+    QTest::keyClick(editor, Qt::Key_F5);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmQueControl", "00612")});
+    EXPECT_EQ(AudioRows(QStringLiteral("kept")), 1);
+    EXPECT_EQ(Sent(0x0208), 0u);
+}
+
+TEST_F(TuvradioBus, TheWindowDoesNotCloseWhileAPageWaits)
+{
+    TfrmTuvradio* editor = Open(1, Player901);
+    ASSERT_NE(editor, nullptr);
+    const QPointer<TfrmTuvradio> window(editor);
+    editor->EnterBusy();
+    EXPECT_EQ(IsAudioBusy, 1);
+    TestMessages().Clear();
+    EXPECT_FALSE(editor->close());
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99908")});
+    editor->LeaveBusy();
+    EXPECT_EQ(IsAudioBusy, 0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+} // namespace
