@@ -177,6 +177,27 @@ std::vector<TGalleryView> TimerViews()
                      page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
                  page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
                                            {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
+             }},
+            // The monitor on a holiday while its dates are read: the window's progress panel over the page.
+            {"frmTimer", "holiday-progress", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerMonitorPage* page = timer->tabsheetMonitor;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04738") + QStringLiteral("1")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
+                 auto* dates = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04732")});
+                 root->setExpanded(true);
+                 page->trvChannelInMonitor->setCurrentItem(dates);
+                 page->InitMonitorFeastListView();
+                 timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+                 timer->StepProgress(40);
              }}};
 }
 

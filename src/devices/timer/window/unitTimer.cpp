@@ -3,6 +3,7 @@
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
 #include "devices/timer/window/unitTimerMonitorPage.h"
+#include "devices/timer/window/unitTimerProgressPanel.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
@@ -107,8 +108,8 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     MonitorPacer->setInterval(MonitorPacerMs);
 
     // The progress panel lies over the tree and the list while a long read runs.
-    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->trvChannelInInNew);
-    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->lsvDtlInNew);
+    panShowProcess = NewControl<TTimerProgressPanel>("panShowProcess", this);
+    DeclareOverlap(panShowProcess, pageTimer);
     CreateForm();
     SetFormIcon(this, TimerDeviceArea);
     pageTimer->setCurrentIndex(0);
@@ -333,6 +334,31 @@ void TfrmTimer::LeaveBusy()
 {
     if (busyDepth_ > 0 && --busyDepth_ == 0)
         pageTimer->tabBar()->setEnabled(true);
+}
+
+void TfrmTimer::ShowProgressPanel(const QString& title)
+{
+    panShowProcess->ShowProgressPanel(title);
+}
+
+void TfrmTimer::HideProgressPanel()
+{
+    panShowProcess->HideProgressPanel();
+}
+
+void TfrmTimer::ResetProgress()
+{
+    panShowProcess->ResetProgress();
+}
+
+void TfrmTimer::StepProgress(int n)
+{
+    panShowProcess->StepProgress(n);
+}
+
+bool TfrmTimer::IsProgressPanelShown() const
+{
+    return !panShowProcess->isHidden();
 }
 
 void TfrmTimer::MonitorTick()

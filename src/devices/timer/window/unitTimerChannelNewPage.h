@@ -22,7 +22,6 @@ class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -64,6 +63,10 @@ void ShowSensorGroupDetail(QTreeWidget* list, const QString& dIndex, quint8 sens
 // The dates of holiday `feastIndex` of the channel into a list (also the monitor page's): months 1-12 and days 1-31
 // only; none gives the single other/00052 row.
 void ShowFeastDates(QTreeWidget* list, const QString& dIndex, quint8 channel, quint8 feastIndex);
+// The channel's holiday and over-day tables read where not read yet, under the window's progress panel (also the
+// monitor page's); false when a read went unanswered. The panel is hidden again either way.
+bool ReadHolidayDateTables(ITimerEditorHost& host, const TTimerTableStore& store, quint8 subNetID, quint8 deviceID,
+                           quint8 channel);
 
 class TTimerChannelNewPage final : public QWidget, public ITimerPage {
 public:
@@ -96,10 +99,6 @@ public:
     void InitSensorGroupListView();
     void InitSunListView();
     void InitFeastListView();
-    void ShowProgressPanel(const QString& title);
-    void HideProgressPanel();
-    void ResetProgress();
-    void StepProgress(int n);
 
     // ---- The actions (unitTimerChannelNewPageActions.cpp): popups and buttons that read what a dialog edits and
     // is missing, then open the dialog (way of data 0). A failed read opens nothing. ----
@@ -175,10 +174,6 @@ public:
     QComboBox* cboDayTypeInNew;
     QTreeWidget* trvChannelInInNew;
     QTreeWidget* lsvDtlInNew;
-    QFrame* panShowProcess;
-    QLabel* lblLoadDataTitle;
-    QLabel* lblShowProcess;
-    QProgressBar* probarLoadData;
     QPushButton* bitbtnCloseInNew;   // every page of the window has its way out
 
 private:

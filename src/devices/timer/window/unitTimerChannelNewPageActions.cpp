@@ -283,12 +283,12 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
         const QString channelText = cboChannelInNew->currentText();
         const bool read = store.IsFeastTableRead(CurChannel);
         if (!read)
-            ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+            host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
         const bool answered = ReadThrough(
             [&] { return read; }, 0, FeastPositions - 1,
             [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-            [&](int) { StepProgress(1); });
-        HideProgressPanel();
+            [&](int) { host_.StepProgress(1); });
+        host_.HideProgressPanel();
         if (!answered)
             return;
         RunFamilyDialog<ITimerFeastTableEntry>("frmEditFeastTable", host_.Window(), [&](ITimerFeastTableEntry& dialog) {
@@ -296,7 +296,7 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
                                                  CurChannel, channelText, CurSeasonIndex, CurDIndex, QString(), 1);
         });
     }, pomnuitemSetFeastNew);
-    HideProgressPanel();
+    host_.HideProgressPanel();
 }
 
 void TTimerChannelNewPage::pomnuitemSetOverDayClick()
@@ -307,13 +307,13 @@ void TTimerChannelNewPage::pomnuitemSetOverDayClick()
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         const bool read = store.IsOverDayTableRead(CurChannel);
-        if (!read && panShowProcess->isHidden())
-            ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+        if (!read && !host_.IsProgressPanelShown())
+            host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
         const bool answered = ReadThrough(
             [&] { return read; }, OverDayFirst, OverDayLast,
             [&](int p) { return ReadOverDayTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-            [&](int) { StepProgress(1); });
-        HideProgressPanel();
+            [&](int) { host_.StepProgress(1); });
+        host_.HideProgressPanel();
         if (!answered)
             return;
         const QString channelText = cboChannelInNew->currentText();
@@ -324,7 +324,7 @@ void TTimerChannelNewPage::pomnuitemSetOverDayClick()
                                                      QString());
             });
     }, pomnuitemSetOverDay);
-    HideProgressPanel();
+    host_.HideProgressPanel();
 }
 
 // ---- The modes --------------------------------------------------------------------------------------------------

@@ -233,7 +233,7 @@ TEST_F(TimerChannelNewActionsBus, TablesAreReadOnceWithProgressAndAFailedReadOpe
     EXPECT_EQ(bus.PayloadsOf(0xD068).size(), 64u);
     EXPECT_EQ(bus.PayloadsOf(0xD068).back(), BytesOf({0, 64}));
     EXPECT_TRUE(received.contains("frmEditOverDayTable"));
-    EXPECT_TRUE(page->panShowProcess->isHidden() && page->pomnuitemSetOverDay->isEnabled());
+    EXPECT_TRUE(editor->panShowProcess->isHidden() && page->pomnuitemSetOverDay->isEnabled());
     // The holiday table read through the dates node: the item then opens its dialog without a frame.
     Click(page->trvChannelInInNew, Root(page)->child(13));
     std::size_t before = Frames();
