@@ -139,9 +139,21 @@ std::vector<TGalleryView> TimerViews()
                  auto* working = new QTreeWidgetItem(season, {GetLanguageText("frmTimer", "04736")});
                  auto* mode = new QTreeWidgetItem(working, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1")});
                  new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04727")});
-                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 auto* sensors = new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 auto* sensor = new QTreeWidgetItem(sensors, {GetLanguageText("frmTimer", "04728") + QStringLiteral("2(S2)")});
+                 TTimerSensorGroupRecord record;
+                 record.Type = 5;
+                 record.SubType = 1;
+                 record.Valid = 1;
+                 record.Low = 1;
+                 record.Count = 3;
+                 record.Relation = 43;
+                 record.SubNetIDs = {1, 1, 2, 0, 0};
+                 record.DeviceIDs = {40, 41, 42, 0, 0};
+                 for (const QString& row : SensorGroupNodeRows(record, LanguageType))
+                     new QTreeWidgetItem(sensor, {row});
                  const QSignalBlocker still(tree);
-                 for (QTreeWidgetItem* node : {channel, season, working, mode})
+                 for (QTreeWidgetItem* node : {channel, season, working, mode, sensors, sensor})
                      node->setExpanded(true);
                  tree->setCurrentItem(mode);
                  page->lblCurSeasonValue->setText(GetSeasonNoteFrmSeason(0));

@@ -437,12 +437,16 @@ void TfrmTimer::RenameChannelItem(TTimerChannelList list, int index, const QStri
 {
     if (list == TTimerChannelList::Newer)
         tabsheetChannelNew->RenameChannelItem(index, text);
+    else if (list == TTimerChannelList::Older)
+        tabsheetChannel->RenameChannelItem(index, text);
 }
 
 void TfrmTimer::SetChannelItemImage(TTimerChannelList list, int index, int image)
 {
     if (list == TTimerChannelList::Newer)
         tabsheetChannelNew->SetChannelItemImage(index, image);
+    else if (list == TTimerChannelList::Older)
+        tabsheetChannel->SetChannelItemImage(index, image);
 }
 
 void TfrmTimer::RenameNewerNode(const TTimerNodeKey& node, const QString& text)
@@ -469,6 +473,13 @@ void TfrmTimer::ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKe
 {
     if (tree == TTimerChannelTree::Newer)
         tabsheetChannelNew->ReloadSensorGroupNode(mode);
+    else
+        tabsheetChannel->ReloadSensorGroupNodes(mode);
+}
+
+void TfrmTimer::SetSeasonNodeTexts(int channelIndex, const QStringList& texts)
+{
+    tabsheetChannel->SetSeasonNodeTexts(channelIndex, texts);
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------------

@@ -96,8 +96,7 @@ public:
     void SetMonitorModeChildImage(int node, int child, int image) override;
     void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>& lines) override;
 
-    // ITimerDialogHost: handed to the page that owns the control; the older page's lists and trees answer nothing
-    // until that page is built.
+    // ITimerDialogHost: handed to the page that owns the control.
     QStringList ChannelItems(TTimerChannelList list) const override;
     void RenameChannelItem(TTimerChannelList list, int index, const QString& text) override;
     void SetChannelItemImage(TTimerChannelList list, int index, int image) override;
@@ -106,7 +105,7 @@ public:
     void ReloadNewerNode(const TTimerNodeKey& node) override;
     void ReselectNewerNode(const TTimerNodeKey& node) override;
     void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
-    void SetSeasonNodeTexts(int, const QStringList&) override {}
+    void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) override;
 
     QTabWidget* pageTimer;
     TTimerDevicePage* tabsheetDevice;

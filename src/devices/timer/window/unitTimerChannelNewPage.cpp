@@ -147,6 +147,11 @@ QString Two(int value)
 
 } // namespace
 
+QIcon ChannelNewImage(int index)
+{
+    return ImageOf(index);
+}
+
 void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns)
 {
     list->clear();

@@ -13,6 +13,7 @@
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "devices/timer/window/unitTimerEditorHost.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TListColumn {
 // The list emptied, its columns replaced by these.
 void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns);
 
+// The marks of imglstChannelNew by index (0 "V" enabled, 1 "X" disabled, ...), for the channel lists too.
+QIcon ChannelNewImage(int index);
 // The detail rows of a sensor group (device, day key, mode, group 1-4) into a list (also the monitor page's).
 void ShowSensorGroupDetail(QTreeWidget* list, const QString& dIndex, quint8 sensorGroup, const TTimerDayKey& day,
                            quint8 mode);

@@ -6,9 +6,11 @@
 // lack them, so a second visit costs no bus traffic. Five labels show where the selected node lies.
 
 #include "devices/timer/protocol/zanTimerTableStore.h"
+#include "devices/timer/window/unitTimerDialogHost.h"
 #include "devices/timer/window/unitTimerEditorHost.h"
 
 #include <QWidget>
+#include <array>
 
 class QComboBox;
 class QLabel;
@@ -24,6 +26,23 @@ QString SeasonDateText(int month, int day, quint8 language);
 // The season node: its name and "(from-to)", or "(invalid)" when all four dates are 0.
 QString SeasonNodeText(int season, int monthFrm, int dayFrm, int monthTo, int dayTo, const QString& invalidText,
                        quint8 language);
+
+// What the older tree shows of a sensor group (a tmpSensorGroup row).
+struct TTimerSensorGroupRecord {
+    int Type = 0;
+    int SubType = 0;
+    int Valid = 0;
+    int Low = 0;
+    int High = 0;
+    int Count = 0;
+    int Relation = 0;
+    std::array<int, 5> SubNetIDs{};
+    std::array<int, 5> DeviceIDs{};
+};
+// The child rows of a sensor-group node by its kind: two for kinds 0, 3 and 4, three for 1 (a time) and 2 (a
+// time range); for 5 (switch) and 6 (limits) the kind, validity, condition, sensor count, the relation when two
+// or more sensors, and one address row a sensor (five at most). Empty for a kind above 6.
+QStringList SensorGroupNodeRows(const TTimerSensorGroupRecord& group, quint8 language);
 
 class TTimerChannelPage final : public QWidget, public ITimerPage {
 public:
@@ -55,6 +74,13 @@ public:
     // The skeleton of the channel's tree; true when four seasons were found.
     bool ShowSeasonInfoInTreeView();
 
+    // What the dialogs change through the window (ITimerDialogHost): a channel item renamed or marked, the season
+    // nodes' texts of the channel shown, and the sensor groups of a mode read again.
+    void RenameChannelItem(int index, const QString& text);
+    void SetChannelItemImage(int index, int image);
+    void SetSeasonNodeTexts(int channel, const QStringList& texts);
+    void ReloadSensorGroupNodes(const TTimerNodeKey& mode);
+
     QRadioButton* rdobtnReadFrmDeviceInChannels;
     QRadioButton* rdobtnReadFrmDBInChannels;
     QComboBox* cboDeviceInChannel;
@@ -83,6 +109,11 @@ private:
     bool IsGroupsOfModeRead(const TTimerDayKey& day, quint8 mode) const;
     // The three slots of the groups node, read from the timer first when the tables lack them.
     void ShowGroupsOfMode(QTreeWidgetItem* groups);
+    // The rows of sensor group k under its mode, read from the timer first when the tables lack it; the node gets
+    // exactly the children its rows need.
+    void ShowSensorGroupOfMode(QTreeWidgetItem* group);
+    // The mode node the key names in the tree shown, or nullptr.
+    QTreeWidgetItem* ModeNode(const TTimerNodeKey& mode) const;
     // The season-4 and day-type-2 rows the holidays are kept under, made once.
     void InitTmpDayAndSeason();
 
