@@ -195,6 +195,7 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     lblCurSensorGroupValue = NewControl<QLabel>("lblCurSensorGroupValue", this);
     bitbtnCloseInChannels = NewControl<QPushButton>("bitbtnCloseInChannels", this);   // every page has its way out
     connect(bitbtnCloseInChannels, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    BuildActions();
 
     // The database way keeps its old behaviour: choosing it does nothing.
     connect(rdobtnReadFrmDeviceInChannels, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInChannelsClick(); });
@@ -205,7 +206,6 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     connect(trvChannelInfo, &QTreeWidget::currentItemChanged, this, [this] { trvChannelInfoGetSelectedIndex(); });
 }
 
-void TTimerChannelPage::SetCaptions() {}
 
 void TTimerChannelPage::Enter(const QString& deviceText)
 {

@@ -12,8 +12,10 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -81,6 +83,29 @@ public:
     void SetSeasonNodeTexts(int channel, const QStringList& texts);
     void ReloadSensorGroupNodes(const TTimerNodeKey& mode);
 
+    // ---- The actions (unitTimerChannelPageActions.cpp): the buttons and the tree's popup read what their dialog
+    // edits and the tables lack (a failed read opens nothing), then open the dialog by name. ----
+    // False with frmQueControl/00612 without a device, frmTimer/04814 without a channel when one is needed.
+    bool IsDeviceAndChannelSelected(bool channelNeeded);
+    // The popup's items for the node selected: the channel remark on the channel node, the season on a season or
+    // the holidays' node; the mode content and sensor group always.
+    void SetEditTimerMenuItems();
+    // True when the season's three rest days are read; a database error answers "not read".
+    bool IsRestDaysOfSeasonRead(quint8 season) const;
+    void btnEditChannelRemarkClick();
+    void pomnuitemEditChannelRemarkClick();
+    void btnEditChannelEnableClick();
+    void btnEditSeasonClick();
+    void pomnuitemEditSeasonClick();
+    void btnEditGroupClick();
+    void btnEditFeastTableClick();
+    void btnEditRestDayClick();
+    void btnViewCurChannelRunStatusClick();
+    void btnViewSunriseAndSundownClick();
+    void pomnuitemModeContentClick();
+    void pomnuitemEditSensorGroupClick();
+    void pomnuitemRefreshInChannelClick();
+
     QRadioButton* rdobtnReadFrmDeviceInChannels;
     QRadioButton* rdobtnReadFrmDBInChannels;
     QComboBox* cboDeviceInChannel;
@@ -92,6 +117,25 @@ public:
     QLabel* lblCurModeValue;
     QLabel* lblCurSensorGroupValue;
     QPushButton* bitbtnCloseInChannels;
+    QPushButton* btnEditChannelRemark;
+    QPushButton* btnEditChannelEnable;
+    QPushButton* btnEditSeason;
+    QPushButton* btnEditGroup;
+    QPushButton* btnEditFeastTable;
+    QPushButton* btnEditRestDay;
+    QPushButton* btnViewCurChannelRunStatus;
+    QPushButton* btnViewSunriseAndSundown;
+    QMenu* pomnuEditTimer;
+    QAction* pomnuitemEditChannelRemark;
+    QAction* pomnuitemEditSeason;
+    QAction* pomnuitemEditWorkingDayRemark;   // hidden: no action
+    QAction* pomnuitemEditRestDayRemark;      // hidden: no action
+    QAction* pomnuitemEditModeRemarkOld;      // hidden
+    QAction* pomnuitemModeContent;
+    QAction* pomnuitemEditSensorGroup;
+    QAction* pomnuitemEditGroupMember;        // hidden: no action
+    QMenu* popmnuReleshInChannel;
+    QAction* pomnuitemRefreshInChannel;
 
     quint8 TimerSubNetID = 0;
     quint8 TimerDeviceID = 0;
@@ -99,6 +143,15 @@ public:
     QString CurDIndex;
 
 private:
+    void BuildActions();
+    // The mode the position labels name (season, day type, day, mode); false with 04822 or 04823 when the season
+    // or mode label is empty, or quietly when a label is no number.
+    bool LabelledMode(TTimerDayKey& day, quint8& mode);
+    QString ItemModel() const;
+    // True when the mode's condition is read; a database error answers "not read".
+    bool IsConditionOfModeRead(const TTimerDayKey& day, quint8 mode) const;
+    void OpenChannelRemark();
+    void OpenSeason();
     bool TakeDevice();
     void ShowDayTypesOfSeason(QTreeWidgetItem* seasonNode, int season);
     void ShowDaysAndModes(QTreeWidgetItem* dayNode, int season);
