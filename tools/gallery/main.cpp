@@ -219,9 +219,21 @@ std::vector<TGalleryView> TimerViews()
                  auto* working = new QTreeWidgetItem(season, {GetLanguageText("frmTimer", "04736")});
                  auto* mode = new QTreeWidgetItem(working, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1")});
                  new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04727")});
-                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 auto* sensors = new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 auto* sensor = new QTreeWidgetItem(sensors, {GetLanguageText("frmTimer", "04728") + QStringLiteral("2(S2)")});
+                 TTimerSensorGroupRecord record;
+                 record.Type = 5;
+                 record.SubType = 1;
+                 record.Valid = 1;
+                 record.Low = 1;
+                 record.Count = 3;
+                 record.Relation = 43;
+                 record.SubNetIDs = {1, 1, 2, 0, 0};
+                 record.DeviceIDs = {40, 41, 42, 0, 0};
+                 for (const QString& row : SensorGroupNodeRows(record, LanguageType))
+                     new QTreeWidgetItem(sensor, {row});
                  const QSignalBlocker still(tree);
-                 for (QTreeWidgetItem* node : {channel, season, working, mode})
+                 for (QTreeWidgetItem* node : {channel, season, working, mode, sensors, sensor})
                      node->setExpanded(true);
                  tree->setCurrentItem(mode);
                  page->lblCurSeasonValue->setText(GetSeasonNoteFrmSeason(0));
@@ -257,6 +269,27 @@ std::vector<TGalleryView> TimerViews()
                      page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
                  page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
                                            {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
+             }},
+            // The monitor on a holiday while its dates are read: the window's progress panel over the page.
+            {"frmTimer", "holiday-progress", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerMonitorPage* page = timer->tabsheetMonitor;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04738") + QStringLiteral("1")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
+                 auto* dates = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04732")});
+                 root->setExpanded(true);
+                 page->trvChannelInMonitor->setCurrentItem(dates);
+                 page->InitMonitorFeastListView();
+                 timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+                 timer->StepProgress(40);
              }}};
 }
 

@@ -89,6 +89,21 @@ void PresetNewerTimerDay(TSimDevice& device)
     memory[SimTimerKey(SimTimerHoliday, {0, 2})] = BytesOf({0, 3, 0});   // an unset month: not a date
 }
 
+// What the older channel page shows of channel 1's first mode: a sensor group of each kind it words differently
+// (a time range, a switch with three sensors, limits with one sensor) and a time point under holiday 1.
+void PresetOlderTimerSensors(TSimDevice& device)
+{
+    auto& memory = device.Memory;
+    const auto sensor = [](quint8 season, quint8 dayType, quint8 day, quint8 group) {
+        return SimTimerKey(SimTimerSensorGroup, {0, season, dayType, day, 0, group});
+    };
+    memory[sensor(0, 0, 0, 1)] = SensorGroupItem(2, 8 * 60 + 5, 17 * 60 + 30, {}, 0);
+    memory[sensor(0, 0, 0, 2)] = SensorGroupItem(5, 1, 0, {1, 40, 1, 41, 2, 42}, 43);   // OR
+    memory[sensor(0, 0, 0, 2)][2] = 1;   // its sub-type
+    memory[sensor(0, 0, 0, 3)] = SensorGroupItem(6, 100, 500, {1, 43}, 0);
+    memory[sensor(4, 2, 0, 4)] = SensorGroupItem(1, 6 * 60 + 45, 0, {}, 0);
+}
+
 } // namespace
 
 TSimRule SimTimerRule(quint16 request, int minPayload, TSimTimerBuild build)
@@ -176,4 +191,6 @@ void PresetSimTimer(TSimDevice& device)
     memory[SimTimerLocation] = BytesOf({0, 51, 30, 1, 0, 7, 0, 0});
     if (device.DeviceType == 104)
         PresetNewerTimerDay(device);
+    else if (SimTimerGroupSlots(device.DeviceType) == 3)
+        PresetOlderTimerSensors(device);
 }

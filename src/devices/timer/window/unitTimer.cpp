@@ -3,6 +3,7 @@
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
 #include "devices/timer/window/unitTimerMonitorPage.h"
+#include "devices/timer/window/unitTimerProgressPanel.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
@@ -107,8 +108,8 @@ TfrmTimer::TfrmTimer(QWidget* owner) : TZanFormOf<QWidget>(owner, TimerEditorFor
     MonitorPacer->setInterval(MonitorPacerMs);
 
     // The progress panel lies over the tree and the list while a long read runs.
-    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->trvChannelInInNew);
-    DeclareOverlap(tabsheetChannelNew->panShowProcess, tabsheetChannelNew->lsvDtlInNew);
+    panShowProcess = NewControl<TTimerProgressPanel>("panShowProcess", this);
+    DeclareOverlap(panShowProcess, pageTimer);
     CreateForm();
     SetFormIcon(this, TimerDeviceArea);
     pageTimer->setCurrentIndex(0);
@@ -335,6 +336,31 @@ void TfrmTimer::LeaveBusy()
         pageTimer->tabBar()->setEnabled(true);
 }
 
+void TfrmTimer::ShowProgressPanel(const QString& title)
+{
+    panShowProcess->ShowProgressPanel(title);
+}
+
+void TfrmTimer::HideProgressPanel()
+{
+    panShowProcess->HideProgressPanel();
+}
+
+void TfrmTimer::ResetProgress()
+{
+    panShowProcess->ResetProgress();
+}
+
+void TfrmTimer::StepProgress(int n)
+{
+    panShowProcess->StepProgress(n);
+}
+
+bool TfrmTimer::IsProgressPanelShown() const
+{
+    return !panShowProcess->isHidden();
+}
+
 void TfrmTimer::MonitorTick()
 {
     if (!isActiveWindow() || IsBusy())
@@ -411,12 +437,16 @@ void TfrmTimer::RenameChannelItem(TTimerChannelList list, int index, const QStri
 {
     if (list == TTimerChannelList::Newer)
         tabsheetChannelNew->RenameChannelItem(index, text);
+    else if (list == TTimerChannelList::Older)
+        tabsheetChannel->RenameChannelItem(index, text);
 }
 
 void TfrmTimer::SetChannelItemImage(TTimerChannelList list, int index, int image)
 {
     if (list == TTimerChannelList::Newer)
         tabsheetChannelNew->SetChannelItemImage(index, image);
+    else if (list == TTimerChannelList::Older)
+        tabsheetChannel->SetChannelItemImage(index, image);
 }
 
 void TfrmTimer::RenameNewerNode(const TTimerNodeKey& node, const QString& text)
@@ -443,6 +473,13 @@ void TfrmTimer::ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKe
 {
     if (tree == TTimerChannelTree::Newer)
         tabsheetChannelNew->ReloadSensorGroupNode(mode);
+    else
+        tabsheetChannel->ReloadSensorGroupNodes(mode);
+}
+
+void TfrmTimer::SetSeasonNodeTexts(int channelIndex, const QStringList& texts)
+{
+    tabsheetChannel->SetSeasonNodeTexts(channelIndex, texts);
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------------

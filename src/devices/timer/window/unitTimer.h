@@ -23,6 +23,7 @@ class TTimerChannelNewPage;
 class TTimerChannelPage;
 class TTimerDevicePage;
 class TTimerMonitorPage;
+class TTimerProgressPanel;
 class TTimerSysSetupPage;
 
 class TfrmTimer final : public TZanFormOf<QWidget>,
@@ -54,6 +55,11 @@ public:
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const override { return busyDepth_ > 0; }
+    void ShowProgressPanel(const QString& title) override;
+    void HideProgressPanel() override;
+    void ResetProgress() override;
+    void StepProgress(int n) override;
+    bool IsProgressPanelShown() const override;
 
     // The pages the current device type gets (built or not).
     const std::set<TTimerPage>& ShownPages() const { return shownPages_; }
@@ -90,8 +96,7 @@ public:
     void SetMonitorModeChildImage(int node, int child, int image) override;
     void ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>& lines) override;
 
-    // ITimerDialogHost: handed to the page that owns the control; the older page's lists and trees answer nothing
-    // until that page is built.
+    // ITimerDialogHost: handed to the page that owns the control.
     QStringList ChannelItems(TTimerChannelList list) const override;
     void RenameChannelItem(TTimerChannelList list, int index, const QString& text) override;
     void SetChannelItemImage(TTimerChannelList list, int index, int image) override;
@@ -100,7 +105,7 @@ public:
     void ReloadNewerNode(const TTimerNodeKey& node) override;
     void ReselectNewerNode(const TTimerNodeKey& node) override;
     void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
-    void SetSeasonNodeTexts(int, const QStringList&) override {}
+    void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) override;
 
     QTabWidget* pageTimer;
     TTimerDevicePage* tabsheetDevice;
@@ -108,6 +113,8 @@ public:
     TTimerChannelNewPage* tabsheetChannelNew;
     TTimerSysSetupPage* tabsheetSysSetup;
     TTimerMonitorPage* tabsheetMonitor;
+    // Over the pages while a long read of the newer channel page or the monitor runs.
+    TTimerProgressPanel* panShowProcess;
     // One pacer of the window for the monitor's polls (every 2 s), started by the entry, stopped on closing.
     QTimer* MonitorPacer;
     // A pass of the pacer: the monitor page polls while the window is active, free and shows that page.

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -67,23 +66,6 @@ protected:
             return;
         }
         QComboBox::keyPressEvent(event);
-    }
-};
-
-// The progress panel: a bar is not placed by the layout files, so it keeps its place between the two labels
-// across the panel's width at whatever size the layout gave the panel.
-class TProgressPanel final : public QFrame {
-public:
-    using QFrame::QFrame;
-    QProgressBar* Bar = nullptr;
-
-protected:
-    // A hidden panel gets its resize event when it is first shown.
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QFrame::resizeEvent(event);
-        if (Bar)
-            Bar->setGeometry(width() * 3 / 100, height() * 42 / 100, width() * 94 / 100, std::max(12, height() / 6));
     }
 };
 
@@ -164,6 +146,11 @@ QString Two(int value)
 }
 
 } // namespace
+
+QIcon ChannelNewImage(int index)
+{
+    return ImageOf(index);
+}
 
 void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns)
 {
@@ -268,6 +255,33 @@ void ShowFeastDates(QTreeWidget* list, const QString& dIndex, quint8 channel, qu
         AddRow(list, {GetLanguageText("other", "00052")});
 }
 
+bool ReadHolidayDateTables(ITimerEditorHost& host, const TTimerTableStore& store, quint8 subNetID, quint8 deviceID,
+                           quint8 channel)
+{
+    const bool feastRead = store.IsFeastTableRead(channel);
+    const bool overDayRead = store.IsOverDayTableRead(channel);
+    if (!feastRead || !overDayRead)
+        host.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+    // 80 holiday positions and 64 over-day ones: a step of the bar every second read.
+    const bool answered =
+        ReadThrough([&] { return feastRead; }, 0, FeastPositions - 1,
+                    [&](int p) { return ReadFeastTable(subNetID, deviceID, channel, quint8(p), 0); },
+                    [&](int p) {
+                        if (p % 2 == 1)
+                            host.StepProgress(1);
+                    }) &&
+        ReadThrough([&] { return overDayRead; }, OverDayFirst, OverDayLast,
+                    [&](int p) { return ReadOverDayTable(subNetID, deviceID, channel, quint8(p), 0); },
+                    [&](int p) {
+                        if (p % 2 == 0)
+                            host.StepProgress(1);
+                    });
+    if (answered)
+        host.StepProgress(100);
+    host.HideProgressPanel();
+    return answered;
+}
+
 // ---- The page ---------------------------------------------------------------------------------------------------
 
 TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* pages) : host_(host)
@@ -285,18 +299,6 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
     trvChannelInInNew->setHeaderHidden(true);
     lsvDtlInNew = NewControl<QTreeWidget>("lsvDtlInNew", this);
     lsvDtlInNew->setRootIsDecorated(false);
-    auto* panel = NewControl<TProgressPanel>("panShowProcess", this);
-    panShowProcess = panel;
-    panShowProcess->setFrameShape(QFrame::Panel);
-    panShowProcess->setAutoFillBackground(true);
-    lblLoadDataTitle = NewControl<QLabel>("lblLoadDataTitle", panShowProcess);
-    lblShowProcess = NewControl<QLabel>("lblShowProcess", panShowProcess);
-    probarLoadData = NewControl<QProgressBar>("probarLoadData", panShowProcess);
-    panel->Bar = probarLoadData;
-    probarLoadData->setGeometry(12, 44, 376, 18);   // the design size until the panel is shown
-    probarLoadData->setRange(0, 100);
-    probarLoadData->setTextVisible(false);
-    panShowProcess->hide();
     bitbtnCloseInNew = NewControl<QPushButton>("bitbtnCloseInNew", this);
     BuildActions();
 
@@ -344,34 +346,6 @@ void TTimerChannelNewPage::ClearTreeAndList()
 {
     trvChannelInInNew->clear();
     lsvDtlInNew->clear();
-}
-
-// ---- Progress ---------------------------------------------------------------------------------------------------
-
-void TTimerChannelNewPage::ShowProgressPanel(const QString& title)
-{
-    lblLoadDataTitle->setText(title);
-    lblLoadDataTitle->setFont(host_.Window()->font());
-    ResetProgress();
-    panShowProcess->raise();
-    panShowProcess->show();
-}
-
-void TTimerChannelNewPage::HideProgressPanel()
-{
-    panShowProcess->hide();
-}
-
-void TTimerChannelNewPage::ResetProgress()
-{
-    probarLoadData->setValue(0);
-    lblShowProcess->setText(QStringLiteral("0%"));
-}
-
-void TTimerChannelNewPage::StepProgress(int n)
-{
-    probarLoadData->setValue(std::min(100, probarLoadData->value() + n));
-    lblShowProcess->setText(QStringLiteral("%1%").arg(probarLoadData->value()));
 }
 
 // ---- The device -------------------------------------------------------------------------------------------------
@@ -471,7 +445,7 @@ void TTimerChannelNewPage::ShowDayTypeList()
     const auto dayOf = [this](quint8 type, quint8 day) { return TTimerDayKey{CurChannel, CurSeasonIndex, type, day}; };
     const auto finish = [this] {
         setEnabled(true);
-        HideProgressPanel();
+        host_.HideProgressPanel();
     };
     if (!ReadThrough([&] { return store.IsDayRemarkRead(dayOf(0, 0)); },
                      [&] { return ReadWorkingDayRemark(TimerSubNetID, TimerDeviceID, CurSeasonIndex, CurChannel, 0); }))
@@ -484,14 +458,14 @@ void TTimerChannelNewPage::ShowDayTypeList()
         const auto holiday = quint8(h);
         if (store.IsDayRemarkRead(dayOf(2, holiday)))
             continue;
-        if (panShowProcess->isHidden())
-            ShowProgressPanel(GetLanguageText("frmTimer", "04739"));
+        if (!host_.IsProgressPanelShown())
+            host_.ShowProgressPanel(GetLanguageText("frmTimer", "04739"));
         setEnabled(false);
         if (!ReadFeastRemark(TimerSubNetID, TimerDeviceID, holiday, CurChannel, 0))
             return finish();
-        StepProgress(1);
+        host_.StepProgress(1);
     }
-    StepProgress(100);
+    host_.StepProgress(100);
     const QString working = GetLanguageText("frmTimer", "04736");
     const QString rest = GetLanguageText("frmTimer", "04737");
     const QString holiday = GetLanguageText("frmTimer", "04738");
@@ -746,7 +720,7 @@ void TTimerChannelNewPage::trvChannelInInNewClick()
     }
     grpChannelNew->setEnabled(true);
     setEnabled(true);
-    HideProgressPanel();
+    host_.HideProgressPanel();
 }
 
 void TTimerChannelNewPage::ClickSun()
@@ -775,28 +749,8 @@ void TTimerChannelNewPage::ClickFeast()
 {
     grpChannelNew->setEnabled(false);
     InitFeastListView();
-    const TTimerTableStore store = Store();
-    const bool feastRead = store.IsFeastTableRead(CurChannel);
-    const bool overDayRead = store.IsOverDayTableRead(CurChannel);
-    if (!feastRead || !overDayRead)
-        ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
-    if (!ReadThrough([&] { return feastRead; }, 0, FeastPositions - 1,
-                     [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-                     [&](int p) {
-                         if (p % 2 == 1)
-                             StepProgress(1);
-                     }))
-        return;
-    if (!ReadThrough([&] { return overDayRead; }, OverDayFirst, OverDayLast,
-                     [&](int p) { return ReadOverDayTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-                     [&](int p) {
-                         if (p % 2 == 0)
-                             StepProgress(1);
-                     }))
-        return;
-    StepProgress(100);
-    HideProgressPanel();
-    ShowFeastDates(lsvDtlInNew, CurDIndex, CurChannel, CurDayDtl);
+    if (ReadHolidayDateTables(host_, Store(), TimerSubNetID, TimerDeviceID, CurChannel))
+        ShowFeastDates(lsvDtlInNew, CurDIndex, CurChannel, CurDayDtl);
 }
 
 void TTimerChannelNewPage::ClickSensorGroup(QTreeWidgetItem* node)

@@ -13,6 +13,7 @@
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "devices/timer/window/unitTimerEditorHost.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <vector>
 
@@ -22,7 +23,6 @@ class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -58,12 +58,18 @@ struct TListColumn {
 // The list emptied, its columns replaced by these.
 void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns);
 
+// The marks of imglstChannelNew by index (0 "V" enabled, 1 "X" disabled, ...), for the channel lists too.
+QIcon ChannelNewImage(int index);
 // The detail rows of a sensor group (device, day key, mode, group 1-4) into a list (also the monitor page's).
 void ShowSensorGroupDetail(QTreeWidget* list, const QString& dIndex, quint8 sensorGroup, const TTimerDayKey& day,
                            quint8 mode);
 // The dates of holiday `feastIndex` of the channel into a list (also the monitor page's): months 1-12 and days 1-31
 // only; none gives the single other/00052 row.
 void ShowFeastDates(QTreeWidget* list, const QString& dIndex, quint8 channel, quint8 feastIndex);
+// The channel's holiday and over-day tables read where not read yet, under the window's progress panel (also the
+// monitor page's); false when a read went unanswered. The panel is hidden again either way.
+bool ReadHolidayDateTables(ITimerEditorHost& host, const TTimerTableStore& store, quint8 subNetID, quint8 deviceID,
+                           quint8 channel);
 
 class TTimerChannelNewPage final : public QWidget, public ITimerPage {
 public:
@@ -96,10 +102,6 @@ public:
     void InitSensorGroupListView();
     void InitSunListView();
     void InitFeastListView();
-    void ShowProgressPanel(const QString& title);
-    void HideProgressPanel();
-    void ResetProgress();
-    void StepProgress(int n);
 
     // ---- The actions (unitTimerChannelNewPageActions.cpp): popups and buttons that read what a dialog edits and
     // is missing, then open the dialog (way of data 0). A failed read opens nothing. ----
@@ -175,10 +177,6 @@ public:
     QComboBox* cboDayTypeInNew;
     QTreeWidget* trvChannelInInNew;
     QTreeWidget* lsvDtlInNew;
-    QFrame* panShowProcess;
-    QLabel* lblLoadDataTitle;
-    QLabel* lblShowProcess;
-    QProgressBar* probarLoadData;
     QPushButton* bitbtnCloseInNew;   // every page of the window has its way out
 
 private:

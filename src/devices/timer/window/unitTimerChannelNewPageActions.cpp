@@ -10,6 +10,7 @@
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
+#include "devices/timer/window/unitTimerPageAction.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -42,27 +43,6 @@ QAction* AddItem(QMenu* menu, const char* name)
     QAction* item = menu->addAction(QString());
     item->setObjectName(QLatin1String(name));
     return item;
-}
-
-// An action's body with its control off meanwhile and every exception caught: one escaping a Qt slot would end
-// the program.
-void RunAction(QWidget* page, const std::function<void()>& body, QAction* item = nullptr, QPushButton* button = nullptr)
-{
-    const TWaitCursor hourglass;
-    if (item)
-        item->setEnabled(false);
-    if (button)
-        button->setEnabled(false);
-    try {
-        body();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmTimer.%1)").arg(page->objectName()));
-    } catch (...) {
-    }
-    if (item)
-        item->setEnabled(true);
-    if (button)
-        button->setEnabled(true);
 }
 
 TTimerNewNode NodeKind(const QTreeWidgetItem* node)
@@ -221,7 +201,7 @@ void TTimerChannelNewPage::pomnuitemEditDayRemarkNewClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const QString& model = host_.State().CurModel;
         const bool shown = RunFamilyDialog<ITimerDayRemarkEntry>(
@@ -251,7 +231,7 @@ void TTimerChannelNewPage::pomnuitemSetRestDayNewClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         if (!ReadThrough([&] { return store.IsRestDaySetupRead(CurChannel, CurSeasonIndex, CurDayDtl); },
@@ -277,18 +257,18 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         const QString channelText = cboChannelInNew->currentText();
         const bool read = store.IsFeastTableRead(CurChannel);
         if (!read)
-            ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+            host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
         const bool answered = ReadThrough(
             [&] { return read; }, 0, FeastPositions - 1,
             [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-            [&](int) { StepProgress(1); });
-        HideProgressPanel();
+            [&](int) { host_.StepProgress(1); });
+        host_.HideProgressPanel();
         if (!answered)
             return;
         RunFamilyDialog<ITimerFeastTableEntry>("frmEditFeastTable", host_.Window(), [&](ITimerFeastTableEntry& dialog) {
@@ -296,24 +276,24 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
                                                  CurChannel, channelText, CurSeasonIndex, CurDIndex, QString(), 1);
         });
     }, pomnuitemSetFeastNew);
-    HideProgressPanel();
+    host_.HideProgressPanel();
 }
 
 void TTimerChannelNewPage::pomnuitemSetOverDayClick()
 {
     if (!HasDevice() || !IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         const bool read = store.IsOverDayTableRead(CurChannel);
-        if (!read && panShowProcess->isHidden())
-            ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+        if (!read && !host_.IsProgressPanelShown())
+            host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
         const bool answered = ReadThrough(
             [&] { return read; }, OverDayFirst, OverDayLast,
             [&](int p) { return ReadOverDayTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-            [&](int) { StepProgress(1); });
-        HideProgressPanel();
+            [&](int) { host_.StepProgress(1); });
+        host_.HideProgressPanel();
         if (!answered)
             return;
         const QString channelText = cboChannelInNew->currentText();
@@ -324,7 +304,7 @@ void TTimerChannelNewPage::pomnuitemSetOverDayClick()
                                                      QString());
             });
     }, pomnuitemSetOverDay);
-    HideProgressPanel();
+    host_.HideProgressPanel();
 }
 
 // ---- The modes --------------------------------------------------------------------------------------------------
@@ -333,7 +313,7 @@ void TTimerChannelNewPage::pomnuitemEditModeContentNewClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         if (!ReadThrough([&] { return store.IsModeContentRead(Day(), CurMode); },
@@ -355,7 +335,7 @@ void TTimerChannelNewPage::pomnuitemEditModeRemarkClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         for (int m = 0; m < Modes; ++m)
@@ -377,7 +357,7 @@ void TTimerChannelNewPage::pomnuitemEditSensorGroupNewClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerSensorGroupEntry>("frmEditSensorGroup", host_.Window(), [&](ITimerSensorGroupEntry& dialog) {
             return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
@@ -391,7 +371,7 @@ void TTimerChannelNewPage::pomnuitemGroupManageClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerGroupManageEntry>("frmGroupManage", host_.Window(), [&](ITimerGroupManageEntry& dialog) {
             return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
@@ -404,7 +384,7 @@ void TTimerChannelNewPage::pomnuitemViewSunriseAndSumdownClick()
 {
     if (!IsFree())
         return;
-    RunAction(this, [this] { host_.ViewSunriseAndSundown(TimerSubNetID, TimerDeviceID, host_.State().CurModel); });
+    RunTimerPageAction(this, [this] { host_.ViewSunriseAndSundown(TimerSubNetID, TimerDeviceID, host_.State().CurModel); });
 }
 
 // ---- The channels -----------------------------------------------------------------------------------------------
@@ -413,7 +393,7 @@ void TTimerChannelNewPage::bitbtnEditChannelEnableNewClick()
 {
     if (!HasDevice() || !IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
         // Every channel the type has: a type with fewer than twelve would otherwise never get its dialog.
@@ -440,7 +420,7 @@ void TTimerChannelNewPage::bitbtnEditChannelEnableClick()
 {
     if (!HasDevice() || !IsFree())
         return;
-    RunAction(this, [this] {
+    RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerChannelRemarkEntry>(
             "frmEditChannelRemark", host_.Window(), [&](ITimerChannelRemarkEntry& dialog) {

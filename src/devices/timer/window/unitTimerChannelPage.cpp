@@ -3,6 +3,7 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
+#include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -22,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr quint16 SeasonContext = 225;
 constexpr quint16 WorkingDayRemarkContext = 226;
 constexpr quint16 DayRemarkContext = 227;
 constexpr quint16 ModeContentContext = 228;
+constexpr quint16 SensorGroupContext = 230;
+constexpr int MostSensors = 5;
 constexpr quint16 NoGroup = 10000;
 const QString Gap = QStringLiteral("    ");
 
@@ -123,6 +127,54 @@ QString SeasonNodeText(int season, int monthFrm, int dayFrm, int monthTo, int da
            + ')';
 }
 
+QStringList SensorGroupNodeRows(const TTimerSensorGroupRecord& group, quint8 language)
+{
+    if (group.Type < 0 || group.Type > 6)
+        return {};
+    // The timer's own captions of these rows, in the page's two languages.
+    const bool chinese = language == 0;
+    const auto text = [chinese](const char* chn, const char* eng) {
+        return chinese ? QString::fromUtf8(chn) : QString::fromUtf8(eng);
+    };
+    const auto clock = [](int minutes) {
+        return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    };
+    const bool withSensors = group.Type == 5 || group.Type == 6;
+    QString kind = GetLanguageText("frmTimer", "04757") + ':' + GetSensorTypeNoteFrmSensorType(quint8(group.Type));
+    if (withSensors)
+        kind += Gap + text("子类型:", "Sub-type:") + GetSensorSubTypeNoteFrmSensorSubType(quint8(group.SubType));
+    QStringList rows{kind, GetLanguageText("frmTimer", "04756") + ':' + GetChannelEnableNoteFrmChannelEnable(quint8(group.Valid))};
+    switch (group.Type) {
+    case 1:
+        rows << GetLanguageText("frmTimer", "04758") + clock(group.Low);
+        break;
+    case 2:
+        rows << GetLanguageText("frmTimer", "04759") + clock(group.Low) + '-' + clock(group.High);
+        break;
+    case 5:
+        rows << text("满足条件:", "Condition met:") + GetSensorSwitchNoteFrmSensorSwitch(quint8(group.Low & 0xFF));
+        break;
+    case 6:
+        rows << text("低限:", "Low limit:") + QString::number(group.Low) + Gap + text("高限:", "High limit:")
+                    + QString::number(group.High);
+        break;
+    default:
+        break;
+    }
+    if (!withSensors)
+        return rows;
+    rows << text("传感器数:", "Sensors:") + QString::number(group.Count);
+    // A group holds five sensors at most: a larger count from the timer adds no empty rows.
+    const int sensors = std::clamp(group.Count, 0, MostSensors);
+    if (group.Count >= 2)
+        rows << text("传感器关系:", "Relation of the sensors:") + GetSensorRelationNoteFrmSensorRelation(quint8(group.Relation));
+    for (int j = 0; j < sensors; ++j)
+        rows << text("传感器", "Sensor ") + QString::number(j + 1) + text("(子网ID:", " (sub-net ID:")
+                    + QString::number(group.SubNetIDs[std::size_t(j)]) + text(",设备ID:", ", device ID:")
+                    + QString::number(group.DeviceIDs[std::size_t(j)]) + ')';
+    return rows;
+}
+
 TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) : host_(host)
 {
     setObjectName(QStringLiteral("tabsheetChannel"));
@@ -143,6 +195,7 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     lblCurSensorGroupValue = NewControl<QLabel>("lblCurSensorGroupValue", this);
     bitbtnCloseInChannels = NewControl<QPushButton>("bitbtnCloseInChannels", this);   // every page has its way out
     connect(bitbtnCloseInChannels, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    BuildActions();
 
     // The database way keeps its old behaviour: choosing it does nothing.
     connect(rdobtnReadFrmDeviceInChannels, &QRadioButton::clicked, this, [this] { rdobtnReadFrmDeviceInChannelsClick(); });
@@ -153,7 +206,6 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
     connect(trvChannelInfo, &QTreeWidget::currentItemChanged, this, [this] { trvChannelInfoGetSelectedIndex(); });
 }
 
-void TTimerChannelPage::SetCaptions() {}
 
 void TTimerChannelPage::Enter(const QString& deviceText)
 {
@@ -436,6 +488,11 @@ void TTimerChannelPage::trvChannelInfoExpanding(QTreeWidgetItem* node)
                 InitTmpDayAndSeason();
             ShowGroupsOfMode(node);
             break;
+        case TNode::SensorGroup:
+            if (key.Season == HolidaySeason)
+                InitTmpDayAndSeason();
+            ShowSensorGroupOfMode(node);
+            break;
         default:
             break;
         }
@@ -561,6 +618,54 @@ void TTimerChannelPage::ShowGroupsOfMode(QTreeWidgetItem* groups)
     }
 }
 
+void TTimerChannelPage::ShowSensorGroupOfMode(QTreeWidgetItem* group)
+{
+    if (!IsUnfilled(group))
+        return;
+    const TNodeKey key = KeyOf(group);
+    const TTimerDayKey day{CurChannel, quint8(key.Season), quint8(key.DayType), quint8(key.Day)};
+    const auto mode = quint8(key.Mode);
+    const auto k = quint8(key.Number);
+    const TTimerTableStore store(CurDIndex);
+    if (!ReadThrough([&] { return store.IsSensorGroupRead(day, mode, k); },
+                     [&] { return ReadDayModeContentOld(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
+                                                        day.Season, day.Day, mode, k, SensorGroupContext); }))
+        return;
+    QSqlQuery row(PublicConnection);
+    if (!RunStatement(row,
+                      QStringLiteral("select SensorGroupType, SensorGroupSubType, SensorValid, LowLimit, HighLimit, "
+                                     "QtyCount, Relation, SubNetID1, SubNetID2, SubNetID3, SubNetID4, SubNetID5, "
+                                     "DeviceID1, DeviceID2, DeviceID3, DeviceID4, DeviceID5 from tmpSensorGroup where "
+                                     "DIndex=? and ChannelIndex=? and SeasonIndex=? and DayType=? and DayDtl=? and "
+                                     "Mode=? and SensorGroupIndex=?"),
+                      {DIndexParam(CurDIndex), day.Channel, day.Season, day.DayType, day.Day, mode, k})
+        || !row.next())
+        return;
+    TTimerSensorGroupRecord record;
+    record.Type = row.value(0).toInt();
+    record.SubType = row.value(1).toInt();
+    record.Valid = row.value(2).toInt();
+    record.Low = row.value(3).toInt();
+    record.High = row.value(4).toInt();
+    record.Count = row.value(5).toInt();
+    record.Relation = row.value(6).toInt();
+    for (int j = 0; j < MostSensors; ++j) {
+        record.SubNetIDs[std::size_t(j)] = row.value(7 + j).toInt();
+        record.DeviceIDs[std::size_t(j)] = row.value(12 + j).toInt();
+    }
+    const QStringList rows = SensorGroupNodeRows(record, LanguageType);
+    if (rows.isEmpty())
+        return;   // a kind the page does not know fills nothing
+    TNodeKey rowKey = key;
+    rowKey.Kind = TNode::SensorRow;
+    while (group->childCount() > rows.size())
+        delete group->takeChild(group->childCount() - 1);
+    while (group->childCount() < rows.size())
+        AddNode(group, QString(), rowKey);
+    for (int i = 0; i < rows.size(); ++i)
+        group->child(i)->setText(0, rows.at(i));
+}
+
 void TTimerChannelPage::InitTmpDayAndSeason()
 {
     // The holidays are kept as season 4, day type 2: their rows are made here, since the timer has no season 4 to
@@ -580,4 +685,78 @@ void TTimerChannelPage::InitTmpDayAndSeason()
         && !days.next())
         ExecSQLQuiet(QStringLiteral("insert into tmpDay(DayType, SeasonIndex, ChannelIndex, DIndex) values(2, 4, ?, ?)"),
                 {CurChannel, DIndexParam(CurDIndex)});
+}
+
+// ---- What the dialogs change ------------------------------------------------------------------------------------
+
+void TTimerChannelPage::RenameChannelItem(int index, const QString& text)
+{
+    if (index >= 0 && index < cboChannelsInChannels->count())
+        cboChannelsInChannels->setItemText(index, text);
+}
+
+void TTimerChannelPage::SetChannelItemImage(int index, int image)
+{
+    if (index < 0 || index >= cboChannelsInChannels->count())
+        return;
+    cboChannelsInChannels->setItemIcon(index, ChannelNewImage(image));
+    cboChannelsInChannels->setItemData(index, image, ImageIndexRole);
+}
+
+void TTimerChannelPage::SetSeasonNodeTexts(int channel, const QStringList& texts)
+{
+    QTreeWidgetItem* root = trvChannelInfo->topLevelItem(0);
+    if (!root || channel != CurChannel)
+        return;
+    // Only the season nodes: the holidays' node after them keeps its text.
+    for (int k = 0; k < texts.size() && k < seasonRows_ && k < root->childCount(); ++k)
+        root->child(k)->setText(0, texts.at(k));
+}
+
+QTreeWidgetItem* TTimerChannelPage::ModeNode(const TTimerNodeKey& mode) const
+{
+    QTreeWidgetItem* root = trvChannelInfo->topLevelItem(0);
+    if (!root || (mode.ChannelIndex >= 0 && mode.ChannelIndex != CurChannel))
+        return nullptr;
+    // Down to the days only: a day's children are its modes.
+    std::vector<QTreeWidgetItem*> pending{root};
+    while (!pending.empty()) {
+        QTreeWidgetItem* node = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < node->childCount(); ++i) {
+            QTreeWidgetItem* child = node->child(i);
+            const TNodeKey key = KeyOf(child);
+            if (key.Kind == TNode::Mode) {
+                if (key.Season == mode.SeasonIndex && key.DayType == mode.DayType && key.Day == mode.DayDtl
+                    && key.Mode == mode.Mode)
+                    return child;
+                continue;
+            }
+            if (key.Season == mode.SeasonIndex || key.Kind == TNode::Holidays || key.Kind == TNode::Channel)
+                pending.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+void TTimerChannelPage::ReloadSensorGroupNodes(const TTimerNodeKey& mode)
+{
+    QTreeWidgetItem* node = ModeNode(mode);
+    if (!node)
+        return;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QTreeWidgetItem* sensors = node->child(i);
+        if (KeyOf(sensors).Kind != TNode::SensorGroups)
+            continue;
+        for (int g = 0; g < sensors->childCount(); ++g) {
+            QTreeWidgetItem* group = sensors->child(g);
+            // Back to its one empty child, so that the fill runs anew: now for a shown group, else on expanding.
+            while (group->childCount() > 1)
+                delete group->takeChild(group->childCount() - 1);
+            if (group->childCount() == 1)
+                group->child(0)->setText(0, QString());
+            if (group->isExpanded())
+                ShowSensorGroupOfMode(group);
+        }
+    }
 }

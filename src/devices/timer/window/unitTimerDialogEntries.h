@@ -102,3 +102,47 @@ public:
     virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
                                         quint8 channel, quint16 deviceType, const QString& dIndex) = 0;
 };
+
+// The dialogs of the older channel page (the channel enable, channel remark, holiday table and sensor-group
+// dialogs above serve it too).
+
+// frmEditSeason: the four seasons of a channel.
+class ITimerSeasonEntry {
+public:
+    virtual ~ITimerSeasonEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel) = 0;
+};
+
+// frmSetGroup: the timer's controlled groups.
+class ITimerSetGroupEntry {
+public:
+    virtual ~ITimerSetGroupEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 deviceType, const QString& unused) = 0;
+};
+
+// frmEditRestDay: the three rest days of a season (season 0 when none is given).
+class ITimerRestDayEntry {
+public:
+    virtual ~ITimerRestDayEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, bool isSeasonGiven, quint8 season) = 0;
+};
+
+// frmViewChannelRunStatus: what a channel runs now.
+class ITimerChannelRunStatusEntry {
+public:
+    virtual ~ITimerChannelRunStatusEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, const QString& unused) = 0;
+};
+
+// frmEditModeContent: an older model's day mode (condition, three group slots, enable, relay start).
+class ITimerModeContentEntry {
+public:
+    virtual ~ITimerModeContentEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint8 channel, quint8 season, quint8 mode, quint8 dayType, quint8 dayDtl,
+                                        const QString& seasonText, const QString& unused) = 0;
+};

@@ -73,6 +73,13 @@ public:
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;
     virtual bool IsBusy() const = 0;
+
+    // The window's one progress panel, over the pages while a long read runs (TTimerProgressPanel).
+    virtual void ShowProgressPanel(const QString& title) = 0;
+    virtual void HideProgressPanel() = 0;
+    virtual void ResetProgress() = 0;
+    virtual void StepProgress(int n) = 0;
+    virtual bool IsProgressPanelShown() const = 0;
 };
 
 // Holds the window busy for a scope; nothing is released once the window is gone.

@@ -35,7 +35,6 @@ namespace {
 
 constexpr int Modes = 12;
 constexpr int SensorGroups = 4;
-constexpr int FeastPositions = 80;
 constexpr quint8 HolidayDayType = 2;
 constexpr quint16 ModeRemarkContext = 227;
 constexpr quint16 SensorGroupContext = 230;
@@ -406,6 +405,7 @@ void TTimerMonitorPage::trvChannelInMonitorClick()
     } catch (...) {
         // Ends as any click does.
     }
+    host_.HideProgressPanel();
     IsReadingMonitorSensor = false;
 }
 
@@ -429,9 +429,7 @@ void TTimerMonitorPage::ClickSun()
 void TTimerMonitorPage::ClickFeast()
 {
     InitMonitorFeastListView();
-    const TTimerTableStore store = Store();
-    if (!ReadThrough([&] { return store.IsFeastTableRead(CurChannel); }, 0, FeastPositions - 1,
-                     [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); }))
+    if (!ReadHolidayDateTables(host_, Store(), TimerSubNetID, TimerDeviceID, CurChannel))
         return;
     // The holiday the channel runs now, not the one chosen on the channel page.
     ShowFeastDates(lsvInMonitor, CurDIndex, CurChannel, TimerMonitorDayDtl);

@@ -6,6 +6,7 @@
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
+#include "devices/timer/window/unitTimerProgressPanel.h"
 #include "devices/timer/window/unitTimerSysSetupPage.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"

@@ -6,6 +6,7 @@
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
@@ -63,7 +64,43 @@ protected:
         return GetLanguageText(QString::fromLatin1(section), QString::fromLatin1(key));
     }
     std::size_t Frames() const { return bus.Requests.size(); }
+    static QStringList Children(const QTreeWidgetItem* node)
+    {
+        QStringList texts;
+        for (int i = 0; i < node->childCount(); ++i)
+            texts << node->child(i)->text(0);
+        return texts;
+    }
+    // The editor opened from the on-line list on a 101 (1/70) or a 100 (1/73), its older channel page current
+    // with channel 1 chosen.
+    TTimerChannelPage* OpenOnChannel1(quint8 language, quint8 deviceID)
+    {
+        ShowMainWindow(language, {{Sub, Older, 101}, {Sub, Newer, 104}, {Sub, Type100, 100}});
+        if (HasFatalFailure())
+            return nullptr;
+        editor = DoubleClick<TfrmTimer>(Sub, deviceID, TimerEditorFormName);
+        if (!editor)
+            return nullptr;
+        editor->pageTimer->setCurrentWidget(editor->tabsheetChannel);
+        TTimerChannelPage* page = editor->tabsheetChannel;
+        if (page->cboChannelsInChannels->count() == 0)
+            return nullptr;
+        Choose(page->cboChannelsInChannels, 0);
+        return page->trvChannelInfo->topLevelItemCount() == 1 ? page : nullptr;
+    }
+    // Spring's working day, its first mode and that mode's sensor-groups node opened.
+    QTreeWidgetItem* OpenFirstModeSensorGroups(QTreeWidget* tree)
+    {
+        QTreeWidgetItem* spring = tree->topLevelItem(0)->child(0);
+        Expand(tree, spring);
+        Expand(tree, spring->child(0));
+        QTreeWidgetItem* mode = spring->child(0)->child(0);
+        Expand(tree, mode);
+        Expand(tree, mode->child(1));
+        return mode->child(1);
+    }
 
+    static constexpr quint8 Type100 = 73;
     TfrmTimer* editor = nullptr;
 };
 
@@ -186,6 +223,136 @@ TEST_F(TimerChannelBus, TheCalendarTreeFillsLazilyWithWhatTheTimerHoldsAndASecon
         // The closed window goes before the next language opens its own.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(TimerChannelBus, SensorGroupsShowTheirRowsByKindOnA100AndA101AndAreReadOnce)
+{
+    PresetSimTimer(bus.AddDevice(Sub, Type100, 100, "Porch timer"));
+    const struct {
+        quint8 DeviceID;
+        quint8 Language;
+    } timers[] = {{Type100, 0}, {Older, 1}};
+    for (const auto& timer : timers) {
+        SCOPED_TRACE(int(timer.DeviceID));
+        TTimerChannelPage* page = OpenOnChannel1(timer.Language, timer.DeviceID);
+        ASSERT_NE(page, nullptr);
+        QTreeWidget* tree = page->trvChannelInfo;
+        const std::size_t reads = Sent(0xD044);
+        QTreeWidgetItem* sensors = OpenFirstModeSensorGroups(tree);
+        EXPECT_EQ(Sent(0xD044), reads) << "the sensor-groups node itself fetches nothing";
+
+        const bool chinese = timer.Language == 0;
+        const auto builtIn = [chinese](const char* chn, const char* eng) {
+            return QString::fromUtf8(chinese ? chn : eng);
+        };
+        const QString gap = QStringLiteral("    ");
+        const QString kind = Text("04757") + ':';
+        const QString valid = Text("04756") + ':' + GetChannelEnableNoteFrmChannelEnable(1);
+        const auto sensor = [&](int j, int subNet, int device) {
+            return builtIn("传感器", "Sensor ") + QString::number(j) + builtIn("(子网ID:", " (sub-net ID:") +
+                   QString::number(subNet) + builtIn(",设备ID:", ", device ID:") + QString::number(device) + ')';
+        };
+        const QStringList expected[] = {
+            // A time range.
+            {kind + GetSensorTypeNoteFrmSensorType(2), valid, Text("04759") + "08:05-17:30"},
+            // A switch with three sensors: 2 + 3 + 3 rows, the relation among them.
+            {kind + GetSensorTypeNoteFrmSensorType(5) + gap + builtIn("子类型:", "Sub-type:") +
+                 GetSensorSubTypeNoteFrmSensorSubType(1),
+             valid, builtIn("满足条件:", "Condition met:") + GetSensorSwitchNoteFrmSensorSwitch(1),
+             builtIn("传感器数:", "Sensors:") + "3",
+             builtIn("传感器关系:", "Relation of the sensors:") + GetSensorRelationNoteFrmSensorRelation(43),
+             sensor(1, 1, 40), sensor(2, 1, 41), sensor(3, 2, 42)},
+            // Limits with one sensor: no relation line.
+            {kind + GetSensorTypeNoteFrmSensorType(6) + gap + builtIn("子类型:", "Sub-type:") +
+                 GetSensorSubTypeNoteFrmSensorSubType(0),
+             valid, builtIn("低限:", "Low limit:") + "100" + gap + builtIn("高限:", "High limit:") + "500",
+             builtIn("传感器数:", "Sensors:") + "1", sensor(1, 1, 43)},
+            // A group the timer keeps empty: kind 0, not valid, two rows.
+            {kind + GetSensorTypeNoteFrmSensorType(0), Text("04756") + ':' + GetChannelEnableNoteFrmChannelEnable(0)},
+        };
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k + 1);
+            Expand(tree, sensors->child(k));
+            EXPECT_EQ(Children(sensors->child(k)), expected[k]);
+        }
+        EXPECT_EQ(Sent(0xD044), reads + 4);
+        EXPECT_EQ(bus.PayloadsOf(0xD044).back(), BytesOf({0, 0, 0, 0, 0, 4})) << "day type, channel, season, day, mode, group";
+
+        // A holiday mode's sensor group: read under season 4 as the holidays are kept.
+        QTreeWidgetItem* holidays = tree->topLevelItem(0)->child(4);
+        Expand(tree, holidays);
+        Expand(tree, holidays->child(0));
+        Expand(tree, holidays->child(0)->child(0));
+        Expand(tree, holidays->child(0)->child(0)->child(1));
+        QTreeWidgetItem* holidayGroup = holidays->child(0)->child(0)->child(1)->child(3);
+        Expand(tree, holidayGroup);
+        EXPECT_EQ(Children(holidayGroup), (QStringList{kind + GetSensorTypeNoteFrmSensorType(1), valid, Text("04758") + "06:45"}));
+        EXPECT_EQ(bus.PayloadsOf(0xD044).back(), BytesOf({2, 0, 0, 0, 0, 4})) << "day type, channel, holiday, 0, mode, group";
+
+        // The channel again: every row from the tables, nothing sent.
+        const std::size_t before = Frames();
+        Choose(page->cboChannelsInChannels, 0);
+        sensors = OpenFirstModeSensorGroups(tree);
+        Expand(tree, sensors->child(1));
+        EXPECT_EQ(Children(sensors->child(1)), expected[1]);
+        EXPECT_EQ(Frames(), before);
+        ASSERT_TRUE(editor->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(TimerChannelBus, AnUnansweredSensorGroupLeavesItsNodeEmptyForTheNextExpansion)
+{
+    bus.FindDevice(Sub, Older)->FailFrom(0xD044, 1);
+    TTimerChannelPage* page = OpenOnChannel1(1, Older);
+    ASSERT_NE(page, nullptr);
+    QTreeWidget* tree = page->trvChannelInfo;
+    QTreeWidgetItem* group = OpenFirstModeSensorGroups(tree)->child(1);
+    Expand(tree, group);
+    EXPECT_EQ(Children(group), QStringList{QString()});
+    bus.FindDevice(Sub, Older)->Faults.clear();
+    tree->collapseItem(group);
+    Expand(tree, group);
+    EXPECT_EQ(group->childCount(), 8);
+}
+
+TEST_F(TimerChannelBus, DialogsReachTheOlderListAndTreeThroughTheWindow)
+{
+    TTimerChannelPage* page = OpenOnChannel1(1, Older);
+    ASSERT_NE(page, nullptr);
+    ITimerDialogHost* host = FindTimerDialogHost();
+    ASSERT_NE(host, nullptr);
+    host->RenameChannelItem(TTimerChannelList::Older, 1, QStringLiteral("2-Garden"));
+    host->SetChannelItemImage(TTimerChannelList::Older, 1, 1);
+    EXPECT_EQ(page->cboChannelsInChannels->itemText(1), QStringLiteral("2-Garden"));
+    EXPECT_EQ(page->cboChannelsInChannels->itemData(1, ImageIndexRole).toInt(), 1);
+    host->RenameChannelItem(TTimerChannelList::Older, 12, QStringLiteral("13-None"));   // no such item: ignored
+
+    // The season nodes of the channel shown get the dialog's texts; the holidays' node and other channels do not.
+    QTreeWidgetItem* channel = page->trvChannelInfo->topLevelItem(0);
+    const QStringList seasons{"A", "B", "C", "D", "E"};
+    host->SetSeasonNodeTexts(1, seasons);
+    EXPECT_NE(channel->child(0)->text(0), "A");
+    host->SetSeasonNodeTexts(0, seasons);
+    EXPECT_EQ(Children(channel).mid(0, 4), seasons.mid(0, 4));
+    EXPECT_EQ(channel->child(4)->text(0), Text("04738"));
+
+    // A sensor group saved by its dialog: the shown group shows the new rows at once, a closed one on expanding.
+    QTreeWidget* tree = page->trvChannelInfo;
+    QTreeWidgetItem* sensors = OpenFirstModeSensorGroups(tree);
+    Expand(tree, sensors->child(1));
+    Expand(tree, sensors->child(2));
+    tree->collapseItem(sensors->child(2));
+    ASSERT_EQ(sensors->child(1)->childCount(), 8);
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpSensorGroup set QtyCount=1 where Mode=0 and DayType=0 and "
+                                       "SeasonIndex=0 and ChannelIndex=0 and SensorGroupIndex in (2, 3)")));
+    const std::size_t before = Frames();
+    host->ReloadSensorGroupNode(TTimerChannelTree::Older, {0, 0, 0, 0, 0});
+    EXPECT_EQ(sensors->child(1)->childCount(), 5) << "2 + 1 + 2 rows, no relation";
+    EXPECT_EQ(Children(sensors->child(2)), QStringList{QString()});
+    Expand(tree, sensors->child(2));
+    EXPECT_EQ(sensors->child(2)->childCount(), 5);
+    EXPECT_EQ(Frames(), before);
 }
 
 TEST_F(TimerChannelBus, AnUnansweredSeasonBuildsNoTreeAndAsksNoLaterSeason)

@@ -3,6 +3,7 @@
 // dialog is handed, what the page shows afterwards, and the refresh. The dialogs are recording stand-ins
 // registered under their window names.
 
+#include "tests/devices/timer/endtoend/TimerDialogStandIns.h"
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
@@ -19,44 +20,6 @@
 namespace {
 
 using namespace timer_bus;
-
-// What the stand-ins were handed, by window name, and what one does when it is shown (a dialog's save).
-std::map<QString, QVariantList> received;
-std::function<void()> onShow;
-
-QVariant Value(const QString& v) { return v; }
-template <typename T>
-QVariant Value(T v)
-{
-    return QVariant::fromValue(int(v));
-}
-
-template <typename TEntry, typename... TArgs>
-class TRecordingDialog final : public QDialog, public TEntry {
-public:
-    using QDialog::QDialog;
-    bool ReceiveValueFrmSrcForm(TArgs... args) override
-    {
-        received[objectName()] = QVariantList{Value(args)...};
-        return true;
-    }
-    int exec() override
-    {
-        if (onShow)
-            onShow();
-        return Accepted;
-    }
-};
-
-template <typename TDialog>
-void RegisterStandIn(const QString& name)
-{
-    RegisterFormFactory(name, [name](QWidget* owner) -> QWidget* {
-        auto* dialog = new TDialog(owner);
-        dialog->setObjectName(name);
-        return dialog;
-    });
-}
 
 using S = const QString&;
 const QStringList DialogNames{"frmEditDayRemark",  "frmEditFeastTable",  "frmEditRestDayNew",  "frmEditModeContentNew",
@@ -233,7 +196,7 @@ TEST_F(TimerChannelNewActionsBus, TablesAreReadOnceWithProgressAndAFailedReadOpe
     EXPECT_EQ(bus.PayloadsOf(0xD068).size(), 64u);
     EXPECT_EQ(bus.PayloadsOf(0xD068).back(), BytesOf({0, 64}));
     EXPECT_TRUE(received.contains("frmEditOverDayTable"));
-    EXPECT_TRUE(page->panShowProcess->isHidden() && page->pomnuitemSetOverDay->isEnabled());
+    EXPECT_TRUE(editor->panShowProcess->isHidden() && page->pomnuitemSetOverDay->isEnabled());
     // The holiday table read through the dates node: the item then opens its dialog without a frame.
     Click(page->trvChannelInInNew, Root(page)->child(13));
     std::size_t before = Frames();

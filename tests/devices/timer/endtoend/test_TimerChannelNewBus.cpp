@@ -91,7 +91,7 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         EXPECT_EQ(days->itemText(5), holiday);
         EXPECT_EQ(days->itemText(6), "    |--" + holiday + "1(New Year)");
         EXPECT_EQ(days->itemText(7), "    |--" + holiday + "2(Spring Festival)");
-        EXPECT_TRUE(page->panShowProcess->isHidden());
+        EXPECT_TRUE(editor->panShowProcess->isHidden());
 
         // The working day's tree: twelve modes and the sun node, the first two and the third enabled.
         Choose(days, 0);
@@ -185,7 +185,7 @@ TEST_F(TimerChannelNewBus, AnInstallerSeesWhatTheTimerHoldsInBothLanguagesAndNot
         EXPECT_EQ(list->topLevelItemCount(), 2);
         EXPECT_EQ(Row(list, 0), (QStringList{"1", "1月1日"}));
         EXPECT_EQ(Row(list, 1), (QStringList{"2", "5月1日"}));
-        EXPECT_TRUE(page->grpChannelNew->isEnabled() && page->panShowProcess->isHidden());
+        EXPECT_TRUE(page->grpChannelNew->isEnabled() && editor->panShowProcess->isHidden());
         Choose(days, 7);
         root = tree->topLevelItem(0);
         before = Frames();

@@ -5,11 +5,13 @@
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
+#include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/window/unitTimerMonitorPage.h"
 #include "foundation/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace {
@@ -70,6 +72,20 @@ protected:
             QByteArray(reinterpret_cast<const char*>(std::data(bits)), qsizetype(bits.size())).leftJustified(12, '\0');
     }
     std::size_t Polls() const { return Sent(0xD06E); }
+    // A timer at another address that answers every monitor question, whichever timer it names, with a holiday
+    // and its own sensor values: what the page shows must still be the chosen timer's.
+    void AddTimerAnsweringForOthers(quint8 deviceID)
+    {
+        TSimDevice& other = bus.AddDevice(Sub, deviceID, 104, "Stray timer");
+        PresetSimTimer(other);
+        for (quint16 op : {quint16(0xD06E), quint16(0xD070)}) {
+            TSimRule rule = *other.RuleFor(op);
+            rule.AnyTarget = true;
+            other.AddRule(rule);
+        }
+        other.Memory[SimTimerKey(SimTimerMonitorDay, {0})] = BytesOf({2, 0, 0});
+        other.Memory[SimTimerKey(SimTimerSensorValues, {0, 0, 4})] = BytesOf({0x03, 0xE7, 0x03, 0xE7});
+    }
 
     TfrmTimer* editor = nullptr;
 };
@@ -193,6 +209,124 @@ TEST_F(TimerMonitorBus, RefreshReadsTheEnableOfEveryChannel)
     EXPECT_EQ(Sent(0xD02C), before + 12);
     EXPECT_EQ(page->cboChannelInMonitor->currentIndex(), 0);
     EXPECT_NE(page->trvChannelInMonitor->topLevelItem(0), nullptr) << "the channel's tree is built again";
+}
+
+TEST_F(TimerMonitorBus, TheHolidayDatesReadBothTablesOnceUnderTheProgressPanel)
+{
+    TTimerMonitorPage* page = OpenPage(0);
+    ASSERT_NE(page, nullptr);
+    RunningDay(2, 0, 0);
+    Choose(page->cboChannelInMonitor, 0);
+    QTreeWidgetItem* root = page->trvChannelInMonitor->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2);
+    bool shownWhileReading = true;
+    int lastStep = 0;
+    udp->OnTraffic = [&](const QByteArray& request, int) {
+        const quint16 op = TFrameView(request).OperationCode();
+        if (op == 0xD028 || op == 0xD068) {
+            shownWhileReading = shownWhileReading && editor->IsProgressPanelShown();
+            lastStep = editor->panShowProcess->probarLoadData->value();
+        }
+    };
+    const std::size_t holidays = Sent(0xD028);
+    const std::size_t overDays = Sent(0xD068);
+    Click(page->trvChannelInMonitor, root->child(1));
+    udp->OnTraffic = nullptr;
+    EXPECT_EQ(Sent(0xD028), holidays + 80);
+    EXPECT_EQ(Sent(0xD068), overDays + 64);
+    EXPECT_TRUE(shownWhileReading);
+    EXPECT_GT(lastStep, 60) << "the bar moves with the reads";
+    EXPECT_FALSE(editor->IsProgressPanelShown());
+    EXPECT_EQ(page->lsvInMonitor->headerItem()->text(0), GetLanguageText("frmTimer", "04743"));
+    EXPECT_EQ(page->lsvInMonitor->topLevelItemCount(), 2) << "the holiday running now; an unset month is no date";
+    EXPECT_EQ(Row(page->lsvInMonitor, 0), (QStringList{"1", "1月1日"}));
+    EXPECT_EQ(Row(page->lsvInMonitor, 1), (QStringList{"2", "5月1日"}));
+
+    // The tables are kept: a second click sends nothing and shows no panel.
+    const std::size_t before = bus.Requests.size();
+    Click(page->trvChannelInMonitor, root->child(1));
+    EXPECT_EQ(bus.Requests.size(), before);
+    EXPECT_EQ(page->lsvInMonitor->topLevelItemCount(), 2);
+    RunningDay(0, 0, 0);
+}
+
+TEST_F(TimerMonitorBus, ASilentOrRefusingTimerAndAnotherTimersRepliesLeaveThePageAsShown)
+{
+    AddTimerAnsweringForOthers(73);
+    TTimerMonitorPage* page = OpenPage(1);
+    ASSERT_NE(page, nullptr);
+    Choose(page->cboChannelInMonitor, 0);
+    QTreeWidgetItem* root = page->trvChannelInMonitor->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 2) << "the chosen timer's working day, not the stray timer's holiday";
+    QTreeWidgetItem* mode = root->child(0);
+    Click(page->trvChannelInMonitor, mode->child(3));
+    Timer().Memory[SimTimerKey(SimTimerSensorValues, {0, 0, 4})] = BytesOf({0x01, 0x2C, 0x00, 0x64});
+    ModeBits({0x01 | 0x10});
+    editor->MonitorTick();
+    EXPECT_EQ(Row(page->lsvInMonitor, 0), (QStringList{"1", "41", "300"}));
+    EXPECT_EQ(Image(mode), 1);
+    EXPECT_FALSE(TimerMonitorChanged);
+
+    // The timer refuses the pass (the stray one still answers): no message, nothing changed, no sensor read.
+    TestMessages().Messages.clear();
+    Timer().FailFrom(0xD06E, 1, true);
+    Timer().FailFrom(0xD070, 1, true);
+    const std::size_t sensorReads = Sent(0xD070);
+    editor->MonitorTick();
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    ASSERT_EQ(page->trvChannelInMonitor->topLevelItem(0), root);
+    EXPECT_EQ(root->childCount(), 2);
+    EXPECT_EQ(Image(mode), 1);
+    EXPECT_EQ(Sent(0xD070), sensorReads);
+    EXPECT_EQ(page->CurMonitorSensorGroup, 3);
+    EXPECT_EQ(Row(page->lsvInMonitor, 0), (QStringList{"1", "41", "300"}));
+
+    // A silent timer and the installer choosing the channel again: one message, no tree, and no poll after it.
+    Timer().Faults.clear();
+    Timer().Silent = true;
+    Choose(page->cboChannelInMonitor, 0);
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(page->trvChannelInMonitor->topLevelItemCount(), 0);
+    const std::size_t polls = Polls();
+    editor->MonitorTick();
+    EXPECT_EQ(Polls(), polls);
+    Timer().Silent = false;
+}
+
+TEST_F(TimerMonitorBus, WithEveryPageShownThePollRunsOnlyOnTheMonitorPage)
+{
+    // A type 103 leaves every page shown, so the monitor is not the fourth page.
+    constexpr quint8 AllPages = 74;
+    PresetSimTimer(bus.AddDevice(Sub, AllPages, 103, "Hall timer"));
+    ShowMainWindow(1, {{Sub, Older, 101}, {Sub, Newer, 104}, {Sub, AllPages, 103}});
+    ASSERT_FALSE(HasFatalFailure());
+    editor = DoubleClick<TfrmTimer>(Sub, AllPages, TimerEditorFormName);
+    ASSERT_NE(editor, nullptr);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    QTabWidget* pages = editor->pageTimer;
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_TRUE(pages->isTabVisible(i)) << i;
+    TTimerMonitorPage* page = editor->tabsheetMonitor;
+    pages->setCurrentWidget(page);
+    ASSERT_TRUE(page->DeviceText().startsWith("1-74-")) << page->DeviceText().toStdString();
+    Choose(page->cboChannelInMonitor, 0);
+    ASSERT_NE(page->trvChannelInMonitor->topLevelItem(0), nullptr);
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->widget(i) == page)
+            continue;
+        SCOPED_TRACE(i);
+        pages->setCurrentIndex(i);
+        const std::size_t before = Polls();
+        editor->MonitorTick();
+        EXPECT_EQ(Polls(), before);
+    }
+    pages->setCurrentWidget(page);
+    const std::size_t before = Polls();
+    editor->MonitorTick();
+    EXPECT_EQ(Polls(), before + 1);
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// How a channel page runs one of its actions: hourglass, its control off meanwhile and on again in every case,
+// every exception caught (one escaping a Qt slot would end the program).
+
+#include "foundation/zanMessage.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QWidget>
+#include <exception>
+#include <functional>
+
+inline void RunTimerPageAction(QWidget* page, const std::function<void()>& body, QAction* item = nullptr,
+                               QPushButton* button = nullptr)
+{
+    const TWaitCursor hourglass;
+    if (item)
+        item->setEnabled(false);
+    if (button)
+        button->setEnabled(false);
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmTimer.%1)").arg(page->objectName()));
+    } catch (...) {
+    }
+    if (item)
+        item->setEnabled(true);
+    if (button)
+        button->setEnabled(true);
+}
