@@ -16,6 +16,7 @@
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -432,6 +433,20 @@ bool TTimerChannelPage::ShowSeasonInfoInTreeView()
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.ShowSeasonInfoInTreeView)"));
         return false;
     }
+}
+
+// The popup of the actions (unitTimerChannelPageActions.cpp) by the kind of the node selected.
+void TTimerChannelPage::SetEditTimerMenuItems()
+{
+    for (QAction* item : {pomnuitemEditChannelRemark, pomnuitemEditSeason, pomnuitemEditWorkingDayRemark,
+                          pomnuitemEditRestDayRemark})
+        item->setVisible(false);
+    const QTreeWidgetItem* node = trvChannelInfo->currentItem();
+    if (trvChannelInfo->topLevelItemCount() == 0 || !node)
+        return;
+    const TNode kind = KeyOf(node).Kind;
+    pomnuitemEditChannelRemark->setVisible(kind == TNode::Channel);
+    pomnuitemEditSeason->setVisible(kind == TNode::Season || kind == TNode::Holidays);
 }
 
 void TTimerChannelPage::trvChannelInfoGetSelectedIndex()

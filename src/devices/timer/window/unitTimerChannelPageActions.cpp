@@ -39,11 +39,6 @@ constexpr int HolidaySeason = 4;
 constexpr int SensorGroups = 4;
 constexpr quint16 ModeContentContext = 228;
 constexpr quint16 SensorGroupContext = 230;
-// The tree's node kinds as unitTimerChannelPage.cpp keeps them on each node.
-constexpr int KindRole = Qt::UserRole + 10;
-constexpr int ChannelNode = 0;
-constexpr int SeasonNode = 1;
-constexpr int HolidaysNode = 2;
 
 QAction* AddItem(QMenu* menu, const char* name)
 {
@@ -160,19 +155,6 @@ bool TTimerChannelPage::IsDeviceAndChannelSelected(bool channelNeeded)
 QString TTimerChannelPage::ItemModel() const
 {
     return cboDeviceInChannel->currentText().trimmed().section(QLatin1Char('-'), 2);
-}
-
-void TTimerChannelPage::SetEditTimerMenuItems()
-{
-    for (QAction* item : {pomnuitemEditChannelRemark, pomnuitemEditSeason, pomnuitemEditWorkingDayRemark,
-                          pomnuitemEditRestDayRemark})
-        item->setVisible(false);
-    const QTreeWidgetItem* node = trvChannelInfo->currentItem();
-    if (trvChannelInfo->topLevelItemCount() == 0 || !node)
-        return;
-    const int kind = node->data(0, KindRole).toInt();
-    pomnuitemEditChannelRemark->setVisible(kind == ChannelNode);
-    pomnuitemEditSeason->setVisible(kind == SeasonNode || kind == HolidaysNode);
 }
 
 bool TTimerChannelPage::IsRestDaysOfSeasonRead(quint8 season) const

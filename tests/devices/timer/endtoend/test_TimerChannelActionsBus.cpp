@@ -103,8 +103,10 @@ TEST_F(TimerChannelActionsBus, ThePopupOffersTheItemsOfTheNodeSelected)
 
 TEST_F(TimerChannelActionsBus, EachDialogGetsTheDeviceTheChannelAndThePositionAndTheTablesAreReadOnce)
 {
-    // Mode 3 of channel 2's spring working day has a condition (S1 AND S2): once read, the tables keep it.
+    // Mode 3 of channel 2's spring working day has a condition (S1 AND S2): once read, the tables keep it. The
+    // type is given four channels: the channel enable reads those, not twelve.
     bus.FindDevice(Sub, Older)->Memory[SimTimerKey(SimTimerCondition, {1, 0, 0, 0, 2})] = BytesOf({45, 42, 46});
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set MaxValue=4 where DeviceType=101")));
     TTimerChannelPage* page = OpenChannel(0, 2);
     ASSERT_NE(page, nullptr);
     const QString model = page->cboDeviceInChannel->currentText().section('-', 2);
@@ -124,8 +126,7 @@ TEST_F(TimerChannelActionsBus, EachDialogGetsTheDeviceTheChannelAndThePositionAn
     page->btnEditRestDay->click();
     page->pomnuitemModeContent->trigger();
     page->pomnuitemEditSensorGroup->trigger();
-    EXPECT_EQ(Sent(0xD02C) - enables, std::size_t(GetMaxValueFrmDeviceType(101)))
-        << "the enables of the type's channels";
+    EXPECT_EQ(Sent(0xD02C) - enables, 4u) << "the enables of the type's channels";
     EXPECT_EQ(Sent(0xD028) - holidays, 80u);
     EXPECT_EQ(Sent(0xD024) - restDays, 3u);
     EXPECT_EQ(Sent(0xD044) - contents, 2u) << "the mode's content (item 0) and sensor group 2";
@@ -246,12 +247,15 @@ TEST_F(TimerChannelActionsBus, TheRemarkButtonRebuildsTheTreeAndTheRefreshReadsT
     ASSERT_NE(Channel(page), nullptr);
     EXPECT_EQ(Channel(page)->childCount(), 5);
 
-    // A dialog not registered yet is said to be not available.
+    // A dialog not registered yet, and the sunrise view (not built yet), are said to be not available.
     UnregisterFormFactory("frmEditSeason");
     TestMessages().Clear();
     page->btnEditSeason->click();
     EXPECT_EQ(TestMessages().Messages.size(), 1);
     EXPECT_FALSE(received.contains("frmEditSeason"));
+    page->btnViewSunriseAndSundown->click();
+    EXPECT_EQ(TestMessages().Messages.size(), 2);
+    EXPECT_TRUE(page->btnEditSeason->isEnabled() && page->btnViewSunriseAndSundown->isEnabled());
 }
 
 } // namespace
