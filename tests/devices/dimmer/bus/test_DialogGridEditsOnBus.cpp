@@ -6,7 +6,7 @@
 #include "tests/devices/dimmer/editor/DialogGridEdits.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "comm/zanCommunicateWay.h"
-#include "tests/endtoend/ModalDialogShows.h"
+#include "tests/support/ModalDialogShows.h"
 #include "comm/zanCurtainRequests.h"
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 #include "devices/dimmer/dialogs/unitEditCurtainStatus.h"

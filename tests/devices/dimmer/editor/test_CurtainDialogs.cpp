@@ -4,7 +4,7 @@
 // the editor.
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
-#include "tests/endtoend/ModalDialogShows.h"
+#include "tests/support/ModalDialogShows.h"
 #include "comm/zanCurtainRequests.h"
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 #include "devices/dimmer/dialogs/unitEditCurtainStatus.h"
