@@ -102,6 +102,10 @@ void AddDemoDevices(TSimBus& bus)
     bus.AddDevice(2, 6, 703, RemarkBytes(QStringLiteral("Bedroom curtains")), QByteArray::fromHex("5A56000000020601"));
     PresetSimRoomDevice(bus.AddDevice(2, 7, SimCurtainWithDelaysType, RemarkBytes(QStringLiteral("Study curtains")),
                                       QByteArray::fromHex("5A56000000020701")));
+    // A fresh-air controller with the air-conditioning module, automatic run on: the curtain window's fresh-air
+    // and module-control pages.
+    PresetSimRoomDevice(bus.AddDevice(2, 8, SimFreshAirModuleType, RemarkBytes(QStringLiteral("Lobby fresh air")),
+                                      QByteArray::fromHex("5A56000000020801")));
     // Two zones: channels 1-6 and 7-12.
     PresetSimZones(bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")),
                                  QByteArray::fromHex("5A56000000003201")),

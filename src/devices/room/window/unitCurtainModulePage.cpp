@@ -178,7 +178,6 @@ bool TCurtainModulePage::ReadAndShowStatus()
 {
     if (!ReadModifyNowStatus(host_.DevSubNetID(), host_.DevDeviceID(), TReadOrModify::Read))
         return false;
-    reading_ = true;
     edtSensorID1->setText(QString::number(CurtainNowStatus[SensorByte]));
     edtSensorID2->setText(QString::number(CurtainNowStatus[SensorByte + 1]));
     for (int bar = 0; bar < 3; ++bar)
@@ -191,7 +190,6 @@ bool TCurtainModulePage::ReadAndShowStatus()
     lblCurTem->setText(QString::number(CurtainNowStatus[TemperatureByte]));
     lblRealModeValue->setText(cboWindSpeed->itemText(CurtainNowStatus[RunningSpeedByte]) + QLatin1Char(',')
                               + cboMode->itemText(CurtainNowStatus[RunningModeByte]));
-    reading_ = false;
     return true;
 }
 

@@ -80,5 +80,4 @@ private:
     void SensorEdited(QLineEdit* edit);
 
     ICurtainEditorHost& host_;
-    bool reading_ = false;
 };

@@ -1,15 +1,25 @@
 // The dimmer dialogs' grid editors worked by hand against the simulated modules over UDP on loopback (PC
 // 127.0.0.1, simulator 127.0.0.2): the table of edits and ways of leaving an editor, and the scene levels editor
-// opened from the editor's scene page in both languages, whose levels the module then holds and reads back.
+// opened from the editor's scene page in both languages, whose levels the module then holds and reads back; the
+// curtain delay and status dialogs opened from the room module's channel page in both languages.
 
 #include "tests/devices/dimmer/editor/DialogGridEdits.h"
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 #include "comm/zanCommunicateWay.h"
+#include "tests/support/ModalDialogShows.h"
+#include "comm/zanCurtainRequests.h"
+#include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
+#include "devices/dimmer/dialogs/unitEditCurtainStatus.h"
 #include "devices/dimmer/pages/unitQueScenePage.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
+#include "devices/dimmer/protocol/zanDimmerState.h"
+#include "tools/busim/sim/zanSimDimmerZones.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -107,6 +117,62 @@ TEST_F(DialogGridEditsOnBus, TheSceneLevelsEditorWritesWhatIsTypedAndTheModuleRe
         page->pomnuitemRefleshQueClick();
         page->strgrdQueInQueSelectCell(1);
         EXPECT_EQ(GridColumn(page->strgrdChnsInQue, 3), (QStringList{"11", "22", "60", "44", "55", "66"}));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+        delete editor;
+    }
+}
+
+TEST_F(DialogGridEditsOnBus, TheCurtainDialogsWriteWhatIsTypedAndChosenAndTheModuleReadsItBackInBothLanguages)
+{
+    // The room module's nine channels in one zone; channel 9 is its curtain.
+    PresetSimZones(*bus.FindDevice(1, Hotel), std::vector<quint8>(9, 1));
+    const struct {
+        quint8 Language;
+        int StartMinutes, CloseSeconds;
+        int StatusDown;
+    } cases[] = {{0, 1, 45, 1}, {1, 2, 15, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language == 0 ? "Chinese" : "English");
+        OpenLanguageFile(c.Language);
+        ASSERT_TRUE(ExecSQL("update tmpDevice set Model=? where DeviceType=603", {GetModelFrmDeviceType(603)}));
+        TfrmQueControl* editor = Open(Hotel);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->tabsheetChns);
+        TZanStringGrid* grid = editor->tabsheetChns->strgrdChnsInChns;
+        ASSERT_FALSE(grid->Cells(14, 9).isEmpty());
+        editor->tabsheetChns->btnCurtainDelay->setEnabled(true);
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditCurtainDelay>(editor->tabsheetChns->btnCurtainDelay, [&](auto& dialog) {
+            for (const auto& [edit, value] : {std::pair{dialog.seM1, c.StartMinutes}, std::pair{dialog.seS1, 0},
+                                              std::pair{dialog.seM2, 0}, std::pair{dialog.seS2, c.CloseSeconds},
+                                              std::pair{dialog.SeRunmin, 1}, std::pair{dialog.SeRunsec, 30}}) {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, QString::number(value));
+                QTest::keyClick(edit, Qt::Key_Tab);
+            }
+            QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+        }));
+        EXPECT_EQ(bus.PayloadsOf(0xE802).back(), Bytes({1, 0, 90}));
+        EXPECT_EQ(grid->Cells(14, 9), QStringLiteral("%1:0").arg(c.StartMinutes)) << "shown again after the save";
+        ASSERT_TRUE(ReadCurtainCloseDelay(1, Hotel, 1, 0));
+        EXPECT_EQ(CurtainCloseDelay, c.CloseSeconds);
+        ASSERT_TRUE(ReadCurtainStatus(1, Hotel, 1, 1));
+        EXPECT_EQ(CurtainRunTime, 90);
+
+        editor->tabsheetChns->btnCurtainStatus->setEnabled(true);
+        QString chosen;
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditCurtainStatus>(editor->tabsheetChns->btnCurtainStatus, [&](auto& dialog) {
+            dialog.cboStatus->setFocus();
+            dialog.cboStatus->setCurrentIndex(0);
+            for (int down = 0; down < c.StatusDown; ++down)
+                QTest::keyClick(dialog.cboStatus, Qt::Key_Down);
+            chosen = dialog.cboStatus->currentText();
+            QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+        }));
+        EXPECT_EQ(bus.PayloadsOf(0xE3E0).back(), Bytes({1, quint8(c.StatusDown)}));
+        EXPECT_EQ(editor->tabsheetChns->lblCurStatusValue->text(), chosen);
+        ASSERT_TRUE(ReadCurtainStatus(1, Hotel, 1, 0));
+        EXPECT_EQ(CurtainStatus, c.StatusDown);
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
         delete editor;
     }
