@@ -16,6 +16,8 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/room/division/unitRoomDivision.h"
+#include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -92,6 +94,19 @@ std::vector<TGalleryView> PanelViews()
 }
 
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
+// The room-division window's grouping page as it shows a combination model (type 200), without the bus.
+std::vector<TGalleryView> RoomDivisionViews()
+{
+    return {{"frmRoomDivision", "200", [](QWidget* window) {
+                 auto* division = dynamic_cast<TfrmRoomDivision*>(window);
+                 if (!division)
+                     return;
+                 const QSignalBlocker quiet(division->page);
+                 division->page->setCurrentWidget(division->tabsheetGroup);
+                 division->tabsheetGroup->ShowVariant(true);
+             }}};
+}
+
 std::vector<TGalleryView> TimerViews()
 {
     return {{"frmTimer", "104", [](QWidget* window) {
@@ -226,6 +241,8 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> views;
     std::vector<TGalleryView> shown = PanelViews();
     for (const TGalleryView& view : TimerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : RoomDivisionViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))
