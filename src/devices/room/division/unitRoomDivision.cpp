@@ -1,5 +1,6 @@
 #include "devices/room/division/unitRoomDivision.h"
 
+#include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/room/division/zanDivisionState.h"
@@ -222,8 +223,8 @@ void RegisterRoomDivisionEditor()
 {
     // The page's dialogs, named while they are not built.
     RegisterFormCaption(QStringLiteral("frmSetupGroup"), [] { return GetLanguageText("DivisionDialogCaptions", "00001"); });
-    RegisterFormCaption(QStringLiteral("frmChangeGroupState"),
-                        [] { return GetLanguageText("DivisionDialogCaptions", "00002"); });
+    RegisterFormFactory(ChangeGroupStateFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmChangeGroupState(owner); });
     RegisterFormFactory(RoomDivisionFormName, [](QWidget* owner) -> QWidget* { return new TfrmRoomDivision(owner); });
     RegisterDeviceEditor({DivisionDeviceArea},
                          {.FormName = RoomDivisionFormName,

@@ -1,5 +1,6 @@
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
 
+#include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
@@ -504,7 +505,19 @@ void TRoomDivisionGroupPage::bitbtnDivisionGroupClick()
 
 void TRoomDivisionGroupPage::nChangStateClick()
 {
-    if (!IsComboChosen(cboDeviceInGroup, true))
+    if (!IsComboChosen(cboDeviceInGroup, true) || !IsCombinationDevice() || DivCurComb < 1)
         return;
-    ShowFormNotAvailable(QStringLiteral("frmChangeGroupState"));
+    std::unique_ptr<QWidget> window(CreateRegisteredForm(ChangeGroupStateFormName, host_.Window()));
+    auto* dialog = dynamic_cast<TfrmChangeGroupState*>(window.get());
+    if (!dialog) {
+        ShowFormNotAvailable(ChangeGroupStateFormName);
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->ReceiveValueFrmSrcForm(DivSubNetID, DivDeviceID, DivModel, DivCurComb, DivDeviceType);
+    dialog->OnRemarkWritten = [this](const QString& remark) { lblGroupRemarkValue->setText(remark); };
+    dialog->exec();
+    // A changed state is shown from what the table now holds.
+    if (dialog->StateChanged())
+        cboDeviceInGroupClick();
 }

@@ -1,8 +1,10 @@
 // The room-division window as an installer drives it: opened from the main window's on-line list and from its
 // menu item against the simulated 200 and 202 over UDP on loopback, in Chinese and in English; what is typed and
 // saved is exactly what the device receives, and what it keeps is shown when the device is read again.
+#include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "comm/zanFrame.h"
+#include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
@@ -393,6 +395,73 @@ TEST_F(DivisionEditorBus, TheGroupModelListsItsGroupsAndPanelsAndTheRefreshReads
     // Back on the device page, the device chosen on this page is shown there.
     editor->page->setCurrentWidget(editor->tabsheetDevice);
     EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), page->cboDeviceInGroup->currentText());
+}
+
+TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndReadBackAfterTheRefresh)
+{
+    TfrmRoomDivision* editor = Open(0, Ballroom);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+    editor->page->setCurrentWidget(page);
+    page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+    ASSERT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("5"));
+    const auto marks = [page](int row) {
+        QString shown;
+        for (int state = 1; state <= 6; ++state)
+            shown += page->strGrd->Cells(1 + state, row) == QStringLiteral("★") ? QChar('1' + state - 1) : QChar('.');
+        return shown;
+    };
+    EXPECT_EQ(marks(5), QStringLiteral("1.3..."));
+
+    // State 5 becomes states 1 and 6 (0x21); the remark is written on its own button.
+    std::size_t groupings = bus.PayloadsOf(0xE462).size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        EXPECT_EQ(dialog.editRemark->text(), QStringLiteral("Combination 5"));
+        QTest::mouseClick(dialog.chk[2], Qt::LeftButton, {}, QPoint(8, dialog.chk[2]->height() / 2));
+        QTest::mouseClick(dialog.chk[5], Qt::LeftButton, {}, QPoint(8, dialog.chk[5]->height() / 2));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+        ASSERT_EQ(bus.PayloadsOf(0xE462).size(), groupings + 1);
+        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[0]), 5);
+        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[1]), 0x21);
+        EXPECT_EQ(bus.PayloadsOf(0xE462).back().size(), 39);
+        dialog.editRemark->setFocus();
+        QTest::keyClick(dialog.editRemark, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.editRemark, QStringLiteral("Main hall"));
+        QTest::mouseClick(dialog.btnModifilyRemark, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xE46E).back(), QByteArray(1, 5) + QByteArray("Main hall").leftJustified(20));
+        EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Main hall"));
+    }));
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+
+    // A remark typed without its own button changes the table alone: nothing goes out.
+    groupings = bus.PayloadsOf(0xE462).size();
+    const std::size_t remarks = bus.PayloadsOf(0xE46E).size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        dialog.editRemark->setText(QStringLiteral("Not sent"));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+    }));
+    EXPECT_EQ(bus.PayloadsOf(0xE462).size(), groupings);
+    EXPECT_EQ(bus.PayloadsOf(0xE46E).size(), remarks);
+
+    // A device that refuses keeps its state, and so does the window.
+    bus.FindDevice(Sub, Ballroom)->RefuseWrites = true;
+    TestMessages().Clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        QTest::mouseClick(dialog.chk[1], Qt::LeftButton, {}, QPoint(8, dialog.chk[1]->height() / 2));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+    }));
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+    bus.FindDevice(Sub, Ballroom)->RefuseWrites = false;
+
+    // Read again from the device: it kept the state and the remark written.
+    page->pomnuitemRefreshGroup->trigger();
+    page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+    EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Main hall"));
 }
 
 } // namespace
