@@ -289,8 +289,6 @@ private:
 
 TEST_F(MenuActions, TheBusSwitchWindowIsShownOnlyWhenEveryReadSucceeded)
 {
-    ASSERT_TRUE(ExecSQL("create table tmpSwitch (SwitchID integer)"));
-    ASSERT_TRUE(ExecSQL("create table tmpSwitchPort (SwitchID integer)"));
     const struct {
         QString Failing;
         QStringList Steps;
@@ -307,7 +305,7 @@ TEST_F(MenuActions, TheBusSwitchWindowIsShownOnlyWhenEveryReadSucceeded)
         RegisterFormFactory("frmSwitch", [&steps, &c, button](QWidget* owner) -> QWidget* {
             return new TfrmSwitchStandIn(owner, steps, c.Failing, button);
         });
-        ASSERT_TRUE(ExecSQL("insert into tmpSwitch values (1)"));
+        ASSERT_TRUE(ExecSQL("insert into tmpSwitch (SwitchID) values (1)"));
         bool shown = false;
         WhenShownModally(&modalGuard, "frmSwitch", [&shown](QWidget*) { shown = true; });
         Click("tobtnSwitch");

@@ -738,7 +738,7 @@ void WriteSeeds(const QString& folderPath)
     // The entries that take only their own answers (a write's confirmation, a port's answer): those answers,
     // done (0xF8) and refused (0xF5), so that the fuzzer starts inside them rather than at their first test.
     static const std::vector<std::pair<int, std::vector<quint16>>> ownAnswers = {
-        {3, {0xFF01}},
+        {3, {0xFF01, 0xFF03, 0xFF05, 0xFF07, 0xFF0B, 0xFF0D, 0xFF0F, 0xFF11}},
         {5, {0x018D, 0x0185, 0xE3FD, 0x017F, 0xE3F7}},
         {20, {0xE206, 0xE461, 0xE211, 0xE215, 0xE465, 0xE219, 0xE469, 0xE213}},
         {13, {0xD80B, 0xD98D, 0xD93D, 0xE007, 0xD901, 0xD907, 0xD90D, 0xD913, 0xD915, 0xD917, 0xD969, 0xD983,

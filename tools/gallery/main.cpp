@@ -29,6 +29,8 @@
 #include "devices/room/window/unitCurtainController.h"
 #include "devices/room/window/unitCurtainDevicePage.h"
 #include "devices/room/window/unitCurtainModulePage.h"
+#include "devices/room/division/unitRoomDivision.h"
+#include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -168,6 +170,19 @@ std::vector<TGalleryView> AudioViews()
                      audio->pageTuvvideo->setCurrentWidget(songs);
                      songs->btnPlaylistsClick();
                  }
+             }}};
+}
+
+// The room-division window's grouping page as it shows a combination model (type 200), without the bus.
+std::vector<TGalleryView> RoomDivisionViews()
+{
+    return {{"frmRoomDivision", "200", [](QWidget* window) {
+                 auto* division = dynamic_cast<TfrmRoomDivision*>(window);
+                 if (!division)
+                     return;
+                 const QSignalBlocker quiet(division->page);
+                 division->page->setCurrentWidget(division->tabsheetGroup);
+                 division->tabsheetGroup->ShowVariant(true);
              }}};
 }
 
@@ -411,6 +426,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : CurtainViews())
         shown.push_back(view);
     for (const TGalleryView& view : AudioViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : RoomDivisionViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

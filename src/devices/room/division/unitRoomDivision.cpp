@@ -1,6 +1,8 @@
 #include "devices/room/division/unitRoomDivision.h"
 
+#include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
+#include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -15,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,7 +53,12 @@ TfrmRoomDivision::TfrmRoomDivision(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     setAttribute(Qt::WA_DeleteOnClose);
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TRoomDivisionDevicePage(*this, page);
-    pages_ = {{tabsheetDevice, tabsheetDevice}};
+    tabsheetGroup = new TRoomDivisionGroupPage(*this, page);
+    pages_ = {{tabsheetDevice, tabsheetDevice}, {tabsheetGroup, tabsheetGroup}};
+    // The group model's boxes take the place of the combination grid, which it hides.
+    for (QWidget* box : {static_cast<QWidget*>(tabsheetGroup->grpCurGroupInfo),
+                         static_cast<QWidget*>(tabsheetGroup->grpPanel), static_cast<QWidget*>(tabsheetGroup->grpEdit)})
+        DeclareOverlap(tabsheetGroup->gbCombNumber, box);
     DivIsBusy = false;
     DivCombItem = 0;
     DivGroupItem = 0;
@@ -58,6 +66,8 @@ TfrmRoomDivision::TfrmRoomDivision(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     DivCombRow = 1;
     DivGroupRow = 1;
     CreateForm();
+    tabsheetGroup->FitColumns();
+    tabsheetGroup->ShowVariant(false);
     LoadFormIconIfExists(this, QStringLiteral("RoomDivision.ico"));
     FillDeviceLists();
     page->setCurrentIndex(0);
@@ -75,6 +85,7 @@ void TfrmRoomDivision::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmRoomDivision", "00000"));
     page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    page->setTabText(page->indexOf(tabsheetGroup), GetLanguageText("frmRoomDivision", "00004"));
     for (const auto& [widget, shown] : pages_)
         shown->SetCaptions();
 }
@@ -210,6 +221,10 @@ void TfrmRoomDivision::ShowDeviceMAC(const QString& mac)
 
 void RegisterRoomDivisionEditor()
 {
+    // The page's dialogs, named while they are not built.
+    RegisterFormCaption(QStringLiteral("frmSetupGroup"), [] { return GetLanguageText("DivisionDialogCaptions", "00001"); });
+    RegisterFormFactory(ChangeGroupStateFormName,
+                        [](QWidget* owner) -> QWidget* { return new TfrmChangeGroupState(owner); });
     RegisterFormFactory(RoomDivisionFormName, [](QWidget* owner) -> QWidget* { return new TfrmRoomDivision(owner); });
     RegisterDeviceEditor({DivisionDeviceArea},
                          {.FormName = RoomDivisionFormName,

@@ -1,9 +1,9 @@
 #pragma once
-// The room-division window ("frmRoomDivision", device area 20): a thin host over one class a page of `page`.
-// One window at a time, not modal. It carries the device chosen last (DivDeviceText) from the page left to the
-// page entered, which chooses and reads it; it holds the busy state of every page's wait (closing and page
-// changes refused meanwhile) and hands what the replies give it to the device page. Only the pages that exist
-// are shown.
+// The room-division window ("frmRoomDivision", device area 20): a thin host over one class a page of `page` (the
+// device page and the panel-grouping page so far). One window at a time, not modal. It carries the device chosen
+// last (DivDeviceText) from the page left to the page entered, which chooses and reads it; it holds the busy state
+// of every page's wait (closing and page changes refused meanwhile) and hands what the replies give it to the
+// device page. Only the pages that exist are shown.
 
 #include "devices/room/division/unitRoomDivisionHost.h"
 #include "devices/room/division/zanRoomDivisionLinks.h"
@@ -15,6 +15,7 @@
 
 class QTabWidget;
 class TRoomDivisionDevicePage;
+class TRoomDivisionGroupPage;
 
 class TfrmRoomDivision final : public TZanFormOf<QWidget>,
                                public IRoomDivisionHost,
@@ -42,6 +43,7 @@ public:
 
     QTabWidget* page;
     TRoomDivisionDevicePage* tabsheetDevice;
+    TRoomDivisionGroupPage* tabsheetGroup;
 
 protected:
     void SetFormCaptions() override;

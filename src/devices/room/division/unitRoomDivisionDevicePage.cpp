@@ -1,5 +1,6 @@
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 
+#include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanDBAccess.h"
@@ -132,15 +133,7 @@ void TRoomDivisionDevicePage::cboDeviceInDeviceClick()
             chkDeviceValid->setChecked(false);
             bitbtnModifyValid->setEnabled(false);
             const std::optional<TDeviceAddress> device = EntryAddress(text);
-            if (device) {
-                DivSubNetID = device->SubNetID;
-                DivDeviceID = device->DeviceID;
-                DivModel = EntryModel(text);
-                TCachedQuery query;
-                DivDeviceType = GetDeviceTypeFrmModelOnQuery(query, DivSubNetID, DivDeviceID, DivModel, true);
-                QString dIndex;
-                GetDIndexFrmModel(query, DivSubNetID, DivDeviceID, DivModel, true, dIndex);
-                DivDIndex = dIndex;
+            if (device && TakeDivisionDevice(text)) {
                 lblSubNetIDValue->setText(QString::number(DivSubNetID));
                 lblDeviceIDValue->setText(QString::number(DivDeviceID));
                 ModelValue->setText(DivModel);

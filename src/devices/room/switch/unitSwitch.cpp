@@ -96,11 +96,12 @@ TfrmSwitch::TfrmSwitch(QWidget* owner) : TZanFormOf<QDialog>(owner, SwitchFormNa
     lblDescribeValue->setWordWrap(true);
     lblSwitchRemark = NewControl<QLabel>("lblSwitchRemark", this);
     lblSwitchRemarkValue = NewControl<QLabel>("lblSwitchRemarkValue", this);
+    // Made in the order the layout shows them, which is the tab order.
     btnEditSwitchRemark = NewControl<QPushButton>("btnEditSwitchRemark", this);
+    btnEditPortRemark = NewControl<QPushButton>("btnEditPortRemark", this);
     btnSwitchConfig = NewControl<QPushButton>("btnSwitchConfig", this);
     btnModifySwitchIDByMAC = NewControl<QPushButton>("btnModifySwitchIDByMAC", this);
     btnNetInfo = NewControl<QPushButton>("btnNetInfo", this);
-    btnEditPortRemark = NewControl<QPushButton>("btnEditPortRemark", this);
     bitbtnClose = NewCloseButton(this);
     pomnuRefresh = new QMenu(this);
     pomnuRefresh->setObjectName(QStringLiteral("pomnuRefresh"));

@@ -26,6 +26,8 @@ public:
 };
 
 class TfrmSwitch final : public TZanFormOf<QDialog>, public IBusSwitchWindowLink {
+    Q_OBJECT
+
 public:
     explicit TfrmSwitch(QWidget* owner = nullptr);
 

@@ -1,19 +1,26 @@
 // The room-division window as an installer drives it: opened from the main window's on-line list and from its
 // menu item against the simulated 200 and 202 over UDP on loopback, in Chinese and in English; what is typed and
 // saved is exactly what the device receives, and what it keeps is shown when the device is read again.
+#include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "comm/zanFrame.h"
+#include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
+#include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "foundation/zanLanguage.h"
+#include "devices/room/protocol/zanRoomState.h"
 #include "mainwindow/zanMainMenus.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomDivision.h"
+#include "ui/zanGauge.h"
+#include "ui/zanStringGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +265,203 @@ TEST_F(DivisionEditorBus, ANewAddressIsShownOnlyOnceTheDeviceTookIt)
                   c.Moved ? QStringLiteral("1-122-") + DivModel : listed);
         EXPECT_EQ(DivDeviceID, c.Moved ? 122 : Ballroom);
     }
+}
+
+// ---- The panel-grouping page ----------------------------------------------------------------------------------
+
+// The ops of the requests since `from`, with their first payload byte ("E460:1").
+QStringList AskedSince(const TSimBus& bus, std::size_t from)
+{
+    QStringList asked;
+    for (std::size_t i = from; i < bus.Requests.size(); ++i) {
+        const TFrameView view(bus.Requests[i]);
+        asked << QStringLiteral("%1:%2").arg(view.OperationCode(), 4, 16).arg(view.HasPayload(0) ? view.Payload(0) : 0);
+    }
+    return asked;
+}
+
+QStringList Column(const TZanStringGrid* grid, int column)
+{
+    QStringList cells;
+    for (int row = 1; row < grid->RowCount(); ++row)
+        if (!grid->Cells(column, row).isEmpty())
+            cells << grid->Cells(column, row);
+    return cells;
+}
+
+TEST_F(DivisionEditorBus, TheCombinationModelIsReadOnceAndShowsItsStatesGroupsAndPanelsInBothLanguages)
+{
+    TSimDevice& ballroom = *bus.FindDevice(Sub, Ballroom);
+    ballroom.Memory[QByteArray("divpanelremark") + char(5) + char(3)] = QByteArray("Stage left").leftJustified(20);
+    // Combination 5 (input state 5 already): two groups, panel 3 in group 2, panel 4 in none. The record: input
+    // state, group count, then each panel's group, sub-net and device.
+    QByteArray five = ballroom.Memory[QByteArray("divcomb") + char(5)];
+    five[1] = 2;
+    five[2 + (3 - 1) * 3] = 2;
+    five[2 + (4 - 1) * 3] = 0;
+    ballroom.Memory[QByteArray("divcomb") + char(5)] = five;
+    for (quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TfrmRoomDivision* editor = Open(language, Ballroom);
+        ASSERT_NE(editor, nullptr);
+        TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+        const std::size_t before = bus.Requests.size();
+        editor->page->setCurrentWidget(page);
+        EXPECT_EQ(page->cboDeviceInGroup->currentText(), editor->tabsheetDevice->cboDeviceInDevice->currentText());
+        QStringList expected;
+        for (int combination = 1; combination <= 16; ++combination)
+            expected << QStringLiteral("e460:%1").arg(combination) << QStringLiteral("e46c:%1").arg(combination);
+        for (int panel = 1; panel <= 12; ++panel)
+            expected << QStringLiteral("e470:1");
+        EXPECT_EQ(AskedSince(bus, before), expected);
+        EXPECT_TRUE(page->gbCombNumber->isVisibleTo(page));
+        EXPECT_FALSE(page->gaProcess->isVisibleTo(page));
+        EXPECT_EQ(Column(page->strGrd, 1).size(), 16);
+        // The marks of input state 5: states 1 and 3.
+        for (int state = 1; state <= 6; ++state)
+            EXPECT_EQ(page->strGrd->Cells(1 + state, 5), state == 1 || state == 3 ? QStringLiteral("★") : " ") << state;
+        EXPECT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("1"));
+        EXPECT_EQ(Column(page->strgrdGroup, 1), QStringList{QStringLiteral("1")});
+        EXPECT_EQ(Column(page->strgrdGroupDtl, 1).size(), 12);
+
+        // Combination 5: its twelve panel remarks once, groups 1 and 2, panels by group.
+        std::size_t asked = bus.Requests.size();
+        page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+        EXPECT_EQ(AskedSince(bus, asked).size(), 12u);
+        EXPECT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("5"));
+        EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Combination 5"));
+        EXPECT_EQ(Column(page->strgrdGroup, 1), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        EXPECT_EQ(Column(page->strgrdGroupDtl, 1).size(), 10) << "panel 3 is in group 2, panel 4 in none";
+        page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(2), 0);
+        EXPECT_EQ(Column(page->strgrdGroupDtl, 2), QStringList{QStringLiteral("Stage left")});
+        EXPECT_EQ(page->strgrdGroupDtl->Cells(4, 1), QStringLiteral("103"));
+
+        // Chosen again, nothing is read and combination 5 stays shown.
+        asked = bus.Requests.size();
+        page->strGrd->setCurrentCell(page->strGrd->TableRow(1), 1);
+        page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+        page->cboDeviceInGroupClick();
+        EXPECT_TRUE(AskedSince(bus, asked).isEmpty()) << AskedSince(bus, asked).join(' ').toStdString();
+        EXPECT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("5"));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The panel remarks are read once a run: the next language starts as a new run does.
+        RoomRemarks = {};
+        RoomRemarksDIndex = 0;
+        DivCombRow = 1;
+    }
+}
+
+TEST_F(DivisionEditorBus, TheGroupModelListsItsGroupsAndPanelsAndTheRefreshReadsThemAgain)
+{
+    TfrmRoomDivision* editor = Open(1, Meeting);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+    std::size_t before = bus.Requests.size();
+    editor->page->setCurrentWidget(page);
+    QStringList expected{QStringLiteral("e205:0")};
+    for (int panel = 1; panel <= 8; ++panel)
+        expected << QStringLiteral("e21c:%1").arg(panel);
+    EXPECT_EQ(AskedSince(bus, before), expected);
+    EXPECT_FALSE(page->gbCombNumber->isVisibleTo(page));
+    EXPECT_EQ(Column(page->strgrdGroup, 1), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(Column(page->strgrdGroupDtl, 1),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(page->strgrdGroupDtl->Cells(2, 2), QStringLiteral("Panel 2"));
+    EXPECT_EQ(page->strgrdGroupDtl->Cells(4, 2), QStringLiteral("102"));
+
+    // The second group: every remark is held, nothing is read.
+    before = bus.Requests.size();
+    page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(2), 0);
+    EXPECT_TRUE(AskedSince(bus, before).isEmpty());
+    EXPECT_EQ(Column(page->strgrdGroupDtl, 2).first(), QStringLiteral("Panel 5"));
+    EXPECT_EQ(page->lblCurGroupValue->text(), QStringLiteral("2"));
+
+    // What the device keeps now is shown after the refresh.
+    bus.FindDevice(Sub, Meeting)->Memory[QByteArray("divpanelremark") + char(6)] = QByteArray("Foyer").leftJustified(20);
+    before = bus.Requests.size();
+    page->pomnuitemRefreshGroup->trigger();
+    EXPECT_EQ(AskedSince(bus, before), expected);
+    page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(2), 0);
+    EXPECT_EQ(page->strgrdGroupDtl->Cells(2, 2), QStringLiteral("Foyer"));
+
+    // The dialogs are named as not available yet.
+    TestMessages().Clear();
+    QTest::mouseClick(page->bitbtnDivisionGroup, Qt::LeftButton);
+    ASSERT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("DivisionDialogCaptions", "00001")));
+
+    // Back on the device page, the device chosen on this page is shown there.
+    editor->page->setCurrentWidget(editor->tabsheetDevice);
+    EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), page->cboDeviceInGroup->currentText());
+}
+
+TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndReadBackAfterTheRefresh)
+{
+    TfrmRoomDivision* editor = Open(0, Ballroom);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+    editor->page->setCurrentWidget(page);
+    page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+    ASSERT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("5"));
+    const auto marks = [page](int row) {
+        QString shown;
+        for (int state = 1; state <= 6; ++state)
+            shown += page->strGrd->Cells(1 + state, row) == QStringLiteral("★") ? QChar('1' + state - 1) : QChar('.');
+        return shown;
+    };
+    EXPECT_EQ(marks(5), QStringLiteral("1.3..."));
+
+    // State 5 becomes states 1 and 6 (0x21); the remark is written on its own button.
+    std::size_t groupings = bus.PayloadsOf(0xE462).size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        EXPECT_EQ(dialog.editRemark->text(), QStringLiteral("Combination 5"));
+        QTest::mouseClick(dialog.chk[2], Qt::LeftButton, {}, QPoint(8, dialog.chk[2]->height() / 2));
+        QTest::mouseClick(dialog.chk[5], Qt::LeftButton, {}, QPoint(8, dialog.chk[5]->height() / 2));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+        ASSERT_EQ(bus.PayloadsOf(0xE462).size(), groupings + 1);
+        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[0]), 5);
+        EXPECT_EQ(quint8(bus.PayloadsOf(0xE462).back()[1]), 0x21);
+        EXPECT_EQ(bus.PayloadsOf(0xE462).back().size(), 39);
+        dialog.editRemark->setFocus();
+        QTest::keyClick(dialog.editRemark, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog.editRemark, QStringLiteral("Main hall"));
+        QTest::mouseClick(dialog.btnModifilyRemark, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xE46E).back(), QByteArray(1, 5) + QByteArray("Main hall").leftJustified(20));
+        EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Main hall"));
+    }));
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+
+    // A remark typed without its own button changes the table alone: nothing goes out.
+    groupings = bus.PayloadsOf(0xE462).size();
+    const std::size_t remarks = bus.PayloadsOf(0xE46E).size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        dialog.editRemark->setText(QStringLiteral("Not sent"));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+    }));
+    EXPECT_EQ(bus.PayloadsOf(0xE462).size(), groupings);
+    EXPECT_EQ(bus.PayloadsOf(0xE46E).size(), remarks);
+
+    // A device that refuses keeps its state, and so does the window.
+    bus.FindDevice(Sub, Ballroom)->RefuseWrites = true;
+    TestMessages().Clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmChangeGroupState>([page] { page->nChangState->trigger(); },
+                                                           [&](TfrmChangeGroupState& dialog) {
+        QTest::mouseClick(dialog.chk[1], Qt::LeftButton, {}, QPoint(8, dialog.chk[1]->height() / 2));
+        QTest::mouseClick(dialog.btnModifily, Qt::LeftButton);
+    }));
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+    bus.FindDevice(Sub, Ballroom)->RefuseWrites = false;
+
+    // Read again from the device: it kept the state and the remark written.
+    page->pomnuitemRefreshGroup->trigger();
+    page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
+    EXPECT_EQ(marks(5), QStringLiteral("1....6"));
+    EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Main hall"));
 }
 
 } // namespace
