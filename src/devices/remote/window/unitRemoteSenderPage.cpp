@@ -3,6 +3,7 @@
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
+#include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -14,6 +15,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
@@ -44,10 +46,16 @@ constexpr TNumberRange KeyRange{1, 255};
 constexpr int KeyCol = 1;
 constexpr int RemarkCol = 2;
 constexpr int CodeCol = 3;
+constexpr int ItemRemarkBytes = 20;
 
 bool IsSenderType(quint16 type)
 {
     return type == 302 || type == 306;
+}
+
+bool IsRemoteSensorType(quint16 type)
+{
+    return type == 305 || type == 309;
 }
 
 bool HasKeyGroups(quint16 type)
@@ -279,6 +287,12 @@ bool TRemoteSenderPage::ReadKeyRange(int first, int last)
                      {DIndexParam(dIndex), key})) {
             ++withoutCode;
             strgrdKey->SetCells(CodeCol, row, NoCodeText());
+            // A remote sensor names its keys without a code too: the item remark of the key.
+            if (IsRemoteSensorType(type)) {
+                if (!ReadRemoteRemark(subNetID, deviceID, key, type))
+                    return false;
+                strgrdKey->SetCells(RemarkCol, row, GetRemark(RecBuf, 0, ItemRemarkBytes));
+            }
             continue;
         }
         IRCodeText.clear();

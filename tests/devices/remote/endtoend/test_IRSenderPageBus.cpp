@@ -126,6 +126,22 @@ TEST_F(IRSenderPageBus, ARangeShowsTheKeysWithCodesAndWhatIsEditedIsReadBack)
     }
 }
 
+TEST_F(IRSenderPageBus, ARemoteSensorNamesItsKeysWithoutACodeByTheirItemRemarks)
+{
+    TSimDevice& remote = bus.AddDevice(Sub, 102, 305, "Remote sensor");
+    remote.Memory["irkeys"] = BytesOf({1});
+    remote.Memory[QByteArray("irkeyremark") + char(1)] = Remark20("Scene");
+    remote.Memory[QByteArray("iritemremark") + char(0)] = Remark20("Light");
+    auto* editor = OpenFromOnlineList<TfrmRemoteSender>(0, Sub, 102, 305, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+    TRemoteSenderPage* page = editor->tabsheetSender;
+    page->editToKey->setText(QStringLiteral("3"));
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    EXPECT_EQ(Column(page->strgrdKey, 2), (QStringList{"Light", "Scene", ""}));
+    EXPECT_EQ(bus.PayloadsOf(0xDB0A), (std::vector<QByteArray>{BytesOf({0}), BytesOf({2})}));
+}
+
 TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)
 {
     TRemoteSenderPage* page = OpenSenderPage(1);
