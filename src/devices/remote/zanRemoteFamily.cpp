@@ -2,6 +2,7 @@
 
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
+#include "devices/remote/dialogs/unitSetControlObject.h"
 #include "devices/remote/dialogs/unitnewRemote.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
@@ -40,4 +41,5 @@ void RegisterRemoteFamily()
     RegisterRemoteEditGroupWindow();
     RegisterModifilyRemoteGroupTimeDialog();
     RegisterEditRemoteGroupInfoDialog();
+    RegisterSetControlObjectDialog();
 }

@@ -182,6 +182,16 @@ bool TfrmEditRemoteGroupInfo::IsFreeToWrite(int row, int key, int value)
 bool TfrmEditRemoteGroupInfo::SaveToDevice()
 {
     HideOwnEditors();
+    // A check the table cannot answer ends the save as failed, so that the save button comes back.
+    try {
+        return SaveMarkedRows();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TfrmEditRemoteGroupInfo::SaveMarkedRows()
+{
     for (const int row : MarkedRows()) {
         const std::optional<int> key = NumberIn(ValueGrid->Cells(KeyCol, row), {1, 253});
         const std::optional<int> value = NumberIn(ValueOf(row), ValueRange);

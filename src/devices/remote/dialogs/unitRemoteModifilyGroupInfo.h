@@ -43,6 +43,7 @@ protected:
 
 private:
     void HideOwnEditors();
+    bool SaveMarkedRows();
     void CommitEditor(QLineEdit* editor, int col, TNumberRange range);
     // The row's key and value may be written; else its cell gets back what it had and the conflict is said.
     bool IsFreeToWrite(int row, int key, int value);

@@ -4,6 +4,7 @@
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
+#include "devices/remote/window/unitRemoteSenderPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -56,7 +57,8 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     setAttribute(Qt::WA_DeleteOnClose);
     pageRemote = NewControl<QTabWidget>("pageRemote", this);
     tabsheetDevice = new TRemoteDevicePage(*this, pageRemote);
-    pages_ = {tabsheetDevice};
+    tabsheetSender = new TRemoteSenderPage(*this, pageRemote);
+    pages_ = {tabsheetDevice, tabsheetSender};
     shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
                    TRemotePage::Security};
 
@@ -79,6 +81,7 @@ void TfrmRemoteSender::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmRemoteSender", "00000"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageRemote->setTabText(pageRemote->indexOf(tabsheetSender), GetLanguageText("frmRemoteSender", "00090"));
     for (IRemotePage* page : pages_)
         page->SetCaptions();
 }

@@ -17,6 +17,7 @@
 
 class QTabWidget;
 class TRemoteDevicePage;
+class TRemoteSenderPage;
 
 class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteEditorHost,
@@ -50,6 +51,7 @@ public:
 
     QTabWidget* pageRemote;
     TRemoteDevicePage* tabsheetDevice;
+    TRemoteSenderPage* tabsheetSender;
 
 protected:
     void SetFormCaptions() override;

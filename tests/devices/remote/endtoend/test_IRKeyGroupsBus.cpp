@@ -176,7 +176,7 @@ TEST_F(IRKeyGroupsBus, TheTimeDialogWritesTheChangedGroupsOnlyAndRefusesTimesAbo
             dialog.editTime->selectAll();
             QTest::keyClicks(dialog.editTime, "121");
             EXPECT_EQ(TestMessages().Messages.size(), 1) << "refused while typing";
-            EXPECT_EQ(QApplication::focusWidget(), dialog.editTime);
+            EXPECT_EQ(dialog.editTime->selectedText(), "121") << "selected for typing again";
             QTest::keyClicks(dialog.editTime, QString::number(40 + language));
             QTest::keyClick(dialog.editTime, Qt::Key_Tab);
             Click(dialog.btnModifily);

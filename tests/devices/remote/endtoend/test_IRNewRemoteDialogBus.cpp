@@ -122,7 +122,7 @@ TEST_F(IRNewRemoteDialogBus, WhatIsChangedAndSavedIsWhatTheDeviceKeepsAndShowsAg
             EXPECT_EQ(dialog.PanelLighten->text(), QString::number(c.ShownAfter) + '%');
             QTest::keyClick(dialog.ScrLighten, Qt::Key_Tab);
             if (shape.IRFunction)
-                EXPECT_EQ(QApplication::focusWidget(), dialog.chkIsEnable) << "Tab leads from the slider to the box";
+                EXPECT_EQ(dialog.focusWidget(), dialog.chkIsEnable) << "Tab leads from the slider to the box";
             if (c.ToggleIR)
                 Keys(dialog.chkIsEnable, Qt::Key_Space);
             if (c.ToggleTemp)

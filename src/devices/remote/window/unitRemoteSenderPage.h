@@ -1,0 +1,89 @@
+#pragma once
+// The sender page of the IR editor ("tabsheetSender"): which keys of an IR sender or remote hold a learned code
+// and their remarks. A key range is read from the device (the control-object keys of a sender, the key count, the
+// key list in batches of 11 into tmpRemoteKeyInfo, then each listed key's remark); a key's remark is edited, a
+// key's code or every code deleted, the range read again from the device (refresh), and the control-object and
+// key-group dialogs opened. Keys are numbered from 1 here and from 0 on the bus and in tmpRemoteKeyInfo.
+
+#include "devices/remote/window/unitRemoteEditorHost.h"
+
+#include <QWidget>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TZanStringGrid;
+
+class TRemoteSenderPage final : public QWidget, public IRemotePage {
+public:
+    TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages);
+
+    // IRemotePage
+    TRemotePage Role() const override { return TRemotePage::Sender; }
+    QWidget* Widget() override { return this; }
+    void SetCaptions() override;
+    QComboBox* DeviceList() const override { return cboDeviceInKey; }
+    void Enter(const QString& deviceText) override;
+
+    void cboDeviceInKeyClick();
+    void bitbtnEnterClick();
+    void strgrdKeySelectCell(int row);
+    void bitbtnEditKeyRemarkClick();
+    void bitbtnDeleteKeyClick();
+    void bibtnEditAllkeyClick();
+    void pomnuitemRefreshKeyClick();
+    void btnSetObjectClick();
+    void btnEditGroupClick();
+    // Counts the grid's keys with and without a code.
+    void CountKeysWithCode();
+
+    QGroupBox* grpSelDeviceInKey;
+    QLabel* lblDeviceInKey;
+    QComboBox* cboDeviceInKey;
+    QGroupBox* grpKey;
+    QLabel* lblFrmKey;
+    QLineEdit* editFrmKey;
+    QLabel* lblToKey;
+    QLineEdit* editToKey;
+    QPushButton* bitbtnEnter;
+    TZanStringGrid* strgrdKey;
+    QLabel* lblCurKey;
+    QLabel* lblCurKeyValue;
+    QLabel* lblCountKeyCode;
+    QLabel* lblCountKeyCodeValue;
+    QLabel* lblCountKeyNoCode;
+    QLabel* lblCountKeyNoCodeValue;
+    QPushButton* bitbtnEditKeyRemark;
+    QPushButton* bitbtnDeleteKey;
+    QPushButton* bibtnEditAllkey;
+    QGroupBox* gbNewFunction;
+    QPushButton* btnSetObject;
+    QGroupBox* gbGroupEdit;
+    QPushButton* btnEditGroup;
+    QPushButton* bitbtnCloseInKey;
+    QAction* pomnuitemRefreshKey;
+    QAction* pomnuitemEditCurKeyRemark;
+    QAction* pomnuitemDeleteCurKey;
+
+protected:
+    // The key grid's columns take their parts of its width whenever it gets a size (the layout file gives it).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsDeviceChosen() const;
+    // Both range edits whole numbers 1..255 and To not below From; else the message and nothing.
+    std::optional<std::pair<int, int>> ValidKeyRange();
+    // The key of the grid's current row (1..255); nothing without one.
+    std::optional<int> CurrentKey() const;
+    bool ReadKeyRange(int first, int last);
+    bool ReadKeyList();
+    bool HasCode(int row) const;
+    void ShowTypeControls();
+
+    IRemoteEditorHost& host_;
+};

@@ -1,0 +1,161 @@
+// The IR editor's sender page as an installer uses it: the editor opened from the main window's on-line list
+// against the simulated 302 over UDP on loopback, in both languages: a key range shows which keys hold a code and
+// their remarks as the sender keeps them; a remark edited in its dialog and a deleted key are what the sender keeps
+// and shows after a refresh.
+#include "tests/endtoend/ModalDialogShows.h"
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
+#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/window/unitRemoteSenderPage.h"
+#include "foundation/zanLanguage.h"
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimRemote.h"
+#include "ui/zanStringGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Sender = 100;
+
+QByteArray Remark20(const QByteArray& text)
+{
+    return text.leftJustified(20, ' ');
+}
+
+class IRSenderPageBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimRemoteKinds();
+        sender = &bus.AddDevice(Sub, Sender, 302, "Lounge IR");
+        // Keys 2 and 4 hold codes (indexes 1 and 3 on the bus).
+        sender->Memory["irkeys"] = BytesOf({1, 3});
+        sender->Memory[QByteArray("irkeyremark") + char(1)] = Remark20("TV on");
+        sender->Memory[QByteArray("irkeyremark") + char(3)] = Remark20("Fan");
+    }
+
+    TRemoteSenderPage* OpenSenderPage(quint8 language)
+    {
+        auto* editor = OpenFromOnlineList<TfrmRemoteSender>(language, Sub, Sender, 302, QStringLiteral("frmRemoteSender"));
+        if (!editor)
+            return nullptr;
+        editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+        return editor->tabsheetSender;
+    }
+    static QStringList Column(const TZanStringGrid* grid, int col)
+    {
+        QStringList cells;
+        for (int row = 1; row < grid->RowCount(); ++row)
+            cells << grid->Cells(col, row).trimmed();
+        return cells;
+    }
+    static void ChooseRow(TZanStringGrid* grid, int row)
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(grid->TableRow(row), 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static QString Text(const char* key) { return GetLanguageText("frmRemoteSender", key); }
+
+    TSimDevice* sender = nullptr;
+};
+
+TEST_F(IRSenderPageBus, ARangeShowsTheKeysWithCodesAndWhatIsEditedIsReadBack)
+{
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        sender->Memory["irkeys"] = BytesOf({1, 3});
+        sender->Memory[QByteArray("irkeyremark") + char(1)] = Remark20("TV on");
+        sender->Memory[QByteArray("irkeyremark") + char(3)] = Remark20("Fan");
+        TRemoteSenderPage* page = OpenSenderPage(language);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->cboDeviceInKey->currentText().section('-', 0, 1), QStringLiteral("1-100"));
+        const std::size_t remarkReads = bus.PayloadsOf(0xD90C).size();
+        QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+        TZanStringGrid* grid = page->strgrdKey;
+        EXPECT_EQ(Column(grid, 1), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(Column(grid, 2), (QStringList{"", "TV on", "", "Fan", ""}));
+        const QString code = Text("00051");
+        const QString none = Text("00060");
+        EXPECT_EQ(Column(grid, 3), (QStringList{none, code, none, code, none}));
+        EXPECT_EQ(bus.PayloadsOf(0xD90C).size(), remarkReads + 4) << "two halves of keys 2 and 4";
+        EXPECT_EQ(page->lblCountKeyCodeValue->text(), "2");
+        EXPECT_EQ(page->lblCountKeyNoCodeValue->text(), "3");
+        EXPECT_TRUE(page->bitbtnEnter->isEnabled());
+
+        // The remark of key 2, typed in its dialog.
+        ChooseRow(grid, 2);
+        ASSERT_TRUE(ThroughModalDialog<TfrmRemoteEditKeyRemark>(page->bitbtnEditKeyRemark, [](auto& dialog) {
+            dialog.editRemark->selectAll();
+            QTest::keyClicks(dialog.editRemark, QStringLiteral("Bob's TV"));
+            QTest::keyClick(dialog.editRemark, Qt::Key_Return);
+        }));
+        EXPECT_EQ(grid->Cells(2, 2), QStringLiteral("Bob's TV"));
+        EXPECT_EQ(sender->Memory[QByteArray("irkeyremark") + char(1)], Remark20("Bob's TV"));
+
+        // Key 4's code deleted; key 3 has none to delete.
+        TestMessages().Clear();
+        TestMessages().Answers = {true};
+        ChooseRow(grid, 4);
+        QTest::mouseClick(page->bitbtnDeleteKey, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD904).back(), BytesOf({3}));
+        EXPECT_EQ(grid->Cells(3, 4), none);
+        EXPECT_EQ(page->lblCountKeyCodeValue->text(), "1");
+        ChooseRow(grid, 3);
+        const std::size_t deletes = bus.PayloadsOf(0xD904).size();
+        QTest::mouseClick(page->bitbtnDeleteKey, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD904).size(), deletes);
+        EXPECT_EQ(TestMessages().Messages, (QStringList{Text("00063"), Text("00087")}));
+
+        // The refresh reads the device again (a remark read from a device loses its quote characters, as every
+        // device remark the program reads does).
+        page->pomnuitemRefreshKey->trigger();
+        EXPECT_EQ(Column(grid, 2), (QStringList{"", "Bobs TV", "", "", ""}));
+        EXPECT_EQ(Column(grid, 3), (QStringList{none, code, none, none, none}));
+        mainWindow.reset();
+        for (QWidget* window : OpenForms())
+            delete window;
+    }
+}
+
+TEST_F(IRSenderPageBus, ARemoteSensorNamesItsKeysWithoutACodeByTheirItemRemarks)
+{
+    TSimDevice& remote = bus.AddDevice(Sub, 102, 305, "Remote sensor");
+    remote.Memory["irkeys"] = BytesOf({1});
+    remote.Memory[QByteArray("irkeyremark") + char(1)] = Remark20("Scene");
+    remote.Memory[QByteArray("iritemremark") + char(0)] = Remark20("Light");
+    auto* editor = OpenFromOnlineList<TfrmRemoteSender>(0, Sub, 102, 305, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+    TRemoteSenderPage* page = editor->tabsheetSender;
+    page->editToKey->setText(QStringLiteral("3"));
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    EXPECT_EQ(Column(page->strgrdKey, 2), (QStringList{"Light", "Scene", ""}));
+    EXPECT_EQ(bus.PayloadsOf(0xDB0A), (std::vector<QByteArray>{BytesOf({0}), BytesOf({2})}));
+}
+
+TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)
+{
+    TRemoteSenderPage* page = OpenSenderPage(1);
+    ASSERT_NE(page, nullptr);
+    const std::size_t counts = bus.PayloadsOf(0xD914).size();
+    page->editFrmKey->setText(QStringLiteral("9"));
+    page->editToKey->setText(QStringLiteral("3"));
+    TestMessages().Clear();
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    page->editToKey->setText(QStringLiteral("256"));
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0xD914).size(), counts);
+    ASSERT_EQ(TestMessages().Messages.size(), 2);
+    EXPECT_EQ(TestMessages().Messages[0], Text("00046"));
+}
+
+} // namespace
