@@ -2,6 +2,9 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanLookup.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanGridHelpers.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -86,6 +89,53 @@ void TfrmsecurityModule::TakeDevice(const QString& deviceText, quint8 subNetID, 
     curDeviceText_ = deviceText;
     securitySubNetID_ = subNetID;
     securityDeviceID_ = deviceID;
+}
+
+void TfrmsecurityModule::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
+{
+    targetGrids_[list] = grid;
+}
+
+TTargetGridRows TfrmsecurityModule::TargetGridRows(TTargetCallerGrid grid) const
+{
+    const auto found = targetGrids_.find(grid);
+    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
+}
+
+void TfrmsecurityModule::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                            const QList<int>& columns)
+{
+    const auto found = targetGrids_.find(grid);
+    if (found != targetGrids_.end())
+        TakeGridRowTexts(found->second, rows, columns);
+}
+
+void TfrmsecurityModule::OpenTargetEditorFor(const TSecurityTargetList& list)
+{
+    const QStringList fields = list.DeviceText.trimmed().split(u'-');
+    if (fields.size() < 3 || !CanModify())
+        return;
+    const std::optional<int> subNetID = TextToInt(fields[0]);
+    const std::optional<int> deviceID = TextToInt(fields[1]);
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return;
+    const QString model = fields.mid(2).join(u'-');
+    TTargetEditorEntry entry;
+    entry.WayOfData = TWayOfData::Device;
+    entry.ModelText = model;
+    entry.SubNetID = quint8(*subNetID);
+    entry.DeviceID = quint8(*deviceID);
+    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
+    entry.ListSelector = list.ListNo;
+    entry.KeyNo = list.Area;
+    entry.KeyMode = list.Mode;
+    entry.OnListFlag = list.OnList;
+    entry.RowToSelect = list.RowToSelect;
+    try {
+        OpenTargetEditor(this, entry);
+    } catch (const std::exception&) {
+        // The editor has said what went wrong.
+    }
 }
 
 void TfrmsecurityModule::EnterBusy()

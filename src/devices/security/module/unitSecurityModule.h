@@ -11,6 +11,7 @@
 #include "ui/zanForm.h"
 
 #include <QWidget>
+#include <map>
 
 class QTabWidget;
 class TSecurityDevicePage;
@@ -21,7 +22,8 @@ class TfrmsecurityModule final : public TZanFormOf<QWidget>,
                                  public ISecurityModuleHost,
                                  public IDeviceRemarkLink,
                                  public IDeviceMACLink,
-                                 public ISecurityEditorLink {
+                                 public ISecurityEditorLink,
+                                 public ITargetCallerLink {
 public:
     explicit TfrmsecurityModule(QWidget* owner = nullptr);
     ~TfrmsecurityModule() override;
@@ -33,6 +35,8 @@ public:
     QWidget* Window() override { return this; }
     QString Caption() const override { return windowTitle(); }
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) override;
+    void RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid) override;
+    void OpenTargetEditorFor(const TSecurityTargetList& list) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
@@ -45,6 +49,11 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
     void ShowSecurityDateTime(const TSecurityDateTime& clock) override;
+
+    // ITargetCallerLink: the rows of the pages' target lists; the window does not read again afterwards.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
 
     QTabWidget* pageQueControl;
     TSecurityDevicePage* tabsheetDevice;
@@ -60,6 +69,7 @@ private:
     quint8 securitySubNetID_ = 0;
     quint8 securityDeviceID_ = 0;
     int busyDepth_ = 0;
+    std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
 };
 
 // The form factory and the editor of the 3055 in area 9 (the on-line list).

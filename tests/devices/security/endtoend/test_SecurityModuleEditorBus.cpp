@@ -5,6 +5,7 @@
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,13 +15,32 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 110;
 const QByteArray ModuleMAC = QByteArray::fromHex("5A56000000006E01");
+
+// The control-target editor as the window meets it: it takes the entry and the caller's rows, then closes.
+class TRecordingTargetEditor final : public TZanFormOf<QDialog>, public ITargetEditorLink {
+public:
+    explicit TRecordingTargetEditor(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
+    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
+    {
+        Entries.push_back(entry);
+        if (auto* caller = FindFormAs<ITargetCallerLink>(SecurityModuleFormName))
+            Rows = caller->TargetGridRows(TTargetCallerGrid::SecurityList2);
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
+
+    static inline std::vector<TTargetEditorEntry> Entries;
+    static inline TTargetGridRows Rows;
+};
 
 class SecurityModuleEditorBus : public TSensorEditorBusTest {
 protected:
@@ -201,6 +221,40 @@ TEST_F(SecurityModuleEditorBus, WithoutTheModifyRightNothingCanBeSaved)
                              static_cast<QWidget*>(page->MoveButton), static_cast<QWidget*>(page->bitbtnModifyDate),
                              static_cast<QWidget*>(page->btnSaveTime), static_cast<QWidget*>(page->editDeviceRemark)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+TEST_F(SecurityModuleEditorBus, TheControlTargetEditorOpensOnAPagesListWithTheModifyRightOnly)
+{
+    TRecordingTargetEditor::Entries.clear();
+    RegisterFormFactory(TargetEditorFormName, [](QWidget* owner) { return new TRecordingTargetEditor(owner); });
+    TfrmsecurityModule* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    TZanStringGrid alarms;
+    alarms.SetColCount(8);
+    alarms.SetRowCount(3);
+    alarms.SetCells(1, 1, QStringLiteral("1"));
+    alarms.SetCells(2, 1, QStringLiteral("2"));
+    editor->RegisterTargetGrid(TTargetCallerGrid::SecurityList2, &alarms);
+    const QString device = editor->tabsheetDevice->cboDeviceInDevice->currentText();
+    editor->OpenTargetEditorFor({.DeviceText = device, .ListNo = 2, .Area = 5, .Mode = 3, .RowToSelect = 1});
+    ASSERT_EQ(TRecordingTargetEditor::Entries.size(), 1u);
+    const TTargetEditorEntry& entry = TRecordingTargetEditor::Entries.front();
+    EXPECT_EQ(entry.WayOfData, TWayOfData::Device);
+    EXPECT_EQ(entry.SubNetID, Sub);
+    EXPECT_EQ(entry.DeviceID, Module);
+    EXPECT_EQ(entry.DeviceType, SecurityModuleType);
+    EXPECT_EQ(entry.ListSelector, 2);
+    EXPECT_EQ(entry.KeyNo, 5);
+    EXPECT_EQ(entry.KeyMode, 3);
+    EXPECT_EQ(entry.RowToSelect, 1);
+    ASSERT_EQ(TRecordingTargetEditor::Rows.size(), 3);
+    EXPECT_EQ(TRecordingTargetEditor::Rows[1].value(2), QStringLiteral("2")) << "the page's rows reach the editor";
+
+    editor->OpenTargetEditorFor({.DeviceText = QString(), .ListNo = 2});
+    CurUserIsAdmin = false;
+    CurUserIsCanModify = false;
+    editor->OpenTargetEditorFor({.DeviceText = device, .ListNo = 2, .Area = 5});
+    EXPECT_EQ(TRecordingTargetEditor::Entries.size(), 1u) << "no device, or no right: nothing opens";
 }
 
 } // namespace
