@@ -1,2 +1,0 @@
--- Holds the number of step 25, which a branch built beside this one brings (steps must be numbered without a
--- gap). It changes nothing; delete this file when that branch's step 25 is merged.
