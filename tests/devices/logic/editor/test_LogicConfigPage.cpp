@@ -172,6 +172,24 @@ TEST_F(LogicConfigPageTest, DayTypesHeldForTheDeviceAreListedWithoutAskingAndThe
     }
 }
 
+// A device that stops answering midway leaves the list empty rather than half-filled.
+TEST_F(LogicConfigPageTest, ADeviceSilentMidListLeavesTheListEmpty)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    for (const auto& [deviceID, type, request] :
+         std::vector<std::tuple<quint8, quint16, quint16>>{{90, 1102, 0xDA08}, {92, 1106, 0xDA2C}}) {
+        SCOPED_TRACE(type);
+        bus.FindDevice(1, deviceID)->FailFrom(request, 5);   // day type 5's dates, logic number 5's remark
+        TLogicConfigPage* page = OpenConfigPage(deviceID, type);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->cboDayType->count(), 0);
+        EXPECT_FALSE(TestMessages().Messages.isEmpty());   // the request's own message
+        TestMessages().Clear();
+        delete page->window();
+    }
+}
+
 TEST_F(LogicConfigPageTest, A1104ReportingTwentyThreeBlocksReadsTheFirstTwenty)
 {
     OpenLanguageFile(1);
