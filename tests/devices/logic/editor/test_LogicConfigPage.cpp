@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTest>
 #include <QComboBox>
 #include <QPushButton>
@@ -96,6 +97,7 @@ TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOn
 
         // A double click on a block asks for the graphical editor, which is not available yet.
         QTest::mouseDClick(second.BlockImage, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QStringLiteral("frmModifyLogicDrawing"))});
         TestMessages().Clear();
         delete page->window();
