@@ -92,6 +92,8 @@ TLogicConfigPage::TLogicConfigPage(ILogicEditorHost& host, QTabWidget* pages) : 
     trvDay->setHeaderHidden(true);
     bitbtnCloseInConfig = NewControl<QPushButton>("bitbtnCloseInConfig", this);
     scrbox = NewControl<QScrollArea>("scrbox", this);
+    lsvMember = NewControl<QTreeWidget>("lsvMember", this);
+    lsvMember->hide();
     drawing = new TLogicDrawingView;
     drawing->SetGauge(host_.Gauge());
     drawing->SetOpenEditor([this](int) { pomnuitemModifyLogicDrawingClick(); });
@@ -136,9 +138,17 @@ void TLogicConfigPage::BuildMenus()
     popCopyHoliday = item(pomnuModifyMode, "popCopyHoliday", &TLogicConfigPage::popCopyHolidayClick);
     popDateBack = item(pomnuModifyMode, "popDateBack", &TLogicConfigPage::popDateBackClick);
 
+    pomnuModifyMember = new QMenu(this);
+    pomnuModifyMember->setObjectName(QStringLiteral("pomnuModifyMember"));
+    pomnuitemModifyMember = item(pomnuModifyMember, "pomnuitemModifyMember", &TLogicConfigPage::pomnuitemModifyMemberClick);
+    pomnuModifyMember->addSeparator();
+    pomnuitemRefreshInMember = item(pomnuModifyMember, "pomnuitemRefreshInMember", &TLogicConfigPage::RefreshClick);
+    connect(lsvMember, &QTreeWidget::itemDoubleClicked, this, [this] { pomnuitemModifyMemberClick(); });
+
     for (auto [control, menu] : {std::pair<QWidget*, QMenu*>{scrbox->viewport(), pomnuModifyLogicDrawing},
                                  {drawing, pomnuModifyLogicDrawing},
-                                 {trvDay->viewport(), pomnuModifyMode}}) {
+                                 {trvDay->viewport(), pomnuModifyMode},
+                                 {lsvMember->viewport(), pomnuModifyMember}}) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this,
                 [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
@@ -155,6 +165,8 @@ void TLogicConfigPage::SetCaptions()
     pomnuitemModifyMode->setText(GetLanguageText("frmLogicDevice", "09125"));
     popCopyHoliday->setText(GetLanguageText("frmLogicDevice", "09126"));
     popDateBack->setText(GetLanguageText("frmLogicDevice", "09127"));
+    pomnuitemModifyMember->setText(GetLanguageText("frmLogicDevice", "09129"));
+    pomnuitemRefreshInMember->setText(GetLanguageText("frmLogicDevice", "09122"));
 }
 
 void TLogicConfigPage::FillDeviceList(const QString& entry)
@@ -172,7 +184,7 @@ void TLogicConfigPage::ApplyRights()
     const bool mayModify = CanModify();
     bitbtnModifyDeviceEnable->setEnabled(mayModify);
     for (QAction* edit : {pomnuitemModifyLogicDrawing, pomnuitemModifyMode, pomnuitemModifyHolidayInfo,
-                          popCopyHoliday, popDateBack, pomnuitemAllControllgroup})
+                          popCopyHoliday, popDateBack, pomnuitemAllControllgroup, pomnuitemModifyMember})
         edit->setEnabled(mayModify);
 }
 
@@ -245,6 +257,7 @@ void TLogicConfigPage::cboDeviceInConfigClick()
             items << QString::number(n) + ":" + LogicReplyText;
         }
         cboDayType->addItems(items);
+        cboDayType->setCurrentIndex(-1);   // listed, not chosen yet
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmLogicDevice.cboDeviceInConfigClick)"));
     }
@@ -287,6 +300,7 @@ void TLogicConfigPage::ListDayTypes()
     }
     for (int k = 1; k <= count; ++k)
         cboDayType->addItem(QString::number(k) + ":" + HolidayModes[std::size_t(k)].Remark);
+    cboDayType->setCurrentIndex(-1);   // listed, not chosen yet
     ShowGauge(host_.Gauge(), false);
     cboDayType->setEnabled(true);
 }
@@ -616,4 +630,12 @@ void TLogicConfigPage::pomnuitemAllControllgroupClick()
     entry->ReceiveValueFrmSrcForm(cboDeviceInConfig->currentText());
     window->show();
     window->raise();
+}
+
+void TLogicConfigPage::pomnuitemModifyMemberClick()
+{
+    if (!MayEdit())
+        return;
+    ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00058")),
+                   host_.Window()->windowTitle());
 }

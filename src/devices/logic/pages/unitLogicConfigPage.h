@@ -59,6 +59,8 @@ public:
     void popCopyHolidayClick();
     void popDateBackClick();
     void pomnuitemAllControllgroupClick();
+    // The group-member list's item: no controlled group is ever chosen in this window, so it says so (00058).
+    void pomnuitemModifyMemberClick();
 
     QLabel* lblDeviceInConfig;
     QComboBox* cboDeviceInConfig;
@@ -70,6 +72,7 @@ public:
     QTreeWidget* trvDay;
     QPushButton* bitbtnCloseInConfig;
     QScrollArea* scrbox;
+    QTreeWidget* lsvMember;   // kept hidden behind the drawing
     TLogicDrawingView* drawing;
     QMenu* pomnuModifyLogicDrawing;
     QAction* pomnuitemModifyLogicDrawing;
@@ -81,6 +84,9 @@ public:
     QAction* pomnuitemRefreshInConfig;
     QAction* popCopyHoliday;
     QAction* popDateBack;
+    QMenu* pomnuModifyMember;
+    QAction* pomnuitemModifyMember;
+    QAction* pomnuitemRefreshInMember;
 
 private:
     void BuildMenus();

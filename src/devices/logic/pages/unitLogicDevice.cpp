@@ -3,6 +3,7 @@
 #include "devices/logic/links/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
+#include "devices/logic/pages/unitLogicGroupPage.h"
 #include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTreeWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,8 +76,10 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
     stabar->addPermanentWidget(gamy);
     gamy->hide();
     tabsheetConfig = new TLogicConfigPage(*this, page);
+    TabControlledGroup = new TLogicGroupPage(*this, page);
 
     CreateForm();
+    DeclareOverlap(tabsheetConfig->scrbox, tabsheetConfig->lsvMember);
     SetFormIcon(this, TLogicDevicePage::LogicDeviceArea);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
@@ -82,6 +87,7 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
     tabsheetDevice->ApplyRights();
     tabsheetConfig->FillDeviceList(QString());
     tabsheetConfig->ApplyRights();
+    TabControlledGroup->FillDeviceList(QString());
     connect(page, &QTabWidget::currentChanged, this, [this] { pageChange(); });
 }
 
@@ -93,6 +99,7 @@ void TfrmLogicDevice::SetFormCaptions()
     page->setTabText(0, GetLanguageText("frmLogicDevice", "09115"));
     page->setTabText(1, GetLanguageText("frmLogicDevice", "09120"));
     tabsheetConfig->SetCaptions();
+    page->setTabText(2, GetLanguageText("frmLogicDevice", "09128"));
 }
 
 void TfrmLogicDevice::resizeEvent(QResizeEvent* event)
@@ -166,8 +173,15 @@ void TfrmLogicDevice::DeviceMoved(const QString& newEntry)
 
 void TfrmLogicDevice::pageChange()
 {
-    // The logic-table page takes the window's device when its list shows another one.
-    if (page->currentWidget() != tabsheetConfig || CurLogicDeviceText.isEmpty())
+    // The logic-table page takes the window's device when its list shows another one; the controlled-group page
+    // only shows it.
+    if (CurLogicDeviceText.isEmpty())
+        return;
+    if (page->currentWidget() == TabControlledGroup) {
+        TabControlledGroup->FillDeviceList(CurLogicDeviceText);
+        return;
+    }
+    if (page->currentWidget() != tabsheetConfig)
         return;
     if (tabsheetConfig->cboDeviceInConfig->currentText().trimmed() == CurLogicDeviceText)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The logic editor ("frmLogicDevice", device area 51, opened from the on-line list): a thin host over one class a
-// page of its page control `page`. Built so far: the device page (tabsheetDevice) and the logic-table page
-// (tabsheetConfig); the system and controlled-group pages join them as they are built. The window keeps the logic device being edited (the family's
+// page of its page control `page`. Built so far: the device page (tabsheetDevice), the logic-table page
+// (tabsheetConfig) and the controlled-group page (TabControlledGroup); the system page joins them when built. The window keeps the logic device being edited (the family's
 // CurLogic... values), hands it from page to page, refuses to close, change page or take an entry while a page
 // waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808;
 // network settings, context 1809).
@@ -20,6 +20,7 @@ class QTabWidget;
 class TGauge;
 class TLogicConfigPage;
 class TLogicDevicePage;
+class TLogicGroupPage;
 
 class TfrmLogicDevice final : public TZanFormOf<QWidget>,
                               public ILogicEditorHost,
@@ -62,6 +63,7 @@ public:
     QTabWidget* page;
     TLogicDevicePage* tabsheetDevice;
     TLogicConfigPage* tabsheetConfig;
+    TLogicGroupPage* TabControlledGroup;
     QStatusBar* stabar;
     QLabel* stabarPanel0;
     QLabel* stabarPanel1;

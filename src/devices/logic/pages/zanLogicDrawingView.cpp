@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -191,9 +192,12 @@ bool TLogicDrawingView::DrawBlock(quint16 logicNo, int position)
     block.IsShown = 1;
     block.RelationBmp = GetLogicRelationBmp(block.Relation);
 
+    // Queued: what the page does then (a dialog, a new drawing) may free this very picture.
     auto* image = new TBlockPicture(this, [this, position] {
-        if (openEditor_)
-            openEditor_(position);
+        QTimer::singleShot(0, this, [this, position] {
+            if (openEditor_)
+                openEditor_(position);
+        });
     });
     image->setObjectName(QStringLiteral("LogicBlock%1").arg(position + 1));
     image->setGeometry(block.X, block.Y, BlockWidth, BlockHeight);

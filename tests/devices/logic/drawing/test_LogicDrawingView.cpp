@@ -9,6 +9,7 @@
 #include "ui/zanGauge.h"
 
 #include <QLabel>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -237,6 +238,7 @@ TEST_F(LogicDrawingViewTest, ADoubleClickOnABlockAsksForTheGraphicalEditor)
     view.SetOpenEditor([&](int position) { opened = position; });
     ASSERT_TRUE(view.ShowLogicTable(1));
     QTest::mouseDClick(view.DrawnBlock(1).BlockImage, Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(opened, 1);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QTest>
 #include <QComboBox>
 #include <QPushButton>
@@ -96,6 +97,7 @@ TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOn
 
         // A double click on a block asks for the graphical editor, which is not available yet.
         QTest::mouseDClick(second.BlockImage, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QStringLiteral("frmModifyLogicDrawing"))});
         TestMessages().Clear();
         delete page->window();
@@ -168,6 +170,24 @@ TEST_F(LogicConfigPageTest, DayTypesHeldForTheDeviceAreListedWithoutAskingAndThe
         page->cboDeviceInConfigClick();
         EXPECT_EQ(page->cboDayType->count(), count);
         EXPECT_EQ(Sent(0xDA20) - read, secondReads);
+        delete page->window();
+    }
+}
+
+// A device that stops answering midway leaves the list empty rather than half-filled.
+TEST_F(LogicConfigPageTest, ADeviceSilentMidListLeavesTheListEmpty)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    for (const auto& [deviceID, type, request] :
+         std::vector<std::tuple<quint8, quint16, quint16>>{{90, 1102, 0xDA08}, {92, 1106, 0xDA2C}}) {
+        SCOPED_TRACE(type);
+        bus.FindDevice(1, deviceID)->FailFrom(request, 5);   // day type 5's dates, logic number 5's remark
+        TLogicConfigPage* page = OpenConfigPage(deviceID, type);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->cboDayType->count(), 0);
+        EXPECT_FALSE(TestMessages().Messages.isEmpty());   // the request's own message
+        TestMessages().Clear();
         delete page->window();
     }
 }

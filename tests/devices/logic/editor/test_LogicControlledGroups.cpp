@@ -6,6 +6,11 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
+#include "devices/logic/pages/unitLogicConfigPage.h"
+#include "devices/logic/pages/unitLogicGroupPage.h"
+
+#include <QComboBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -56,6 +61,35 @@ TEST_F(LogicControlledGroupsTest, AGroupRemarkIsReadFromTheDeviceAndGroupZeroHas
     EXPECT_EQ(link->GetLogicGroupRemark(1, 90, 0), "");
     EXPECT_EQ(Sent(0xDA30), asked);
     EXPECT_EQ(link->GetLogicGroupRemark(1, 90, 500), QStringLiteral("走廊灯"));
+}
+
+TEST_F(LogicControlledGroupsTest, TheGroupPageCarriesTheDeviceAndTheMemberItemSaysNoGroupIsChosen)
+{
+    OpenLanguageFile(1);
+    LanguageType = 1;
+    TfrmLogicDevice* editor = OpenAsTheOnLineListDoes(90, 1102);
+    ASSERT_NE(editor, nullptr);
+    SaveSearchedDevice(1, 92, 1106, 0, 0, true, QStringLiteral("Prayer"), true);
+    editor->page->setCurrentWidget(editor->TabControlledGroup);
+    TLogicGroupPage* groups = editor->TabControlledGroup;
+    EXPECT_EQ(groups->cboDeviceInQue->currentText(), CurLogicDeviceText);
+    const int other = groups->cboDeviceInQue->findText(QStringLiteral("1-92-"), Qt::MatchStartsWith);
+    ASSERT_GE(other, 0);
+    groups->cboDeviceInQue->setCurrentIndex(other);
+    groups->cboDeviceInQueClick();
+    EXPECT_EQ(std::pair(CurLogicDeviceID, CurLogicDeviceType), std::pair(quint8(92), quint16(1106)));
+
+    editor->page->setCurrentWidget(editor->tabsheetConfig);
+    TLogicConfigPage* table = editor->tabsheetConfig;
+    EXPECT_EQ(table->cboDeviceInConfig->currentText(), groups->cboDeviceInQue->currentText());
+    ASSERT_EQ(table->cboDayType->count(), 12);
+    TestMessages().Clear();
+    table->pomnuitemModifyMemberClick();   // no logic number chosen yet
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmLogicDevice", "00068")});
+    table->cboDayType->setCurrentIndex(0);
+    TestMessages().Clear();
+    table->pomnuitemModifyMemberClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmLogicDevice", "00058")});
 }
 
 } // namespace
