@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
+#include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/module/unitSecurityModule.h"
@@ -22,4 +23,5 @@ void RegisterSecurityFamily()
     for (const quint16 op : {0x014A, 0x0278})
         RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
     RegisterSecurityModuleEditor();
+    RegisterAmmeterEditor();
 }
