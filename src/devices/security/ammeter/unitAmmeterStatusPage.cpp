@@ -2,6 +2,7 @@
 
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
+#include "devices/security/ammeter/zanAmmeterValues.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <string>
@@ -47,9 +47,7 @@ void ShowTexts(const std::array<QLabel*, 4>& labels, const std::array<QString, N
 
 QString AmmeterMaxDegreeText(qint64 rate)
 {
-    QLocale grouped(QLocale::C);
-    grouped.setNumberOptions({});
-    return grouped.toString(rate * DegreesPerRate);
+    return GroupedNumber(rate * DegreesPerRate);
 }
 
 TAmmeterStatusPage::TAmmeterStatusPage(IAmmeterHost& host, QTabWidget* pages)
