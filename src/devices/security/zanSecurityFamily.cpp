@@ -4,6 +4,7 @@
 #include "comm/zanTestLog.h"
 #include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
+#include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
@@ -24,4 +25,5 @@ void RegisterSecurityFamily()
         RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
     RegisterSecurityModuleEditor();
     RegisterAmmeterEditor();
+    RegisterGPRSEditor();
 }
