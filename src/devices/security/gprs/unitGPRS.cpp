@@ -1,6 +1,7 @@
 #include "devices/security/gprs/unitGPRS.h"
 
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSTempPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -29,6 +30,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
+    TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
     Refresh = new QAction(pageQueControl);
     Refresh->setObjectName(QStringLiteral("Refresh"));
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -38,7 +40,9 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     SetFormIcon(this, GPRSDeviceArea);
     FillDeviceLists();
     pageQueControl->setCurrentIndex(0);
+    connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
     tabsheetDevice->SetControlsEnabled(true);
+    TabSheet1->SetControlsEnabled(true);
 }
 
 TfrmGPRS::~TfrmGPRS() = default;
@@ -47,6 +51,8 @@ void TfrmGPRS::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmGPRS", "00100"));
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
+    pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
+    TabSheet1->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
 }
 
@@ -54,12 +60,14 @@ void TfrmGPRS::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    try {
-        TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, GPRSDeviceArea, QString());
-        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
-    } catch (...) {
-        // A list that cannot be read stays as it is.
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp}) {
+        try {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        } catch (...) {
+            // A list that cannot be read stays as it is.
+        }
     }
 }
 
@@ -101,6 +109,18 @@ void TfrmGPRS::RefreshClick()
         return;
     if (pageQueControl->currentWidget() == tabsheetDevice)
         tabsheetDevice->cboDeviceInDeviceClick();
+    else if (pageQueControl->currentWidget() == TabSheet1)
+        TabSheet1->cboDevIntempClick();
+}
+
+void TfrmGPRS::pageQueControlChange()
+{
+    QComboBox* list = pageQueControl->currentWidget() == TabSheet1 ? TabSheet1->cboDevIntemp
+                                                                    : tabsheetDevice->cboDeviceInDevice;
+    if (list->currentText().trimmed().compare(deviceText_, Qt::CaseInsensitive) == 0)
+        return;
+    list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText_, true, 0));
+    RefreshClick();
 }
 
 void TfrmGPRS::EnterBusy()

@@ -2,7 +2,7 @@
 // The GPRS module editor ("frmGPRS", device area 33): a thin host over one class a page of pageQueControl. It
 // keeps the module the pages share (DeviceText, SubNetID, DeviceID, DeviceType), the busy guard and closing, and
 // hands what the replies give it to the page they belong to. The host shows only the pages that exist: the
-// basic information page so far.
+// basic information and temporary manager pages so far.
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
@@ -14,6 +14,7 @@
 class QAction;
 class QTabWidget;
 class TGPRSBasicPage;
+class TGPRSTempPage;
 
 class TfrmGPRS final : public TZanFormOf<QWidget>,
                        public IGPRSHost,
@@ -57,6 +58,7 @@ public:
 
     QTabWidget* pageQueControl;
     TGPRSBasicPage* tabsheetDevice;
+    TGPRSTempPage* TabSheet1;
     QAction* Refresh;
 
 protected:
@@ -65,6 +67,8 @@ protected:
 
 private:
     void FillDeviceLists();
+    // The page shown: its list brought to the module chosen last, and read when it named another one.
+    void pageQueControlChange();
 
     QString deviceText_;
     quint8 subNetID_ = 0;

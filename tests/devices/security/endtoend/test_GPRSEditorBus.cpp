@@ -4,6 +4,8 @@
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSTempPage.h"
+#include "ui/zanStringGrid.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimGprs.h"
 
@@ -122,6 +124,40 @@ TEST_F(GPRSEditorBus, AFailedCentreWriteStopsBeforeTheAreaCodeAndAnHourOf24IsNot
     EXPECT_EQ(Sent(0xC04C), clockWrites);
     EXPECT_FALSE(TestMessages().Messages.isEmpty());
     TestMessages().Clear();
+    CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheTemporaryNumbersAreWrittenAsOneListAndReadBack)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->TabSheet1);
+    TGPRSTempPage* page = editor->TabSheet1;
+    EXPECT_TRUE(page->cboDevIntemp->currentText().startsWith(QStringLiteral("1-112-")))
+        << "the page follows the module chosen last and reads it";
+    EXPECT_GE(Sent(0xC06C), 1u);
+    ExpectNoMessages();
+
+    Retype(page->EdtRemark, QStringLiteral("Boss"));
+    Retype(page->EdtPhoNum, QStringLiteral("13800138000"));
+    page->asdNUms->SetCells(2, 3, QStringLiteral("Tom"));
+    page->asdNUms->SetCells(3, 3, QStringLiteral("13912345678"));
+    QTest::mouseClick(page->btnSaveNUm, Qt::LeftButton);
+    ASSERT_EQ(Sent(0xC06E), 1u);
+    // A long frame: the two-byte count of its data, then the list.
+    const QByteArray list = bus.PayloadsOf(0xC06E).back().mid(2);
+    ASSERT_EQ(list.size(), 798);
+    EXPECT_EQ(list.mid(114, 3), QByteArrayLiteral("Tom"));
+    EXPECT_EQ(list.mid(134, 11), QByteArrayLiteral("13912345678"));
+    EXPECT_EQ(list.mid(38 * 4, 38), QByteArray(38, '\0')) << "an empty row leaves zeros";
+    ExpectNoMessages();
+
+    page->Clear();
+    QTest::mouseClick(page->btnReadNum, Qt::LeftButton);
+    EXPECT_EQ(page->EdtRemark->text(), QStringLiteral("Boss"));
+    EXPECT_EQ(page->EdtPhoNum->text(), QStringLiteral("13800138000"));
+    EXPECT_EQ(page->asdNUms->Cells(2, 3), QStringLiteral("Tom"));
+    EXPECT_EQ(page->asdNUms->Cells(3, 3), QStringLiteral("13912345678"));
     CloseEditor(editor);
 }
 
