@@ -2,7 +2,9 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanTestLog.h"
+#include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/zanAmmeterReplyEntry.h"
+#include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
@@ -22,4 +24,6 @@ void RegisterSecurityFamily()
     for (const quint16 op : {0x014A, 0x0278})
         RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
     RegisterSecurityModuleEditor();
+    RegisterAmmeterEditor();
+    RegisterGPRSEditor();
 }

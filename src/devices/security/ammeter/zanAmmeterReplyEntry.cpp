@@ -2,6 +2,7 @@
 
 #include "comm/zanFrame.h"
 #include "comm/zanWriteConfirmation.h"
+#include "devices/security/ammeter/zanAmmeterTypes.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr quint8 MeterDone = 0xF8;
-constexpr quint16 VoltageMonitorType = 899;
 constexpr quint8 MeterPeriods = 12;
 
 // One meter reply as the handlers read it: payload byte i is P(i); the entry has checked that the frame carries
@@ -65,7 +65,7 @@ void ShowVoltages(const TMeterReply& r)
     const std::array<QString, 3> texts{AmmeterVoltageText(r.Group(0)), AmmeterVoltageText(r.Group(4)),
                                        AmmeterVoltageText(r.Group(8))};
     if (IAmmeterEditorLink* editor = Editor())
-        editor->ShowAmmeterVoltages(texts, r.View.SourceDeviceType() == VoltageMonitorType);
+        editor->ShowAmmeterVoltages(texts, r.View.SourceDeviceType() == VoltageMonitorAmmeterType);
 }
 
 void ShowPowerFactors(const TMeterReply& r)

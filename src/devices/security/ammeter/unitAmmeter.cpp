@@ -1,0 +1,253 @@
+#include "devices/security/ammeter/unitAmmeter.h"
+
+#include "comm/zanReplyWait.h"
+#include "devices/security/ammeter/unitAmmeterDevicePage.h"
+#include "devices/security/ammeter/unitAmmeterStatusPage.h"
+#include "devices/security/ammeter/zanAmmeterDelayStore.h"
+#include "devices/security/ammeter/zanAmmeterPoll.h"
+#include "devices/security/ammeter/zanAmmeterTypes.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDevicePic.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEditorFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    page = NewControl<QTabWidget>("page", this);
+    tabsheetDevice = new TAmmeterDevicePage(*this, page);
+    tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    CreateForm();
+    LoadFormIconIfExists(this, QStringLiteral("Ammeter.ico"));
+    if (PublicConnection.isOpen())
+        AmmeterDelayMs = ReadAmmeterPollDelay() * 1000;
+    FillDeviceLists();
+    page->setCurrentIndex(0);
+    shownPage_ = page->currentWidget();
+    connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
+    tabsheetDevice->SetControlsEnabled(true);
+    tabsheetStatusInfo->SetControlsEnabled(true);
+    StartPolling();
+}
+
+TfrmAmmeter::~TfrmAmmeter() = default;
+
+void TfrmAmmeter::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmAmmeter", "00000"));
+    page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    page->setTabText(page->indexOf(tabsheetStatusInfo), GetLanguageText("frmAmmeter", "00021"));
+    tabsheetDevice->SetCaptions();
+    tabsheetStatusInfo->SetCaptions();
+}
+
+void TfrmAmmeter::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus}) {
+        try {
+            const QString shown = list->currentText();
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, AmmeterDeviceArea, QString());
+            list->setCurrentIndex(GetItemIndexIncboCtrl(list, shown, true, 0));
+        } catch (...) {
+            // A list that cannot be read stays as it is.
+        }
+    }
+}
+
+void TfrmAmmeter::ReceiveValueFrmSrcForm(quint8, quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    try {
+        FillDeviceLists();
+        curSubNetID_ = subNetID;
+        curDeviceID_ = deviceID;
+        page->setCurrentWidget(tabsheetDevice);
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmAmmeter.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+void TfrmAmmeter::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
+{
+    curDeviceText_ = deviceText;
+    curSubNetID_ = subNetID;
+    curDeviceID_ = deviceID;
+}
+
+quint16 TfrmAmmeter::AmmeterCurDeviceType() const
+{
+    return tabsheetDevice->AmmeterCurDeviceType();
+}
+
+void TfrmAmmeter::TakeDeviceType(quint16 deviceType)
+{
+    // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter.
+    const bool monitor = deviceType == VoltageMonitorAmmeterType;
+    page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
+    if (monitor)
+        Timer1->stop();
+    else
+        StartPolling();
+}
+
+void TfrmAmmeter::StartPolling()
+{
+    if (Timer1->isActive())
+        return;
+    Timer1->start(AmmeterDelayMs > 0 ? AmmeterDelayMs : AmmeterFirstDelaySeconds * 1000);
+}
+
+void TfrmAmmeter::pageChange(int index)
+{
+    const auto listOf = [this](QWidget* shown) -> QComboBox* {
+        if (shown == tabsheetDevice)
+            return tabsheetDevice->cboDeviceInDevice;
+        if (shown == tabsheetStatusInfo)
+            return tabsheetStatusInfo->cboDeviceInStatus;
+        return nullptr;
+    };
+    if (QComboBox* left = listOf(shownPage_); left && !left->currentText().trimmed().isEmpty())
+        curDeviceText_ = left->currentText().trimmed();
+    shownPage_ = page->widget(index);
+    QComboBox* list = listOf(shownPage_);
+    if (!list)
+        return;
+    if (list->currentText().trimmed().compare(curDeviceText_, Qt::CaseInsensitive) != 0) {
+        list->setCurrentIndex(GetItemIndexIncboCtrl(list, curDeviceText_, true, 0));
+        if (shownPage_ == tabsheetDevice)
+            tabsheetDevice->cboDeviceInDeviceClick();
+        else
+            tabsheetStatusInfo->cboDeviceInStatusClick();
+    }
+    if (shownPage_ == tabsheetStatusInfo)
+        tabsheetStatusInfo->Entered();
+}
+
+void TfrmAmmeter::Timer1Timer()
+{
+    if (QApplication::activeWindow() != this || IsBusy() || polling_ || IsRequestPending())
+        return;
+    if (page->currentWidget() != tabsheetStatusInfo || !page->isTabVisible(page->indexOf(tabsheetStatusInfo)))
+        return;
+    const std::optional<TDeviceAddress> meter = tabsheetStatusInfo->ChosenMeter();
+    if (!meter)
+        return;
+    polling_ = true;
+    // The window may close and go while a read waits: the chain asks before each read, and nothing of the
+    // window is touched afterwards unless it is still there.
+    const QPointer<TfrmAmmeter> self(this);
+    RunAmmeterStatusPoll(meter->SubNetID, meter->DeviceID, [self] { return self && self->Timer1->isActive(); });
+    if (self)
+        self->polling_ = false;
+}
+
+void TfrmAmmeter::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        page->tabBar()->setEnabled(false);
+}
+
+void TfrmAmmeter::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        page->tabBar()->setEnabled(true);
+}
+
+void TfrmAmmeter::closeEvent(QCloseEvent* event)
+{
+    // A user's read or write runs inside one of the pages' handlers: the window must not be freed under it. A
+    // poll's read is no such handler: it ends with the timer.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    QWidget::closeEvent(event);
+}
+
+void TfrmAmmeter::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmAmmeter::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmAmmeter::ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool onAlarmPage)
+{
+    // The 899's voltages belong to its alarm page.
+    if (!onAlarmPage)
+        tabsheetStatusInfo->ShowVoltages(texts);
+}
+
+void TfrmAmmeter::ShowAmmeterPowerFactors(const TAmmeterPhaseTexts& texts)
+{
+    tabsheetStatusInfo->ShowPowerFactors(texts);
+}
+
+void TfrmAmmeter::ShowAmmeterCurrents(const std::array<QString, 3>& texts)
+{
+    tabsheetStatusInfo->ShowCurrents(texts);
+}
+
+void TfrmAmmeter::ShowAmmeterPowers(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive,
+                                    const TAmmeterPhaseTexts& apparent)
+{
+    tabsheetStatusInfo->ShowPowers(active, reactive, apparent);
+}
+
+void TfrmAmmeter::ShowAmmeterFrequency(const QString& text)
+{
+    tabsheetStatusInfo->ShowFrequency(text);
+}
+
+void TfrmAmmeter::ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive)
+{
+    tabsheetStatusInfo->ShowEnergies(active, reactive);
+}
+
+void RegisterAmmeterEditor()
+{
+    RegisterFormFactory(AmmeterEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmAmmeter(owner); });
+    RegisterDeviceEditor({AmmeterDeviceArea},
+                         {.FormName = AmmeterEditorFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmAmmeter*>(window))
+                                      editor->ReceiveValueFrmSrcForm(1, device.SubNetID, device.DeviceID,
+                                                                     device.Model);
+                              },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

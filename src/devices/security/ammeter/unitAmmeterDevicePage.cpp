@@ -1,0 +1,164 @@
+#include "devices/security/ammeter/unitAmmeterDevicePage.h"
+
+#include "devices/security/ammeter/zanAmmeterTypes.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The meter's remark read answers with context 1803, its MAC read with 11 (the reply display routes both here).
+constexpr quint16 AmmeterRemarkContext = 1803;
+constexpr quint16 AmmeterMACContext = 11;
+
+const TDeviceInfoShape AmmeterDeviceShape{
+    .Page = "tabsheetDevice",
+    .ListBox = "grpSelDevice",
+    .ListLabel = "lblDeviceInDevice",
+    .InfoBox = "grpDeviceInfo",
+    .SubNetLabel = "lblSubNetID",
+    .DeviceIDLabel = "lblDeviceID",
+    .ModelLabel = "lblModel",
+    .ModelValue = "lblModelValue",
+    .RemarkBox = "grpRemark",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpAddress",
+    .MACLabel = "lblMAC",
+    .MACSave = "bitbtnModifyMAC",
+    .MACSaveHidden = true,
+    .AddressBox = "grpAddress",
+    .NewSubNetLabel = "lblModifySubNetID",
+    .NewSubNetEdit = "editModifySubNetID",
+    .NewDeviceIDLabel = "lblModifyDeviceID",
+    .NewDeviceIDEdit = "editModifyDeviceID",
+    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
+    .ImageBox = "grpPic",
+    .TitleBox = "grpPic",
+    .PictureButtonsBox = "grpPic",
+    .CloseButton = "bitbtnClose",
+    .RefreshMenu = true,
+    .Menu = "pomnuDevice",
+    .MenuRefreshItem = "pomnuitemRefreshDevice",
+    .ImageCentred = true,
+    .MACDisabled = true,
+    .RemarkMaxLength = 20,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .CloseGlyph = "Close.bmp",
+    .RemarkContext = AmmeterRemarkContext,
+    .MACContext = AmmeterMACContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AddressTyping = TAddressTyping::EnableWhenValid,
+    .FirstAddress = 0,
+    .AddressCheck = CaptionedAddressCheck,
+    .DeleteFollowsPicture = true,
+};
+
+} // namespace
+
+TAmmeterDevicePage::TAmmeterDevicePage(IAmmeterHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, AmmeterDeviceShape), host_(host)
+{
+    BuildPage();
+    bitbtnModifyMAC->hide();
+}
+
+void TAmmeterDevicePage::SetCaptions()
+{
+    pomnuitemRefleshDevice->setText(GetLanguageText("frmNewAirSet", "00058"));
+}
+
+void TAmmeterDevicePage::SetControlsEnabled(bool enabled)
+{
+    const bool modify = CanModify();
+    cboDeviceInDevice->setEnabled(enabled);
+    editDeviceRemark->setEnabled(modify);
+    NewSubNetEdit->setEnabled(modify);
+    NewDeviceIDEdit->setEnabled(enabled && modify);
+    bitbtnUpLoadPic->setEnabled(enabled && modify);
+    bitbtnDeletePic->setEnabled(enabled && modify && !lblPicTitle->text().isEmpty());
+    if (!modify) {
+        bitbtnModifyDeviceRemark->setEnabled(false);
+        MoveButton->setEnabled(false);
+    }
+    maskeditMAC->setEnabled(false);
+    bitbtnModifyMAC->setEnabled(false);
+}
+
+void TAmmeterDevicePage::cboDeviceInDeviceClick()
+{
+    const TWaitCursor hourglass;
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    const TAmmeterHostBusy busy(host_);
+    try {
+        SetControlsEnabled(false);
+        ClearDeviceFields();
+        const std::optional<TDeviceAddress> device = EntryAddress(text);
+        if (device) {
+            const QString model = EntryModel(text);
+            lblSubNetIDValue->setText(QString::number(device->SubNetID));
+            lblDeviceIDValue->setText(QString::number(device->DeviceID));
+            ModelValue->setText(model);
+            host_.TakeDevice(text, device->SubNetID, device->DeviceID);
+            QString dIndex;
+            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+            // A failed read has said why and ends the choice: the rest of the page stays empty.
+            if (ShowRemarkAndMAC(*device, dIndex)) {
+                deviceType_ = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
+                host_.TakeDeviceType(deviceType_);
+                ShowModelPicture(model);
+            }
+        }
+    } catch (const std::exception&) {
+        // The reads show what they could; the page is enabled again below.
+    }
+    SetControlsEnabled(true);
+}
+
+void TAmmeterDevicePage::pomnuitemRefleshDeviceClick()
+{
+    // The 899's refresh belongs to its alarm page.
+    if (deviceType_ == VoltageMonitorAmmeterType)
+        return;
+    TDeviceInfoPage::pomnuitemRefleshDeviceClick();
+}
+
+bool TAmmeterDevicePage::ForgetReads(const QString& entry)
+{
+    const std::optional<TDeviceAddress> device = EntryAddress(entry);
+    return device
+           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"
+                                     " IsHadUpdatedRemark=0, IsHadUpdatedLevel=0 where SubNetID=? and DeviceID=?"),
+                      {device->SubNetID, device->DeviceID});
+}
+
+TDeviceInfoPage::TBusyHold TAmmeterDevicePage::HoldBusy(QWidget*)
+{
+    return std::make_shared<TAmmeterHostBusy>(host_);
+}
+
+std::optional<TDeviceAddress> TAmmeterDevicePage::WrittenAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+void TAmmeterDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
+{
+    host_.TakeDevice(ShowMovedInList(to, model), to.SubNetID, to.DeviceID);
+}

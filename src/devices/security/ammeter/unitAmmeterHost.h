@@ -1,0 +1,37 @@
+#pragma once
+// What the pages of the energy meter editor ("frmAmmeter") use of their window: the caption, the meter they
+// share (AmmeterCurDeviceText and the current meter address), the chosen meter's type (899 switches the layout)
+// and the busy guard. A page reaches the window only here.
+
+#include <QString>
+#include <QWidget>
+
+class IAmmeterHost {
+public:
+    virtual ~IAmmeterHost() = default;
+
+    virtual QWidget* Window() = 0;
+    virtual QString Caption() const = 0;
+    // A meter chosen on a page: its list text follows the user to the other pages, its address is the one the
+    // status page's clear and rate actions go to.
+    virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) = 0;
+    virtual quint8 AmmeterCurSubNetID() const = 0;
+    virtual quint8 AmmeterCurDeviceID() const = 0;
+    // The device page's meter type (AmmeterCurDeviceType): 899 shows the voltage-monitoring layout, any other
+    // type the status pages with polling.
+    virtual void TakeDeviceType(quint16 deviceType) = 0;
+    // Held around every read and write a user starts: the tab bar off and closing refused meanwhile.
+    virtual void EnterBusy() = 0;
+    virtual void LeaveBusy() = 0;
+};
+
+class TAmmeterHostBusy {
+public:
+    explicit TAmmeterHostBusy(IAmmeterHost& host) : host_(host) { host_.EnterBusy(); }
+    ~TAmmeterHostBusy() { host_.LeaveBusy(); }
+    TAmmeterHostBusy(const TAmmeterHostBusy&) = delete;
+    TAmmeterHostBusy& operator=(const TAmmeterHostBusy&) = delete;
+
+private:
+    IAmmeterHost& host_;
+};

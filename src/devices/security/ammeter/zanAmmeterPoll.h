@@ -1,0 +1,17 @@
+#pragma once
+// The status page's live reads of one meter: voltages, currents, powers, power factors, energies and frequency,
+// in that order. A poll is a background read: it says nothing when the meter is silent (the next tick tries
+// again), sends only while no other request waits, and its chain ends at the first read that got no answer.
+
+#include <QtGlobal>
+#include <array>
+#include <functional>
+
+inline constexpr std::array<quint16, 6> AmmeterPollOrder = {0xD902, 0xD908, 0xD90A, 0xD904, 0xD91A, 0xD90E};
+
+// One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message. True on the answer.
+bool PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
+
+// The six reads of a tick. `goOn` is asked before each read (the window closing or the timer switched off ends
+// the chain). Gives the number of reads answered.
+int RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);

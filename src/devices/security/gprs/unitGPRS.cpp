@@ -1,0 +1,192 @@
+#include "devices/security/gprs/unitGPRS.h"
+
+#include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSTempPage.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 GPRSDeviceArea = 33;
+
+} // namespace
+
+TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
+    tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
+    TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
+    Refresh = new QAction(pageQueControl);
+    Refresh->setObjectName(QStringLiteral("Refresh"));
+    pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pageQueControl->addAction(Refresh);
+    connect(Refresh, &QAction::triggered, this, [this] { RefreshClick(); });
+    CreateForm();
+    SetFormIcon(this, GPRSDeviceArea);
+    FillDeviceLists();
+    pageQueControl->setCurrentIndex(0);
+    connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
+    tabsheetDevice->SetControlsEnabled(true);
+    TabSheet1->SetControlsEnabled(true);
+}
+
+TfrmGPRS::~TfrmGPRS() = default;
+
+void TfrmGPRS::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("frmGPRS", "00100"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
+    pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
+    TabSheet1->SetCaptions();
+    Refresh->setText(GetLanguageText("public", "99830"));
+}
+
+void TfrmGPRS::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp}) {
+        try {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        } catch (...) {
+            // A list that cannot be read stays as it is.
+        }
+    }
+}
+
+void TfrmGPRS::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    try {
+        FillDeviceLists();
+        subNetID_ = subNetID;
+        deviceID_ = deviceID;
+        deviceType_ = deviceType;
+        deviceText_ = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
+        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
+        tabsheetDevice->ModelValue->setText(model);
+        devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, deviceText_, true, 0));
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmGPRS.ReceiveValueFrmSrcForm)"));
+    }
+    pageQueControl->setCurrentIndex(0);
+}
+
+void TfrmGPRS::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    deviceText_ = deviceText;
+    subNetID_ = subNetID;
+    deviceID_ = deviceID;
+    deviceType_ = deviceType;
+}
+
+void TfrmGPRS::RefreshClick()
+{
+    if (IsBusy())
+        return;
+    if (pageQueControl->currentWidget() == tabsheetDevice)
+        tabsheetDevice->cboDeviceInDeviceClick();
+    else if (pageQueControl->currentWidget() == TabSheet1)
+        TabSheet1->cboDevIntempClick();
+}
+
+void TfrmGPRS::pageQueControlChange()
+{
+    QComboBox* list = pageQueControl->currentWidget() == TabSheet1 ? TabSheet1->cboDevIntemp
+                                                                    : tabsheetDevice->cboDeviceInDevice;
+    if (list->currentText().trimmed().compare(deviceText_, Qt::CaseInsensitive) == 0)
+        return;
+    list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText_, true, 0));
+    RefreshClick();
+}
+
+void TfrmGPRS::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageQueControl->tabBar()->setEnabled(false);
+}
+
+void TfrmGPRS::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageQueControl->tabBar()->setEnabled(true);
+}
+
+void TfrmGPRS::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TfrmGPRS::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmGPRS::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmGPRS::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    tabsheetDevice->ShowDeviceNetInfo(info);
+}
+
+void TfrmGPRS::ShowGPRSMessageCentre(const QString& centre)
+{
+    tabsheetDevice->ShowMessageCentre(centre);
+}
+
+void TfrmGPRS::ShowGPRSDateTime(const TSecurityDateTime& clock)
+{
+    tabsheetDevice->ShowDateTime(clock);
+}
+
+void TfrmGPRS::ShowGPRSAreaCode(const QString& areaCode)
+{
+    tabsheetDevice->ShowAreaCode(areaCode);
+}
+
+void RegisterGPRSEditor()
+{
+    RegisterFormFactory(GPRSFormName, [](QWidget* owner) -> QWidget* { return new TfrmGPRS(owner); });
+    RegisterDeviceEditor({GPRSDeviceArea},
+                         {.FormName = GPRSFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmGPRS*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model);
+                              },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

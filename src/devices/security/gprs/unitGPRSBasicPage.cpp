@@ -1,0 +1,321 @@
+#include "devices/security/gprs/unitGPRSBasicPage.h"
+
+#include "comm/zanNetInfoRequests.h"
+#include "devices/security/gprs/zanGPRSRequests.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanTransportState.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "mainwindow/zanReplyDisplay.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace {
+
+// The module's remark, MAC and network replies are shown under context 33 (the reply display routes them here).
+constexpr quint16 GPRSContext = 33;
+constexpr int HourMax = 23;
+constexpr int MinuteMax = 59;
+constexpr int SpinDigitsMax = 99;   // the time fields take two digits; the save checks the range
+constexpr int CentreMaxLength = 16;
+constexpr int AreaCodeMaxLength = 6;
+
+const TDeviceInfoShape GPRSBasicShape{
+    .Page = "tabsheetDevice",
+    .ListBox = "grpSelDeviceInDevice",
+    .ListLabel = "lblDeviceInDevice",
+    .InfoBox = "grpDeviceConfig",
+    .SubNetLabel = "lblSubNetID",
+    .DeviceIDLabel = "lblDeviceID",
+    .ModelLabel = "lblModel",
+    .ModelValue = "lblDeviceTypeValue",
+    .RemarkBox = "grpDeviceRemark",
+    .RemarkLabel = "lblRemark",
+    .MACBox = "grpMACAddr",
+    .MACLabel = "lblMAC",
+    .AddressBox = "grpSubNetIDAndDeviceID",
+    .NewSubNetLabel = "lblEditSubNetID",
+    .NewSubNetEdit = "editObjSubNetID",
+    .NewDeviceIDLabel = "lblEditDeviceID",
+    .NewDeviceIDEdit = "editObjDeviceID",
+    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
+    .ImageBox = "grpDevicePic",
+    .TitleBox = "grpDevicePic",
+    .PictureButtonsBox = "grpDevicePic",
+    .CloseButton = "bitbtnCloseInDevice",
+    .ImageCentred = true,
+    .MACReadOnly = true,
+    .RemarkMaxLength = 20,
+    .SaveGlyphs = true,
+    .SavesStartDisabled = true,
+    .RemarkContext = GPRSContext,
+    .MACContext = GPRSContext,
+    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+    .AddressTyping = TAddressTyping::PutRight,
+    .FirstAddress = 1,
+};
+
+QSpinBox* NewSpin(const char* name, QWidget* parent)
+{
+    auto* spin = NewControl<QSpinBox>(name, parent);
+    spin->setRange(0, SpinDigitsMax);
+    return spin;
+}
+
+// The message centre and the area code take digits and "+" only, whatever way they are typed or pasted.
+void TakeDigitsAndPlus(QLineEdit* edit, int maxLength)
+{
+    edit->setMaxLength(maxLength);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+]*")), edit));
+}
+
+} // namespace
+
+TGPRSBasicPage::TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages)
+    : TDeviceInfoPage(pages, GPRSBasicShape), host_(host)
+{
+    BuildPage();
+    ConnectOwnControls();
+}
+
+void TGPRSBasicPage::AddOwnControls(TDeviceInfoPart after)
+{
+    if (after != TDeviceInfoPart::Address)
+        return;
+    grpNetInfo = new TDeviceNetInfoBox(this);
+
+    grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
+    lblDate = NewControl<QLabel>("lblDate", grpDateInSys);
+    dtpDate = NewControl<QDateEdit>("dtpDate", grpDateInSys);
+    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDate(QDate::currentDate());
+    lblWeek = NewControl<QLabel>("lblWeek", grpDateInSys);
+    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDateInSys);
+    lblTime = NewControl<QLabel>("lblTime", grpDateInSys);
+    spineditHour = NewSpin("spineditHour", grpDateInSys);
+    spineditMinute = NewSpin("spineditMinute", grpDateInSys);
+    spineditSecond = NewSpin("spineditSecond", grpDateInSys);
+    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
+    bitbtnModifyDate->setEnabled(false);
+
+    grpImportant = NewControl<QGroupBox>("grpImportant", this);
+    lblMsgCenter = NewControl<QLabel>("lblMsgCenter", grpImportant);
+    edtMsgCenter = NewControl<QLineEdit>("edtMsgCenter", grpImportant);
+    TakeDigitsAndPlus(edtMsgCenter, CentreMaxLength);
+    lblAreaNo = NewControl<QLabel>("lblAreaNo", grpImportant);
+    edtAreaNo = NewControl<QLineEdit>("edtAreaNo", grpImportant);
+    TakeDigitsAndPlus(edtAreaNo, AreaCodeMaxLength);
+    btnsaveImprot = NewControl<QPushButton>("btnsaveImprot", grpImportant);
+}
+
+void TGPRSBasicPage::ConnectOwnControls()
+{
+    connect(grpNetInfo->bitbtnModifyNetInfo, &QPushButton::clicked, this, [this] { bitbtnModifyNetInfoClick(); });
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
+    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
+        connect(spin, &QSpinBox::textChanged, this, [this] { bitbtnModifyDate->setEnabled(CanModify()); });
+    connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
+    connect(btnsaveImprot, &QPushButton::clicked, this, [this] { btnsaveImprotClick(); });
+}
+
+void TGPRSBasicPage::SetControlsEnabled(bool enabled)
+{
+    const bool modify = CanModify();
+    cboDeviceInDevice->setEnabled(enabled);
+    for (QWidget* edit : {static_cast<QWidget*>(editDeviceRemark), static_cast<QWidget*>(NewSubNetEdit),
+                          static_cast<QWidget*>(NewDeviceIDEdit), static_cast<QWidget*>(edtMsgCenter),
+                          static_cast<QWidget*>(edtAreaNo), static_cast<QWidget*>(btnsaveImprot)})
+        edit->setEnabled(enabled && modify);
+    grpNetInfo->SetControlsEnabled(enabled && modify, enabled && modify);
+    // The picture buttons have no action here: they stay off rather than seem to work.
+    bitbtnUpLoadPic->setEnabled(false);
+    bitbtnDeletePic->setEnabled(false);
+    if (!modify) {
+        bitbtnModifyDeviceRemark->setEnabled(false);
+        MoveButton->setEnabled(false);
+        bitbtnModifyDate->setEnabled(false);
+    }
+}
+
+// ---- Device read ------------------------------------------------------------------------------------------------
+
+void TGPRSBasicPage::cboDeviceInDeviceClick()
+{
+    const TWaitCursor hourglass;
+    const QString text = cboDeviceInDevice->currentText().trimmed();
+    if (text.isEmpty())
+        return;
+    const TGPRSHostBusy busy(host_);
+    try {
+        SetControlsEnabled(false);
+        ClearDeviceFields();
+        grpNetInfo->Clear();
+        edtMsgCenter->clear();
+        edtAreaNo->clear();
+        lblWeekValue->clear();
+        const std::optional<TDeviceAddress> device = EntryAddress(text);
+        if (device) {
+            const QString model = EntryModel(text);
+            lblSubNetIDValue->setText(QString::number(device->SubNetID));
+            lblDeviceIDValue->setText(QString::number(device->DeviceID));
+            ModelValue->setText(model);
+            host_.TakeDevice(text, device->SubNetID, device->DeviceID,
+                             GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true));
+            QString dIndex;
+            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+            // A failed read has said why and ends the reads: nothing after it is asked.
+            const bool read = ShowRemarkAndMAC(*device, dIndex)
+                              && ReadNetInfo(*device)
+                              && ReadGPRSCentreAndTime(device->SubNetID, device->DeviceID, grpDateInSys->title())
+                              && ReadGPRSAreaCode(device->SubNetID, device->DeviceID, grpImportant->title());
+            if (read)
+                ShowModelPicture(model);
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
+    }
+    SetControlsEnabled(true);
+}
+
+bool TGPRSBasicPage::ReadNetInfo(TDeviceAddress device)
+{
+    if (!ReadDeviceNetInfo(device.SubNetID, device.DeviceID, GPRSContext))
+        return false;
+    ::ShowDeviceNetInfo({RecBuf.data(), RecBuf.size()}, GPRSContext);
+    return true;
+}
+
+bool TGPRSBasicPage::ForgetReads(const QString& entry)
+{
+    const std::optional<TDeviceAddress> device = EntryAddress(entry);
+    return device
+           && ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedRemark=0,"
+                                     " IsHadUpdatedNetInfo=0 where SubNetID=? and DeviceID=?"),
+                      {device->SubNetID, device->DeviceID});
+}
+
+// ---- What the replies show ----------------------------------------------------------------------------------------
+
+void TGPRSBasicPage::ShowDeviceNetInfo(const TDeviceNetInfo& info)
+{
+    grpNetInfo->ShowNetInfo(info);
+}
+
+void TGPRSBasicPage::ShowMessageCentre(const QString& centre)
+{
+    edtMsgCenter->setText(centre);
+}
+
+void TGPRSBasicPage::ShowDateTime(const TSecurityDateTime& clock)
+{
+    dtpDate->setDate(clock.Date);
+    dtpDateChange();
+    spineditHour->setValue(clock.Hour);
+    spineditMinute->setValue(clock.Minute);
+    spineditSecond->setValue(clock.Second);
+}
+
+void TGPRSBasicPage::ShowAreaCode(const QString& areaCode)
+{
+    edtAreaNo->setText(areaCode);
+}
+
+// ---- Writes -------------------------------------------------------------------------------------------------------
+
+void TGPRSBasicPage::bitbtnModifyNetInfoClick()
+{
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    if (!device || !MayWrite())
+        return;
+    const TWaitCursor hourglass;
+    bool saved = false;
+    try {
+        const TBusyHold busy = HoldBusy(grpNetInfo->bitbtnModifyNetInfo);
+        saved = grpNetInfo->Save(device->SubNetID, device->DeviceID, MessageCaption());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, ErrorTag("bitbtnModifyNetInfoClick"));
+    }
+    grpNetInfo->bitbtnModifyNetInfo->setEnabled(!saved && CanModify());
+}
+
+void TGPRSBasicPage::dtpDateChange()
+{
+    lblWeekValue->setText(GetWeekNoteFrmWeekID(quint8(GPRSWeekday(dtpDate->date()) - 1)));
+    bitbtnModifyDate->setEnabled(CanModify());
+}
+
+void TGPRSBasicPage::bitbtnModifyDateClick()
+{
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    if (!device || !MayWrite())
+        return;
+    const std::pair<QSpinBox*, int> fields[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
+                                                {spineditSecond, MinuteMax}};
+    for (const auto& [spin, maximum] : fields) {
+        if (!IsNumericOrNA(spin->text(), true, 0, maximum, true)) {
+            spin->setFocus();
+            spin->selectAll();
+            return;
+        }
+    }
+    const TWaitCursor hourglass;
+    const TGPRSHostBusy busy(host_);
+    bitbtnModifyDate->setEnabled(false);
+    const bool written = ModifyGPRSDateTime(device->SubNetID, device->DeviceID, dtpDate->date(),
+                                            quint8(spineditHour->value()), quint8(spineditMinute->value()),
+                                            quint8(spineditSecond->value()), grpDateInSys->title());
+    bitbtnModifyDate->setEnabled(!written && CanModify());
+}
+
+void TGPRSBasicPage::btnsaveImprotClick()
+{
+    const std::optional<TDeviceAddress> device = WrittenAddress();
+    if (!device || !MayWrite())
+        return;
+    const TWaitCursor hourglass;
+    const TGPRSHostBusy busy(host_);
+    btnsaveImprot->setEnabled(false);
+    // The area code goes only after the module took its message centre.
+    if (ModifyGPRSMessageCentre(device->SubNetID, device->DeviceID, edtMsgCenter->text(), grpImportant->title()))
+        ModifyGPRSAreaCode(device->SubNetID, device->DeviceID, edtAreaNo->text(), grpImportant->title());
+    btnsaveImprot->setEnabled(CanModify());
+}
+
+// ---- What the shared page asks ------------------------------------------------------------------------------------
+
+TDeviceInfoPage::TBusyHold TGPRSBasicPage::HoldBusy(QWidget*)
+{
+    return std::make_shared<TGPRSHostBusy>(host_);
+}
+
+std::optional<TDeviceAddress> TGPRSBasicPage::WrittenAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+void TGPRSBasicPage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
+{
+    host_.TakeDevice(ShowMovedInList(to, model), to.SubNetID, to.DeviceID,
+                     GetDeviceTypeFrmModel(model, to.SubNetID, to.DeviceID, true));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The basic information page of the GPRS module editor ("tabsheetDevice"): the shared device-information page
+// (remark, MAC shown only, address change by MAC) with the network settings, the module's date and time and its
+// message centre and area code. Choosing a module reads, in this order and stopping at the first failure, its
+// remark and MAC (unless the working table has them), its network settings, its message centre with its clock
+// (0xC04E) and its area code (0xC072).
+
+#include "devices/security/gprs/unitGPRSHost.h"
+#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+
+class QDateEdit;
+class QSpinBox;
+class TDeviceNetInfoBox;
+
+class TGPRSBasicPage final : public TDeviceInfoPage, public IDeviceNetInfoLink {
+public:
+    TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages);
+
+    void SetControlsEnabled(bool enabled);
+    void cboDeviceInDeviceClick() override;
+    // The picture buttons have no action on this page.
+    void bitbtnUpLoadPicClick() override {}
+    void bitbtnDeletePicClick() override {}
+
+    // What the replies show.
+    void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
+    void ShowMessageCentre(const QString& centre);
+    void ShowDateTime(const TSecurityDateTime& clock);
+    void ShowAreaCode(const QString& areaCode);
+
+    void bitbtnModifyNetInfoClick();
+    void dtpDateChange();
+    void bitbtnModifyDateClick();
+    void btnsaveImprotClick();
+
+    TDeviceNetInfoBox* grpNetInfo = nullptr;
+    QGroupBox* grpDateInSys = nullptr;
+    QLabel* lblDate = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QLabel* lblWeek = nullptr;
+    QLabel* lblWeekValue = nullptr;
+    QLabel* lblTime = nullptr;
+    QSpinBox* spineditHour = nullptr;
+    QSpinBox* spineditMinute = nullptr;
+    QSpinBox* spineditSecond = nullptr;
+    QPushButton* bitbtnModifyDate = nullptr;
+    QGroupBox* grpImportant = nullptr;
+    QLabel* lblMsgCenter = nullptr;
+    QLineEdit* edtMsgCenter = nullptr;
+    QLabel* lblAreaNo = nullptr;
+    QLineEdit* edtAreaNo = nullptr;
+    QPushButton* btnsaveImprot = nullptr;
+
+private:
+    void AddOwnControls(TDeviceInfoPart after) override;
+    void ConnectOwnControls();
+    // The network settings read and shown (the reply display hands them back); false when unanswered.
+    bool ReadNetInfo(TDeviceAddress device);
+
+    QWidget* OwnerWindow() const override { return host_.Window(); }
+    QString MessageCaption() const override { return host_.Caption(); }
+    TBusyHold HoldBusy(QWidget* control) override;
+    std::optional<TDeviceAddress> WrittenAddress() const override;
+    void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
+    bool ForgetReads(const QString& entry) override;
+
+    IGPRSHost& host_;
+};

@@ -1,0 +1,71 @@
+#include "devices/security/gprs/unitGPRSNumberGrid.h"
+
+#include "foundation/zanCheck.h"
+#include "ui/zanForm.h"
+#include "ui/zanGridCellDelegate.h"
+#include "ui/zanStringGrid.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int RemarkCol = 2;
+constexpr int NumberCol = 3;
+constexpr int RemarkMax = 20;
+constexpr int NumberMax = 16;
+
+bool IsPhoneNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,16}$"));
+    return digits.match(text).hasMatch();
+}
+
+} // namespace
+
+TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows)
+{
+    auto* grid = NewControl<TZanStringGrid>(name, parent);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetColCount(4);
+    grid->SetRowCount(rows + 1);
+    grid->SetColWidths(0, 12);
+    grid->SetColWidths(1, 60);
+    grid->SetColWidths(RemarkCol, 300);
+    grid->SetColWidths(NumberCol, 300);
+    for (int row = 1; row <= rows; ++row)
+        grid->SetCells(1, row, QString::number(row));
+    auto* editors = new TGridCellDelegate(grid);
+    editors->SetTextColumn(RemarkCol, RemarkMax);
+    editors->SetTextColumn(NumberCol, NumberMax);
+    editors->MayEdit = [](int col, int) { return col == RemarkCol || col == NumberCol; };
+    editors->Edited = [grid](int col, int row) {
+        if (col != NumberCol)
+            return;
+        const QString number = grid->Cells(col, row).trimmed();
+        if (!IsPhoneNumber(number)) {
+            IsNumericOrNA(number, false, 0, 0, true);
+            grid->SetCells(col, row, QString());
+        }
+    };
+    grid->setItemDelegate(editors);
+    return grid;
+}
+
+void ShowGPRSNumbers(TZanStringGrid* grid, const std::vector<TPhoneInfo>& entries, int first)
+{
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        const std::size_t at = std::size_t(first + row - 1);
+        grid->SetCells(1, row, QString::number(row));
+        grid->SetCells(RemarkCol, row, at < entries.size() ? entries[at].Remark : QString());
+        grid->SetCells(NumberCol, row, at < entries.size() ? entries[at].Number : QString());
+    }
+}
+
+std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid)
+{
+    std::vector<TPhoneInfo> entries;
+    for (int row = 1; row < grid->RowCount(); ++row)
+        entries.push_back({grid->Cells(NumberCol, row).trimmed(), grid->Cells(RemarkCol, row).trimmed()});
+    return entries;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The GPRS editor's number grids (the temporary numbers, the transfer numbers, the simple control's phones):
+// column 1 the row number, column 2 the remark (at most 20 characters), column 3 the phone number (digits only,
+// at most 16, whether typed or pasted: anything else is refused with the number check's message and emptied).
+
+#include "devices/security/gprs/zanGPRSTypes.h"
+
+#include <vector>
+
+class TZanStringGrid;
+class QWidget;
+
+TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows);
+// Rows 1..n: the row number, the remark and the number of entries[first + r - 1].
+void ShowGPRSNumbers(TZanStringGrid* grid, const std::vector<TPhoneInfo>& entries, int first);
+// The rows' remarks and numbers, trimmed, row 1 first.
+std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid);

@@ -1,0 +1,247 @@
+// The energy meter editor as an installer drives it: opened from the main window's on-line list against the
+// simulated meters over UDP on loopback (898 at 1/113, 899 at 1/114), in Chinese and in English. The status page's
+// poll reads the live values in the meter's order only while the window is active on that page; the delay and
+// rate are checked, written and read back; the 899 has its own layout.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "comm/zanFrame.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "devices/security/ammeter/unitAmmeter.h"
+#include "devices/security/ammeter/unitAmmeterDevicePage.h"
+#include "devices/security/ammeter/unitAmmeterStatusPage.h"
+#include "devices/security/ammeter/zanAmmeterDelayStore.h"
+#include "devices/security/ammeter/zanAmmeterPoll.h"
+#include "devices/security/ammeter/zanAmmeterTypes.h"
+#include "tools/busim/sim/zanSimAmmeter.h"
+
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Meter = 113;
+constexpr quint8 Monitor = 114;
+
+class AmmeterEditorBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimAmmeterKinds();
+        AddSimDemoAmmeters(bus);
+    }
+    TfrmAmmeter* Open(quint8 language, quint8 deviceID = Meter)
+    {
+        ShowMainWindow(language, {{Sub, Meter, AmmeterType}, {Sub, Monitor, VoltageMonitorAmmeterType}});
+        if (HasFatalFailure())
+            return nullptr;
+        auto* editor = DoubleClick<TfrmAmmeter>(Sub, deviceID, AmmeterEditorFormName);
+        if (editor) {
+            editor->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        }
+        return editor;
+    }
+    // Shows the status page as a click on its tab does.
+    static void ShowStatusPage(TfrmAmmeter* editor)
+    {
+        QTabBar* tabs = editor->page->tabBar();
+        const int index = editor->page->indexOf(editor->tabsheetStatusInfo);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(editor->page->currentWidget(), editor->tabsheetStatusInfo);
+    }
+    // The operation codes of the requests the bus saw from `from` on.
+    std::vector<quint16> OpsSince(std::size_t from) const
+    {
+        std::vector<quint16> ops;
+        for (std::size_t i = from; i < bus.Requests.size(); ++i)
+            ops.push_back(TFrameView(bus.Requests[i]).OperationCode());
+        return ops;
+    }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Chinese comes from an input method, as it does for an installer.
+        QInputMethodEvent typed;
+        typed.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &typed);
+    }
+    void ExpectNoMessages()
+    {
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        TestMessages().Clear();
+    }
+    const std::vector<quint16> PollOps{AmmeterPollOrder.begin(), AmmeterPollOrder.end()};
+};
+
+TEST_F(AmmeterEditorBus, TheStatusPagePollsTheMeterInOrderOnlyWhileItsWindowIsActiveOnIt)
+{
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text().trimmed(),
+                  BusBytesToText(bus.FindDevice(Sub, Meter)->Remark()).trimmed());
+        EXPECT_FALSE(editor->tabsheetDevice->maskeditMAC->text().isEmpty());
+        EXPECT_TRUE(editor->Timer1->isActive());
+        const QString remark = language == 0 ? QStringLiteral("一楼电表") : QStringLiteral("Ground floor meter");
+        Retype(editor->tabsheetDevice->editDeviceRemark, remark);
+        QTest::mouseClick(editor->tabsheetDevice->bitbtnModifyDeviceRemark, Qt::LeftButton);
+        EXPECT_EQ(BusBytesToText(bus.FindDevice(Sub, Meter)->Remark()).trimmed(), remark);
+
+        std::size_t mark = bus.Requests.size();
+        editor->Timer1Timer();
+        EXPECT_TRUE(OpsSince(mark).empty()) << "the device page polls nothing";
+
+        ShowStatusPage(editor);
+        TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+        EXPECT_TRUE(status->cboDeviceInStatus->currentText().startsWith(QStringLiteral("1-113-")))
+            << "the meter follows the user to the status page";
+        EXPECT_EQ(status->editDelay->text(), QStringLiteral("2")) << "a new project polls every 2 s";
+
+        mark = bus.Requests.size();
+        editor->Timer1Timer();
+        EXPECT_EQ(OpsSince(mark), PollOps);
+        for (QLabel* shown : {status->lblU[0], status->lblI[2], status->lblW[3], status->lblFactor[1], status->lblD[0],
+                              status->lblFreqValue})
+            EXPECT_FALSE(shown->text().isEmpty()) << shown->objectName().toStdString();
+        // The meter counts a tenth of a kWh per read; the page shows whole kWh.
+        const QString energy = status->lblD[0]->text();
+        for (int tick = 0; tick < 10 && status->lblD[0]->text() == energy; ++tick)
+            editor->Timer1Timer();
+        EXPECT_NE(status->lblD[0]->text(), energy) << "later polls show the meter's new count";
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        mark = bus.Requests.size();
+        editor->Timer1Timer();
+        EXPECT_TRUE(OpsSince(mark).empty()) << "another window active: nothing is read";
+        other.close();
+        ExpectNoMessages();
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FindForm(AmmeterEditorFormName), nullptr);
+    }
+}
+
+TEST_F(AmmeterEditorBus, ASilentMeterEndsTheChainQuietlyAndClosingDuringAReadStopsIt)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    ShowStatusPage(editor);
+    ExpectNoMessages();
+    bus.FindDevice(Sub, Meter)->Silent = true;
+
+    std::size_t mark = bus.Requests.size();
+    editor->Timer1Timer();
+    EXPECT_EQ(OpsSince(mark), std::vector<quint16>{0xD902}) << "one unanswered read ends the tick";
+    ExpectNoMessages();
+
+    // Closed while the first read waits: the window goes, the tick sends nothing more and touches nothing.
+    mark = bus.Requests.size();
+    QTimer::singleShot(300, editor, [editor] { editor->close(); });
+    const QPointer<TfrmAmmeter> watched(editor);
+    editor->Timer1Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(OpsSince(mark), std::vector<quint16>{0xD902});
+}
+
+TEST_F(AmmeterEditorBus, DelayAndRateAreCheckedKeptWrittenAndReadBack)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    ShowStatusPage(editor);
+    TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+    ExpectNoMessages();
+
+    Retype(status->editDelay, QStringLiteral("61"));
+    EXPECT_EQ(status->editDelay->text(), QStringLiteral("2")) << "out of 1..60: the stored delay comes back";
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
+    TestMessages().Clear();
+    Retype(status->editDelay, QStringLiteral("5"));
+    QTest::mouseClick(status->bitbtnSaveDelay, Qt::LeftButton);
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select Delay from tmpAmmeterDelay"), QStringLiteral("Delay")), 5);
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpAmmeterDelay"), QStringLiteral("N")), 1);
+    EXPECT_EQ(editor->Timer1->interval(), 2000) << "the running poll keeps its interval";
+    TestMessages().Clear();
+
+    const std::size_t writes = bus.PayloadsOf(0xD91E).size();
+    const QString shownRate = status->editRate->text();
+    Retype(status->editRate, QStringLiteral("1001"));
+    EXPECT_EQ(status->editRate->text(), shownRate) << "out of 1..1000: the rate read comes back";
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
+    TestMessages().Clear();
+
+    Retype(status->editRate, QStringLiteral("1000"));
+    QTest::mouseClick(status->bitbtnSaveRate, Qt::LeftButton);
+    ASSERT_EQ(bus.PayloadsOf(0xD91E).size(), writes + 1);
+    EXPECT_EQ(bus.PayloadsOf(0xD91E).back(), QByteArray::fromHex("03E8"));
+    status->editRate->clear();
+    QTest::mouseClick(status->bitbtnRefreshRate, Qt::LeftButton);
+    EXPECT_EQ(status->editRate->text(), QStringLiteral("1000")) << "what the meter keeps is read back";
+    EXPECT_EQ(status->lblMaxDegreeValue->text(), QStringLiteral("1,000,000,000"));
+    editor->close();
+}
+
+TEST_F(AmmeterEditorBus, AMissingDelayRowIsMadeAgainWithTwoSeconds)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpAmmeterDelay")));
+    EXPECT_EQ(ReadAmmeterPollDelay(), AmmeterFirstDelaySeconds);
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select Delay from tmpAmmeterDelay"), QStringLiteral("Delay")), 2);
+}
+
+TEST_F(AmmeterEditorBus, TheVoltageMonitorHidesTheStatusPageAndStopsThePollUntilAnotherMeter)
+{
+    TfrmAmmeter* editor = Open(1, Monitor);
+    ASSERT_NE(editor, nullptr);
+    const int statusIndex = editor->page->indexOf(editor->tabsheetStatusInfo);
+    EXPECT_FALSE(editor->page->isTabVisible(statusIndex));
+    EXPECT_FALSE(editor->Timer1->isActive());
+
+    QComboBox* devices = editor->tabsheetDevice->cboDeviceInDevice;
+    devices->setCurrentIndex(devices->findText(QStringLiteral("1-113-"), Qt::MatchStartsWith));
+    editor->tabsheetDevice->cboDeviceInDeviceClick();
+    EXPECT_EQ(editor->AmmeterCurDeviceType(), AmmeterType);
+    EXPECT_TRUE(editor->page->isTabVisible(statusIndex));
+    EXPECT_TRUE(editor->Timer1->isActive());
+    editor->close();
+}
+
+TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
+{
+    CurUserIsAdmin = false;
+    CurUserIsCanModify = false;
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    TAmmeterDevicePage* device = editor->tabsheetDevice;
+    for (QWidget* control : std::initializer_list<QWidget*>{device->editDeviceRemark, device->NewSubNetEdit,
+                                                            device->NewDeviceIDEdit, device->bitbtnModifyDeviceRemark,
+                                                            device->bitbtnUpLoadPic, device->bitbtnDeletePic})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(device->cboDeviceInDevice->isEnabled());
+    ShowStatusPage(editor);
+    TAmmeterStatusPage* status = editor->tabsheetStatusInfo;
+    for (QWidget* control : std::initializer_list<QWidget*>{status->editDelay, status->bitbtnSaveDelay,
+                                                            status->editRate, status->bitbtnSaveRate,
+                                                            status->bitbtnClearDegree})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(status->cboDeviceInStatus->isEnabled());
+    editor->close();
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The GPRS module editor's basic page as an installer drives it: opened from the main window's on-line list
+// against the simulated module (1/112) over UDP on loopback, in Chinese and in English; what is typed and saved
+// is what the module keeps, read back when the window reads the module again.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/security/gprs/unitGPRS.h"
+#include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSTempPage.h"
+#include "ui/zanStringGrid.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "tools/busim/sim/zanSimGprs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Module = 112;
+
+class GPRSEditorBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimGprsKinds();
+        AddSimDemoGprs(bus);
+    }
+    TfrmGPRS* Open(quint8 language)
+    {
+        ShowMainWindow(language, {{Sub, Module, SimGprsType}});
+        return HasFatalFailure() ? nullptr : DoubleClick<TfrmGPRS>(Sub, Module, GPRSFormName);
+    }
+    static void CloseEditor(TfrmGPRS* editor)
+    {
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    void ExpectNoMessages()
+    {
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+        TestMessages().Clear();
+    }
+};
+
+TEST_F(GPRSEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLanguages)
+{
+    const struct {
+        quint8 Language;
+        QString Centre, AreaCode;
+        QDate Date;
+        int Hour;
+    } cases[] = {
+        {0, QStringLiteral("+8613800100500"), QStringLiteral("0755"), QDate(2024, 1, 7), 7},
+        {1, QStringLiteral("13900139000"), QStringLiteral("+86"), QDate(2026, 7, 17), 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Language));
+        TfrmGPRS* editor = Open(c.Language);
+        ASSERT_NE(editor, nullptr);
+        TGPRSBasicPage* page = editor->tabsheetDevice;
+        EXPECT_TRUE(page->cboDeviceInDevice->currentText().startsWith(QStringLiteral("1-112-")));
+        EXPECT_EQ(editor->DeviceID(), Module);
+        EXPECT_FALSE(page->editDeviceRemark->text().trimmed().isEmpty());
+        EXPECT_FALSE(page->grpNetInfo->maskeditIP->text().isEmpty()) << "the network settings are read";
+        EXPECT_EQ(Sent(0xC04E), Sent(0xC072)) << "the centre with the clock, then the area code";
+        ExpectNoMessages();
+
+        Retype(page->edtMsgCenter, c.Centre + QStringLiteral("x-"));
+        EXPECT_EQ(page->edtMsgCenter->text(), c.Centre) << "digits and + only";
+        Retype(page->edtAreaNo, c.AreaCode);
+        QTest::mouseClick(page->btnsaveImprot, Qt::LeftButton);
+        page->dtpDate->setDate(c.Date);
+        page->spineditHour->setValue(c.Hour);
+        QTest::mouseClick(page->bitbtnModifyDate, Qt::LeftButton);
+        ExpectNoMessages();
+        CloseEditor(editor);
+
+        editor = Open(c.Language);
+        ASSERT_NE(editor, nullptr);
+        page = editor->tabsheetDevice;
+        EXPECT_EQ(page->edtMsgCenter->text(), c.Centre);
+        EXPECT_EQ(page->edtAreaNo->text(), c.AreaCode);
+        EXPECT_EQ(page->dtpDate->date(), c.Date);
+        EXPECT_EQ(page->spineditHour->value(), c.Hour);
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
+TEST_F(GPRSEditorBus, AFailedCentreWriteStopsBeforeTheAreaCodeAndAnHourOf24IsNotSent)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    TGPRSBasicPage* page = editor->tabsheetDevice;
+    ExpectNoMessages();
+
+    bus.FindDevice(Sub, Module)->FailFrom(0xC040, 1);
+    const std::size_t areaWrites = Sent(0xC074);
+    Retype(page->edtMsgCenter, QStringLiteral("13800138000"));
+    QTest::mouseClick(page->btnsaveImprot, Qt::LeftButton);
+    EXPECT_EQ(Sent(0xC074), areaWrites) << "the area code waits for the centre";
+    EXPECT_TRUE(page->btnsaveImprot->isEnabled());
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the time-out is shown";
+    TestMessages().Clear();
+
+    const std::size_t clockWrites = Sent(0xC04C);
+    page->spineditHour->setValue(24);
+    QTest::mouseClick(page->bitbtnModifyDate, Qt::LeftButton);
+    EXPECT_EQ(Sent(0xC04C), clockWrites);
+    EXPECT_FALSE(TestMessages().Messages.isEmpty());
+    TestMessages().Clear();
+    CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheTemporaryNumbersAreWrittenAsOneListAndReadBack)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->TabSheet1);
+    TGPRSTempPage* page = editor->TabSheet1;
+    EXPECT_TRUE(page->cboDevIntemp->currentText().startsWith(QStringLiteral("1-112-")))
+        << "the page follows the module chosen last and reads it";
+    EXPECT_GE(Sent(0xC06C), 1u);
+    ExpectNoMessages();
+
+    Retype(page->EdtRemark, QStringLiteral("Boss"));
+    Retype(page->EdtPhoNum, QStringLiteral("13800138000"));
+    page->asdNUms->SetCells(2, 3, QStringLiteral("Tom"));
+    page->asdNUms->SetCells(3, 3, QStringLiteral("13912345678"));
+    QTest::mouseClick(page->btnSaveNUm, Qt::LeftButton);
+    ASSERT_EQ(Sent(0xC06E), 1u);
+    // A long frame: the two-byte count of its data, then the list.
+    const QByteArray list = bus.PayloadsOf(0xC06E).back().mid(2);
+    ASSERT_EQ(list.size(), 798);
+    EXPECT_EQ(list.mid(114, 3), QByteArrayLiteral("Tom"));
+    EXPECT_EQ(list.mid(134, 11), QByteArrayLiteral("13912345678"));
+    EXPECT_EQ(list.mid(38 * 4, 38), QByteArray(38, '\0')) << "an empty row leaves zeros";
+    ExpectNoMessages();
+
+    page->Clear();
+    QTest::mouseClick(page->btnReadNum, Qt::LeftButton);
+    EXPECT_EQ(page->EdtRemark->text(), QStringLiteral("Boss"));
+    EXPECT_EQ(page->EdtPhoNum->text(), QStringLiteral("13800138000"));
+    EXPECT_EQ(page->asdNUms->Cells(2, 3), QStringLiteral("Tom"));
+    EXPECT_EQ(page->asdNUms->Cells(3, 3), QStringLiteral("13912345678"));
+    CloseEditor(editor);
+}
+
+} // namespace
