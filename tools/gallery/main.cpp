@@ -6,7 +6,7 @@
 //
 // Default: ./gallery, every registered window, laid out for the design's 1024x768 screen. Besides the windows as
 // they open, the panel editor is drawn as it shows a large touch panel (type 604: the key page with its page
-// buttons) and an HVAC thermostat panel (type 86: the HVAC page).
+// buttons) and an HVAC thermostat panel (type 86: the HVAC page), and the IR editor's sender page as it shows a 306.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -16,6 +16,8 @@
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -34,6 +36,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
@@ -180,6 +183,33 @@ std::vector<TGalleryView> TimerViews()
              }}};
 }
 
+// The IR editor's sender page as it shows a 306 with its IR function on and a key range read, without the bus.
+std::vector<TGalleryView> RemoteViews()
+{
+    return {{"frmRemoteSender", "306", [](QWidget* window) {
+                 auto* editor = dynamic_cast<TfrmRemoteSender*>(window);
+                 if (!editor)
+                     return;
+                 const QSignalBlocker quiet(editor->pageRemote);
+                 editor->pageRemote->setTabVisible(editor->pageRemote->indexOf(editor->tabsheetSender), true);
+                 editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+                 TRemoteSenderPage* page = editor->tabsheetSender;
+                 page->chbEnable->setVisible(true);
+                 page->chbEnable->setChecked(true);
+                 TZanStringGrid* keys = page->strgrdKey;
+                 keys->SetRowCount(6);
+                 const QString code = GetLanguageText("frmRemoteSender", "00051");
+                 const QString none = GetLanguageText("frmRemoteSender", "00060");
+                 const QStringList remarks{"", "TV", "", "Fan", ""};
+                 for (int row = 1; row <= 5; ++row) {
+                     keys->SetCells(1, row, QString::number(row));
+                     keys->SetCells(2, row, remarks[row - 1]);
+                     keys->SetCells(3, row, remarks[row - 1].isEmpty() ? none : code);
+                 }
+                 page->CountKeysWithCode();
+             }}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -226,6 +256,8 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> views;
     std::vector<TGalleryView> shown = PanelViews();
     for (const TGalleryView& view : TimerViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : RemoteViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -239,6 +239,11 @@ void TfrmRemoteSender::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
+void TfrmRemoteSender::ShowFunctionEnabled(bool enabled)
+{
+    tabsheetSender->ShowFunctionEnabled(enabled);
+}
+
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void RegisterRemoteEditor()

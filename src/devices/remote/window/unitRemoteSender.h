@@ -7,6 +7,7 @@
 // The pages are built one by one: the host shows only pages that exist; ShownPages() tells which pages the
 // current device type gets whether they exist yet or not.
 
+#include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
@@ -22,7 +23,8 @@ class TRemoteSenderPage;
 class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteEditorHost,
                                public IDeviceRemarkLink,
-                               public IDeviceMACLink {
+                               public IDeviceMACLink,
+                               public IRemoteSenderReplyLink {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
@@ -48,6 +50,16 @@ public:
     // The remark and MAC replies of the device page's reads.
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
+
+    // The reply unit's values, handed to the page that shows each. A value whose page is not built yet (the
+    // receiver keys' modes, the memory in use, the remote sensor's delay, sensitivity and light level) is shown
+    // nowhere, as when the window is closed; the reply unit has stored it all the same.
+    void ShowFunctionEnabled(bool enabled) override;
+    void ShowDepartTime(int) override {}
+    void ShowSensitivity(int) override {}
+    void ShowReceiverKeyMode(int, const QString&) override {}
+    void ShowMemoryUse(const QString&) override {}
+    void ShowCurrentLight(int) override {}
 
     QTabWidget* pageRemote;
     TRemoteDevicePage* tabsheetDevice;

@@ -13,7 +13,9 @@
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +80,8 @@ TEST_F(IRSenderPageBus, ARangeShowsTheKeysWithCodesAndWhatIsEditedIsReadBack)
         TRemoteSenderPage* page = OpenSenderPage(language);
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->cboDeviceInKey->currentText().section('-', 0, 1), QStringLiteral("1-100"));
+        EXPECT_TRUE(page->chbEnable->isHidden()) << "only a 306 has the IR function switch";
+        EXPECT_TRUE(bus.PayloadsOf(0xE017).empty());
         const std::size_t remarkReads = bus.PayloadsOf(0xD90C).size();
         QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
         TZanStringGrid* grid = page->strgrdKey;
@@ -140,6 +144,41 @@ TEST_F(IRSenderPageBus, ARemoteSensorNamesItsKeysWithoutACodeByTheirItemRemarks)
     QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
     EXPECT_EQ(Column(page->strgrdKey, 2), (QStringList{"Light", "Scene", ""}));
     EXPECT_EQ(bus.PayloadsOf(0xDB0A), (std::vector<QByteArray>{BytesOf({0}), BytesOf({2})}));
+}
+
+// The IR function of a 306 is its universal switch 255: read when the device is chosen, written by a click, and the
+// key group usable only while the function is on.
+TEST_F(IRSenderPageBus, A306sIRFunctionIsReadWhenChosenAndSwitchedByTheBox)
+{
+    TSimDevice& sender306 = bus.AddDevice(Sub, 103, 306, "Hall IR");
+    const QByteArray functionSwitch = QByteArray("irswitch") + char(0xFF);
+    sender306.Memory[functionSwitch] = BytesOf({0});
+    auto* editor = OpenFromOnlineList<TfrmRemoteSender>(0, Sub, 103, 306, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+    TRemoteSenderPage* page = editor->tabsheetSender;
+    ASSERT_EQ(page->cboDeviceInKey->currentText().section('-', 0, 1), QStringLiteral("1-103"));
+    EXPECT_FALSE(page->chbEnable->isHidden());
+    EXPECT_EQ(bus.PayloadsOf(0xE017), (std::vector<QByteArray>{BytesOf({0xFF})}));
+    EXPECT_FALSE(page->chbEnable->isChecked());
+    EXPECT_FALSE(page->grpKey->isEnabled());
+    EXPECT_TRUE(bus.PayloadsOf(0xE01C).empty()) << "the box set from the device's answer writes nothing";
+
+    page->chbEnable->click();
+    EXPECT_EQ(bus.PayloadsOf(0xE01C), (std::vector<QByteArray>{BytesOf({0xFF, 0xFF})}));
+    EXPECT_EQ(sender306.Memory[functionSwitch], BytesOf({0xFF}));
+    EXPECT_TRUE(page->grpKey->isEnabled());
+    EXPECT_TRUE(page->chbEnable->isEnabled());
+
+    // A switch-off the device never answers leaves the function on, and the box says so.
+    sender306.FailFrom(0xE01C, 2);
+    TestMessages().Clear();
+    page->chbEnable->click();
+    EXPECT_EQ(bus.PayloadsOf(0xE01C).back(), BytesOf({0xFF, 0x00}));
+    EXPECT_TRUE(page->chbEnable->isChecked());
+    EXPECT_TRUE(page->grpKey->isEnabled());
+    EXPECT_TRUE(page->chbEnable->isEnabled());
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
 }
 
 TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)
