@@ -3,6 +3,7 @@
 // the receiver keeps them, and the modes changed in the key-mode dialog read back from the receiver when it closes.
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
@@ -13,6 +14,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -92,6 +94,26 @@ TEST_F(IRReceiverPageBus, TheKeysAreReadWhenChosenAndReadAgainAfterTheModesChang
         for (QWidget* window : OpenForms())
             delete window;
     }
+}
+
+TEST_F(IRReceiverPageBus, AKeyRemarkEditedInItsDialogIsWhatTheReceiverKeepsAndThePageShows)
+{
+    TRemoteReceiverPage* page = OpenReceiverPage(1);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ThroughModalDialog<TfrmEditPanelKeyRemark>(page->bitbtnEditKeyRemarkInReceiver,
+                                                           [](TfrmEditPanelKeyRemark& dialog) {
+        ASSERT_EQ(dialog.strgrdRemark->Cells(2, 2).trimmed(), QStringLiteral("Key 2"));
+        dialog.SelectCell(2);
+        dialog.editRemark->setText(QStringLiteral("Fan"));
+        dialog.ValueEditorChange();
+        dialog.ValueEditorExit();
+        QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+    }));
+    EXPECT_EQ(bus.PayloadsOf(0xD93C).back(), BytesOf({1}) + QByteArray("Fan").leftJustified(20, ' ')) << "key 2 is index 1";
+    EXPECT_EQ(Kept(receiver, QByteArray("irrkremark") + char(1)), QByteArray("Fan").leftJustified(20, ' '));
+    EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 2), QStringLiteral("Fan"));
+    page->pomnuitemRefreshInReceiver->trigger();
+    EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 2).trimmed(), QStringLiteral("Fan")) << "read back";
 }
 
 } // namespace
