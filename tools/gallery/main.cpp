@@ -9,7 +9,7 @@
 // buttons) and an HVAC thermostat panel (type 86: the HVAC page), and the logic drawing shows fixture logic
 // numbers of a 1102, a 1104 and a 1106, and on the logic editor's logic-table page of a 1102;
 // the audio window as it shows a network player (its network settings, its file tree with a folder opened) and a
-// player's playlists.
+// player's playlists; and the IR editor's sender page as it shows a 306.
 
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -31,6 +31,8 @@
 #include "devices/room/window/unitCurtainModulePage.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
+#include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -50,6 +52,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -374,6 +377,33 @@ std::vector<TGalleryView> CurtainViews()
              }}};
 }
 
+// The IR editor's sender page as it shows a 306 with its IR function on and a key range read, without the bus.
+std::vector<TGalleryView> RemoteViews()
+{
+    return {{"frmRemoteSender", "306", [](QWidget* window) {
+                 auto* editor = dynamic_cast<TfrmRemoteSender*>(window);
+                 if (!editor)
+                     return;
+                 const QSignalBlocker quiet(editor->pageRemote);
+                 editor->pageRemote->setTabVisible(editor->pageRemote->indexOf(editor->tabsheetSender), true);
+                 editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+                 TRemoteSenderPage* page = editor->tabsheetSender;
+                 page->chbEnable->setVisible(true);
+                 page->chbEnable->setChecked(true);
+                 TZanStringGrid* keys = page->strgrdKey;
+                 keys->SetRowCount(6);
+                 const QString code = GetLanguageText("frmRemoteSender", "00051");
+                 const QString none = GetLanguageText("frmRemoteSender", "00060");
+                 const QStringList remarks{"", "TV", "", "Fan", ""};
+                 for (int row = 1; row <= 5; ++row) {
+                     keys->SetCells(1, row, QString::number(row));
+                     keys->SetCells(2, row, remarks[row - 1]);
+                     keys->SetCells(3, row, remarks[row - 1].isEmpty() ? none : code);
+                 }
+                 page->CountKeysWithCode();
+             }}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -428,6 +458,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : AudioViews())
         shown.push_back(view);
     for (const TGalleryView& view : RoomDivisionViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : RemoteViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -15,6 +15,7 @@ constexpr int HalfBytes = 10;
 constexpr int FullBatch = 11;
 constexpr int PackageBytes = 16;
 constexpr quint8 NoCodeReason = 1;
+constexpr quint8 SwitchOn = 0xFF;
 
 using TBuild = std::function<std::optional<QByteArray>(TSimDevice& device, const QByteArray& payload)>;
 
@@ -344,12 +345,17 @@ std::vector<TSimRule> GroupRules()
                  return QByteArray();
              }),
         Rule(0xE3D0, 4, [](TSimDevice&, const QByteArray&) { return QByteArray(); }),
-        // A universal switch: [switch, status] kept and echoed.
+        // A universal switch: [switch, status] kept and echoed; its state read as [switch, status]. A switch never
+        // written is on (the IR function of a 306 is switch 255).
         Rule(0xE01C, 2,
              [](TSimDevice& device, const QByteArray& payload) {
                  if (!device.RefuseWrites)
                      device.Memory[Key("irswitch", {At(payload, 0)})] = payload.mid(1, 1);
-                 return payload.left(1) + Stored(device, Key("irswitch", {At(payload, 0)}), BytesOf({0}));
+                 return payload.left(1) + Stored(device, Key("irswitch", {At(payload, 0)}), BytesOf({SwitchOn}));
+             }),
+        Rule(0xE017, 1,
+             [](TSimDevice& device, const QByteArray& payload) {
+                 return payload.left(1) + Stored(device, Key("irswitch", {At(payload, 0)}), BytesOf({SwitchOn}));
              }),
     };
 }

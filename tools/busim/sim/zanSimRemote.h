@@ -13,7 +13,7 @@
 //   0xDB36, security items ("irsecurity" + item, the nine-byte record whose first byte is the item), light limits
 //   ("irlimits" + item), input enables ("irenables"), logic blocks ("irblock" + part + logic), the control object
 //   ("irctrlkeys", "irctrlstate", "irctrltime", "irctrlcurrent"), the key groups ("irgroup" + key: group and
-//   value; "irgrouptime" + group) and the universal switches 0xE01C ("irswitch" + switch);
+//   value; "irgrouptime" + group) and the universal switches 0xE01C and 0xE017 ("irswitch" + switch, on until written);
 // - the targets the control-target editor wrote (0xD80A, 0xD98C, kept by zanSimTargetWrites) read back with
 //   0xD814 and 0xD98A.
 //

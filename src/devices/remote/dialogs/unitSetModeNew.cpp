@@ -198,9 +198,13 @@ bool TfrmSetModeNew::SaveUltrasonicModes(const TPageKeyModes& modes)
 void TfrmSetModeNew::done(int result)
 {
     // The opener reads the device again only when a mode was changed here.
-    if (IsChanged && deviceType_ == UltrasonicType)
+    if (IsChanged && deviceType_ == UltrasonicType) {
         if (IKeyModePageLink* sensor = FindFormAs<IKeyModePageLink>(UltrasonicEditorName))
             sensor->ReloadKeyPage();
+    } else if (IsChanged) {
+        if (auto* editor = FindFormAs<IRemoteReceiverKeysLink>(RemoteSenderFormName))
+            editor->ReadReceiverKeysAgain();
+    }
     IsChanged = false;
     TZanDialogFrame::done(result);
 }

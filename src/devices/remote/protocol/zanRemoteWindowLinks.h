@@ -29,6 +29,14 @@ public:
     virtual void ShowFunctionEnabled(bool enabled) = 0;
 };
 
+// frmRemoteSender, the IR editor, as the key-mode dialog sees it: the receiver page reads its keys again once the
+// dialog changed a mode.
+class IRemoteReceiverKeysLink {
+public:
+    virtual ~IRemoteReceiverKeysLink() = default;
+    virtual void ReadReceiverKeysAgain() = 0;
+};
+
 // What a remote sensor reports of its inputs (the reply to its state read), byte for byte: the window turns
 // each into its label's text.
 struct TRemote305State {

@@ -4,6 +4,7 @@
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
+#include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -58,7 +60,8 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     pageRemote = NewControl<QTabWidget>("pageRemote", this);
     tabsheetDevice = new TRemoteDevicePage(*this, pageRemote);
     tabsheetSender = new TRemoteSenderPage(*this, pageRemote);
-    pages_ = {tabsheetDevice, tabsheetSender};
+    tabsheetReveiver = new TRemoteReceiverPage(*this, pageRemote);
+    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver};
     shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
                    TRemotePage::Security};
 
@@ -82,6 +85,7 @@ void TfrmRemoteSender::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmRemoteSender", "00000"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetSender), GetLanguageText("frmRemoteSender", "00090"));
+    pageRemote->setTabText(pageRemote->indexOf(tabsheetReveiver), GetLanguageText("frmRemoteSender", "00028"));
     for (IRemotePage* page : pages_)
         page->SetCaptions();
 }
@@ -237,6 +241,46 @@ void TfrmRemoteSender::ShowDeviceRemark(const QString& remark)
 void TfrmRemoteSender::ShowDeviceMAC(const QString& mac)
 {
     tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmRemoteSender::ShowFunctionEnabled(bool enabled)
+{
+    tabsheetSender->ShowFunctionEnabled(enabled);
+}
+
+void TfrmRemoteSender::ShowReceiverKeyMode(int row, const QString& modeText)
+{
+    tabsheetReveiver->ShowKeyMode(row, modeText);
+}
+
+void TfrmRemoteSender::ShowRemoterKeyRemark(int keyNo, const QString& remark)
+{
+    tabsheetReveiver->ShowKeyRemark(keyNo, remark);
+}
+
+void TfrmRemoteSender::ReadReceiverKeysAgain()
+{
+    tabsheetReveiver->cboDeviceInReceiverClick();
+}
+
+std::vector<TRemoterKeyRow> TfrmRemoteSender::RemoterKeyRows() const
+{
+    return tabsheetReveiver->RemoterKeyRows();
+}
+
+void TfrmRemoteSender::SetRemoterKeyRemarks(const QStringList& remarks)
+{
+    tabsheetReveiver->SetRemoterKeyRemarks(remarks);
+}
+
+void TfrmRemoteSender::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
+{
+    tabsheetReveiver->SetRemoterKeyRows(rows);
+}
+
+QString TfrmRemoteSender::KeyRemarkButtonCaption() const
+{
+    return tabsheetReveiver->bitbtnEditKeyRemarkInReceiver->text();
 }
 
 // ---- Registration -----------------------------------------------------------------------------------------------

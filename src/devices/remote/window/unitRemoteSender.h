@@ -7,6 +7,9 @@
 // The pages are built one by one: the host shows only pages that exist; ShownPages() tells which pages the
 // current device type gets whether they exist yet or not.
 
+#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
@@ -17,12 +20,17 @@
 
 class QTabWidget;
 class TRemoteDevicePage;
+class TRemoteReceiverPage;
 class TRemoteSenderPage;
 
 class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteEditorHost,
                                public IDeviceRemarkLink,
-                               public IDeviceMACLink {
+                               public IDeviceMACLink,
+                               public IRemoteSenderReplyLink,
+                               public IRemoteReceiverKeysLink,
+                               public IRemoteSenderKeyRemarkLink,
+                               public IRemoterKeyGridLink {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
@@ -49,9 +57,28 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
+    // The reply unit's values, handed to the page that shows each. A value whose page is not built yet (the
+    // memory in use, the remote sensor's delay, sensitivity and light level) is shown nowhere, as when the window
+    // is closed; the reply unit has stored it all the same.
+    void ShowFunctionEnabled(bool enabled) override;
+    void ShowReceiverKeyMode(int row, const QString& modeText) override;
+    void ShowRemoterKeyRemark(int keyNo, const QString& remark) override;
+    void ReadReceiverKeysAgain() override;
+    // The receiver page's key grid, for the key-remark dialog.
+    std::vector<TRemoterKeyRow> RemoterKeyRows() const override;
+    void SetRemoterKeyRemarks(const QStringList& remarks) override;
+    void SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows) override;
+    QString RemoterCaption() const override { return windowTitle(); }
+    QString KeyRemarkButtonCaption() const override;
+    void ShowDepartTime(int) override {}
+    void ShowSensitivity(int) override {}
+    void ShowMemoryUse(const QString&) override {}
+    void ShowCurrentLight(int) override {}
+
     QTabWidget* pageRemote;
     TRemoteDevicePage* tabsheetDevice;
     TRemoteSenderPage* tabsheetSender;
+    TRemoteReceiverPage* tabsheetReveiver;
 
 protected:
     void SetFormCaptions() override;

@@ -1,5 +1,7 @@
 #include "devices/remote/window/unitRemoteSenderPage.h"
 
+#include "comm/zanFrame.h"
+#include "comm/zanReplyWait.h"
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
@@ -15,6 +17,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanCellEditors.h"
@@ -29,6 +32,7 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -47,6 +51,12 @@ constexpr int KeyCol = 1;
 constexpr int RemarkCol = 2;
 constexpr int CodeCol = 3;
 constexpr int ItemRemarkBytes = 20;
+// The IR function of a 306 is its universal switch 255: read with 0xE017, written with 0xE01C.
+constexpr quint8 FunctionSwitch = 0xFF;
+constexpr quint16 SwitchStatusRead = 0xE017;
+constexpr quint16 SwitchWrite = 0xE01C;
+constexpr quint8 SwitchOn = 0xFF;
+constexpr quint8 SwitchOff = 0x00;
 
 bool IsSenderType(quint16 type)
 {
@@ -56,6 +66,11 @@ bool IsSenderType(quint16 type)
 bool IsRemoteSensorType(quint16 type)
 {
     return type == 305 || type == 309;
+}
+
+bool HasFunctionSwitch(quint16 type)
+{
+    return type == 306;
 }
 
 bool HasKeyGroups(quint16 type)
@@ -81,6 +96,7 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     grpSelDeviceInKey = NewControl<QGroupBox>("grpSelDeviceInKey", this);
     lblDeviceInKey = NewControl<QLabel>("lblDeviceInKey", grpSelDeviceInKey);
     cboDeviceInKey = NewControl<QComboBox>("cboDeviceInKey", grpSelDeviceInKey);
+    chbEnable = NewControl<QCheckBox>("chbEnable", this);
     grpKey = NewControl<QGroupBox>("grpKey", this);
     lblFrmKey = NewControl<QLabel>("lblFrmKey", grpKey);
     editFrmKey = NewControl<QLineEdit>("editFrmKey", grpKey);
@@ -104,6 +120,8 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     bitbtnCloseInKey = NewCloseButton(host.Window(), this);
     bitbtnCloseInKey->setObjectName(QStringLiteral("bitbtnCloseInKey"));
 
+    // Shown once a 306 is chosen, and not hidden again.
+    chbEnable->setVisible(false);
     strgrdKey->SetEditing(false);
     strgrdKey->setSelectionBehavior(QAbstractItemView::SelectRows);
     strgrdKey->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,6 +167,7 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     connect(pomnuitemRefreshKey, &QAction::triggered, this, [this] { pomnuitemRefreshKeyClick(); });
     connect(btnSetObject, &QPushButton::clicked, this, [this] { btnSetObjectClick(); });
     connect(btnEditGroup, &QPushButton::clicked, this, [this] { btnEditGroupClick(); });
+    connect(chbEnable, &QCheckBox::clicked, this, [this] { chbEnableClick(); });
 }
 
 void TRemoteSenderPage::SetCaptions()
@@ -175,7 +194,8 @@ void TRemoteSenderPage::Enter(const QString& deviceText)
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, cboDeviceInKey, RemoteDeviceArea, QString());
         });
-    if (cboDeviceInKey->currentText().trimmed() == deviceText)
+    // A freshly filled list shows its first device, which the page has not chosen yet.
+    if (chosenDevice_ == deviceText && cboDeviceInKey->currentText().trimmed() == deviceText)
         return;
     cboDeviceInKey->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInKey, deviceText, true, 0));
     cboDeviceInKeyClick();
@@ -196,6 +216,7 @@ void TRemoteSenderPage::cboDeviceInKeyClick()
     const std::optional<int> deviceID = TextToInt(text.section(QLatin1Char('-'), 1, 1));
     if (!subNetID || !deviceID)
         return;
+    chosenDevice_ = text;
     Quietly([&] {
         CurIRSubNetID = quint8(*subNetID);
         CurIRDeviceID = quint8(*deviceID);
@@ -207,9 +228,62 @@ void TRemoteSenderPage::cboDeviceInKeyClick()
         CurIRDIndex = dIndex;
         CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
         ShowTypeControls();
-        editFrmKey->setFocus();
-        editFrmKey->selectAll();
     });
+    // The box's state set from the device's answer is no click of the user's: nothing is written meanwhile.
+    IsSettingIREnable = 1;
+    const bool switchRead = ReadFunctionSwitch();
+    IsSettingIREnable = 0;
+    if (!switchRead)
+        return;
+    editFrmKey->setFocus();
+    editFrmKey->selectAll();
+}
+
+bool TRemoteSenderPage::ReadFunctionSwitch()
+{
+    if (!HasFunctionSwitch(CurIRDeviceType))
+        return true;
+    chbEnable->setVisible(true);
+    bool read = false;
+    Quietly([&] {
+        const TWaitCursor hourglass;
+        const TRemoteHostBusy busy(host_);
+        read = SendAndWaitReply(CurIRSubNetID, CurIRDeviceID, QByteArray(1, char(FunctionSwitch)), 1,
+                                SwitchStatusRead, false, QString(), QString(), 0);
+    });
+    if (read)
+        grpKey->setEnabled(chbEnable->isChecked());
+    return read;
+}
+
+void TRemoteSenderPage::ShowFunctionEnabled(bool enabled)
+{
+    chbEnable->setChecked(enabled);
+}
+
+void TRemoteSenderPage::chbEnableClick()
+{
+    if (IsSettingIREnable)
+        return;
+    const bool on = chbEnable->isChecked();
+    if (!IsSenderType(CurIRDeviceType))
+        return;
+    const TDisabledWhile<QCheckBox> off(chbEnable);
+    bool written = false;
+    Quietly([&] {
+        const TWaitCursor hourglass;
+        const TRemoteHostBusy busy(host_);
+        CurDeviceType = CurIRDeviceType;
+        CurSwitchNo = FunctionSwitch;
+        written = SendAndWaitReply(CurIRSubNetID, CurIRDeviceID,
+                                   BytesOf({FunctionSwitch, on ? SwitchOn : SwitchOff}), 2, SwitchWrite, false,
+                                   QString(), QString(), 0);
+    });
+    if (written)
+        grpKey->setEnabled(on);
+    else
+        // The device kept its state: the box shows that state, not the one it refused.
+        chbEnable->setChecked(!on);
 }
 
 void TRemoteSenderPage::ShowTypeControls()

@@ -3,7 +3,8 @@
 // and their remarks. A key range is read from the device (the control-object keys of a sender, the key count, the
 // key list in batches of 11 into tmpRemoteKeyInfo, then each listed key's remark); a key's remark is edited, a
 // key's code or every code deleted, the range read again from the device (refresh), and the control-object and
-// key-group dialogs opened. Keys are numbered from 1 here and from 0 on the bus and in tmpRemoteKeyInfo.
+// key-group dialogs opened. A 306 shows
+// whether its IR function is on; the key group is usable only while it is. Keys are numbered from 1 here and from 0 on the bus and in tmpRemoteKeyInfo.
 
 #include "devices/remote/window/unitRemoteEditorHost.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +41,10 @@ public:
     void pomnuitemRefreshKeyClick();
     void btnSetObjectClick();
     void btnEditGroupClick();
+    // The IR function switch of a 306 (universal switch 255): written when the user clicks the box.
+    void chbEnableClick();
+    // The device's answer to the switch's read: the box, and the key group usable only while the function is on.
+    void ShowFunctionEnabled(bool enabled);
     // Counts the grid's keys with and without a code.
     void CountKeysWithCode();
 
@@ -47,6 +53,7 @@ public:
     QComboBox* cboDeviceInKey;
     QGroupBox* grpKey;
     QLabel* lblFrmKey;
+    QCheckBox* chbEnable;
     QLineEdit* editFrmKey;
     QLabel* lblToKey;
     QLineEdit* editToKey;
@@ -84,6 +91,9 @@ private:
     bool ReadKeyList();
     bool HasCode(int row) const;
     void ShowTypeControls();
+    // A 306 shows its IR function switch and reads its state; false when the read failed.
+    bool ReadFunctionSwitch();
 
     IRemoteEditorHost& host_;
+    QString chosenDevice_;   // the device the page chose last (its trimmed text)
 };

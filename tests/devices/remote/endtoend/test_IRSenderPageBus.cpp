@@ -7,13 +7,16 @@
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +81,8 @@ TEST_F(IRSenderPageBus, ARangeShowsTheKeysWithCodesAndWhatIsEditedIsReadBack)
         TRemoteSenderPage* page = OpenSenderPage(language);
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->cboDeviceInKey->currentText().section('-', 0, 1), QStringLiteral("1-100"));
+        EXPECT_TRUE(page->chbEnable->isHidden()) << "only a 306 has the IR function switch";
+        EXPECT_TRUE(bus.PayloadsOf(0xE017).empty());
         const std::size_t remarkReads = bus.PayloadsOf(0xD90C).size();
         QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
         TZanStringGrid* grid = page->strgrdKey;
@@ -140,6 +145,99 @@ TEST_F(IRSenderPageBus, ARemoteSensorNamesItsKeysWithoutACodeByTheirItemRemarks)
     QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
     EXPECT_EQ(Column(page->strgrdKey, 2), (QStringList{"Light", "Scene", ""}));
     EXPECT_EQ(bus.PayloadsOf(0xDB0A), (std::vector<QByteArray>{BytesOf({0}), BytesOf({2})}));
+}
+
+TEST_F(IRSenderPageBus, TheKeyListIsReadInBatchesOfElevenWhereTheLastEnded)
+{
+    TRemoteSenderPage* page = OpenSenderPage(1);
+    ASSERT_NE(page, nullptr);
+    page->editToKey->setText(QStringLiteral("1"));
+    const struct {
+        int Keys;
+        std::vector<QByteArray> Batches;   // start index, size
+    } cases[] = {{23, {BytesOf({2, 11}), BytesOf({24, 11}), BytesOf({46, 1})}},
+                 {22, {BytesOf({2, 11}), BytesOf({24, 11})}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        QByteArray keys;
+        for (int n = 0; n < c.Keys; ++n)
+            keys += char(2 + 2 * n);   // every other key from index 2: a batch starts where the last one ended
+        sender->Memory["irkeys"] = keys;
+        const std::size_t before = bus.PayloadsOf(0xD916).size();
+        QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+        const std::vector<QByteArray> sent = bus.PayloadsOf(0xD916);
+        EXPECT_EQ(std::vector<QByteArray>(sent.begin() + std::ptrdiff_t(before), sent.end()), c.Batches);
+    }
+}
+
+TEST_F(IRSenderPageBus, AFailedRemarkReadKeepsTheRowsDoneAndTheCountsAsTheyWere)
+{
+    TRemoteSenderPage* page = OpenSenderPage(1);
+    ASSERT_NE(page, nullptr);
+    // Key 4's first remark half is the third remark read: the device does not answer it.
+    sender->FailFrom(0xD90C, 3);
+    TestMessages().Clear();
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    const QString code = Text("00051");
+    const QString none = Text("00060");
+    EXPECT_EQ(Column(page->strgrdKey, 3), (QStringList{none, code, none, "", ""}));
+    EXPECT_EQ(Column(page->strgrdKey, 2), (QStringList{"", "TV on", "", "", ""}));
+    EXPECT_EQ(page->lblCountKeyCodeValue->text(), "0");
+    EXPECT_EQ(page->lblCountKeyNoCodeValue->text(), "0");
+    EXPECT_TRUE(page->bitbtnEnter->isEnabled());
+    EXPECT_EQ(TestMessages().Messages.size(), 1) << "the failed read says so once";
+}
+
+TEST_F(IRSenderPageBus, TheRefreshForgetsOnlyTheChosenDevicesKeys)
+{
+    TRemoteSenderPage* page = OpenSenderPage(1);
+    ASSERT_NE(page, nullptr);
+    // Another device's key with a code, as an earlier read of it left it.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpRemoteKeyInfo(DIndex, KeyIndex, Remark) values(?, 7, 'Other')"),
+                        {99999}));
+    QTest::mouseClick(page->bitbtnEnter, Qt::LeftButton);
+    sender->Memory["irkeys"] = BytesOf({1});
+    page->pomnuitemRefreshKey->trigger();
+    EXPECT_EQ(Column(page->strgrdKey, 3), (QStringList{Text("00060"), Text("00051"), Text("00060"), Text("00060"),
+                                                       Text("00060")}))
+        << "key 4 is gone from the device and from the list";
+    EXPECT_TRUE(HasRows(QStringLiteral("select KeyIndex from tmpRemoteKeyInfo where DIndex=? and KeyIndex=7"),
+                        {99999}));
+}
+
+// The IR function of a 306 is its universal switch 255: read when the device is chosen, written by a click, and the
+// key group usable only while the function is on.
+TEST_F(IRSenderPageBus, A306sIRFunctionIsReadWhenChosenAndSwitchedByTheBox)
+{
+    TSimDevice& sender306 = bus.AddDevice(Sub, 103, 306, "Hall IR");
+    const QByteArray functionSwitch = QByteArray("irswitch") + char(0xFF);
+    sender306.Memory[functionSwitch] = BytesOf({0});
+    auto* editor = OpenFromOnlineList<TfrmRemoteSender>(0, Sub, 103, 306, QStringLiteral("frmRemoteSender"));
+    ASSERT_NE(editor, nullptr);
+    editor->pageRemote->setCurrentWidget(editor->tabsheetSender);
+    TRemoteSenderPage* page = editor->tabsheetSender;
+    ASSERT_EQ(page->cboDeviceInKey->currentText().section('-', 0, 1), QStringLiteral("1-103"));
+    EXPECT_FALSE(page->chbEnable->isHidden());
+    EXPECT_EQ(bus.PayloadsOf(0xE017), (std::vector<QByteArray>{BytesOf({0xFF})}));
+    EXPECT_FALSE(page->chbEnable->isChecked());
+    EXPECT_FALSE(page->grpKey->isEnabled());
+    EXPECT_TRUE(bus.PayloadsOf(0xE01C).empty()) << "the box set from the device's answer writes nothing";
+
+    page->chbEnable->click();
+    EXPECT_EQ(bus.PayloadsOf(0xE01C), (std::vector<QByteArray>{BytesOf({0xFF, 0xFF})}));
+    EXPECT_EQ(sender306.Memory[functionSwitch], BytesOf({0xFF}));
+    EXPECT_TRUE(page->grpKey->isEnabled());
+    EXPECT_TRUE(page->chbEnable->isEnabled());
+
+    // A switch-off the device never answers leaves the function on, and the box says so.
+    sender306.FailFrom(0xE01C, 2);
+    TestMessages().Clear();
+    page->chbEnable->click();
+    EXPECT_EQ(bus.PayloadsOf(0xE01C).back(), BytesOf({0xFF, 0x00}));
+    EXPECT_TRUE(page->chbEnable->isChecked());
+    EXPECT_TRUE(page->grpKey->isEnabled());
+    EXPECT_TRUE(page->chbEnable->isEnabled());
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
 }
 
 TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)

@@ -1,0 +1,273 @@
+#include "devices/remote/window/unitRemoteReceiverPage.h"
+
+#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "devices/remote/protocol/zanIRDeviceRequests.h"
+#include "devices/remote/protocol/zanRemoteState.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanWayOfData.h"
+#include "foundation/zanWorkTable.h"
+#include "ui/zanCellEditors.h"
+#include "ui/zanCloseButton.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanDisabledWhile.h"
+#include "ui/zanFamilyDialog.h"
+#include "ui/zanForm.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanQuietly.h"
+#include "ui/zanStringGrid.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 RemoteDeviceArea = 13;
+constexpr int ReceiverKeys = 8;
+constexpr int KeyCol = 1;
+constexpr int RemarkCol = 2;
+constexpr int ModeCol = 3;
+
+// The receivers and remote sensors keep their keys' remarks and modes themselves.
+bool HasKeyModes(quint16 type)
+{
+    return type >= 303 && type <= 309;
+}
+
+} // namespace
+
+TRemoteReceiverPage::TRemoteReceiverPage(IRemoteEditorHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+{
+    setObjectName(QStringLiteral("tabsheetReveiver"));
+    grpSelDeviceInReceiver = NewControl<QGroupBox>("grpSelDeviceInReceiver", this);
+    lblDeviceInRec = NewControl<QLabel>("lblDeviceInRec", grpSelDeviceInReceiver);
+    cboDeviceInReceiver = NewControl<QComboBox>("cboDeviceInReceiver", grpSelDeviceInReceiver);
+    grpKeyInReceiver = NewControl<QGroupBox>("grpKeyInReceiver", this);
+    strgrdRemoterKey = NewControl<TZanStringGrid>("strgrdRemoterKey", grpKeyInReceiver);
+    grpCurKeyInRec = NewControl<QGroupBox>("grpCurKeyInRec", this);
+    lblCurKeyInReceiver = NewControl<QLabel>("lblCurKeyInReceiver", grpCurKeyInRec);
+    lblCurKeyValueInReceiver = NewControl<QLabel>("lblCurKeyValueInReceiver", grpCurKeyInRec);
+    grpEditKeyInReceiver = NewControl<QGroupBox>("grpEditKeyInReceiver", this);
+    bitbtnEditKeyRemarkInReceiver = NewControl<QPushButton>("bitbtnEditKeyRemarkInReceiver", grpEditKeyInReceiver);
+    gbSetModeNew = NewControl<QGroupBox>("gbSetModeNew", this);
+    bitbtnSetModeNew = NewControl<QPushButton>("bitbtnSetModeNew", gbSetModeNew);
+    bitbtnCloseInRec = NewCloseButton(host.Window(), this);
+    bitbtnCloseInRec->setObjectName(QStringLiteral("bitbtnCloseInRec"));
+
+    strgrdRemoterKey->SetEditing(false);
+    strgrdRemoterKey->setSelectionBehavior(QAbstractItemView::SelectRows);
+    strgrdRemoterKey->setSelectionMode(QAbstractItemView::SingleSelection);
+    strgrdRemoterKey->SetColCount(4);
+    strgrdRemoterKey->SetRowCount(ReceiverKeys + 1);
+    lblCurKeyValueInReceiver->setText(QStringLiteral("0"));
+    pomnuitemRefreshInReceiver = new QAction(this);
+    pomnuitemRefreshInReceiver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    pomnuitemRefreshInReceiver->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    strgrdRemoterKey->addAction(pomnuitemRefreshInReceiver);
+    strgrdRemoterKey->setContextMenuPolicy(Qt::ActionsContextMenu);
+    strgrdRemoterKey->installEventFilter(this);
+    pages->addTab(this, QString());
+
+    connect(cboDeviceInReceiver, &QComboBox::activated, this, [this] { cboDeviceInReceiverClick(); });
+    connect(strgrdRemoterKey, &QTableWidget::currentCellChanged, this,
+            [this](int row) { strgrdRemoterKeySelectCell(strgrdRemoterKey->GridRow(row)); });
+    connect(strgrdRemoterKey, &QTableWidget::cellDoubleClicked, this, [this] { bitbtnEditKeyRemarkInReceiverClick(); });
+    connect(bitbtnEditKeyRemarkInReceiver, &QPushButton::clicked, this,
+            [this] { bitbtnEditKeyRemarkInReceiverClick(); });
+    connect(bitbtnSetModeNew, &QPushButton::clicked, this, [this] { bitbtnSetModeNewClick(); });
+    connect(pomnuitemRefreshInReceiver, &QAction::triggered, this, [this] { pomnuitemRefreshInReceiverClick(); });
+}
+
+void TRemoteReceiverPage::SetCaptions()
+{
+    InitReceiverKeyGrid();
+    pomnuitemRefreshInReceiver->setText(GetLanguageText("public", "99830"));
+}
+
+bool TRemoteReceiverPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == strgrdRemoterKey && event->type() == QEvent::Resize)
+        FitKeyColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TRemoteReceiverPage::FitKeyColumns()
+{
+    if (strgrdRemoterKey->ColCount() == 4)
+        LayOutGridColumns(strgrdRemoterKey, {0.15, 0.49, 0.32});
+    else
+        LayOutGridColumns(strgrdRemoterKey, {0.5, 0.5});
+}
+
+void TRemoteReceiverPage::InitReceiverKeyGrid()
+{
+    const bool modes = HasKeyModes(CurIRDeviceType);
+    strgrdRemoterKey->SetColCount(modes ? 4 : 3);
+    strgrdRemoterKey->SetCells(KeyCol, 0, GetLanguageText("frmRemoteSender", "00044"));
+    strgrdRemoterKey->SetCells(RemarkCol, 0, GetLanguageText("frmRemoteSender", "00045"));
+    if (modes)
+        strgrdRemoterKey->SetCells(ModeCol, 0, GetLanguageText("frmRemoteSender", "00068"));
+    // A grid that has no size yet gets its columns when it gets one.
+    if (strgrdRemoterKey->isVisible())
+        FitKeyColumns();
+}
+
+void TRemoteReceiverPage::Enter(const QString& deviceText)
+{
+    if (PublicConnection.isOpen() && cboDeviceInReceiver->count() == 0)
+        Quietly([this] {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, cboDeviceInReceiver, RemoteDeviceArea, QString());
+        });
+    // A freshly filled list shows its first device, which the page has not chosen yet.
+    if (chosenDevice_ == deviceText && cboDeviceInReceiver->currentText().trimmed() == deviceText)
+        return;
+    cboDeviceInReceiver->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInReceiver, deviceText, true, 0));
+    cboDeviceInReceiverClick();
+}
+
+bool TRemoteReceiverPage::IsDeviceChosen() const
+{
+    if (!cboDeviceInReceiver->currentText().trimmed().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
+    return false;
+}
+
+void TRemoteReceiverPage::cboDeviceInReceiverClick()
+{
+    const QString text = cboDeviceInReceiver->currentText().trimmed();
+    const std::optional<int> subNetID = TextToInt(text.section(QLatin1Char('-'), 0, 0));
+    const std::optional<int> deviceID = TextToInt(text.section(QLatin1Char('-'), 1, 1));
+    if (!subNetID || !deviceID)
+        return;
+    chosenDevice_ = text;
+    Quietly([&] {
+        const TWaitCursor hourglass;
+        const TRemoteHostBusy busy(host_);
+        CurIRSubNetID = quint8(*subNetID);
+        CurIRDeviceID = quint8(*deviceID);
+        CurIRModel = text.section(QLatin1Char('-'), 2);
+        CurIRDeviceText = text;
+        QString dIndex;
+        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("DIndex"), QString(), dIndex, {*subNetID, *deviceID});
+        CurIRDIndex = dIndex;
+        CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+        ClearGridCells(strgrdRemoterKey);
+        InitReceiverKeyGrid();
+        strgrdRemoterKey->SetRowCount(ReceiverKeys + 1);
+        ReadKeys();
+        strgrdRemoterKeySelectCell(std::max(strgrdRemoterKey->Row(), 1));
+    });
+}
+
+// The remark and mode replies fill the key's row through the window (IRemoteSenderKeyRemarkLink and
+// IRemoteSenderReplyLink); a failed read ends the reading with the rows done so far.
+bool TRemoteReceiverPage::ReadKeys()
+{
+    const quint8 subNetID = CurIRSubNetID;
+    const quint8 deviceID = CurIRDeviceID;
+    const bool modes = HasKeyModes(CurIRDeviceType);
+    for (int key = 1; key <= ReceiverKeys; ++key) {
+        strgrdRemoterKey->SetCells(KeyCol, key, QString::number(key));
+        // The remarks of the other types of the area come from the panels' key-remark read, not built here yet.
+        if (!modes)
+            continue;
+        if (!ReadRemoteD93A(subNetID, deviceID, quint8(key - 1)) || !ReadRemoteD940(subNetID, deviceID, quint8(key - 1)))
+            return false;
+    }
+    return true;
+}
+
+void TRemoteReceiverPage::strgrdRemoterKeySelectCell(int row)
+{
+    const QString key = strgrdRemoterKey->Cells(KeyCol, row);
+    lblCurKeyValueInReceiver->setText(key);
+    if (const std::optional<int> number = TextToInt(key); number && *number >= 1 && *number <= ReceiverKeys)
+        CurIRItemNo = quint8(*number - 1);
+}
+
+void TRemoteReceiverPage::ShowKeyRemark(int row, const QString& remark)
+{
+    if (row >= 1 && row < strgrdRemoterKey->RowCount())
+        strgrdRemoterKey->SetCells(RemarkCol, row, remark);
+}
+
+void TRemoteReceiverPage::ShowKeyMode(int row, const QString& modeText)
+{
+    if (row >= 1 && row < strgrdRemoterKey->RowCount() && strgrdRemoterKey->ColCount() > ModeCol)
+        strgrdRemoterKey->SetCells(ModeCol, row, modeText);
+}
+
+std::vector<TRemoterKeyRow> TRemoteReceiverPage::RemoterKeyRows() const
+{
+    std::vector<TRemoterKeyRow> rows;
+    for (int row = 1; row < strgrdRemoterKey->RowCount(); ++row)
+        rows.push_back({strgrdRemoterKey->Cells(KeyCol, row), strgrdRemoterKey->Cells(RemarkCol, row)});
+    return rows;
+}
+
+void TRemoteReceiverPage::SetRemoterKeyRemarks(const QStringList& remarks)
+{
+    for (int row = 1; row < strgrdRemoterKey->RowCount() && row <= remarks.size(); ++row)
+        strgrdRemoterKey->SetCells(RemarkCol, row, remarks.at(row - 1));
+}
+
+void TRemoteReceiverPage::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
+{
+    for (int row = 1; row < strgrdRemoterKey->RowCount() && row <= int(rows.size()); ++row) {
+        strgrdRemoterKey->SetCells(KeyCol, row, rows[std::size_t(row - 1)].Key);
+        strgrdRemoterKey->SetCells(RemarkCol, row, rows[std::size_t(row - 1)].Remark);
+    }
+}
+
+void TRemoteReceiverPage::bitbtnEditKeyRemarkInReceiverClick()
+{
+    if (!IsDeviceChosen())
+        return;
+    const TDisabledWhile<QWidget> off(this);
+    Quietly([this] {
+        RunFamilyDialog<IEditPanelKeyRemarkEntry>(
+            EditPanelKeyRemarkFormName, host_.Window(), [this](IEditPanelKeyRemarkEntry& dialog) {
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurIRModel, CurIRSubNetID,
+                                                     CurIRDeviceID, QString(), KeyRemarkRemoteSender, false, 0, 0);
+            });
+    });
+}
+
+void TRemoteReceiverPage::bitbtnSetModeNewClick()
+{
+    if (!IsDeviceChosen())
+        return;
+    const TDisabledWhile<QPushButton> off(bitbtnSetModeNew);
+    Quietly([this] {
+        const TWaitCursor hourglass;
+        for (int key = 1; key <= ReceiverKeys; ++key)
+            KeyModeBuf[std::size_t(key - 1)] =
+                GetIDFrmNote(PublicQuery1, QStringLiteral("defNewKeyMode"), strgrdRemoterKey->Cells(ModeCol, key));
+        const QString model = cboDeviceInReceiver->currentText().trimmed().section(QLatin1Char('-'), 2);
+        // The dialog has the keys read again through the window once it changed a mode.
+        RunFamilyDialog<ISetModeNewEntry>(SetModeNewFormName, host_.Window(), [&](ISetModeNewEntry& dialog) {
+            return dialog.ReceiveValueFrmSrcForm(CurIRSubNetID, CurIRDeviceID, 0, CurIRDeviceType, model);
+        });
+    });
+}
+
+void TRemoteReceiverPage::pomnuitemRefreshInReceiverClick()
+{
+    if (!IsDeviceChosen())
+        return;
+    cboDeviceInReceiverClick();
+}
