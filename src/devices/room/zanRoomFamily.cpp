@@ -4,6 +4,7 @@
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
+#include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
@@ -15,6 +16,7 @@ void RegisterRoomFamily()
     RegisterOpenWindowFrameHandler(UniversalSwitchFormName, HandleUniversalSwitchFrame);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
+    RegisterReplyEntry({21}, ReceiveUDPOfAirCondition);
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterAudioLogSecrets();
