@@ -4,6 +4,7 @@
 #include "devices/room/audio/zanAudioReply.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
+#include "devices/room/hvac/unitAirCondition.h"
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
@@ -22,4 +23,5 @@ void RegisterRoomFamily()
     RegisterAudioLogSecrets();
     RegisterTargetWriter(TargetWrite::ModifyDivisionKeyMember, ModifyDivisionKeyMember);
     RegisterCurtainEditor();
+    RegisterAirConditionEditor();
 }
