@@ -7,6 +7,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormLayout.h"
@@ -197,6 +198,8 @@ void TAirConditionControlPage::editIntervalExit()
 
 void TAirConditionControlPage::bitbtnSaveIntervalClick()
 {
+    if (!CanModify())
+        return;
     const std::optional<int> seconds = AirNumberIn(editInterval->text(), AirMinInterval, AirMaxInterval);
     if (!seconds) {
         IsNumeric(editInterval->text().trimmed(), true, AirMinInterval, AirMaxInterval, true);
@@ -220,7 +223,7 @@ void TAirConditionControlPage::speditTempExit()
 void TAirConditionControlPage::bitbtnSaveTempClick()
 {
     const std::optional<TChosen> device = ChosenDevice(true);
-    if (!device)
+    if (!device || !CanModify())
         return;
     const TWaitCursor hourglass;
     const TAirConditionBusy busy(host_);
@@ -246,7 +249,7 @@ void TAirConditionControlPage::ModeChoiceClick()
 void TAirConditionControlPage::bitbtnSaveControlModeClick()
 {
     const std::optional<TChosen> device = ChosenDevice(true);
-    if (!device)
+    if (!device || !CanModify())
         return;
     int fan = -1;
     for (int i = 0; i < 4; ++i)
