@@ -20,6 +20,7 @@
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
 #include "tools/busim/sim/zanSimRoomDivision.h"
+#include "tools/busim/sim/zanSimRoomHvac.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 #include "tools/busim/sim/zanSimSensor.h"
@@ -106,6 +107,13 @@ void AddDemoDevices(TSimBus& bus)
     // and module-control pages.
     PresetSimRoomDevice(bus.AddDevice(2, 8, SimFreshAirModuleType, RemarkBytes(QStringLiteral("Lobby fresh air")),
                                       QByteArray::fromHex("5A56000000020801")));
+    // An HVAC controller, one that broadcasts its temperature to it, and a card reader with a card presented.
+    PresetSimRoomHvacDevice(bus.AddDevice(2, 9, SimAirConditionType, RemarkBytes(QStringLiteral("Office HVAC")),
+                                          QByteArray::fromHex("5A56000000020901")));
+    PresetSimRoomHvacDevice(bus.AddDevice(2, 10, SimAirBroadcastType, RemarkBytes(QStringLiteral("Hall HVAC")),
+                                          QByteArray::fromHex("5A56000000020A01")));
+    PresetSimRoomHvacDevice(bus.AddDevice(2, 11, SimCardReaderType, RemarkBytes(QStringLiteral("Door card reader")),
+                                          QByteArray::fromHex("5A56000000020B01")));
     // Two zones: channels 1-6 and 7-12.
     PresetSimZones(bus.AddDevice(1, 50, 7, RemarkBytes(QStringLiteral("Lounge dimmer")),
                                  QByteArray::fromHex("5A56000000003201")),

@@ -24,6 +24,9 @@
 #include "ui/zanListView.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/room/hvac/unitAirCondition.h"
+#include "devices/room/hvac/unitAirConditionControlPage.h"
+#include "devices/room/hvac/unitAirConditionDevicePage.h"
 #include "devices/room/window/unitCurtainAirPage.h"
 #include "devices/room/window/unitCurtainChannelPage.h"
 #include "devices/room/window/unitCurtainController.h"
@@ -47,6 +50,10 @@
 #include "mainwindow/zanMainStartUp.h"
 #include "mainwindow/settings/zanSkin.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -313,6 +320,40 @@ std::vector<TGalleryView> TimerViews()
 
 // The curtain window of a 117 whose automatic run is on (the flag group shown) and the channel grid of a 701 with
 // its delays, without the bus.
+// The HVAC window of the broadcast type (the broadcast group shown) and the control page of a 2100 in manual
+// control, without the bus.
+std::vector<TGalleryView> AirConditionViews()
+{
+    return {{"frmAirCondition", "2101", [](QWidget* window) {
+                 auto* air = dynamic_cast<TfrmAirCondition*>(window);
+                 if (!air)
+                     return;
+                 const QSignalBlocker quiet(air->page);
+                 TAirConditionDevicePage* page = air->tabsheetDevice;
+                 page->cboDeviceInDevice->addItem(QStringLiteral("2-10-HVAC controller with broadcast"));
+                 page->gbBroadAir->show();
+                 page->cbBroadFun->setChecked(true);
+                 page->editBoradSubNetID->setText(QStringLiteral("2"));
+                 page->editBroadDeviceID->setText(QStringLiteral("9"));
+                 page->TbTem->setValue(7);
+                 page->lbCurTemp->setText(QStringLiteral("22 C"));
+             }},
+            {"frmAirCondition", "2100", [](QWidget* window) {
+                 auto* air = dynamic_cast<TfrmAirCondition*>(window);
+                 if (!air)
+                     return;
+                 const QSignalBlocker quiet(air->page);
+                 TAirConditionControlPage* page = air->tabsheetGroup;
+                 air->page->setCurrentWidget(page);
+                 page->cboDeviceInConfig->addItem(QStringLiteral("2-9-HVAC controller"));
+                 page->ShowRealTemperature(QStringLiteral("23.1"));
+                 page->rdobtnManual->setChecked(true);
+                 page->rdoWind[2]->setChecked(true);
+                 page->rdoCold->setChecked(true);
+                 page->ModeChoiceClick();
+             }}};
+}
+
 std::vector<TGalleryView> CurtainViews()
 {
     return {{"frmCurtainController", "117", [](QWidget* window) {
@@ -460,6 +501,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : RoomDivisionViews())
         shown.push_back(view);
     for (const TGalleryView& view : RemoteViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : AirConditionViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

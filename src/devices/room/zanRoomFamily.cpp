@@ -6,6 +6,8 @@
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/division/unitRoomDivision.h"
+#include "devices/room/hvac/unitAirCondition.h"
+#include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/unitSwitch.h"
@@ -21,6 +23,7 @@ void RegisterRoomFamily()
     RegisterReplyEntry({3}, ReceiveUDPOfSwitch);
     RegisterReplyEntry({5}, ReceiveUDPOfCurtainCtrl);
     RegisterReplyEntry({20}, ReceiveUDPOfRoomDivision);
+    RegisterReplyEntry({21}, ReceiveUDPOfAirCondition);
     // The audio players' frames also go on to the default step, which lists a player not yet on line.
     RegisterReplyEntry({28}, ReceiveUDPOfTuvradio, TAfterReplyEntry::DefaultStep);
     RegisterAudioLogSecrets();
@@ -29,4 +32,5 @@ void RegisterRoomFamily()
     RegisterRoomDivisionEditor();
     RegisterSwitchWindow();
     RegisterTuvradioEditor();
+    RegisterAirConditionEditor();
 }

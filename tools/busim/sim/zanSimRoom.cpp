@@ -3,6 +3,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimItems.h"
 #include "tools/busim/sim/zanSimRoomDivision.h"
+#include "tools/busim/sim/zanSimRoomHvac.h"
 
 #include <vector>
 
@@ -170,6 +171,7 @@ void RegisterSimRoomKinds()
     RegisterSimDeviceKind({SimFreshAirStateType, SimFreshAirHumidType, SimFreshAirType}, FreshAirRules());
     RegisterSimDeviceKind({SimFreshAirModuleType}, ModuleRules());
     RegisterSimRoomDivisionKinds();
+    RegisterSimRoomHvacKinds();
 }
 
 void PresetSimRoomDevice(TSimDevice& device)

@@ -35,7 +35,7 @@ inline const QByteArray SimAutoSetting = QByteArrayLiteral("autosetting"); // 9 
 inline const QByteArray SimNowStatus = QByteArrayLiteral("nowstatus");     // 10 bytes (7 to 9 the module's own)
 
 // Registers the six kinds with the simulator (RegisterSimDeviceKind), once, and the room-division controllers
-// (zanSimRoomDivision.h).
+// (zanSimRoomDivision.h), the HVAC controllers and the card reader (zanSimRoomHvac.h).
 void RegisterSimRoomKinds();
 
 // A device as the demo and the tests start from: channel k of a curtain controller remarked "Curtain k" with a

@@ -8,6 +8,7 @@
 // Tail[0]) of the device RoomRemarksDIndex; DivisionGroupStates the input state of each combination.
 
 #include "devices/room/audio/zanAudioRecords.h"
+#include "devices/room/hvac/zanAirConditionRecords.h"
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanRecordTypes.h"
 
@@ -29,6 +30,7 @@ using TRoomRemarksArray = TArray1<TRoomRemarkNew, 16>;
     X(quint32, AudioFileLength) X(quint32, PlaylistFileLength) X(quint8, AudioSelector) X(quint16, AudioItemNo)   \
     X(quint8, AudioUpdateState) X(std::vector<TRadioInfo>, RadioInfoList)                                         \
     X(std::vector<TAllfilesInfo>, AllFilesInfo) X(std::vector<TSubFolderFiles>, SubFolderFiles)                 \
-    X(quint16, RootEntryCount) X(quint8, FolderBlockCount) X(quint16, FolderEntryCount) X(quint16, DirBlockCount)
+    X(quint16, RootEntryCount) X(quint8, FolderBlockCount) X(quint16, FolderEntryCount) X(quint16, DirBlockCount)  \
+    X(TAirBroadcastTempRead, AirBroadcastTempRead) X(TAirBroadcastTempWrite, AirBroadcastTempWrite)
 
 ZAN_ROOM_STATE(ZAN_DECLARE_PUBLIC_VARIANT)

@@ -1,0 +1,177 @@
+#include "devices/room/hvac/unitAirCondition.h"
+
+#include "devices/room/hvac/unitAirConditionControlPage.h"
+#include "devices/room/hvac/unitAirConditionDevicePage.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+TfrmAirCondition::TfrmAirCondition(QWidget* owner) : TZanFormOf<QWidget>(owner, AirConditionFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    page = NewControl<QTabWidget>("page", this);
+    tabsheetDevice = new TAirConditionDevicePage(*this, page);
+    tabsheetGroup = new TAirConditionControlPage(*this, page);
+    CreateForm();
+    SetFormIcon(this, AirConditionDeviceArea);
+    FillDeviceLists();
+    page->setCurrentIndex(0);
+    connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
+    // The poll runs from the start; each tick reads only while this window is active on its control page.
+    poll_.Start();
+}
+
+TfrmAirCondition::~TfrmAirCondition()
+{
+    poll_.Stop();
+}
+
+void TfrmAirCondition::SetFormCaptions()
+{
+    setWindowTitle(GetLanguageText("WindowCaptions", "00044"));
+    page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmPanel", "00230"));
+    page->setTabText(page->indexOf(tabsheetGroup), GetLanguageText("frmAirCondition", "00000"));
+    tabsheetDevice->SetCaptions();
+}
+
+void TfrmAirCondition::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetGroup->cboDeviceInConfig}) {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, AirConditionDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+void TfrmAirCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    try {
+        FillDeviceLists();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        page->setCurrentIndex(0);
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmAirCondition.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+void TfrmAirCondition::TakeDevice(const QString& deviceText, quint16)
+{
+    lastDevice_ = deviceText;
+}
+
+void TfrmAirCondition::ShowControlPage(bool shown)
+{
+    page->setTabVisible(page->indexOf(tabsheetGroup), shown);
+}
+
+void TfrmAirCondition::pageChange(int index)
+{
+    try {
+        if (page->widget(index) == tabsheetDevice)
+            tabsheetDevice->Enter(lastDevice_);
+        else if (page->widget(index) == tabsheetGroup)
+            tabsheetGroup->Enter(lastDevice_);
+    } catch (const std::exception&) {
+        // A page change never stops on a failed read.
+    }
+}
+
+void TfrmAirCondition::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        page->tabBar()->setEnabled(false);
+}
+
+void TfrmAirCondition::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        page->tabBar()->setEnabled(true);
+}
+
+void TfrmAirCondition::closeEvent(QCloseEvent* event)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    poll_.Stop();
+    QWidget::closeEvent(event);
+}
+
+QString TfrmAirCondition::ControlPageDeviceText() const
+{
+    return tabsheetGroup->cboDeviceInConfig->currentText().trimmed();
+}
+
+void TfrmAirCondition::ShowRealTemperature(const QString& text)
+{
+    tabsheetGroup->ShowRealTemperature(text);
+}
+
+bool TfrmAirCondition::IsPollWanted() const
+{
+    return QApplication::activeWindow() == this && page->currentWidget() == tabsheetGroup && !IsBusy();
+}
+
+int TfrmAirCondition::PollIntervalSeconds() const
+{
+    return tabsheetGroup->PollInterval();
+}
+
+void TfrmAirCondition::RefreshAirConditionStatus()
+{
+    tabsheetGroup->RefreshAirConditionStatus();
+}
+
+void TfrmAirCondition::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmAirCondition::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void RegisterAirConditionEditor()
+{
+    RegisterFormFactory(AirConditionFormName, [](QWidget* owner) -> QWidget* { return new TfrmAirCondition(owner); });
+    RegisterDeviceEditor({AirConditionDeviceArea},
+                         {.FormName = AirConditionFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmAirCondition*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model);
+                              },
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}
