@@ -16,6 +16,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "app/families/zanFamilies.h"
+#include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
@@ -116,6 +117,11 @@ std::vector<TGalleryView> PanelViews()
              panel->tabAirFun->ShowAirObjsOfType(3);
              return panel->tabAirFun;
          })},
+        // The key pictures of an 80-column panel whose page combines keys 1-2 and 3-4 (mode 2).
+        {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmDownloadPicToPanel*>(window))
+                 dialog->ReceiveValueFrmSrcForm(QStringLiteral("604"), 1, 604, 2, 0, 60);
+         }},
     };
 }
 

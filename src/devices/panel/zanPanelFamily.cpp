@@ -8,12 +8,14 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
+#include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMutex.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRelation.h"
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
+#include "devices/panel/dialogs/unitSendPic.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
@@ -38,12 +40,10 @@ void RegisterPanelDialogCaptions()
     const std::pair<const char*, TFormCaption> captions[] = {
         {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {EditKeyLockFormName, [] { return GetLanguageText("PanelDialogCaptions", "00002"); }},
-        {SendPicFormName, [] { return GetLanguageText("PanelDialogCaptions", "00003"); }},
         {SetStateFormName, [] { return GetLanguageText("PanelDialogCaptions", "00004"); }},
         {AirObjInfoFormName, [] { return GetLanguageText("PanelDialogCaptions", "00005"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
-        {DownloadPicToPanelFormName, [] { return GetLanguageText("PanelDialogCaptions", "00008"); }},
         {EditPanelAssembledFormName, [] { return GetLanguageText("PanelDialogCaptions", "00009"); }},
         {EditPanelCloseDelayFormName, [] { return GetLanguageText("PanelDialogCaptions", "00010"); }},
         {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
@@ -89,6 +89,8 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyMutexDialog();
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
+    RegisterDownloadPicToPanelDialog();
+    RegisterSendPicDialog();
     RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });

@@ -33,6 +33,10 @@ const QByteArray CloseDelaySlot = QByteArrayLiteral("closedelay");
 const QByteArray PanelDelaySlot = QByteArrayLiteral("paneldelay");
 const QByteArray AssembledSlot = QByteArrayLiteral("assembled");
 const QByteArray PictureSlot = QByteArrayLiteral("picture");
+const QByteArray KeyPictureSlot = QByteArrayLiteral("keypicture");
+const QByteArray BlockPictureSlot = QByteArrayLiteral("blockpicture");
+constexpr int KeyPictureHeader = 2;      // [page, row pair]
+constexpr int BlockPictureBytes = 17;    // [block, 16 bytes]
 
 QByteArray Byte(int value)
 {
@@ -219,14 +223,21 @@ TRules DelayAndAssembledRules(quint16 deviceType)
     };
 }
 
-// Picture packets [3, picture, packet, 16 bytes], on either operation code.
+// Picture packets [3, picture, packet, 16 bytes], on either operation code; the same packets read as key
+// pictures [page, row pair, rows] are kept by page and row pair too. Panels without pages take their pictures
+// as blocks [block, 16 bytes] on 0xE032 (done 0xF8 on 0xE033).
 TRules PictureRules()
 {
     const auto record = [](TSimDevice& device, const QByteArray& packet) {
         device.Memory[PictureSlot + packet.mid(1, 2)] = packet.mid(PicturePacketHeader);
+        device.Memory[KeyPictureSlot + packet.left(KeyPictureHeader)] = packet.mid(KeyPictureHeader);
         return Byte(SimDone);
     };
-    return {Write(0xE118, 0xE119, PicturePacketHeader, record), Write(0xE11E, 0xE11F, PicturePacketHeader, record)};
+    return {Write(0xE118, 0xE119, PicturePacketHeader, record), Write(0xE11E, 0xE11F, PicturePacketHeader, record),
+            Write(0xE032, 0xE033, BlockPictureBytes, [](TSimDevice& device, const QByteArray& block) {
+                device.Memory[BlockPictureSlot + block.left(1)] = block.mid(1, BlockPictureBytes - 1);
+                return Byte(SimDone);
+            })};
 }
 
 TRules PanelRules(const TPanelKind& kind, quint16 deviceType)
@@ -297,6 +308,16 @@ void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int del
 QByteArray SimPanelPicturePacket(const TSimDevice& device, quint8 pictureNo, quint8 packetNo)
 {
     return StoredOr(device, PictureSlot + Byte(pictureNo) + Byte(packetNo), {});
+}
+
+QByteArray SimPanelKeyPicturePacket(const TSimDevice& device, quint8 page, quint8 rowPair)
+{
+    return StoredOr(device, KeyPictureSlot + Byte(page) + Byte(rowPair), {});
+}
+
+QByteArray SimPanelPictureBlock(const TSimDevice& device, quint8 block)
+{
+    return StoredOr(device, BlockPictureSlot + Byte(block), {});
 }
 
 void RegisterSimPanelKinds()

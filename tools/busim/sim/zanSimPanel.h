@@ -45,3 +45,7 @@ void SendSimPanelKeyTarget(TSimDevice& device, const TKeyTarget& target, int del
 
 // The 16 data bytes of a picture packet the panel received; empty when none came.
 QByteArray SimPanelPicturePacket(const TSimDevice& device, quint8 pictureNo, quint8 packetNo);
+// The rows of a key-picture packet [page, row pair, rows] a paged panel received; empty when none came.
+QByteArray SimPanelKeyPicturePacket(const TSimDevice& device, quint8 page, quint8 rowPair);
+// The 16 bytes of picture block 0-63 (0xE032) a panel without pages received; empty when none came.
+QByteArray SimPanelPictureBlock(const TSimDevice& device, quint8 block);

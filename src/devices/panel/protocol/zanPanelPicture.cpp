@@ -3,7 +3,12 @@
 #include "comm/zanFrame.h"
 #include "devices/panel/protocol/zanPanelRequest.h"
 
+#include "foundation/zanConvert.h"
+
 #include <QColor>
+#include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,4 +76,118 @@ bool DownloadPanelPicture(quint8 subNetID, quint8 deviceID, const QImage& image,
         if (!DownloadPanelPic(subNetID, deviceID, packet, deviceType))
             return false;
     return true;
+}
+
+// ---- Key pictures of panel screens ----------------------------------------------------------------------------
+
+namespace {
+
+// One row of dark = 1 bits, the leftmost pixel in bit 7, `bytes` long (pixels beyond the picture are 0).
+QByteArray DarkRowMsbFirst(const QImage& image, int y, int bytes)
+{
+    QByteArray row(bytes, '\0');
+    const int width = std::min(image.width(), bytes * 8);
+    for (int x = 0; x < width; ++x)
+        if (IsDark(image.pixel(x, y)))
+            row[x / 8] = char(quint8(row[x / 8]) | (0x80 >> (x % 8)));
+    return row;
+}
+
+// The 64-column form: light = 1 in the panel's buffer (so what the picture does not fill is 0), sent inverted.
+QByteArray LightRowMsbFirst(const QImage& image, int y, int bytes)
+{
+    QByteArray row = DarkRowMsbFirst(image, y, bytes);
+    const int filled = std::min(image.width(), bytes * 8);
+    for (int x = 0; x < filled; ++x)
+        row[x / 8] = char(quint8(row[x / 8]) ^ (0x80 >> (x % 8)));
+    return row;
+}
+
+QByteArray Inverted(QByteArray bytes)
+{
+    for (char& byte : bytes)
+        byte = char(~quint8(byte));
+    return bytes;
+}
+
+} // namespace
+
+bool IsEightyColumnPanel(quint16 deviceType)
+{
+    switch (deviceType) {
+    case 74: case 75: case 77: case 79: case 82: case 84: case 86: case 87: case 88: case 149: case 604: case 605:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int KeyPictureWidth(quint16 deviceType)
+{
+    return IsEightyColumnPanel(deviceType) ? KeyPictureWidth80 : KeyPictureWidth64;
+}
+
+QImage ReadPanelBmp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QImage::fromData(file.readAll(), "BMP");
+}
+
+TKeyPictureFit KeyPictureFit(const QImage& image, int slotHeight, quint16 deviceType)
+{
+    if (image.height() > slotHeight)
+        return TKeyPictureFit::TooHigh;
+    if (image.width() != KeyPictureWidth(deviceType))
+        return TKeyPictureFit::WrongWidth;
+    return TKeyPictureFit::Fits;
+}
+
+TKeyPictureFit SendPicFit(const QImage& image)
+{
+    if (image.height() > SendPicHeight)
+        return TKeyPictureFit::TooHigh;
+    if (image.width() > SendPicWidth)
+        return TKeyPictureFit::WrongWidth;
+    return TKeyPictureFit::Fits;
+}
+
+std::vector<QByteArray> KeyPicturePackets(const QImage& image, quint8 page, int pictureNo, int slotHeight,
+                                          quint16 deviceType)
+{
+    const bool eighty = IsEightyColumnPanel(deviceType);
+    const int rowBytes = KeyPictureWidth(deviceType) / 8;
+    QByteArray buffer;
+    for (int y = 0; y < slotHeight; ++y) {
+        if (y >= image.height()) {
+            buffer += QByteArray(rowBytes, '\0');
+        } else if (eighty) {
+            QByteArray row = DarkRowMsbFirst(image, y, rowBytes);
+            for (char& byte : row)
+                byte = char(ReverseBits8(quint8(byte)));
+            buffer += row;
+        } else {
+            buffer += LightRowMsbFirst(image, y, rowBytes);
+        }
+    }
+    std::vector<QByteArray> packets;
+    for (int s = 0; s < slotHeight / 2; ++s) {
+        const QByteArray rows = buffer.mid(s * 2 * rowBytes, 2 * rowBytes);
+        const QByteArray header = BytesOf({page, quint8(s + 16 * (pictureNo - 1))});
+        packets.push_back(header + (eighty ? rows : Inverted(rows)));
+    }
+    return packets;
+}
+
+std::vector<QByteArray> SendPicturePackets(const QImage& image, int pictureNo)
+{
+    constexpr int rowBytes = SendPicWidth / 8;
+    QByteArray buffer;
+    for (int y = 0; y < SendPicHeight; ++y)
+        buffer += y < image.height() ? LightRowMsbFirst(image, y, rowBytes) : QByteArray(rowBytes, '\0');
+    std::vector<QByteArray> packets;
+    for (int i = 0; i < SendPicPackets; ++i)
+        packets.push_back(BytesOf({quint8(i + 16 * (pictureNo - 1))}) + Inverted(buffer.mid(i * 16, 16)));
+    return packets;
 }

@@ -26,6 +26,42 @@ QByteArray PanelPictureBits(const QImage& image);
 // p × 16]. Nothing when the picture needs more than 1280 bytes or fills less than one packet.
 std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, quint8 pictureNo);
 
+// ---- Key pictures of panel screens ----------------------------------------------------------------------------
+// A picture file is read with QImage (any BMP header version) and thresholded like PanelPictureBits: a pixel
+// darker than the middle grey is dark. The panels want that as follows, whatever the file's own palette:
+// - 80-column paged panels: 10 bytes a row, the leftmost pixel in bit 0 (ReverseBits8), dark = 1; rows below
+//   the picture are 0x00.
+// - 64-column paged panels and panels without pages: 8 bytes a row, the leftmost pixel in bit 7, dark = 1, and
+//   rows (or columns) the picture does not fill are sent as 1 bits (0xFF), as the panels have always got them.
+
+constexpr int KeyPictureWidth80 = 80;
+constexpr int KeyPictureWidth64 = 64;
+constexpr int KeyPictureSlotRows = 32;     // one key's share of a page's 128 rows
+constexpr int SendPicWidth = 64;
+constexpr int SendPicHeight = 32;
+constexpr int SendPicPackets = 16;
+
+// The models whose key screens are 80 pixels wide (type 0, "unknown", is 64).
+bool IsEightyColumnPanel(quint16 deviceType);
+int KeyPictureWidth(quint16 deviceType);
+
+// The picture a BMP file holds; a null image when the file is missing or no readable BMP.
+QImage ReadPanelBmp(const QString& path);
+
+enum class TKeyPictureFit { Fits, TooHigh, WrongWidth };
+// A paged panel's key picture must be exactly the model's width and at most the slot's height.
+TKeyPictureFit KeyPictureFit(const QImage& image, int slotHeight, quint16 deviceType);
+// A picture of a panel without pages must be at most 64 wide and 32 high.
+TKeyPictureFit SendPicFit(const QImage& image);
+
+// The packets of one key picture (the picture fits its slot): slotHeight ÷ 2 of them, packet s being
+// [page, s + 16 × (pictureNo − 1), rows 2s and 2s + 1].
+std::vector<QByteArray> KeyPicturePackets(const QImage& image, quint8 page, int pictureNo, int slotHeight,
+                                          quint16 deviceType);
+
+// The 16 packets of a picture of a panel without pages (it fits 64 × 32): [i + 16 × (pictureNo − 1), 16 bytes].
+std::vector<QByteArray> SendPicturePackets(const QImage& image, int pictureNo);
+
 // Sends every packet of the picture, stopping at the first that is not acknowledged. False, with nothing sent,
 // for a picture PanelPicturePackets refuses.
 bool DownloadPanelPicture(quint8 subNetID, quint8 deviceID, const QImage& image, quint8 pictureNo,
