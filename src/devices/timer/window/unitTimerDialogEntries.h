@@ -146,3 +146,18 @@ public:
                                         quint8 channel, quint8 season, quint8 mode, quint8 dayType, quint8 dayDtl,
                                         const QString& seasonText, const QString& unused) = 0;
 };
+
+// frmEditGroupRemark: one controlled group's remark (the group overview and the older groups window open it).
+class ITimerGroupRemarkEntry {
+public:
+    virtual ~ITimerGroupRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& groupText, const QString& remark, const QString& dIndex) = 0;
+};
+
+// The window that opened frmEditGroupRemark takes the remark saved there when the dialog closes.
+class ITimerGroupRemarkOpener {
+public:
+    virtual ~ITimerGroupRemarkOpener() = default;
+    virtual void GroupRemarkSaved(const QString& remark) = 0;
+};
