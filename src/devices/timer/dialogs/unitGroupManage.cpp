@@ -111,8 +111,11 @@ void TfrmGroupManage::SetFormCaptions()
     strgrdGroup->SetCells(1, 0, GetLanguageText("frmGroupManage", "05242"));
     strgrdGroup->SetCells(2, 0, GetLanguageText("public", "99821"));
     strgrdMember->SetCells(1, 0, GetLanguageText("frmTimer", "04740"));
-    for (int c = 2; c <= 6; ++c)
-        strgrdMember->SetCells(c, 0, GetLanguageText("frmSensorTouchPoint", QString::number(3311 + c).rightJustified(5, '0')));
+    strgrdMember->SetCells(2, 0, GetLanguageText("frmSensorTouchPoint", "03313"));
+    strgrdMember->SetCells(3, 0, GetLanguageText("frmSensorTouchPoint", "03314"));
+    strgrdMember->SetCells(4, 0, GetLanguageText("frmSensorTouchPoint", "03315"));
+    strgrdMember->SetCells(5, 0, GetLanguageText("frmSensorTouchPoint", "03316"));
+    strgrdMember->SetCells(6, 0, GetLanguageText("frmSensorTouchPoint", "03317"));
     strgrdMember->SetCells(7, 0, GetLanguageText("frmSensorTouchPoint", "03319"));
 }
 
