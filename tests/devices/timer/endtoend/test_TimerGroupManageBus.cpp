@@ -5,6 +5,7 @@
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 #include "tests/endtoend/ModalDialogShows.h"
+#include "tests/endtoend/TargetEditorShows.h"
 #include "tests/support/TestEnvironment.h"
 
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
@@ -248,6 +249,55 @@ TEST_F(TimerGroupManageBus, ARemarkIsCutToTwentyBytesAndAFailedWriteKeepsTheTabl
     ASSERT_TRUE(databaseWay->ReceiveValueFrmSrcForm(1, "TM", Sub, Newer, "12", "old", dIndex));
     EXPECT_FALSE(databaseWay->bitbtnModifyDevice->isEnabled());
     delete w;
+}
+
+TEST_F(TimerGroupManageBus, FromTheModeTreeAMemberIsEditedInTheTargetEditorAndShownAgain)
+{
+    editor = Open(1, Newer);
+    ASSERT_NE(editor, nullptr);
+    TTimerChannelNewPage* page = editor->tabsheetChannelNew;
+    editor->pageTimer->setCurrentWidget(page);
+    page->cboChannelInNew->setCurrentIndex(0);
+    emit page->cboChannelInNew->activated(0);
+    page->cboDayTypeInNew->setCurrentIndex(0);
+    emit page->cboDayTypeInNew->activated(0);
+    QTreeWidget* tree = page->trvChannelInInNew;
+    QTreeWidgetItem* groups = tree->topLevelItem(0)->child(2)->child(0);
+    tree->expandItem(tree->topLevelItem(0)->child(2));
+    tree->expandItem(groups);
+    tree->setCurrentItem(groups->child(0));   // the slot of group 2
+    emit tree->itemClicked(groups->child(0), 0);
+    ASSERT_EQ(page->CurGroupNo, 2);
+
+    bool saved = false;
+    const bool shown = ThroughModalDialog<TfrmGroupManage>(
+        [page] { page->pomnuitemGroupManage->trigger(); },
+        [&](TfrmGroupManage& overview) {
+            ASSERT_EQ(overview.strgrdGroup->Cells(1, 1), "2");
+            ASSERT_EQ(overview.strgrdMember->Cells(1, 1), "1");
+            overview.strgrdMember->SetRow(1);
+            WhenTargetEditorShows([&](TfrmEditGroupMember& targets) {
+                targets.HideParamWidgets();
+                const QStringList cells{"1", "61", GetGroupMemberTypeNoteFrmGroupMemberType(0), "1", "2", "N/A"};
+                for (int i = 0; i < cells.size(); ++i)
+                    targets.strgrdMember->SetCells(2 + i, 1, cells[i]);
+                targets.MutableState().RowModified[0] = 1;
+                targets.UpdateSaveButton();
+                targets.bitbtnModifyDevice->click();
+                saved = !targets.bitbtnModifyDevice->isEnabled();
+                targets.close();
+            });
+            overview.pomnuitemEditGroupMember->trigger();
+            EXPECT_EQ(overview.strgrdMember->Cells(3, 1), "61");
+            EXPECT_TRUE(overview.IsMembersChanged);
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(Kept(bus.FindDevice(Sub, Newer), SimTimerKey(SimTimerGroupMember, {0, 2, 0})).left(5),
+              BytesOf({0, Sub, 61, 1, 2}));
+    // Closed with members changed: the slot is chosen again and its members listed from the tables.
+    EXPECT_EQ(tree->currentItem(), groups->child(0));
+    EXPECT_GT(page->lsvDtlInNew->topLevelItemCount(), 0);
 }
 
 TEST_F(TimerGroupManageBus, TheDatabaseWayServesNothing)
