@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/timer/dialogs/unitAddNewGroup.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
@@ -15,6 +16,7 @@ void RegisterTimerFamily()
     RegisterTimerEditor();
     RegisterGroupManageWindow();
     RegisterEditGroupRemarkDialog();
+    RegisterAddNewGroupDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

@@ -161,3 +161,18 @@ public:
     virtual ~ITimerGroupRemarkOpener() = default;
     virtual void GroupRemarkSaved(const QString& remark) = 0;
 };
+
+// frmAddNewGroup: new groups of an older timer, one after another while it stays open.
+class ITimerAddNewGroupEntry {
+public:
+    virtual ~ITimerAddNewGroupEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& unused) = 0;
+};
+
+// The window that opened frmAddNewGroup learns that a group was added (it lists the groups again).
+class ITimerGroupsChangedLink {
+public:
+    virtual ~ITimerGroupsChangedLink() = default;
+    virtual void SetGroupsChanged() = 0;
+};
