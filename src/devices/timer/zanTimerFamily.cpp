@@ -4,6 +4,7 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/dialogs/unitAddNewGroup.h"
+#include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
@@ -17,6 +18,7 @@ void RegisterTimerFamily()
     RegisterGroupManageWindow();
     RegisterEditGroupRemarkDialog();
     RegisterAddNewGroupDialog();
+    RegisterAlterGroupNameDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

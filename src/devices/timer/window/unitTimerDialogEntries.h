@@ -176,3 +176,18 @@ public:
     virtual ~ITimerGroupsChangedLink() = default;
     virtual void SetGroupsChanged() = 0;
 };
+
+// frmAlterGroupName: a new number for an older timer's group.
+class ITimerAlterGroupNameEntry {
+public:
+    virtual ~ITimerAlterGroupNameEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& oldGroupText, const QString& unused) = 0;
+};
+
+// The window that opened frmAlterGroupName shows the group under its new number.
+class ITimerGroupRenamedLink {
+public:
+    virtual ~ITimerGroupRenamedLink() = default;
+    virtual void GroupRenamed(quint16 oldGroup, quint16 newGroup) = 0;
+};
