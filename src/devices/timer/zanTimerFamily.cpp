@@ -3,6 +3,10 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/timer/dialogs/unitAddNewGroup.h"
+#include "devices/timer/dialogs/unitAlterGroupName.h"
+#include "devices/timer/dialogs/unitEditGroupRemark.h"
+#include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
@@ -11,6 +15,10 @@ void RegisterTimerFamily()
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
     RegisterTimerEditor();
+    RegisterGroupManageWindow();
+    RegisterEditGroupRemarkDialog();
+    RegisterAddNewGroupDialog();
+    RegisterAlterGroupNameDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

@@ -241,3 +241,13 @@ std::optional<TTimerGroupSlot> TTimerTableStore::GetGroupSlot(const TTimerDayKey
         found.Remark = row->at(1).toString();
     return found;
 }
+
+std::optional<QString> TTimerTableStore::GetGroupRemark(quint16 group) const
+{
+    const std::optional<QVariantList> row =
+        FirstRow(QStringLiteral("select Remark from tmpGroup where DIndex=? and GroupName=? and IsHadUpdateRemark=1"),
+                 {DIndexParam(dIndex_), group});
+    if (!row || row->isEmpty())
+        return std::nullopt;
+    return row->at(0).toString();
+}

@@ -58,6 +58,8 @@ public:
     // The slot (from 0) of the mode; nothing when the slot has no row. The page makes its text of it and asks
     // for the group's remark when it is missing.
     std::optional<TTimerGroupSlot> GetGroupSlot(const TTimerDayKey& day, quint8 mode, quint8 slot) const;
+    // A group's remark when tmpGroup has it as read; nothing otherwise.
+    std::optional<QString> GetGroupRemark(quint16 group) const;
 
 private:
     QString dIndex_;

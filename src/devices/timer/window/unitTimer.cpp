@@ -469,6 +469,11 @@ void TfrmTimer::ReselectNewerNode(const TTimerNodeKey& node)
     tabsheetChannelNew->ReselectNode(node);
 }
 
+void TfrmTimer::GroupManageClosed(bool membersChanged, bool remarkChanged)
+{
+    tabsheetChannelNew->GroupManageClosed(membersChanged, remarkChanged);
+}
+
 void TfrmTimer::ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode)
 {
     if (tree == TTimerChannelTree::Newer)

@@ -3,6 +3,7 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
+#include "devices/timer/window/unitTimerMemberRows.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -795,44 +797,8 @@ void TTimerChannelNewPage::ClickGroupSlot(QTreeWidgetItem* node)
 
 void TTimerChannelNewPage::ShowGroupMembers(quint16 group)
 {
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select GroupMemberIndex, SubNetID, DeviceID, ObjType, FirstParameter, "
-                                     "SecondParameter, RunTimeMinute, RunTimeSecond from tmpGroupMember where DIndex=? "
-                                     "and GroupName=? order by GroupMemberIndex"),
-                      {DIndexParam(CurDIndex), group}))
-        return;
-    const QString na = QStringLiteral("N/A");
-    while (rows.next()) {
-        const int kind = rows.value(3).toInt();
-        const QString first = rows.value(4).toString();
-        const QString second = rows.value(5).toString();
-        const QString runTime = rows.value(6).toString() + QLatin1Char(':') + rows.value(7).toString();
-        QString firstText = first;
-        QString secondText = second;
-        QString runText = na;
-        switch (kind) {
-        case 2:
-            secondText = GetUniversalSwitchStatusNoteFrmID(quint8(rows.value(5).toUInt()));
-            break;
-        case 4:
-            runText = runTime;
-            break;
-        case 5:
-            firstText = GetLanguageText("public", "99919");
-            break;
-        case 6:
-            firstText = GetLanguageText("public", "99920");
-            runText = runTime;
-            break;
-        default:
-            break;
-        }
-        AddRow(lsvDtlInNew,
-               {QString::number(rows.value(0).toInt() + 1), rows.value(1).toString(), rows.value(2).toString(),
-                GetGroupMemberTypeNoteFrmGroupMemberType(quint8(kind)), firstText, secondText, runText},
-               ImageEnabled);
-    }
+    for (const TTimerMemberRow& member : ListTimerGroupMembers(CurDIndex, group))
+        AddRow(lsvDtlInNew, NewerTimerMemberTexts(member), ImageEnabled);
 }
 
 // ---- The list layouts -------------------------------------------------------------------------------------------
@@ -941,6 +907,37 @@ void TTimerChannelNewPage::ReselectNode(const TTimerNodeKey& key)
     if (QTreeWidgetItem* node = NodeOf(key)) {
         trvChannelInInNew->setCurrentItem(node);
         trvChannelInInNewClick();
+    }
+}
+
+void TTimerChannelNewPage::GroupManageClosed(bool membersChanged, bool remarkChanged)
+{
+    // The overview closes while its opener still holds the editor busy: the tree follows once it is free.
+    groupMembersChanged_ = groupMembersChanged_ || membersChanged;
+    groupRemarkChanged_ = groupRemarkChanged_ || remarkChanged;
+}
+
+void TTimerChannelNewPage::ApplyGroupManageChanges()
+{
+    const bool membersChanged = std::exchange(groupMembersChanged_, false);
+    const bool remarkChanged = std::exchange(groupRemarkChanged_, false);
+    QTreeWidgetItem* root = trvChannelInInNew->topLevelItem(0);
+    QTreeWidgetItem* mode = root && CurMode < root->childCount() ? root->child(CurMode) : nullptr;
+    QTreeWidgetItem* groups = nullptr;
+    for (int i = 0; mode && i < mode->childCount(); ++i)
+        if (KindOf(mode->child(i)) == TTimerNewNode::Groups)
+            groups = mode->child(i);
+    if (!groups)
+        return;
+    if (membersChanged && CurGroupSlot < groups->childCount()) {
+        trvChannelInInNew->setCurrentItem(groups->child(CurGroupSlot));
+        trvChannelInInNewClick();
+    }
+    if (remarkChanged && groups->childCount() > 0) {
+        // An empty first line makes the expansion fill the slot lines again.
+        groups->child(0)->setText(0, QString());
+        groups->setExpanded(true);
+        trvChannelInInNewExpanding(groups);
     }
 }
 

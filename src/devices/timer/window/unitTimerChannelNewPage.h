@@ -152,6 +152,8 @@ public:
     // The mode's children emptied of what was filled in and filled again (read anew where the tables lack it).
     void ReloadNode(const TTimerNodeKey& key);
     void ReselectNode(const TTimerNodeKey& key);
+    void GroupManageClosed(bool membersChanged, bool remarkChanged);
+    void ApplyGroupManageChanges();
     void ReloadSensorGroupNode(const TTimerNodeKey& mode);
 
     // The page state.
@@ -160,6 +162,8 @@ public:
     quint8 CurChannel = 0;
     quint8 CurMode = 0;
     quint8 CurGroupSlot = 0;
+    bool groupMembersChanged_ = false;
+    bool groupRemarkChanged_ = false;
     QString CurDIndex;
     quint8 CurDayType = 0;
     quint8 CurSeasonIndex = 0;   // always 0 on this page

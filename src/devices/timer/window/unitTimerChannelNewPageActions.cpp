@@ -372,11 +372,15 @@ void TTimerChannelNewPage::pomnuitemGroupManageClick()
     if (!IsFree())
         return;
     RunTimerPageAction(this, [this] {
-        const TTimerHostBusy busy(host_);
-        RunFamilyDialog<ITimerGroupManageEntry>("frmGroupManage", host_.Window(), [&](ITimerGroupManageEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
-                                                 host_.State().CurDeviceType, CurGroupNo, CurDIndex);
-        });
+        {
+            const TTimerHostBusy busy(host_);
+            RunFamilyDialog<ITimerGroupManageEntry>("frmGroupManage", host_.Window(), [&](ITimerGroupManageEntry& dialog) {
+                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                                                     TimerDeviceID, host_.State().CurDeviceType, CurGroupNo, CurDIndex);
+            });
+        }
+        // What the overview changed shows once the editor is free again.
+        ApplyGroupManageChanges();
     });
 }
 

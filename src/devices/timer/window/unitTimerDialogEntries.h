@@ -146,3 +146,48 @@ public:
                                         quint8 channel, quint8 season, quint8 mode, quint8 dayType, quint8 dayDtl,
                                         const QString& seasonText, const QString& unused) = 0;
 };
+
+// frmEditGroupRemark: one controlled group's remark (the group overview and the older groups window open it).
+class ITimerGroupRemarkEntry {
+public:
+    virtual ~ITimerGroupRemarkEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& groupText, const QString& remark, const QString& dIndex) = 0;
+};
+
+// The window that opened frmEditGroupRemark takes the remark saved there when the dialog closes.
+class ITimerGroupRemarkOpener {
+public:
+    virtual ~ITimerGroupRemarkOpener() = default;
+    virtual void GroupRemarkSaved(const QString& remark) = 0;
+};
+
+// frmAddNewGroup: new groups of an older timer, one after another while it stays open.
+class ITimerAddNewGroupEntry {
+public:
+    virtual ~ITimerAddNewGroupEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& unused) = 0;
+};
+
+// The window that opened frmAddNewGroup learns that a group was added (it lists the groups again).
+class ITimerGroupsChangedLink {
+public:
+    virtual ~ITimerGroupsChangedLink() = default;
+    virtual void SetGroupsChanged() = 0;
+};
+
+// frmAlterGroupName: a new number for an older timer's group.
+class ITimerAlterGroupNameEntry {
+public:
+    virtual ~ITimerAlterGroupNameEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        const QString& oldGroupText, const QString& unused) = 0;
+};
+
+// The window that opened frmAlterGroupName shows the group under its new number.
+class ITimerGroupRenamedLink {
+public:
+    virtual ~ITimerGroupRenamedLink() = default;
+    virtual void GroupRenamed(quint16 oldGroup, quint16 newGroup) = 0;
+};

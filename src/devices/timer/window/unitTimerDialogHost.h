@@ -38,6 +38,9 @@ public:
     virtual void ReselectNewerNode(const TTimerNodeKey& node) = 0;
     // The sensor-group node under the day mode of either tree read again.
     virtual void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) = 0;
+    // The group overview closed: under the current mode's group node of trvChannelInInNew, the remembered slot
+    // line is chosen again when members changed, and the slot lines are filled again when a remark changed.
+    virtual void GroupManageClosed(bool membersChanged, bool remarkChanged) = 0;
     // trvChannelInfo: the texts of the channel's season nodes.
     virtual void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) = 0;
 };

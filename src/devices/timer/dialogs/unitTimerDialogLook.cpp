@@ -1,0 +1,17 @@
+#include "devices/timer/dialogs/unitTimerDialogLook.h"
+
+#include "ui/zanDevicePic.h"
+
+#include <QLabel>
+#include <QString>
+
+void ApplyTimerDialogLook(QWidget* dialog)
+{
+    LoadFormIconIfExists(dialog, QStringLiteral("Timer.ico"));
+}
+
+void ShowTimerCurChannel(QLabel* curChannelValue, const QString& channelText)
+{
+    if (curChannelValue)
+        curChannelValue->setText(channelText);
+}
