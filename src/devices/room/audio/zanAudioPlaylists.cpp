@@ -62,6 +62,18 @@ QString ShownName(const QString& dIndex, int level, const QString& shortName)
     return {};
 }
 
+// Trimmed as the players' texts are: every control character and space at either end goes (zeros included).
+QString TrimmedText(std::span<const quint8> bytes, int first, int count)
+{
+    int from = first;
+    int to = first + count;
+    while (from < to && bytes[std::size_t(from)] <= 0x20)
+        ++from;
+    while (to > from && bytes[std::size_t(to - 1)] <= 0x20)
+        --to;
+    return BusBytesToText(QByteArray(reinterpret_cast<const char*>(bytes.data() + from), to - from));
+}
+
 std::span<const quint8> Received(int count)
 {
     return {RecBuf.data(), std::size_t(std::min<int>(count, int(RecBuf.size())))};
@@ -93,8 +105,7 @@ bool TakePlaylistIndex(std::span<const quint8> index, quint8 kind, const QString
         const int at = IndexRecordBytes * i + 2;
         if (at + IndexRecordBytes > int(index.size()))
             break;
-        const QString base =
-            BusBytesToText(QByteArray(reinterpret_cast<const char*>(index.data() + at), 8)).trimmed();
+        const QString base = TrimmedText(index, at, 8);
         if (base.isEmpty())
             break;
         QString shown = ShownName(dIndex, kind == AudioFTPListKind ? 2 : 1, base);
@@ -120,14 +131,12 @@ std::vector<TAudioListSong> ParseMediaPlaylist(std::span<const quint8> block, bo
         const bool spaces = std::all_of(record.begin() + 2, record.begin() + 56, [](quint8 b) { return b == 0x20; });
         const bool shortOnly = (record[2] == 0 && record[3] == 0) || spaces;
         const QString name =
-            shortOnly ? BusBytesToText(QByteArray(reinterpret_cast<const char*>(record.data() + 56), 8)).trimmed()
-                      : BeforeMp3(Utf16Name(record, 2, 27));
+            shortOnly ? TrimmedText(record, 56, 8) : BeforeMp3(Utf16Name(record, 2, 27));
         if (name.isEmpty())
             continue;
         songs.push_back({.Number = int(MostSignificantFirst(record, 0, 2)),
                          .Name = name,
-                         .Extension = BusBytesToText(QByteArray(reinterpret_cast<const char*>(record.data() + 64), 3))
-                                          .trimmed(),
+                         .Extension = TrimmedText(record, 64, 3),
                          .Length = MostSignificantFirst(record, 71, 4),
                          .Cluster = QString::number(MostSignificantFirst(record, 67, 4))});
     }

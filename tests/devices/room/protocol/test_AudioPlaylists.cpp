@@ -95,9 +95,10 @@ TEST(AudioPlaylistIndex, TheIndexFillsTheSlotTableWithinItsLimit)
         return base.leftJustified(8, ' ') + "pls" + QByteArray(9, ' ') + char(slot);
     };
     TarayPListNo lists;
-    const QByteArray two = QByteArray("\x02\x01", 2) + record("PARTY", 1) + record("SPECIAL", 0);
+    // Zeros after the records end them as an empty name does.
+    const QByteArray two = QByteArray("\x03\x01", 2) + record("PARTY", 1) + record("SPECIAL", 0) + QByteArray(21, '\0');
     ASSERT_TRUE(TakePlaylistIndex(Span(two), AudioDeviceListKind, DIndex, lists));
-    EXPECT_EQ(lists.Count, 2);
+    EXPECT_EQ(lists.Count, 3);
     EXPECT_EQ(lists.Lists[0].Name, QStringLiteral("PARTY.pls"));
     EXPECT_EQ(lists.Lists[0].Slot, 1);
     EXPECT_EQ(lists.Lists[1].Name, QStringLiteral("SPECIAL.pls"));
