@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -339,6 +340,37 @@ TEST_F(TuvradioBus, APlayersListsAreShownAndTheirSongsPlayedAndStopped)
         QTRY_COMPARE(SimAudioLastCommand(*player), QByteArray("*Z1VOL20\r"));
         CloseAndForget(editor);
     }
+}
+
+TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserCancels)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    ASSERT_TRUE(songs->NrefreshSD->isEnabled());
+    TSimDevice* player = bus.FindDevice(Sub, Player902);
+
+    bus.Requests.clear();
+    songs->NrefreshSD->trigger();
+    EXPECT_EQ(SimAudioLastCommand(*player), QByteArray("*S1UPDATELIST\r"));
+    EXPECT_EQ(editor->stabarPanel3->text(), GetLanguageText("frmtuvaudio", "00008"));
+    EXPECT_FALSE(editor->bibtncancel->isVisible());
+    EXPECT_EQ(Texts(songs->TrvPlayList, Node(songs->TrvPlayList, QStringLiteral("MEDIAPLS"))),
+              QStringList{QStringLiteral("PARTY.pls")})
+        << "the device lists are read again";
+    EXPECT_FALSE(editor->IsBusy());
+
+    // Cancelled while it waits: the player's later report changes nothing.
+    QTimer::singleShot(50, editor->bibtncancel, [editor] {
+        EXPECT_TRUE(editor->bibtncancel->isVisible());
+        QTest::mouseClick(editor->bibtncancel, Qt::LeftButton);
+    });
+    songs->FTP1->trigger();
+    EXPECT_EQ(SimAudioLastCommand(*player), QByteArray("*S2UPDATELIST\r"));
+    EXPECT_EQ(editor->stabarPanel3->text(), GetLanguageText("frmtuvaudio", "00009"));
+    EXPECT_FALSE(editor->bibtncancel->isVisible());
+    EXPECT_TRUE(songs->TrvPlayList->isEnabled());
 }
 
 TEST_F(TuvradioBus, RefreshOfTheSongsPageReadsAgainAndWithoutAPlayerLeavesTheRowsAlone)

@@ -4,6 +4,7 @@
 #include "devices/room/audio/zanAudioFileTree.h"
 #include "devices/room/audio/zanAudioTextCommands.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -160,6 +163,8 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     connect(lsvMember, &QTreeWidget::itemDoubleClicked, this, [this] { TPlayClick(); });
     connect(TPlay, &QPushButton::clicked, this, [this] { TPlayClick(); });
     connect(Tpause, &QPushButton::clicked, this, [this] { TpauseClick(); });
+    connect(NrefreshSD, &QAction::triggered, this, [this] { NrefreshSDClick(); });
+    connect(FTP1, &QAction::triggered, this, [this] { FTP1Click(); });
     connect(Voice, &QSlider::valueChanged, this, [this](int position) { VoiceChange(position); });
     connect(btnPlaylists, &QPushButton::clicked, this, [this] { btnPlaylistsClick(); });
 }
@@ -186,7 +191,7 @@ void TTuvradioMusicPage::BuildMenus()
     pomnuMember = NewControl<QMenu>("pomnuMember", this);
     Del1 = NewMenuItem(pomnuMember, "Del1", QKeySequence(Qt::Key_Delete));
     // Transfers, folders, properties and playlists are not built yet: their items are shown off.
-    for (QAction* later : {Nupload, Ndownload, N1, N2, N3, NnewList, NDeleteList, N7, NrefreshSD, FTP1, Del1})
+    for (QAction* later : {Nupload, Ndownload, N1, N2, N3, NnewList, NDeleteList, N7, Del1})
         later->setEnabled(false);
     trvMusicList->addActions(pomnuMusicList->actions());
     TrvPlayList->addActions(pomnuPlayList->actions());
@@ -511,4 +516,59 @@ void TTuvradioMusicPage::VoiceChange(int position)
         return;
     const int zone = list->text(0).compare(SpecialList, Qt::CaseInsensitive) == 0 ? 0 : 1;
     SendAudioTextCommand(*device, AudioVolumeCommand(zone, std::abs(position)));
+}
+
+// ---- List updates on the player ------------------------------------------------------------------------------
+
+void TTuvradioMusicPage::NrefreshSDClick()
+{
+    UpdateList(TAudioSource::DeviceList, NrefreshSD->text());
+}
+
+void TTuvradioMusicPage::FTP1Click()
+{
+    UpdateList(TAudioSource::FTPList, FTP1->text());
+}
+
+void TTuvradioMusicPage::UpdateList(TAudioSource source, const QString& action)
+{
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!device || host_.IsBusy())
+        return;
+    bool finished = false;
+    {
+        const TWaitCursor hourglass;
+        const TTuvradioBusy busy(host_);
+        lsvMember->clear();
+        TrvPlayList->setEnabled(false);
+        host_.SetStatusText(0, action);
+        AudioUpdateState = 0;
+        SendAudioTextCommand(*device, AudioUpdateListCommand(source));
+        host_.SetStatusText(3, GetLanguageText("frmtuvaudio", "00007"));
+        host_.ShowUpdateCancel(true);
+        // The player reports the end itself, after a minute or so; only the user (or the program's end) stops
+        // the wait before it.
+        QEventLoop wait;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (AudioUpdateState == AudioUpdateFinished || host_.IsUpdateCancelled() || IsAppClosing)
+                wait.quit();
+        });
+        poll.start(20);
+        wait.exec();
+        finished = AudioUpdateState == AudioUpdateFinished && !host_.IsUpdateCancelled();
+        host_.SetStatusText(3, finished ? GetLanguageText("frmtuvaudio", "00008") : GetLanguageText("frmtuvaudio", "00009"));
+        host_.ShowUpdateCancel(false);
+        AudioUpdateState = 0;
+        host_.SetStatusText(0, QString());
+        TrvPlayList->setEnabled(true);
+    }
+    // The rebuilt SD-card lists are read again under the root shown at the top.
+    if (finished && source == TAudioSource::DeviceList && TrvPlayList->topLevelItemCount() > 0) {
+        QTreeWidgetItem* top = TrvPlayList->topLevelItem(0);
+        if (top->isExpanded())
+            TrvPlayListExpanding(top);
+        else
+            top->setExpanded(true);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "devices/room/audio/window/unitTuvradioHost.h"
 #include "devices/room/audio/zanAudioPlaylists.h"
+#include "devices/room/audio/zanAudioTextCommands.h"
 
 #include <QWidget>
 #include <optional>
@@ -49,6 +50,10 @@ public:
     void TPlayClick();
     void TpauseClick();
     void VoiceChange(int position);
+    // A 902 rebuilds its SD-card or FTP list; the page waits for its report (or the cancel button) and then reads
+    // the lists shown at the top of the tree again after an SD-card update.
+    void NrefreshSDClick();
+    void FTP1Click();
 
     TarayPListNo PListNo;
     bool IsHasSpecialList = false;
@@ -102,6 +107,7 @@ private:
     QTreeWidgetItem* ChosenList(bool* ftp = nullptr) const;
     // The player of cboMusic with the window's type; none without one.
     std::optional<TAudioDevice> ListedDevice() const;
+    void UpdateList(TAudioSource source, const QString& action);
 
     ITuvradioHost& host_;
 };
