@@ -48,8 +48,6 @@ struct T8In1CPUContent { TBytes<4> Head{}; TByteDynArray Data; };
 struct TIRKeyCode { TBytes<4> Head{}; QString Text1; QString Text2; TBytes<4> Tail{}; };
 
 struct TFileInfo { QString Name; TByteDynArray Data; TBytes<4> Tail{}; };
-struct TPlistNames { TBytes<4> Head{}; QString Name; };
-struct TarayPListNo { TBytes<4> Head{}; TArray1<TPlistNames, 48> Names; };
 
 struct TMemRange { qint32 Start = 0; qint32 End = 0; };
 struct TAdvSearchResult {

@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -291,6 +293,84 @@ TEST_F(TuvradioBus, AFolderThatCannotBeReadKeepsTheTreeAsItWas)
         EXPECT_FALSE(editor->IsBusy());
         delete folder;
     }
+}
+
+TEST_F(TuvradioBus, APlayersListsAreShownAndTheirSongsPlayedAndStopped)
+{
+    const struct {
+        quint8 DeviceID;
+        quint8 Language;
+        QString Root;
+        QString List;
+        QStringList Songs;
+        QByteArray Play; // of the second song
+        QByteArray Stop;
+    } cases[] = {
+        {Player901, 0, QStringLiteral("MEDIAPLS"), QStringLiteral("PARTY.pls"), {"SONG1", "SONG2"}, "*S1LIST0,SONG2", "*S1STOP"},
+        {Player902, 1, QStringLiteral("FTP_PLS"), QStringLiteral("JAZZ.PLS"), {"Blue in green", "So what"}, "*S2LIST1,SONG2", "*S2STOP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.DeviceID));
+        TfrmTuvradio* editor = Open(c.Language, c.DeviceID);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioMusicPage* songs = editor->tabMusic;
+        editor->pageTuvvideo->setCurrentWidget(songs);
+        QTest::mouseClick(songs->btnPlaylists, Qt::LeftButton);
+        QTreeWidgetItem* root = Node(songs->TrvPlayList, c.Root);
+        ASSERT_NE(root, nullptr);
+        root->setExpanded(true);
+        ASSERT_EQ(Texts(songs->TrvPlayList, root), QStringList{c.List});
+        QTreeWidgetItem* list = root->child(0);
+        EXPECT_EQ(ItemImageIndex(list), 4) << "slot 1";
+        songs->TrvPlayList->setCurrentItem(list);
+        const QRect place = songs->TrvPlayList->visualItemRect(list);
+        QTest::mouseClick(songs->TrvPlayList->viewport(), Qt::LeftButton, {}, place.center());
+        ASSERT_EQ(songs->lsvMember->topLevelItemCount(), c.Songs.size());
+        for (int row = 0; row < c.Songs.size(); ++row)
+            EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(row), 1), c.Songs[row]);
+        EXPECT_FALSE(editor->IsBusy());
+
+        TSimDevice* player = bus.FindDevice(Sub, c.DeviceID);
+        songs->lsvMember->setCurrentItem(songs->lsvMember->topLevelItem(1));
+        QTest::mouseClick(songs->TPlay, Qt::LeftButton);
+        QTRY_COMPARE(SimAudioLastCommand(*player), c.Play + '\r');
+        QTest::mouseClick(songs->Tpause, Qt::LeftButton);
+        QTRY_COMPARE(SimAudioLastCommand(*player), c.Stop + '\r');
+        songs->Voice->setValue(-20);
+        QTRY_COMPARE(SimAudioLastCommand(*player), QByteArray("*Z1VOL20\r"));
+        CloseAndForget(editor);
+    }
+}
+
+TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserCancels)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    ASSERT_TRUE(songs->NrefreshSD->isEnabled());
+    TSimDevice* player = bus.FindDevice(Sub, Player902);
+
+    bus.Requests.clear();
+    songs->NrefreshSD->trigger();
+    EXPECT_EQ(SimAudioLastCommand(*player), QByteArray("*S1UPDATELIST\r"));
+    EXPECT_EQ(editor->stabarPanel3->text(), GetLanguageText("frmtuvaudio", "00008"));
+    EXPECT_FALSE(editor->bibtncancel->isVisible());
+    EXPECT_EQ(Texts(songs->TrvPlayList, Node(songs->TrvPlayList, QStringLiteral("MEDIAPLS"))),
+              QStringList{QStringLiteral("PARTY.pls")})
+        << "the device lists are read again";
+    EXPECT_FALSE(editor->IsBusy());
+
+    // Cancelled while it waits: the player's later report changes nothing.
+    QTimer::singleShot(50, editor->bibtncancel, [editor] {
+        EXPECT_TRUE(editor->bibtncancel->isVisible());
+        QTest::mouseClick(editor->bibtncancel, Qt::LeftButton);
+    });
+    songs->FTP1->trigger();
+    EXPECT_EQ(SimAudioLastCommand(*player), QByteArray("*S2UPDATELIST\r"));
+    EXPECT_EQ(editor->stabarPanel3->text(), GetLanguageText("frmtuvaudio", "00009"));
+    EXPECT_FALSE(editor->bibtncancel->isVisible());
+    EXPECT_TRUE(songs->TrvPlayList->isEnabled());
 }
 
 TEST_F(TuvradioBus, RefreshOfTheSongsPageReadsAgainAndWithoutAPlayerLeavesTheRowsAlone)

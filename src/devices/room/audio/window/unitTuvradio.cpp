@@ -67,6 +67,7 @@ TfrmTuvradio::TfrmTuvradio(QWidget* owner) : TZanFormOf<QWidget>(owner, Tuvradio
     tabBasicInfo->SetControlsEnabled(true);
     connect(pageTuvvideo, &QTabWidget::currentChanged, this, [this](int index) { pageTuvvideoChange(index); });
     connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    connect(bibtncancel, &QPushButton::clicked, this, [this] { IsCancelUpdate = true; });
 }
 
 TfrmTuvradio::~TfrmTuvradio() = default;
@@ -204,6 +205,12 @@ void TfrmTuvradio::SetStatusText(int panel, const QString& text)
         stabarPanel0->setText(text);
     else if (panel == 3)
         stabarPanel3->setText(text);
+}
+
+void TfrmTuvradio::ShowUpdateCancel(bool shown)
+{
+    IsCancelUpdate = false;
+    bibtncancel->setVisible(shown);
 }
 
 void TfrmTuvradio::EnterBusy()

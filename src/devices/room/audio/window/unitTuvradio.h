@@ -42,6 +42,8 @@ public:
     quint16 DeviceType() const override { return deviceType_; }
     void ShowAudioLayoutByType(quint16 deviceType) override;
     void SetStatusText(int panel, const QString& text) override;
+    void ShowUpdateCancel(bool shown) override;
+    bool IsUpdateCancelled() const override { return IsCancelUpdate; }
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const override { return busyDepth_ > 0; }
@@ -78,6 +80,7 @@ private:
     void BuildStatusBar();
     void FillDeviceLists();
 
+    bool IsCancelUpdate = false;
     quint16 deviceType_ = 0;
     int busyDepth_ = 0;
 };

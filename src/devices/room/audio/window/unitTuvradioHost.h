@@ -19,6 +19,9 @@ public:
     virtual void ShowAudioLayoutByType(quint16 deviceType) = 0;
     // Status panel 0 (the current action) and 3 (a file name or an update message).
     virtual void SetStatusText(int panel, const QString& text) = 0;
+    // The cancel button of a list update on the status bar, and whether it was pressed since it was shown.
+    virtual void ShowUpdateCancel(bool shown) = 0;
+    virtual bool IsUpdateCancelled() const = 0;
     // Held around every read and write of a page (IsAudioBusy): the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

@@ -2,7 +2,9 @@
 
 #include "devices/room/audio/zanAudioDirectory.h"
 #include "devices/room/audio/zanAudioFileTree.h"
+#include "devices/room/audio/zanAudioTextCommands.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanProgramState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
@@ -18,16 +20,22 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
+
+constexpr int SpecialListImage = 2;
+const QString SpecialList = QStringLiteral("SPECIAL.pls");
 
 // The tree images by their index (folder 0, song 1, playlist root 3, other file 52); the rest stay empty.
 QList<QIcon> AudioTreeImages(const QStyle* style)
@@ -37,6 +45,11 @@ QList<QIcon> AudioTreeImages(const QStyle* style)
     images[AudioSongImage] = style->standardIcon(QStyle::SP_MediaVolume);
     images[AudioPlaylistRootImage] = style->standardIcon(QStyle::SP_FileDialogDetailedView);
     images[AudioOtherFileImage] = style->standardIcon(QStyle::SP_FileIcon);
+    // A list shows its slot: 2 for slot 0, slot + 3 for the others.
+    const QIcon list = style->standardIcon(QStyle::SP_FileDialogContentsView);
+    images[SpecialListImage] = list;
+    for (int slot = 1; slot <= AudioListSlots; ++slot)
+        images[slot + AudioPlaylistRootImage] = list;
     return images;
 }
 
@@ -107,6 +120,13 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     lbPlayList = NewControl<QLabel>("lbPlayList", PanPlayLists);
     lsvMember = NewControl<QTreeWidget>("lsvMember", PanPlayLists);
     bibtnSaveList = NewControl<QPushButton>("bibtnSaveList", PanPlayLists);
+    TPlay = NewControl<QPushButton>("TPlay", PanPlayLists);
+    Tpause = NewControl<QPushButton>("Tpause", PanPlayLists);
+    lblVoice = NewControl<QLabel>("lblVoice", PanPlayLists);
+    Voice = NewControl<QSlider>("Voice", PanPlayLists);
+    Voice->setOrientation(Qt::Horizontal);
+    Voice->setRange(-79, 0);
+    Voice->setValue(-79);
     b = NewControl<QFrame>("b", this);
     btnFiles = NewControl<QPushButton>("btnFiles", b);
     btnPlaylists = NewControl<QPushButton>("btnPlaylists", b);
@@ -136,6 +156,16 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
         trvMusicListExpanding(node);
     });
     connect(btnFiles, &QPushButton::clicked, this, [this] { btnFilesClick(); });
+    connect(TrvPlayList, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
+        TrvPlayListExpanding(node);
+    });
+    connect(TrvPlayList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TrvPlayListClick(node); });
+    connect(lsvMember, &QTreeWidget::itemDoubleClicked, this, [this] { TPlayClick(); });
+    connect(TPlay, &QPushButton::clicked, this, [this] { TPlayClick(); });
+    connect(Tpause, &QPushButton::clicked, this, [this] { TpauseClick(); });
+    connect(NrefreshSD, &QAction::triggered, this, [this] { NrefreshSDClick(); });
+    connect(FTP1, &QAction::triggered, this, [this] { FTP1Click(); });
+    connect(Voice, &QSlider::valueChanged, this, [this](int position) { VoiceChange(position); });
     connect(btnPlaylists, &QPushButton::clicked, this, [this] { btnPlaylistsClick(); });
 }
 
@@ -161,7 +191,7 @@ void TTuvradioMusicPage::BuildMenus()
     pomnuMember = NewControl<QMenu>("pomnuMember", this);
     Del1 = NewMenuItem(pomnuMember, "Del1", QKeySequence(Qt::Key_Delete));
     // Transfers, folders, properties and playlists are not built yet: their items are shown off.
-    for (QAction* later : {Nupload, Ndownload, N1, N2, N3, NnewList, NDeleteList, N7, NrefreshSD, FTP1, Del1})
+    for (QAction* later : {Nupload, Ndownload, N1, N2, N3, NnewList, NDeleteList, N7, Del1})
         later->setEnabled(false);
     trvMusicList->addActions(pomnuMusicList->actions());
     TrvPlayList->addActions(pomnuPlayList->actions());
@@ -334,4 +364,211 @@ void TTuvradioMusicPage::btnPlaylistsClick()
     PanFiles->hide();
     PanPlayLists->show();
     PlaceToolBar(true);
+}
+
+// ---- The playlists -------------------------------------------------------------------------------------------
+
+std::optional<TAudioDevice> TTuvradioMusicPage::ListedDevice() const
+{
+    const std::optional<TListedPlayer> player = ListedPlayer(cboMusic->currentText().trimmed());
+    if (!player)
+        return std::nullopt;
+    return TAudioDevice{player->SubNetID, player->DeviceID, host_.DeviceType()};
+}
+
+QTreeWidgetItem* TTuvradioMusicPage::ChosenList(bool* ftp) const
+{
+    QTreeWidgetItem* list = TrvPlayList->currentItem();
+    if (!list || !list->parent())
+        return nullptr;
+    if (ftp)
+        *ftp = list->parent()->text(0).compare(QStringLiteral("FTP_PLS"), Qt::CaseInsensitive) == 0;
+    return list;
+}
+
+void TTuvradioMusicPage::TrvPlayListExpanding(QTreeWidgetItem* node)
+{
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (node->parent() || host_.IsBusy() || !device) {
+        const QSignalBlocker quiet(TrvPlayList);
+        node->setExpanded(false);
+        return;
+    }
+    const TWaitCursor hourglass;
+    bool shown = false;
+    {
+        const TTuvradioBusy busy(host_);
+        try {
+            const bool ftp = node->text(0).compare(QStringLiteral("FTP_PLS"), Qt::CaseInsensitive) == 0;
+            // The FTP lists are named by the folder's entries, kept one level down.
+            TAudioFolderListing folder;
+            TarayPListNo lists;
+            if ((!ftp || ExpandAudioFolder(*device, AudioDIndex, {node->text(0)}, folder))
+                && ReadPlaylistIndex(*device, ftp ? AudioFTPListKind : AudioDeviceListKind, AudioDIndex, lists,
+                                     {QString(), host_.Caption()})) {
+                PListNo = lists;
+                qDeleteAll(node->takeChildren());
+                for (const TPlistNames& list : lists.Lists) {
+                    if (!list.Used)
+                        continue;
+                    if (list.Slot == 0) {
+                        IsHasSpecialList = true;
+                        SpecialListName = list.Name;
+                        auto* item = new QTreeWidgetItem({list.Name});
+                        node->insertChild(0, item);
+                        SetItemImageIndex(item, SpecialListImage);
+                    } else {
+                        SpecialListName.clear();
+                        auto* item = new QTreeWidgetItem(node, {list.Name});
+                        SetItemImageIndex(item, list.Slot <= AudioListSlots ? list.Slot + AudioPlaylistRootImage
+                                                                            : AudioPlaylistRootImage);
+                    }
+                }
+                shown = true;
+            }
+        } catch (const std::exception& e) {
+            ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.TrvPlayListExpanding)"));
+        }
+    }
+    if (!shown) {
+        const QSignalBlocker quiet(TrvPlayList);
+        node->setExpanded(false);
+    }
+}
+
+void TTuvradioMusicPage::TrvPlayListClick(QTreeWidgetItem* node)
+{
+    bool ftp = false;
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!node || node != ChosenList(&ftp) || node->text(0).isEmpty() || host_.IsBusy() || !device)
+        return;
+    const TWaitCursor hourglass;
+    const TTuvradioBusy busy(host_);
+    TrvPlayList->setEnabled(false);
+    lsvMember->clear();
+    try {
+        const QString name = node->text(0);
+        lbDetail->setText(name);
+        std::vector<TAudioListSong> songs;
+        const TAudioPrompt prompt{QString(), host_.Caption()};
+        const bool read = ftp ? ReadFTPPlaylist(*device, AudioDIndex, name, songs, prompt)
+                              : ReadMediaPlaylist(*device, AudioDIndex, name, songs, prompt);
+        if (!read) {
+            // A list the player cannot give leaves the tree.
+            delete node;
+        } else if (songs.empty()) {
+            ShowMessageBox(GetLanguageText("frmtuvaudio", "00006"), host_.Caption());
+        } else {
+            for (const TAudioListSong& song : songs) {
+                auto* item = new QTreeWidgetItem(lsvMember);
+                SetSubItem(item, 0, QString::number(song.Number));
+                SetSubItem(item, 1, song.Name);
+                SetSubItem(item, 2, song.Extension);
+                SetSubItem(item, 3, QString::number(song.Length));
+                SetSubItem(item, 4, song.Cluster);
+            }
+            lbDetail->setText(QStringLiteral("%1    %2(Songs)").arg(name).arg(songs.size()));
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.TrvPlayListClick)"));
+    }
+    TrvPlayList->setEnabled(true);
+    RefitListColumns(lsvMember);
+}
+
+// ---- Playback ------------------------------------------------------------------------------------------------
+
+void TTuvradioMusicPage::TPlayClick()
+{
+    bool ftp = false;
+    QTreeWidgetItem* list = ChosenList(&ftp);
+    QTreeWidgetItem* song = lsvMember->currentItem();
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!list || !song || !device)
+        return;
+    const std::optional<int> number = TextToInt(SubItem(song, 0));
+    if (!number)
+        return;
+    TPlay->setEnabled(false);
+    const int listNo = list->text(0).compare(SpecialList, Qt::CaseInsensitive) == 0
+                           ? 0
+                           : list->parent()->indexOfChild(list);
+    SendAudioTextCommand(*device, ftp ? AudioPlayCommand(TAudioSource::FTPList, listNo + 1, *number)
+                                      : AudioPlayCommand(TAudioSource::DeviceList, listNo, *number));
+    TPlay->setEnabled(true);
+}
+
+void TTuvradioMusicPage::TpauseClick()
+{
+    bool ftp = false;
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!device)
+        return;
+    ChosenList(&ftp);
+    SendAudioTextCommand(*device, AudioStopCommand(ftp ? TAudioSource::FTPList : TAudioSource::DeviceList));
+}
+
+void TTuvradioMusicPage::VoiceChange(int position)
+{
+    QTreeWidgetItem* list = ChosenList();
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!list || !lsvMember->currentItem() || !device)
+        return;
+    const int zone = list->text(0).compare(SpecialList, Qt::CaseInsensitive) == 0 ? 0 : 1;
+    SendAudioTextCommand(*device, AudioVolumeCommand(zone, std::abs(position)));
+}
+
+// ---- List updates on the player ------------------------------------------------------------------------------
+
+void TTuvradioMusicPage::NrefreshSDClick()
+{
+    UpdateList(TAudioSource::DeviceList, NrefreshSD->text());
+}
+
+void TTuvradioMusicPage::FTP1Click()
+{
+    UpdateList(TAudioSource::FTPList, FTP1->text());
+}
+
+void TTuvradioMusicPage::UpdateList(TAudioSource source, const QString& action)
+{
+    const std::optional<TAudioDevice> device = ListedDevice();
+    if (!device || host_.IsBusy())
+        return;
+    bool finished = false;
+    {
+        const TWaitCursor hourglass;
+        const TTuvradioBusy busy(host_);
+        lsvMember->clear();
+        TrvPlayList->setEnabled(false);
+        host_.SetStatusText(0, action);
+        AudioUpdateState = 0;
+        SendAudioTextCommand(*device, AudioUpdateListCommand(source));
+        host_.SetStatusText(3, GetLanguageText("frmtuvaudio", "00007"));
+        host_.ShowUpdateCancel(true);
+        // The player reports the end itself, after a minute or so; only the user (or the program's end) stops
+        // the wait before it.
+        QEventLoop wait;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (AudioUpdateState == AudioUpdateFinished || host_.IsUpdateCancelled() || IsAppClosing)
+                wait.quit();
+        });
+        poll.start(20);
+        wait.exec();
+        finished = AudioUpdateState == AudioUpdateFinished && !host_.IsUpdateCancelled();
+        host_.SetStatusText(3, finished ? GetLanguageText("frmtuvaudio", "00008") : GetLanguageText("frmtuvaudio", "00009"));
+        host_.ShowUpdateCancel(false);
+        AudioUpdateState = 0;
+        host_.SetStatusText(0, QString());
+        TrvPlayList->setEnabled(true);
+    }
+    // The rebuilt SD-card lists are read again under the root shown at the top.
+    if (finished && source == TAudioSource::DeviceList && TrvPlayList->topLevelItemCount() > 0) {
+        QTreeWidgetItem* top = TrvPlayList->topLevelItem(0);
+        if (top->isExpanded())
+            TrvPlayListExpanding(top);
+        else
+            top->setExpanded(true);
+    }
 }

@@ -6,8 +6,11 @@
 // transfers and of the playlists are placed here; their work comes with those parts and they stay off until then.
 
 #include "devices/room/audio/window/unitTuvradioHost.h"
+#include "devices/room/audio/zanAudioPlaylists.h"
+#include "devices/room/audio/zanAudioTextCommands.h"
 
 #include <QWidget>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -16,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSlider;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -38,6 +42,22 @@ public:
     void trvMusicListExpanding(QTreeWidgetItem* node);
     void btnFilesClick();
     void btnPlaylistsClick();
+    // A playlist root opened: its lists read from the player's index (an FTP root reads its folder first).
+    void TrvPlayListExpanding(QTreeWidgetItem* node);
+    // A list chosen: its songs read into lsvMember (a list that cannot be read leaves the tree).
+    void TrvPlayListClick(QTreeWidgetItem* node);
+    // Playback of the chosen song of the chosen list, stop, and the volume (the slider's distance from 0).
+    void TPlayClick();
+    void TpauseClick();
+    void VoiceChange(int position);
+    // A 902 rebuilds its SD-card or FTP list; the page waits for its report (or the cancel button) and then reads
+    // the lists shown at the top of the tree again after an SD-card update.
+    void NrefreshSDClick();
+    void FTP1Click();
+
+    TarayPListNo PListNo;
+    bool IsHasSpecialList = false;
+    QString SpecialListName;
 
     QGroupBox* grpMusicDevice;
     QLabel* lblDeviceInMusic;
@@ -53,6 +73,10 @@ public:
     QLabel* lbPlayList;
     QTreeWidget* lsvMember;
     QPushButton* bibtnSaveList;
+    QPushButton* TPlay;
+    QPushButton* Tpause;
+    QLabel* lblVoice;
+    QSlider* Voice;
     QPushButton* bibtnExit;
 
     QMenu* pomnuMusicList;
@@ -79,6 +103,11 @@ private:
     void PlaceToolBar(bool atTop);
     // The folder texts from the root down to the node (the node's own last).
     static QStringList FolderTexts(QTreeWidgetItem* node);
+    // The list chosen in the playlist tree (a child of a root) and whether it is an FTP list; null without one.
+    QTreeWidgetItem* ChosenList(bool* ftp = nullptr) const;
+    // The player of cboMusic with the window's type; none without one.
+    std::optional<TAudioDevice> ListedDevice() const;
+    void UpdateList(TAudioSource source, const QString& action);
 
     ITuvradioHost& host_;
 };
