@@ -9,6 +9,7 @@
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
+#include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
 #include "ui/zanListView.h"
 
@@ -36,8 +37,8 @@ protected:
         RegisterSimAudioKinds();
         PresetSimAudio(bus.AddDevice(Sub, Player901, 901, "Hall music"));
         PresetSimAudio(bus.AddDevice(Sub, Player902, 902, "Lounge music"));
-        // The network player has an IP port; its definition row says so once the catalogue carries the flag.
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update defDeviceType set IsHasIP=1 where DeviceType=902")));
+        // The shipped catalogue marks the network player as having an IP port.
+        ASSERT_TRUE(IsHasIPByDeviceType(902));
     }
 
     TfrmTuvradio* Open(quint8 language, quint8 deviceID)
