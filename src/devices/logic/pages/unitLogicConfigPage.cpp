@@ -151,7 +151,7 @@ void TLogicConfigPage::BuildMenus()
                                  {lsvMember->viewport(), pomnuModifyMember}}) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(control, &QWidget::customContextMenuRequested, this,
-                [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
+                [control = control, menu = menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
     }
 }
 

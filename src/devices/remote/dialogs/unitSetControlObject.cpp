@@ -84,7 +84,7 @@ TfrmSetControlObject::TfrmSetControlObject(QWidget* owner)
     const std::pair<QLineEdit*, TNumberRange> fields[] = {
         {editKeyOne, KeyRange}, {editKeyTwo, KeyRange}, {editTimeValue, TimeRange}, {editEleValue, ThresholdRange}};
     for (const auto& [field, range] : fields)
-        connect(field, &QLineEdit::textEdited, this, [field, range] { AcceptTypedNumber(field, range); });
+        connect(field, &QLineEdit::textEdited, this, [field = field, range = range] { AcceptTypedNumber(field, range); });
     connect(btnModifily, &QPushButton::clicked, this, [this] { btnModifilyClick(); });
     connect(btnSaveTimeEle, &QPushButton::clicked, this, [this] { btnSaveTimeEleClick(); });
     connect(btnReadInfo, &QPushButton::clicked, this, [this] { btnReadInfoClick(); });
