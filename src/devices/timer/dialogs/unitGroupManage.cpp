@@ -82,7 +82,7 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     ApplyTimerDialogLook(this);
     Quietly([this] {
         LayOutGridColumns(strgrdGroup, std::vector<double>{0.3, 0.7});
-        LayOutGridColumns(strgrdMember, std::vector<double>{0.13, 0.1, 0.1, 0.1, 0.2, 0.2, 0.2});
+        LayOutGridColumns(strgrdMember, std::vector<double>{0.13, 0.1, 0.1, 0.12, 0.2, 0.19, 0.19});
     });
 
     connect(bitbtnEnter, &QPushButton::clicked, this, [this] { bitbtnEnterClick(); });
