@@ -9,6 +9,7 @@
 #include "foundation/zanTransportState.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
+#include "ui/zanFormLayout.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -22,16 +23,19 @@
 
 namespace {
 
-QStringList CardTexts(int first, int count)
+// The lists' texts, by list index: card type - 1, card kind.
+QStringList CardTypeTexts()
 {
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << GetLanguageText(QStringLiteral("frmCard"), QStringLiteral("%1").arg(first + i, 5, 10, QLatin1Char('0')));
-    return texts;
+    return {GetLanguageText("frmCard", "00020"), GetLanguageText("frmCard", "00021")};
 }
 
-constexpr int CardTypeTexts = 20;   // frmCard/00020.. : IC, RF
-constexpr int CardKindTexts = 10;   // frmCard/00010.. : no card .. manager
+QStringList CardKindTexts()
+{
+    return {GetLanguageText("frmCard", "00010"), GetLanguageText("frmCard", "00011"),
+            GetLanguageText("frmCard", "00012"), GetLanguageText("frmCard", "00013"),
+            GetLanguageText("frmCard", "00014"), GetLanguageText("frmCard", "00015"),
+            GetLanguageText("frmCard", "00016")};
+}
 
 // RecBuf holds the card answer from its length byte on.
 TFrameView CardAnswerFrame()
@@ -64,6 +68,8 @@ TCardPage::TCardPage(ICardHost& host, QTabWidget* pages) : QWidget(pages), host_
     lblCardNum = NewControl<QLabel>("lblCardNum", grpCard);
     editCardNum = NewControl<QLineEdit>("editCardNum", grpCard);
     btnRead = NewControl<QPushButton>("btnRead", grpCard);
+    bitbtnCloseInCard = NewControl<QPushButton>("bitbtnCloseInCard", this);
+    LoadButtonGlyph(bitbtnCloseInCard, QStringLiteral("Close.bmp"));
 
     for (QLineEdit* start : {editICStart, editRFStart})
         start->setText(QString::number(CardStartAddress));
@@ -72,6 +78,7 @@ TCardPage::TCardPage(ICardHost& host, QTabWidget* pages) : QWidget(pages), host_
         shown->setEnabled(false);
     connect(cboDeviceconfig, qOverload<int>(&QComboBox::activated), this, [this] { cboDeviceconfigClick(); });
     connect(btnRead, &QPushButton::clicked, this, [this] { btnReadClick(); });
+    connect(bitbtnCloseInCard, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 }
 
 void TCardPage::SetCaptions()
@@ -79,10 +86,10 @@ void TCardPage::SetCaptions()
     const int type = cboCardType->currentIndex();
     const int kind = cboCardKind->currentIndex();
     cboCardType->clear();
-    cboCardType->addItems(CardTexts(CardTypeTexts, CardTypeCount));
+    cboCardType->addItems(CardTypeTexts());
     cboCardType->setCurrentIndex(type);
     cboCardKind->clear();
-    cboCardKind->addItems(CardTexts(CardKindTexts, CardKindCount));
+    cboCardKind->addItems(CardKindTexts());
     cboCardKind->setCurrentIndex(kind);
 }
 

@@ -42,6 +42,7 @@ public:
     QLabel* lblCardNum;
     QLineEdit* editCardNum;
     QPushButton* btnRead;
+    QPushButton* bitbtnCloseInCard;
 
 private:
     void ShowCard(const TCardAnswer& answer);
