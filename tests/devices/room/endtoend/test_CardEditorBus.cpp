@@ -25,6 +25,7 @@ namespace {
 
 constexpr quint8 Sub = 2;
 constexpr quint8 Door = 11;
+constexpr quint8 Gate = 12;
 
 class CardEditorBus : public TSensorEditorBusTest {
 protected:
@@ -34,6 +35,8 @@ protected:
         RegisterSimRoomKinds();
         PresetSimRoomHvacDevice(
             bus.AddDevice(Sub, Door, SimCardReaderType, "Door card reader", QByteArray::fromHex("5A56000000020B01")));
+        PresetSimRoomHvacDevice(
+            bus.AddDevice(Sub, Gate, SimCardReaderType, "Gate card reader", QByteArray::fromHex("5A56000000020C01")));
     }
     static void Retype(QLineEdit* edit, const QString& text)
     {
@@ -99,6 +102,33 @@ TEST_F(CardEditorBus, TheRemarkTypedIsSavedAndThePresentedCardIsShownInBothLangu
         mainWindow.reset();
     }
     EXPECT_EQ(BusBytesToText(bus.FindDevice(Sub, Door)->Remark()).trimmed(), QStringLiteral("Back door B"));
+}
+
+TEST_F(CardEditorBus, ADeviceChosenOnTheCardPageIsTheOneRead)
+{
+    ShowMainWindow(1, {{Sub, Door, SimCardReaderType}, {Sub, Gate, SimCardReaderType}});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* editor = DoubleClick<TfrmCard>(Sub, Door, CardFormName);
+    ASSERT_NE(editor, nullptr);
+    bus.FindDevice(Sub, Gate)->Memory[SimCardPresented] = BytesOf({0xF1});
+    editor->pageCurtain->setCurrentWidget(editor->tabCard);
+    QComboBox* list = editor->tabCard->cboDeviceconfig;
+    const int gate = list->findText(QStringLiteral("%1-%2-").arg(Sub).arg(Gate), Qt::MatchStartsWith);
+    ASSERT_GE(gate, 0);
+    list->setCurrentIndex(gate);
+    emit list->activated(gate);
+    EXPECT_EQ(editor->tabsheetDevice->lblDeviceIDValue->text(), QString::number(Gate));
+    EXPECT_EQ(editor->tabsheetDevice->editDeviceRemark->text(), QStringLiteral("Gate card reader"));
+
+    bus.Requests.clear();
+    QTest::mouseClick(editor->tabCard->btnRead, Qt::LeftButton);
+    QList<quint8> readers;
+    for (const QByteArray& request : bus.Requests)
+        if (const TFrameView frame(request); frame.OperationCode() == 0x20DB || frame.OperationCode() == 0x20D7)
+            readers << frame.TargetDeviceID();
+    EXPECT_EQ(readers, (QList<quint8>{Gate, Gate}));
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmCard", "00030")});
+    EXPECT_TRUE(editor->close());
 }
 
 } // namespace
