@@ -25,6 +25,8 @@
 #include "ui/zanListView.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "devices/room/card/unitCard.h"
+#include "devices/room/card/unitCardPage.h"
 #include "devices/room/hvac/unitAirCondition.h"
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
@@ -360,6 +362,25 @@ std::vector<TGalleryView> AirConditionViews()
              }}};
 }
 
+// The card reader window's card page with an RF card read, without the bus.
+std::vector<TGalleryView> CardViews()
+{
+    return {{"frmCard", "2600", [](QWidget* window) {
+                 auto* card = dynamic_cast<TfrmCard*>(window);
+                 if (!card)
+                     return;
+                 const QSignalBlocker quiet(card->pageCurtain);
+                 TCardPage* page = card->tabCard;
+                 card->pageCurtain->setCurrentWidget(page);
+                 page->cboDeviceconfig->addItem(QStringLiteral("2-11-Card reader"));
+                 page->lbCardReadType->setText(QStringLiteral("RF Card Reader!"));
+                 page->editRoomNo->setText(QStringLiteral("00-01-0A-FF-10-20-30-40"));
+                 page->cboCardType->setCurrentIndex(1);
+                 page->cboCardKind->setCurrentIndex(2);
+                 page->editCardNum->setText(QStringLiteral("1234"));
+             }}};
+}
+
 std::vector<TGalleryView> CurtainViews()
 {
     return {{"frmCurtainController", "117", [](QWidget* window) {
@@ -509,6 +530,8 @@ int main(int argc, char* argv[])
     for (const TGalleryView& view : RemoteViews())
         shown.push_back(view);
     for (const TGalleryView& view : AirConditionViews())
+        shown.push_back(view);
+    for (const TGalleryView& view : CardViews())
         shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))

@@ -3,6 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/zanAudioReply.h"
+#include "devices/room/card/unitCard.h"
 #include "devices/room/division/zanRoomDivisionReply.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/division/unitRoomDivision.h"
@@ -33,4 +34,5 @@ void RegisterRoomFamily()
     RegisterSwitchWindow();
     RegisterTuvradioEditor();
     RegisterAirConditionEditor();
+    RegisterCardEditor();
 }

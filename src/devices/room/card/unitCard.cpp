@@ -1,0 +1,151 @@
+#include "devices/room/card/unitCard.h"
+
+#include "devices/room/card/unitCardDevicePage.h"
+#include "devices/room/card/unitCardPage.h"
+#include "devices/room/card/zanCardAnswer.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+TfrmCard::TfrmCard(QWidget* owner) : TZanFormOf<QWidget>(owner, CardFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageCurtain = NewControl<QTabWidget>("pageCurtain", this);
+    tabsheetDevice = new TCardDevicePage(*this, pageCurtain);
+    tabCard = new TCardPage(*this, pageCurtain);
+    CreateForm();
+    SetFormIcon(this, CardReaderDeviceArea);
+    FillDeviceLists();
+    pageCurtain->setCurrentIndex(0);
+    connect(pageCurtain, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
+}
+
+void TfrmCard::SetFormCaptions()
+{
+    // The card reader's own caption until a device's description replaces it.
+    if (currentDevice_.isEmpty())
+        setWindowTitle(GetLanguageText("frmCard", "00001"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
+    pageCurtain->setTabText(pageCurtain->indexOf(tabCard), GetLanguageText("frmCard", "00000"));
+    tabsheetDevice->SetCaptions();
+    tabCard->SetCaptions();
+}
+
+void TfrmCard::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption.isEmpty() ? GetLanguageText("frmCard", "00001") : caption);
+}
+
+void TfrmCard::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabCard->cboDeviceconfig}) {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, CardReaderDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+void TfrmCard::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    const TWaitCursor hourglass;
+    try {
+        FillDeviceLists();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(
+            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        pageCurtain->setCurrentIndex(0);
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmCard.ReceiveValueFrmSrcForm)"));
+    }
+}
+
+std::optional<TDeviceAddress> TfrmCard::DevicePageAddress() const
+{
+    return tabsheetDevice->WrittenAddress();
+}
+
+void TfrmCard::ChooseOnDevicePage(const QString& deviceText)
+{
+    tabsheetDevice->Enter(deviceText);
+}
+
+void TfrmCard::pageChange(int index)
+{
+    try {
+        if (pageCurtain->widget(index) == tabsheetDevice)
+            tabsheetDevice->Enter(currentDevice_);
+        else if (pageCurtain->widget(index) == tabCard)
+            tabCard->Enter(currentDevice_);
+    } catch (const std::exception&) {
+        // A page change never stops on a failed read.
+    }
+}
+
+void TfrmCard::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageCurtain->tabBar()->setEnabled(false);
+}
+
+void TfrmCard::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageCurtain->tabBar()->setEnabled(true);
+}
+
+void TfrmCard::closeEvent(QCloseEvent* event)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TfrmCard::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmCard::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void RegisterCardEditor()
+{
+    RegisterFormFactory(CardFormName, [](QWidget* owner) -> QWidget* { return new TfrmCard(owner); });
+    RegisterDeviceEditor({CardReaderDeviceArea},
+                         {.FormName = CardFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmCard*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID, device.Model);
+                              },
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}
