@@ -607,4 +607,36 @@ TEST_F(DivisionEditorBus, TheGroupModelGroupingDialogSendsWhatWasEditedAndTheRef
     }
 }
 
+TEST_F(DivisionEditorBus, AGroupingWithAnAddressOutOfRangeIsNotSentAndEscLeavesTheDeviceAlone)
+{
+    // The device reports 255 for panel 8: the grouping cannot be sent until that cell is mended.
+    QByteArray& groups = bus.FindDevice(Sub, Meeting)->Memory["divgroups"];
+    groups[1 + (8 - 1) * 3 + 2] = char(255);
+    TfrmRoomDivision* editor = Open(1, Meeting);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+    editor->page->setCurrentWidget(page);
+    const std::size_t before = bus.Requests.size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(
+        [page] { page->strgrdGroupDtl->cellDoubleClicked(0, 0); },
+        [&](TfrmSetupGroup& dialog) {
+            ASSERT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::DeviceCol, 8), QStringLiteral("255"));
+            ChooseRow(dialog, 1);
+            dialog.cboGroup->setFocus();
+            QTest::keyClick(dialog.cboGroup, Qt::Key_End);
+            ChooseRow(dialog, 2);
+            TestMessages().Clear();
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            EXPECT_EQ(TestMessages().Messages.size(), 1);
+            EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+            EXPECT_FALSE(dialog.IsHadSaved);
+            // Esc closes the dialog with the edit unsent.
+            dialog.editRemark->setFocus();
+            QTest::keyClicks(dialog.editRemark, QStringLiteral("Unsent"));
+        },
+        [](TfrmSetupGroup& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+    EXPECT_TRUE(AskedSince(bus, before).isEmpty()) << AskedSince(bus, before).join(' ').toStdString();
+    EXPECT_EQ(page->strgrdGroupDtl->Cells(1, 1), QStringLiteral("1"));
+}
+
 } // namespace
