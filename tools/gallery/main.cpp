@@ -37,6 +37,7 @@
 #include "devices/room/window/unitCurtainModulePage.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
+#include "devices/room/division/unitSetupGroup.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/timer/window/unitTimer.h"
@@ -201,6 +202,19 @@ std::vector<TGalleryView> RoomDivisionViews()
                  const QSignalBlocker quiet(division->page);
                  division->page->setCurrentWidget(division->tabsheetGroup);
                  division->tabsheetGroup->ShowVariant(true);
+             }},
+            // The grouping dialog with a combination's twelve panels, the editors over the third.
+            {"frmSetupGroup", "200", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmSetupGroup*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->strgrd->SetRowCount(13);
+                 for (int row = 1; row <= 12; ++row) {
+                     const QStringList cells{QString::number(row), QStringLiteral("Panel %1").arg(row), "1",
+                                             QString::number(100 + row), row <= 6 ? "1" : "2"};
+                     for (int col = TfrmSetupGroup::NumberCol; col <= TfrmSetupGroup::GroupCol; ++col)
+                         dialog->strgrd->SetCells(col, row, cells[col - 1]);
+                 }
              }}};
 }
 

@@ -1,6 +1,7 @@
 #include "devices/room/division/unitRoomDivision.h"
 
 #include "devices/room/division/unitChangeGroupState.h"
+#include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
 #include "devices/room/division/zanDivisionState.h"
@@ -221,8 +222,7 @@ void TfrmRoomDivision::ShowDeviceMAC(const QString& mac)
 
 void RegisterRoomDivisionEditor()
 {
-    // The page's dialogs, named while they are not built.
-    RegisterFormCaption(QStringLiteral("frmSetupGroup"), [] { return GetLanguageText("DivisionDialogCaptions", "00001"); });
+    RegisterFormFactory(SetupGroupFormName, [](QWidget* owner) -> QWidget* { return new TfrmSetupGroup(owner); });
     RegisterFormFactory(ChangeGroupStateFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmChangeGroupState(owner); });
     RegisterFormFactory(RoomDivisionFormName, [](QWidget* owner) -> QWidget* { return new TfrmRoomDivision(owner); });

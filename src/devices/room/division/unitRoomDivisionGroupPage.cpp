@@ -1,6 +1,7 @@
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
 
 #include "devices/room/division/unitChangeGroupState.h"
+#include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
@@ -497,10 +498,32 @@ void TRoomDivisionGroupPage::pomnuitemRefreshGroupClick()
 
 void TRoomDivisionGroupPage::bitbtnDivisionGroupClick()
 {
-    if (!IsComboChosen(cboDeviceInGroup, true))
+    if (!IsComboChosen(cboDeviceInGroup, true) || DivIsBusy)
         return;
-    // The grouping dialog is opened by name; until it is built the user is told so.
-    ShowFormNotAvailable(QStringLiteral("frmSetupGroup"));
+    const bool combination = IsCombinationDevice();
+    if (combination && DivCurComb < 1)
+        return;
+    std::unique_ptr<QWidget> window(CreateRegisteredForm(SetupGroupFormName, host_.Window()));
+    auto* dialog = dynamic_cast<TfrmSetupGroup*>(window.get());
+    if (!dialog) {
+        ShowFormNotAvailable(SetupGroupFormName);
+        return;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    int groups = 0;
+    for (int row = 1; row < strgrdGroup->RowCount(); ++row)
+        if (!strgrdGroup->Cells(1, row).isEmpty())
+            ++groups;
+    dialog->IsHadSaved = false;
+    dialog->ReceiveValueFrmSrcForm(DivSubNetID, DivDeviceID, DivModel, DivDIndex, groups, DivDeviceType, DivCurComb);
+    dialog->exec();
+    if (combination) {
+        // The dialog kept what the device took in the working tables: the combination is shown from them.
+        const TDivisionHostBusy busy(host_);
+        ShowCombinationRow(DivCombRow);
+    } else if (dialog->IsHadSaved) {
+        pomnuitemRefreshGroupClick();
+    }
 }
 
 void TRoomDivisionGroupPage::nChangStateClick()

@@ -8,6 +8,7 @@
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
+#include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "foundation/zanLanguage.h"
 #include "devices/room/protocol/zanRoomState.h"
@@ -386,12 +387,6 @@ TEST_F(DivisionEditorBus, TheGroupModelListsItsGroupsAndPanelsAndTheRefreshReads
     page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(2), 0);
     EXPECT_EQ(page->strgrdGroupDtl->Cells(2, 2), QStringLiteral("Foyer"));
 
-    // The dialogs are named as not available yet.
-    TestMessages().Clear();
-    QTest::mouseClick(page->bitbtnDivisionGroup, Qt::LeftButton);
-    ASSERT_EQ(TestMessages().Messages.size(), 1);
-    EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("DivisionDialogCaptions", "00001")));
-
     // Back on the device page, the device chosen on this page is shown there.
     editor->page->setCurrentWidget(editor->tabsheetDevice);
     EXPECT_EQ(editor->tabsheetDevice->cboDeviceInDevice->currentText(), page->cboDeviceInGroup->currentText());
@@ -462,6 +457,186 @@ TEST_F(DivisionEditorBus, ACombinationStateAndRemarkAreWrittenOnlyAsEditedAndRea
     page->strGrd->setCurrentCell(page->strGrd->TableRow(5), 1);
     EXPECT_EQ(marks(5), QStringLiteral("1....6"));
     EXPECT_EQ(page->lblGroupRemarkValue->text(), QStringLiteral("Main hall"));
+}
+
+// The grouping dialog's row: chosen by a click on its number, as the installer does.
+void ChooseRow(TfrmSetupGroup& dialog, int row)
+{
+    const QRect cell = dialog.strgrd->visualItemRect(dialog.strgrd->item(dialog.strgrd->TableRow(row), 0));
+    QTest::mouseClick(dialog.strgrd->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+TEST_F(DivisionEditorBus, TheCombinationGroupingDialogSendsWhatWasEditedAndTheDeviceKeepsItInBothLanguages)
+{
+    for (quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TfrmRoomDivision* editor = Open(language, Ballroom);
+        ASSERT_NE(editor, nullptr);
+        TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+        editor->page->setCurrentWidget(page);
+        ASSERT_EQ(page->lblGroupIndexValue->text(), QStringLiteral("1"));
+        const QString remark = QStringLiteral("Door %1").arg(language);
+        const int typedRow = 3 + language;
+        const quint8 group = language == 0 ? 2 : 1;
+        EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(page->bitbtnDivisionGroup, [&](TfrmSetupGroup& dialog) {
+            ASSERT_EQ(dialog.strgrd->RowCount(), 13);
+            EXPECT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::DeviceCol, 12), QStringLiteral("112"));
+            EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());
+
+            // Only a remark: no grouping record, one remark, kept for the combination.
+            ChooseRow(dialog, 3);
+            ASSERT_TRUE(dialog.editRemark->isVisible());
+            Retype(dialog.editRemark, remark);
+            const std::size_t groupings = bus.PayloadsOf(0xE462).size();
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            EXPECT_EQ(bus.PayloadsOf(0xE462).size(), groupings);
+            EXPECT_EQ(bus.PayloadsOf(0xE472).back(), QByteArray::fromHex("0103") + remark.toLatin1().leftJustified(20));
+            EXPECT_EQ(RoomRemarks[1].Remarks[3], remark);
+            EXPECT_FALSE(dialog.bitbtnModifyDevice->isEnabled());
+
+            // Two groups, every panel in one group, a device ID out of range taken as "1".
+            if (language == 0) {
+                dialog.cboCountGroup->setFocus();
+                QTest::keyClick(dialog.cboCountGroup, Qt::Key_End);
+            }
+            ChooseRow(dialog, typedRow);
+            QTest::mouseClick(dialog.chkSynGroup, Qt::LeftButton, {}, QPoint(8, dialog.chkSynGroup->height() / 2));
+            dialog.cboGroup->setFocus();
+            QTest::keyClick(dialog.cboGroup, language == 0 ? Qt::Key_End : Qt::Key_Up);
+            for (int row = 1; row <= 12; ++row)
+                EXPECT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::GroupCol, row), QString::number(group)) << row;
+            TestMessages().Clear();
+            dialog.editDeviceID->setFocus();
+            QTest::keyClick(dialog.editDeviceID, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog.editDeviceID, QStringLiteral("300"));
+            EXPECT_EQ(TestMessages().Messages.size(), 1);
+            EXPECT_EQ(dialog.editDeviceID->text(), QStringLiteral("1"));
+            EXPECT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::DeviceCol, typedRow), QStringLiteral("1"));
+            const std::size_t remarks = bus.PayloadsOf(0xE472).size();
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            EXPECT_EQ(bus.PayloadsOf(0xE472).size(), remarks) << "a remark sent is not sent again";
+            ASSERT_FALSE(bus.PayloadsOf(0xE462).empty());
+            const QByteArray record = bus.PayloadsOf(0xE462).back();
+            ASSERT_EQ(record.size(), 39);
+            EXPECT_EQ(quint8(record[0]), 1);
+            EXPECT_EQ(quint8(record[2]), 2);
+            for (int panel = 1; panel <= 12; ++panel) {
+                EXPECT_EQ(quint8(record[3 + (panel - 1) * 3]), group) << panel;
+                EXPECT_EQ(quint8(record[5 + (panel - 1) * 3]), panel == 3 || panel == typedRow ? 1 : 100 + panel) << panel;
+            }
+        }));
+        EXPECT_TRUE(TestMessages().Messages.size() <= 1) << TestMessages().Messages.join(" / ").toStdString();
+
+        // Shown at once, and so again once read from the device.
+        EXPECT_EQ(Column(page->strgrdGroup, 1), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        for (bool refreshed : {false, true}) {
+            SCOPED_TRACE(refreshed);
+            if (refreshed) {
+                page->pomnuitemRefreshGroup->trigger();
+                page->strGrd->setCurrentCell(page->strGrd->TableRow(1), 1);
+            }
+            page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(group), 0);
+            ASSERT_EQ(Column(page->strgrdGroupDtl, 1).size(), 12);
+            EXPECT_EQ(page->strgrdGroupDtl->Cells(2, 3), remark);
+            EXPECT_EQ(page->strgrdGroupDtl->Cells(4, typedRow), QStringLiteral("1"));
+        }
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RoomRemarks = {};
+        RoomRemarksDIndex = 0;
+        DivCombRow = 1;
+    }
+}
+
+TEST_F(DivisionEditorBus, TheGroupModelGroupingDialogSendsWhatWasEditedAndTheRefreshShowsItInBothLanguages)
+{
+    for (quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TfrmRoomDivision* editor = Open(language, Meeting);
+        ASSERT_NE(editor, nullptr);
+        TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+        editor->page->setCurrentWidget(page);
+        const QString remark = QStringLiteral("Bar %1").arg(language);
+        const QString deviceID = QString::number(50 + language);
+
+        // A device that refuses the grouping gets no remark either, and the page is not read again.
+        bus.FindDevice(Sub, Meeting)->RefuseWrites = true;
+        std::size_t before = bus.Requests.size();
+        const std::size_t remarks = bus.PayloadsOf(0xE21E).size();
+        EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(page->bitbtnDivisionGroup, [&](TfrmSetupGroup& dialog) {
+            ASSERT_EQ(dialog.strgrd->RowCount(), 9);
+            ChooseRow(dialog, 2);
+            Retype(dialog.editRemark, remark);
+            Retype(dialog.editSubNetID, QStringLiteral("7"));
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+            EXPECT_FALSE(dialog.IsHadSaved);
+        }));
+        EXPECT_EQ(AskedSince(bus, before), QStringList{QStringLiteral("e207:2")});
+        EXPECT_EQ(bus.PayloadsOf(0xE21E).size(), remarks);
+        bus.FindDevice(Sub, Meeting)->RefuseWrites = false;
+
+        // Panel 1 out of its group, with a new address; panel 2's remark. The page reads the device again.
+        before = bus.Requests.size();
+        EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(page->bitbtnDivisionGroup, [&](TfrmSetupGroup& dialog) {
+            ChooseRow(dialog, 1);
+            EXPECT_EQ(dialog.cboGroup->currentText(), QStringLiteral("1"));
+            dialog.cboGroup->setFocus();
+            QTest::keyClick(dialog.cboGroup, Qt::Key_Home);
+            Retype(dialog.editDeviceID, deviceID);
+            ChooseRow(dialog, 2);
+            Retype(dialog.editRemark, remark);
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            ASSERT_FALSE(bus.PayloadsOf(0xE207).empty());
+            const QByteArray record = bus.PayloadsOf(0xE207).back();
+            ASSERT_EQ(record.size(), 25);
+            EXPECT_EQ(record.left(7), QByteArray::fromHex("0200") + char(1) + char(deviceID.toInt()) + QByteArray::fromHex("010166"));
+            EXPECT_EQ(bus.PayloadsOf(0xE21E).back(), QByteArray(1, 2) + remark.toLatin1().leftJustified(20));
+            EXPECT_TRUE(dialog.IsHadSaved);
+        }));
+        const QStringList asked = AskedSince(bus, before);
+        EXPECT_TRUE(asked.contains(QStringLiteral("e205:0"))) << asked.join(' ').toStdString();
+        page->strgrdGroup->setCurrentCell(page->strgrdGroup->TableRow(1), 0);
+        EXPECT_EQ(Column(page->strgrdGroupDtl, 1),
+                  (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+        EXPECT_EQ(page->strgrdGroupDtl->Cells(2, 1), remark);
+        // Back in group 1 for the next language.
+        bus.FindDevice(Sub, Meeting)->Memory["divgroups"][1] = 1;
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DivisionEditorBus, AGroupingWithAnAddressOutOfRangeIsNotSentAndEscLeavesTheDeviceAlone)
+{
+    // The device reports 255 for panel 8: the grouping cannot be sent until that cell is mended.
+    QByteArray& groups = bus.FindDevice(Sub, Meeting)->Memory["divgroups"];
+    groups[1 + (8 - 1) * 3 + 2] = char(255);
+    TfrmRoomDivision* editor = Open(1, Meeting);
+    ASSERT_NE(editor, nullptr);
+    TRoomDivisionGroupPage* page = editor->tabsheetGroup;
+    editor->page->setCurrentWidget(page);
+    const std::size_t before = bus.Requests.size();
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(
+        [page] { page->strgrdGroupDtl->cellDoubleClicked(0, 0); },
+        [&](TfrmSetupGroup& dialog) {
+            ASSERT_EQ(dialog.strgrd->Cells(TfrmSetupGroup::DeviceCol, 8), QStringLiteral("255"));
+            ChooseRow(dialog, 1);
+            dialog.cboGroup->setFocus();
+            QTest::keyClick(dialog.cboGroup, Qt::Key_End);
+            ChooseRow(dialog, 2);
+            TestMessages().Clear();
+            QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            EXPECT_EQ(TestMessages().Messages.size(), 1);
+            EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
+            EXPECT_FALSE(dialog.IsHadSaved);
+            // Esc closes the dialog with the edit unsent.
+            dialog.editRemark->setFocus();
+            QTest::keyClicks(dialog.editRemark, QStringLiteral("Unsent"));
+        },
+        [](TfrmSetupGroup& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
+    EXPECT_TRUE(AskedSince(bus, before).isEmpty()) << AskedSince(bus, before).join(' ').toStdString();
+    EXPECT_EQ(page->strgrdGroupDtl->Cells(1, 1), QStringLiteral("1"));
 }
 
 } // namespace
