@@ -2,6 +2,7 @@
 
 #include "devices/security/gprs/unitGPRSBasicPage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
+#include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -31,6 +32,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
     TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
+    TabSheet4 = new TGPRSTransferPage(*this, pageQueControl);
     Refresh = new QAction(pageQueControl);
     Refresh->setObjectName(QStringLiteral("Refresh"));
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -43,6 +45,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
     tabsheetDevice->SetControlsEnabled(true);
     TabSheet1->SetControlsEnabled(true);
+    TabSheet4->SetControlsEnabled(true);
 }
 
 TfrmGPRS::~TfrmGPRS() = default;
@@ -52,7 +55,9 @@ void TfrmGPRS::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmGPRS", "00100"));
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
+    pageQueControl->setTabText(pageQueControl->indexOf(TabSheet4), GetLanguageText("frmGPRS", "00005"));
     TabSheet1->SetCaptions();
+    TabSheet4->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
 }
 
@@ -60,7 +65,7 @@ void TfrmGPRS::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp}) {
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp, TabSheet4->cboDevSwitch}) {
         try {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
@@ -111,12 +116,22 @@ void TfrmGPRS::RefreshClick()
         tabsheetDevice->cboDeviceInDeviceClick();
     else if (pageQueControl->currentWidget() == TabSheet1)
         TabSheet1->cboDevIntempClick();
+    else if (pageQueControl->currentWidget() == TabSheet4)
+        TabSheet4->cboDevSwitchClick();
+}
+
+QComboBox* TfrmGPRS::ShownDeviceList() const
+{
+    if (pageQueControl->currentWidget() == TabSheet1)
+        return TabSheet1->cboDevIntemp;
+    if (pageQueControl->currentWidget() == TabSheet4)
+        return TabSheet4->cboDevSwitch;
+    return tabsheetDevice->cboDeviceInDevice;
 }
 
 void TfrmGPRS::pageQueControlChange()
 {
-    QComboBox* list = pageQueControl->currentWidget() == TabSheet1 ? TabSheet1->cboDevIntemp
-                                                                    : tabsheetDevice->cboDeviceInDevice;
+    QComboBox* list = ShownDeviceList();
     if (list->currentText().trimmed().compare(deviceText_, Qt::CaseInsensitive) == 0)
         return;
     list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText_, true, 0));
@@ -174,6 +189,11 @@ void TfrmGPRS::ShowGPRSDateTime(const TSecurityDateTime& clock)
 void TfrmGPRS::ShowGPRSAreaCode(const QString& areaCode)
 {
     tabsheetDevice->ShowAreaCode(areaCode);
+}
+
+void TfrmGPRS::ShowGPRSTransferFlags(bool broadcast, bool verifyPhone)
+{
+    TabSheet4->ShowTransferFlags(broadcast, verifyPhone);
 }
 
 void RegisterGPRSEditor()

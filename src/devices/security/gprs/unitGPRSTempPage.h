@@ -42,8 +42,5 @@ public:
     QPushButton* bitbtnCloseInTemp;
 
 private:
-    // The list's module; none while it names none.
-    std::optional<TDeviceAddress> ChosenModule() const;
-
     IGPRSHost& host_;
 };

@@ -5,10 +5,12 @@
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/unitGPRSBasicPage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
+#include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimGprs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -158,6 +160,75 @@ TEST_F(GPRSEditorBus, TheTemporaryNumbersAreWrittenAsOneListAndReadBack)
     EXPECT_EQ(page->EdtPhoNum->text(), QStringLiteral("13800138000"));
     EXPECT_EQ(page->asdNUms->Cells(2, 3), QStringLiteral("Tom"));
     EXPECT_EQ(page->asdNUms->Cells(3, 3), QStringLiteral("13912345678"));
+    CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheTransferListIsWrittenBeforeItsSwitchesAndBothAreReadBackInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+        TGPRSTransferPage* page = editor->TabSheet4;
+        EXPECT_TRUE(page->cboDevSwitch->currentText().startsWith(QStringLiteral("1-112-")));
+        ExpectNoMessages();
+
+        // The copy box puts the edited row's remark into every row; the number stays the row's own.
+        page->chbtranRemark->click();
+        ASSERT_TRUE(page->chbtranRemark->isChecked());
+        page->asdMSg->SetRow(2);
+        page->asdMSg->SetCells(2, 2, QStringLiteral("Desk"));
+        page->chbtranRemarkClick();
+        page->chbtranRemark->click();
+        page->asdMSg->SetCells(3, 2, QStringLiteral("13700137000"));
+        page->asdMSg->SetCells(2, 5, QString());
+        page->chbPhone3->setChecked(true);
+        page->chbBroadcast->setChecked(true);
+        const std::size_t flagWrites = Sent(0xC086);
+        QTest::mouseClick(page->btnSaveTran, Qt::LeftButton);
+        ExpectNoMessages();
+        ASSERT_EQ(Sent(0xC086), flagWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xC086).back().right(2), QByteArrayLiteral("\xC0\x00"));
+        const QByteArray list = bus.PayloadsOf(0xC066).back().mid(2);
+        ASSERT_EQ(list.size(), 720);
+        EXPECT_EQ(list.mid(36, 16), QByteArrayLiteral("13700137000EEEEE"));
+        EXPECT_EQ(list.mid(36 + 16, 20), QByteArrayLiteral("Desk                "));
+        EXPECT_EQ(list.mid(36 * 4 + 16, 20), QByteArray(20, '\xFF')) << "row 5: a number-less remark was removed";
+        EXPECT_EQ(list.mid(36 * 3, 16), QByteArray(16, '\xFF')) << "a row without a number";
+        EXPECT_EQ(list.mid(36 * 19 + 16, 20), QByteArrayLiteral("Desk                ")) << "copied to the last row";
+        CloseEditor(editor);
+
+        editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+        page = editor->TabSheet4;
+        EXPECT_TRUE(page->chbPhone3->isChecked());
+        EXPECT_TRUE(page->chbBroadcast->isChecked());
+        EXPECT_EQ(page->asdMSg->Cells(2, 2), QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(2, 20), QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 2), QStringLiteral("13700137000"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 3), QString());
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
+TEST_F(GPRSEditorBus, ATransferListTheModuleDoesNotTakeKeepsItsSwitchesOffTheBus)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+    TGPRSTransferPage* page = editor->TabSheet4;
+    ExpectNoMessages();
+    bus.FindDevice(Sub, Module)->FailFrom(0xC066, 1);
+    page->chbBroadcast->setChecked(true);
+    QTest::mouseClick(page->btnSaveTran, Qt::LeftButton);
+    EXPECT_GE(Sent(0xC066), 1u);
+    EXPECT_EQ(Sent(0xC086), 0u);
+    EXPECT_TRUE(page->btnSaveTran->isEnabled());
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the time-out is shown";
+    TestMessages().Clear();
     CloseEditor(editor);
 }
 
