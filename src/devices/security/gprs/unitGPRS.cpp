@@ -1,6 +1,7 @@
 #include "devices/security/gprs/unitGPRS.h"
 
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "foundation/zanDBAccess.h"
@@ -31,6 +32,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
+    tabSimple = new TGPRSSimplePage(*this, pageQueControl);
     TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
     TabSheet4 = new TGPRSTransferPage(*this, pageQueControl);
     Refresh = new QAction(pageQueControl);
@@ -44,6 +46,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl->setCurrentIndex(0);
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
     tabsheetDevice->SetControlsEnabled(true);
+    tabSimple->SetControlsEnabled(true);
     TabSheet1->SetControlsEnabled(true);
     TabSheet4->SetControlsEnabled(true);
 }
@@ -56,6 +59,8 @@ void TfrmGPRS::SetFormCaptions()
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet4), GetLanguageText("frmGPRS", "00005"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabSimple), GetLanguageText("frmGPRS", "00006"));
+    tabSimple->SetCaptions();
     TabSheet1->SetCaptions();
     TabSheet4->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
@@ -65,7 +70,8 @@ void TfrmGPRS::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp, TabSheet4->cboDevSwitch}) {
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabSimple->cboDevInsimcon, TabSheet1->cboDevIntemp,
+                              TabSheet4->cboDevSwitch}) {
         try {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
@@ -114,6 +120,8 @@ void TfrmGPRS::RefreshClick()
         return;
     if (pageQueControl->currentWidget() == tabsheetDevice)
         tabsheetDevice->cboDeviceInDeviceClick();
+    else if (pageQueControl->currentWidget() == tabSimple)
+        tabSimple->cboDevInsimconClick();
     else if (pageQueControl->currentWidget() == TabSheet1)
         TabSheet1->cboDevIntempClick();
     else if (pageQueControl->currentWidget() == TabSheet4)
@@ -122,6 +130,8 @@ void TfrmGPRS::RefreshClick()
 
 QComboBox* TfrmGPRS::ShownDeviceList() const
 {
+    if (pageQueControl->currentWidget() == tabSimple)
+        return tabSimple->cboDevInsimcon;
     if (pageQueControl->currentWidget() == TabSheet1)
         return TabSheet1->cboDevIntemp;
     if (pageQueControl->currentWidget() == TabSheet4)
@@ -189,6 +199,16 @@ void TfrmGPRS::ShowGPRSDateTime(const TSecurityDateTime& clock)
 void TfrmGPRS::ShowGPRSAreaCode(const QString& areaCode)
 {
     tabsheetDevice->ShowAreaCode(areaCode);
+}
+
+void TfrmGPRS::ShowGPRSFirstChars(const std::array<QChar, 6>& chars)
+{
+    tabSimple->ShowFirstChars(chars);
+}
+
+void TfrmGPRS::ShowGPRSQueryWords(const std::array<QString, 4>& words)
+{
+    tabSimple->ShowQueryWords(words);
 }
 
 void TfrmGPRS::ShowGPRSTransferFlags(bool broadcast, bool verifyPhone)

@@ -4,6 +4,7 @@
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "ui/zanStringGrid.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -49,7 +51,14 @@ protected:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        // Chinese text comes through an input method, not as key presses.
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            QTest::keyClicks(edit, text);
+        else
+            edit->insert(text);
     }
     void ExpectNoMessages()
     {
@@ -230,6 +239,80 @@ TEST_F(GPRSEditorBus, ATransferListTheModuleDoesNotTakeKeepsItsSwitchesOffTheBus
     EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the time-out is shown";
     TestMessages().Clear();
     CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheSimpleControlIsWrittenAndReadBackInTheFormItsRadioButtonsChooseInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        const std::size_t queryReads = Sent(0xC022);
+        editor->pageQueControl->setCurrentWidget(editor->tabSimple);
+        TGPRSSimplePage* page = editor->tabSimple;
+        EXPECT_TRUE(page->rbtnRead->isChecked());
+        EXPECT_EQ(Sent(0xC022), queryReads + 1) << "the query form is read first";
+        EXPECT_FALSE(page->EdtBstScene->isVisible());
+        ExpectNoMessages();
+
+        // Query form: words as Unicode text, a row without number keeps zeros.
+        Retype(page->EdtScene, QStringLiteral("ab"));
+        Retype(page->EdtOneLoop, QStringLiteral("回"));
+        page->asdcontroNum->SetCells(2, 1, QStringLiteral("Ann"));
+        page->asdcontroNum->SetCells(3, 1, QStringLiteral("13600136000"));
+        page->asdcontroNum->SetCells(2, 2, QStringLiteral("NoNumber"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        ExpectNoMessages();
+        const QByteArray query = bus.PayloadsOf(0xC024).back().mid(2);
+        ASSERT_EQ(query.size(), 448);
+        EXPECT_EQ(query.mid(440, 4), QByteArrayLiteral("\x00\x61\x00\x62"));
+        EXPECT_EQ(query.mid(432, 4), QByteArrayLiteral("\x56\xDE\x00\x00"));
+        EXPECT_EQ(query.mid(20, 11), QByteArrayLiteral("13600136000"));
+        EXPECT_EQ(query.mid(36 + 20, 16), QByteArray(16, '\0')) << "no number, no E bytes";
+
+        // Control form: read with its own code, broadcast edits shown, six first characters.
+        const std::size_t controlReads = Sent(0xC01D);
+        page->rbtnControl->click();
+        EXPECT_EQ(Sent(0xC01D), controlReads + 1);
+        EXPECT_TRUE(page->EdtBstScene->isVisible());
+        ExpectNoMessages();
+        const QString letters = QStringLiteral("ABCDEF");
+        for (int i = 0; i < 6; ++i)
+            Retype(std::array{page->EdtScene, page->EdtSequence, page->EdtSwitch, page->EdtOneLoop,
+                              page->EdtBstScene, page->EdtBstLoop}[std::size_t(i)],
+                   letters.mid(i, 1));
+        page->asdcontroNum->SetCells(3, 12, QStringLiteral("13500135000"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        ExpectNoMessages();
+        const QByteArray control = bus.PayloadsOf(0xC020).back().mid(2);
+        ASSERT_EQ(control.size(), 438);
+        EXPECT_EQ(control.mid(432, 6), QByteArrayLiteral("ABCDEF"));
+        EXPECT_EQ(control.mid(36 * 11 + 20, 11), QByteArrayLiteral("13500135000"));
+
+        // An empty first character sends nothing; one the module cannot keep in a byte is refused.
+        const std::size_t controlWrites = Sent(0xC020);
+        page->EdtBstLoop->clear();
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        Retype(page->EdtBstLoop, QStringLiteral("场"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        EXPECT_EQ(Sent(0xC020), controlWrites);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        CloseEditor(editor);
+
+        editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->tabSimple);
+        page = editor->tabSimple;
+        EXPECT_EQ(page->EdtScene->text(), QStringLiteral("ab"));
+        EXPECT_EQ(page->EdtOneLoop->text(), QStringLiteral("回"));
+        EXPECT_EQ(page->asdcontroNum->Cells(3, 1), QStringLiteral("13600136000"));
+        page->rbtnControl->click();
+        EXPECT_EQ(page->EdtBstLoop->text(), QStringLiteral("F"));
+        EXPECT_EQ(page->asdcontroNum->Cells(3, 12), QStringLiteral("13500135000"));
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
 }
 
 } // namespace
