@@ -3,10 +3,8 @@
 // and 20 temporary numbers, read from the module (0xC06C) and written as one 798-byte list (0xC06E).
 
 #include "devices/security/gprs/unitGPRSHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
 
 #include <QWidget>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;

@@ -60,6 +60,20 @@ protected:
         else
             edit->insert(text);
     }
+    // A cell clicked, typed into and left with Enter, as an installer edits a number grid.
+    static void TypeIntoCell(TZanStringGrid* grid, int col, int row, const QString& text)
+    {
+        const QModelIndex cell = grid->model()->index(grid->TableRow(row), grid->TableCol(col));
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        // The click opens the cell's editor (the grid edits on every trigger).
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->viewport()->isAncestorOf(editor));
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the editor's text on Return through a queued call.
+        QCoreApplication::processEvents();
+    }
     void ExpectNoMessages()
     {
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
@@ -184,12 +198,17 @@ TEST_F(GPRSEditorBus, TheTransferListIsWrittenBeforeItsSwitchesAndBothAreReadBac
         ExpectNoMessages();
 
         // The copy box puts the edited row's remark into every row; the number stays the row's own.
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
         page->chbtranRemark->click();
         ASSERT_TRUE(page->chbtranRemark->isChecked());
-        page->asdMSg->SetRow(2);
-        page->asdMSg->SetCells(2, 2, QStringLiteral("Desk"));
-        page->chbtranRemarkClick();
+        TypeIntoCell(page->asdMSg, 2, 2, QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(2, 20), QStringLiteral("Desk")) << "the edit is copied into every row";
         page->chbtranRemark->click();
+        TypeIntoCell(page->asdMSg, 3, 3, QStringLiteral("12a"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 3), QString()) << "a number with a letter is refused";
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
         page->asdMSg->SetCells(3, 2, QStringLiteral("13700137000"));
         page->asdMSg->SetCells(2, 5, QString());
         page->chbPhone3->setChecked(true);
