@@ -1,7 +1,9 @@
 #include "devices/security/gprs/unitGPRS.h"
 
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
+#include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -30,7 +32,9 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
+    tabSimple = new TGPRSSimplePage(*this, pageQueControl);
     TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
+    TabSheet4 = new TGPRSTransferPage(*this, pageQueControl);
     Refresh = new QAction(pageQueControl);
     Refresh->setObjectName(QStringLiteral("Refresh"));
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -42,7 +46,9 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl->setCurrentIndex(0);
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
     tabsheetDevice->SetControlsEnabled(true);
+    tabSimple->SetControlsEnabled(true);
     TabSheet1->SetControlsEnabled(true);
+    TabSheet4->SetControlsEnabled(true);
 }
 
 TfrmGPRS::~TfrmGPRS() = default;
@@ -52,7 +58,11 @@ void TfrmGPRS::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmGPRS", "00100"));
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
+    pageQueControl->setTabText(pageQueControl->indexOf(TabSheet4), GetLanguageText("frmGPRS", "00005"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabSimple), GetLanguageText("frmGPRS", "00006"));
+    tabSimple->SetCaptions();
     TabSheet1->SetCaptions();
+    TabSheet4->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
 }
 
@@ -60,7 +70,8 @@ void TfrmGPRS::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, TabSheet1->cboDevIntemp}) {
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabSimple->cboDevInsimcon, TabSheet1->cboDevIntemp,
+                              TabSheet4->cboDevSwitch}) {
         try {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
@@ -109,14 +120,28 @@ void TfrmGPRS::RefreshClick()
         return;
     if (pageQueControl->currentWidget() == tabsheetDevice)
         tabsheetDevice->cboDeviceInDeviceClick();
+    else if (pageQueControl->currentWidget() == tabSimple)
+        tabSimple->cboDevInsimconClick();
     else if (pageQueControl->currentWidget() == TabSheet1)
         TabSheet1->cboDevIntempClick();
+    else if (pageQueControl->currentWidget() == TabSheet4)
+        TabSheet4->cboDevSwitchClick();
+}
+
+QComboBox* TfrmGPRS::ShownDeviceList() const
+{
+    if (pageQueControl->currentWidget() == tabSimple)
+        return tabSimple->cboDevInsimcon;
+    if (pageQueControl->currentWidget() == TabSheet1)
+        return TabSheet1->cboDevIntemp;
+    if (pageQueControl->currentWidget() == TabSheet4)
+        return TabSheet4->cboDevSwitch;
+    return tabsheetDevice->cboDeviceInDevice;
 }
 
 void TfrmGPRS::pageQueControlChange()
 {
-    QComboBox* list = pageQueControl->currentWidget() == TabSheet1 ? TabSheet1->cboDevIntemp
-                                                                    : tabsheetDevice->cboDeviceInDevice;
+    QComboBox* list = ShownDeviceList();
     if (list->currentText().trimmed().compare(deviceText_, Qt::CaseInsensitive) == 0)
         return;
     list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText_, true, 0));
@@ -174,6 +199,21 @@ void TfrmGPRS::ShowGPRSDateTime(const TSecurityDateTime& clock)
 void TfrmGPRS::ShowGPRSAreaCode(const QString& areaCode)
 {
     tabsheetDevice->ShowAreaCode(areaCode);
+}
+
+void TfrmGPRS::ShowGPRSFirstChars(const std::array<QChar, 6>& chars)
+{
+    tabSimple->ShowFirstChars(chars);
+}
+
+void TfrmGPRS::ShowGPRSQueryWords(const std::array<QString, 4>& words)
+{
+    tabSimple->ShowQueryWords(words);
+}
+
+void TfrmGPRS::ShowGPRSTransferFlags(bool broadcast, bool verifyPhone)
+{
+    TabSheet4->ShowTransferFlags(broadcast, verifyPhone);
 }
 
 void RegisterGPRSEditor()

@@ -2,7 +2,7 @@
 // The GPRS module editor ("frmGPRS", device area 33): a thin host over one class a page of pageQueControl. It
 // keeps the module the pages share (DeviceText, SubNetID, DeviceID, DeviceType), the busy guard and closing, and
 // hands what the replies give it to the page they belong to. The host shows only the pages that exist: the
-// basic information and temporary manager pages so far.
+// basic information, simple SMS control, temporary manager and NET/485 transfer pages so far.
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
@@ -14,7 +14,10 @@
 class QAction;
 class QTabWidget;
 class TGPRSBasicPage;
+class TGPRSSimplePage;
 class TGPRSTempPage;
+class TGPRSTransferPage;
+class QComboBox;
 
 class TfrmGPRS final : public TZanFormOf<QWidget>,
                        public IGPRSHost,
@@ -49,16 +52,18 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
     void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
-    void ShowGPRSFirstChars(const std::array<QChar, 6>&) override {}
-    void ShowGPRSQueryWords(const std::array<QString, 4>&) override {}
+    void ShowGPRSFirstChars(const std::array<QChar, 6>& chars) override;
+    void ShowGPRSQueryWords(const std::array<QString, 4>& words) override;
     void ShowGPRSMessageCentre(const QString& centre) override;
     void ShowGPRSDateTime(const TSecurityDateTime& clock) override;
     void ShowGPRSAreaCode(const QString& areaCode) override;
-    void ShowGPRSTransferFlags(bool, bool) override {}
+    void ShowGPRSTransferFlags(bool broadcast, bool verifyPhone) override;
 
     QTabWidget* pageQueControl;
     TGPRSBasicPage* tabsheetDevice;
+    TGPRSSimplePage* tabSimple;
     TGPRSTempPage* TabSheet1;
+    TGPRSTransferPage* TabSheet4;
     QAction* Refresh;
 
 protected:
@@ -67,6 +72,8 @@ protected:
 
 private:
     void FillDeviceLists();
+    // The device list of the shown page.
+    QComboBox* ShownDeviceList() const;
     // The page shown: its list brought to the module chosen last, and read when it named another one.
     void pageQueControlChange();
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int RemarkCol = 2;
-constexpr int NumberCol = 3;
+constexpr int RemarkCol = GPRSRemarkCol;
+constexpr int NumberCol = GPRSNumberCol;
 constexpr int RemarkMax = 20;
 constexpr int NumberMax = 16;
 
@@ -22,7 +22,8 @@ bool IsPhoneNumber(const QString& text)
 
 } // namespace
 
-TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows)
+TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows,
+                                  std::function<void(int row)> afterEdit)
 {
     auto* grid = NewControl<TZanStringGrid>(name, parent);
     grid->SetFixedRows(1);
@@ -39,14 +40,13 @@ TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows)
     editors->SetTextColumn(RemarkCol, RemarkMax);
     editors->SetTextColumn(NumberCol, NumberMax);
     editors->MayEdit = [](int col, int) { return col == RemarkCol || col == NumberCol; };
-    editors->Edited = [grid](int col, int row) {
-        if (col != NumberCol)
-            return;
-        const QString number = grid->Cells(col, row).trimmed();
-        if (!IsPhoneNumber(number)) {
-            IsNumericOrNA(number, false, 0, 0, true);
+    editors->Edited = [grid, afterEdit](int col, int row) {
+        if (col == NumberCol && !IsPhoneNumber(grid->Cells(col, row).trimmed())) {
+            IsNumericOrNA(grid->Cells(col, row).trimmed(), false, 0, 0, true);
             grid->SetCells(col, row, QString());
         }
+        if (afterEdit)
+            afterEdit(row);
     };
     grid->setItemDelegate(editors);
     return grid;

@@ -5,13 +5,20 @@
 
 #include "devices/security/gprs/zanGPRSTypes.h"
 
+#include <functional>
 #include <vector>
 
 class TZanStringGrid;
 class QWidget;
 
-TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows);
+// `afterEdit` runs after every edit of a remark or number cell (the number checked first).
+TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows,
+                                  std::function<void(int row)> afterEdit = {});
 // Rows 1..n: the row number, the remark and the number of entries[first + r - 1].
 void ShowGPRSNumbers(TZanStringGrid* grid, const std::vector<TPhoneInfo>& entries, int first);
 // The rows' remarks and numbers, trimmed, row 1 first.
 std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid);
+
+// The grid's remark and number columns.
+constexpr int GPRSRemarkCol = 2;
+constexpr int GPRSNumberCol = 3;

@@ -1,13 +1,12 @@
 #include "devices/security/gprs/unitGPRSTempPage.h"
 
+#include "devices/security/gprs/unitGPRSDeviceChoice.h"
 #include "devices/security/gprs/unitGPRSNumberGrid.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanDeviceTables.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -60,18 +59,6 @@ void TGPRSTempPage::SetCaptions()
     asdNUms->SetCells(3, 0, GetLanguageText("frmGPRS", "00013"));
 }
 
-std::optional<TDeviceAddress> TGPRSTempPage::ChosenModule() const
-{
-    const QStringList fields = cboDevIntemp->currentText().trimmed().split(u'-');
-    if (fields.size() < 3)
-        return std::nullopt;
-    const std::optional<int> subNetID = TextToInt(fields[0]);
-    const std::optional<int> deviceID = TextToInt(fields[1]);
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
-}
-
 void TGPRSTempPage::SetControlsEnabled(bool enabled)
 {
     const bool modify = CanModify();
@@ -91,17 +78,13 @@ void TGPRSTempPage::Clear()
 
 void TGPRSTempPage::cboDevIntempClick()
 {
-    const QString text = cboDevIntemp->currentText().trimmed();
-    const std::optional<TDeviceAddress> module = ChosenModule();
-    if (!module)
+    if (!GPRSModuleOf(cboDevIntemp))
         return;
     const TWaitCursor hourglass;
     const TGPRSHostBusy busy(host_);
     SetControlsEnabled(false);
     Clear();
-    const QString model = text.section(u'-', 2);
-    host_.TakeDevice(text, module->SubNetID, module->DeviceID,
-                     GetDeviceTypeFrmModel(model, module->SubNetID, module->DeviceID, true));
+    const std::optional<TDeviceAddress> module = TakeGPRSModuleOf(host_, cboDevIntemp);
     PhoneInfos.assign(GPRSTempEntries, {});
     if (ReadGPRSTempNumbers(module->SubNetID, module->DeviceID, grpNums->title())) {
         EdtRemark->setText(PhoneInfos[0].Remark);
@@ -113,7 +96,7 @@ void TGPRSTempPage::cboDevIntempClick()
 
 void TGPRSTempPage::btnSaveNUmClick()
 {
-    const std::optional<TDeviceAddress> module = ChosenModule();
+    const std::optional<TDeviceAddress> module = GPRSModuleOf(cboDevIntemp);
     if (!module || !CanModify())
         return;
     const TWaitCursor hourglass;

@@ -3,10 +3,8 @@
 // and 20 temporary numbers, read from the module (0xC06C) and written as one 798-byte list (0xC06E).
 
 #include "devices/security/gprs/unitGPRSHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
 
 #include <QWidget>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -42,8 +40,5 @@ public:
     QPushButton* bitbtnCloseInTemp;
 
 private:
-    // The list's module; none while it names none.
-    std::optional<TDeviceAddress> ChosenModule() const;
-
     IGPRSHost& host_;
 };

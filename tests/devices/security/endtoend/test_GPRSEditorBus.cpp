@@ -4,16 +4,20 @@
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
+#include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "ui/zanStringGrid.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimGprs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -47,7 +51,28 @@ protected:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        // Chinese text comes through an input method, not as key presses.
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii)
+            QTest::keyClicks(edit, text);
+        else
+            edit->insert(text);
+    }
+    // A cell clicked, typed into and left with Enter, as an installer edits a number grid.
+    static void TypeIntoCell(TZanStringGrid* grid, int col, int row, const QString& text)
+    {
+        const QModelIndex cell = grid->model()->index(grid->TableRow(row), grid->TableCol(col));
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        // The click opens the cell's editor (the grid edits on every trigger).
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->viewport()->isAncestorOf(editor));
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the editor's text on Return through a queued call.
+        QCoreApplication::processEvents();
     }
     void ExpectNoMessages()
     {
@@ -159,6 +184,154 @@ TEST_F(GPRSEditorBus, TheTemporaryNumbersAreWrittenAsOneListAndReadBack)
     EXPECT_EQ(page->asdNUms->Cells(2, 3), QStringLiteral("Tom"));
     EXPECT_EQ(page->asdNUms->Cells(3, 3), QStringLiteral("13912345678"));
     CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheTransferListIsWrittenBeforeItsSwitchesAndBothAreReadBackInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+        TGPRSTransferPage* page = editor->TabSheet4;
+        EXPECT_TRUE(page->cboDevSwitch->currentText().startsWith(QStringLiteral("1-112-")));
+        ExpectNoMessages();
+
+        // The copy box puts the edited row's remark into every row; the number stays the row's own.
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        page->chbtranRemark->click();
+        ASSERT_TRUE(page->chbtranRemark->isChecked());
+        TypeIntoCell(page->asdMSg, 2, 2, QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(2, 20), QStringLiteral("Desk")) << "the edit is copied into every row";
+        page->chbtranRemark->click();
+        TypeIntoCell(page->asdMSg, 3, 3, QStringLiteral("12a"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 3), QString()) << "a number with a letter is refused";
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        page->asdMSg->SetCells(3, 2, QStringLiteral("13700137000"));
+        page->asdMSg->SetCells(2, 5, QString());
+        page->chbPhone3->setChecked(true);
+        page->chbBroadcast->setChecked(true);
+        const std::size_t flagWrites = Sent(0xC086);
+        QTest::mouseClick(page->btnSaveTran, Qt::LeftButton);
+        ExpectNoMessages();
+        ASSERT_EQ(Sent(0xC086), flagWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xC086).back().right(2), QByteArrayLiteral("\xC0\x00"));
+        const QByteArray list = bus.PayloadsOf(0xC066).back().mid(2);
+        ASSERT_EQ(list.size(), 720);
+        EXPECT_EQ(list.mid(36, 16), QByteArrayLiteral("13700137000EEEEE"));
+        EXPECT_EQ(list.mid(36 + 16, 20), QByteArrayLiteral("Desk                "));
+        EXPECT_EQ(list.mid(36 * 4 + 16, 20), QByteArray(20, '\xFF')) << "row 5: a number-less remark was removed";
+        EXPECT_EQ(list.mid(36 * 3, 16), QByteArray(16, '\xFF')) << "a row without a number";
+        EXPECT_EQ(list.mid(36 * 19 + 16, 20), QByteArrayLiteral("Desk                ")) << "copied to the last row";
+        CloseEditor(editor);
+
+        editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+        page = editor->TabSheet4;
+        EXPECT_TRUE(page->chbPhone3->isChecked());
+        EXPECT_TRUE(page->chbBroadcast->isChecked());
+        EXPECT_EQ(page->asdMSg->Cells(2, 2), QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(2, 20), QStringLiteral("Desk"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 2), QStringLiteral("13700137000"));
+        EXPECT_EQ(page->asdMSg->Cells(3, 3), QString());
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
+TEST_F(GPRSEditorBus, ATransferListTheModuleDoesNotTakeKeepsItsSwitchesOffTheBus)
+{
+    TfrmGPRS* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->pageQueControl->setCurrentWidget(editor->TabSheet4);
+    TGPRSTransferPage* page = editor->TabSheet4;
+    ExpectNoMessages();
+    bus.FindDevice(Sub, Module)->FailFrom(0xC066, 1);
+    page->chbBroadcast->setChecked(true);
+    QTest::mouseClick(page->btnSaveTran, Qt::LeftButton);
+    EXPECT_GE(Sent(0xC066), 1u);
+    EXPECT_EQ(Sent(0xC086), 0u);
+    EXPECT_TRUE(page->btnSaveTran->isEnabled());
+    EXPECT_FALSE(TestMessages().Messages.isEmpty()) << "the time-out is shown";
+    TestMessages().Clear();
+    CloseEditor(editor);
+}
+
+TEST_F(GPRSEditorBus, TheSimpleControlIsWrittenAndReadBackInTheFormItsRadioButtonsChooseInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        const std::size_t queryReads = Sent(0xC022);
+        editor->pageQueControl->setCurrentWidget(editor->tabSimple);
+        TGPRSSimplePage* page = editor->tabSimple;
+        EXPECT_TRUE(page->rbtnRead->isChecked());
+        EXPECT_EQ(Sent(0xC022), queryReads + 1) << "the query form is read first";
+        EXPECT_FALSE(page->EdtBstScene->isVisible());
+        ExpectNoMessages();
+
+        // Query form: words as Unicode text, a row without number keeps zeros.
+        Retype(page->EdtScene, QStringLiteral("ab"));
+        Retype(page->EdtOneLoop, QStringLiteral("回"));
+        page->asdcontroNum->SetCells(2, 1, QStringLiteral("Ann"));
+        page->asdcontroNum->SetCells(3, 1, QStringLiteral("13600136000"));
+        page->asdcontroNum->SetCells(2, 2, QStringLiteral("NoNumber"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        ExpectNoMessages();
+        const QByteArray query = bus.PayloadsOf(0xC024).back().mid(2);
+        ASSERT_EQ(query.size(), 448);
+        EXPECT_EQ(query.mid(440, 4), QByteArrayLiteral("\x00\x61\x00\x62"));
+        EXPECT_EQ(query.mid(432, 4), QByteArrayLiteral("\x56\xDE\x00\x00"));
+        EXPECT_EQ(query.mid(20, 11), QByteArrayLiteral("13600136000"));
+        EXPECT_EQ(query.mid(36 + 20, 16), QByteArray(16, '\0')) << "no number, no E bytes";
+
+        // Control form: read with its own code, broadcast edits shown, six first characters.
+        const std::size_t controlReads = Sent(0xC01D);
+        page->rbtnControl->click();
+        EXPECT_EQ(Sent(0xC01D), controlReads + 1);
+        EXPECT_TRUE(page->EdtBstScene->isVisible());
+        ExpectNoMessages();
+        const QString letters = QStringLiteral("ABCDEF");
+        for (int i = 0; i < 6; ++i)
+            Retype(std::array{page->EdtScene, page->EdtSequence, page->EdtSwitch, page->EdtOneLoop,
+                              page->EdtBstScene, page->EdtBstLoop}[std::size_t(i)],
+                   letters.mid(i, 1));
+        page->asdcontroNum->SetCells(3, 12, QStringLiteral("13500135000"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        ExpectNoMessages();
+        const QByteArray control = bus.PayloadsOf(0xC020).back().mid(2);
+        ASSERT_EQ(control.size(), 438);
+        EXPECT_EQ(control.mid(432, 6), QByteArrayLiteral("ABCDEF"));
+        EXPECT_EQ(control.mid(36 * 11 + 20, 11), QByteArrayLiteral("13500135000"));
+
+        // An empty first character sends nothing; one the module cannot keep in a byte is refused.
+        const std::size_t controlWrites = Sent(0xC020);
+        page->EdtBstLoop->clear();
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        Retype(page->EdtBstLoop, QStringLiteral("场"));
+        QTest::mouseClick(page->BitBtn3, Qt::LeftButton);
+        EXPECT_EQ(Sent(0xC020), controlWrites);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        CloseEditor(editor);
+
+        editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->pageQueControl->setCurrentWidget(editor->tabSimple);
+        page = editor->tabSimple;
+        EXPECT_EQ(page->EdtScene->text(), QStringLiteral("ab"));
+        EXPECT_EQ(page->EdtOneLoop->text(), QStringLiteral("回"));
+        EXPECT_EQ(page->asdcontroNum->Cells(3, 1), QStringLiteral("13600136000"));
+        page->rbtnControl->click();
+        EXPECT_EQ(page->EdtBstLoop->text(), QStringLiteral("F"));
+        EXPECT_EQ(page->asdcontroNum->Cells(3, 12), QStringLiteral("13500135000"));
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
 }
 
 } // namespace
