@@ -1,0 +1,59 @@
+#include "tools/gallery/zanGalleryPanel.h"
+
+#include "devices/panel/dialogs/unitDownloadPicToPanel.h"
+#include "devices/panel/pages/unitPanel.h"
+#include "devices/panel/pages/unitPanelAirPage.h"
+#include "devices/panel/pages/unitPanelKeyPage.h"
+#include "ui/zanStringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// The panel editor as it shows a panel of the type, on the page `pageOf` names, without asking the bus.
+std::function<void(QWidget*)> ShowPanelType(quint16 deviceType, QWidget* (*pageOf)(TfrmPanel*))
+{
+    return [deviceType, pageOf](QWidget* window) {
+        auto* panel = qobject_cast<TfrmPanel*>(window);
+        if (!panel)
+            return;
+        const QSignalBlocker quiet(panel->pagePanel);
+        panel->ApplyTypeRules(deviceType);
+        panel->pagePanel->setCurrentWidget(pageOf(panel));
+    };
+}
+
+} // namespace
+
+std::vector<TGalleryView> PanelViews()
+{
+    return {
+        {"frmPanel", "604", ShowPanelType(604, [](TfrmPanel* panel) -> QWidget* {
+             // A page of its sixteen keys, as the key list numbers them.
+             TZanStringGrid* keys = panel->tabsheetKeyFun->strgrdKeyInKey;
+             keys->SetRowCount(17);
+             for (int row = 1; row <= 16; ++row)
+                 keys->SetCells(1, row, QString::number(row));
+             return panel->tabsheetKeyFun;
+         })},
+        {"frmPanel", "86", ShowPanelType(86, [](TfrmPanel* panel) -> QWidget* {
+             // The object grid's rows of the modes, each named in its fixed column.
+             panel->tabAirFun->ShowAirObjsOfType(3);
+             return panel->tabAirFun;
+         })},
+        // The key pictures of an 80-column panel whose page combines keys 1-2 and 3-4 (mode 2).
+        {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmDownloadPicToPanel*>(window))
+                 dialog->ReceiveValueFrmSrcForm(QStringLiteral("604"), 1, 604, 2, 0, 60);
+         }},
+    };
+}

@@ -1,0 +1,143 @@
+#include "tools/gallery/zanGalleryTimer.h"
+
+#include "devices/timer/window/unitTimer.h"
+#include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/window/unitTimerMonitorPage.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanLanguageState.h"
+#include "ui/zanListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+// The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
+std::vector<TGalleryView> TimerViews()
+{
+    return {{"frmTimer", "104", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerChannelNewPage* page = timer->tabsheetChannelNew;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInNew->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInNew->addItem(QStringLiteral("1-Channel 1"));
+                 const QString workingDay = GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
+                 page->cboDayTypeInNew->addItem(workingDay + QStringLiteral("(Office hours)"));
+                 page->ShowModeTreeNew(0, workingDay);
+                 QTreeWidgetItem* mode = page->trvChannelInInNew->topLevelItem(0)->child(0);
+                 mode->setExpanded(true);
+                 mode->child(0)->setExpanded(true);
+                 page->InitGroupMemberListView();
+                 for (int member = 1; member <= 8; ++member)
+                     new QTreeWidgetItem(page->lsvDtlInNew, {QString::number(member), QStringLiteral("1"),
+                                                             QStringLiteral("60"), GetGroupMemberTypeNoteFrmGroupMemberType(0),
+                                                             QString::number(member), QStringLiteral("100"),
+                                                             QStringLiteral("N/A")});
+             }},
+            // The older channel page of a 101 with a season, its working day and a mode opened, without the bus.
+            {"frmTimer", "101", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 101;
+                 timer->ShowPagesByDeviceType();
+                 TTimerChannelPage* page = timer->tabsheetChannel;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInChannel->addItem(QStringLiteral("1-70-ZT-TIMER101"));
+                 page->cboChannelsInChannels->addItem(QStringLiteral("1-Channel 1"));
+                 page->cboChannelsInChannels->setCurrentIndex(0);
+                 page->ShowSeasonInfoInTreeView();
+                 QTreeWidget* tree = page->trvChannelInfo;
+                 QTreeWidgetItem* channel = tree->topLevelItem(0);
+                 channel->insertChild(0, new QTreeWidgetItem({SeasonNodeText(0, 1, 1, 3, 31, QString(), LanguageType)}));
+                 QTreeWidgetItem* season = channel->child(0);
+                 auto* working = new QTreeWidgetItem(season, {GetLanguageText("frmTimer", "04736")});
+                 auto* mode = new QTreeWidgetItem(working, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04727")});
+                 auto* sensors = new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728")});
+                 auto* sensor = new QTreeWidgetItem(sensors, {GetLanguageText("frmTimer", "04728") + QStringLiteral("2(S2)")});
+                 TTimerSensorGroupRecord record;
+                 record.Type = 5;
+                 record.SubType = 1;
+                 record.Valid = 1;
+                 record.Low = 1;
+                 record.Count = 3;
+                 record.Relation = 43;
+                 record.SubNetIDs = {1, 1, 2, 0, 0};
+                 record.DeviceIDs = {40, 41, 42, 0, 0};
+                 for (const QString& row : SensorGroupNodeRows(record, LanguageType))
+                     new QTreeWidgetItem(sensor, {row});
+                 const QSignalBlocker still(tree);
+                 for (QTreeWidgetItem* node : {channel, season, working, mode, sensors, sensor})
+                     node->setExpanded(true);
+                 tree->setCurrentItem(mode);
+                 page->lblCurSeasonValue->setText(GetSeasonNoteFrmSeason(0));
+                 page->lblCurDayValue->setText(GetDayTypeNoteFrmDayType(0));
+                 page->lblCurDayTypeValue->setText(QStringLiteral("1"));
+                 page->lblCurModeValue->setText(QStringLiteral("1"));
+             }},
+            {"frmTimer", "monitor", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerMonitorPage* page = timer->tabsheetMonitor;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04736")});
+                 auto* mode = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1    ") +
+                                                         GetLanguageText(QStringLiteral("public"), QStringLiteral("99815")) +
+                                                         QStringLiteral("Morning")});
+                 for (int g = 1; g <= 4; ++g)
+                     new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04728") + QStringLiteral("%1(S%1)").arg(g)});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04729") + QStringLiteral("    (S1 AND S2) OR S4")});
+                 new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04730") + QStringLiteral("        0:30(00:30)")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
+                 root->setExpanded(true);
+                 mode->setExpanded(true);
+                 page->MonitorModeShown[0] = true;
+                 page->SetMonitorModeNodeImage(0, 1);
+                 for (int g = 0; g < 4; ++g)
+                     page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
+                 page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
+                                           {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
+             }},
+            // The monitor on a holiday while its dates are read: the window's progress panel over the page.
+            {"frmTimer", "holiday-progress", [](QWidget* window) {
+                 auto* timer = dynamic_cast<TfrmTimer*>(window);
+                 if (!timer)
+                     return;
+                 const QSignalBlocker quiet(timer->pageTimer);
+                 timer->State().CurDeviceType = 104;
+                 timer->ShowPagesByDeviceType();
+                 TTimerMonitorPage* page = timer->tabsheetMonitor;
+                 timer->pageTimer->setCurrentWidget(page);
+                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
+                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04738") + QStringLiteral("1")});
+                 new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
+                 auto* dates = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04732")});
+                 root->setExpanded(true);
+                 page->trvChannelInMonitor->setCurrentItem(dates);
+                 page->InitMonitorFeastListView();
+                 timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
+                 timer->StepProgress(40);
+             }}};
+}
