@@ -8,7 +8,6 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
-#include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
 #include "devices/timer/window/unitTimerMonitorPage.h"
@@ -135,12 +134,17 @@ void TimerChannelDialogsBus::SwitchAndSave(quint8 language, quint8 deviceID)
     EXPECT_EQ(Row(deviceID, "IsEnable", 1).toInt(), 1);
 
     // Switched back on: after the editor's refresh the dialog shows what the timer keeps.
-    ClearTimerTmpData(true, true, DIndexOf(deviceID));
+    const std::size_t enableReads = bus.PayloadsOf(0xD02C).size();
+    if (deviceID == Newer)
+        editor->tabsheetChannelNew->pomnuitemRfreshInChannelNew->trigger();
+    else
+        editor->tabsheetChannel->pomnuitemRefreshInChannel->trigger();
     ASSERT_TRUE(ThroughModalDialog<TfrmEditChannelEnable>(button, [&](TfrmEditChannelEnable& dialog) {
         EXPECT_EQ(dialog.strgrdChannelEnable->Cells(3, 5), off) << "read from the timer again";
         Toggle(dialog, 5, 1);
         QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
     }));
+    EXPECT_GT(bus.PayloadsOf(0xD02C).size(), enableReads);
     EXPECT_EQ(SimItem(deviceID, SimTimerChannelEnable, 4), BytesOf({1}));
 }
 
