@@ -1,5 +1,7 @@
 #include "tools/gallery/zanGalleryTimer.h"
 
+#include "devices/timer/dialogs/unitEditChannelEnable.h"
+#include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -7,13 +9,16 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanLanguageState.h"
+#include "ui/zanCellEditors.h"
 #include "ui/zanListView.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -139,5 +144,34 @@ std::vector<TGalleryView> TimerViews()
                  page->InitMonitorFeastListView();
                  timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
                  timer->StepProgress(40);
+             }},
+            // The channel dialogs of a 104's twelve channels, the enable button over the chosen row.
+            {"frmEditChannelEnable", "rows", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditChannelEnable*>(window);
+                 if (!dialog)
+                     return;
+                 TZanStringGrid* grid = dialog->strgrdChannelEnable;
+                 grid->SetRowCount(13);
+                 for (int row = 1; row <= 12; ++row) {
+                     grid->SetCells(1, row, QString::number(row));
+                     grid->SetCells(2, row, QStringLiteral("Channel %1").arg(row));
+                     grid->SetCells(3, row, GetChannelEnableNoteFrmChannelEnable(row % 4 ? 1 : 0));
+                 }
+                 grid->SetRow(3);
+                 PlaceOverCell(dialog->bitbtnIsEnable, grid, 3, 3);
+                 dialog->bitbtnIsEnable->setText(grid->Cells(3, 3));
+                 dialog->bitbtnIsEnable->show();
+             }},
+            {"frmEditChannelRemark", "rows", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditChannelRemark*>(window);
+                 if (!dialog)
+                     return;
+                 TZanStringGrid* grid = dialog->strgrdChannelRemark;
+                 grid->SetRowCount(13);
+                 for (int row = 1; row <= 12; ++row) {
+                     grid->SetCells(1, row, QString::number(row));
+                     grid->SetCells(2, row, QStringLiteral("Channel %1").arg(row));
+                 }
+                 dialog->editChannelRemark->hide();
              }}};
 }

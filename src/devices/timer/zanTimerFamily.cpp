@@ -5,6 +5,8 @@
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/dialogs/unitAddNewGroup.h"
 #include "devices/timer/dialogs/unitAlterGroupName.h"
+#include "devices/timer/dialogs/unitEditChannelEnable.h"
+#include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
@@ -19,6 +21,8 @@ void RegisterTimerFamily()
     RegisterEditGroupRemarkDialog();
     RegisterAddNewGroupDialog();
     RegisterAlterGroupNameDialog();
+    RegisterEditChannelEnableDialog();
+    RegisterEditChannelRemarkDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

@@ -430,7 +430,7 @@ QStringList TfrmTimer::ChannelItems(TTimerChannelList list) const
 {
     if (list == TTimerChannelList::Older)
         return tabsheetChannel->ChannelItems();
-    return list == TTimerChannelList::Newer ? tabsheetChannelNew->ChannelItems() : QStringList();
+    return list == TTimerChannelList::Newer ? tabsheetChannelNew->ChannelItems() : tabsheetMonitor->ChannelItems();
 }
 
 void TfrmTimer::RenameChannelItem(TTimerChannelList list, int index, const QString& text)
@@ -439,6 +439,14 @@ void TfrmTimer::RenameChannelItem(TTimerChannelList list, int index, const QStri
         tabsheetChannelNew->RenameChannelItem(index, text);
     else if (list == TTimerChannelList::Older)
         tabsheetChannel->RenameChannelItem(index, text);
+    else
+        tabsheetMonitor->RenameChannelItem(index, text);
+}
+
+bool TfrmTimer::MonitorShowsNewerDevice() const
+{
+    const QString shown = tabsheetChannelNew->DeviceList()->currentText();
+    return !shown.isEmpty() && shown == tabsheetMonitor->DeviceList()->currentText();
 }
 
 void TfrmTimer::SetChannelItemImage(TTimerChannelList list, int index, int image)

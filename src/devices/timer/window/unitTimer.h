@@ -100,6 +100,7 @@ public:
     QStringList ChannelItems(TTimerChannelList list) const override;
     void RenameChannelItem(TTimerChannelList list, int index, const QString& text) override;
     void SetChannelItemImage(TTimerChannelList list, int index, int image) override;
+    bool MonitorShowsNewerDevice() const override;
     void RenameNewerNode(const TTimerNodeKey& node, const QString& text) override;
     void SetNewerNodeImage(const TTimerNodeKey& node, int image) override;
     void ReloadNewerNode(const TTimerNodeKey& node) override;

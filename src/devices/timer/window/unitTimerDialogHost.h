@@ -29,6 +29,8 @@ public:
     virtual QStringList ChannelItems(TTimerChannelList list) const = 0;
     virtual void RenameChannelItem(TTimerChannelList list, int index, const QString& text) = 0;
     virtual void SetChannelItemImage(TTimerChannelList list, int index, int image) = 0;
+    // The monitor page shows the device the newer channel page shows (their device lists read the same).
+    virtual bool MonitorShowsNewerDevice() const = 0;
 
     // trvChannelInInNew: a node renamed, re-imaged, emptied and expanded again (its children read anew), or
     // selected again (its choice runs).

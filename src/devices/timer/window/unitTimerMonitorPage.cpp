@@ -266,6 +266,20 @@ void TTimerMonitorPage::ShowMonitorChannelList()
     cboChannelInMonitor->setCurrentIndex(-1);
 }
 
+QStringList TTimerMonitorPage::ChannelItems() const
+{
+    QStringList items;
+    for (int i = 0; i < cboChannelInMonitor->count(); ++i)
+        items << cboChannelInMonitor->itemText(i);
+    return items;
+}
+
+void TTimerMonitorPage::RenameChannelItem(int index, const QString& text)
+{
+    if (index >= 0 && index < cboChannelInMonitor->count())
+        cboChannelInMonitor->setItemText(index, text);
+}
+
 // ---- The channel and its running day ----------------------------------------------------------------------------
 
 void TTimerMonitorPage::cboChannelInMonitorClick()

@@ -49,6 +49,10 @@ public:
     void trvChannelInMonitorClick();
     void pomnuitemRefreshMonitorClick();
 
+    // What the dialogs change: cboChannelInMonitor's items.
+    QStringList ChannelItems() const;
+    void RenameChannelItem(int index, const QString& text);
+
     // The helpers.
     void ShowMonitorChannelList();
     void ShowChannelInfoForMonitor();
