@@ -419,7 +419,8 @@ void TfrmAirObjInfo::btnSaveClick()
     const TWaitCursor hourglass;
     btnSave->setEnabled(false);
     Quietly([this] {
-        CommitEditors(false);
+        // The level and run time too: a value typed there and then saved straight away is what gets written.
+        CommitEditors(true);
         HideEditors();
         if (!AnyChanged()) {
             ShowMessageBox(GetLanguageText("frmSetMainSubTable", "00019"));
