@@ -162,7 +162,7 @@ TfrmAirObjInfo::TfrmAirObjInfo(QWidget* owner) : TZanFormOf<QDialog>(owner, QStr
                                                            editParOne, cboAirSwitchSate, editGRPS, editBright,
                                                            scrbarBright, cboSentCount, editGroupPos, spineditMinute,
                                                            spineditSecond})
-        editor->installEventFilter(new TEditorExitFilter(editor, [this] { CommitEditors(true); }));
+        editor->installEventFilter(new TEditorExitFilter(editor, [this] { CommitEditors(); }));
 }
 
 void TfrmAirObjInfo::SetFormCaptions()
@@ -272,7 +272,7 @@ void TfrmAirObjInfo::strgrdSelectCell(int row)
     if (reading_ || row < 1 || row >= strgrd->RowCount() || strgrd->Cells(2, row).isEmpty())
         return;
     Quietly([&] {
-        CommitEditors(true);
+        CommitEditors();
         curRow_ = row;
         editAirObjSubNetID->setText(strgrd->Cells(2, row));
         editAirObjDeviceID->setText(strgrd->Cells(3, row));
@@ -325,7 +325,7 @@ void TfrmAirObjInfo::SetCell(int col, const QString& text)
     changed_[std::size_t(curRow_ - 1)] = true;
 }
 
-void TfrmAirObjInfo::CommitEditors(bool withLevelAndRunTime)
+void TfrmAirObjInfo::CommitEditors()
 {
     if (curRow_ < 1 || !editAirObjSubNetID->isVisible())
         return;
@@ -347,10 +347,8 @@ void TfrmAirObjInfo::CommitEditors(bool withLevelAndRunTime)
         break;
     case AirObjChannel:
         SetCell(5, Titled(one, GetLanguageText("public", "99912")));
-        if (withLevelAndRunTime) {
-            SetCell(6, Titled(editBright->text().trimmed(), GetLanguageText("frmQueControl", "00647")));
-            SetCell(7, QStringLiteral("%1:%2").arg(spineditMinute->value()).arg(spineditSecond->value()));
-        }
+        SetCell(6, Titled(editBright->text().trimmed(), GetLanguageText("frmQueControl", "00647")));
+        SetCell(7, QStringLiteral("%1:%2").arg(spineditMinute->value()).arg(spineditSecond->value()));
         break;
     case AirObjSentCount:
         SetCell(5, Titled(one, GetLanguageText("frmPanel", "03350")));
@@ -420,7 +418,7 @@ void TfrmAirObjInfo::btnSaveClick()
     btnSave->setEnabled(false);
     Quietly([this] {
         // The level and run time too: a value typed there and then saved straight away is what gets written.
-        CommitEditors(true);
+        CommitEditors();
         HideEditors();
         if (!AnyChanged()) {
             ShowMessageBox(GetLanguageText("frmSetMainSubTable", "00019"));
@@ -494,7 +492,7 @@ TfrmAirObjInfo::TPending TfrmAirObjInfo::AskAboutChanges()
 void TfrmAirObjInfo::cboAirTypeChange()
 {
     Quietly([this] {
-        CommitEditors(true);
+        CommitEditors();
         reading_ = true;
         if (AskAboutChanges() == TPending::Stop) {
             cboAirType->setCurrentIndex(std::max(0, cboAirType->findText(curTypeText_)));
@@ -510,7 +508,7 @@ void TfrmAirObjInfo::cboAirTypeChange()
 
 void TfrmAirObjInfo::done(int result)
 {
-    CommitEditors(true);
+    CommitEditors();
     if (!cboAirType->currentText().isEmpty() && AskAboutChanges() == TPending::Stop)
         return;
     changed_.assign(changed_.size(), false);

@@ -77,7 +77,7 @@ private:
     void ShowEditorsOf(quint8 function);
     void PlaceEditors(int row);
     // Each visible editor's value into the current row; the row is marked when a cell changes.
-    void CommitEditors(bool withLevelAndRunTime);
+    void CommitEditors();
     void SetCell(int col, const QString& text);
     void SyncColumn(QCheckBox* check, int col, const QString& text);
     quint8 FunctionOfText(const QString& text) const;

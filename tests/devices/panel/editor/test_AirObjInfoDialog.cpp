@@ -139,7 +139,11 @@ TEST_F(TAirObjInfoDialogTest, OutOfRangeInputIsRefusedAndNothingIsSent)
 {
     TPanelAirPage* page = AirPageOfType(LongPanel, 2);
     ASSERT_TRUE(InDialog(page, [&](TfrmAirObjInfo& dialog) {
-        dialog.strgrdSelectCell(1);
+        // Moving over rows without editing them marks none.
+        for (int row : {1, 2, 3, 1})
+            dialog.strgrdSelectCell(row);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_FALSE(dialog.IsRowChanged(row)) << row;
         TestMessages().Messages.clear();
         Type(dialog.editAirObjSubNetID, QStringLiteral("300"));
         EXPECT_EQ(dialog.editAirObjSubNetID->text(), QStringLiteral("0"));
