@@ -16,6 +16,7 @@
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -79,7 +80,7 @@ TEST_P(TAirObjInfoEndToEndTest, ObjectsOfTwoTypesAreWrittenAndReadBackByThePage)
                 dialog.strgrdSelectCell(2);
                 Type(dialog.editAirObjSubNetID, QStringLiteral("2"));
                 Type(dialog.editAirObjDeviceID, QStringLiteral("12"));
-                dialog.btnSaveClick();
+                dialog.btnSave->click();
                 // The second type: the third mode, to a switch.
                 dialog.cboAirType->setCurrentIndex(2);
                 dialog.cboAirTypeChange();
@@ -92,10 +93,10 @@ TEST_P(TAirObjInfoEndToEndTest, ObjectsOfTwoTypesAreWrittenAndReadBackByThePage)
                 Type(dialog.editParOne, QStringLiteral("6"));
                 dialog.cboAirSwitchSate->setCurrentIndex(1);
                 switchState = dialog.cboAirSwitchSate->currentData().toInt();
-                dialog.btnSaveClick();
+                dialog.btnSave->click();
                 EXPECT_TRUE(dialog.IsHadSaved());
             },
-            [](TfrmAirObjInfo& dialog) { dialog.btnExit->click(); });
+            [](TfrmAirObjInfo& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         ASSERT_TRUE(shown);
         TSimDevice& device = *bus.FindDevice(1, panel);
         EXPECT_EQ(device.Memory[Key(2, 2)], QByteArray::fromHex("00020c00000000"));
