@@ -1,9 +1,11 @@
 #include "tools/gallery/zanGalleryPanel.h"
 
+#include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
+#include "foundation/zanLookup.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -50,6 +52,27 @@ std::vector<TGalleryView> PanelViews()
              panel->tabAirFun->ShowAirObjsOfType(3);
              return panel->tabAirFun;
          })},
+        // The HVAC objects of the modes of a panel 86, the first row in its editors (a level and run time).
+        {"frmAirObjInfo", "86", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAirObjInfo*>(window);
+             if (!dialog)
+                 return;
+             dialog->SetObjectSource({QStringLiteral("1-86"), 0, [](quint8, TZanStringGrid* grid, TGauge*) {
+                                          grid->SetRowCount(5);
+                                          for (int row = 1; row <= 4; ++row) {
+                                              grid->SetCells(0, row, QStringLiteral("Mode %1").arg(row));
+                                              grid->SetCells(1, row, QString::number(row));
+                                              grid->SetCells(2, row, QStringLiteral("1"));
+                                              grid->SetCells(3, row, QString::number(10 + row));
+                                              grid->SetCells(4, row, GetKeyFunTypeNoteFrmKeyFunType(0x59));
+                                              grid->SetCells(5, row, QString::number(row));
+                                              grid->SetCells(6, row, QStringLiteral("80"));
+                                              grid->SetCells(7, row, QStringLiteral("1:30"));
+                                          }
+                                      }});
+             dialog->ReceiveValueFrmSrcForm(1, 86, 1, 86, 3);
+             dialog->strgrdSelectCell(1);
+         }},
         // The key pictures of an 80-column panel whose page combines keys 1-2 and 3-4 (mode 2).
         {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {
              if (auto* dialog = qobject_cast<TfrmDownloadPicToPanel*>(window))

@@ -8,6 +8,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
+#include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
@@ -41,7 +42,6 @@ void RegisterPanelDialogCaptions()
         {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {EditKeyLockFormName, [] { return GetLanguageText("PanelDialogCaptions", "00002"); }},
         {SetStateFormName, [] { return GetLanguageText("PanelDialogCaptions", "00004"); }},
-        {AirObjInfoFormName, [] { return GetLanguageText("PanelDialogCaptions", "00005"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
         {EditPanelAssembledFormName, [] { return GetLanguageText("PanelDialogCaptions", "00009"); }},
@@ -89,6 +89,7 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyMutexDialog();
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
+    RegisterAirObjInfoDialog();
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
     RegisterPanelDialogCaptions();

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class TGauge;
 class TZanStringGrid;
 
 class TPanelAirPage final : public TPanelPage {
@@ -41,9 +42,9 @@ public:
     // Reads and shows the whole page; every failed read ends it where it was.
     void ReadAirPage();
     // The objects of one type (1..8): read one by one unless the panel's objects of that type are stored, then
-    // shown in strgrd.
-    void ReadAirObjsOfType(quint8 type);
-    void ShowAirObjsOfType(quint8 type);
+    // shown in strgrd (or in the HVAC object dialog's grid, with its gauge).
+    void ReadAirObjsOfType(quint8 type, TZanStringGrid* grid = nullptr, TGauge* gauge = nullptr);
+    void ShowAirObjsOfType(quint8 type, TZanStringGrid* grid = nullptr);
     // The connection entry chosen in cbMoreNo, read first when it has no read mark.
     void ShowAirConnState();
     // Mode and fan-speed lists from the panel's control options (at most 5 modes and 4 speeds).

@@ -321,19 +321,22 @@ quint8 GaugeStepOfType(quint8 type, std::size_t count)
 
 } // namespace
 
-void TPanelAirPage::ReadAirObjsOfType(quint8 type)
+void TPanelAirPage::ReadAirObjsOfType(quint8 type, TZanStringGrid* grid, TGauge* gauge)
 {
+    if (!grid)
+        grid = strgrd;
+    if (!gauge)
+        gauge = host_.Gauge();
     const TWaitCursor hourglass;
     const TPanelHostBusy busy(host_);
     const QPointer<QWidget> alive(this);
-    TGauge* gauge = host_.Gauge();
     gauge->setValue(0);
     ShowGauge(gauge, true);
     const TPanelWindowState& state = host_.State();
     const bool stored = HasRows(QStringLiteral("select * from tmpAirObjInfo where Type=? and DIndex=?"),
                                 {type, state.PanelDIndex});
     if (!stored) {
-        ClearGridCells(strgrd);
+        ClearGridCells(grid);
         const QSlider* bar = BarOfType(*this, type);
         const std::vector<quint8> numbers = AirObjectNumbers(
             state.DeviceType, type, bar ? bar->minimum() : 0, bar ? bar->maximum() : 0, AirControlOption(0) == 1);
@@ -346,17 +349,19 @@ void TPanelAirPage::ReadAirObjsOfType(quint8 type)
     }
     if (!alive)
         return;
-    ShowAirObjsOfType(type);
+    ShowAirObjsOfType(type, grid);
     ShowGauge(gauge, false);
 }
 
-void TPanelAirPage::ShowAirObjsOfType(quint8 type)
+void TPanelAirPage::ShowAirObjsOfType(quint8 type, TZanStringGrid* grid)
 {
+    if (!grid)
+        grid = strgrd;
     const TPanelWindowState& state = host_.State();
     if (const QSlider* bar = BarOfType(*this, type)) {
-        strgrd->SetRowCount(bar->maximum() - bar->minimum() + 2);
-        for (int r = 1; r < strgrd->RowCount(); ++r)
-            strgrd->SetCells(0, r, QString::number(bar->minimum() + r - 1) + UnitText());
+        grid->SetRowCount(bar->maximum() - bar->minimum() + 2);
+        for (int r = 1; r < grid->RowCount(); ++r)
+            grid->SetCells(0, r, QString::number(bar->minimum() + r - 1) + UnitText());
     } else {
         QStringList labels;
         if (type == 2)
@@ -369,12 +374,13 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
             labels = {GetLanguageText("frmNewAirSet", "00023"), GetLanguageText("frmNewAirSet", "00022")};
         if (type == 3 && IsLongHVACPanel(state.DeviceType))
             labels << GetLanguageText("frmNewAirSet", "00118");
-        strgrd->SetRowCount(int(labels.size()) + 1);
+        grid->SetRowCount(int(labels.size()) + 1);
         for (int r = 1; r <= labels.size(); ++r)
-            strgrd->SetCells(0, r, labels[r - 1]);
+            grid->SetCells(0, r, labels[r - 1]);
     }
-    LayOutObjectGrid();
-    ClearGridCells(strgrd);
+    if (grid == strgrd)
+        LayOutObjectGrid();
+    ClearGridCells(grid);
     TCachedQuery query;
     if (!RunStatement(query,
                       QStringLiteral("select OrderID, SubNetID, DeviceID, ObjType, Parm1, Parm2, Parm3, Parm4 "
@@ -386,10 +392,10 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
     for (int r = 1; query.next(); ++r) {
         const auto field = [&](int i) { return query.value(i).toInt(); };
         const int kind = field(3);
-        strgrd->SetCells(1, r, QString::number(newModel ? r : field(0)));
-        strgrd->SetCells(2, r, QString::number(field(1)));
-        strgrd->SetCells(3, r, QString::number(field(2)));
-        strgrd->SetCells(4, r, GetKeyFunTypeNoteFrmKeyFunType(quint8(kind)));
+        grid->SetCells(1, r, QString::number(newModel ? r : field(0)));
+        grid->SetCells(2, r, QString::number(field(1)));
+        grid->SetCells(3, r, QString::number(field(2)));
+        grid->SetCells(4, r, GetKeyFunTypeNoteFrmKeyFunType(quint8(kind)));
         const QString p1 = QString::number(field(4));
         const QString p2 = QString::number(field(5));
         const auto titled = [](const QString& value, const QString& title) {
@@ -425,8 +431,8 @@ void TPanelAirPage::ShowAirObjsOfType(quint8 type)
         default:
             break;
         }
-        strgrd->SetCells(5, r, c5);
-        strgrd->SetCells(6, r, c6);
-        strgrd->SetCells(7, r, c7);
+        grid->SetCells(5, r, c5);
+        grid->SetCells(6, r, c6);
+        grid->SetCells(7, r, c7);
     }
 }

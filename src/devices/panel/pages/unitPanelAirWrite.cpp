@@ -226,6 +226,10 @@ void TPanelAirPage::btnReadObjInfoClick()
         btnReadObjInfo->setEnabled(false);
         const bool saved = RunSavingDialog<IAirObjInfoEntry>(
             AirObjInfoFormName, host_.Window(), [&](IAirObjInfoEntry& dialog) {
+                dialog.SetObjectSource({state.PanelDIndex, quint8(UnitText() == QStringLiteral("F") ? 1 : 0),
+                                        [this](quint8 type, TZanStringGrid* grid, TGauge* gauge) {
+                                            ReadAirObjsOfType(type, grid, gauge);
+                                        }});
                 return dialog.ReceiveValueFrmSrcForm(state.PanelSubNetID, state.PanelDeviceID, strgrd->Row(),
                                                      state.DeviceType, PanelAirObjType);
             });

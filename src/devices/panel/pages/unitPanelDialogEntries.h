@@ -8,6 +8,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+class TGauge;
+class TZanStringGrid;
 
 inline constexpr const char* EditPanelKeyModeFormName = "frmEditPanelKeyMode";
 inline constexpr const char* EditPanelKeyFunConfigFormName = "frmEditPanelKeyFunConfig";
@@ -132,6 +136,15 @@ inline constexpr const char* ClocksettingFormName = "frmClocksetting";
 class IAirObjInfoEntry {
 public:
     virtual ~IAirObjInfoEntry() = default;
+    // What the opening HVAC page gives before the entry: its working-table key, the temperature unit (1
+    // Fahrenheit) and the read that fills the dialog's grid with one type's objects (from the panel when the
+    // working table holds none of that type).
+    struct TObjectSource {
+        QString DIndex;
+        quint8 TemType = 0;
+        std::function<void(quint8 type, TZanStringGrid* grid, TGauge* gauge)> LoadObjects;
+    };
+    virtual void SetObjectSource(TObjectSource source) { (void)source; }
     virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, int row, quint16 deviceType,
                                         quint8 objType) = 0;
     virtual bool IsHadSaved() const = 0;

@@ -281,7 +281,7 @@ TEST_F(TPanelAirPageTest, WritesGoBackToThePanelAndAreReadAgain)
     EXPECT_EQ(bus.PayloadsOf(0xE0FA).size(), writes);
 }
 
-TEST_F(TPanelAirPageTest, UnbuiltDialogsSaySoAndClosingForgetsTheObjects)
+TEST_F(TPanelAirPageTest, UnbuiltOptionsDialogSaysSoAndClosingForgetsTheObjects)
 {
     TPanelAirPage* page = EnterAir(ThermoPanel);
     TestMessages().Messages.clear();
@@ -291,13 +291,10 @@ TEST_F(TPanelAirPageTest, UnbuiltDialogsSaySoAndClosingForgetsTheObjects)
     page->cboAirTypeChange();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("2"));
     TestMessages().Messages.clear();
-    page->btnReadObjInfo->click();
     page->btnAirOption->click();
-    // Not available yet, each naming its window as the user knows it.
-    const auto notAvailable = [](const char* captionKey) {
-        return Text("public", "99990").replace('%', Text("PanelDialogCaptions", captionKey));
-    };
-    EXPECT_EQ(TestMessages().Messages, QStringList({notAvailable("00005"), notAvailable("00006")}));
+    // Not available yet, naming its window as the user knows it.
+    EXPECT_EQ(TestMessages().Messages,
+              QStringList({Text("public", "99990").replace('%', Text("PanelDialogCaptions", "00006"))}));
     Editor()->close();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
