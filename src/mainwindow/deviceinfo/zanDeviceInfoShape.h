@@ -114,3 +114,8 @@ struct TDeviceInfoShape {
     quint8 StoredDeviceArea = 0;                  // the area the stored-device dialogs list
     TStoredDeviceMove MoveStored = nullptr;       // the move in the database way; nullptr: by MAC in either way
 };
+
+// The device page the curtain, HVAC, card reader and IR windows share: the list with its label, the model value,
+// the MAC shown only, the address changed by MAC, a centred picture and a refresh menu whose item `refreshItem`
+// names; remark and MAC replies come back under `context`.
+TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem);

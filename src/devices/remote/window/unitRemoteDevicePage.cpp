@@ -24,48 +24,7 @@ namespace {
 // The remark and MAC replies of the IR editor's reads.
 constexpr quint16 RemoteDeviceContext = 1801;
 
-const TDeviceInfoShape RemoteDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editModifySubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editModifyDeviceID",
-    .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "pomnuDevice",
-    .MenuRefreshItem = "pomnuitemRefreshDevice",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = RemoteDeviceContext,
-    .MACContext = RemoteDeviceContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .AddressCheck = CaptionedAddressCheck,
-    .MoveTakesModelPicture = true,
-    .DeleteFollowsPicture = true,
-};
+const TDeviceInfoShape RemoteDeviceShape = MenuRefreshDeviceShape(RemoteDeviceContext, "pomnuitemRefreshDevice");
 
 } // namespace
 

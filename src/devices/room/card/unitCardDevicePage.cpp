@@ -20,48 +20,7 @@ namespace {
 // The remark and MAC replies of the card reader window's reads (the reply display routes them here).
 constexpr quint16 CardDeviceContext = 1812;
 
-const TDeviceInfoShape CardDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editModifySubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editModifyDeviceID",
-    .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "pomnuDevice",
-    .MenuRefreshItem = "N1",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = CardDeviceContext,
-    .MACContext = CardDeviceContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .AddressCheck = CaptionedAddressCheck,
-    .MoveTakesModelPicture = true,
-    .DeleteFollowsPicture = true,
-};
+const TDeviceInfoShape CardDeviceShape = MenuRefreshDeviceShape(CardDeviceContext, "N1");
 
 } // namespace
 

@@ -30,48 +30,7 @@ namespace {
 // The remark and MAC replies of the HVAC window's reads (the reply display routes them here).
 constexpr quint16 AirDeviceContext = 1805;
 
-const TDeviceInfoShape AirDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editModifySubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editModifyDeviceID",
-    .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "pomnuDevice",
-    .MenuRefreshItem = "N1",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = AirDeviceContext,
-    .MACContext = AirDeviceContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .AddressCheck = CaptionedAddressCheck,
-    .MoveTakesModelPicture = true,
-    .DeleteFollowsPicture = true,
-};
+const TDeviceInfoShape AirDeviceShape = MenuRefreshDeviceShape(AirDeviceContext, "N1");
 
 constexpr int MaxTarget = 255;
 

@@ -33,48 +33,7 @@ constexpr quint16 CurtainDeviceContext = 1802;
 // Only this type has the air-conditioning module whose automatic run the flag switches.
 constexpr quint16 ModuleControlType = 117;
 
-const TDeviceInfoShape CurtainDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblModelValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editModifySubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editModifyDeviceID",
-    .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "pomnuDevice",
-    .MenuRefreshItem = "pomnuitemRefreshDevice",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = CurtainDeviceContext,
-    .MACContext = CurtainDeviceContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .AddressCheck = CaptionedAddressCheck,
-    .MoveTakesModelPicture = true,
-    .DeleteFollowsPicture = true,
-};
+const TDeviceInfoShape CurtainDeviceShape = MenuRefreshDeviceShape(CurtainDeviceContext, "pomnuitemRefreshDevice");
 
 } // namespace
 

@@ -1,0 +1,49 @@
+#include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
+
+#include "foundation/zanLanguage.h"
+
+TDeviceInfoShape MenuRefreshDeviceShape(quint16 context, const char* refreshItem)
+{
+    return {
+        .Page = "tabsheetDevice",
+        .ListBox = "grpSelDeviceInDevice",
+        .ListLabel = "lblDeviceInDevice",
+        .InfoBox = "grpDeviceConfig",
+        .SubNetLabel = "lblSubNetID",
+        .DeviceIDLabel = "lblDeviceID",
+        .ModelLabel = "lblModel",
+        .ModelValue = "lblModelValue",
+        .RemarkBox = "grpDeviceRemark",
+        .RemarkLabel = "lblRemark",
+        .MACBox = "grpMACAddr",
+        .MACLabel = "lblMAC",
+        .MACSave = "bitbtnModifyMAC",
+        .MACSaveHidden = true,
+        .AddressBox = "grpSubNetIDAndDeviceID",
+        .NewSubNetLabel = "lblEditSubNetID",
+        .NewSubNetEdit = "editModifySubNetID",
+        .NewDeviceIDLabel = "lblEditDeviceID",
+        .NewDeviceIDEdit = "editModifyDeviceID",
+        .MoveButton = "bitbtnModifyObjSubNetIDAndObjDeviceID",
+        .ImageBox = "grpDevicePic",
+        .TitleBox = "grpDevicePic",
+        .PictureButtonsBox = "grpDevicePic",
+        .CloseButton = "bitbtnClose",
+        .RefreshMenu = true,
+        .Menu = "pomnuDevice",
+        .MenuRefreshItem = refreshItem,
+        .ImageCentred = true,
+        .MACDisabled = true,
+        .RemarkMaxLength = 20,
+        .SaveGlyphs = true,
+        .SavesStartDisabled = true,
+        .CloseGlyph = "Close.bmp",
+        .RemarkContext = context,
+        .MACContext = context,
+        .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
+        .AddressTyping = TAddressTyping::EnableWhenValid,
+        .AddressCheck = CaptionedAddressCheck,
+        .MoveTakesModelPicture = true,
+        .DeleteFollowsPicture = true,
+    };
+}
