@@ -8,6 +8,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -117,12 +118,7 @@ void TfrmCard::LeaveBusy()
 
 void TfrmCard::closeEvent(QCloseEvent* event)
 {
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
 }
 
 void TfrmCard::ShowDeviceRemark(const QString& remark)

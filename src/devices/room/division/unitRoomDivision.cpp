@@ -10,6 +10,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
@@ -192,13 +193,10 @@ void TfrmRoomDivision::closeEvent(QCloseEvent* event)
 {
     // A page's wait runs inside one of its handlers: the window must not be freed under it, and the rows it is
     // storing stay until the window really closes.
-    if (DivIsBusy) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
+    CloseUnlessBusy(this, event, DivIsBusy, Caption());
+    if (!event->isAccepted() || DivIsBusy)
         return;
-    }
     ClearTables(WindowTables);
-    QWidget::closeEvent(event);
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -116,13 +117,9 @@ void TfrmAirCondition::LeaveBusy()
 
 void TfrmAirCondition::closeEvent(QCloseEvent* event)
 {
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    poll_.Stop();
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+    if (event->isAccepted())
+        poll_.Stop();
 }
 
 QString TfrmAirCondition::ControlPageDeviceText() const

@@ -11,6 +11,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -167,12 +168,7 @@ void TfrmCurtainController::LeaveBusy()
 void TfrmCurtainController::closeEvent(QCloseEvent* event)
 {
     // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------

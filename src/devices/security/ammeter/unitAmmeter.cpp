@@ -12,6 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
@@ -185,13 +186,9 @@ void TfrmAmmeter::closeEvent(QCloseEvent* event)
 {
     // A user's read or write runs inside one of the pages' handlers: the window must not be freed under it. A
     // poll's read is no such handler: it ends with the timer.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    Timer1->stop();
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+    if (event->isAccepted())
+        Timer1->stop();
 }
 
 void TfrmAmmeter::ShowDeviceRemark(const QString& remark)

@@ -10,6 +10,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -163,12 +164,7 @@ void TfrmGPRS::LeaveBusy()
 void TfrmGPRS::closeEvent(QCloseEvent* event)
 {
     // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
 }
 
 void TfrmGPRS::ShowDeviceRemark(const QString& remark)

@@ -4,6 +4,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanGridHelpers.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -153,12 +154,7 @@ void TfrmsecurityModule::LeaveBusy()
 void TfrmsecurityModule::closeEvent(QCloseEvent* event)
 {
     // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
 }
 
 void TfrmsecurityModule::ShowDeviceRemark(const QString& remark)

@@ -12,6 +12,7 @@
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
@@ -232,17 +233,15 @@ void TfrmTuvradio::LeaveBusy()
 void TfrmTuvradio::closeEvent(QCloseEvent* event)
 {
     // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99908"), Caption());
-        event->ignore();
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+    // A window kept busy while the program ends keeps its rows as well.
+    if (!event->isAccepted() || IsBusy())
         return;
-    }
     // The root entries' texts go with the window; the rows it listed too.
     AllFilesInfo.clear();
     RootEntryCount = 0;
     if (PublicConnection.isOpen())
         ClearAudioRows();
-    QWidget::closeEvent(event);
 }
 
 // ---- What the replies hand the window ---------------------------------------------------------------------------
