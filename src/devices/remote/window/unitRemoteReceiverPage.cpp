@@ -3,6 +3,7 @@
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
+#include "devices/remote/window/zanRemotePageDevice.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-constexpr quint8 RemoteDeviceArea = 13;
 constexpr int ReceiverKeys = 8;
 constexpr int KeyCol = 1;
 constexpr int RemarkCol = 2;
@@ -125,16 +125,8 @@ void TRemoteReceiverPage::InitReceiverKeyGrid()
 
 void TRemoteReceiverPage::Enter(const QString& deviceText)
 {
-    if (PublicConnection.isOpen() && cboDeviceInReceiver->count() == 0)
-        Quietly([this] {
-            TCachedQuery query;
-            FillDeviceComboByAreaOnQuery(query, cboDeviceInReceiver, RemoteDeviceArea, QString());
-        });
-    // A freshly filled list shows its first device, which the page has not chosen yet.
-    if (chosenDevice_ == deviceText && cboDeviceInReceiver->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInReceiver->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInReceiver, deviceText, true, 0));
-    cboDeviceInReceiverClick();
+    if (SelectRemotePageDevice(cboDeviceInReceiver, chosenDevice_, deviceText))
+        cboDeviceInReceiverClick();
 }
 
 bool TRemoteReceiverPage::IsDeviceChosen() const

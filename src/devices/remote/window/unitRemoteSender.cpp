@@ -6,6 +6,7 @@
 #include "devices/remote/window/unitRemoteDevicePage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
+#include "devices/remote/window/zanRemotePageDevice.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr quint8 RemoteDeviceArea = 13;
 // The key-list context of the entry's reads.
 constexpr quint16 KeyListContext = 1801;
 // At most this many keys a batch of the key list.

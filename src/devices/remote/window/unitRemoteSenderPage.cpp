@@ -9,6 +9,7 @@
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
+#include "devices/remote/window/zanRemotePageDevice.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-constexpr quint8 RemoteDeviceArea = 13;
 constexpr quint16 KeyListContext = 1801;
 constexpr int KeyBatchSize = 11;
 constexpr TNumberRange KeyRange{1, 255};
@@ -189,16 +189,8 @@ bool TRemoteSenderPage::eventFilter(QObject* watched, QEvent* event)
 
 void TRemoteSenderPage::Enter(const QString& deviceText)
 {
-    if (PublicConnection.isOpen() && cboDeviceInKey->count() == 0)
-        Quietly([this] {
-            TCachedQuery query;
-            FillDeviceComboByAreaOnQuery(query, cboDeviceInKey, RemoteDeviceArea, QString());
-        });
-    // A freshly filled list shows its first device, which the page has not chosen yet.
-    if (chosenDevice_ == deviceText && cboDeviceInKey->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInKey->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInKey, deviceText, true, 0));
-    cboDeviceInKeyClick();
+    if (SelectRemotePageDevice(cboDeviceInKey, chosenDevice_, deviceText))
+        cboDeviceInKeyClick();
 }
 
 bool TRemoteSenderPage::IsDeviceChosen() const

@@ -1,0 +1,22 @@
+#include "devices/remote/window/zanRemotePageDevice.h"
+
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicConnection.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanQuietly.h"
+
+#include <QComboBox>
+
+bool SelectRemotePageDevice(QComboBox* list, const QString& chosenDevice, const QString& deviceText)
+{
+    if (PublicConnection.isOpen() && list->count() == 0)
+        Quietly([list] {
+            TCachedQuery query;
+            FillDeviceComboByAreaOnQuery(query, list, RemoteDeviceArea, QString());
+        });
+    if (chosenDevice == deviceText && list->currentText().trimmed() == deviceText)
+        return false;
+    list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText, true, 0));
+    return true;
+}
