@@ -2,6 +2,8 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitSetGroup.h"
+#include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -173,5 +175,28 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(2, row, QStringLiteral("Channel %1").arg(row));
                  }
                  dialog->editChannelRemark->hide();
+             }},
+            // The older timers' groups window with three groups and members of several kinds.
+            {"frmSetGroup", "rows", [](QWidget* window) {
+                 auto* w = dynamic_cast<TfrmSetGroup*>(window);
+                 if (!w)
+                     return;
+                 const QSignalBlocker quiet(w->strgrdGroup);
+                 w->strgrdGroup->SetRowCount(4);
+                 for (int row = 1; row <= 3; ++row)
+                     w->strgrdGroup->SetCells(1, row, QString::number(row * 100));
+                 w->strgrdGroup->SetCells(2, 1, QStringLiteral("Hall lights"));
+                 w->lblCountGroupValue->setText(QStringLiteral("3"));
+                 w->lblCurGroupNameValue->setText(QStringLiteral("100"));
+                 const QList<TTimerMemberRow> members{{1, "1", "50", 1, 1, 100, 0, 0}, {2, "1", "51", 4, 3, 80, 1, 30},
+                                                      {3, "1", "52", 2, 9, 1, 0, 0}, {4, "1", "53", 5, 0, 7, 0, 0}};
+                 w->strgrdMember->SetRowCount(int(members.size()) + 1);
+                 for (int r = 0; r < members.size(); ++r) {
+                     const QStringList texts = OlderTimerMemberTexts(members[r]);
+                     for (int c = 0; c < texts.size(); ++c)
+                         w->strgrdMember->SetCells(c + 1, r + 1, texts[c]);
+                 }
+                 w->lblCountMemberValue->setText(QString::number(members.size()));
+                 w->lblCurGroupMemberValue->setText(QStringLiteral("1"));
              }}};
 }

@@ -4,11 +4,13 @@
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/dialogs/unitAddNewGroup.h"
+#include "devices/timer/dialogs/unitAddNewGroupMember.h"
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
+#include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
@@ -21,6 +23,8 @@ void RegisterTimerFamily()
     RegisterEditGroupRemarkDialog();
     RegisterAddNewGroupDialog();
     RegisterAlterGroupNameDialog();
+    RegisterSetGroupWindow();
+    RegisterAddNewGroupMemberDialog();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
     // The target editor's writes of a timer group's members.

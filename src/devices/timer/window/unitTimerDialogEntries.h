@@ -191,3 +191,24 @@ public:
     virtual ~ITimerGroupRenamedLink() = default;
     virtual void GroupRenamed(quint16 oldGroup, quint16 newGroup) = 0;
 };
+
+// frmAddNewGroupMember: members appended to an older timer's group, as many as the group still has room for.
+class ITimerAddNewGroupMemberEntry {
+public:
+    virtual ~ITimerAddNewGroupMemberEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
+                                        quint16 group, int memberCount, quint16 deviceType,
+                                        const QString& unused) = 0;
+};
+
+// frmSetGroup, found by name by the dialogs that change its current group's members (the new-members dialog,
+// which the target editor opens too): it lists that group's members again.
+class ITimerSetGroupMembersLink {
+public:
+    virtual ~ITimerSetGroupMembersLink() = default;
+    virtual void ShowCurrentGroupMembers() = 0;
+};
+inline const QString TimerSetGroupFormName = QStringLiteral("frmSetGroup");
+// The older mode-content editor takes ITimerGroupsChangedLink under this name: a group added in frmSetGroup
+// while it is open refills its group pickers.
+inline const QString TimerModeContentFormName = QStringLiteral("frmEditModeContent");

@@ -53,3 +53,49 @@ QStringList NewerTimerMemberTexts(const TTimerMemberRow& m)
     return {QString::number(m.Index + 1), m.SubNetID, m.DeviceID, GetGroupMemberTypeNoteFrmGroupMemberType(m.Kind),
             firstText, secondText, runText};
 }
+
+namespace {
+
+QString WithUnit(const QString& value, const QString& unit)
+{
+    return value + QLatin1Char('(') + unit + QLatin1Char(')');
+}
+
+QString CurtainStatusText(quint8 value)
+{
+    QString text;
+    GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), value, text);
+    return text;
+}
+
+} // namespace
+
+QStringList OlderTimerMemberTexts(const TTimerMemberRow& m)
+{
+    const QString first = QString::number(m.First);
+    const QString second = QString::number(m.Second);
+    const QString zone = GetLanguageText("public", "99840");
+    const QString number = GetLanguageText("public", "99843");
+    const QString status = GetLanguageText("public", "99844");
+    const QString level = GetLanguageText("frmQueControl", "00647");
+    const QString runTime = WithUnit(QString::number(m.Minutes) + QLatin1Char(':') + QString::number(m.Seconds),
+                                     GetLanguageText("frmQueControl", "00646"));
+    const QString none = QStringLiteral("N/A");
+    QStringList values;
+    switch (m.Kind) {
+    case 0: values = {WithUnit(first, zone), WithUnit(second, GetLanguageText("public", "99841")), none}; break;
+    case 1: values = {WithUnit(first, zone), WithUnit(second, GetLanguageText("public", "99842")), none}; break;
+    case 2: values = {WithUnit(first, number), WithUnit(GetUniversalSwitchStatusNoteFrmID(m.Second), status), none}; break;
+    case 4: values = {WithUnit(first, GetLanguageText("public", "99912")), WithUnit(second, level), runTime}; break;
+    case 5:
+        values = {WithUnit(QString(), GetLanguageText("public", "99919")),
+                  WithUnit(second, GetLanguageText("public", "99841")), none};
+        break;
+    case 6: values = {WithUnit(QString(), GetLanguageText("public", "99920")), WithUnit(second, level), runTime}; break;
+    case 7: values = {WithUnit(first, number), WithUnit(CurtainStatusText(m.Second), status), none}; break;
+    default: values = {first, second, none}; break;
+    }
+    return QStringList{QString::number(m.Index), m.SubNetID, m.DeviceID,
+                       GetGroupMemberTypeNoteFrmGroupMemberType(m.Kind)}
+           + values;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// A controlled group's members as the working table tmpGroupMember holds them, and the texts the newer models'
-// views show of a member: the channel page's member list and the group overview's member grid show the same.
+// A controlled group's members as the working table tmpGroupMember holds them, and the texts the views show of
+// a member: the newer models' channel page and group overview show the same; the older models' groups window
+// adds each value's unit in brackets (the target editor reads the number before the bracket back).
 
 #include <QList>
 #include <QString>
@@ -25,3 +26,9 @@ QList<TTimerMemberRow> ListTimerGroupMembers(const QString& dIndex, quint16 grou
 // kinds 4 and 6 the run time "minutes:seconds", kind 5 the text public/99919 and kind 6 public/99920 as the
 // first value; every other kind both numbers and "N/A".
 QStringList NewerTimerMemberTexts(const TTimerMemberRow& member);
+
+// The member as the older models' groups window shows it: index, sub-net, device, the kind's text, then by kind
+// the first and second value with their units in brackets and the run time ("N/A" where the kind has none):
+// kind 5 and 6 name all zones or all channels as the first value, kind 2 the switch state and kind 7 the curtain
+// state as the second; an unknown kind both bare numbers.
+QStringList OlderTimerMemberTexts(const TTimerMemberRow& member);
