@@ -7,7 +7,9 @@
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
+#include "devices/timer/dialogs/unitEditOverDayTable.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -23,6 +25,8 @@ void RegisterTimerFamily()
     RegisterAlterGroupNameDialog();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
+    RegisterEditFeastTableDialog();
+    RegisterEditOverDayTableDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);
