@@ -2,6 +2,8 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitEditFeastTable.h"
+#include "devices/timer/dialogs/unitEditOverDayTable.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimer.h"
@@ -198,5 +200,41 @@ std::vector<TGalleryView> TimerViews()
                  }
                  w->lblCountMemberValue->setText(QString::number(members.size()));
                  w->lblCurGroupMemberValue->setText(QStringLiteral("1"));
+             }},
+            // The date tables of a 104's channel with the editors over the chosen row (no working rows: filled here).
+            {"frmEditFeastTable", "rows", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditFeastTable*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
+                                                QStringLiteral("1-Channel 1"), 0, QString(), QString(), 1);
+                 TZanStringGrid* grid = dialog->strgrdFeastTable;
+                 grid->SetRowCount(81);
+                 for (int row = 1; row <= 80; ++row) {
+                     const bool dated = row <= 3;
+                     grid->SetCells(1, row, QString::number(row));
+                     grid->SetCells(2, row, dated ? QStringLiteral("%1-%2").arg(row * 3).arg(row + 10) : "0-0");
+                     grid->SetCells(3, row, dialog->cboFeastInfo->itemText(0));
+                     grid->SetCells(4, row, dialog->cboIsOverDay->itemText(dated && row != 2 ? 0 : 1));
+                     grid->SetCells(5, row, dated && row != 2 ? QStringLiteral("%1:30").arg(row + 6) : "N/A");
+                 }
+                 grid->SetRow(2);
+             }},
+            {"frmEditOverDayTable", "rows", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditOverDayTable*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
+                                                QStringLiteral("1-Channel 1"), 0, QString(), QString());
+                 TZanStringGrid* grid = dialog->strgrd;
+                 grid->SetRowCount(65);
+                 for (int row = 1; row <= 64; ++row) {
+                     const bool dated = row <= 4;
+                     grid->SetCells(1, row, QString::number(row));
+                     grid->SetCells(2, row, dialog->cboIsValid->itemText(dated ? 0 : 1));
+                     grid->SetCells(3, row, dated ? QStringLiteral("12-%1").arg(row + 20) : "0-0");
+                     grid->SetCells(4, row, dated ? QStringLiteral("%1:15").arg(row + 17) : "0:0");
+                 }
+                 grid->SetRow(2);
              }}};
 }

@@ -8,7 +8,9 @@
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
+#include "devices/timer/dialogs/unitEditOverDayTable.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimer.h"
@@ -27,6 +29,8 @@ void RegisterTimerFamily()
     RegisterAddNewGroupMemberDialog();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
+    RegisterEditFeastTableDialog();
+    RegisterEditOverDayTableDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

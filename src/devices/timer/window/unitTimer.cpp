@@ -477,6 +477,11 @@ void TfrmTimer::ReselectNewerNode(const TTimerNodeKey& node)
     tabsheetChannelNew->ReselectNode(node);
 }
 
+void TfrmTimer::ReselectNewerHolidayDates()
+{
+    tabsheetChannelNew->ReselectHolidayDates();
+}
+
 void TfrmTimer::GroupManageClosed(bool membersChanged, bool remarkChanged)
 {
     tabsheetChannelNew->GroupManageClosed(membersChanged, remarkChanged);

@@ -105,6 +105,7 @@ public:
     void SetNewerNodeImage(const TTimerNodeKey& node, int image) override;
     void ReloadNewerNode(const TTimerNodeKey& node) override;
     void ReselectNewerNode(const TTimerNodeKey& node) override;
+    void ReselectNewerHolidayDates() override;
     void GroupManageClosed(bool membersChanged, bool remarkChanged) override;
     void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
     void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) override;

@@ -910,6 +910,17 @@ void TTimerChannelNewPage::ReselectNode(const TTimerNodeKey& key)
     }
 }
 
+void TTimerChannelNewPage::ReselectHolidayDates()
+{
+    QTreeWidgetItem* root = trvChannelInInNew->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i)
+        if (KindOf(root->child(i)) == TTimerNewNode::Feast) {
+            trvChannelInInNew->setCurrentItem(root->child(i));
+            trvChannelInInNewClick();
+            return;
+        }
+}
+
 void TTimerChannelNewPage::GroupManageClosed(bool membersChanged, bool remarkChanged)
 {
     // The overview closes while its opener still holds the editor busy: the tree follows once it is free.

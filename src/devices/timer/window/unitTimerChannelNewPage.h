@@ -152,6 +152,7 @@ public:
     // The mode's children emptied of what was filled in and filled again (read anew where the tables lack it).
     void ReloadNode(const TTimerNodeKey& key);
     void ReselectNode(const TTimerNodeKey& key);
+    void ReselectHolidayDates();
     void GroupManageClosed(bool membersChanged, bool remarkChanged);
     void ApplyGroupManageChanges();
     void ReloadSensorGroupNode(const TTimerNodeKey& mode);

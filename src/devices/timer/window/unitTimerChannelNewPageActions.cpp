@@ -30,7 +30,6 @@ namespace {
 
 constexpr quint8 WayOfDevice = 0;
 constexpr int Modes = 12;
-constexpr int FeastPositions = 80;
 constexpr int OverDayFirst = 1;
 constexpr int OverDayLast = 64;
 constexpr int ChannelsListed = 12;
@@ -259,17 +258,10 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
         return;
     RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
-        const TTimerTableStore store = Store();
         const QString channelText = cboChannelInNew->currentText();
-        const bool read = store.IsFeastTableRead(CurChannel);
-        if (!read)
-            host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
-        const bool answered = ReadThrough(
-            [&] { return read; }, 0, FeastPositions - 1,
-            [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
-            [&](int) { host_.StepProgress(1); });
-        host_.HideProgressPanel();
-        if (!answered)
+        // The dialog links holiday dates to over-day entries: both tables must be known, or a free entry could
+        // be taken that holds a date nobody has read.
+        if (!ReadHolidayDateTables(host_, Store(), TimerSubNetID, TimerDeviceID, CurChannel))
             return;
         RunFamilyDialog<ITimerFeastTableEntry>("frmEditFeastTable", host_.Window(), [&](ITimerFeastTableEntry& dialog) {
             return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
