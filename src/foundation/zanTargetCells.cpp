@@ -37,3 +37,13 @@ QString RunTimeText(const TRunTime& time)
 {
     return QString::number(time.Minutes) + ":" + QString::number(time.Seconds);
 }
+
+QStringList TemperatureItems()
+{
+    QStringList items;
+    for (int degrees = 0; degrees <= 30; ++degrees)
+        items << QString::number(degrees) + "C";
+    for (int degrees = 32; degrees <= 86; ++degrees)
+        items << QString::number(degrees) + "F";
+    return items;
+}

@@ -7,6 +7,7 @@
 // before the first "(", trimmed. "N/A" stands for no value.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -40,3 +41,7 @@ struct TRunTime {
 // "m:s" from the value of a run-time cell; a part that is no number in its range counts as 0 ("N/A" is 0:0).
 TRunTime ParseRunTime(const QString& cell);
 QString RunTimeText(const TRunTime& time);
+
+// The temperature items of the HVAC targets' lists: 0 to 30 each followed by "C", then 32 to 86 each followed by
+// "F" (86 items); a value's code is the number before its letter.
+QStringList TemperatureItems();

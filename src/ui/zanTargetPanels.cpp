@@ -34,3 +34,22 @@ TRunTimePanel NewRunTimePanel(QWidget* parent, bool typedBeyondLimits)
     }
     return {panel, minutes, colon, seconds};
 }
+
+void LayOutLevelPanel(const TLevelPanel& level)
+{
+    const int width = level.Panel->width();
+    const int height = level.Panel->height();
+    const int editWidth = width * 3 / 10;
+    level.Edit->setGeometry(0, 0, editWidth, height);
+    level.Bar->setGeometry(editWidth, 0, width - editWidth, height);
+}
+
+void LayOutRunTimePanel(const TRunTimePanel& runTime)
+{
+    const int width = runTime.Panel->width();
+    const int height = runTime.Panel->height();
+    const int fifth = width / 5;
+    runTime.Minutes->setGeometry(0, 0, 2 * fifth, height);
+    runTime.Colon->setGeometry(2 * fifth, 0, fifth, height);
+    runTime.Seconds->setGeometry(3 * fifth, 0, width - 3 * fifth, height);
+}

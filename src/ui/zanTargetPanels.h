@@ -26,3 +26,8 @@ struct TRunTimePanel {
     QSpinBox* Seconds;
 };
 TRunTimePanel NewRunTimePanel(QWidget* parent, bool typedBeyondLimits);
+
+// The parts laid over the panel's own size, as the row's cell gave it: the level's edit 30 % of the width beside
+// the bar; minutes and seconds two fifths each, the ":" centred in the fifth between them.
+void LayOutLevelPanel(const TLevelPanel& level);
+void LayOutRunTimePanel(const TRunTimePanel& runTime);

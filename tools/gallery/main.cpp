@@ -94,8 +94,9 @@ int main(int argc, char* argv[])
     TGalleryResult result = RenderGallery(names, outDir);
     std::vector<TGalleryView> views;
     std::vector<TGalleryView> shown;
-    for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, CurtainViews, AudioViews,
-                                    RoomDivisionViews, RemoteViews, AirConditionViews, CardViews, GPRSViews})
+    for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
+                                    AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
+                                    GPRSViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : shown)

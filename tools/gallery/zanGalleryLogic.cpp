@@ -4,9 +4,11 @@
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/targets/unitEditMainObj.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,6 +134,61 @@ std::vector<TGalleryWidgetView> LogicDrawingViews()
              });
          }},
     };
+}
+
+namespace {
+
+// One target of each kind the logic grid shows, read as the device would answer, and the editors over the
+// channel row.
+void FillTargetGrid(QWidget* window)
+{
+    auto* editor = dynamic_cast<TfrmEditMainObj*>(window);
+    if (!editor)
+        return;
+    editor->PrepareFor({.SubNetID = 1, .DeviceID = 92, .Model = "ZT-LOGIC1106", .DeviceType = 1106, .GroupNo = 21});
+    const bool english = LanguageType == 1;
+    const auto kind = [](int id) { return GetGroupMemberTypeNoteFrmGroupMemberType(quint8(id)); };
+    const auto unit = [](const QString& value, TMainObjText text) { return WithUnitText(value, text); };
+    const QList<QStringList> rows{
+        {"1", "20", kind(0), unit("3", TMainObjText::Zone), unit("4", TMainObjText::Scene), "--",
+         english ? "Hall" : "门厅"},
+        {"1", "21", kind(4), unit("2", TMainObjText::Channel), unit("80", TMainObjText::Level),
+         unit("1:30", TMainObjText::RunTime), ""},
+        {"1", "22", kind(2), unit("201", TMainObjText::Number), unit(GetUniversalSwitchStatusNoteFrmID(255),
+                                                                      TMainObjText::Status), "--", ""},
+        {"1", "23", kind(5), MainObjText(TMainObjText::AllZones), unit("2", TMainObjText::Scene), "--", ""},
+        {"1", "24", kind(6), MainObjText(TMainObjText::AllChannels), unit("100", TMainObjText::Level),
+         unit("0:5", TMainObjText::RunTime), ""},
+        {"1", "25", kind(7), unit("1", TMainObjText::Number), "", "--", ""},
+        {"1", "26", kind(12), unit("3", TMainObjText::RemoteNo), unit("7", TMainObjText::KeyNo), "--", ""},
+        {"1", "27", kind(13), "", unit("1", TMainObjText::Parameter), "--", ""},
+        {"1", "28", kind(14), "", "22C(" + MainObjText(TMainObjText::Temperature) + ")", "--", ""},
+        {"1", "29", kind(15), unit("5", TMainObjText::IRGroup), unit("9", TMainObjText::IRValue), "--", ""},
+        {"1", "30", kind(16), unit("3", TMainObjText::RemoteNo), unit("4", TMainObjText::KeyNo),
+         unit("2", TMainObjText::GroupPosition), ""},
+    };
+    TZanStringGrid* grid = editor->strGrdMianObjInfo;
+    grid->SetRowCount(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->SetCells(1, r + 1, QString::number(r + 1));
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->SetCells(c + 2, r + 1, rows[r][c]);
+    }
+    QString note;
+    GetNoteFrmIDInTable(QStringLiteral("tmpAirControlTypeForPanelControl"), 4, note);
+    grid->SetCells(5, 9, note.trimmed());
+    GetNoteFrmIDInTable(QStringLiteral("tmpAirControlGPRS"), 1, note);
+    grid->SetCells(5, 8, note.trimmed());
+    GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), 1, note);
+    grid->SetCells(6, 6, unit(note.trimmed(), TMainObjText::Status));
+    editor->strGrdMianObjInfoSelectCell(2);
+}
+
+} // namespace
+
+std::vector<TGalleryView> LogicTargetGridViews()
+{
+    return {{"frmEditMainObj", "1106", FillTargetGrid}};
 }
 
 std::vector<TGalleryView> LogicTableViews()

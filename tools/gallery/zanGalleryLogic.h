@@ -7,3 +7,6 @@ std::vector<TGalleryWidgetView> LogicDrawingViews();
 
 // The logic editor on its logic-table page with a 1102's day type, its weekday tree and a drawn logic number.
 std::vector<TGalleryView> LogicTableViews();
+
+// The target grid of a 1106's controlled group with a target of each kind and the editors over a channel row.
+std::vector<TGalleryView> LogicTargetGridViews();

@@ -5,6 +5,7 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/pages/unitLogicDevice.h"
+#include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterLogicFamily()
@@ -13,4 +14,5 @@ void RegisterLogicFamily()
     RegisterTargetWriter(TargetWrite::ModifyLogicGroupRemark, ModifyLogicGroupRemark);
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);
     RegisterLogicEditor();
+    RegisterEditMainObjForm();
 }

@@ -10,6 +10,7 @@
 #include "foundation/zanLookup.h"
 #include "ui/zanComboFill.h"
 #include "ui/zanStringGrid.h"
+#include "ui/zanTargetPanels.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -102,18 +103,10 @@ void TfrmEditGroupMember::PlaceOver(QWidget* editor, int col, int row) const
     const int width = strgrdMember->columnWidth(tableCol);
     editor->setGeometry(strgrdMember->columnViewportPosition(tableCol),
                         std::max(0, strgrdMember->rowViewportPosition(tableRow)), width, height);
-    if (editor == panBright) {
-        // An edit of 30 % of the column beside the bar.
-        const int editWidth = width * 3 / 10;
-        editBright->setGeometry(0, 0, editWidth, height);
-        scrbarBright->setGeometry(editWidth, 0, width - editWidth, height);
-    } else if (editor == panRunTime) {
-        // Minutes and seconds two fifths each, the ":" centred in the fifth between them.
-        const int fifth = width / 5;
-        spineditMinute->setGeometry(0, 0, 2 * fifth, height);
-        lblRunTimeColon->setGeometry(2 * fifth, 0, fifth, height);
-        spineditSecond->setGeometry(3 * fifth, 0, width - 3 * fifth, height);
-    }
+    if (editor == panBright)
+        LayOutLevelPanel({panBright, editBright, scrbarBright});
+    else if (editor == panRunTime)
+        LayOutRunTimePanel({panRunTime, spineditMinute, lblRunTimeColon, spineditSecond});
 }
 
 void TfrmEditGroupMember::HideParamWidgets()

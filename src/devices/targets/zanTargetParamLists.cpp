@@ -6,6 +6,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanProgramState.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 
 #include <QSqlQuery>
 
@@ -58,10 +59,7 @@ TTargetParamLists FixedTargetParamLists(quint8 language)
     const QString voice = language == 0 ? QStringLiteral("音量：") : QStringLiteral("Voice: ");
     for (int level = 0; level < 80; ++level)
         lists.Volumes << voice + QString::number(level);
-    for (int degrees = 0; degrees <= 30; ++degrees)
-        lists.Temperatures << QString::number(degrees) + "C";
-    for (int degrees = 32; degrees <= 86; ++degrees)
-        lists.Temperatures << QString::number(degrees) + "F";
+    lists.Temperatures = TemperatureItems();
     return lists;
 }
 

@@ -8,11 +8,12 @@
 
 inline constexpr const char* EditMainObjFormName = "frmEditMainObj";
 
-// frmEditMainObj, the logic controller's target editor. Switch sensors open it for the targets of their own
-// master/slave actions: block 2 for the first action, 3 for the second.
+// frmEditMainObj, the target grid of the logic controllers' controlled groups. Switch sensors open it for the
+// targets of their own master/slave actions: block 2 for the first action, 3 for the second, with their sensor
+// type as the group number; logic openers pass the group number (up to 500) and ignore the caller byte.
 class IEditMainObjEntry {
 public:
     virtual ~IEditMainObjEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 block, const QString& model,
-                                        quint16 deviceType, quint8 sensorType, quint8 reserved) = 0;
+    virtual void ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 callerByte, const QString& model,
+                                        quint16 deviceType, quint16 groupNo, quint8 spare) = 0;
 };
