@@ -17,6 +17,7 @@
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryRoom.h"
 #include "tools/gallery/zanGallerySecurity.h"
+#include "tools/gallery/zanGallerySecurityModule.h"
 #include "tools/gallery/zanGalleryTimer.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
@@ -96,7 +97,7 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
-                                    GPRSViews})
+                                    GPRSViews, SecurityModuleViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : shown)

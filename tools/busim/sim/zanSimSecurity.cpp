@@ -99,11 +99,15 @@ TSimRule NewTargetRead(quint16 op, int keyBytes, quint16 writeOp, int recordByte
 }
 
 // 0x0117 / 0xD21D: [F8, the three numbers asked, then target index, kind, sub-net, device, para1, para2, time (2)]
-// of the record kept by the target write `writeOp` under the four request bytes.
+// of the record kept by the target write `writeOp` under the four request bytes (the number asked and zeros for a
+// target never written).
 TSimRule TargetRead(quint16 op, quint16 writeOp)
 {
     return DoneRead(op, 4, [writeOp](TSimDevice& d, const QByteArray& p) {
-        const QByteArray record = SimTargetWrite(d, writeOp, p.left(4)).leftJustified(11, '\0', true);
+        QByteArray record = SimTargetWrite(d, writeOp, p.left(4));
+        if (record.isEmpty())
+            record = p.left(4);   // a target never written: its number and an empty target
+        record = record.leftJustified(11, '\0', true);
         return p.left(3) + record.mid(3, 8);
     });
 }
@@ -219,11 +223,12 @@ std::vector<TSimRule> OlderRules()
         // Auto and vacation slots: [F8, area, slot, the kept bytes].
         DoneRead(0x010E, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0110, p.left(2), 6).mid(2); }),
         DoneRead(0x0112, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0114, p.left(2), 7).mid(2); }),
-        // Advanced settings [area, 8 bytes] (0x011C); mode information [area, value 1, value 2] (0x0142).
+        // Dial-out record [area, 8 bytes] (0x011C).
         DoneRead(0x011A, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + Kept(d, 0x011C, p.left(1), 9).mid(1); }),
         KeptWrite(0x011C, 9, 1),
-        DoneRead(0x0140, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + Kept(d, 0x0142, p.left(1), 3).mid(1); }),
-        KeptWrite(0x0142, 3, 1),
+        // The exit-delay flag of an area's mode [area, mode, flag], kept per area and mode.
+        DoneRead(0x0140, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0142, p.left(2), 3).mid(2); }),
+        KeptWrite(0x0142, 3, 2),
         // Message times [number, value, 24 bytes], by number.
         DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0134, p.left(1), 26).mid(2); }),
         KeptWrite(0x0134, 26, 1),

@@ -1,6 +1,9 @@
 #include "devices/security/module/unitSecurityModule.h"
 
 #include "devices/security/module/unitSecurityDevicePage.h"
+#include "devices/security/module/pages/unitSecurityAreaPage.h"
+#include "devices/security/module/pages/unitSecurityArmingPage.h"
+#include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -20,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -34,12 +38,28 @@ TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(own
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
+    TabSheet1 = new TSecurityAreaPage(*this, pageQueControl);
+    AddPage(TabSheet1);
+    TabSheet4 = new TSecurityArmingPage(*this, pageQueControl);
+    AddPage(TabSheet4);
+    // The arming view's mode choices and the disarming view's mode lists take turns in the same place.
+    for (int row = 0; row < TSecurityArmingPage::DisarmRows; ++row)
+        DeclareOverlap(TabSheet4->rbtnModeSelect[row], TabSheet4->chbDisArm[row]);
     CreateForm();
     SetFormIcon(this, SecurityDeviceArea);
     FillDeviceLists();
     pageQueControl->setCurrentIndex(0);
     tabsheetDevice->SetControlsEnabled(true);
+    for (TSecurityPage* page : pages_)
+        page->SetControlsEnabled(true);
+    connect(pageQueControl, &QTabWidget::currentChanged, this, [this](int index) { pageQueControlChange(index); });
 }
+
+void TfrmsecurityModule::AddPage(TSecurityPage* page)
+{
+    pages_.push_back(page);
+}
+
 
 TfrmsecurityModule::~TfrmsecurityModule() = default;
 
@@ -49,6 +69,8 @@ void TfrmsecurityModule::SetFormCaptions()
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice),
                                GetLanguageText("frmsecurityModule", "00121"));
     tabsheetDevice->SetCaptions();
+    for (TSecurityPage* page : pages_)
+        page->SetCaptions();
 }
 
 void TfrmsecurityModule::FillDeviceLists()
@@ -57,8 +79,13 @@ void TfrmsecurityModule::FillDeviceLists()
         return;
     try {
         TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, SecurityDeviceArea, QString());
-        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
+        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+        for (TSecurityPage* page : pages_)
+            lists.push_back(page->DeviceCombo());
+        for (QComboBox* list : lists) {
+            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
     } catch (...) {
         // A list that cannot be read stays as it is.
     }
@@ -92,6 +119,32 @@ void TfrmsecurityModule::TakeDevice(const QString& deviceText, quint8 subNetID, 
     securityDeviceID_ = deviceID;
 }
 
+void TfrmsecurityModule::pageQueControlChange(int index)
+{
+    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
+    curDeviceText_ = deviceText;
+    securitySubNetID_ = module ? module->SubNetID : 0;
+    securityDeviceID_ = module ? module->DeviceID : 0;
+    auto* page = dynamic_cast<TSecurityPage*>(pageQueControl->widget(index));
+    if (!page)
+        return;
+    page->DeviceCombo()->setCurrentIndex(GetItemIndexIncboCtrl(page->DeviceCombo(), deviceText, true, 0));
+    if (page->Kind() == TSecurityPageKind::Basic) {
+        page->Enter(QString());
+        return;
+    }
+    const QString areaText = TabSheet1->cboAreaNo->currentText().trimmed();
+    if (areaText.isEmpty()) {
+        ShowMessageBox(GetLanguageText("frmsecurityModule", "00122"));
+        // The dial-out and arming pages cannot stand without an area: the area page is shown instead.
+        if (page->Kind() == TSecurityPageKind::Dial || page->Kind() == TSecurityPageKind::Arming)
+            pageQueControl->setCurrentWidget(TabSheet1);
+        return;
+    }
+    page->Enter(areaText);
+}
+
 void TfrmsecurityModule::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
 {
     targetGrids_[list] = grid;
@@ -113,19 +166,15 @@ void TfrmsecurityModule::TakeTargetGridRows(TTargetCallerGrid grid, const TTarge
 
 void TfrmsecurityModule::OpenTargetEditorFor(const TSecurityTargetList& list)
 {
-    const QStringList fields = list.DeviceText.trimmed().split(u'-');
-    if (fields.size() < 3 || !CanModify())
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
+    if (!module || !CanModify())
         return;
-    const std::optional<int> subNetID = TextToInt(fields[0]);
-    const std::optional<int> deviceID = TextToInt(fields[1]);
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return;
-    const QString model = fields.mid(2).join(u'-');
+    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
     TTargetEditorEntry entry;
     entry.WayOfData = TWayOfData::Device;
     entry.ModelText = model;
-    entry.SubNetID = quint8(*subNetID);
-    entry.DeviceID = quint8(*deviceID);
+    entry.SubNetID = module->SubNetID;
+    entry.DeviceID = module->DeviceID;
     entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
     entry.ListSelector = list.ListNo;
     entry.KeyNo = list.Area;

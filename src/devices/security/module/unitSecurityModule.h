@@ -2,8 +2,9 @@
 // The basic security module editor ("frmsecurityModule", type 3055 of device area 9): a thin host over one class
 // a page of pageQueControl. It keeps the device the pages share (CurDeviceText, SecuritySubNetID and
 // SecurityDeviceID), guards closing and page changes while a page waits for the module, and hands what the
-// replies give it (remark, MAC, clock) to the page they belong to. The host shows only the pages that exist:
-// the device page so far.
+// replies give it (remark, MAC, clock) to the page they belong to. A page change remembers the device page's
+// module, chooses it in the new page's list and opens that page with the area of the area page; the pages are
+// known by kind, so a change reads the same in both languages.
 
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
@@ -12,9 +13,13 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 class QTabWidget;
 class TSecurityDevicePage;
+class TSecurityPage;
+class TSecurityAreaPage;
+class TSecurityArmingPage;
 
 inline constexpr quint16 SecurityModuleType = 3055;
 
@@ -41,9 +46,12 @@ public:
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
 
-    const QString& CurDeviceText() const { return curDeviceText_; }
-    quint8 SecuritySubNetID() const { return securitySubNetID_; }
-    quint8 SecurityDeviceID() const { return securityDeviceID_; }
+    QString CurDeviceText() const override { return curDeviceText_; }
+    quint8 SecuritySubNetID() const override { return securitySubNetID_; }
+    quint8 SecurityDeviceID() const override { return securityDeviceID_; }
+
+    // The page change: the device remembered, the new page's module chosen, the page opened with the area.
+    void pageQueControlChange(int index);
 
     // What the replies hand the window: the remark (context 0), the MAC (1811), the clock (0xDA01).
     void ShowDeviceRemark(const QString& remark) override;
@@ -57,6 +65,8 @@ public:
 
     QTabWidget* pageQueControl;
     TSecurityDevicePage* tabsheetDevice;
+    TSecurityAreaPage* TabSheet1;
+    TSecurityArmingPage* TabSheet4;
 
 protected:
     void SetFormCaptions() override;
@@ -64,12 +74,14 @@ protected:
 
 private:
     void FillDeviceLists();
+    void AddPage(TSecurityPage* page);
 
     QString curDeviceText_;
     quint8 securitySubNetID_ = 0;
     quint8 securityDeviceID_ = 0;
     int busyDepth_ = 0;
     std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
+    std::vector<TSecurityPage*> pages_;   // after the device page, in tab order
 };
 
 // The form factory and the editor of the 3055 in area 9 (the on-line list).

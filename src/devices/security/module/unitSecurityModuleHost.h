@@ -28,6 +28,11 @@ public:
     virtual QString Caption() const = 0;
     // The device chosen on the device page: the pages and the window's own reads follow it.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) = 0;
+    // The device page's item remembered at the last page change ("sub-net-device-model") and the module the
+    // area page talks to: the pages' saves that name no list of their own use them.
+    virtual QString CurDeviceText() const = 0;
+    virtual quint8 SecuritySubNetID() const = 0;
+    virtual quint8 SecurityDeviceID() const = 0;
     // The grid of a list (TTargetCallerGrid::SecurityList1 + ListNo - 1), whose rows the editor copies.
     virtual void RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid) = 0;
     // The control-target editor, modal, on the list (with the modify right only); it writes what changed itself.

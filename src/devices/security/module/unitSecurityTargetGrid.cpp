@@ -3,16 +3,40 @@
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "ui/zanColumnWidths.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanTargetDisplay.h"
+
+#include <QEvent>
 
 #include <cmath>
 
 namespace {
 
 constexpr int TargetNumberAt = 4;   // SecurityTargetInfo byte 4: the target's index (number - 1)
+constexpr const char* ColumnsFollowWidth = "securityColumnsFollowWidth";
 constexpr double ColumnParts[] = {0.10, 0.11, 0.11, 0.20, 0.14, 0.14, 0.14};
+
+void SetColumnWidths(TZanStringGrid* grid)
+{
+    const int width = grid->width() - grid->ColWidths(0);
+    for (int col = 1; col < SecurityTargetGridColumns; ++col)
+        grid->SetColWidths(col, int(std::lround(width * ColumnParts[col - 1])));
+    WidenColumnsToCaptions(grid);
+}
+
+// The layout file sizes the grid after its headings are set: the columns follow every size it gets.
+class TColumnsFollowWidth final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            SetColumnWidths(static_cast<TZanStringGrid*>(watched));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -28,10 +52,12 @@ void InitSecurityTargetGrid(TZanStringGrid* grid)
                               GetLanguageText("frmSensorTouchPoint", "03316"),
                               GetLanguageText("frmSensorTouchPoint", "03317"),
                               GetLanguageText("frmSensorTouchPoint", "03319")};
-    const int width = grid->width() - grid->ColWidths(0);
-    for (int col = 1; col < SecurityTargetGridColumns; ++col) {
+    for (int col = 1; col < SecurityTargetGridColumns; ++col)
         grid->SetCells(col, 0, titles[col - 1]);
-        grid->SetColWidths(col, int(std::lround(width * ColumnParts[col - 1])));
+    SetColumnWidths(grid);
+    if (!grid->property(ColumnsFollowWidth).toBool()) {
+        grid->setProperty(ColumnsFollowWidth, true);
+        grid->installEventFilter(new TColumnsFollowWidth(grid));
     }
 }
 

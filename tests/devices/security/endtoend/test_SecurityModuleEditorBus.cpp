@@ -1,7 +1,7 @@
 // The basic security module editor as an installer drives it: opened from the main window's on-line list against
 // the simulated 3055 over UDP on loopback, in Chinese and in English; what is typed and saved is exactly what the
 // module receives, and what it keeps is shown again when the window reads it again.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/devices/security/endtoend/SecurityModuleBusTest.h"
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr quint8 Sub = 1;
-constexpr quint8 Module = 110;
-const QByteArray ModuleMAC = QByteArray::fromHex("5A56000000006E01");
-
 // The control-target editor as the window meets it: it takes the entry and the caller's rows, then closes.
 class TRecordingTargetEditor final : public TZanFormOf<QDialog>, public ITargetEditorLink {
 public:
@@ -42,42 +38,7 @@ public:
     static inline TTargetGridRows Rows;
 };
 
-class SecurityModuleEditorBus : public TSensorEditorBusTest {
-protected:
-    void SetUp() override
-    {
-        TSensorEditorBusTest::SetUp();
-        RegisterSimSecurityKinds();
-        module = &bus.AddDevice(Sub, Module, SecurityModuleType, "Front door security", ModuleMAC);
-    }
-    TfrmsecurityModule* Open(quint8 language)
-    {
-        ShowMainWindow(language, {{Sub, Module, SecurityModuleType}});
-        return HasFatalFailure() ? nullptr : DoubleClick<TfrmsecurityModule>(Sub, Module, SecurityModuleFormName);
-    }
-    static void CloseEditor(TfrmsecurityModule* editor)
-    {
-        editor->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    QByteArray LastSent(quint16 op) const { return Sent(op) ? bus.PayloadsOf(op).back() : QByteArray(); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    void ExpectNoMessages()
-    {
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
-        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
-    }
-
-    TSimDevice* module = nullptr;
-};
+using SecurityModuleEditorBus = TSecurityModuleBusTest;
 
 TEST_F(SecurityModuleEditorBus, OpensOnTheModuleAndReadsItsRemarkMACClockAndDaylightSavingOnce)
 {

@@ -143,9 +143,9 @@ TEST_F(SecurityBusTest, The3055sRecordsAreWrittenByteForByteAndReadBackEqual)
     ASSERT_TRUE(ReadSecurityByCmd1b(Sub, OlderDev, 2, 1));
     EXPECT_EQ(Bytes(SecurityAdvancedInfo, 0, 10), Bytes(areaAdvanced));
 
-    ASSERT_TRUE(ModifySecurity0142(Sub, OlderDev, 2, 0xF8, 0xF5));
-    ASSERT_TRUE(ReadAutoSetting(Sub, OlderDev, 2, 0, 1));
-    EXPECT_EQ(Bytes(SecurityModeInfo), Hex("F802F8F5"));
+    ASSERT_TRUE(ModifySecurity0142(Sub, OlderDev, 2, 3, 0xF5));
+    ASSERT_TRUE(ReadAutoSetting(Sub, OlderDev, 2, 3, 1));
+    EXPECT_EQ(Bytes(SecurityModeInfo), Hex("F80203F5")) << "the flag of area 2's mode 3";
     ExpectNoMessages();
 }
 

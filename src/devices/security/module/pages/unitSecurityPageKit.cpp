@@ -1,0 +1,81 @@
+#include "devices/security/module/pages/unitSecurityPageKit.h"
+
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "ui/zanForm.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+std::optional<TSecurityModuleAddress> SecurityModuleOfText(const QString& deviceText)
+{
+    const QStringList fields = deviceText.trimmed().split(u'-');
+    if (fields.size() < 3)
+        return std::nullopt;
+    const std::optional<int> subNetID = TextToInt(fields[0]);
+    const std::optional<int> deviceID = TextToInt(fields[1]);
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TSecurityModuleAddress{quint8(*subNetID), quint8(*deviceID)};
+}
+
+std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices)
+{
+    return SecurityModuleOfText(devices->currentText());
+}
+
+QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable)
+{
+    auto* areas = NewControl<QComboBox>(name, parent);
+    areas->setEditable(editable);
+    for (int area = 1; area <= SecurityAreaCount; ++area)
+        areas->addItem(QString::number(area));
+    areas->setCurrentIndex(editable ? 0 : -1);
+    return areas;
+}
+
+std::optional<quint8> ChosenSecurityArea(const QComboBox* areas)
+{
+    const int index = areas->currentIndex();
+    if (index < 0 || index >= SecurityAreaCount || areas->currentText().trimmed() != areas->itemText(index))
+        return std::nullopt;
+    return quint8(index + 1);
+}
+
+void ChooseSecurityAreaText(QComboBox* areas, const QString& text)
+{
+    const QSignalBlocker quiet(areas);
+    areas->setCurrentIndex(areas->findText(text.trimmed()));
+}
+
+namespace {
+
+std::optional<int> CheckedNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset, bool show)
+{
+    if (IsNumericInRange(edit->text().trimmed(), true, minimum, maximum, show))
+        return TextToInt(edit->text().trimmed());
+    edit->setText(reset);
+    if (show)
+        edit->setFocus();
+    edit->selectAll();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> CheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset)
+{
+    return CheckedNumber(edit, minimum, maximum, reset, true);
+}
+
+std::optional<int> QuietlyCheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset)
+{
+    return CheckedNumber(edit, minimum, maximum, reset, false);
+}
+
+void AcceptDigitsOnly(QLineEdit* edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Building steps and checks the pages of the basic security module editor share: the module named by a device
+// list item, the area lists "1" to "8", the flag bytes and the range checks of the number edits.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+inline constexpr quint8 SecurityFlagOn = 0xF8;
+inline constexpr quint8 SecurityFlagOff = 0xF5;
+inline constexpr int SecurityAreaCount = 8;
+
+struct TSecurityModuleAddress {
+    quint8 SubNetID = 0;
+    quint8 DeviceID = 0;
+};
+
+inline quint8 SecurityFlagOf(bool on)
+{
+    return on ? SecurityFlagOn : SecurityFlagOff;
+}
+
+// Fields 1 and 2 of a device item "sub-net-device-model"; none when the text names no address.
+std::optional<TSecurityModuleAddress> SecurityModuleOfText(const QString& deviceText);
+// The module of a page's device list; none when it has no text.
+std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices);
+
+// An area list with the items "1" to "8" (editable for the area page, whose text may be typed).
+QComboBox* NewSecurityAreaCombo(const char* name, QWidget* parent, bool editable);
+// The area of a list whose item is chosen (1..8); none without a chosen item.
+std::optional<quint8> ChosenSecurityArea(const QComboBox* areas);
+// The list's item of that text chosen (none when it has no such item).
+void ChooseSecurityAreaText(QComboBox* areas, const QString& text);
+
+// A number edit whose text must lie in minimum..maximum: otherwise the range message (public/99904 or 99905 with
+// the range), `reset` put back, the edit focused and its text selected. The value when it was in range.
+std::optional<int> CheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset);
+// The same without a message (the edits that put their default back silently).
+std::optional<int> QuietlyCheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset);
+// An edit that lets only the digits 0 to 9 through.
+void AcceptDigitsOnly(QLineEdit* edit);

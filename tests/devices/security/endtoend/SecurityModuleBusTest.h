@@ -1,0 +1,63 @@
+#pragma once
+// The basic security module editor opened from the main window's on-line list on the simulated 3055 (1/110) over
+// UDP on loopback, with what the tests of its pages share: retyping an edit, the payloads the module got.
+
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/security/module/unitSecurityModule.h"
+#include "tools/busim/sim/zanSimSecurity.h"
+
+#include <QTest>
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Module = 110;
+inline const QByteArray ModuleMAC = QByteArray::fromHex("5A56000000006E01");
+
+class TSecurityModuleBusTest : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimSecurityKinds();
+        module = &bus.AddDevice(Sub, Module, SecurityModuleType, "Front door security", ModuleMAC);
+    }
+    TfrmsecurityModule* Open(quint8 language)
+    {
+        ShowMainWindow(language, {{Sub, Module, SecurityModuleType}});
+        return HasFatalFailure() ? nullptr : DoubleClick<TfrmsecurityModule>(Sub, Module, SecurityModuleFormName);
+    }
+    static void CloseEditor(TfrmsecurityModule* editor)
+    {
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
+    QByteArray LastSent(quint16 op) const { return Sent(op) ? bus.PayloadsOf(op).back() : QByteArray(); }
+    static void Retype(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // Types over the whole text (the edit never stands empty, which some edits would refuse), then Tab.
+    static void Overtype(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // The page shown as a click on its tab shows it.
+    static void ShowPage(TfrmsecurityModule* editor, QWidget* page)
+    {
+        editor->pageQueControl->setCurrentWidget(page);
+    }
+    void ExpectNoMessages()
+    {
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+    }
+
+    TSimDevice* module = nullptr;
+};
