@@ -14,6 +14,8 @@
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanWindowStatusBar.h"
+#include "foundation/zanLookup.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,6 +27,9 @@
 namespace {
 
 constexpr quint8 GPRSDeviceArea = 33;
+constexpr int CaptionPanelWidth = 120;
+constexpr int PagePanelWidth = 200;
+constexpr int GaugeWidth = 240;
 
 } // namespace
 
@@ -41,6 +46,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
     pageQueControl->addAction(Refresh);
     connect(Refresh, &QAction::triggered, this, [this] { RefreshClick(); });
+    stabar = new TWindowStatusBar(this, "stabar", {CaptionPanelWidth, PagePanelWidth}, GaugeWidth);
     CreateForm();
     SetFormIcon(this, GPRSDeviceArea);
     FillDeviceLists();
@@ -65,6 +71,23 @@ void TfrmGPRS::SetFormCaptions()
     TabSheet1->SetCaptions();
     TabSheet4->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
+    stabar->SetPanelText(0, GetLanguageText("frmRemoteSender", "00021"));
+    ShowActivePageCaption();
+}
+
+void TfrmGPRS::ShowActivePageCaption()
+{
+    stabar->SetPanelText(1, pageQueControl->tabText(pageQueControl->currentIndex()));
+}
+
+TGauge* TfrmGPRS::Gauge()
+{
+    return stabar->Gauge();
+}
+
+void TfrmGPRS::ShowDeviceKind(quint16 deviceType)
+{
+    setWindowTitle(GetDescribeFrmDeviceType(deviceType));
 }
 
 void TfrmGPRS::FillDeviceLists()
@@ -142,6 +165,7 @@ QComboBox* TfrmGPRS::ShownDeviceList() const
 
 void TfrmGPRS::pageQueControlChange()
 {
+    ShowActivePageCaption();
     QComboBox* list = ShownDeviceList();
     if (list->currentText().trimmed().compare(deviceText_, Qt::CaseInsensitive) == 0)
         return;

@@ -18,6 +18,7 @@ class TGPRSSimplePage;
 class TGPRSTempPage;
 class TGPRSTransferPage;
 class QComboBox;
+class TWindowStatusBar;
 
 class TfrmGPRS final : public TZanFormOf<QWidget>,
                        public IGPRSHost,
@@ -39,6 +40,9 @@ public:
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
+    void ShowActivePageCaption() override;
+    TGauge* Gauge() override;
+    void ShowDeviceKind(quint16 deviceType) override;
 
     const QString& DeviceText() const { return deviceText_; }
     quint8 SubNetID() const { return subNetID_; }
@@ -65,6 +69,8 @@ public:
     TGPRSTempPage* TabSheet1;
     TGPRSTransferPage* TabSheet4;
     QAction* Refresh;
+    // Panel 0 the page caption, panel 1 the page shown, then the gauge.
+    TWindowStatusBar* stabar;
 
 protected:
     void SetFormCaptions() override;

@@ -169,14 +169,16 @@ void TGPRSBasicPage::cboDeviceInDeviceClick()
         edtMsgCenter->clear();
         edtAreaNo->clear();
         lblWeekValue->clear();
+        host_.ShowActivePageCaption();
         const std::optional<TDeviceAddress> device = EntryAddress(text);
         if (device) {
             const QString model = EntryModel(text);
             lblSubNetIDValue->setText(QString::number(device->SubNetID));
             lblDeviceIDValue->setText(QString::number(device->DeviceID));
             ModelValue->setText(model);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID,
-                             GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true));
+            const quint16 deviceType = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
+            host_.TakeDevice(text, device->SubNetID, device->DeviceID, deviceType);
+            host_.ShowDeviceKind(deviceType);
             QString dIndex;
             GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
                                  QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class TGauge;
+
 class IGPRSHost {
 public:
     virtual ~IGPRSHost() = default;
@@ -16,6 +18,11 @@ public:
     // Held around every read and write of a page: the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;
+    // The status bar names the page shown; its gauge shows how far a long read has come.
+    virtual void ShowActivePageCaption() = 0;
+    virtual TGauge* Gauge() = 0;
+    // The window is named after the kind of the module chosen on the basic page.
+    virtual void ShowDeviceKind(quint16 deviceType) = 0;
 };
 
 class TGPRSHostBusy {

@@ -8,6 +8,9 @@
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
 #include "ui/zanStringGrid.h"
+#include "ui/zanWindowStatusBar.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "tools/busim/sim/zanSimGprs.h"
 
@@ -122,6 +125,35 @@ TEST_F(GPRSEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLanguages)
         EXPECT_EQ(page->edtAreaNo->text(), c.AreaCode);
         EXPECT_EQ(page->dtpDate->date(), c.Date);
         EXPECT_EQ(page->spineditHour->value(), c.Hour);
+        ExpectNoMessages();
+        CloseEditor(editor);
+    }
+}
+
+TEST_F(GPRSEditorBus, TheStatusBarNamesThePageShownAndTheWindowTheModuleKindInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmGPRS* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        const QString kind = GetDescribeFrmDeviceType(SimGprsType);
+        ASSERT_FALSE(kind.isEmpty());
+        EXPECT_EQ(editor->windowTitle(), kind) << "the module chosen names the window";
+        EXPECT_EQ(editor->stabar->PanelText(0), GetLanguageText("frmRemoteSender", "00021"));
+        EXPECT_FALSE(editor->stabar->PanelText(0).isEmpty());
+        QTabWidget* pages = editor->pageQueControl;
+        EXPECT_EQ(editor->stabar->PanelText(1), pages->tabText(0));
+        pages->setCurrentWidget(editor->TabSheet4);
+        EXPECT_EQ(editor->stabar->PanelText(1), pages->tabText(pages->indexOf(editor->TabSheet4)));
+        EXPECT_NE(editor->stabar->PanelText(1), pages->tabText(0));
+
+        // The bar sits under the pages along the window's bottom, also after the window changes size.
+        editor->resize(editor->width() + 40, editor->height() + 30);
+        const QRect bar = editor->stabar->geometry();
+        EXPECT_EQ(bar.bottom(), editor->rect().bottom());
+        EXPECT_EQ(bar.width(), editor->width());
+        EXPECT_LE(pages->geometry().bottom(), bar.top());
+        EXPECT_TRUE(editor->stabar->isVisible());
         ExpectNoMessages();
         CloseEditor(editor);
     }
