@@ -92,6 +92,33 @@ std::vector<TGalleryView> AudioViews()
                      audio->pageTuvvideo->setCurrentWidget(songs);
                      songs->btnPlaylistsClick();
                  }
+             }},
+            // A 901 composing a list: its editing items and the save button, the songs dragged in.
+            {"frmTuvradio", "901-list", [node](QWidget* window) {
+                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
+                 if (!audio)
+                     return;
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->ShowAudioLayoutByType(901);
+                 TTuvradioMusicPage* songs = audio->tabMusic;
+                 songs->cboMusic->addItem(QStringLiteral("1-96-Audio player"));
+                 QTreeWidgetItem* root = node(songs->TrvPlayList, nullptr, QStringLiteral("MEDIAPLS"), 3);
+                 node(nullptr, root, QStringLiteral("PARTY.pls"), 4);
+                 QTreeWidgetItem* list = node(nullptr, root, QStringLiteral("EVENING.pls"), 5);
+                 {
+                     const QSignalBlocker still(songs->TrvPlayList);
+                     root->setExpanded(true);
+                     songs->TrvPlayList->setCurrentItem(list);
+                 }
+                 const QStringList members[] = {{"1", "Sunrise", "mp3", "3000", "12"},
+                                                {"2", "Evening tide", "mp3", "2048", "15"}};
+                 for (const QStringList& member : members) {
+                     auto* item = new QTreeWidgetItem(songs->lsvMember);
+                     for (int i = 0; i < member.size(); ++i)
+                         SetSubItem(item, i, member[i]);
+                 }
+                 audio->pageTuvvideo->setCurrentWidget(songs);
+                 songs->btnPlaylistsClick();
              }}};
 }
 

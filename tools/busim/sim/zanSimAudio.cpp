@@ -298,7 +298,10 @@ std::optional<TSimAnswer> PlaylistIndex(TSimDevice& device, const QByteArray& by
         device.Memory["audioindex1"] = bytes.mid(1);
         kind = 1;
     }
-    const QByteArray body = QByteArray(1, char(kind)) + device.Memory["audioindex" + QByteArray::number(kind)];
+    // The player keeps the count and the records; its answer pages them (one page holds 48 lists).
+    const QByteArray stored = device.Memory["audioindex" + QByteArray::number(kind)];
+    const int count = stored.isEmpty() ? 0 : quint8(stored[0]);
+    const QByteArray body = QByteArray(1, char(count)) + char((count + 47) / 48) + stored.mid(1);
     const QByteArray answer = WordBytesOf(quint32(body.size())) + char(kind) + char(Done) + body;
     return TSimAnswer{0, answer, answer.size() > MaxShortReplyPayload};
 }

@@ -27,13 +27,16 @@ quint32 MostSignificantFirst(std::span<const quint8> bytes, int first, int count
     return value;
 }
 
-// UTF-16 code units, low byte first, up to the first zero unit; units above 65509 left out.
-QString Utf16Name(std::span<const quint8> bytes, int first, int units)
+// UTF-16 code units, low byte first, up to the first zero unit; units above 65509 left out. A device list's
+// writer fills the field behind the name with spaces, so there two space bytes (0x2020) end the name as well.
+constexpr quint16 FillerUnit = 0x2020;
+
+QString Utf16Name(std::span<const quint8> bytes, int first, int units, bool spaceFilled = false)
 {
     QString name;
     for (int i = 0; i < units; ++i) {
         const quint16 unit = quint16(bytes[std::size_t(first + 2 * i)] | bytes[std::size_t(first + 2 * i + 1)] << 8);
-        if (unit == 0)
+        if (unit == 0 || (spaceFilled && unit == FillerUnit))
             break;
         if (unit <= 65509)
             name.append(QChar(unit));
@@ -131,7 +134,7 @@ std::vector<TAudioListSong> ParseMediaPlaylist(std::span<const quint8> block, bo
         const bool spaces = std::all_of(record.begin() + 2, record.begin() + 56, [](quint8 b) { return b == 0x20; });
         const bool shortOnly = (record[2] == 0 && record[3] == 0) || spaces;
         const QString name =
-            shortOnly ? TrimmedText(record, 56, 8) : BeforeMp3(Utf16Name(record, 2, 27));
+            shortOnly ? TrimmedText(record, 56, 8) : BeforeMp3(Utf16Name(record, 2, 27, true));
         if (name.isEmpty())
             continue;
         songs.push_back({.Number = int(MostSignificantFirst(record, 0, 2)),

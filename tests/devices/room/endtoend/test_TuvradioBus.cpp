@@ -343,6 +343,148 @@ TEST_F(TuvradioBus, APlayersListsAreShownAndTheirSongsPlayedAndStopped)
     }
 }
 
+// Types a new label into the list's open editor and commits it with Enter.
+void RenameList(QTreeWidget* tree, const QString& label)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* open : tree->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            edit = open;
+    ASSERT_NE(edit, nullptr) << "the label is open for editing";
+    edit->selectAll();
+    QTest::keyClicks(edit, label);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(TuvradioBus, A901ListIsComposedSavedReadBackPlayedAndDeletedInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmTuvradio* editor = Open(language, Player901);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioMusicPage* songs = editor->tabMusic;
+        editor->pageTuvvideo->setCurrentWidget(songs);
+        QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        folder->setExpanded(true);
+        ASSERT_EQ(folder->childCount(), 2);
+        QTreeWidgetItem* song2 = folder->child(1);
+        QTreeWidgetItem* morning = Node(songs->trvMusicList, QStringLiteral("Morning breeze.mp3"));
+        ASSERT_NE(morning, nullptr);
+        QTest::mouseClick(songs->btnPlaylists, Qt::LeftButton);
+
+        // A new list reads the player's lists first, then opens its label; a name in use is refused.
+        songs->NnewList->trigger();
+        QTreeWidgetItem* root = Node(songs->TrvPlayList, QStringLiteral("MEDIAPLS"));
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(Texts(songs->TrvPlayList, root), (QStringList{"PARTY.pls", "Default.pls"}));
+        EXPECT_TRUE(songs->IsNewListMode);
+        TestMessages().Clear();
+        RenameList(songs->TrvPlayList, QStringLiteral("PARTY.pls"));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00010")});
+        EXPECT_EQ(root->child(1)->text(0), QStringLiteral("Default.pls"));
+        RenameList(songs->TrvPlayList, QStringLiteral("EVENING"));
+        EXPECT_EQ(root->child(1)->text(0), QStringLiteral("EVENING.pls")) << "the list's extension is added";
+
+        // Composed from the file tree, the last chosen first, then reordered.
+        songs->AddDraggedSongs({song2, morning});
+        ASSERT_EQ(songs->lsvMember->topLevelItemCount(), 2);
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(0), 1), QStringLiteral("Morning breeze"));
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(0), 3), QStringLiteral("1500"));
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(1), 1), QStringLiteral("SONG2"));
+        songs->MoveMember(songs->lsvMember->topLevelItem(1), songs->lsvMember->topLevelItem(0));
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(0), 1), QStringLiteral("SONG2"));
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(0), 0), QStringLiteral("1"));
+
+        bus.Requests.clear();
+        QTest::mouseClick(songs->bibtnSaveList, Qt::LeftButton);
+        EXPECT_FALSE(songs->IsNewListMode);
+        const std::vector<QByteArray> frames = bus.PayloadsOf(0x0212);
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[0].mid(4, 11), QByteArray("EVENING.pls"));
+        EXPECT_EQ(frames[1].size(), 2 + 10 + 3 * 128) << "a long frame: its count, the head, the file";
+        EXPECT_EQ(Sent(0x0216), 1u) << "the index written after the file";
+
+        // Read back after a refresh, played and stopped.
+        QTest::keyClick(editor, Qt::Key_F5);
+        root = Node(songs->TrvPlayList, QStringLiteral("MEDIAPLS"));
+        ASSERT_NE(root, nullptr);
+        root->setExpanded(true);
+        ASSERT_EQ(Texts(songs->TrvPlayList, root), (QStringList{"PARTY.pls", "EVENING.pls"}));
+        QTreeWidgetItem* list = root->child(1);
+        EXPECT_EQ(ItemImageIndex(list), 5) << "slot 2";
+        songs->TrvPlayList->setCurrentItem(list);
+        songs->TrvPlayListClick(list);
+        ASSERT_EQ(songs->lsvMember->topLevelItemCount(), 2);
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(0), 1), QStringLiteral("SONG2"));
+        EXPECT_EQ(SubItem(songs->lsvMember->topLevelItem(1), 1), QStringLiteral("Morning breeze"));
+        TSimDevice* player = bus.FindDevice(Sub, Player901);
+        songs->lsvMember->setCurrentItem(songs->lsvMember->topLevelItem(1));
+        QTest::mouseClick(songs->TPlay, Qt::LeftButton);
+        QTRY_COMPARE(SimAudioLastCommand(*player), QByteArray("*S1LIST1,SONG2\r"));
+        QTest::mouseClick(songs->Tpause, Qt::LeftButton);
+        QTRY_COMPARE(SimAudioLastCommand(*player), QByteArray("*S1STOP\r"));
+
+        // Deleted: the file and its index entry go, the other list stays.
+        bus.Requests.clear();
+        songs->NDeleteList->trigger();
+        EXPECT_EQ(Texts(songs->TrvPlayList, root), QStringList{"PARTY.pls"});
+        ASSERT_EQ(bus.PayloadsOf(0x0204).size(), 1u);
+        EXPECT_EQ(bus.PayloadsOf(0x0204)[0], QByteArray("\x15\\MEDIAPLS\\EVENING.pls"));
+        qDeleteAll(root->takeChildren());
+        root->setExpanded(false);
+        root->setExpanded(true);
+        EXPECT_EQ(Texts(songs->TrvPlayList, root), QStringList{"PARTY.pls"});
+        EXPECT_FALSE(editor->IsBusy());
+        CloseAndForget(editor);
+    }
+}
+
+TEST_F(TuvradioBus, AListThePlayerRefusesOrThatHasNoSongsStaysOnThePage)
+{
+    TfrmTuvradio* editor = Open(1, Player901);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTest::mouseClick(songs->btnPlaylists, Qt::LeftButton);
+    songs->N7->trigger();
+    QTreeWidgetItem* root = Node(songs->TrvPlayList, QStringLiteral("MEDIAPLS"));
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->child(0)->text(0), QStringLiteral("Default.pls")) << "the special list comes first";
+    EXPECT_EQ(ItemImageIndex(root->child(0)), 2);
+    RenameList(songs->TrvPlayList, QStringLiteral("SPECIAL"));
+
+    bus.Requests.clear();
+    TestMessages().Clear();
+    QTest::mouseClick(songs->bibtnSaveList, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00006")});
+    EXPECT_EQ(Sent(0x0212), 0u);
+
+    songs->AddDraggedSongs({Node(songs->trvMusicList, QStringLiteral("Morning breeze.mp3"))});
+    ASSERT_EQ(songs->lsvMember->topLevelItemCount(), 1);
+    bus.FindDevice(Sub, Player901)->RefuseWrites = true;
+    QTest::mouseClick(songs->bibtnSaveList, Qt::LeftButton);
+    EXPECT_EQ(Sent(0x0212), 1u) << "refused at the announcement";
+    EXPECT_EQ(Sent(0x0216), 0u);
+    EXPECT_TRUE(songs->IsNewListMode);
+    EXPECT_EQ(songs->lsvMember->topLevelItemCount(), 1) << "nothing composed is lost";
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("SPECIAL.pls"));
+
+    // Saved once the player takes it: in slot 0, first in the index.
+    bus.FindDevice(Sub, Player901)->RefuseWrites = false;
+    bus.Requests.clear();
+    QTest::mouseClick(songs->bibtnSaveList, Qt::LeftButton);
+    EXPECT_FALSE(songs->IsNewListMode);
+    ASSERT_EQ(bus.PayloadsOf(0x0212).size(), 2u);
+    EXPECT_EQ(bus.PayloadsOf(0x0212)[1].at(2 + 10 + 10), char(0)) << "the header's slot";
+    EXPECT_TRUE(songs->IsHasSpecialList);
+    EXPECT_EQ(songs->SpecialListName, QStringLiteral("SPECIAL.pls"));
+    CloseAndForget(editor);
+}
+
 TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserCancels)
 {
     TfrmTuvradio* editor = Open(1, Player902);

@@ -5,6 +5,7 @@
 #include "devices/room/audio/zanAudioDirectory.h"
 #include "devices/room/audio/zanAudioFileTree.h"
 #include "devices/room/audio/zanAudioPlaylists.h"
+#include "devices/room/audio/zanAudioPlaylistWrite.h"
 
 namespace {
 
@@ -161,6 +162,158 @@ TEST_F(AudioPlaylistsOnSim, AnFTPListOfMoreThanOneBlockIsReadInTwo)
     ASSERT_EQ(songs.size(), 11u);
     EXPECT_EQ(songs.back().Name, QStringLiteral("Track 11"));
     EXPECT_EQ(bus.PayloadsOf(0x020A).size(), 3u) << "the open and two blocks";
+}
+
+} // namespace
+
+namespace {
+
+std::vector<TAudioListSong> NumberedSongs(int count, const QString& stem = QStringLiteral("S"))
+{
+    std::vector<TAudioListSong> songs;
+    for (int i = 1; i <= count; ++i)
+        songs.push_back({.Number = i, .Name = stem + QString::number(i), .Extension = QStringLiteral("MP3"),
+                         .Length = quint32(1000 * i), .Cluster = QString::number(10 + i)});
+    return songs;
+}
+
+TEST(AudioPlaylistWrite, TheListFileHoldsAHeaderAndOneRecordPerSong)
+{
+    std::vector<TAudioListSong> songs = NumberedSongs(2);
+    songs[1].Name = QStringLiteral("Evening breeze");   // 14 bytes: a long name
+    const QByteArray file = MediaPlaylistFile(5, songs);
+    ASSERT_EQ(file.size(), 3 * 128);
+    EXPECT_EQ(file.left(10), QByteArray("MEDIA-PLS "));
+    EXPECT_EQ(file[10], char(5));
+    EXPECT_EQ(file.mid(16, 4), Big(2, 4));
+    EXPECT_EQ(file.mid(20, 108), QByteArray(108, ' '));
+
+    const QByteArray shortRecord = file.mid(128, 128);
+    EXPECT_EQ(shortRecord.left(2), Big(1, 2));
+    EXPECT_EQ(shortRecord.mid(2, 54), QByteArray(54, ' '));
+    EXPECT_EQ(shortRecord.mid(56, 8), QByteArray("S1      "));
+    EXPECT_EQ(shortRecord.mid(64, 3), QByteArray("MP3"));
+    EXPECT_EQ(shortRecord.mid(67, 4), Big(11, 4)) << "cluster";
+    EXPECT_EQ(shortRecord.mid(71, 4), Big(1000, 4)) << "length";
+
+    const QByteArray longRecord = file.mid(256, 128);
+    EXPECT_EQ(longRecord.mid(2, 28), Utf16(QStringLiteral("Evening breeze"), 15).left(28));
+    EXPECT_EQ(longRecord.mid(30, 26), QByteArray(26, ' '));
+    EXPECT_EQ(longRecord.mid(56, 8), QByteArray(8, ' ')) << "the short-name field stays spaces";
+
+    // Read back as the player gives it: both names as written.
+    const QByteArray block = Big(quint32(file.size()), 2) + file;
+    EXPECT_EQ(Shown(ParseMediaPlaylist(Span(block), true)),
+              (QStringList{"1 S1 MP3 1000 11", "2 Evening breeze MP3 2000 12"}));
+
+    // What a record cannot carry is refused, never cut.
+    EXPECT_TRUE(FitsListRecord(QString(27, QLatin1Char('x'))));
+    EXPECT_FALSE(FitsListRecord(QString(28, QLatin1Char('x'))));
+    EXPECT_THROW(MediaPlaylistFile(1, NumberedSongs(1, QString(28, QLatin1Char('x')))), std::exception);
+    EXPECT_THROW(MediaPlaylistFile(1, NumberedSongs(256)), std::exception);
+}
+
+TEST(AudioPlaylistWrite, ANewListTakesAFreeSlotAndTheIndexKeepsEachListsOwn)
+{
+    TarayPListNo lists;
+    lists.Lists[0] = {.Used = 1, .Slot = 1, .Name = QStringLiteral("PARTY.pls")};
+    lists.Lists[1] = {.Used = 1, .Slot = 0, .Name = QStringLiteral("SPECIAL.pls")};
+    lists.Lists[2] = {.Used = 1, .Slot = 3, .Name = QStringLiteral("RELAX.pls")};
+    const struct {
+        QString Name;
+        bool Special;
+        quint8 Slot;
+    } cases[] = {
+        {QStringLiteral("NEW.pls"), false, 2},
+        {QStringLiteral("RELAX.pls"), false, 3},   // saved again: its own slot
+        {QStringLiteral("SPECIAL.pls"), true, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseListSlot(lists, c.Name, c.Special, QStringLiteral("SPECIAL.pls")), c.Slot) << c.Name.toStdString();
+
+    quint8 used = 0;
+    const QByteArray records = PlaylistIndexRecords(lists, &used);
+    EXPECT_EQ(used, 3);
+    EXPECT_EQ(records, QByteArray("PARTY   pls         \x01", 21) + QByteArray("SPECIAL pls         \x00", 21)
+                           + QByteArray("RELAX   pls         \x03", 21));
+}
+
+TEST_F(AudioPlaylistsOnSim, ASavedListGoesInFramesOfAtMost1024FileBytes)
+{
+    const struct {
+        int Songs;
+        std::vector<std::pair<quint16, int>> Frames; // head count and file bytes of each frame
+    } cases[] = {
+        {7, {{1024 + 8, 1024}}},
+        {8, {{0x040A, 1024}, {0x0408, 128}}},
+        {16, {{0x040A, 1024}, {0x0408, 1024}, {0x0408, 128}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Songs);
+        bus.Requests.clear();
+        TarayPListNo lists;
+        const QString name = QStringLiteral("L%1.pls").arg(c.Songs);
+        ASSERT_TRUE(SaveMediaPlaylist(Player901, name, NumberedSongs(c.Songs), 2, lists));
+        const std::vector<QByteArray> frames = bus.PayloadsOf(0x0212);
+        ASSERT_EQ(frames.size(), c.Frames.size() + 1) << "the announcement first";
+        EXPECT_EQ(frames[0].mid(2, 2), Big(quint32(name.size()), 2));
+        EXPECT_EQ(frames[0].mid(4 + name.size(), 5), Big(quint32(128 * (c.Songs + 1)), 4) + char(3));
+        for (std::size_t i = 0; i < c.Frames.size(); ++i) {
+            const QByteArray frame = frames[i + 1].mid(2);   // after the long frame's count
+            EXPECT_EQ(frame.left(2), Big(c.Frames[i].first, 2)) << i;
+            EXPECT_EQ(frame.mid(2, 2), frames[0].left(2)) << "the announcement's packet";
+            EXPECT_EQ(frame.mid(4, 3), Big(quint32(4 * i), 3)) << i;
+            EXPECT_EQ(frame.mid(8, 2), Big(quint32(c.Frames[i].second), 2)) << i;
+            EXPECT_EQ(frame.size(), 10 + c.Frames[i].second) << i;
+        }
+        // The player keeps the list and the index names it in its slot; it reads back song for song.
+        TarayPListNo read;
+        ASSERT_TRUE(ReadPlaylistIndex(Player901, AudioDeviceListKind, DIndex, read));
+        EXPECT_EQ(read.Lists[0].Name, name);
+        EXPECT_EQ(read.Lists[0].Slot, 2);
+        std::vector<TAudioListSong> songs;
+        ASSERT_TRUE(ReadMediaPlaylist(Player901, DIndex, name, songs));
+        EXPECT_EQ(Shown(songs), Shown(NumberedSongs(c.Songs)));
+    }
+}
+
+TEST_F(AudioPlaylistsOnSim, SavingAndDeletingKeepTheOtherListsInTheirSlots)
+{
+    ASSERT_TRUE(ClearAudioRows());
+    TarayPListNo lists;
+    ASSERT_TRUE(ReadPlaylistIndex(Player901, AudioDeviceListKind, DIndex, lists));
+    const QString name = QStringLiteral("NEW.pls");
+    const quint8 slot = ChooseListSlot(lists, name, false, {});
+    EXPECT_EQ(slot, 2) << "PARTY holds slot 1";
+    ASSERT_TRUE(SaveMediaPlaylist(Player901, name, NumberedSongs(2), slot, lists));
+    EXPECT_EQ(lists.Count, 2);
+
+    TarayPListNo read;
+    ASSERT_TRUE(ReadPlaylistIndex(Player901, AudioDeviceListKind, DIndex, read));
+    EXPECT_EQ(read.Count, 2);
+    EXPECT_EQ(read.Lists[0].Name, QStringLiteral("PARTY.pls"));
+    EXPECT_EQ(read.Lists[0].Slot, 1) << "an old list keeps its slot";
+    EXPECT_EQ(read.Lists[1].Name, name);
+    EXPECT_EQ(read.Lists[1].Slot, 2);
+
+    bus.Requests.clear();
+    ASSERT_TRUE(DeleteMediaPlaylist(Player901, QStringLiteral("PARTY.pls"), lists));
+    ASSERT_EQ(bus.PayloadsOf(0x0204).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0x0204)[0], QByteArray("\x13\\MEDIAPLS\\PARTY.pls"));
+    ASSERT_TRUE(ReadPlaylistIndex(Player901, AudioDeviceListKind, DIndex, read));
+    EXPECT_EQ(read.Count, 1);
+    EXPECT_EQ(read.Lists[0].Name, name);
+    EXPECT_EQ(read.Lists[0].Slot, 2);
+    std::vector<TAudioListSong> songs;
+    EXPECT_FALSE(ReadMediaPlaylist(Player901, DIndex, QStringLiteral("PARTY.pls"), songs)) << "its file is gone";
+
+    // A player that refuses keeps what it had, and the slot table says so too.
+    Sim(Player901).RefuseWrites = true;
+    TarayPListNo before = lists;
+    EXPECT_FALSE(SaveMediaPlaylist(Player901, QStringLiteral("NOPE.pls"), NumberedSongs(1), 3, lists));
+    EXPECT_EQ(lists.Count, before.Count);
+    EXPECT_TRUE(std::none_of(lists.Lists.begin(), lists.Lists.end(),
+                             [](const TPlistNames& list) { return list.Name == QStringLiteral("NOPE.pls"); }));
 }
 
 } // namespace

@@ -148,8 +148,7 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     }
     BuildMenus();
     PanPlayLists->hide();
-    // The list save belongs to the playlists' work; it stays off until that is built.
-    bibtnSaveList->setEnabled(false);
+    ConnectListEditing();
 
     connect(cboMusic, &QComboBox::activated, this, [this] { cboMusicClick(); });
     connect(trvMusicList, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {
@@ -190,8 +189,8 @@ void TTuvradioMusicPage::BuildMenus()
     FTP1 = NewMenuItem(pomnuPlayList, "FTP1");
     pomnuMember = NewControl<QMenu>("pomnuMember", this);
     Del1 = NewMenuItem(pomnuMember, "Del1", QKeySequence(Qt::Key_Delete));
-    // Transfers, folders, properties and playlists are not built yet: their items are shown off.
-    for (QAction* later : {Nupload, Ndownload, N1, N2, N3, NnewList, NDeleteList, N7, Del1})
+    // Transfers, folders and properties are not built yet: their items are shown off.
+    for (QAction* later : {Nupload, Ndownload, N1, N2, N3})
         later->setEnabled(false);
     trvMusicList->addActions(pomnuMusicList->actions());
     TrvPlayList->addActions(pomnuPlayList->actions());
@@ -271,6 +270,9 @@ void TTuvradioMusicPage::cboMusicClick()
     try {
         const quint16 type = GetDeviceTypeFrmModel(player->Model, player->SubNetID, player->DeviceID, true);
         host_.TakeDevice(cboMusic->currentText().trimmed(), player->SubNetID, player->DeviceID, type);
+        // Reading the player again ends a list being composed.
+        IsNewListMode = false;
+        newList_ = nullptr;
         AudioDIndex = DIndexOf(*player, type);
         lbPlayList->setVisible(type == AudioPlayer901);
         host_.SetStatusText(0, GetLanguageText("frmtuvaudio", "00000"));
@@ -389,7 +391,7 @@ QTreeWidgetItem* TTuvradioMusicPage::ChosenList(bool* ftp) const
 void TTuvradioMusicPage::TrvPlayListExpanding(QTreeWidgetItem* node)
 {
     const std::optional<TAudioDevice> device = ListedDevice();
-    if (node->parent() || host_.IsBusy() || !device) {
+    if (node->parent() || host_.IsBusy() || IsNewListMode || !device) {
         const QSignalBlocker quiet(TrvPlayList);
         node->setExpanded(false);
         return;
@@ -440,7 +442,7 @@ void TTuvradioMusicPage::TrvPlayListClick(QTreeWidgetItem* node)
 {
     bool ftp = false;
     const std::optional<TAudioDevice> device = ListedDevice();
-    if (!node || node != ChosenList(&ftp) || node->text(0).isEmpty() || host_.IsBusy() || !device)
+    if (!node || node != ChosenList(&ftp) || node->text(0).isEmpty() || host_.IsBusy() || IsNewListMode || !device)
         return;
     const TWaitCursor hourglass;
     const TTuvradioBusy busy(host_);

@@ -55,6 +55,25 @@ public:
     void NrefreshSDClick();
     void FTP1Click();
 
+    // ---- List editing (a 901) ----
+    // A new list "Default.pls" at the end of "MEDIAPLS" (or, N7, as the special list in slot 0), its label opened
+    // for editing. The player's lists are read first so that the new one cannot take a slot in use.
+    void NnewListClick();
+    void N7Click();
+    // A list renamed: a name used by another list, empty or not fitting the index is refused with a message and
+    // the editing opened again; ".pls" is added when it is missing.
+    void TrvPlayListEdited(QTreeWidgetItem* node);
+    // Songs of the file tree (their texts at the tree level) added to lsvMember from the last to the first; a
+    // song whose name does not fit a list record is refused with a message.
+    void AddDraggedSongs(const QList<QTreeWidgetItem*>& nodes);
+    // A member moved to the place of `target` (the end without one), the numbers renewed.
+    void MoveMember(QTreeWidgetItem* member, QTreeWidgetItem* target);
+    void Del1Click();
+    // Saves the list being edited (or the chosen device list) with the members; a failed save keeps the list.
+    void bibtnSaveListClick();
+    void NDeleteListClick();
+
+    bool IsNewListMode = false;
     TarayPListNo PListNo;
     bool IsHasSpecialList = false;
     QString SpecialListName;
@@ -108,6 +127,18 @@ private:
     // The player of cboMusic with the window's type; none without one.
     std::optional<TAudioDevice> ListedDevice() const;
     void UpdateList(TAudioSource source, const QString& action);
+    // The list editing's wiring: labels, drag and drop into lsvMember, the menu items.
+    void ConnectListEditing();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The root "MEDIAPLS" with its lists read (created when the tree has no such root); null when they cannot be.
+    QTreeWidgetItem* ReadDeviceListRoot();
+    // The list a save or delete works on: the new one being edited, else the chosen device list.
+    QTreeWidgetItem* EditedList() const;
+    std::vector<TAudioListSong> Members() const;
+    bool IsListNameTaken(const QString& name, const QTreeWidgetItem* except) const;
+
+    QTreeWidgetItem* newList_ = nullptr;
+    QString editedLabel_;
 
     ITuvradioHost& host_;
 };
