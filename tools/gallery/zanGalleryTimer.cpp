@@ -2,6 +2,8 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitConditionSlots.h"
+#include "devices/timer/dialogs/unitEditModeContent.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimer.h"
@@ -198,5 +200,23 @@ std::vector<TGalleryView> TimerViews()
                  }
                  w->lblCountMemberValue->setText(QString::number(members.size()));
                  w->lblCurGroupMemberValue->setText(QStringLiteral("1"));
+             }},
+            // An older timer's day mode with an expression, its groups and a delay.
+            {"frmEditModeContent", "mode", [](QWidget* window) {
+                 auto* w = dynamic_cast<TfrmEditModeContent*>(window);
+                 if (!w)
+                     return;
+                 w->cboCurMode->addItem(QStringLiteral("1-Morning"));
+                 w->Condition->SetTexts({"(", "(", "S1", "AND", "S2", ")", "OR", "S3", ")"});
+                 for (QComboBox* picker : {w->cboGroup1, w->cboGroup2, w->cboGroup3})
+                     picker->addItems({GetInvalidGroupName(10000), QStringLiteral("1"), QStringLiteral("300")});
+                 w->cboGroup1->setCurrentIndex(1);
+                 w->cboGroup2->setCurrentIndex(2);
+                 w->chkIsEnable->setChecked(true);
+                 w->editRelayStart->setText(QStringLiteral("480"));
+                 w->lblChannelValue->setText(QStringLiteral("1"));
+                 w->lblSeasonValue->setText(GetSeasonNoteFrmSeason(0));
+                 w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
+                 w->lblDayDtlValue->setText(QStringLiteral("1"));
              }}};
 }

@@ -9,6 +9,7 @@
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
+#include "devices/timer/dialogs/unitEditModeContent.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimer.h"
@@ -25,6 +26,7 @@ void RegisterTimerFamily()
     RegisterAlterGroupNameDialog();
     RegisterSetGroupWindow();
     RegisterAddNewGroupMemberDialog();
+    RegisterEditModeContentWindow();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
     // The target editor's writes of a timer group's members.
