@@ -4,6 +4,7 @@
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitConditionSlots.h"
 #include "devices/timer/dialogs/unitEditModeContent.h"
+#include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimer.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -218,5 +220,33 @@ std::vector<TGalleryView> TimerViews()
                  w->lblSeasonValue->setText(GetSeasonNoteFrmSeason(0));
                  w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
                  w->lblDayDtlValue->setText(QStringLiteral("1"));
+             }},
+            // A newer timer's day mode: an expression, a delay and sixteen slots, the validity list over slot 2.
+            {"frmEditModeContentNew", "mode", [](QWidget* window) {
+                 auto* w = dynamic_cast<TfrmEditModeContentNew*>(window);
+                 if (!w)
+                     return;
+                 QString valid;
+                 QString invalid;
+                 GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, valid);
+                 GetNoteFrmIDInTable(QStringLiteral("defValid"), 0, invalid);
+                 w->Condition->SetTexts({"(", "S1", "AND", "S2", ")"});
+                 w->chkIsEnable->setChecked(true);
+                 w->spineditMinute->setValue(8);
+                 w->spineditSecond->setValue(30);
+                 w->lblChannelValue->setText(QStringLiteral("1"));
+                 w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
+                 w->lblModeValue->setText(QStringLiteral("1"));
+                 const QSignalBlocker quiet(w->strgrdGroup);
+                 w->strgrdGroup->SetRowCount(17);
+                 for (int row = 1; row <= 16; ++row) {
+                     w->strgrdGroup->SetCells(1, row, QString::number(row));
+                     w->strgrdGroup->SetCells(2, row, row <= 3 ? valid : invalid);
+                     w->strgrdGroup->SetCells(3, row, row <= 3 ? QString::number(row) : QStringLiteral("65535"));
+                 }
+                 w->cboGroupEnable->addItems({invalid, valid});
+                 w->cboGroupEnable->setCurrentIndex(1);
+                 PlaceOverCell(w->cboGroupEnable, w->strgrdGroup, 2, 2);
+                 w->cboGroupEnable->show();
              }}};
 }

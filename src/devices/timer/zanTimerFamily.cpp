@@ -10,6 +10,7 @@
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitEditModeContent.h"
+#include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimer.h"
@@ -27,6 +28,7 @@ void RegisterTimerFamily()
     RegisterSetGroupWindow();
     RegisterAddNewGroupMemberDialog();
     RegisterEditModeContentWindow();
+    RegisterEditModeContentNewWindow();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
     // The target editor's writes of a timer group's members.
