@@ -2,7 +2,10 @@
 
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitConditionSlots.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
+#include "devices/timer/dialogs/unitEditModeContent.h"
+#include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
@@ -26,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -236,5 +240,51 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(4, row, dated ? QStringLiteral("%1:15").arg(row + 17) : "0:0");
                  }
                  grid->SetRow(2);
+             }},
+            // An older timer's day mode with an expression, its groups and a delay.
+            {"frmEditModeContent", "mode", [](QWidget* window) {
+                 auto* w = dynamic_cast<TfrmEditModeContent*>(window);
+                 if (!w)
+                     return;
+                 w->cboCurMode->addItem(QStringLiteral("1-Morning"));
+                 w->Condition->SetTexts({"(", "(", "S1", "AND", "S2", ")", "OR", "S3", ")"});
+                 for (QComboBox* picker : {w->cboGroup1, w->cboGroup2, w->cboGroup3})
+                     picker->addItems({GetInvalidGroupName(10000), QStringLiteral("1"), QStringLiteral("300")});
+                 w->cboGroup1->setCurrentIndex(1);
+                 w->cboGroup2->setCurrentIndex(2);
+                 w->chkIsEnable->setChecked(true);
+                 w->editRelayStart->setText(QStringLiteral("480"));
+                 w->lblChannelValue->setText(QStringLiteral("1"));
+                 w->lblSeasonValue->setText(GetSeasonNoteFrmSeason(0));
+                 w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
+                 w->lblDayDtlValue->setText(QStringLiteral("1"));
+             }},
+            // A newer timer's day mode: an expression, a delay and sixteen slots, the validity list over slot 2.
+            {"frmEditModeContentNew", "mode", [](QWidget* window) {
+                 auto* w = dynamic_cast<TfrmEditModeContentNew*>(window);
+                 if (!w)
+                     return;
+                 QString valid;
+                 QString invalid;
+                 GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, valid);
+                 GetNoteFrmIDInTable(QStringLiteral("defValid"), 0, invalid);
+                 w->Condition->SetTexts({"(", "S1", "AND", "S2", ")"});
+                 w->chkIsEnable->setChecked(true);
+                 w->spineditMinute->setValue(8);
+                 w->spineditSecond->setValue(30);
+                 w->lblChannelValue->setText(QStringLiteral("1"));
+                 w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
+                 w->lblModeValue->setText(QStringLiteral("1"));
+                 const QSignalBlocker quiet(w->strgrdGroup);
+                 w->strgrdGroup->SetRowCount(17);
+                 for (int row = 1; row <= 16; ++row) {
+                     w->strgrdGroup->SetCells(1, row, QString::number(row));
+                     w->strgrdGroup->SetCells(2, row, row <= 3 ? valid : invalid);
+                     w->strgrdGroup->SetCells(3, row, row <= 3 ? QString::number(row) : QStringLiteral("65535"));
+                 }
+                 w->cboGroupEnable->addItems({invalid, valid});
+                 w->cboGroupEnable->setCurrentIndex(1);
+                 PlaceOverCell(w->cboGroupEnable, w->strgrdGroup, 2, 2);
+                 w->cboGroupEnable->show();
              }}};
 }

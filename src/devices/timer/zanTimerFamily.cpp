@@ -10,6 +10,8 @@
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
+#include "devices/timer/dialogs/unitEditModeContent.h"
+#include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
@@ -27,6 +29,8 @@ void RegisterTimerFamily()
     RegisterAlterGroupNameDialog();
     RegisterSetGroupWindow();
     RegisterAddNewGroupMemberDialog();
+    RegisterEditModeContentWindow();
+    RegisterEditModeContentNewWindow();
     RegisterEditChannelEnableDialog();
     RegisterEditChannelRemarkDialog();
     RegisterEditFeastTableDialog();

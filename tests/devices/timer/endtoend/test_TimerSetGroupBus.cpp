@@ -10,6 +10,7 @@
 #include "devices/timer/dialogs/unitAddNewGroup.h"
 #include "devices/timer/dialogs/unitAddNewGroupMember.h"
 #include "devices/timer/dialogs/unitAlterGroupName.h"
+#include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
 #include "foundation/zanDBAccess.h"
@@ -148,6 +149,13 @@ TEST_F(TimerSetGroupBus, GroupsAndMembersOfA101FromTheChannelPageReadBackAfterTh
         EXPECT_EQ(Column(w.strgrdGroup, 1), (QStringList{"1", "300"}));
         SelectGroup(&w, "300");
         EXPECT_EQ(w.lblCountMemberValue->text(), "0");
+
+        // Its remark, written through the remark dialog, shows in the group's row.
+        ASSERT_TRUE(ThroughModalDialog<TfrmEditGroupRemark>(w.btnEditGroupRemark, [&](TfrmEditGroupRemark& d) {
+            Retype(d.editRemark, "Porch");
+            QTest::mouseClick(d.bitbtnModifyDevice, Qt::LeftButton);
+        }));
+        EXPECT_EQ(w.strgrdGroup->Cells(2, 2), "Porch");
 
         // Three members: indexes 1-3, kind 0 at 0/0 with parameters 1 and 0, as the timer appends them.
         QString remaining;

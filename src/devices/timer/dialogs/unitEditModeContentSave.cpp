@@ -1,0 +1,144 @@
+// TfrmEditModeContent's writes: the content block to the timer, then the mode's working rows; and the groups
+// window, after which the group pickers offer a group it added.
+
+#include "devices/timer/dialogs/unitEditModeContent.h"
+
+#include "devices/timer/dialogs/unitConditionSlots.h"
+#include "devices/timer/protocol/zanTimerGroupRequests.h"
+#include "devices/timer/protocol/zanTimerTables.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanFamilyDialog.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+void AppendWord(QByteArray& bytes, quint16 value)
+{
+    bytes.append(char(value >> 8));
+    bytes.append(char(value & 0xFF));
+}
+
+} // namespace
+
+QByteArray TfrmEditModeContent::ContentBlock() const
+{
+    QByteArray block = ConditionBlock(Condition->Texts());
+    block.append(char(chkIsEnable->isChecked() ? 1 : 0));
+    for (const QComboBox* picker : GroupPickers())
+        AppendWord(block, ModeContentGroupOf(picker->currentText()));
+    AppendWord(block, quint16(editRelayStart->text().toUInt()));
+    return block;
+}
+
+bool TfrmEditModeContent::UpdateTmpModeContent(const QList<quint16>& groups, quint8 mode)
+{
+    const auto key = [&] {
+        return TTimerColumns{{"DIndex", dIndex_.toLongLong()}, {"ChannelIndex", day_.Channel},
+                             {"SeasonIndex", day_.Season},     {"DayType", day_.DayType},
+                             {"DayDtl", day_.Day},             {"Mode", mode}};
+    };
+    const QStringList texts = Condition->Texts();
+    // The mode's rows change together or not at all; a mode without a condition row gets one.
+    return RunInTransaction([&] {
+        if (!StoreTimerRow(QStringLiteral("tmpDayMode"), key(),
+                           {{"RelayStart", editRelayStart->text().toInt()}, {"IsHadUpdateRelayStart", 1},
+                            {"IsEnable", chkIsEnable->isChecked() ? 1 : 0}, {"IsHadUpdateEnable", 1}}))
+            return false;
+        TTimerColumns tokens;
+        for (int i = 0; i < ConditionSlots; ++i)
+            tokens.push_back({QStringLiteral("Condition%1").arg(i + 1), texts.value(i)});
+        tokens.push_back({"IsHadUpdated", 1});
+        TTimerColumns conditionKey = key();
+        conditionKey.push_back({"ConditionIndex", 0});
+        if (!StoreTimerRow(QStringLiteral("tmpCondition"), conditionKey, tokens))
+            return false;
+        for (int slot = 0; slot < groups.size(); ++slot) {
+            TTimerColumns slotKey = key();
+            slotKey.push_back({"GroupIndex", slot});
+            if (!StoreTimerRow(QStringLiteral("tmpGroupInDayMode"), slotKey, {{"GroupName", groups[slot]}}))
+                return false;
+        }
+        return true;
+    });
+}
+
+void TfrmEditModeContent::bitbtnModifyDeviceSave()
+{
+    if (WayOfGetData != DeviceWay || dIndex_.isEmpty() || !CanModify())
+        return;
+    const QStringList emptyGroupTexts{GetLanguageText("frmEditModeContent", "00002"),
+                                      GetLanguageText("frmEditModeContent", "00003"),
+                                      GetLanguageText("frmEditModeContent", "00004")};
+    for (int i = 0; i < GroupSlots; ++i)
+        if (GroupPickers()[i]->currentText().isEmpty()) {
+            ShowMessageBox(emptyGroupTexts[i], windowTitle());
+            return;
+        }
+    if (!IsNumeric(editRelayStart->text(), true, 0, MaxRelayStart, false)) {
+        ShowMessageBox(GetLanguageText("frmEditModeContent", "00005") + QString::number(MaxRelayStart)
+                           + QStringLiteral("s"),
+                       windowTitle());
+        editRelayStart->setFocus();
+        return;
+    }
+    bool numeric = false;
+    const int picked = GetSubString(cboCurMode->currentText(), 1, QStringLiteral("-")).toInt(&numeric);
+    if (!numeric || picked < 1) {
+        ShowMessageBox(GetLanguageText("frmEditModeContent", "00001"), windowTitle());
+        return;
+    }
+    const TWaitCursor hourglass;
+    bitbtnModifyDevice->setEnabled(false);
+    bool saved = false;
+    try {
+        const auto mode = quint8(picked - 1);
+        QList<quint16> groups;
+        for (const QComboBox* picker : GroupPickers())
+            groups << ModeContentGroupOf(picker->currentText());
+        saved = ModifyTimerDayModeContent(subNetID_, deviceID_, day_.DayType, day_.Channel, day_.Season, day_.Day,
+                                          mode, 0, ContentBlock())
+                && UpdateTmpModeContent(groups, mode);
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    // A save that reached both the timer and the tables waits for the next edit.
+    bitbtnModifyDevice->setEnabled(!saved);
+}
+
+void TfrmEditModeContent::bitbtnSetGroupClick()
+{
+    if (WayOfGetData != DeviceWay)
+        return;
+    QSqlQuery row(PublicConnection);
+    if (!RunStatement(row, QStringLiteral("select DeviceType from tmpDevice where SubNetID=? and DeviceID=? and Model=?"),
+                      {subNetID_, deviceID_, model_})
+        || !row.next())
+        return;
+    const auto deviceType = quint16(row.value(0).toUInt());
+    IsGroupsChanged = false;
+    RunFamilyDialog<ITimerSetGroupEntry>("frmSetGroup", this, [&](ITimerSetGroupEntry& dialog) {
+        return dialog.ReceiveValueFrmSrcForm(WayOfGetData, model_, subNetID_, deviceID_, deviceType, QString());
+    });
+    if (!IsGroupsChanged)
+        return;
+    QList<quint16> shown;
+    for (const QComboBox* picker : GroupPickers())
+        shown << ModeContentGroupOf(picker->currentText());
+    FillGroupPickers();
+    for (int i = 0; i < GroupSlots; ++i)
+        SelectGroup(GroupPickers()[i], shown[i]);
+    IsGroupsChanged = false;
+}
