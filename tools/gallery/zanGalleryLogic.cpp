@@ -1,7 +1,9 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
 #include "devices/logic/pages/unitLogicConfigPage.h"
+#include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/unitLogicDevice.h"
+#include "devices/logic/pages/unitLogicSysSetupPage.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -12,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -136,6 +140,50 @@ std::vector<TGalleryWidgetView> LogicDrawingViews()
     };
 }
 
+// The system page as a read of the controller shows it: clock, location, sun times or (1106) prayer settings.
+void ShowSystemPage(TfrmLogicDevice* editor, quint16 deviceType, bool withCities)
+{
+    TLogicSysSetupPage* page = editor->tabsheetSysSetup;
+    {
+        const QSignalBlocker quiet(editor->page);
+        editor->page->setCurrentWidget(page);
+    }
+    CurLogicDeviceType = deviceType;
+    page->cboDeviceInSys->addItem(deviceType == 1106 ? QStringLiteral("1-92-ZT-LOGIC1106") : QStringLiteral("1-90-ZT-LOGIC1102"));
+    page->cboDeviceInSys->setCurrentIndex(0);
+    const bool prayer = deviceType == 1106;
+    page->ShowPrayerControls(prayer);
+    page->ShowDeviceClock({.Date = QDate(2026, 12, 14), .Hour = 18, .Minute = 30, .Second = 5});
+    TLogicLocationView location{.LatitudeSignItem = 0, .Latitude = 21, .LatitudeMinute = 25, .LongitudeSignItem = 0,
+                                .Longitude = 39, .LongitudeMinute = 50, .TimeZoneText = "+03",
+                                .TimeZoneMinuteText = "00", .ShowsSunTimes = !prayer, .SunriseText = "6:41",
+                                .SundownText = "17:39"};
+    if (prayer) {
+        TLogicPrayerView view{.MethodEnabled = true, .Method = 1, .MethodItem = 5, .AtanItems = {16, 17, 0},
+                              .Atan4Text = "90", .Asre1 = 2, .Aser2 = 3, .SaveTime = true,
+                              .Adjustments = {1, 2, 3, 4}};
+        view.Times = {"5:20", "6:41", "12:10", "15:30", "17:39", "19:09"};
+        const QString labels[] = {GetLanguageText("frmLogicDevice", "09101"), GetLanguageText("frmLogicDevice", "09102"),
+                                  GetLanguageText("frmLogicDevice", "09103"), GetLanguageText("frmLogicDevice", "09104"),
+                                  GetLanguageText("frmLogicDevice", "09105"), GetLanguageText("frmLogicDevice", "09106")};
+        QStringList lines;
+        for (std::size_t i = 0; i < view.Times.size(); ++i)
+            lines << labels[i] + "   " + view.Times[i];
+        view.TimesListText = lines.join('\n');
+        location.Prayer = view;
+    }
+    page->ShowLocation(location);
+    page->gbBroadCaseTime->show();
+    page->chkBroadCaseTime->setChecked(true);
+    if (withCities) {
+        page->panelCityInfo->Open();
+        if (page->panelCityInfo->listCountry->count() > 0) {
+            page->panelCityInfo->listCountry->setCurrentRow(0);
+            page->panelCityInfo->listCountryClick();
+        }
+    }
+}
+
 namespace {
 
 // One target of each kind the logic grid shows, read as the device would answer, and the editors over the
@@ -193,7 +241,16 @@ std::vector<TGalleryView> LogicTargetGridViews()
 
 std::vector<TGalleryView> LogicTableViews()
 {
-    return {{"frmLogicDevice", "1102", [](QWidget* window) {
+    const auto systemPage = [](quint16 deviceType, bool withCities) {
+        return [deviceType, withCities](QWidget* window) {
+            if (auto* editor = dynamic_cast<TfrmLogicDevice*>(window))
+                ShowSystemPage(editor, deviceType, withCities);
+        };
+    };
+    return {{"frmLogicDevice", "SysSetup-1102", systemPage(1102, false)},
+            {"frmLogicDevice", "SysSetup-1106", systemPage(1106, false)},
+            {"frmLogicDevice", "CityPanel", systemPage(1106, true)},
+            {"frmLogicDevice", "1102", [](QWidget* window) {
                  auto* editor = dynamic_cast<TfrmLogicDevice*>(window);
                  if (!editor)
                      return;

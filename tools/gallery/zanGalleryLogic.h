@@ -5,7 +5,9 @@
 
 std::vector<TGalleryWidgetView> LogicDrawingViews();
 
-// The logic editor on its logic-table page with a 1102's day type, its weekday tree and a drawn logic number.
+// The logic editor on its logic-table page with a 1102's day type, its weekday tree and a drawn logic number; on
+// its system page with a 1102's and a 1106's clock and location (the 1106 with its prayer settings), and the
+// city panel open.
 std::vector<TGalleryView> LogicTableViews();
 
 // The target grid of a 1106's controlled group with a target of each kind and the editors over a channel row.

@@ -4,6 +4,8 @@
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
 #include "devices/logic/pages/unitLogicGroupPage.h"
+#include "devices/logic/pages/unitLogicSysSetupPage.h"
+#include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
@@ -16,8 +18,11 @@
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -76,10 +81,19 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
     stabar->addPermanentWidget(gamy);
     gamy->hide();
     tabsheetConfig = new TLogicConfigPage(*this, page);
+    tabsheetSysSetup = new TLogicSysSetupPage(*this, page);
     TabControlledGroup = new TLogicGroupPage(*this, page);
 
     CreateForm();
     DeclareOverlap(tabsheetConfig->scrbox, tabsheetConfig->lsvMember);
+    // The city panel is shown in front of the location; the angle lists sit in the gaps of their methods' texts.
+    for (QWidget* covered : {static_cast<QWidget*>(tabsheetSysSetup->grpLatitudeAndLongitudeSetup),
+                             static_cast<QWidget*>(tabsheetSysSetup->gbBroadCaseTime)})
+        DeclareOverlap(tabsheetSysSetup->panelCityInfo, covered);
+    for (int i = 0; i < 4; ++i)
+        for (int method : {5, 6})
+            DeclareOverlap(tabsheetSysSetup->seditAtan[std::size_t(i)],
+                           tabsheetSysSetup->rgroupMethodItems[std::size_t(method)]);
     SetFormIcon(this, TLogicDevicePage::LogicDeviceArea);
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
@@ -87,6 +101,8 @@ TfrmLogicDevice::TfrmLogicDevice(QWidget* owner) : TZanFormOf<QWidget>(owner, Lo
     tabsheetDevice->ApplyRights();
     tabsheetConfig->FillDeviceList(QString());
     tabsheetConfig->ApplyRights();
+    tabsheetSysSetup->FillDeviceList(QString());
+    tabsheetSysSetup->ApplyRights();
     TabControlledGroup->FillDeviceList(QString());
     connect(page, &QTabWidget::currentChanged, this, [this] { pageChange(); });
 }
@@ -99,7 +115,8 @@ void TfrmLogicDevice::SetFormCaptions()
     page->setTabText(0, GetLanguageText("frmLogicDevice", "09115"));
     page->setTabText(1, GetLanguageText("frmLogicDevice", "09120"));
     tabsheetConfig->SetCaptions();
-    page->setTabText(2, GetLanguageText("frmLogicDevice", "09128"));
+    page->setTabText(2, GetLanguageText("frmTimer", "04706"));
+    page->setTabText(3, GetLanguageText("frmLogicDevice", "09128"));
 }
 
 void TfrmLogicDevice::resizeEvent(QResizeEvent* event)
@@ -181,6 +198,13 @@ void TfrmLogicDevice::pageChange()
         TabControlledGroup->FillDeviceList(CurLogicDeviceText);
         return;
     }
+    if (page->currentWidget() == tabsheetSysSetup) {
+        if (tabsheetSysSetup->cboDeviceInSys->currentText().trimmed() == CurLogicDeviceText)
+            return;
+        tabsheetSysSetup->FillDeviceList(CurLogicDeviceText);
+        tabsheetSysSetup->cboDeviceInSysClick();
+        return;
+    }
     if (page->currentWidget() != tabsheetConfig)
         return;
     if (tabsheetConfig->cboDeviceInConfig->currentText().trimmed() == CurLogicDeviceText)
@@ -225,6 +249,23 @@ void TfrmLogicDevice::ShowDeviceMAC(const QString& mac)
 void TfrmLogicDevice::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 {
     tabsheetDevice->ShowDeviceNetInfo(info);
+}
+
+void TfrmLogicDevice::ShowDeviceClock(const TLogicDeviceClock& clock)
+{
+    tabsheetSysSetup->ShowDeviceClock(clock);
+}
+
+void TfrmLogicDevice::ShowLocation(const TLogicLocationView& location)
+{
+    tabsheetSysSetup->ShowLocation(location);
+}
+
+// The logic-table page reads the flag from LogicDeviceEnableFlag after its request: keep it there too.
+void TfrmLogicDevice::ShowDeviceEnable(bool enabled)
+{
+    LogicDeviceEnableFlag = enabled ? 1 : 0;
+    tabsheetConfig->chkDeviceEnable->setChecked(enabled);
 }
 
 // ---- Controlled groups ------------------------------------------------------------------------------------------

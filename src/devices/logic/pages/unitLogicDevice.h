@@ -1,12 +1,15 @@
 #pragma once
 // The logic editor ("frmLogicDevice", device area 51, opened from the on-line list): a thin host over one class a
-// page of its page control `page`. Built so far: the device page (tabsheetDevice), the logic-table page
-// (tabsheetConfig) and the controlled-group page (TabControlledGroup); the system page joins them when built. The window keeps the logic device being edited (the family's
+// page of its page control `page`: the device page (tabsheetDevice), the logic-table page (tabsheetConfig), the
+// system-setup page (tabsheetSysSetup) and the controlled-group page (TabControlledGroup). The window keeps the
+// logic device being edited (the family's
 // CurLogic... values), hands it from page to page, refuses to close, change page or take an entry while a page
 // waits for the device, and passes on to its page what the reply display hands it (remark and MAC, context 1808;
-// network settings, context 1809).
+// network settings, context 1809) and what the logic reply unit shows in it (clock and location on the system
+// page, the enable flag on the logic-table page).
 // Closing clears the drawing's records and the day types' read flags.
 
+#include "devices/logic/links/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanTargetCallerLinks.h"
@@ -21,13 +24,15 @@ class TGauge;
 class TLogicConfigPage;
 class TLogicDevicePage;
 class TLogicGroupPage;
+class TLogicSysSetupPage;
 
 class TfrmLogicDevice final : public TZanFormOf<QWidget>,
                               public ILogicEditorHost,
                               public IDeviceRemarkLink,
                               public IDeviceMACLink,
                               public IDeviceNetInfoLink,
-                              public ILogicGroupLink {
+                              public ILogicGroupLink,
+                              public ILogicDeviceLink {
 public:
     explicit TfrmLogicDevice(QWidget* owner = nullptr);
     ~TfrmLogicDevice() override;
@@ -51,6 +56,11 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
     void ShowDeviceNetInfo(const TDeviceNetInfo& info) override;
 
+    // What the logic reply unit shows.
+    void ShowDeviceClock(const TLogicDeviceClock& clock) override;
+    void ShowLocation(const TLogicLocationView& location) override;
+    void ShowDeviceEnable(bool enabled) override;
+
     // The control-target editor's controlled group (zanLogicControlledGroups.h).
     bool ReadControlledGroupMembers(quint16 groupNo) override;
     TLogicGroupMembers ControlledGroupMembers() const override;
@@ -63,6 +73,7 @@ public:
     QTabWidget* page;
     TLogicDevicePage* tabsheetDevice;
     TLogicConfigPage* tabsheetConfig;
+    TLogicSysSetupPage* tabsheetSysSetup;
     TLogicGroupPage* TabControlledGroup;
     QStatusBar* stabar;
     QLabel* stabarPanel0;

@@ -3,6 +3,7 @@
 #include "foundation/zanLanguage.h"
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -316,28 +317,34 @@ bool HasOwnLineOn1105(quint8 kind)
 
 } // namespace
 
-QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
-                          const TLogicNoteLookup& note)
+namespace {
+
+// The words of a block's description. The drawing's hint and the graphical editor's hint say the same things in
+// words of their own windows; the time conditions (kinds 1 to 5) are worded by each, the others are shared.
+struct TDescriptionWords {
+    QString Block, Relation, Input, Kind, Output, OutputTo, OutputNone;
+    std::function<QString(int kind, const LogicInput& in)> TimeKinds;
+};
+
+QString DescribeBlock(const TDescriptionWords& words, const TLogicImageFor1102& block, int position,
+                      const TLogicRemarks& groupRemarks, const TLogicNoteLookup& note)
 {
-    QString text = GetLanguageText("frmLogicDevice", "00021") + N(position + 1) + crlf + separator;
-    text += crlf + GetLanguageText("frmLogicDevice", "00022") + note("defLogicRelation", block.Relation) + crlf +
-            separator;
+    QString text = words.Block + N(position + 1) + crlf + separator;
+    text += crlf + words.Relation + note("defLogicRelation", block.Relation) + crlf + separator;
     text += crlf + GetLanguageText("frmModifyLogicDrawing", "00052") + ":" + N(block.DelayTime) + " S" + crlf +
             separator;
     for (std::size_t k = 1; k <= 4; ++k) {
         const LogicInput& in = block.Inputs[k];
         QString kindText;
         const int kind = KnownKind(in, note, kindText);
-        text += crlf + GetLanguageText("frmLogicDevice", "00023") + N(int(k)) + " " +
-                GetLanguageText("frmLogicDevice", "00026") + kindText;
-        text += DetailPart(kind, in, note);
+        text += crlf + words.Input + N(int(k)) + " " + words.Kind + kindText;
+        text += kind >= 1 && kind <= 5 ? words.TimeKinds(kind, in) : DetailPart(kind, in, note);
         text += indent + GetLanguageText("frmSetLogicPart", "00038") + ":" +
                 (in.bytActionTime != 0 ? N(in.bytActionTime) + " S" : GetLanguageText("frmLogicDevice", "00094"));
     }
-    text += crlf + GetLanguageText("frmLogicDevice", "00054") + " " +
-            (block.OutputNo >= 1 && block.OutputNo <= LogicBlockCount
-                 ? GetLanguageText("frmLogicDevice", "00055") + N(block.OutputNo)
-                 : GetLanguageText("frmLogicDevice", "00056"));
+    text += crlf + words.Output + " " +
+            (block.OutputNo >= 1 && block.OutputNo <= LogicBlockCount ? words.OutputTo + N(block.OutputNo)
+                                                                      : words.OutputNone);
     text += crlf + separator + crlf;
     const std::pair<QString, quint16> groups[] = {
         {GetLanguageText("frmLogicDevice", "00012"), block.Group1},
@@ -351,6 +358,90 @@ QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const T
     text += GetLanguageText("frmModifyLogicMode", "00035") + ":" + note("tmpLogicRool", block.GroupLoopNumber) + crlf +
             GetLanguageText("frmModifyLogicMode", "00041") + ":" + note("tmpGroupStartRool", block.GroupNowRunNumber);
     return text;
+}
+
+// A time of the graphical editor's words: the hour in the low five bits of its byte, minutes as given.
+QString EditorTime(const QString& label, quint8 hourByte, int minute, const char* tail)
+{
+    return indent + label + ":" + N(hourByte & 0x1F) + " H " + N(minute) + QLatin1String(tail);
+}
+
+// Kind 4's two points in the graphical editor's words, each by its own form; an unknown form says nothing.
+QString EditorPeriodEnd(quint8 hourByte, quint8 minute)
+{
+    QString label;
+    switch (hourByte & 0xE0) {
+    case 0x80: label = GetLanguageText("frmModifyLogicDrawing", "00011"); break;
+    case 0x40: label = GetLanguageText("frmModifyLogicDrawing", "00012"); break;
+    case 0xC0: label = GetLanguageText("frmModifyLogicDrawing", "00015"); break;
+    case 0x60: label = GetLanguageText("frmModifyLogicDrawing", "00023"); break;
+    case 0x00: label = GetLanguageText("frmModifyLogicDrawing", "00050"); break;
+    default: return {};
+    }
+    return EditorTime(label, hourByte, minute, " M ");
+}
+
+QString EditorTimeKinds(int kind, const LogicInput& in)
+{
+    const quint8 form = in.Para2 & 0xE0;
+    const int minutes = qMin<int>(in.Para3, 60);
+    const QString otherTime = indent + GetLanguageText("frmModifyLogicDrawing", "00049");
+    switch (kind) {
+    case 1:
+        if (form == 0x80) return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00011"), in.Para2, in.Para3, " M ");
+        if (form == 0x40) return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00012"), in.Para2, in.Para3, " M ");
+        return otherTime;
+    case 2:
+        switch (form) {
+        case 0x80: return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00013"), in.Para2, minutes, " M");
+        case 0x40: return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00016"), in.Para2, minutes, " M ");
+        case 0xC0: return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00015"), in.Para2, minutes, " M");
+        case 0x60: return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00018"), in.Para2, minutes, " M");
+        case 0x00: return EditorTime(GetLanguageText("frmModifyLogicDrawing", "00019"), in.Para2, minutes, " M ");
+        default: return {};
+        }
+    case 3:
+        if (form == 0x80)
+            return EditorTime(GetLanguageText("frmLogicDevice", "00035"), in.Para2, minutes, " M  ~ 23:59:59");
+        if (form == 0x40)
+            return EditorTime(GetLanguageText("frmLogicDevice", "00037"), in.Para2, minutes, " M ~ 23:59:59");
+        return otherTime;
+    case 4: return EditorPeriodEnd(in.Para2, in.Para3) + EditorPeriodEnd(in.Para4, in.Para5);
+    case 5: return indent + GetLanguageText("frmModifyLogicDrawing", "00024") + N(in.Para2);
+    default: return {};
+    }
+}
+
+} // namespace
+
+QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
+                          const TLogicNoteLookup& note)
+{
+    const TDescriptionWords words{.Block = GetLanguageText("frmLogicDevice", "00021"),
+                                  .Relation = GetLanguageText("frmLogicDevice", "00022"),
+                                  .Input = GetLanguageText("frmLogicDevice", "00023"),
+                                  .Kind = GetLanguageText("frmLogicDevice", "00026"),
+                                  .Output = GetLanguageText("frmLogicDevice", "00054"),
+                                  .OutputTo = GetLanguageText("frmLogicDevice", "00055"),
+                                  .OutputNone = GetLanguageText("frmLogicDevice", "00056"),
+                                  .TimeKinds = [&note](int kind, const LogicInput& in) {
+                                      return DetailPart(kind, in, note);
+                                  }};
+    return DescribeBlock(words, block, position, groupRemarks, note);
+}
+
+QString GetLogicPartDescription(const TLogicImageFor1102& block, int index, const TLogicRemarks& groupRemarks,
+                                const TLogicNoteLookup& note)
+{
+    const TDescriptionWords words{.Block = GetLanguageText("frmModifyLogicDrawing", "00001"),
+                                  .Relation = GetLanguageText("frmModifyLogicDrawing", "00008"),
+                                  .Input = GetLanguageText("frmModifyLogicDrawing", "00009"),
+                                  .Kind = GetLanguageText("frmModifyLogicDrawing", "00010"),
+                                  .Output = GetLanguageText("frmModifyLogicDrawing", "00025"),
+                                  .OutputTo = GetLanguageText("frmModifyLogicDrawing", "00026"),
+                                  .OutputNone = GetLanguageText("frmModifyLogicDrawing", "00027"),
+                                  .TimeKinds = EditorTimeKinds};
+    return DescribeBlock(words, block, index, groupRemarks, note);
 }
 
 TLogicInputTexts ShortInputLines(quint16 deviceType, const TLogicImageFor1102& block,

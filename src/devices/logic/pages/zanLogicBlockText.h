@@ -15,6 +15,12 @@ using TLogicNoteLookup = std::function<QString(const QString& table, int id)>;
 QString DescribeLogicPart(const TLogicImageFor1102& block, int position, const TLogicRemarks& groupRemarks,
                           const TLogicNoteLookup& note);
 
+// The same description in the graphical editor's words (the hint of its block pictures and of the dialogs that
+// show a block), for block index `index` (0-23). Its time conditions (kinds 1 to 5) are worded on their own: kind 1
+// and the two points of kind 4 keep their minutes as stored, kinds 2 and 3 show at most 60.
+QString GetLogicPartDescription(const TLogicImageFor1102& block, int index, const TLogicRemarks& groupRemarks,
+                                const TLogicNoteLookup& note);
+
 // The short lines of the block's four inputs. `uvSwitchRemarks[k]` ends the line of input k when it is of kind 6
 // (the caller reads the universal switch's remark first). The 1105-1107 (`deviceType`) number their kinds
 // differently and have their own lines for kinds 1-5, 13 and 14; kinds without a short line give an empty line.

@@ -71,35 +71,6 @@ void FocusAndSelect(QLineEdit* edit)
 
 } // namespace
 
-quint8 BusWeekDayOf(const QDate& date)
-{
-    return quint8(date.dayOfWeek() % 7);
-}
-
-std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign, const QString& latitude,
-                                              const QString& latitudeMinute, const QString& longitudeSign,
-                                              const QString& longitude, const QString& longitudeMinute,
-                                              const QString& timeZone, const QString& timeZoneMinute)
-{
-    const std::optional<int> latDegrees = NumberIn(latitude, 0, LatitudeMax);
-    const std::optional<int> latMinutes = NumberIn(latitudeMinute, 0, MinuteMax);
-    const std::optional<int> lonDegrees = NumberIn(longitude, 0, LongitudeMax);
-    const std::optional<int> lonMinutes = NumberIn(longitudeMinute, 0, MinuteMax);
-    const std::optional<int> zone = NumberIn(timeZone, -12, 13);
-    const std::optional<int> zoneMinutes = NumberIn(timeZoneMinute, 0, MinuteMax);
-    if (!latDegrees || !latMinutes || !lonDegrees || !lonMinutes || !zone || !zoneMinutes)
-        return std::nullopt;
-    // South and west are negative; the minutes go with their degrees, the zone's minutes with the zone.
-    const int lat = latitudeSign == QLatin1String("-") ? -1 : 1;
-    const int lon = longitudeSign == QLatin1String("-") ? -1 : 1;
-    return TTimerLocation{.Latitude = qint8(lat * *latDegrees),
-                          .LatitudeMinute = qint8(lat * *latMinutes),
-                          .Longitude = qint16(lon * *lonDegrees),
-                          .LongitudeMinute = qint8(lon * *lonMinutes),
-                          .TimeZone = qint8(*zone),
-                          .TimeZoneMinute = qint8(*zone < 0 ? -*zoneMinutes : *zoneMinutes)};
-}
-
 TTimerSysSetupPage::TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages) : host_(host)
 {
     setObjectName(QStringLiteral("tabsheetSysSetup"));

@@ -9,6 +9,7 @@
 // minus typed into a degree edit moves to its sign list.
 
 #include "devices/timer/window/unitTimerEditorHost.h"
+#include "foundation/zanBusLocation.h"
 
 #include <QDate>
 #include <QWidget>
@@ -25,26 +26,16 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
-// The bus's day of the week of a date: Sunday 0 to Saturday 6 (Qt counts Monday 1 to Sunday 7).
-quint8 BusWeekDayOf(const QDate& date);
-
-// The location as the save sends it: signed degrees and minutes (the minutes carry the sign of their degrees),
-// the zone's hours and its minutes (negative with a zone behind UTC).
-struct TTimerLocation {
-    qint8 Latitude = 0;
-    qint8 LatitudeMinute = 0;
-    qint16 Longitude = 0;
-    qint8 LongitudeMinute = 0;
-    qint8 TimeZone = 0;
-    qint8 TimeZoneMinute = 0;
-};
-
-// The location of the page's values: sign texts ("+", "-" or none), unsigned degrees and minutes, the zone item
-// ("+08", "00", "-05") and its minutes. Nothing when a number is not one or the zone is not chosen.
-std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign, const QString& latitude,
-                                              const QString& latitudeMinute, const QString& longitudeSign,
-                                              const QString& longitude, const QString& longitudeMinute,
-                                              const QString& timeZone, const QString& timeZoneMinute);
+// The location as the save sends it (foundation/zanBusLocation.h), named as the timer's requests take it.
+using TTimerLocation = TBusLocation;
+inline std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign, const QString& latitude,
+                                                     const QString& latitudeMinute, const QString& longitudeSign,
+                                                     const QString& longitude, const QString& longitudeMinute,
+                                                     const QString& timeZone, const QString& timeZoneMinute)
+{
+    return BusLocationOf(latitudeSign, latitude, latitudeMinute, longitudeSign, longitude, longitudeMinute, timeZone,
+                         timeZoneMinute);
+}
 
 class TTimerSysSetupPage final : public QWidget, public ITimerPage, public ITimerSysSetupView {
 public:

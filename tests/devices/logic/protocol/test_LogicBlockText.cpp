@@ -136,6 +136,50 @@ TEST_F(LogicBlockTextTest, TimeFormsPickTheirLabelOrNone)
     }
 }
 
+// The graphical editor's description of an empty block: number, relation, delay, four inputs of kind 0 that act
+// at once, no output, four groups 0 without remark and the two rules.
+TEST_F(LogicBlockTextTest, TheEditorsDescriptionOfAnEmptyBlock)
+{
+    TLogicImageFor1102 block;
+    block.Relation = 1;
+    block.DelayTime = 5;
+    block.OutputNo = 255;
+    const QString rule(47, '=');
+    QString expected = "Block:1\r\n" + rule + "\r\nRelation:AND\r\n" + rule + "\r\nDelay:5 S\r\n" + rule;
+    for (int k = 1; k <= 4; ++k)
+        expected += QString("\r\nInput:%1 Kind:Invalid    Action time:").arg(k) + GetLanguageText("frmLogicDevice", "00094");
+    expected += "\r\nOutput: not linked\r\n" + rule + "\r\n";
+    for (int g = 1; g <= 4; ++g)
+        expected += QString("Group %1:0 Remark:\r\n").arg(g);
+    expected += "Group run rule:\r\nGroup start rule:From first";
+    block.GroupNowRunNumber = 1;
+    EXPECT_EQ(GetLogicPartDescription(block, 0, {}, FixtureNote).toStdString(), expected.toStdString());
+}
+
+// The editor words its time conditions on its own: kind 1 keeps its minutes, kind 2 shows at most 60; a form the
+// kind does not know says "at any time" or nothing.
+TEST_F(LogicBlockTextTest, TheEditorsTimeConditions)
+{
+    const std::pair<LogicInput, QString> cases[] = {
+        {Input(1, {0x80 | 7, 75}), "    Before:7 H 75 M "},
+        {Input(1, {0xC0 | 7, 75}), "    At any time"},
+        {Input(2, {0x80 | 7, 75}), "    Until:7 H 60 M"},
+        {Input(2, {0x40 | 7, 5}), "    After:7 H 5 M "},
+        {Input(2, {0x60 | 1, 2}), "    From:1 H 2 M"},
+        {Input(3, {0x40 | 6, 0}), "    Since:6 H 0 M ~ 23:59:59"},
+        {Input(4, {0x60 | 8, 30, 0x00 | 9, 75}), "    Since:8 H 30 M     At:9 H 75 M "},
+        {Input(5, {3}), "    Fed by block:3"},
+    };
+    for (const auto& [input, detail] : cases) {
+        TLogicImageFor1102 block;
+        block.Inputs[1] = input;
+        const QString text = GetLogicPartDescription(block, 0, {}, FixtureNote);
+        const QString kindText = FixtureNote("defLogicType", input.InputType);
+        EXPECT_TRUE(text.contains("Input:1 Kind:" + kindText + detail + "    Action time:"))
+            << int(input.InputType) << " " << int(input.Para2) << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(LogicBlockTextTest, ShortLinesOfTheInputs)
 {
     TLogicImageFor1102 block;
