@@ -1,13 +1,17 @@
 #include "tools/gallery/zanGallerySecurityModule.h"
 
+#include "devices/security/module/pages/unitSecurityAlarmPage.h"
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
+#include "devices/security/module/pages/unitSecurityDialPage.h"
+#include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/unitSecurityModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -41,5 +45,21 @@ std::vector<TGalleryView> SecurityModuleViews()
                 editor->TabSheet4->CboArmorDisarm->setCurrentIndex(1);
                 editor->TabSheet4->CboArmorDisarmChange();
                 return editor->TabSheet4;
+            }),
+            PageView("dial", [](TfrmsecurityModule* editor) -> QWidget* {
+                editor->TabSheet3->cboModeSelect->setCurrentIndex(0);
+                editor->TabSheet3->chbMsn[0]->setChecked(true);
+                return editor->TabSheet3;
+            }),
+            PageView("alarm", [](TfrmsecurityModule* editor) -> QWidget* {
+                editor->TabSheet5->cboModeAlarm->setCurrentIndex(13);
+                return editor->TabSheet5;
+            }),
+            PageView("vacation", [](TfrmsecurityModule* editor) -> QWidget* {
+                TSecurityVacationPage* page = editor->TabSheet6;
+                for (int index = 1; index <= TSecurityVacationPage::VacationTimes; ++index)
+                    new QTreeWidgetItem(page->ListView3, {QString(), QString::number(index), QStringLiteral("8:0"),
+                                                          QStringLiteral("18:30")});
+                return page;
             })};
 }

@@ -2,7 +2,10 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
+#include "devices/security/module/pages/unitSecurityAlarmPage.h"
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
+#include "devices/security/module/pages/unitSecurityDialPage.h"
+#include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
@@ -40,8 +43,14 @@ TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(own
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
     TabSheet1 = new TSecurityAreaPage(*this, pageQueControl);
     AddPage(TabSheet1);
+    TabSheet3 = new TSecurityDialPage(*this, pageQueControl);
+    AddPage(TabSheet3);
     TabSheet4 = new TSecurityArmingPage(*this, pageQueControl);
     AddPage(TabSheet4);
+    TabSheet5 = new TSecurityAlarmPage(*this, pageQueControl);
+    AddPage(TabSheet5);
+    TabSheet6 = new TSecurityVacationPage(*this, pageQueControl);
+    AddPage(TabSheet6);
     // The arming view's mode choices and the disarming view's mode lists take turns in the same place.
     for (int row = 0; row < TSecurityArmingPage::DisarmRows; ++row)
         DeclareOverlap(TabSheet4->rbtnModeSelect[row], TabSheet4->chbDisArm[row]);

@@ -20,6 +20,9 @@ class TSecurityDevicePage;
 class TSecurityPage;
 class TSecurityAreaPage;
 class TSecurityArmingPage;
+class TSecurityDialPage;
+class TSecurityAlarmPage;
+class TSecurityVacationPage;
 
 inline constexpr quint16 SecurityModuleType = 3055;
 
@@ -66,7 +69,10 @@ public:
     QTabWidget* pageQueControl;
     TSecurityDevicePage* tabsheetDevice;
     TSecurityAreaPage* TabSheet1;
+    TSecurityDialPage* TabSheet3;
     TSecurityArmingPage* TabSheet4;
+    TSecurityAlarmPage* TabSheet5;
+    TSecurityVacationPage* TabSheet6;
 
 protected:
     void SetFormCaptions() override;
