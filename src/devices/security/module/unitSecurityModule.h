@@ -23,6 +23,9 @@ class TSecurityArmingPage;
 class TSecurityDialPage;
 class TSecurityAlarmPage;
 class TSecurityVacationPage;
+class TSecurityBypassPage;
+class TSecurityAdvancedPage;
+class TSecurityHistoryBox;
 
 inline constexpr quint16 SecurityModuleType = 3055;
 
@@ -73,6 +76,9 @@ public:
     TSecurityArmingPage* TabSheet4;
     TSecurityAlarmPage* TabSheet5;
     TSecurityVacationPage* TabSheet6;
+    TSecurityBypassPage* TabSheet2;
+    TSecurityAdvancedPage* TabSheet7;
+    TSecurityHistoryBox* grpHistory;   // on the device page
 
 protected:
     void SetFormCaptions() override;
