@@ -121,4 +121,26 @@ TEST_F(SecurityDialAlarmPageBus, AlarmCommandsOfAModeAreReadIntoTheirRowsWithThe
     EXPECT_EQ(TestMessages().Messages.size(), 1) << "the range message";
 }
 
+TEST_F(SecurityDialAlarmPageBus, ADoubleClickOnATargetListOpensTheControlTargetEditorOnThatList)
+{
+    TRecordingTargetEditor::Entries.clear();
+    RegisterFormFactory(TargetEditorFormName, [](QWidget* owner) { return new TRecordingTargetEditor(owner); });
+    TfrmsecurityModule* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    editor->TabSheet1->cboAreaNo->setCurrentIndex(2);
+    TSecurityAlarmPage* page = editor->TabSheet5;
+    ShowPage(editor, page);
+    page->editAlarmTo->setText(QStringLiteral("2"));
+    Choose(page->cboModeAlarm, 13);
+    page->strAlarmCommands->SetRow(2);
+    emit page->strAlarmCommands->cellDoubleClicked(1, 1);
+    ASSERT_EQ(TRecordingTargetEditor::Entries.size(), 1u);
+    const TTargetEditorEntry& entry = TRecordingTargetEditor::Entries.front();
+    EXPECT_EQ(std::tuple(int(entry.ListSelector), int(entry.KeyNo), int(entry.KeyMode), int(entry.RowToSelect)),
+              std::tuple(2, 3, 13, 2));
+    EXPECT_EQ(std::tuple(entry.SubNetID, entry.DeviceID), std::tuple(Sub, Module));
+    ASSERT_EQ(TRecordingTargetEditor::Rows.size(), 3) << "the grid's heading and its two rows";
+    EXPECT_EQ(TRecordingTargetEditor::Rows[2].value(1), QStringLiteral("2"));
+}
+
 } // namespace
