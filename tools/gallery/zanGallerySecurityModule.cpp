@@ -1,13 +1,22 @@
 #include "tools/gallery/zanGallerySecurityModule.h"
 
+#include "devices/security/module/pages/unitSecurityAdvancedPage.h"
+#include "devices/security/module/pages/unitSecurityAlarmPage.h"
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
+#include "devices/security/module/pages/unitSecurityBypassPage.h"
+#include "devices/security/module/pages/unitSecurityDialPage.h"
+#include "devices/security/module/pages/unitSecurityVacationPage.h"
+#include "devices/security/module/unitSecurityDevicePage.h"
+#include "devices/security/module/unitSecurityHistoryBox.h"
 #include "devices/security/module/unitSecurityModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -41,5 +50,39 @@ std::vector<TGalleryView> SecurityModuleViews()
                 editor->TabSheet4->CboArmorDisarm->setCurrentIndex(1);
                 editor->TabSheet4->CboArmorDisarmChange();
                 return editor->TabSheet4;
+            }),
+            PageView("dial", [](TfrmsecurityModule* editor) -> QWidget* {
+                editor->TabSheet3->cboModeSelect->setCurrentIndex(0);
+                editor->TabSheet3->chbMsn[0]->setChecked(true);
+                return editor->TabSheet3;
+            }),
+            PageView("alarm", [](TfrmsecurityModule* editor) -> QWidget* {
+                editor->TabSheet5->cboModeAlarm->setCurrentIndex(13);
+                return editor->TabSheet5;
+            }),
+            PageView("vacation", [](TfrmsecurityModule* editor) -> QWidget* {
+                TSecurityVacationPage* page = editor->TabSheet6;
+                for (int index = 1; index <= TSecurityVacationPage::VacationTimes; ++index)
+                    new QTreeWidgetItem(page->ListView3, {QString(), QString::number(index), QStringLiteral("8:0"),
+                                                          QStringLiteral("18:30")});
+                return page;
+            }),
+            PageView("bypass", [](TfrmsecurityModule* editor) -> QWidget* {
+                TSecurityBypassPage* page = editor->TabSheet2;
+                for (int entry = 1; entry <= 40; ++entry)
+                    new QTreeWidgetItem(page->listBypassSet, {QString(), QStringLiteral("1"), QString::number(entry),
+                                                              QStringLiteral("1")});
+                return page;
+            }),
+            PageView("advanced", [](TfrmsecurityModule* editor) -> QWidget* {
+                editor->TabSheet7->rbtnNineDefence->setChecked(true);
+                return editor->TabSheet7;
+            }),
+            PageView("history", [](TfrmsecurityModule* editor) -> QWidget* {
+                new QTreeWidgetItem(editor->grpHistory->listHistory,
+                                    {QString(), QStringLiteral("1"), QStringLiteral("2026-3-14"), QStringLiteral("22:5:0"),
+                                     QStringLiteral("1-30"), QStringLiteral("8"), QStringLiteral("Alarm Away"),
+                                     QStringLiteral("Front door")});
+                return editor->tabsheetDevice;
             })};
 }

@@ -229,9 +229,9 @@ std::vector<TSimRule> OlderRules()
         // The exit-delay flag of an area's mode [area, mode, flag], kept per area and mode.
         DoneRead(0x0140, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0142, p.left(2), 3).mid(2); }),
         KeptWrite(0x0142, 3, 2),
-        // Message times [number, value, 24 bytes], by number.
-        DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0134, p.left(1), 26).mid(2); }),
-        KeptWrite(0x0134, 26, 1),
+        // Message times [area, alarm kind, 24 bytes], by area and kind.
+        DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0134, p.left(2), 26).mid(2); }),
+        KeptWrite(0x0134, 26, 2),
     };
 }
 

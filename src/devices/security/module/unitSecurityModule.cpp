@@ -1,8 +1,14 @@
 #include "devices/security/module/unitSecurityModule.h"
 
 #include "devices/security/module/unitSecurityDevicePage.h"
+#include "devices/security/module/unitSecurityHistoryBox.h"
 #include "devices/security/module/pages/unitSecurityAreaPage.h"
+#include "devices/security/module/pages/unitSecurityAdvancedPage.h"
+#include "devices/security/module/pages/unitSecurityAlarmPage.h"
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
+#include "devices/security/module/pages/unitSecurityBypassPage.h"
+#include "devices/security/module/pages/unitSecurityDialPage.h"
+#include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
@@ -40,8 +46,19 @@ TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(own
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
     TabSheet1 = new TSecurityAreaPage(*this, pageQueControl);
     AddPage(TabSheet1);
+    TabSheet3 = new TSecurityDialPage(*this, pageQueControl);
+    AddPage(TabSheet3);
     TabSheet4 = new TSecurityArmingPage(*this, pageQueControl);
     AddPage(TabSheet4);
+    TabSheet5 = new TSecurityAlarmPage(*this, pageQueControl);
+    AddPage(TabSheet5);
+    TabSheet6 = new TSecurityVacationPage(*this, pageQueControl);
+    AddPage(TabSheet6);
+    TabSheet2 = new TSecurityBypassPage(*this, pageQueControl);
+    AddPage(TabSheet2);
+    TabSheet7 = new TSecurityAdvancedPage(*this, pageQueControl);
+    AddPage(TabSheet7);
+    grpHistory = new TSecurityHistoryBox(*this, tabsheetDevice);
     // The arming view's mode choices and the disarming view's mode lists take turns in the same place.
     for (int row = 0; row < TSecurityArmingPage::DisarmRows; ++row)
         DeclareOverlap(TabSheet4->rbtnModeSelect[row], TabSheet4->chbDisArm[row]);
@@ -52,6 +69,7 @@ TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(own
     tabsheetDevice->SetControlsEnabled(true);
     for (TSecurityPage* page : pages_)
         page->SetControlsEnabled(true);
+    grpHistory->SetControlsEnabled(true);
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this](int index) { pageQueControlChange(index); });
 }
 
@@ -69,6 +87,7 @@ void TfrmsecurityModule::SetFormCaptions()
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice),
                                GetLanguageText("frmsecurityModule", "00121"));
     tabsheetDevice->SetCaptions();
+    grpHistory->SetCaptions();
     for (TSecurityPage* page : pages_)
         page->SetCaptions();
 }

@@ -20,6 +20,12 @@ class TSecurityDevicePage;
 class TSecurityPage;
 class TSecurityAreaPage;
 class TSecurityArmingPage;
+class TSecurityDialPage;
+class TSecurityAlarmPage;
+class TSecurityVacationPage;
+class TSecurityBypassPage;
+class TSecurityAdvancedPage;
+class TSecurityHistoryBox;
 
 inline constexpr quint16 SecurityModuleType = 3055;
 
@@ -66,7 +72,13 @@ public:
     QTabWidget* pageQueControl;
     TSecurityDevicePage* tabsheetDevice;
     TSecurityAreaPage* TabSheet1;
+    TSecurityDialPage* TabSheet3;
     TSecurityArmingPage* TabSheet4;
+    TSecurityAlarmPage* TabSheet5;
+    TSecurityVacationPage* TabSheet6;
+    TSecurityBypassPage* TabSheet2;
+    TSecurityAdvancedPage* TabSheet7;
+    TSecurityHistoryBox* grpHistory;   // on the device page
 
 protected:
     void SetFormCaptions() override;

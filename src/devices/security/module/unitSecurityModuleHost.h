@@ -16,7 +16,7 @@ struct TSecurityTargetList {
     quint8 ListNo = 0;      // 1 arming targets, 2 alarm commands, 3 advanced commands, 4 vacation commands
     quint8 Area = 0;
     quint8 Mode = 0;
-    quint8 OnList = 0;      // vacation: 1 the ON list
+    quint8 OnList = 0;      // vacation: 0 the ON list, 1 the OFF list
     quint16 RowToSelect = 0;   // 0: none
 };
 

@@ -43,11 +43,17 @@ THistoryContext DecodeHistoryRecord(const TSecurityReply& r)
     return entry;
 }
 
-// A record at `position` of HistoryContexts, which the history reader sized; a number that falls outside it
-// (or an array not sized yet) is dropped unmarked.
-void StoreHistoryRecord(const TSecurityReply& r, qint64 position)
+// A record numbered within the counted range first..last, at `base` + its place in that range of
+// HistoryContexts, which the history reader sized. The module numbers the records of a period from the first
+// number it counted, not from 1: a place taken from the number alone would miss every record of a period that
+// does not start the log. A number outside the range (or an array not sized yet) is dropped unmarked.
+void StoreHistoryRecord(const TSecurityReply& r, qint64 base, quint16 first, quint16 last)
 {
-    if (!r.Has(HistoryRecordLast) || position < 0 || position >= qint64(HistoryContexts.size()))
+    if (!r.Has(HistoryRecordLast))
+        return;
+    const quint16 number = WordAt(r, 1);
+    const qint64 position = base + qint64(number) - first;
+    if (number < first || number > last || position < 0 || position >= qint64(HistoryContexts.size()))
         return;
     HistoryContexts[std::size_t(position)] = DecodeHistoryRecord(r);
     r.Mark();
@@ -65,16 +71,16 @@ void ShowHistoryCount2(const TSecurityReply& r)
     ShowCount(r, SecurityHistoryCount2, SecurityHistoryFirstNo2, SecurityHistoryLastNo2);
 }
 
-// 0x013B: the alarm history's record N at position N - 1.
+// 0x013B: the alarm history's records first.
 void ShowHistoryRecord(const TSecurityReply& r)
 {
-    StoreHistoryRecord(r, qint64(WordAt(r, 1)) - 1);
+    StoreHistoryRecord(r, 0, SecurityHistoryFirstNo, SecurityHistoryLastNo);
 }
 
-// 0x0177: the second history's record N behind the alarm history's records.
+// 0x0177: the second history's records behind the alarm history's.
 void ShowHistoryRecord2(const TSecurityReply& r)
 {
-    StoreHistoryRecord(r, qint64(SecurityHistoryCount) + WordAt(r, 1));
+    StoreHistoryRecord(r, SecurityHistoryCount, SecurityHistoryFirstNo2, SecurityHistoryLastNo2);
 }
 
 // 0xDA01: [status, year - 2000, month, day, hour, minute, second] into the date and time of the editor of the

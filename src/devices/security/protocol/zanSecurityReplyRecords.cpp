@@ -196,6 +196,7 @@ void ShowSecurityModeInfo(const TSecurityReply& r)
 void AcknowledgePassword(const TSecurityReply& r)
 {
     SecurityReplyByte = r.P(1);
+    r.CopyFrameToRecBuf();   // the history clear tells done from refused by its status byte
     r.Mark();
     if (r.IsRefused())
         ShowMessageBox(GetLanguageText(QStringLiteral("frmModifyUserPassword"), QStringLiteral("03060")), QString());

@@ -6,11 +6,34 @@
 #include "devices/security/module/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 110;
 inline const QByteArray ModuleMAC = QByteArray::fromHex("5A56000000006E01");
+
+namespace {
+
+// The control-target editor as the window meets it: it takes the entry and the caller's rows, then closes.
+class TRecordingTargetEditor final : public TZanFormOf<QDialog>, public ITargetEditorLink {
+public:
+    explicit TRecordingTargetEditor(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
+    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
+    {
+        Entries.push_back(entry);
+        if (auto* caller = FindFormAs<ITargetCallerLink>(SecurityModuleFormName))
+            Rows = caller->TargetGridRows(TTargetCallerGrid::SecurityList2);
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
+
+    static inline std::vector<TTargetEditorEntry> Entries;
+    static inline TTargetGridRows Rows;
+};
+
+} // namespace
 
 class TSecurityModuleBusTest : public TSensorEditorBusTest {
 protected:

@@ -144,14 +144,21 @@ TEST_F(SecurityAreaPageBus, PagesThatNeedAnAreaSayFirstAndTheDialOutAndArmingPag
     EXPECT_EQ(Sent(0x010E) + Sent(0x0140) + Sent(0x0106), 0u) << "nothing read without an area";
 }
 
-TEST_F(SecurityAreaPageBus, WithoutTheModifyRightTheAreaCannotBeSaved)
+TEST_F(SecurityAreaPageBus, WithoutTheModifyRightNoPageCanSaveOrClear)
 {
     CurUserIsAdmin = false;
     CurUserIsCanModify = false;
     TfrmsecurityModule* editor = Open(1);
     ASSERT_NE(editor, nullptr);
     ShowPage(editor, editor->TabSheet1);
-    EXPECT_FALSE(editor->TabSheet1->Button1->isEnabled());
+    const std::initializer_list<const char*> saves = {"Button1",       "btnSaveExitDelay", "btnAutoTime",
+                                                      "Button3",       "Button5",          "bibtnSaveTimeVacation",
+                                                      "btnAdd",        "btnSaveAdvanced",  "BitBtnClearAll"};
+    for (const char* name : saves) {
+        auto* save = editor->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(save, nullptr) << name;
+        EXPECT_FALSE(save->isEnabled()) << name;
+    }
     editor->TabSheet1->Button1Click();
     EXPECT_EQ(Sent(0x0108), 0u);
 }

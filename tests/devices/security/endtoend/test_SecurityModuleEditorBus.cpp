@@ -21,22 +21,6 @@
 
 namespace {
 
-// The control-target editor as the window meets it: it takes the entry and the caller's rows, then closes.
-class TRecordingTargetEditor final : public TZanFormOf<QDialog>, public ITargetEditorLink {
-public:
-    explicit TRecordingTargetEditor(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
-    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
-    {
-        Entries.push_back(entry);
-        if (auto* caller = FindFormAs<ITargetCallerLink>(SecurityModuleFormName))
-            Rows = caller->TargetGridRows(TTargetCallerGrid::SecurityList2);
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
-    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
-
-    static inline std::vector<TTargetEditorEntry> Entries;
-    static inline TTargetGridRows Rows;
-};
 
 using SecurityModuleEditorBus = TSecurityModuleBusTest;
 

@@ -90,7 +90,9 @@ TEST_F(SecurityBusTest, EveryRequestReachesTheModuleByteForByteAndEndsOnItsAnswe
          "01020304"},
     };
     NewSecuAreaNo = 5;
-    HistoryContexts.resize(2);   // as the history reader sizes it
+    HistoryContexts.resize(2);   // as the history reader sizes it, after the counts of records 1 to 1
+    SecurityHistoryCount = SecurityHistoryCount2 = 1;
+    SecurityHistoryFirstNo = SecurityHistoryLastNo = SecurityHistoryFirstNo2 = SecurityHistoryLastNo2 = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bus.Requests.clear();
@@ -203,13 +205,13 @@ TEST_F(SecurityBusTest, ClockDaylightSavingHistoryAndTargetsOfBothModules)
         EXPECT_EQ(LastSent(kind ? 0x0174 : 0x0138), Hex("1A01011A0C1F"));
     }
     EXPECT_EQ(std::tuple(SecurityHistoryCount, SecurityHistoryCount2), std::tuple(2, 1));
-    HistoryContexts.assign(SecurityHistoryCount + SecurityHistoryCount2 + 1, {});
+    HistoryContexts.assign(SecurityHistoryCount + SecurityHistoryCount2, {});
     ASSERT_TRUE(ReadHistoryRecord(Sub, NewerDev, 2, 0));
     ASSERT_TRUE(ReadHistoryRecord(Sub, NewerDev, 1, 1));
     EXPECT_EQ(HistoryContexts[1].Remark, "Hall window");
     EXPECT_EQ(HistoryContexts[1].Date, "2026-3-15");
-    EXPECT_EQ(HistoryContexts[3].Remark, "Office door");
-    EXPECT_EQ(HistoryContexts[3].Address, "1-32");
+    EXPECT_EQ(HistoryContexts[2].Remark, "Office door") << "the second history right behind the first";
+    EXPECT_EQ(HistoryContexts[2].Address, "1-32");
 
     // A 3055 alarm-command target, read back through the echo-waiting read.
     TListTarget target;

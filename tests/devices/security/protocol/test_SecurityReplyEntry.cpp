@@ -199,6 +199,7 @@ TEST_F(SecurityReplyEntryTest, HistoryRecordsFillTheSizedArrayAndNumbersOutsideI
     Receive(Older, 0x0139, Hex("0002 0001 0002"));
     EXPECT_TRUE(Marked(0x0139));
     EXPECT_EQ(std::tuple(SecurityHistoryCount, SecurityHistoryFirstNo, SecurityHistoryLastNo), std::tuple(2, 1, 2));
+    Receive(Older, 0x0175, Hex("0002 0001 0002"));
 
     HistoryContexts.resize(4);
     Clear();
@@ -215,17 +216,32 @@ TEST_F(SecurityReplyEntryTest, HistoryRecordsFillTheSizedArrayAndNumbersOutsideI
     EXPECT_EQ(entry.Remark, "Front door");
     EXPECT_EQ(SecurityEventText(entry.Type), "Alarm Away");
 
-    // The second history goes behind the first: HistoryCount + N.
+    // The second history goes behind the first: its first counted record at position HistoryCount.
     Clear();
     QByteArray second = record;
     second[2] = 1;
     Receive(Older, 0x0177, second);
-    EXPECT_TRUE(Marked(0x0177)) << "2 + 1 is the last position";
-    EXPECT_EQ(HistoryContexts[3].Index, 1);
+    EXPECT_TRUE(Marked(0x0177));
+    EXPECT_EQ(HistoryContexts[2].Index, 1);
     Clear();
     second[2] = 2;
     Receive(Older, 0x0177, second);
-    EXPECT_EQ(LastReplyCommand, -1) << "2 + 2 is outside four records";
+    EXPECT_TRUE(Marked(0x0177)) << "its last counted record at the last position";
+    EXPECT_EQ(HistoryContexts[3].Index, 2);
+    Clear();
+    second[2] = 3;
+    Receive(Older, 0x0177, second);
+    EXPECT_EQ(LastReplyCommand, -1) << "record 3 is outside the counted 1-2";
+
+    // A period whose records do not start the log: its first counted record takes the first position.
+    Receive(Older, 0x0139, Hex("0002 0005 0006"));
+    Clear();
+    QByteArray fifth = record;
+    fifth[2] = 5;
+    Receive(Older, 0x013B, fifth);
+    EXPECT_TRUE(Marked(0x013B));
+    EXPECT_EQ(HistoryContexts[0].Index, 5);
+    Clear();
     QByteArray zero = record;
     zero[2] = 0;
     Receive(Older, 0x013B, zero);

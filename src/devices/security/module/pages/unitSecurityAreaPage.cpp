@@ -52,11 +52,11 @@ const QString DelayReset = QStringLiteral("10");
 const QString One = QStringLiteral("1");
 
 // The address edits in record order: row label, then (edit name, record byte) per column.
-struct TAddressEditSpec {
+struct TAddressEditEntry {
     const char* Name;
     int Byte;
 };
-constexpr TAddressEditSpec AddressEdits[] = {
+constexpr TAddressEditEntry AddressEdits[] = {
     {"editBuzzerID", 3},     {"editBuzzerDevID", 4},   {"editBuzzerChn", 5},     {"editEnterID", 7},
     {"editEnterDevID", 8},   {"editEnterArea", 9},     {"editEnterSeries", 10},  {"editExitID", 11},
     {"editExitDevID", 12},   {"editExitArea", 13},     {"editExitSeries1", 14},  {"editExitSeries2", 18},
@@ -119,9 +119,9 @@ void TSecurityAreaPage::BuildOutputs()
         NewControl<QLabel>(name, grpOutputs);
     for (const char* name : ColumnLabels)
         NewControl<QLabel>(name, grpOutputs);
-    for (const TAddressEditSpec& spec : AddressEdits) {
-        QLineEdit* edit = NewNumberEdit(spec.Name, grpOutputs);
-        addressEdits_.push_back({edit, spec.Byte});
+    for (const TAddressEditEntry& entry : AddressEdits) {
+        QLineEdit* edit = NewNumberEdit(entry.Name, grpOutputs);
+        addressEdits_.push_back({edit, entry.Byte});
         settings_.push_back(edit);
     }
     TBuzzerLevel = NewLevel("TBuzzerLevel", grpOutputs);

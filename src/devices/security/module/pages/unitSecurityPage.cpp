@@ -1,5 +1,8 @@
 #include "devices/security/module/pages/unitSecurityPage.h"
 
+#include "ui/zanCloseButton.h"
+
+#include <QPushButton>
 #include <QTabWidget>
 
 TSecurityPage::TSecurityPage(ISecurityModuleHost& host, QTabWidget* pages, const char* tabName,
@@ -8,6 +11,8 @@ TSecurityPage::TSecurityPage(ISecurityModuleHost& host, QTabWidget* pages, const
 {
     setObjectName(QLatin1String(tabName));
     pages->addTab(this, QString());
+    // Every page offers the window's Close beside its own buttons (named after the page for its layout entry).
+    NewCloseButton(host.Window(), this)->setObjectName(QStringLiteral("bitbtnClose") + QLatin1String(tabName));
 }
 
 void TSecurityPage::SetTabCaption(const QString& caption)

@@ -1,0 +1,39 @@
+#pragma once
+// The alarm history group of the basic security module editor's device page: the module's arming and alarm
+// events of a period, both kinds in one list (the first kind first), read by counting each kind (0x0138, 0x0174)
+// and then asking for each counted record (0x013A, 0x0176); and the log cleared in the module (0x014A) after a
+// question.
+//
+// A read empties the list first, so reading a period twice shows each event once; a read that fails shows nothing
+// of it. The clear needs the modify right (the module asks no password) and empties the list only when the
+// module answered that it cleared.
+
+#include "devices/security/module/unitSecurityModuleHost.h"
+
+#include <QGroupBox>
+
+class QDateEdit;
+class QPushButton;
+class QTreeWidget;
+
+class TSecurityHistoryBox final : public QGroupBox {
+public:
+    TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* page);
+
+    void SetCaptions();
+    void SetControlsEnabled(bool enabled);
+    void BitBtnReadHistoryClick();
+    void BitBtnClearAllClick();
+    void ShowHistory();
+
+    QDateEdit* DateStart;
+    QDateEdit* DateEnd;
+    QPushButton* BitBtnReadHistory;
+    QPushButton* BitBtnClearAll;
+    QTreeWidget* listHistory;
+
+private:
+    bool ReadRecords(quint8 subNetID, quint8 deviceID, quint8 kind, quint16 first, quint16 last);
+
+    ISecurityModuleHost& host_;
+};
