@@ -4,6 +4,9 @@
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
+#include "devices/timer/dialogs/unitEditRestDay.h"
+#include "devices/timer/dialogs/unitEditRestDayNew.h"
+#include "devices/timer/dialogs/unitEditSeason.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -211,5 +214,38 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(4, row, dated ? QStringLiteral("%1:15").arg(row + 17) : "0:0");
                  }
                  grid->SetRow(2);
+             }},
+            // A 101's seasons, summer not used; its rest days and a 104's rest day, as the database source shows them.
+            {"frmEditSeason", "seasons", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditSeason*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0);
+                 const int dates[4][4] = {{3, 1, 5, 31}, {0, 0, 0, 0}, {9, 1, 11, 30}, {12, 1, 2, 28}};
+                 for (int s = 0; s < TfrmEditSeason::Seasons; ++s) {
+                     const bool valid = dates[s][0] != 0;
+                     dialog->chkValid[s]->setChecked(valid);
+                     QComboBox* lists[] = {dialog->cboMonth[2 * s], dialog->cboDay[2 * s], dialog->cboMonth[2 * s + 1],
+                                           dialog->cboDay[2 * s + 1]};
+                     for (int i = 0; i < 4; ++i) {
+                         lists[i]->setCurrentIndex(valid ? lists[i]->findText(QString::number(dates[s][i])) : -1);
+                         lists[i]->setEnabled(valid);
+                     }
+                 }
+             }},
+            {"frmEditRestDay", "season", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditRestDay*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0, true, 1);
+                 for (int r = 0; r < TfrmEditRestDay::RestDays; ++r)
+                     dialog->cboWeek[r]->setCurrentIndex(r == 2 ? 0 : 6 + r);
+             }},
+            {"frmEditRestDayNew", "restday", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditRestDayNew*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0, 0, 1);
+                 dialog->cboWeek->setCurrentIndex(1);
              }}};
 }

@@ -10,6 +10,9 @@
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
+#include "devices/timer/dialogs/unitEditRestDay.h"
+#include "devices/timer/dialogs/unitEditRestDayNew.h"
+#include "devices/timer/dialogs/unitEditSeason.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -27,6 +30,9 @@ void RegisterTimerFamily()
     RegisterEditChannelRemarkDialog();
     RegisterEditFeastTableDialog();
     RegisterEditOverDayTableDialog();
+    RegisterEditSeasonDialog();
+    RegisterEditRestDayDialog();
+    RegisterEditRestDayNewDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);
