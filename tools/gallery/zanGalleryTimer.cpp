@@ -7,6 +7,7 @@
 #include "devices/timer/dialogs/unitEditRestDay.h"
 #include "devices/timer/dialogs/unitEditRestDayNew.h"
 #include "devices/timer/dialogs/unitEditSeason.h"
+#include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
@@ -29,6 +30,28 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+// The sensor-group dialog showing one kind's panel with `count` chosen.
+static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int kind, int count)
+{
+    return {"frmEditSensorGroup", variant, [=](QWidget* window) {
+                auto* dialog = dynamic_cast<TfrmEditSensorGroup*>(window);
+                if (!dialog)
+                    return;
+                dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER%1").arg(deviceType), 1, 72, 0, 0, 2, 0, 0,
+                                               GetSeasonNoteFrmSeason(0), 2, deviceType);
+                QComboBox* kinds = dialog->cboSensorGroupType;
+                kinds->setCurrentIndex(kinds->findText(GetSensorTypeNoteFrmSensorType(quint8(kind)).trimmed()));
+                dialog->cboSensorGroupTypeChange();
+                dialog->cboCountSensor->setCurrentIndex(count - 1);
+                dialog->cboCountSensorChange();
+                dialog->chkIsValid->setChecked(true);
+                for (int k = 0; k < count && k < 5; ++k) {
+                    dialog->editSubNetID[k]->setText(QStringLiteral("1"));
+                    dialog->editDeviceID[k]->setText(QString::number(20 + k));
+                }
+            }};
+}
 
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
 std::vector<TGalleryView> TimerViews()
@@ -247,5 +270,10 @@ std::vector<TGalleryView> TimerViews()
                      return;
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0, 0, 1);
                  dialog->cboWeek->setCurrentIndex(1);
-             }}};
+             }},
+            SensorGroupView("numeric", 104, 6, 3),
+            SensorGroupView("switch", 104, 5, 1),
+            SensorGroupView("points", 104, 1, 4),
+            SensorGroupView("segments", 104, 2, 3),
+            SensorGroupView("older-segment", 101, 2, 0)};
 }

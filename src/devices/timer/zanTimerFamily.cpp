@@ -13,6 +13,7 @@
 #include "devices/timer/dialogs/unitEditRestDay.h"
 #include "devices/timer/dialogs/unitEditRestDayNew.h"
 #include "devices/timer/dialogs/unitEditSeason.h"
+#include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -33,6 +34,7 @@ void RegisterTimerFamily()
     RegisterEditSeasonDialog();
     RegisterEditRestDayDialog();
     RegisterEditRestDayNewDialog();
+    RegisterEditSensorGroupDialog();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);
