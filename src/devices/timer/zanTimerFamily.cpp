@@ -7,6 +7,8 @@
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitEditDayRemark.h"
+#include "devices/timer/dialogs/unitEditModeRemark.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
@@ -15,6 +17,8 @@
 #include "devices/timer/dialogs/unitEditSeason.h"
 #include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
+#include "devices/timer/dialogs/unitViewChannelRunStatus.h"
+#include "devices/timer/dialogs/unitViewSunriseAndSundown.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
@@ -35,6 +39,10 @@ void RegisterTimerFamily()
     RegisterEditRestDayDialog();
     RegisterEditRestDayNewDialog();
     RegisterEditSensorGroupDialog();
+    RegisterEditDayRemarkDialog();
+    RegisterEditModeRemarkDialog();
+    RegisterViewSunriseAndSundown();
+    RegisterViewChannelRunStatus();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);
