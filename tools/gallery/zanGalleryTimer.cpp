@@ -1,17 +1,21 @@
 #include "tools/gallery/zanGalleryTimer.h"
 
+#include "devices/timer/dialogs/unitConditionSlots.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
-#include "devices/timer/dialogs/unitConditionSlots.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditModeContent.h"
 #include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
+#include "devices/timer/dialogs/unitEditRestDay.h"
+#include "devices/timer/dialogs/unitEditRestDayNew.h"
+#include "devices/timer/dialogs/unitEditSeason.h"
+#include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
-#include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerChannelPage.h"
+#include "devices/timer/window/unitTimerMemberRows.h"
 #include "devices/timer/window/unitTimerMonitorPage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -32,6 +36,28 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+// The sensor-group dialog showing one kind's panel with `count` chosen.
+static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int kind, int count)
+{
+    return {"frmEditSensorGroup", variant, [=](QWidget* window) {
+                auto* dialog = dynamic_cast<TfrmEditSensorGroup*>(window);
+                if (!dialog)
+                    return;
+                dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER%1").arg(deviceType), 1, 72, 0, 0, 2, 0, 0,
+                                               GetSeasonNoteFrmSeason(0), 2, deviceType);
+                QComboBox* kinds = dialog->cboSensorGroupType;
+                kinds->setCurrentIndex(kinds->findText(GetSensorTypeNoteFrmSensorType(quint8(kind)).trimmed()));
+                dialog->cboSensorGroupTypeChange();
+                dialog->cboCountSensor->setCurrentIndex(count - 1);
+                dialog->cboCountSensorChange();
+                dialog->chkIsValid->setChecked(true);
+                for (int k = 0; k < count && k < 5; ++k) {
+                    dialog->editSubNetID[k]->setText(QStringLiteral("1"));
+                    dialog->editDeviceID[k]->setText(QString::number(20 + k));
+                }
+            }};
+}
 
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
 std::vector<TGalleryView> TimerViews()
@@ -286,5 +312,43 @@ std::vector<TGalleryView> TimerViews()
                  w->cboGroupEnable->setCurrentIndex(1);
                  PlaceOverCell(w->cboGroupEnable, w->strgrdGroup, 2, 2);
                  w->cboGroupEnable->show();
-             }}};
+             }},
+            // A 101's seasons, summer not used; its rest days and a 104's rest day, as the database source shows them.
+            {"frmEditSeason", "seasons", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditSeason*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0);
+                 const int dates[4][4] = {{3, 1, 5, 31}, {0, 0, 0, 0}, {9, 1, 11, 30}, {12, 1, 2, 28}};
+                 for (int s = 0; s < TfrmEditSeason::Seasons; ++s) {
+                     const bool valid = dates[s][0] != 0;
+                     dialog->chkValid[s]->setChecked(valid);
+                     QComboBox* lists[] = {dialog->cboMonth[2 * s], dialog->cboDay[2 * s], dialog->cboMonth[2 * s + 1],
+                                           dialog->cboDay[2 * s + 1]};
+                     for (int i = 0; i < 4; ++i) {
+                         lists[i]->setCurrentIndex(valid ? lists[i]->findText(QString::number(dates[s][i])) : -1);
+                         lists[i]->setEnabled(valid);
+                     }
+                 }
+             }},
+            {"frmEditRestDay", "season", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditRestDay*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0, true, 1);
+                 for (int r = 0; r < TfrmEditRestDay::RestDays; ++r)
+                     dialog->cboWeek[r]->setCurrentIndex(r == 2 ? 0 : 6 + r);
+             }},
+            {"frmEditRestDayNew", "restday", [](QWidget* window) {
+                 auto* dialog = dynamic_cast<TfrmEditRestDayNew*>(window);
+                 if (!dialog)
+                     return;
+                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0, 0, 1);
+                 dialog->cboWeek->setCurrentIndex(1);
+             }},
+            SensorGroupView("numeric", 104, 6, 3),
+            SensorGroupView("switch", 104, 5, 1),
+            SensorGroupView("points", 104, 1, 4),
+            SensorGroupView("segments", 104, 2, 3),
+            SensorGroupView("older-segment", 101, 2, 0)};
 }

@@ -8,13 +8,21 @@
 #include "devices/timer/dialogs/unitAlterGroupName.h"
 #include "devices/timer/dialogs/unitEditChannelEnable.h"
 #include "devices/timer/dialogs/unitEditChannelRemark.h"
+#include "devices/timer/dialogs/unitEditDayRemark.h"
+#include "devices/timer/dialogs/unitEditModeRemark.h"
 #include "devices/timer/dialogs/unitEditFeastTable.h"
 #include "devices/timer/dialogs/unitEditGroupRemark.h"
 #include "devices/timer/dialogs/unitEditModeContent.h"
 #include "devices/timer/dialogs/unitEditModeContentNew.h"
 #include "devices/timer/dialogs/unitEditOverDayTable.h"
+#include "devices/timer/dialogs/unitEditRestDay.h"
+#include "devices/timer/dialogs/unitEditRestDayNew.h"
+#include "devices/timer/dialogs/unitEditSeason.h"
+#include "devices/timer/dialogs/unitEditSensorGroup.h"
 #include "devices/timer/dialogs/unitGroupManage.h"
 #include "devices/timer/dialogs/unitSetGroup.h"
+#include "devices/timer/dialogs/unitViewChannelRunStatus.h"
+#include "devices/timer/dialogs/unitViewSunriseAndSundown.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
@@ -35,6 +43,14 @@ void RegisterTimerFamily()
     RegisterEditChannelRemarkDialog();
     RegisterEditFeastTableDialog();
     RegisterEditOverDayTableDialog();
+    RegisterEditSeasonDialog();
+    RegisterEditRestDayDialog();
+    RegisterEditRestDayNewDialog();
+    RegisterEditSensorGroupDialog();
+    RegisterEditDayRemarkDialog();
+    RegisterEditModeRemarkDialog();
+    RegisterViewSunriseAndSundown();
+    RegisterViewChannelRunStatus();
     // The target editor's writes of a timer group's members.
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMember, ModifyTimerGroupMember);
     RegisterTargetWriter(TargetWrite::ModifyTimerGroupMemberNewVersion, ModifyTimerGroupMemberNewVersion);

@@ -65,6 +65,22 @@ TTimerHourMinute HourMinuteOfCell(const QString& text)
     return {PartOf(text, QLatin1Char(':'), 0), PartOf(text, QLatin1Char(':'), 1)};
 }
 
+QSpinBox* NewTimeBox(const char* name, QWidget* parent, int maximum)
+{
+    auto* box = NewControl<QSpinBox>(name, parent);
+    box->setRange(0, TypedLimit);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    QObject::connect(box, &QSpinBox::valueChanged, box, [box, maximum](int value) {
+        if (value <= maximum || IsNumericOrNA(QString::number(value), true, 0, maximum, true))
+            return;
+        const QSignalBlocker quiet(box);
+        box->setValue(0);
+        box->setFocus();
+        box->selectAll();
+    });
+    return box;
+}
+
 // ---- Month and day ---------------------------------------------------------------------------------------------
 
 TTimerDatePanel::TTimerDatePanel(QWidget* gridViewport, std::function<void(const QString&)> changed)
@@ -113,15 +129,14 @@ TTimerTimePanel::TTimerTimePanel(QWidget* gridViewport, std::function<void(const
     : QObject(gridViewport), changed_(std::move(changed))
 {
     panQueRunTime = NewPanel("panQueRunTime", gridViewport);
-    spineditHour = NewControl<QSpinBox>("spineditHour", panQueRunTime);
+    spineditHour = NewTimeBox("spineditHour", panQueRunTime, LastHour);
     lblColon = NewSign("lblColon", panQueRunTime, QStringLiteral(":"));
-    spineditMinute = NewControl<QSpinBox>("spineditMinute", panQueRunTime);
-    for (QSpinBox* box : {spineditHour, spineditMinute}) {
-        box->setRange(0, TypedLimit);
-        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    }
-    connect(spineditHour, &QSpinBox::valueChanged, this, [this] { Typed(spineditHour, LastHour); });
-    connect(spineditMinute, &QSpinBox::valueChanged, this, [this] { Typed(spineditMinute, LastMinute); });
+    spineditMinute = NewTimeBox("spineditMinute", panQueRunTime, LastMinute);
+    for (QSpinBox* box : {spineditHour, spineditMinute})
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!placing_)
+                changed_(Text());
+        });
 }
 
 void TTimerTimePanel::PlaceOver(const TZanStringGrid* grid, int col, int row, const QString& cellText)
@@ -151,18 +166,4 @@ bool TTimerTimePanel::IsShown() const
 QString TTimerTimePanel::Text() const
 {
     return QString::number(spineditHour->value()) + QLatin1Char(':') + QString::number(spineditMinute->value());
-}
-
-void TTimerTimePanel::Typed(QSpinBox* box, int maximum)
-{
-    if (placing_)
-        return;
-    if (!IsNumericOrNA(QString::number(box->value()), true, 0, maximum, true)) {
-        // The box keeps the focus so that the user types the value again.
-        const QSignalBlocker quiet(box);
-        box->setValue(0);
-        box->setFocus();
-        box->selectAll();
-    }
-    changed_(Text());
 }

@@ -27,6 +27,10 @@ struct TTimerHourMinute {
 };
 TTimerHourMinute HourMinuteOfCell(const QString& text);
 
+// An hour or minute box of the timer dialogs: it takes two digits while typing, so that a wrong value is seen and
+// refused (above `maximum`: the number check's message, back to 0, the focus kept) rather than swallowed.
+QSpinBox* NewTimeBox(const char* name, QWidget* parent, int maximum);
+
 class TTimerDatePanel final : public QObject {
 public:
     // `changed` gets the "m-d" text once both lists hold a choice.
@@ -62,7 +66,6 @@ public:
     QSpinBox* spineditMinute;   // 0-59 likewise
 
 private:
-    void Typed(QSpinBox* box, int maximum);
     std::function<void(const QString&)> changed_;
     bool placing_ = false;
 };

@@ -477,6 +477,11 @@ void TfrmTimer::ReselectNewerNode(const TTimerNodeKey& node)
     tabsheetChannelNew->ReselectNode(node);
 }
 
+bool TfrmTimer::IsNewChannelPageShown() const
+{
+    return state_.IsNewChannelPage == 1;
+}
+
 void TfrmTimer::ReselectNewerHolidayDates()
 {
     tabsheetChannelNew->ReselectHolidayDates();

@@ -106,6 +106,7 @@ public:
     void ReloadNewerNode(const TTimerNodeKey& node) override;
     void ReselectNewerNode(const TTimerNodeKey& node) override;
     void ReselectNewerHolidayDates() override;
+    bool IsNewChannelPageShown() const override;
     void GroupManageClosed(bool membersChanged, bool remarkChanged) override;
     void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
     void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) override;

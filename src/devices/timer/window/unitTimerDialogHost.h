@@ -40,6 +40,8 @@ public:
     virtual void ReselectNewerNode(const TTimerNodeKey& node) = 0;
     // The holiday-dates node of trvChannelInInNew, when the tree shows one, chosen again (it lists the dates anew).
     virtual void ReselectNewerHolidayDates() = 0;
+    // Whether the editor shows the newer channel page (its tree is the one a dialog's save refreshes).
+    virtual bool IsNewChannelPageShown() const = 0;
     // The sensor-group node under the day mode of either tree read again.
     virtual void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) = 0;
     // The group overview closed: under the current mode's group node of trvChannelInInNew, the remembered slot

@@ -247,8 +247,9 @@ TEST_F(TimerChannelActionsBus, TheRemarkButtonRebuildsTheTreeAndTheRefreshReadsT
     ASSERT_NE(Channel(page), nullptr);
     EXPECT_EQ(Channel(page)->childCount(), 5);
 
-    // A dialog not registered yet, and the sunrise view (not built yet), are said to be not available.
+    // Dialogs not registered are said to be not available.
     UnregisterFormFactory("frmEditSeason");
+    UnregisterFormFactory("frmViewSunriseAndSundown");
     TestMessages().Clear();
     page->btnEditSeason->click();
     EXPECT_EQ(TestMessages().Messages.size(), 1);

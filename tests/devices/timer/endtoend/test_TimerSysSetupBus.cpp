@@ -243,13 +243,4 @@ TEST_F(TimerSysSetupBus, WithoutTheModifyRightNothingIsSaved)
     EXPECT_TRUE(bus.PayloadsOf(0xD050).empty() && bus.PayloadsOf(0xD002).empty());
 }
 
-TEST_F(TimerSysSetupBus, TheSunriseViewIsNotAvailableYetAndSaysSo)
-{
-    editor = Open(1, Newer);
-    ASSERT_NE(editor, nullptr);
-    TestMessages().Clear();
-    editor->ViewSunriseAndSundown(Sub, Newer, "model");
-    EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(SunriseViewFormName)});
-}
-
 } // namespace
