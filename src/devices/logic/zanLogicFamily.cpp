@@ -4,6 +4,7 @@
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -17,4 +18,5 @@ void RegisterLogicFamily()
     RegisterLogicEditor();
     RegisterEditMainObjForm();
     RegisterModifyHolidayDialog();
+    RegisterCopyHolidayDialog();
 }
