@@ -4,6 +4,8 @@
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "devices/logic/dialogs/unitCopyHoliday.h"
+#include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -15,4 +17,6 @@ void RegisterLogicFamily()
     RegisterTargetWriter(TargetWrite::ModifyLogicControlledMember, ModifyLogicControlledMember);
     RegisterLogicEditor();
     RegisterEditMainObjForm();
+    RegisterModifyHolidayDialog();
+    RegisterCopyHolidayDialog();
 }

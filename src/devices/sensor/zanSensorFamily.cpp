@@ -14,6 +14,8 @@
 #include "devices/sensor/protocol/zanSensorTargetWrites.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/remote/links/zanRemoteOptionLinks.h"
+#include "devices/sensor/links/zanSensorTargetReadLinks.h"
+#include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 
 void RegisterSensorFamily()
 {
@@ -39,6 +41,17 @@ void RegisterSensorFamily()
     RegisterUltrasonicEditor();
     // The requests the control-target editor's sensor writers send.
     RegisterSensorTargetWrites();
+    // The targets' valid flags as the logic family's target grid reads and keeps them.
+    RegisterSensorTargetReads({
+        .ReadSwitchStatus = ReadUniversalSwitchStatus,
+        .KeptSwitchStatus = [](quint8 switchNo) -> quint8 {
+            return IsSensorTargetSwitch(switchNo) ? SensorTargetValidBit(switchNo) : 0;
+        },
+        .KeepTargetValid = [](int index, quint8 valid) {
+            if (index >= 0 && index < 20)
+                MainObjValidFlags[std::size_t(index + 1)] = valid;
+        },
+    });
     // The IR option read of a 12-channel module is answered to this reply unit: the IR option dialog takes the
     // dimming low limit it stored.
     RemoteOptionLinks().SensorDimming = [] { return RemoteScreenLight; };

@@ -577,8 +577,13 @@ void TLogicConfigPage::pomnuitemModifyHolidayInfoClick()
                                      CurLogicDeviceType);
         return true;
     });
-    if (IsHadSaved)
-        cboDayTypeClick();
+    if (!IsHadSaved)
+        return;
+    // The day type's item takes the remark the device now holds; an edit that was not saved leaves it as it was.
+    const int item = cboDayType->currentIndex();
+    if (item >= 0 && CurHolidayIndex >= HolidayModes.Low() && CurHolidayIndex <= HolidayModes.High())
+        cboDayType->setItemText(item, QString::number(item + 1) + ":" + HolidayModes[CurHolidayIndex].Remark.trimmed());
+    cboDayTypeClick();
 }
 
 void TLogicConfigPage::popCopyHolidayClick()

@@ -7,6 +7,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanQuestion.h"
 #include "foundation/zanTargetCells.h"
+#include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
@@ -217,31 +218,13 @@ void TfrmEditMainObj::PrepareFor(const TMainObjSource& source)
     btnCancelRead->hide();
     btnCancelRead->setEnabled(false);
     chkSynModifyValid->hide();
+    btnModifily->setEnabled(CanModify());
     InitGrid();
-}
-
-void TfrmEditMainObj::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 callerByte,
-                                             const QString& model, quint16 deviceType, quint16 groupNo, quint8)
-{
-    TMainObjSource source;
-    source.SubNetID = subNetID;
-    source.DeviceID = deviceID;
-    source.Model = model;
-    source.DeviceType = deviceType;
-    source.CallerByte = callerByte;
-    source.GroupNo = groupNo;
-    PrepareFor(source);
 }
 
 bool TfrmEditMainObj::AnyRowChanged() const
 {
     return std::any_of(rowChanged_.begin(), rowChanged_.end(), [](quint8 flag) { return flag != 0; });
-}
-
-void TfrmEditMainObj::btnModifilyClick()
-{
-    ExitVisibleEditors();
-    SetEditorsVisible(false);
 }
 
 bool TfrmEditMainObj::FormCloseQuery()
@@ -252,7 +235,8 @@ bool TfrmEditMainObj::FormCloseQuery()
         return true;
     switch (AskYesNoCancel(this, GetLanguageText("frmEditMainObj", "00001"),
                            GetLanguageText("frmEditMainObj", "00002"))) {
-    case TAnswer::Yes: btnModifilyClick(); return true;
+    // A save that fails keeps the window, so the rows it could not write are not lost with it.
+    case TAnswer::Yes: return btnModifilyClick();
     case TAnswer::No: return true;
     case TAnswer::Cancel: return false;
     }

@@ -58,6 +58,11 @@ public:
     bool IsSensorBehaviour() const { return IsSensorTargetSource(source_.DeviceType); }
 
     void InitComboBoxes();
+    // ---- Reading and showing ----
+    bool ReadLogicTargets();
+    bool ReadSensorTargets();
+    void ShowSensorBlockObjects(const QString& dIndex, quint8 sensorType, quint8 block, int first, int last);
+    void ShowLogicGroupMembers(quint16 groupNo);
     void InitGrid();
     // The kind of a kind note (defGroupMemberType); 0 when no row has the note.
     quint8 GetKindFrmNote(const QString& note) const;
@@ -98,7 +103,13 @@ public:
     bool AnyRowChanged() const;
 
     // ---- Saving and closing ----
-    void btnModifilyClick();
+    // Sends the marked rows, in row order, until the first that fails; true when all were written.
+    bool btnModifilyClick();
+    bool SaveLogicGroupMembers();
+    bool UpdateTmpSensorObjectInfo();
+    bool SaveSensorObjectEnable();
+    // The byte a panel-control value cell stands for, by the control type.
+    quint8 GetPanelControlValue(quint8 controlType, const QString& text) const;
     void btnExitClick();
 
     // ---- Controls (their names are those of the layout files) ----

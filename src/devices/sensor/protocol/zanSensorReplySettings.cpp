@@ -163,6 +163,11 @@ bool IsOwnBlock(quint16 type, quint8 block)
     return block < ((type == 122 || type == 123) ? 2 : 4);
 }
 
+bool IsMasterSlaveBlock(quint16 type, quint8 block)
+{
+    return (type == 122 || type == 123) && (block == 2 || block == 3);
+}
+
 void ShowReadyModeTarget(IReadyModeLink& window, const TSensorTargetRecord& t)
 {
     const QStringList cells = ReadyModeTargetCells(t);
@@ -193,8 +198,10 @@ void StoreTarget(const TSensorReply& r)
         }
     }
     // Every other switch and linear sensor keeps the targets it was asked for, so that their editors can show
-    // them; the ready-mode blocks of the motion sensors above are only ever shown.
-    if (!IsReadyModeType(type))
+    // them; the ready-mode blocks of the motion sensors above are only ever shown. Blocks 2 and 3 of the 122 and
+    // 123 are also their master/slave actions, whose targets the target grid reads while no ready-mode window
+    // takes them.
+    if (!IsReadyModeType(type) || IsMasterSlaveBlock(type, r.P(1)))
         SaveIfAsked(r);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/sensor/switch/unitSensorTouchPoint.h"
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSetMainSubTable.h"
@@ -221,14 +222,24 @@ TEST_F(MainSubTableBusTest, ModeZeroWritesOnlyTheModeAndClosingAsksBeforeEditsAr
     dialog->bitbtnSaveClick();
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSetMainSubTable", "00019")});
 
-    // The targets button does nothing without an action; with the second action it asks for the logic
-    // controller's target editor, which is not built yet.
+    // The targets button does nothing without an action; with the second action it opens the target grid on
+    // block 3, which reads the block's 20 targets and their valid flags in switches 221 to 240.
     TestMessages().Clear();
     dialog->btnEditGroupClick();
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
     dialog->cboActionType->setCurrentIndex(1);
-    dialog->btnEditGroupClick();
-    EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QStringLiteral("frmEditMainObj"))});
+    bus.Requests.clear();
+    EXPECT_TRUE(ThroughModalDialog<TfrmEditMainObj>(
+        [&] { dialog->btnEditGroupClick(); },
+        [](TfrmEditMainObj& grid) {
+            EXPECT_EQ(grid.Source().CallerByte, 3);
+            EXPECT_EQ(grid.Source().DeviceType, ZonesType);
+        },
+        [](TfrmEditMainObj& grid) { grid.btnExit->click(); }));
+    EXPECT_EQ(bus.PayloadsOf(0xD814).size(), 20u);
+    ASSERT_FALSE(bus.PayloadsOf(0xE018).empty());
+    EXPECT_EQ(bus.PayloadsOf(0xE018).front(), QByteArray(1, char(221)));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
     EXPECT_EQ(dialog->btnEditGroup->text(), GetLanguageText("frmSetMainSubTable", "00022"));
 
     // Mode 0 hides the table; closing without saving asks, and No writes nothing.

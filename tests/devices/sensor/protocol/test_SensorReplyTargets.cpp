@@ -36,15 +36,20 @@ TEST_F(TSensorReplyTargets, AMotionSensorsOwnBlocksAreStoredItsReadyModeBlocksOn
     EXPECT_TRUE(Seen(0xD815));
     EXPECT_EQ(Targets(key), QStringList{"7|1|2|1|9|4|64|50|4|21|1|1"});
 
+    // Blocks 2 and 3 of a 122 are also its master/slave actions: with no ready-mode window to take them they
+    // are kept for the target grid; the blocks after them belong to the ready-mode window only.
     ReceiveAsked(122, 2, Target(2));
-    EXPECT_FALSE(Seen(0xD815)) << "block 2 of type 122 belongs to the ready-mode window";
+    EXPECT_TRUE(Seen(0xD815));
+    EXPECT_EQ(Targets(key).size(), 2);
+    ReceiveAsked(122, 4, Target(4));
+    EXPECT_FALSE(Seen(0xD815)) << "block 4 of type 122 belongs to the ready-mode window";
     ReceiveAsked(96, 0, Target(1));
     EXPECT_FALSE(Seen(0xD815)) << "another block than the one asked";
 
     TFakeReadyMode readyMode;
-    ReceiveAsked(122, 2, Target(2));
+    ReceiveAsked(122, 3, Target(3));
     EXPECT_TRUE(Seen(0xD815));
-    EXPECT_EQ(Targets(key).size(), 1);
+    EXPECT_EQ(Targets(key).size(), 2) << "shown in the open ready-mode window, not kept";
     QStringList row;
     for (int col = 1; col <= 7; ++col)
         row << readyMode.Cells[{col, 3}];
