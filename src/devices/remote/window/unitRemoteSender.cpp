@@ -2,6 +2,7 @@
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
@@ -69,6 +70,7 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     for (const char* table : {"tmpRemoteEditGroup", "tmpRemoteGroupTime", "tmpRemoteKeyInfo"})
         ClearTable(QLatin1String(table));
     CreateForm();
+    tabsheetReveiver->PlaceProgressBar();
     SetFormIcon(this, RemoteDeviceArea);
     FillDeviceList();
     pageRemote->setCurrentIndex(0);
@@ -228,6 +230,8 @@ void TfrmRemoteSender::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The receiver keys' targets read here are of no use once the window is gone; the sensors' rows stay.
+    ClearRemoteObjectRows();
     QWidget::closeEvent(event);
 }
 
@@ -276,6 +280,18 @@ void TfrmRemoteSender::SetRemoterKeyRemarks(const QStringList& remarks)
 void TfrmRemoteSender::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
 {
     tabsheetReveiver->SetRemoterKeyRows(rows);
+}
+
+TTargetGridRows TfrmRemoteSender::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabsheetReveiver->ObjectRows() : TTargetGridRows{};
+}
+
+void TfrmRemoteSender::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                          const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabsheetReveiver->TakeObjectRows(rows, columns);
 }
 
 QString TfrmRemoteSender::KeyRemarkButtonCaption() const

@@ -12,6 +12,7 @@
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -30,7 +31,8 @@ class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteSenderReplyLink,
                                public IRemoteReceiverKeysLink,
                                public IRemoteSenderKeyRemarkLink,
-                               public IRemoterKeyGridLink {
+                               public IRemoterKeyGridLink,
+                               public ITargetCallerLink {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
@@ -70,6 +72,10 @@ public:
     void SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows) override;
     QString RemoterCaption() const override { return windowTitle(); }
     QString KeyRemarkButtonCaption() const override;
+    // The control-target editor's rows: the receiver page's targets of the chosen key.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
     void ShowDepartTime(int) override {}
     void ShowSensitivity(int) override {}
     void ShowMemoryUse(const QString&) override {}
