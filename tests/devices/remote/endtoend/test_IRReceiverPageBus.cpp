@@ -43,9 +43,10 @@ protected:
         }
     }
 
-    TRemoteReceiverPage* OpenReceiverPage(quint8 language)
+    TRemoteReceiverPage* OpenReceiverPage(quint8 language, quint8 deviceID = Receiver, quint16 deviceType = 303)
     {
-        auto* editor = OpenFromOnlineList<TfrmRemoteSender>(language, Sub, Receiver, 303, QStringLiteral("frmRemoteSender"));
+        auto* editor =
+            OpenFromOnlineList<TfrmRemoteSender>(language, Sub, deviceID, deviceType, QStringLiteral("frmRemoteSender"));
         if (!editor)
             return nullptr;
         editor->pageRemote->setCurrentWidget(editor->tabsheetReveiver);
@@ -246,17 +247,29 @@ TEST_F(IRReceiverPageBus, ARangeThatIsNoRangeIsSaidAndReadsNothing)
 
 TEST_F(IRReceiverPageBus, ATargetWrittenInTheTargetEditorIsWhatTheReceiverKeepsAndIsReadBack)
 {
-    TRemoteReceiverPage* page = OpenReceiverPage(1);
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(WriteSceneAsFirstTarget(page->bitbtnEditObjectInReceiver, 9));
-    ASSERT_FALSE(bus.PayloadsOf(0xD80A).empty());
-    EXPECT_EQ(bus.PayloadsOf(0xD80A).back().left(7), BytesOf({0, 0, 0, 1, 9, 1, 2})) << "key 1, object 1";
-    EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("9")) << "the editor's rows came back";
-    page->strgrdObject->SetCells(3, 1, QString());
-    page->pomnuitemRefreshInReceiver->trigger();
-    EXPECT_EQ(page->strgrdObject->Cells(2, 1), QStringLiteral("1"));
-    EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("9")) << "read back from the receiver";
-    EXPECT_EQ(page->strgrdObject->Cells(5, 1), "1(" + GetLanguageText("public", "99840") + ")");
+    // The remote sensor's receiver keys keep their targets as the receiver's do.
+    bus.AddDevice(Sub, Receiver + 1, 305, "Hall remote sensor");
+    for (const quint16 type : {305, 303}) {
+        SCOPED_TRACE(type);
+        const quint8 deviceID = type == 303 ? Receiver : Receiver + 1;
+        TRemoteReceiverPage* page = OpenReceiverPage(1, deviceID, type);
+        ASSERT_NE(page, nullptr);
+        const std::size_t writes = bus.PayloadsOf(0xD80A).size();
+        ASSERT_TRUE(WriteSceneAsFirstTarget(page->bitbtnEditObjectInReceiver, 9));
+        ASSERT_EQ(bus.PayloadsOf(0xD80A).size(), writes + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD80A).back().left(7), BytesOf({0, 0, 0, 1, 9, 1, 2})) << "key 1, object 1";
+        EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("9")) << "the editor's rows came back";
+        page->strgrdObject->SetCells(3, 1, QString());
+        page->pomnuitemRefreshInReceiver->trigger();
+        EXPECT_EQ(page->strgrdObject->Cells(2, 1), QStringLiteral("1"));
+        EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("9")) << "read back from the device";
+        EXPECT_EQ(page->strgrdObject->Cells(5, 1), "1(" + GetLanguageText("public", "99840") + ")");
+        if (type == 305) {
+            mainWindow.reset();
+            for (QWidget* window : OpenForms())
+                delete window;
+        }
+    }
 
     // Closing the window empties the receiver's targets, not a sensor's.
     ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpSensorObjectInfo (DIndex, SensorType, BlockID, ObjectID) "
