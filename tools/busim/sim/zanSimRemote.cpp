@@ -220,6 +220,7 @@ std::vector<TSimRule> DeviceRules()
         KeyedRead(0xD940, "irrkmode", BytesOf({0}), true),
         KeyedWrite(0xD942, "irrkmode", 1, nothing, nothing),
         PlainRead(0xD828, "irsensitivity", BytesOf({100})),
+        PlainRead(0xD992, "irlight", BytesOf({0x01, 0x2C})),
         PlainWrite(0xD826, "irsensitivity", 1),
         PlainRead(0xD818, "irdepart", BytesOf({0, 30})),
         Rule(0xD80C, 2,

@@ -5,6 +5,7 @@
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
+#include "devices/remote/window/unitRemoteLogicPage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
@@ -62,7 +63,8 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     tabsheetDevice = new TRemoteDevicePage(*this, pageRemote);
     tabsheetSender = new TRemoteSenderPage(*this, pageRemote);
     tabsheetReveiver = new TRemoteReceiverPage(*this, pageRemote);
-    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver};
+    tabLogicInfo = new TRemoteLogicPage(*this, pageRemote);
+    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver, tabLogicInfo};
     shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
                    TRemotePage::Security};
 
@@ -88,6 +90,7 @@ void TfrmRemoteSender::SetFormCaptions()
     pageRemote->setTabText(pageRemote->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetSender), GetLanguageText("frmRemoteSender", "00090"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetReveiver), GetLanguageText("frmRemoteSender", "00028"));
+    pageRemote->setTabText(pageRemote->indexOf(tabLogicInfo), GetLanguageText("frmRemoteEditGroup", "00031"));
     for (IRemotePage* page : pages_)
         page->SetCaptions();
 }
@@ -292,6 +295,26 @@ void TfrmRemoteSender::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetG
 {
     if (grid == TTargetCallerGrid::Objects)
         tabsheetReveiver->TakeObjectRows(rows, columns);
+}
+
+void TfrmRemoteSender::ShowDepartTime(int seconds)
+{
+    tabLogicInfo->ShowDepartTime(seconds);
+}
+
+void TfrmRemoteSender::ShowSensitivity(int sensitivity)
+{
+    tabLogicInfo->ShowSensitivity(sensitivity);
+}
+
+void TfrmRemoteSender::ShowCurrentLight(int level)
+{
+    tabLogicInfo->ShowCurrentLight(level);
+}
+
+void TfrmRemoteSender::ShowEnvironRemark(int row, const QString& remark)
+{
+    tabLogicInfo->ShowEnvironRemark(row, remark);
 }
 
 QString TfrmRemoteSender::KeyRemarkButtonCaption() const

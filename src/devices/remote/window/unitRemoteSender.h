@@ -9,6 +9,7 @@
 
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
@@ -21,6 +22,7 @@
 
 class QTabWidget;
 class TRemoteDevicePage;
+class TRemoteLogicPage;
 class TRemoteReceiverPage;
 class TRemoteSenderPage;
 
@@ -32,7 +34,8 @@ class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteReceiverKeysLink,
                                public IRemoteSenderKeyRemarkLink,
                                public IRemoterKeyGridLink,
-                               public ITargetCallerLink {
+                               public ITargetCallerLink,
+                               public IRemoteEnvironLink {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
@@ -76,15 +79,18 @@ public:
     TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid) override {}
-    void ShowDepartTime(int) override {}
-    void ShowSensitivity(int) override {}
+    // The logic page's values and its functions' remarks (the remark display's context 1810).
+    void ShowDepartTime(int seconds) override;
+    void ShowSensitivity(int sensitivity) override;
     void ShowMemoryUse(const QString&) override {}
-    void ShowCurrentLight(int) override {}
+    void ShowCurrentLight(int level) override;
+    void ShowEnvironRemark(int row, const QString& remark) override;
 
     QTabWidget* pageRemote;
     TRemoteDevicePage* tabsheetDevice;
     TRemoteSenderPage* tabsheetSender;
     TRemoteReceiverPage* tabsheetReveiver;
+    TRemoteLogicPage* tabLogicInfo;
 
 protected:
     void SetFormCaptions() override;
