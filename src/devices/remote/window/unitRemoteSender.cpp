@@ -6,6 +6,7 @@
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
 #include "devices/remote/window/unitRemoteLogicPage.h"
+#include "devices/remote/window/unitRemoteSecurityPage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
@@ -24,6 +25,7 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -64,13 +66,16 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     tabsheetSender = new TRemoteSenderPage(*this, pageRemote);
     tabsheetReveiver = new TRemoteReceiverPage(*this, pageRemote);
     tabLogicInfo = new TRemoteLogicPage(*this, pageRemote);
-    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver, tabLogicInfo};
+    TabSecuritySet = new TRemoteSecurityPage(*this, pageRemote);
+    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver, tabLogicInfo, TabSecuritySet};
     shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
                    TRemotePage::Security};
 
     // The key-group editor's rows and the key list belong to one device: every opening starts without them.
     for (const char* table : {"tmpRemoteEditGroup", "tmpRemoteGroupTime", "tmpRemoteKeyInfo"})
         ClearTable(QLatin1String(table));
+    // The security item shows either its 24-hour zone type or its levels, on one rectangle.
+    DeclareOverlap(TabSecuritySet->rgp24securityMode.Box, TabSecuritySet->grpOtherSet);
     CreateForm();
     tabsheetReveiver->PlaceProgressBar();
     SetFormIcon(this, RemoteDeviceArea);
@@ -91,6 +96,7 @@ void TfrmRemoteSender::SetFormCaptions()
     pageRemote->setTabText(pageRemote->indexOf(tabsheetSender), GetLanguageText("frmRemoteSender", "00090"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetReveiver), GetLanguageText("frmRemoteSender", "00028"));
     pageRemote->setTabText(pageRemote->indexOf(tabLogicInfo), GetLanguageText("frmRemoteEditGroup", "00031"));
+    pageRemote->setTabText(pageRemote->indexOf(TabSecuritySet), GetLanguageText("frmRemoteSender", "00089"));
     for (IRemotePage* page : pages_)
         page->SetCaptions();
 }

@@ -23,6 +23,7 @@
 class QTabWidget;
 class TRemoteDevicePage;
 class TRemoteLogicPage;
+class TRemoteSecurityPage;
 class TRemoteReceiverPage;
 class TRemoteSenderPage;
 
@@ -91,6 +92,7 @@ public:
     TRemoteSenderPage* tabsheetSender;
     TRemoteReceiverPage* tabsheetReveiver;
     TRemoteLogicPage* tabLogicInfo;
+    TRemoteSecurityPage* TabSecuritySet;
 
 protected:
     void SetFormCaptions() override;
