@@ -142,6 +142,9 @@ void AddDemoDevices(TSimBus& bus)
                   QByteArray::fromHex("5A56000000006501"));
     bus.AddDevice(1, 102, 305, RemarkBytes(QStringLiteral("Hall remote sensor")),
                   QByteArray::fromHex("5A56000000006601"));
+    // A receiver panel, which keeps its keys' remarks as the panels do.
+    bus.AddDevice(3, 60, SimIRReceiverPanelType, RemarkBytes(QStringLiteral("Porch IR receiver panel")),
+                  QByteArray::fromHex("5A56000000033C01"));
     TSimDevice& firstSwitch = bus.AddDevice(1, 200, BusSwitchType, RemarkBytes(QStringLiteral("Bus switch")),
                                             QByteArray::fromHex("5A5600000000C801"));
     firstSwitch.Memory["ports"] = QByteArray::fromHex("0102000000000000");

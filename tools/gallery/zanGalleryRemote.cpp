@@ -1,8 +1,11 @@
 #include "tools/gallery/zanGalleryRemote.h"
 
+#include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
+#include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
@@ -10,13 +13,63 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTreeWidget>
 
-// The IR editor's sender page as it shows a 306 with its IR function on and a key range read, without the bus.
+namespace {
+
+// The receiver page as it shows a 303's keys and the targets of its first key, half read (the progress shown).
+void ShowReceiverPage(QWidget* window)
+{
+    auto* editor = dynamic_cast<TfrmRemoteSender*>(window);
+    if (!editor)
+        return;
+    const QSignalBlocker quiet(editor->pageRemote);
+    editor->pageRemote->setCurrentWidget(editor->tabsheetReveiver);
+    TRemoteReceiverPage* page = editor->tabsheetReveiver;
+    page->cboDeviceInReceiver->addItem(QStringLiteral("1-101-IR receiver"));
+    page->cboDeviceInReceiver->setCurrentIndex(0);
+    TZanStringGrid* keys = page->strgrdRemoterKey;
+    {
+        const QSignalBlocker quietKeys(keys);
+        CurIRDeviceType = 303;
+        page->SetCaptions();
+        const QStringList remarks{"TV", "Fan", "Lights", "", "", "", "", ""};
+        for (int row = 1; row <= 8; ++row) {
+            keys->SetCells(1, row, QString::number(row));
+            keys->SetCells(2, row, remarks[row - 1]);
+        }
+    }
+    page->lblCurKeyValueInReceiver->setText(QStringLiteral("1"));
+    page->editFrmObject->setText(QStringLiteral("1"));
+    page->editToObject->setText(QStringLiteral("20"));
+    TZanStringGrid* objects = page->strgrdObject;
+    objects->SetRowCount(21);
+    page->FitObjectColumns();
+    for (int row = 1; row <= 20; ++row)
+        objects->SetCells(1, row, QString::number(row));
+    const QStringList first{"1",
+                            "20",
+                            GetGroupMemberTypeNoteFrmGroupMemberType(0),
+                            "1(" + GetLanguageText("public", "99840") + ")",
+                            "3(" + GetLanguageText("public", "99841") + ")",
+                            "N/A"};
+    for (int col = 2; col <= 7; ++col)
+        objects->SetCells(col, 1, first[col - 2]);
+    page->probarReceiver->setVisible(true);
+    page->probarReceiver->setValue(35);
+    page->lblShowProbarCaption->setVisible(true);
+    page->lblShowProbarCaption->setText(QStringLiteral("35%"));
+}
+
+} // namespace
+
+// The IR editor's sender page as it shows a 306 with its IR function on and a key range read, and its receiver
+// page with a 303's keys and targets, without the bus.
 std::vector<TGalleryView> RemoteViews()
 {
     return {{"frmRemoteSender", "306", [](QWidget* window) {
@@ -40,5 +93,6 @@ std::vector<TGalleryView> RemoteViews()
                      keys->SetCells(3, row, remarks[row - 1].isEmpty() ? none : code);
                  }
                  page->CountKeysWithCode();
-             }}};
+             }},
+            {"frmRemoteSender", "303", ShowReceiverPage}};
 }

@@ -72,6 +72,9 @@ void RegisterPanelFamily()
 {
     RegisterReplyEntry({2, 14, 22}, ProcessPanelReply);
     RegisterPanelKeyRemarkView(ShowPanelKeyRemark);
+    RegisterPanelKeyRemarkRead([](quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode) {
+        return ReadPanelKeyRemark(key, subNetID, deviceID, contextCode);
+    });
     RegisterRemoteOptionRequests();
     RegisterPanelRemarkViews();
     TPanelReplyStores& stores = PanelReplyStores();

@@ -220,6 +220,7 @@ std::vector<TSimRule> DeviceRules()
         KeyedRead(0xD940, "irrkmode", BytesOf({0}), true),
         KeyedWrite(0xD942, "irrkmode", 1, nothing, nothing),
         PlainRead(0xD828, "irsensitivity", BytesOf({100})),
+        PlainRead(0xD992, "irlight", BytesOf({0x01, 0x2C})),
         PlainWrite(0xD826, "irsensitivity", 1),
         PlainRead(0xD818, "irdepart", BytesOf({0, 30})),
         Rule(0xD80C, 2,
@@ -360,6 +361,26 @@ std::vector<TSimRule> GroupRules()
     };
 }
 
+// ---- The receiver panel --------------------------------------------------------------------------------------
+
+// Its keys' remarks as the panels keep theirs: 0xE004 [key] -> [key, 20 bytes], 0xE006 [key, 20 bytes] -> [F8].
+std::vector<TSimRule> PanelKeyRemarkRules()
+{
+    return {
+        Rule(0xE004, 1,
+             [](TSimDevice& device, const QByteArray& payload) {
+                 const quint8 key = At(payload, 0);
+                 return BytesOf({key}) + Stored(device, Key("irpanelremark", {key}), Blank());
+             }),
+        Write(0xE006, 1 + RemarkBytes,
+              [](TSimDevice& device, const QByteArray& payload) {
+                  device.Memory[Key("irpanelremark", {At(payload, 0)})] = payload.mid(1, RemarkBytes);
+              },
+              [](const QByteArray&) { return BytesOf({SimDone}); },
+              [](const QByteArray&) { return BytesOf({SimRefused}); }),
+    };
+}
+
 } // namespace
 
 void RegisterSimRemoteKinds()
@@ -368,4 +389,5 @@ void RegisterSimRemoteKinds()
     for (const auto& topic : {DeviceRules(), GroupRules()})
         rules.insert(rules.end(), topic.begin(), topic.end());
     RegisterSimDeviceKind({302, 303, 305, 306, 309}, rules);
+    RegisterSimDeviceKind({SimIRReceiverPanelType}, PanelKeyRemarkRules());
 }

@@ -66,9 +66,10 @@ void RegisterSimTargetWriteKinds()
     RegisterSimDeviceKind({3049}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0x024E, 10, 3, {0}),
                                    KeptTargetWrite(0x0262, 9, 2, {0}), KeptTargetWrite(0x026A, 10, 3, {0}),
                                    KeptTargetWrite(0x026E, 10, 3, {0}), KeptTargetWrite(0x0272, 10, 3, {0})});
-    // The voltage-monitoring meter's alarm targets; IR senders and remote-305 receivers.
+    // The voltage-monitoring meter's alarm targets; IR receivers' key targets and remote-305 receivers.
     RegisterSimDeviceKind({899}, {KeptTargetWrite(0xD80A, 10, 3)});
     RegisterSimDeviceKind({305, 309}, {KeptTargetWrite(0xD80A, 10, 3), KeptTargetWrite(0xD98C, 9, 2)});
+    RegisterSimDeviceKind({303}, {KeptTargetWrite(0xD80A, 10, 3)});
     // The newer EIB converter's entries (scene entries: mode, zone, scene, entry).
     RegisterSimDeviceKind({1040}, {KeptTargetWrite(0x0156, 8, 4)});
 

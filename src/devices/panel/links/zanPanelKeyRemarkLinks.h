@@ -26,6 +26,10 @@ public:
 // it. Until it is registered a reply shows and stores nothing (false).
 using TPanelKeyRemarkView = std::function<bool(const QByteArray& frame, quint16 contextCode)>;
 
+// The panel family's key-remark read (0xE004 [key], waiting for the key's 0xE005), for the IR receivers that
+// keep their remarks as panels do. Until it is registered a read fails and sends nothing.
+using TPanelKeyRemarkRead = std::function<bool(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode)>;
+
 namespace PanelKeyRemarkLinks {
 
 inline TPanelKeyRemarkView& Registered()
@@ -34,11 +38,28 @@ inline TPanelKeyRemarkView& Registered()
     return view;
 }
 
+inline TPanelKeyRemarkRead& RegisteredRead()
+{
+    static TPanelKeyRemarkRead read;
+    return read;
+}
+
 } // namespace PanelKeyRemarkLinks
 
 inline void RegisterPanelKeyRemarkView(TPanelKeyRemarkView view)
 {
     PanelKeyRemarkLinks::Registered() = std::move(view);
+}
+
+inline void RegisterPanelKeyRemarkRead(TPanelKeyRemarkRead read)
+{
+    PanelKeyRemarkLinks::RegisteredRead() = std::move(read);
+}
+
+inline bool ReadPanelFamilyKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 contextCode)
+{
+    const auto& read = PanelKeyRemarkLinks::RegisteredRead();
+    return read && read(key, subNetID, deviceID, contextCode);
 }
 
 inline bool ShowPanelFamilyKeyRemark(const QByteArray& frame, quint16 contextCode)

@@ -55,3 +55,20 @@ public:
     virtual void ShowKeyModeTexts(const QStringList& texts) = 0;
     virtual void ReloadKeyPage() = 0;
 };
+
+// frmremote305, the remote-sensor window: one logic function of the device (the text of a device list,
+// "sub-net-device-model") read and shown modally. False when it cannot take the function.
+class IRemoteSensorEntry {
+public:
+    virtual ~IRemoteSensorEntry() = default;
+    virtual bool OpenLogicFunction(int logicNo, const QString& deviceText) = 0;
+};
+inline constexpr const char* RemoteSensorWindowName = "frmremote305";
+
+// frmsetRemote305InTotal, the remote sensor's input enabling, for the device of the text.
+class ISetRemote305InTotalEntry {
+public:
+    virtual ~ISetRemote305InTotalEntry() = default;
+    virtual bool ReceiveValueFrmSrcForm(const QString& deviceText) = 0;
+};
+inline constexpr const char* SetRemote305InTotalFormName = "frmsetRemote305InTotal";

@@ -63,7 +63,12 @@ bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QSt
         [&] {
             if (HasWholeRemark(deviceType))
                 return DeviceRequest(subNetID, deviceID, 0xDB08, RemarkField(remark) + char(item));
-            return DeviceRequest(subNetID, deviceID, 0xD988, LogicRemarkHalf(item));
+            const QByteArray half = LogicRemarkHalf(item);
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD988, half);
+            // The device repeats [0, function, half] and then says done or refused: a refused half is a failure
+            // at once, so that nothing after it is written.
+            request.RefusalEcho = half.left(3);
+            return request;
         },
         {.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
          .ResetAfter = false,

@@ -94,6 +94,16 @@ bool ModifyMoveSensorDelay(quint8 subNetID, quint8 deviceID, const QString& text
             .ResetAfter = false});
 }
 
+bool ReadDevicelight_v(quint8 subNetID, quint8 deviceID, bool toSender, bool showText)
+{
+    return RunIRRequest(subNetID, deviceID,
+        {.Op = 0xD992,
+            .Expect = [=] { IsLightReadBySender = toSender; },
+            .TimeoutText = showText ? GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00959"))
+                                    : QString(),
+            .ErrorTag = QStringLiteral("(TfrmRemoteSender.ReadDevicelight_v)")});
+}
+
 bool ReadRemoteDB32(quint8 subNetID, quint8 deviceID, quint8 logic)
 {
     return RunIRRequest(subNetID, deviceID,

@@ -22,6 +22,10 @@ bool ReadRemoteInfoD818(quint8 subNetID, quint8 deviceID, bool showText);       
 // 0xD80C [the number (0..65535), high byte first].
 bool ModifyMoveSensorDelay(quint8 subNetID, quint8 deviceID, const QString& text, bool showText);
 
+// The light level (0xD992, empty payload): the reply shows it in the IR editor (`toSender`) or in the
+// remote-sensor window. Silent unless `showText` (frmMainZanVelmora/00959).
+bool ReadDevicelight_v(quint8 subNetID, quint8 deviceID, bool toSender, bool showText);
+
 // Logic functions (0 to 31). Status read and write: time-out public/99915, watched.
 bool ReadRemoteDB32(quint8 subNetID, quint8 deviceID, quint8 logic);   // echo in IRSenderKeyCount -> LogicFunctionStatus
 bool ModifyRemoteDB30(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 status);

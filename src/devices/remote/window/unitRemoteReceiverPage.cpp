@@ -1,7 +1,9 @@
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
+#include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
 #include "foundation/zanConvert.h"
@@ -30,20 +32,27 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
 
-constexpr int ReceiverKeys = 8;
 constexpr int KeyCol = 1;
 constexpr int RemarkCol = 2;
 constexpr int ModeCol = 3;
 
-// The receivers and remote sensors keep their keys' remarks and modes themselves.
+// The receivers and remote sensors keep their keys' remarks, modes and targets themselves; the other receivers of
+// the area keep only remarks, as the panels do.
 bool HasKeyModes(quint16 type)
 {
     return type >= 303 && type <= 309;
 }
+
+// The answer of the panels' key-remark read goes to the IR editor's key grid.
+constexpr quint16 ReceiverKeyRemarkContext = 1000;
+// defNewKeyMode IDs of the modes that control a single target.
+constexpr int FirstSingleTargetMode = 1;
+constexpr int LastSingleTargetMode = 3;
 
 } // namespace
 
@@ -64,6 +73,7 @@ TRemoteReceiverPage::TRemoteReceiverPage(IRemoteEditorHost& host, QTabWidget* pa
     bitbtnSetModeNew = NewControl<QPushButton>("bitbtnSetModeNew", gbSetModeNew);
     bitbtnCloseInRec = NewCloseButton(host.Window(), this);
     bitbtnCloseInRec->setObjectName(QStringLiteral("bitbtnCloseInRec"));
+    CreateObjectControls();
 
     strgrdRemoterKey->SetEditing(false);
     strgrdRemoterKey->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -92,6 +102,7 @@ TRemoteReceiverPage::TRemoteReceiverPage(IRemoteEditorHost& host, QTabWidget* pa
 void TRemoteReceiverPage::SetCaptions()
 {
     InitReceiverKeyGrid();
+    SetObjectCaptions();
     pomnuitemRefreshInReceiver->setText(GetLanguageText("public", "99830"));
 }
 
@@ -99,6 +110,8 @@ bool TRemoteReceiverPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == strgrdRemoterKey && event->type() == QEvent::Resize)
         FitKeyColumns();
+    else if (watched == strgrdObject && event->type() == QEvent::Resize)
+        FitObjectColumns();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -157,11 +170,23 @@ void TRemoteReceiverPage::cboDeviceInReceiverClick()
                              QStringLiteral("DIndex"), QString(), dIndex, {*subNetID, *deviceID});
         CurIRDIndex = dIndex;
         CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
-        ClearGridCells(strgrdRemoterKey);
-        InitReceiverKeyGrid();
-        strgrdRemoterKey->SetRowCount(ReceiverKeys + 1);
-        ReadKeys();
-        strgrdRemoterKeySelectCell(std::max(strgrdRemoterKey->Row(), 1));
+        {
+            // Rebuilding the grid moves its current cell: that is no key chosen by the user.
+            const QSignalBlocker quiet(strgrdRemoterKey);
+            ClearGridCells(strgrdRemoterKey);
+            ClearGridCells(strgrdObject);
+            InitReceiverKeyGrid();
+            strgrdRemoterKey->SetRowCount(ReceiverKeys + 1);
+        }
+        if (!ReadKeys())
+            return;
+        const int row = std::max(strgrdRemoterKey->Row(), 1);
+        // Only the types with key modes keep targets: a receiver of the other kind is asked for none.
+        if (!TakeCurrentKey(row) || !HasKeyModes(CurIRDeviceType))
+            return;
+        ShowRangeForMode(row);
+        if (IsValidObjectRange(false))
+            bitbtnOKInReceiverClick();
     });
 }
 
@@ -174,21 +199,48 @@ bool TRemoteReceiverPage::ReadKeys()
     const bool modes = HasKeyModes(CurIRDeviceType);
     for (int key = 1; key <= ReceiverKeys; ++key) {
         strgrdRemoterKey->SetCells(KeyCol, key, QString::number(key));
-        // The remarks of the other types of the area come from the panels' key-remark read, not built here yet.
-        if (!modes)
+        if (!modes) {
+            if (!ReadPanelFamilyKeyRemark(quint8(key), subNetID, deviceID, ReceiverKeyRemarkContext))
+                return false;
             continue;
+        }
         if (!ReadRemoteD93A(subNetID, deviceID, quint8(key - 1)) || !ReadRemoteD940(subNetID, deviceID, quint8(key - 1)))
             return false;
     }
     return true;
 }
 
-void TRemoteReceiverPage::strgrdRemoterKeySelectCell(int row)
+bool TRemoteReceiverPage::TakeCurrentKey(int row)
 {
     const QString key = strgrdRemoterKey->Cells(KeyCol, row);
     lblCurKeyValueInReceiver->setText(key);
+    if (key.isEmpty())
+        return false;
     if (const std::optional<int> number = TextToInt(key); number && *number >= 1 && *number <= ReceiverKeys)
         CurIRItemNo = quint8(*number - 1);
+    return true;
+}
+
+bool TRemoteReceiverPage::HasSingleTarget(int row) const
+{
+    if (strgrdRemoterKey->ColCount() <= ModeCol)
+        return false;
+    const int mode = GetIDFrmNote(PublicQuery1, QStringLiteral("defNewKeyMode"), strgrdRemoterKey->Cells(ModeCol, row));
+    return mode >= FirstSingleTargetMode && mode <= LastSingleTargetMode;
+}
+
+void TRemoteReceiverPage::strgrdRemoterKeySelectCell(int row)
+{
+    if (!TakeCurrentKey(row))
+        return;
+    // A key without targets of its own (the receivers without key modes) reads nothing.
+    if (!HasKeyModes(CurIRDeviceType) || !IsValidObjectRange(false))
+        return;
+    const TDisabledWhile<QWidget> off(strgrdRemoterKey);
+    Quietly([&] {
+        ShowRangeForMode(row);
+        bitbtnOKInReceiverClick();
+    });
 }
 
 void TRemoteReceiverPage::ShowKeyRemark(int row, const QString& remark)
@@ -261,5 +313,6 @@ void TRemoteReceiverPage::pomnuitemRefreshInReceiverClick()
 {
     if (!IsDeviceChosen())
         return;
-    cboDeviceInReceiverClick();
+    if (ClearReceiverKeyObjectRows(CurIRDIndex, CurIRItemNo))
+        cboDeviceInReceiverClick();
 }

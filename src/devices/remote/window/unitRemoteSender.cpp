@@ -2,8 +2,11 @@
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
+#include "devices/remote/window/unitRemoteLogicPage.h"
+#include "devices/remote/window/unitRemoteSecurityPage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
@@ -22,6 +25,7 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -61,14 +65,19 @@ TfrmRemoteSender::TfrmRemoteSender(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     tabsheetDevice = new TRemoteDevicePage(*this, pageRemote);
     tabsheetSender = new TRemoteSenderPage(*this, pageRemote);
     tabsheetReveiver = new TRemoteReceiverPage(*this, pageRemote);
-    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver};
+    tabLogicInfo = new TRemoteLogicPage(*this, pageRemote);
+    TabSecuritySet = new TRemoteSecurityPage(*this, pageRemote);
+    pages_ = {tabsheetDevice, tabsheetSender, tabsheetReveiver, tabLogicInfo, TabSecuritySet};
     shownPages_ = {TRemotePage::Device, TRemotePage::Sender, TRemotePage::Receiver, TRemotePage::Logic,
                    TRemotePage::Security};
 
     // The key-group editor's rows and the key list belong to one device: every opening starts without them.
     for (const char* table : {"tmpRemoteEditGroup", "tmpRemoteGroupTime", "tmpRemoteKeyInfo"})
         ClearTable(QLatin1String(table));
+    // The security item shows either its 24-hour zone type or its levels, on one rectangle.
+    DeclareOverlap(TabSecuritySet->rgp24securityMode.Box, TabSecuritySet->grpOtherSet);
     CreateForm();
+    tabsheetReveiver->PlaceProgressBar();
     SetFormIcon(this, RemoteDeviceArea);
     FillDeviceList();
     pageRemote->setCurrentIndex(0);
@@ -86,6 +95,8 @@ void TfrmRemoteSender::SetFormCaptions()
     pageRemote->setTabText(pageRemote->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetSender), GetLanguageText("frmRemoteSender", "00090"));
     pageRemote->setTabText(pageRemote->indexOf(tabsheetReveiver), GetLanguageText("frmRemoteSender", "00028"));
+    pageRemote->setTabText(pageRemote->indexOf(tabLogicInfo), GetLanguageText("frmRemoteEditGroup", "00031"));
+    pageRemote->setTabText(pageRemote->indexOf(TabSecuritySet), GetLanguageText("frmRemoteSender", "00089"));
     for (IRemotePage* page : pages_)
         page->SetCaptions();
 }
@@ -228,6 +239,8 @@ void TfrmRemoteSender::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The receiver keys' targets read here are of no use once the window is gone; the sensors' rows stay.
+    ClearRemoteObjectRows();
     QWidget::closeEvent(event);
 }
 
@@ -276,6 +289,38 @@ void TfrmRemoteSender::SetRemoterKeyRemarks(const QStringList& remarks)
 void TfrmRemoteSender::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
 {
     tabsheetReveiver->SetRemoterKeyRows(rows);
+}
+
+TTargetGridRows TfrmRemoteSender::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabsheetReveiver->ObjectRows() : TTargetGridRows{};
+}
+
+void TfrmRemoteSender::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                          const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabsheetReveiver->TakeObjectRows(rows, columns);
+}
+
+void TfrmRemoteSender::ShowDepartTime(int seconds)
+{
+    tabLogicInfo->ShowDepartTime(seconds);
+}
+
+void TfrmRemoteSender::ShowSensitivity(int sensitivity)
+{
+    tabLogicInfo->ShowSensitivity(sensitivity);
+}
+
+void TfrmRemoteSender::ShowCurrentLight(int level)
+{
+    tabLogicInfo->ShowCurrentLight(level);
+}
+
+void TfrmRemoteSender::ShowEnvironRemark(int row, const QString& remark)
+{
+    tabLogicInfo->ShowEnvironRemark(row, remark);
 }
 
 QString TfrmRemoteSender::KeyRemarkButtonCaption() const

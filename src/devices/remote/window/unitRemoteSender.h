@@ -9,9 +9,11 @@
 
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -20,6 +22,8 @@
 
 class QTabWidget;
 class TRemoteDevicePage;
+class TRemoteLogicPage;
+class TRemoteSecurityPage;
 class TRemoteReceiverPage;
 class TRemoteSenderPage;
 
@@ -30,7 +34,9 @@ class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteSenderReplyLink,
                                public IRemoteReceiverKeysLink,
                                public IRemoteSenderKeyRemarkLink,
-                               public IRemoterKeyGridLink {
+                               public IRemoterKeyGridLink,
+                               public ITargetCallerLink,
+                               public IRemoteEnvironLink {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
@@ -70,15 +76,23 @@ public:
     void SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows) override;
     QString RemoterCaption() const override { return windowTitle(); }
     QString KeyRemarkButtonCaption() const override;
-    void ShowDepartTime(int) override {}
-    void ShowSensitivity(int) override {}
+    // The control-target editor's rows: the receiver page's targets of the chosen key.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
+    // The logic page's values and its functions' remarks (the remark display's context 1810).
+    void ShowDepartTime(int seconds) override;
+    void ShowSensitivity(int sensitivity) override;
     void ShowMemoryUse(const QString&) override {}
-    void ShowCurrentLight(int) override {}
+    void ShowCurrentLight(int level) override;
+    void ShowEnvironRemark(int row, const QString& remark) override;
 
     QTabWidget* pageRemote;
     TRemoteDevicePage* tabsheetDevice;
     TRemoteSenderPage* tabsheetSender;
     TRemoteReceiverPage* tabsheetReveiver;
+    TRemoteLogicPage* tabLogicInfo;
+    TRemoteSecurityPage* TabSecuritySet;
 
 protected:
     void SetFormCaptions() override;

@@ -1,0 +1,156 @@
+// The IR editor's logic page as an installer uses it against the simulated remote sensor 305 over UDP on
+// loopback, in both languages: the logic functions with their remarks and statuses, the light level, the
+// motion sensor's sensitivity and leave delay read; a function's remark and status, the sensitivity and the
+// delay written and kept by the sensor.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/remote/protocol/zanRemoteState.h"
+#include "devices/remote/window/unitRemoteLogicPage.h"
+#include "devices/remote/window/unitRemoteSender.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimRemote.h"
+#include "ui/zanStringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr quint8 Sub = 1;
+constexpr quint8 Sensor = 102;
+
+class IRLogicPageBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimRemoteKinds();
+        sensor = &bus.AddDevice(Sub, Sensor, 305, "Hall remote sensor");
+        sensor->Memory[QByteArray("irlogicstatus") + char(0)] = BytesOf({1});
+        sensor->Memory[QByteArray("irlogicstatus") + char(2)] = BytesOf({1});
+        sensor->Memory[QByteArray("irlogicremark") + char(0)] = QByteArray("Hall light").leftJustified(20, ' ');
+        sensor->Memory["irsensitivity"] = BytesOf({15});
+        sensor->Memory["irdepart"] = BytesOf({0, 45});
+        sensor->Memory["irlight"] = BytesOf({0x01, 0x2C});
+    }
+
+    TRemoteLogicPage* OpenLogicPage(quint8 language)
+    {
+        auto* editor =
+            OpenFromOnlineList<TfrmRemoteSender>(language, Sub, Sensor, 305, QStringLiteral("frmRemoteSender"));
+        if (!editor)
+            return nullptr;
+        editor->pageRemote->setCurrentWidget(editor->tabLogicInfo);
+        return editor->tabLogicInfo;
+    }
+    static QString StatusNote(int status)
+    {
+        return GetNoteFrmID(PublicQuery1, QStringLiteral("defValid"), quint8(status));
+    }
+
+    TSimDevice* sensor = nullptr;
+};
+
+TEST_F(IRLogicPageBus, TheFunctionsAndTheMotionSensorAreReadWithTheRemarksOfValidFunctionsOnly)
+{
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        const std::size_t statusReads = bus.PayloadsOf(0xDB32).size();
+        const std::size_t remarkReads = bus.PayloadsOf(0xD986).size();
+        TRemoteLogicPage* page = OpenLogicPage(language);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->edtsensity->text(), QStringLiteral("100")) << "115 minus the raw 15";
+        EXPECT_EQ(page->Edit6->text(), QStringLiteral("45"));
+        EXPECT_EQ(page->edtCurrentLighten->text(), QStringLiteral("300"));
+        TZanStringGrid* grid = page->StrGridEnviron;
+        ASSERT_EQ(grid->RowCount(), 33) << "32 functions";
+        EXPECT_EQ(bus.PayloadsOf(0xDB32).size(), statusReads + 32);
+        // Two valid functions, two remark halves each.
+        const auto remarks = bus.PayloadsOf(0xD986);
+        ASSERT_EQ(remarks.size(), remarkReads + 4);
+        EXPECT_EQ(remarks.back(), BytesOf({0, 2, 1}));
+        EXPECT_EQ(grid->Cells(2, 1).trimmed(), QStringLiteral("Hall light"));
+        EXPECT_EQ(grid->Cells(3, 1), StatusNote(1));
+        EXPECT_EQ(grid->Cells(1, 2), QStringLiteral("2"));
+        EXPECT_EQ(grid->Cells(2, 2), QString());
+        EXPECT_EQ(grid->Cells(3, 2), StatusNote(0));
+        EXPECT_EQ(grid->Cells(1, 32), QStringLiteral("32"));
+        EXPECT_EQ(page->EdtRemark->text().trimmed(), QStringLiteral("Hall light")) << "function 1 chosen";
+        EXPECT_EQ(CurLogicNo, 1);
+        mainWindow.reset();
+        for (QWidget* window : OpenForms())
+            delete window;
+    }
+}
+
+TEST_F(IRLogicPageBus, ARemarkAndStatusAreWrittenInOrderAndARefusedHalfStopsBeforeTheStatus)
+{
+    TRemoteLogicPage* page = OpenLogicPage(1);
+    ASSERT_NE(page, nullptr);
+    page->StrGridEnviron->SetRow(3);
+    ASSERT_EQ(CurLogicNo, 3);
+    page->EdtRemark->setText(QStringLiteral("Porch"));
+    page->cboCurrentStatus->setCurrentIndex(0);
+    page->BtnModifyRemark->click();
+    const auto halves = bus.PayloadsOf(0xD988);
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0], BytesOf({0, 2, 0}) + QByteArray("Porch").leftJustified(10, ' '));
+    EXPECT_EQ(halves[1], BytesOf({0, 2, 1}) + QByteArray(10, ' '));
+    EXPECT_EQ(bus.PayloadsOf(0xDB30), std::vector<QByteArray>{BytesOf({2, 0})});
+    EXPECT_EQ(Kept(sensor, QByteArray("irlogicremark") + char(2)), QByteArray("Porch").leftJustified(20, ' '));
+    EXPECT_EQ(Kept(sensor, QByteArray("irlogicstatus") + char(2)), BytesOf({0}));
+    EXPECT_EQ(page->StrGridEnviron->Cells(3, 3), StatusNote(0));
+    EXPECT_EQ(page->StrGridEnviron->Cells(2, 3), QStringLiteral("Porch"));
+
+    // With the status for all, every one of the 32 functions gets it.
+    page->chbStatus->setChecked(true);
+    page->cboCurrentStatus->setCurrentIndex(1);
+    page->BtnModifyRemark->click();
+    ASSERT_EQ(bus.PayloadsOf(0xDB30).size(), 1u + 1 + 32);
+    EXPECT_EQ(bus.PayloadsOf(0xDB30).back(), BytesOf({31, 1}));
+
+    // Refused: nothing after the refused half.
+    sensor->RefuseWrites = true;
+    const std::size_t statusWrites = bus.PayloadsOf(0xDB30).size();
+    const std::size_t halvesBefore = bus.PayloadsOf(0xD988).size();
+    page->BtnModifyRemark->click();
+    const auto sent = bus.PayloadsOf(0xD988);
+    ASSERT_EQ(sent.size(), halvesBefore + 1) << "a refusal is an answer: no second try";
+    EXPECT_EQ(sent.back().at(2), 0) << "half 1 is not sent after half 0 was refused";
+    EXPECT_EQ(bus.PayloadsOf(0xDB30).size(), statusWrites) << "no status after a refused half";
+}
+
+TEST_F(IRLogicPageBus, TheMotionSensorIsWrittenOnlyWhenItsValuesAreInRange)
+{
+    TRemoteLogicPage* page = OpenLogicPage(0);
+    ASSERT_NE(page, nullptr);
+    page->edtsensity->setText(QStringLiteral("100"));
+    page->Edit6->clear();
+    QTest::keyClicks(page->Edit6, QStringLiteral("6a0"));
+    EXPECT_EQ(page->Edit6->text(), QStringLiteral("60")) << "digits only";
+    page->btnModifyMoveSensor->click();
+    EXPECT_EQ(bus.PayloadsOf(0xD826), std::vector<QByteArray>{BytesOf({15})});
+    EXPECT_EQ(bus.PayloadsOf(0xD80C), std::vector<QByteArray>{BytesOf({0, 60})});
+    EXPECT_EQ(Kept(sensor, "irsensitivity"), BytesOf({15}));
+
+    TestMessages().Clear();
+    page->edtsensity->setText(QStringLiteral("0"));
+    page->btnModifyMoveSensor->click();
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    EXPECT_EQ(bus.PayloadsOf(0xD826).size(), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0xD80C).size(), 1u) << "nothing sent after a refused value";
+    EXPECT_EQ(page->edtsensity->text(), QStringLiteral("0")) << "what was typed stays";
+
+    // An invalid function has no details to open.
+    TestMessages().Clear();
+    page->StrGridEnviron->SetRow(2);
+    page->btnEnterDetails->click();
+    EXPECT_EQ(TestMessages().Messages, QStringList{QStringLiteral("Invalid status can not be modified!")});
+}
+
+} // namespace
