@@ -7,9 +7,7 @@ insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn,
   (302, '红外发射器', 'IR sender', '红外发射器 (学习码按键)', 'IR sender (keys with learned codes)', 13, 255, ''),
   (306, '增强型红外发射器', 'IR sender plus', '增强型红外发射器 (学习码按键, 按键分组)', 'IR sender plus (keys with learned codes, key groups)', 13, 255, ''),
   (303, '红外接收器', 'IR receiver', '红外接收器 (8个接收按键)', 'IR receiver (8 receiver keys)', 13, 8, ''),
-  (304, '增强型红外接收器', 'IR receiver plus', '增强型红外接收器 (8个接收按键, 目标)', 'IR receiver plus (8 receiver keys with targets)', 13, 8, ''),
-  -- A receiver that keeps its keys' remarks as the panels do (0xE004) and has neither key modes nor targets.
-  (310, '红外接收面板', 'IR receiver panel', '红外接收面板 (8个接收按键, 按键备注)', 'IR receiver panel (8 receiver keys with remarks)', 13, 8, '');
+  (304, '增强型红外接收器', 'IR receiver plus', '增强型红外接收器 (8个接收按键, 目标)', 'IR receiver plus (8 receiver keys with targets)', 13, 8, '');
 
 -- How the learner replays a learned key when the user tries it; the ID goes to the learner.
 create table if not exists defRemoteTryKeyWay (ID integer primary key, NoteInChn text, NoteInEng text);
