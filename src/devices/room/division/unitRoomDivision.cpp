@@ -1,6 +1,7 @@
 #include "devices/room/division/unitRoomDivision.h"
 
 #include "devices/room/division/unitChangeGroupState.h"
+#include "devices/room/division/unitDivisionKeyDialogs.h"
 #include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
@@ -245,6 +246,7 @@ void TfrmRoomDivision::RefreshTargets(TTargetCallerGrid grid)
 
 void RegisterRoomDivisionEditor()
 {
+    RegisterDivisionKeyDialogs();
     RegisterFormFactory(SetupGroupFormName, [](QWidget* owner) -> QWidget* { return new TfrmSetupGroup(owner); });
     RegisterFormFactory(ChangeGroupStateFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmChangeGroupState(owner); });

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int KeyRows = DivisionGroupKeys;
+constexpr int KeyRowCount = DivisionGroupKeys;
 // What a combination read keeps: emptied by the refresh.
 const QStringList CombinationTables{QStringLiteral("tmpDivisionGroupNEWTemp"), QStringLiteral("tmpDivisionGroupNEW"),
                                     QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
@@ -120,7 +120,7 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
     gatwo->hide();
 
     strgrdKey->SetColCount(4);
-    strgrdKey->SetRowCount(1 + KeyRows);
+    strgrdKey->SetRowCount(1 + KeyRowCount);
     strgrdObject->SetColCount(8);
     strgrdObject->SetRowCount(2);
     for (TZanStringGrid* grid : {strgrdKey, strgrdObject}) {
@@ -336,7 +336,7 @@ void TRoomDivisionKeyPage::cboGroupClick()
                                                          : ReadGroupKeys(group);
                 if (shown) {
                     const QSignalBlocker quiet(strgrdKey);
-                    strgrdKey->SetRow(std::clamp<int>(DivKeyRow, 1, KeyRows));
+                    strgrdKey->SetRow(std::clamp<int>(DivKeyRow, 1, KeyRowCount));
                 }
             }
         } catch (const std::exception& e) {
@@ -345,7 +345,7 @@ void TRoomDivisionKeyPage::cboGroupClick()
         setEnabled(true);
     }
     if (!strgrdKey->Cells(1, 1).isEmpty())
-        ShowCurrentKey(std::clamp<int>(DivKeyRow, 1, KeyRows));
+        ShowCurrentKey(std::clamp<int>(DivKeyRow, 1, KeyRowCount));
 }
 
 bool TRoomDivisionKeyPage::ReadCombinationKeys(int combination, int group)
@@ -362,7 +362,7 @@ bool TRoomDivisionKeyPage::ReadCombinationKeys(int combination, int group)
             return false;
     }
     gatwo->hide();
-    for (int row = 1; row <= KeyRows; ++row) {
+    for (int row = 1; row <= KeyRowCount; ++row) {
         const quint8 key = *DivisionDeviceKey(row, group);
         TCachedQuery query;
         RunStatement(query, QStringLiteral("select Remark, Mode from tmpDivisionGroupModeNew where DIndex=? and "
@@ -384,7 +384,7 @@ bool TRoomDivisionKeyPage::ReadGroupKeys(int group)
                                          "IsHadUpdatedRemark=1"),
                           {DIndex(), key});
     };
-    for (int row = 1; row <= KeyRows; ++row) {
+    for (int row = 1; row <= KeyRowCount; ++row) {
         const quint8 key = *DivisionDeviceKey(row, group);
         strgrdKey->SetCells(1, row, QString::number(row));
         QVariant remark = remarkRead(key);
@@ -399,11 +399,11 @@ bool TRoomDivisionKeyPage::ReadGroupKeys(int group)
                                                 "and IsHadUpdatedMode=1"),
                                  {DIndex(), group})
                           .toInt();
-    if (modes != KeyRows && !ReadDivisionKeyMode(DivSubNetID, DivDeviceID, 0, DivDeviceType))
+    if (modes != KeyRowCount && !ReadDivisionKeyMode(DivSubNetID, DivDeviceID, 0, DivDeviceType))
         return false;
     // Each row takes its own key's mode, so a key without a stored mode leaves its row empty rather than moving
     // the others up.
-    for (int row = 1; row <= KeyRows; ++row) {
+    for (int row = 1; row <= KeyRowCount; ++row) {
         const QVariant mode = FirstField(QStringLiteral("select Mode from tmpDivisionKey where DIndex=? and KeyIndex=? "
                                                         "and IsHadUpdatedMode=1"),
                                          {DIndex(), *DivisionDeviceKey(row, group)});
@@ -416,7 +416,7 @@ bool TRoomDivisionKeyPage::ReadGroupKeys(int group)
 
 void TRoomDivisionKeyPage::strgrdKeySelectCell(int row)
 {
-    if (row < 1 || row > KeyRows)
+    if (row < 1 || row > KeyRowCount)
         return;
     DivKeyRow = quint8(row);
     ShowCurrentKey(row);
@@ -480,7 +480,7 @@ bool TRoomDivisionKeyPage::HasKeyChoice(bool needKeyRow)
         ShowMessageBox(GetLanguageText("frmRoomDivision", "00034"), host_.Caption());
         return false;
     }
-    if (needKeyRow && strgrdKey->Cells(1, std::clamp(strgrdKey->Row(), 1, KeyRows)).isEmpty()) {
+    if (needKeyRow && strgrdKey->Cells(1, std::clamp(strgrdKey->Row(), 1, KeyRowCount)).isEmpty()) {
         ShowMessageBox(GetLanguageText("frmRoomDivision", "00035"), host_.Caption());
         return false;
     }
@@ -586,18 +586,61 @@ void TRoomDivisionKeyPage::pomnuitemRefreshConfigClick()
         cboGroupClick();
 }
 
+QList<QStringList> TRoomDivisionKeyPage::KeyRows() const
+{
+    QList<QStringList> rows;
+    for (int row = 1; row <= KeyRowCount; ++row)
+        rows << QStringList{strgrdKey->Cells(1, row), strgrdKey->Cells(2, row), strgrdKey->Cells(3, row)};
+    return rows;
+}
+
+void TRoomDivisionKeyPage::TakeKeyColumn(int column, const QStringList& cells)
+{
+    const QSignalBlocker quiet(strgrdKey);
+    for (int row = 1; row <= KeyRowCount && row <= cells.size(); ++row)
+        strgrdKey->SetCells(column, row, cells[row - 1]);
+}
+
+TDivisionKeyDialogEntry TRoomDivisionKeyPage::KeyDialogEntry() const
+{
+    return {.Model = DivModel,
+            .SubNetID = DivSubNetID,
+            .DeviceID = DivDeviceID,
+            .DIndex = DivDIndex,
+            .Group = quint8(ChosenGroup()),
+            .DeviceType = DivDeviceType,
+            .Combination = quint8(IsCombinationDevice() ? ChosenCombination() : 0),
+            .KeyRow = std::clamp(strgrdKey->Row(), 1, KeyRowCount)};
+}
+
+void TRoomDivisionKeyPage::OpenKeyDialog(TDivisionKeyDialog* dialog)
+{
+    const std::unique_ptr<TDivisionKeyDialog> owned(dialog);
+    dialog->ReceiveValueFrmSrcForm(KeyDialogEntry(), *this);
+    dialog->exec();
+}
+
 void TRoomDivisionKeyPage::bitbtnEditKeyRemarkClick()
 {
-    if (!HasKeyChoice(true))
+    if (DivIsBusy || !HasKeyChoice(true))
         return;
-    ShowFormNotAvailable(QStringLiteral("frmEditDivisionKeyRemark"));
+    OpenKeyDialog(new TfrmEditDivisionKeyRemark(host_.Window()));
 }
 
 void TRoomDivisionKeyPage::bitbtnEditKeyModeClick()
 {
-    if (!HasKeyChoice(true))
+    if (DivIsBusy || !HasKeyChoice(true))
         return;
-    ShowFormNotAvailable(QStringLiteral("frmEditDivisionMode"));
+    IsHadSaved = false;
+    OpenKeyDialog(new TfrmEditDivisionMode(host_.Window()));
+    if (!IsHadSaved)
+        return;
+    // The key's mode may have changed: a mode without targets shows none.
+    const int row = std::clamp(strgrdKey->Row(), 1, KeyRowCount);
+    lblCurKeyValue->setText(strgrdKey->Cells(1, row));
+    lblCurModeValue->setText(strgrdKey->Cells(3, row));
+    if (DivisionModeID(lblCurModeValue->text()).value_or(0) == 0)
+        ClearTargets();
 }
 
 void TRoomDivisionKeyPage::bitbtnEditObjectClick()

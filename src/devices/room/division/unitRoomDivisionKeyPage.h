@@ -7,6 +7,7 @@
 // until the refresh. The key remark and mode dialogs and the control-target editor open from here; the editor
 // takes and gives back the target grid's rows through the window.
 
+#include "devices/room/division/unitDivisionKeyDialogs.h"
 #include "devices/room/division/unitRoomDivisionHost.h"
 #include "devices/room/division/zanDivisionKeyRules.h"
 
@@ -24,7 +25,7 @@ class QTabWidget;
 class TGauge;
 class TZanStringGrid;
 
-class TRoomDivisionKeyPage final : public QWidget, public IRoomDivisionPage {
+class TRoomDivisionKeyPage final : public QWidget, public IRoomDivisionPage, public IDivisionKeyRows {
 public:
     TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* pages);
 
@@ -32,6 +33,12 @@ public:
     QComboBox* DeviceList() const override { return cboDeviceInConfig; }
     void DeviceListClick() override { cboDeviceInConfigClick(); }
     void SetCaptions() override;
+
+    // What a key dialog is given: the chosen device, group, combination and key row.
+    TDivisionKeyDialogEntry KeyDialogEntry() const;
+    // IDivisionKeyRows: what the key dialogs copy and give back.
+    QList<QStringList> KeyRows() const override;
+    void TakeKeyColumn(int column, const QStringList& cells) override;
 
     void cboDeviceInConfigClick();
     // A combination chosen (type 200): its groups listed, the group chosen before read.
@@ -100,6 +107,8 @@ private:
     bool HasKeyChoice(bool needKeyRow);
     int ChosenGroup() const;
     int ChosenCombination() const;
+    // Opens a key dialog modally on the chosen group's keys.
+    void OpenKeyDialog(TDivisionKeyDialog* dialog);
 
     IRoomDivisionHost& host_;
     bool filling_ = false;

@@ -15,7 +15,9 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "ui/zanStringGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -223,6 +225,164 @@ TEST_F(DivisionKeysBus, EachModelTakesItsOwnTargetRange)
         EXPECT_EQ(page->editToObject->text(), c.Kept);
         EXPECT_EQ(TestMessages().Messages.isEmpty(), c.Kept == c.Typed);
         CloseAndForget();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QByteArray LastPayload(const TSimBus& bus, quint16 op)
+{
+    for (auto it = bus.Requests.rbegin(); it != bus.Requests.rend(); ++it) {
+        const TFrameView view(*it);
+        if (view.OperationCode() != op)
+            continue;
+        QByteArray payload;
+        for (int b = 0; view.HasPayload(b); ++b)
+            payload.append(char(view.Payload(b)));
+        return payload;
+    }
+    return {};
+}
+
+// Types a remark into the row's editor and leaves it with Enter, as an installer does.
+void TypeRemark(TfrmEditDivisionKeyRemark& dialog, int row, const QString& text)
+{
+    dialog.strgrdRemark->setCurrentCell(dialog.strgrdRemark->TableRow(row), 1);
+    dialog.editRemark->setFocus();
+    dialog.editRemark->selectAll();
+    QTest::keyClicks(dialog.editRemark, text);
+    QTest::keyClick(dialog.editRemark, Qt::Key_Return);
+}
+
+TEST_F(DivisionKeysBus, KeyRemarksAndModesAreWrittenAsEditedAndReadBackAfterTheRefreshInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        PresetSimRoomDivision(*bus.FindDevice(Sub, Meeting));
+        TRoomDivisionKeyPage* page = OpenKeys(language, Meeting);
+        ASSERT_NE(page, nullptr);
+        ChooseGroup(page, 2);
+
+        // Row 3 of group 2 is key 19; the group model keeps no quote marks.
+        {
+            TfrmEditDivisionKeyRemark dialog(editor);
+            dialog.ReceiveValueFrmSrcForm(page->KeyDialogEntry(), *page);
+            ASSERT_EQ(dialog.strgrdRemark->Cells(2, 3), QStringLiteral("Key 19"));
+            TypeRemark(dialog, 3, QStringLiteral("Stage \"A\""));
+            const std::size_t before = bus.Requests.size();
+            QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+            ASSERT_EQ(AskedSince(bus, before, 0xE212).size(), 1u) << "key 19 alone";
+            EXPECT_EQ(LastPayload(bus, 0xE212), QByteArray("\x13") + QByteArray("Stage A").leftJustified(20, ' '));
+            dialog.reject();   // as the close button and Esc end it
+        }
+        EXPECT_EQ(page->strgrdKey->Cells(2, 3), QStringLiteral("Stage A")) << "given back on closing";
+
+        // Row 4 (key 20) takes "On/Off"; every other key keeps its mode.
+        {
+            TfrmEditDivisionMode dialog(editor);
+            dialog.ReceiveValueFrmSrcForm(page->KeyDialogEntry(), *page);
+            dialog.strgrd->setCurrentCell(dialog.strgrd->TableRow(4), 1);
+            ASSERT_FALSE(dialog.cboMode->isHidden()) << "the list lies over the row";
+            dialog.cboMode->setCurrentIndex(dialog.cboMode->findText(DivisionModeText(2)));
+            emit dialog.cboMode->activated(dialog.cboMode->currentIndex());
+            QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+            QByteArray modes;
+            for (int key = 1; key <= 32; ++key)
+                modes.append(char(key == 20 ? 2 : key % 4));
+            EXPECT_EQ(LastPayload(bus, 0xE216), modes);
+            dialog.reject();   // as the close button and Esc end it
+        }
+        EXPECT_EQ(page->strgrdKey->Cells(3, 4), DivisionModeText(2));
+
+        // What the device keeps is shown after the refresh.
+        page->pomnuitemRefreshConfig->trigger();
+        EXPECT_EQ(page->strgrdKey->Cells(2, 3), QStringLiteral("Stage A"));
+        EXPECT_EQ(page->strgrdKey->Cells(3, 4), DivisionModeText(2));
+        CloseAndForget();
+    }
+}
+
+TEST_F(DivisionKeysBus, TheCombinationModelWritesItsKeysWithTheCombinationAndAModeForEveryRow)
+{
+    QByteArray record(38, '\0');
+    record[0] = 4;
+    record[1] = 2;   // two groups
+    bus.FindDevice(Sub, Ballroom)->Memory[QByteArray("divcomb") + char(4)] = record;
+    TRoomDivisionKeyPage* page = OpenKeys(1, Ballroom);
+    ASSERT_NE(page, nullptr);
+    page->cbGroup->setCurrentIndex(3);
+    page->cbGroupClick();
+    ASSERT_EQ(page->cboGroup->count(), 2);
+    ChooseGroup(page, 2);
+
+    {
+        TfrmEditDivisionKeyRemark dialog(editor);
+        dialog.ReceiveValueFrmSrcForm(page->KeyDialogEntry(), *page);
+        TypeRemark(dialog, 3, QStringLiteral("Bar"));
+        QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+        EXPECT_EQ(LastPayload(bus, 0xE476), QByteArray("\x04\x13") + QByteArray("Bar").leftJustified(20, ' '));
+        dialog.reject();   // as the close button and Esc end it
+    }
+    EXPECT_EQ(GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpDivisionGroupModeNew where ID=19 and "
+                                          "GroupIndex=2 and Remark='Bar'"),
+                           QStringLiteral("N")),
+              1);
+
+    // With chkSyn every row of the group takes the mode chosen; the keys of group 1 keep theirs.
+    {
+        TfrmEditDivisionMode dialog(editor);
+        dialog.ReceiveValueFrmSrcForm(page->KeyDialogEntry(), *page);
+        dialog.chkSyn->setChecked(true);
+        dialog.strgrd->setCurrentCell(dialog.strgrd->TableRow(1), 1);
+        dialog.cboMode->setCurrentIndex(dialog.cboMode->findText(DivisionModeText(3)));
+        emit dialog.cboMode->activated(dialog.cboMode->currentIndex());
+        TestMessages().Clear();
+        QTest::mouseClick(dialog.bitbtnSave, Qt::LeftButton);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(",").toStdString();
+        const QByteArray sent = LastPayload(bus, 0xE466);
+        ASSERT_EQ(sent.size(), 33);
+        EXPECT_EQ(sent[0], char(4));
+        EXPECT_EQ(sent.mid(1, 16), QByteArray(16, '\0')) << "group 1 as it was";
+        EXPECT_EQ(sent.mid(17), QByteArray(16, '\3'));
+        dialog.reject();   // as the close button and Esc end it
+    }
+    EXPECT_EQ(page->strgrdKey->Cells(3, 16), DivisionModeText(3));
+    CloseAndForget();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
+{
+    const QString level = GetLanguageText("frmQueControl", "00647");
+    const struct {
+        TDivisionTargetRow Row;
+        bool Combination;
+        QStringList Kind56And7; // columns 4 to 7
+    } cases[] = {
+        // A broadcast scene: the group model names the broadcast kind, the combination model the stored one.
+        {{.Kind = 85, .First = 255, .Second = 4}, false,
+         {GetKeyFunTypeNoteFrmKeyFunType(100), GetLanguageText("public", "99919"),
+          QStringLiteral("4(%1)").arg(GetLanguageText("public", "99841")), "<NULL>"}},
+        {{.Kind = 85, .First = 255, .Second = 4}, true,
+         {GetKeyFunTypeNoteFrmKeyFunType(85), GetLanguageText("public", "99919"),
+          QStringLiteral("4(%1)").arg(GetLanguageText("public", "99841")), "<NULL>"}},
+        {{.Kind = 101, .First = 3, .Second = 80, .RunTimeMinute = 1, .RunTimeSecond = 5}, false,
+         {GetKeyFunTypeNoteFrmKeyFunType(101), QStringLiteral("3(%1)").arg(GetLanguageText("public", "99912")),
+          QStringLiteral("80(%1)").arg(level),
+          QStringLiteral("1:5(%1)").arg(GetLanguageText("frmQueControl", "00646"))}},
+        // Time sequences and audio targets have their own forms on the combination model only.
+        {{.Kind = 87, .First = 2, .Second = 0}, false, {GetKeyFunTypeNoteFrmKeyFunType(87), "2", "0", "<NULL>"}},
+        {{.Kind = 103, .First = 2, .Second = 6}, false, {GetKeyFunTypeNoteFrmKeyFunType(103), "2", "6", "<NULL>"}},
+        {{.Kind = 103, .First = 2, .Second = 6}, true, {GetKeyFunTypeNoteFrmKeyFunType(103), "", "", "<NULL>"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Row.Kind);
+        EXPECT_EQ(DivisionTargetCells(c.Row, c.Combination).mid(3), c.Kind56And7);
     }
 }
 
