@@ -2,6 +2,7 @@
 // over UDP on loopback in Chinese and in English: which keys and targets are asked for, what is shown of them,
 // and the target range each model takes.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/endtoend/TargetEditorShows.h"
 #include "comm/zanFrame.h"
 #include "devices/room/division/unitRoomDivision.h"
 #include "devices/room/division/unitRoomDivisionKeyPage.h"
@@ -384,6 +385,31 @@ TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
         SCOPED_TRACE(c.Row.Kind);
         EXPECT_EQ(DivisionTargetCells(c.Row, c.Combination).mid(3), c.Kind56And7);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadBackAfterTheRefresh)
+{
+    TRoomDivisionKeyPage* page = OpenKeys(1, Meeting);
+    ASSERT_NE(page, nullptr);
+    ChooseGroup(page, 2);
+    page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(3), 0);   // key 19, a mode with targets
+    ASSERT_EQ(page->lblCurKeyValue->text(), QStringLiteral("3"));
+    TestMessages().Clear();
+    ASSERT_TRUE(WriteSceneAsFirstTarget(page->bitbtnEditObject, 42));
+    const QByteArray kept = bus.FindDevice(Sub, Meeting)->Memory[SimDivisionMemberSlot + QByteArray("\x13\x01", 2)];
+    ASSERT_EQ(kept.size(), 7);
+    EXPECT_EQ(kept.mid(1, 4), QByteArray("\x01\x2A\x01\x02", 4)) << "sub-net 1, device 42, parameters 1 and 2";
+    EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("42")) << "shown again after the save";
+
+    page->pomnuitemRefreshConfig->trigger();
+    page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(3), 0);
+    EXPECT_EQ(page->strgrdObject->Cells(3, 1), QStringLiteral("42"));
+    EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
+    CloseAndForget();
 }
 
 } // namespace
