@@ -8,12 +8,15 @@
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanQuestion.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
 #include "ui/zanListView.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -483,6 +486,142 @@ TEST_F(TuvradioBus, AListThePlayerRefusesOrThatHasNoSongsStaysOnThePage)
     EXPECT_TRUE(songs->IsHasSpecialList);
     EXPECT_EQ(songs->SpecialListName, QStringLiteral("SPECIAL.pls"));
     CloseAndForget(editor);
+}
+
+QByteArray SongBytes(int length, int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < length; ++i)
+        bytes.append(char((i * 13 + seed) & 0xFF));
+    return bytes;
+}
+
+QString WriteSong(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(TuvradioBus, A902TakesSongsGivesThemBackByteForByteAndDeletesOneInBothLanguages)
+{
+    QTemporaryDir pc;
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmTuvradio* editor = Open(language, Player902);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioMusicPage* songs = editor->tabMusic;
+        editor->pageTuvvideo->setCurrentWidget(songs);
+        QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        folder->setExpanded(true);
+        songs->trvMusicList->setCurrentItem(folder);
+
+        // One short name and one of 20 characters, which goes as UTF-16 with the short name the player gives it.
+        const QString shortName = QStringLiteral("TUNE%1.mp3").arg(language);
+        const QString longName = QStringLiteral("Evening river song %1.mp3").arg(language);
+        const QByteArray shortSong = SongBytes(3000, 1 + language);
+        const QByteArray longSong = SongBytes(2049, 7 + language);
+        bus.Requests.clear();
+        songs->UploadSongs({WriteSong(pc, shortName, shortSong), WriteSong(pc, longName, longSong)});
+        EXPECT_EQ(editor->stabarPanel0->text(), GetLanguageText("frmtuvaudio", "00015"));
+        const std::vector<QByteArray> sent = bus.PayloadsOf(0x0200);
+        ASSERT_EQ(sent.size(), 2u + 3 + 3) << "two headers, three blocks each";
+        QByteArray utf16;
+        for (const QChar c : longName)
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        EXPECT_TRUE(sent[4].contains(utf16 + QByteArray(2, '\0'))) << "the long name, then two zero bytes";
+
+        // Listed as the player keeps them, and read back byte for byte.
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        folder->setExpanded(true);
+        QStringList listed = Texts(songs->trvMusicList, folder);
+        ASSERT_TRUE(listed.contains(shortName, Qt::CaseInsensitive)) << listed.join(",").toStdString();
+        ASSERT_TRUE(listed.contains(longName)) << listed.join(",").toStdString();
+        for (const auto& [name, bytes] : {std::pair{shortName, shortSong}, std::pair{longName, longSong}}) {
+            songs->trvMusicList->setCurrentItem(folder->child(int(listed.indexOf(QRegularExpression(
+                QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption)))));
+            const QString saved = pc.filePath(QStringLiteral("back-") + name);
+            ASSERT_TRUE(songs->DownloadSong(saved));
+            EXPECT_EQ(FileBytes(saved), bytes) << name.toStdString();
+        }
+        EXPECT_EQ(editor->stabarPanel0->text(), GetLanguageText("frmtuvaudio", "00018"));
+
+        // The short-named one deleted: gone from the tree and from the player.
+        songs->trvMusicList->clearSelection();
+        QTreeWidgetItem* doomed = folder->child(int(listed.indexOf(
+            QRegularExpression(QRegularExpression::escape(shortName), QRegularExpression::CaseInsensitiveOption))));
+        doomed->setSelected(true);
+        songs->N2Click();
+        EXPECT_FALSE(Texts(songs->trvMusicList, folder).contains(shortName, Qt::CaseInsensitive));
+        songs->Refresh();
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        folder->setExpanded(true);
+        EXPECT_FALSE(Texts(songs->trvMusicList, folder).contains(shortName, Qt::CaseInsensitive));
+        EXPECT_TRUE(Texts(songs->trvMusicList, folder).contains(longName));
+        EXPECT_FALSE(editor->IsBusy());
+        CloseAndForget(editor);
+    }
+}
+
+TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
+{
+    QTemporaryDir pc;
+    const QString held = WriteSong(pc, QStringLiteral("SONG1.MP3"), SongBytes(100, 3));
+    const QString fresh = WriteSong(pc, QStringLiteral("FRESH.mp3"), SongBytes(100, 4));
+    std::deque<TAnswer> answers;
+    SetYesNoCancelAsker([&answers](QWidget*, const QString&, const QString&) {
+        const TAnswer answer = answers.empty() ? TAnswer::Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    });
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+    folder->setExpanded(true);
+    songs->trvMusicList->setCurrentItem(folder->child(0));   // a song: its folder is the target
+
+    const struct {
+        TAnswer Answer;
+        std::size_t Headers;
+    } cases[] = {{TAnswer::Cancel, 0}, {TAnswer::No, 1}};
+    for (const auto& c : cases) {
+        answers = {c.Answer};
+        bus.Requests.clear();
+        songs->UploadSongs({held, fresh});
+        EXPECT_TRUE(answers.empty()) << "asked once, for the name the folder holds";
+        std::size_t headers = 0;
+        for (const QByteArray& payload : bus.PayloadsOf(0x0200))
+            headers += payload.size() > 2 && payload[2] == '\0' ? 1 : 0;
+        EXPECT_EQ(headers, c.Headers);
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        folder->setExpanded(true);
+        songs->trvMusicList->setCurrentItem(folder->child(0));
+    }
+    SetYesNoCancelAsker({});
+    CloseAndForget(editor);
+
+    TfrmTuvradio* old = Open(1, Player901);
+    ASSERT_NE(old, nullptr);
+    old->pageTuvvideo->setCurrentWidget(old->tabMusic);
+    bus.Requests.clear();
+    TestMessages().Clear();
+    old->tabMusic->UploadSongs({fresh});
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00021")});
+    EXPECT_EQ(Sent(0x0200), 0u);
+    CloseAndForget(old);
 }
 
 TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserCancels)

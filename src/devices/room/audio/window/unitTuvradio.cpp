@@ -208,6 +208,13 @@ void TfrmTuvradio::SetStatusText(int panel, const QString& text)
         stabarPanel3->setText(text);
 }
 
+void TfrmTuvradio::ShowTransferProgress(int done, int total)
+{
+    gaugeprocess->setVisible(total > 0);
+    if (total > 0)
+        gaugeprocess->SetProgress(std::clamp(100 * done / total, 0, 100));
+}
+
 void TfrmTuvradio::ShowUpdateCancel(bool shown)
 {
     IsCancelUpdate = false;
