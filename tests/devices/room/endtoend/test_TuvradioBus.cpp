@@ -2,6 +2,7 @@
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
@@ -15,6 +16,7 @@
 #include "ui/zanListView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -622,6 +624,62 @@ TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00021")});
     EXPECT_EQ(Sent(0x0200), 0u);
     CloseAndForget(old);
+}
+
+TEST_F(TuvradioBus, PropertiesShowAnItemAsItsFolderListsItAndANewFolderIsCreatedInTheRoot)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+    ASSERT_NE(folder, nullptr);
+    folder->setExpanded(true);
+    const TAudioDevice player{Sub, Player902, 902};
+
+    // A song inside a root folder: its size and dates from the folder's listing; Apply sends its attributes.
+    auto owned = std::make_unique<TfrmFileAttri>(editor);
+    TfrmFileAttri& dialog = *owned;
+    dialog.show();
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("SONGS"), folder->child(0)->text(0)}, 1);
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("2.9 KB ( 3,000 bytes )"));
+    EXPECT_EQ(dialog.lbLocationValue->text(), QStringLiteral("\\SONGS\\") + folder->child(0)->text(0));
+    EXPECT_NE(dialog.lbcreateValue->text(), QStringLiteral("0"));
+    EXPECT_FALSE(dialog.bibtnApply->isEnabled());
+    dialog.chbRead->click();
+    ASSERT_TRUE(dialog.bibtnApply->isEnabled());
+    bus.Requests.clear();
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    ASSERT_EQ(Sent(0x020C), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0x020C)[0], QByteArray("\x02\x08SONG1\x01", 8));
+
+    // A root folder is read again for its count and size; an item two levels down shows its name and type only.
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("SONGS")}, 0);
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("0.0 MB ( 5,048 bytes )"));
+    EXPECT_EQ(dialog.lbLocationValue->text(), QStringLiteral("\\SONGS   2(Songs)"));
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C.mp3")}, 2);
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("C"));
+    EXPECT_EQ(dialog.lbTypeValue->text(), QStringLiteral("mp3"));
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("0"));
+
+    // A new folder: a name the tree holds (any case) is refused and nothing is sent; a long one goes as UTF-16.
+    const QStringList treeTexts{QStringLiteral("SONGS"), QStringLiteral("Morning breeze.mp3")};
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("New Folder")}, NewFolderMode, treeTexts);
+    dialog.Edit1->setText(QStringLiteral("songs"));
+    bus.Requests.clear();
+    TestMessages().Clear();
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00010")});
+    EXPECT_EQ(Sent(0x0202), 0u);
+    dialog.Edit1->setText(QStringLiteral("Evening mixes"));
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    ASSERT_EQ(Sent(0x0202), 1u);
+    EXPECT_EQ(quint8(bus.PayloadsOf(0x0202)[0].at(2)), 15 + 2 * 13) << "13 UTF-16 units";
+    songs->Refresh();
+    EXPECT_TRUE(Texts(songs->trvMusicList).contains(QStringLiteral("Evening mixes")))
+        << Texts(songs->trvMusicList).join(",").toStdString();
+    owned.reset();
+    CloseAndForget(editor);
 }
 
 TEST_F(TuvradioBus, ANetworkPlayerRebuildsItsListsUntilItReportsTheEndOrTheUserCancels)

@@ -1,5 +1,6 @@
 #include "devices/room/audio/window/unitTuvradio.h"
 
+#include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
@@ -273,6 +274,7 @@ void TfrmTuvradio::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void RegisterTuvradioEditor()
 {
     RegisterFormFactory(TuvradioFormName, [](QWidget* owner) -> QWidget* { return new TfrmTuvradio(owner); });
+    RegisterFileAttriDialog();
     RegisterDeviceEditor({AudioDeviceArea},
                          {.FormName = TuvradioFormName,
                           .Entry =

@@ -67,6 +67,10 @@ public:
     bool DownloadSong(const QString& fileName);
     // Deletes the chosen items in tree order; the first failure ends.
     void N2Click();
+    // The properties of the chosen item, and a new folder in the root (unitTuvradioFileProperties.cpp); the page
+    // is read again afterwards.
+    void N3Click();
+    void N1Click();
 
     // ---- List editing (a 901) ----
     // A new list "Default.pls" at the end of "MEDIAPLS" (or, N7, as the special list in slot 0), its label opened
