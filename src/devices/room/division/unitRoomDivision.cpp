@@ -1,9 +1,11 @@
 #include "devices/room/division/unitRoomDivision.h"
 
 #include "devices/room/division/unitChangeGroupState.h"
+#include "devices/room/division/unitDivisionKeyDialogs.h"
 #include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/unitRoomDivisionDevicePage.h"
 #include "devices/room/division/unitRoomDivisionGroupPage.h"
+#include "devices/room/division/unitRoomDivisionKeyPage.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -15,6 +17,8 @@
 #include "ui/zanDevicePic.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
+#include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
@@ -56,7 +60,8 @@ TfrmRoomDivision::TfrmRoomDivision(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TRoomDivisionDevicePage(*this, page);
     tabsheetGroup = new TRoomDivisionGroupPage(*this, page);
-    pages_ = {{tabsheetDevice, tabsheetDevice}, {tabsheetGroup, tabsheetGroup}};
+    tabsheetConfig = new TRoomDivisionKeyPage(*this, page);
+    pages_ = {{tabsheetDevice, tabsheetDevice}, {tabsheetGroup, tabsheetGroup}, {tabsheetConfig, tabsheetConfig}};
     // The group model's boxes take the place of the combination grid, which it hides.
     for (QWidget* box : {static_cast<QWidget*>(tabsheetGroup->grpCurGroupInfo),
                          static_cast<QWidget*>(tabsheetGroup->grpPanel), static_cast<QWidget*>(tabsheetGroup->grpEdit)})
@@ -69,6 +74,7 @@ TfrmRoomDivision::TfrmRoomDivision(QWidget* owner) : TZanFormOf<QWidget>(owner, 
     DivGroupRow = 1;
     CreateForm();
     tabsheetGroup->FitColumns();
+    tabsheetConfig->FitColumns();
     tabsheetGroup->ShowVariant(false);
     LoadFormIconIfExists(this, QStringLiteral("RoomDivision.ico"));
     FillDeviceLists();
@@ -88,6 +94,7 @@ void TfrmRoomDivision::SetFormCaptions()
     setWindowTitle(GetLanguageText("frmRoomDivision", "00000"));
     page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     page->setTabText(page->indexOf(tabsheetGroup), GetLanguageText("frmRoomDivision", "00004"));
+    page->setTabText(page->indexOf(tabsheetConfig), GetLanguageText("frmRoomDivision", "00005"));
     for (const auto& [widget, shown] : pages_)
         shown->SetCaptions();
 }
@@ -216,10 +223,30 @@ void TfrmRoomDivision::ShowDeviceMAC(const QString& mac)
     tabsheetDevice->ShowDeviceMAC(mac);
 }
 
+// ---- The control-target editor's rows ---------------------------------------------------------------------------
+
+TTargetGridRows TfrmRoomDivision::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? GridRowTexts(tabsheetConfig->strgrdObject) : TTargetGridRows{};
+}
+
+void TfrmRoomDivision::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        TakeGridRowTexts(tabsheetConfig->strgrdObject, rows, columns);
+}
+
+void TfrmRoomDivision::RefreshTargets(TTargetCallerGrid grid)
+{
+    if (grid == TTargetCallerGrid::Objects && !DivIsBusy)
+        tabsheetConfig->bitbtnOKClick();
+}
+
 // ---- Registration -----------------------------------------------------------------------------------------------
 
 void RegisterRoomDivisionEditor()
 {
+    RegisterDivisionKeyDialogs();
     RegisterFormFactory(SetupGroupFormName, [](QWidget* owner) -> QWidget* { return new TfrmSetupGroup(owner); });
     RegisterFormFactory(ChangeGroupStateFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmChangeGroupState(owner); });

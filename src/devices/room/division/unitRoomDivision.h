@@ -1,6 +1,6 @@
 #pragma once
 // The room-division window ("frmRoomDivision", device area 20): a thin host over one class a page of `page` (the
-// device page and the panel-grouping page so far). One window at a time, not modal. It carries the device chosen
+// device, panel-grouping and keys-and-targets pages). One window at a time, not modal. It carries the device chosen
 // last (DivDeviceText) from the page left to the page entered, which chooses and reads it; it holds the busy state
 // of every page's wait (closing and page changes refused meanwhile) and hands what the replies give it to the
 // device page. Only the pages that exist are shown.
@@ -8,6 +8,7 @@
 #include "devices/room/division/unitRoomDivisionHost.h"
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -16,12 +17,14 @@
 class QTabWidget;
 class TRoomDivisionDevicePage;
 class TRoomDivisionGroupPage;
+class TRoomDivisionKeyPage;
 
 class TfrmRoomDivision final : public TZanFormOf<QWidget>,
                                public IRoomDivisionHost,
                                public IRoomDivisionValidLink,
                                public IDeviceRemarkLink,
-                               public IDeviceMACLink {
+                               public IDeviceMACLink,
+                               public ITargetCallerLink {
 public:
     explicit TfrmRoomDivision(QWidget* owner = nullptr);
     ~TfrmRoomDivision() override;
@@ -41,9 +44,15 @@ public:
     void ShowDeviceRemark(const QString& remark) override;
     void ShowDeviceMAC(const QString& mac) override;
 
+    // The control-target editor's rows: the keys page's target grid (columns 1 to 7).
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid grid) override;
+
     QTabWidget* page;
     TRoomDivisionDevicePage* tabsheetDevice;
     TRoomDivisionGroupPage* tabsheetGroup;
+    TRoomDivisionKeyPage* tabsheetConfig;
 
 protected:
     void SetFormCaptions() override;

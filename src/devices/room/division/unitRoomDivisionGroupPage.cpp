@@ -3,6 +3,7 @@
 #include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitSetupGroup.h"
 #include "devices/room/division/zanDivisionDevice.h"
+#include "devices/room/division/zanDivisionGrids.h"
 #include "devices/room/division/zanDivisionState.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
@@ -56,17 +57,6 @@ QVariant FirstField(const QString& sql, const TSqlParams& params)
     return RunStatement(query, sql, params) && query.next() ? query.value(0) : QVariant();
 }
 
-// Each grid column its share of the width beside the fixed column, never narrower than its title (the grid
-// scrolls instead).
-void ShareColumns(TZanStringGrid* grid, const std::vector<int>& percents)
-{
-    const int width = grid->width() - grid->ColWidths(0) - 2 * grid->frameWidth() - 4;
-    for (std::size_t i = 0; i < percents.size(); ++i) {
-        const int column = int(i) + 1;
-        const int title = grid->fontMetrics().horizontalAdvance(grid->Cells(column, 0)) + 24;
-        grid->SetColWidths(column, std::max({24, width * percents[i] / 100, title}));
-    }
-}
 
 } // namespace
 
@@ -172,9 +162,9 @@ void TRoomDivisionGroupPage::FitColumns()
     // Layout files do not place progress bars: the gauge follows the combination label the file placed.
     const QRect label = lblGroupIndexValue->geometry();
     gaProcess->setGeometry(label.right() + 24, label.top(), 300, label.height());
-    ShareColumns(strgrdGroup, {100});
-    ShareColumns(strgrdGroupDtl, {15, 40, 20, 20});
-    ShareColumns(strGrd, {12, 14, 14, 14, 14, 14, 14});
+    ShareDivisionColumns(strgrdGroup, {100});
+    ShareDivisionColumns(strgrdGroupDtl, {15, 40, 20, 20});
+    ShareDivisionColumns(strGrd, {12, 14, 14, 14, 14, 14, 14});
 }
 
 void TRoomDivisionGroupPage::showEvent(QShowEvent* event)

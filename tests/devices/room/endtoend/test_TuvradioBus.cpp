@@ -2,18 +2,23 @@
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanQuestion.h"
 #include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "tools/busim/sim/zanSimAudio.h"
 #include "ui/zanListView.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,6 +487,198 @@ TEST_F(TuvradioBus, AListThePlayerRefusesOrThatHasNoSongsStaysOnThePage)
     EXPECT_EQ(bus.PayloadsOf(0x0212)[1].at(2 + 10 + 10), char(0)) << "the header's slot";
     EXPECT_TRUE(songs->IsHasSpecialList);
     EXPECT_EQ(songs->SpecialListName, QStringLiteral("SPECIAL.pls"));
+    CloseAndForget(editor);
+}
+
+QByteArray SongBytes(int length, int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < length; ++i)
+        bytes.append(char((i * 13 + seed) & 0xFF));
+    return bytes;
+}
+
+QString WriteSong(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST_F(TuvradioBus, A902TakesSongsGivesThemBackByteForByteAndDeletesOneInBothLanguages)
+{
+    QTemporaryDir pc;
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmTuvradio* editor = Open(language, Player902);
+        ASSERT_NE(editor, nullptr);
+        TTuvradioMusicPage* songs = editor->tabMusic;
+        editor->pageTuvvideo->setCurrentWidget(songs);
+        QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        folder->setExpanded(true);
+        songs->trvMusicList->setCurrentItem(folder);
+
+        // One short name and one of 20 characters, which goes as UTF-16 with the short name the player gives it.
+        const QString shortName = QStringLiteral("TUNE%1.mp3").arg(language);
+        const QString longName = QStringLiteral("Evening river song %1.mp3").arg(language);
+        const QByteArray shortSong = SongBytes(3000, 1 + language);
+        const QByteArray longSong = SongBytes(2049, 7 + language);
+        bus.Requests.clear();
+        songs->UploadSongs({WriteSong(pc, shortName, shortSong), WriteSong(pc, longName, longSong)});
+        EXPECT_EQ(editor->stabarPanel0->text(), GetLanguageText("frmtuvaudio", "00015"));
+        const std::vector<QByteArray> sent = bus.PayloadsOf(0x0200);
+        ASSERT_EQ(sent.size(), 2u + 3 + 3) << "two headers, three blocks each";
+        QByteArray utf16;
+        for (const QChar c : longName)
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        EXPECT_TRUE(sent[4].contains(utf16 + QByteArray(2, '\0'))) << "the long name, then two zero bytes";
+
+        // Listed as the player keeps them, and read back byte for byte.
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        folder->setExpanded(true);
+        QStringList listed = Texts(songs->trvMusicList, folder);
+        ASSERT_TRUE(listed.contains(shortName, Qt::CaseInsensitive)) << listed.join(",").toStdString();
+        ASSERT_TRUE(listed.contains(longName)) << listed.join(",").toStdString();
+        for (const auto& [name, bytes] : {std::pair{shortName, shortSong}, std::pair{longName, longSong}}) {
+            songs->trvMusicList->setCurrentItem(folder->child(int(listed.indexOf(QRegularExpression(
+                QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption)))));
+            const QString saved = pc.filePath(QStringLiteral("back-") + name);
+            ASSERT_TRUE(songs->DownloadSong(saved));
+            EXPECT_EQ(FileBytes(saved), bytes) << name.toStdString();
+        }
+        EXPECT_EQ(editor->stabarPanel0->text(), GetLanguageText("frmtuvaudio", "00018"));
+
+        // The short-named one deleted: gone from the tree and from the player.
+        songs->trvMusicList->clearSelection();
+        QTreeWidgetItem* doomed = folder->child(int(listed.indexOf(
+            QRegularExpression(QRegularExpression::escape(shortName), QRegularExpression::CaseInsensitiveOption))));
+        doomed->setSelected(true);
+        songs->N2Click();
+        EXPECT_FALSE(Texts(songs->trvMusicList, folder).contains(shortName, Qt::CaseInsensitive));
+        songs->Refresh();
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        folder->setExpanded(true);
+        EXPECT_FALSE(Texts(songs->trvMusicList, folder).contains(shortName, Qt::CaseInsensitive));
+        EXPECT_TRUE(Texts(songs->trvMusicList, folder).contains(longName));
+        EXPECT_FALSE(editor->IsBusy());
+        CloseAndForget(editor);
+    }
+}
+
+TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
+{
+    QTemporaryDir pc;
+    const QString held = WriteSong(pc, QStringLiteral("SONG1.MP3"), SongBytes(100, 3));
+    const QString fresh = WriteSong(pc, QStringLiteral("FRESH.mp3"), SongBytes(100, 4));
+    std::deque<TAnswer> answers;
+    SetYesNoCancelAsker([&answers](QWidget*, const QString&, const QString&) {
+        const TAnswer answer = answers.empty() ? TAnswer::Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    });
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+    folder->setExpanded(true);
+    songs->trvMusicList->setCurrentItem(folder->child(0));   // a song: its folder is the target
+
+    const struct {
+        TAnswer Answer;
+        std::size_t Headers;
+    } cases[] = {{TAnswer::Cancel, 0}, {TAnswer::No, 1}};
+    for (const auto& c : cases) {
+        answers = {c.Answer};
+        bus.Requests.clear();
+        songs->UploadSongs({held, fresh});
+        EXPECT_TRUE(answers.empty()) << "asked once, for the name the folder holds";
+        std::size_t headers = 0;
+        for (const QByteArray& payload : bus.PayloadsOf(0x0200))
+            headers += payload.size() > 2 && payload[2] == '\0' ? 1 : 0;
+        EXPECT_EQ(headers, c.Headers);
+        folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+        folder->setExpanded(true);
+        songs->trvMusicList->setCurrentItem(folder->child(0));
+    }
+    SetYesNoCancelAsker({});
+    CloseAndForget(editor);
+
+    TfrmTuvradio* old = Open(1, Player901);
+    ASSERT_NE(old, nullptr);
+    old->pageTuvvideo->setCurrentWidget(old->tabMusic);
+    bus.Requests.clear();
+    TestMessages().Clear();
+    old->tabMusic->UploadSongs({fresh});
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00021")});
+    EXPECT_EQ(Sent(0x0200), 0u);
+    CloseAndForget(old);
+}
+
+TEST_F(TuvradioBus, PropertiesShowAnItemAsItsFolderListsItAndANewFolderIsCreatedInTheRoot)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTreeWidgetItem* folder = Node(songs->trvMusicList, QStringLiteral("SONGS"));
+    ASSERT_NE(folder, nullptr);
+    folder->setExpanded(true);
+    const TAudioDevice player{Sub, Player902, 902};
+
+    // A song inside a root folder: its size and dates from the folder's listing; Apply sends its attributes.
+    auto owned = std::make_unique<TfrmFileAttri>(editor);
+    TfrmFileAttri& dialog = *owned;
+    dialog.show();
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("SONGS"), folder->child(0)->text(0)}, 1);
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("2.9 KB ( 3,000 bytes )"));
+    EXPECT_EQ(dialog.lbLocationValue->text(), QStringLiteral("\\SONGS\\") + folder->child(0)->text(0));
+    EXPECT_NE(dialog.lbcreateValue->text(), QStringLiteral("0"));
+    EXPECT_FALSE(dialog.bibtnApply->isEnabled());
+    dialog.chbRead->click();
+    ASSERT_TRUE(dialog.bibtnApply->isEnabled());
+    bus.Requests.clear();
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    ASSERT_EQ(Sent(0x020C), 1u);
+    EXPECT_EQ(bus.PayloadsOf(0x020C)[0], QByteArray("\x02\x08SONG1\x01", 8));
+
+    // A root folder is read again for its count and size; an item two levels down shows its name and type only.
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("SONGS")}, 0);
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("0.0 MB ( 5,048 bytes )"));
+    EXPECT_EQ(dialog.lbLocationValue->text(), QStringLiteral("\\SONGS   2(Songs)"));
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C.mp3")}, 2);
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("C"));
+    EXPECT_EQ(dialog.lbTypeValue->text(), QStringLiteral("mp3"));
+    EXPECT_EQ(dialog.lbSizeValue->text(), QStringLiteral("0"));
+
+    // A new folder: a name the tree holds (any case) is refused and nothing is sent; a long one goes as UTF-16.
+    const QStringList treeTexts{QStringLiteral("SONGS"), QStringLiteral("Morning breeze.mp3")};
+    dialog.ShowFileAttribute(AudioDIndex, player, {QStringLiteral("New Folder")}, NewFolderMode, treeTexts);
+    dialog.Edit1->setText(QStringLiteral("songs"));
+    bus.Requests.clear();
+    TestMessages().Clear();
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmtuvaudio", "00010")});
+    EXPECT_EQ(Sent(0x0202), 0u);
+    dialog.Edit1->setText(QStringLiteral("Evening mixes"));
+    QTest::mouseClick(dialog.bibtnApply, Qt::LeftButton);
+    ASSERT_EQ(Sent(0x0202), 1u);
+    EXPECT_EQ(quint8(bus.PayloadsOf(0x0202)[0].at(2)), 15 + 2 * 13) << "13 UTF-16 units";
+    songs->Refresh();
+    EXPECT_TRUE(Texts(songs->trvMusicList).contains(QStringLiteral("Evening mixes")))
+        << Texts(songs->trvMusicList).join(",").toStdString();
+    owned.reset();
     CloseAndForget(editor);
 }
 

@@ -1,5 +1,6 @@
 #include "devices/room/audio/window/unitTuvradio.h"
 
+#include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
@@ -208,6 +209,13 @@ void TfrmTuvradio::SetStatusText(int panel, const QString& text)
         stabarPanel3->setText(text);
 }
 
+void TfrmTuvradio::ShowTransferProgress(int done, int total)
+{
+    gaugeprocess->setVisible(total > 0);
+    if (total > 0)
+        gaugeprocess->SetProgress(std::clamp(100 * done / total, 0, 100));
+}
+
 void TfrmTuvradio::ShowUpdateCancel(bool shown)
 {
     IsCancelUpdate = false;
@@ -266,6 +274,7 @@ void TfrmTuvradio::ShowDeviceNetInfo(const TDeviceNetInfo& info)
 void RegisterTuvradioEditor()
 {
     RegisterFormFactory(TuvradioFormName, [](QWidget* owner) -> QWidget* { return new TfrmTuvradio(owner); });
+    RegisterFileAttriDialog();
     RegisterDeviceEditor({AudioDeviceArea},
                          {.FormName = TuvradioFormName,
                           .Entry =

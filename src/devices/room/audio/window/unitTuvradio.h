@@ -44,6 +44,7 @@ public:
     void SetStatusText(int panel, const QString& text) override;
     void ShowUpdateCancel(bool shown) override;
     bool IsUpdateCancelled() const override { return IsCancelUpdate; }
+    void ShowTransferProgress(int done, int total) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const override { return busyDepth_ > 0; }

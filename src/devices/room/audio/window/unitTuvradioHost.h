@@ -22,6 +22,8 @@ public:
     // The cancel button of a list update on the status bar, and whether it was pressed since it was shown.
     virtual void ShowUpdateCancel(bool shown) = 0;
     virtual bool IsUpdateCancelled() const = 0;
+    // The status bar's gauge: `done` of `total` steps shown; a total of 0 hides it.
+    virtual void ShowTransferProgress(int done, int total) = 0;
     // Held around every read and write of a page (IsAudioBusy): the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

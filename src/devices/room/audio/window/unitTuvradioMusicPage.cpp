@@ -163,6 +163,11 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     connect(TPlay, &QPushButton::clicked, this, [this] { TPlayClick(); });
     connect(Tpause, &QPushButton::clicked, this, [this] { TpauseClick(); });
     connect(NrefreshSD, &QAction::triggered, this, [this] { NrefreshSDClick(); });
+    connect(Nupload, &QAction::triggered, this, [this] { NuploadClick(); });
+    connect(Ndownload, &QAction::triggered, this, [this] { NdownloadClick(); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
     connect(FTP1, &QAction::triggered, this, [this] { FTP1Click(); });
     connect(Voice, &QSlider::valueChanged, this, [this](int position) { VoiceChange(position); });
     connect(btnPlaylists, &QPushButton::clicked, this, [this] { btnPlaylistsClick(); });
@@ -189,9 +194,6 @@ void TTuvradioMusicPage::BuildMenus()
     FTP1 = NewMenuItem(pomnuPlayList, "FTP1");
     pomnuMember = NewControl<QMenu>("pomnuMember", this);
     Del1 = NewMenuItem(pomnuMember, "Del1", QKeySequence(Qt::Key_Delete));
-    // Transfers, folders and properties are not built yet: their items are shown off.
-    for (QAction* later : {Nupload, Ndownload, N1, N2, N3})
-        later->setEnabled(false);
     trvMusicList->addActions(pomnuMusicList->actions());
     TrvPlayList->addActions(pomnuPlayList->actions());
     lsvMember->addActions(pomnuMember->actions());

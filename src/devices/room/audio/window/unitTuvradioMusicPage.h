@@ -55,6 +55,23 @@ public:
     void NrefreshSDClick();
     void FTP1Click();
 
+    // ---- Songs to and from the player (unitTuvradioSongTransfers.cpp) ----
+    // Asks for mp3 files and uploads them (UploadSongs) into the chosen folder.
+    void NuploadClick();
+    // Uploads the files into the chosen folder (its parent for a chosen song; the root without a choice) of a 902;
+    // a name the folder holds asks whether to replace it (No leaves that file out, Cancel ends). A 901 is told
+    // that this program cannot send it songs. The page is read again afterwards.
+    void UploadSongs(const QStringList& fileNames);
+    // Asks where to save the chosen song and downloads it (DownloadSong).
+    void NdownloadClick();
+    bool DownloadSong(const QString& fileName);
+    // Deletes the chosen items in tree order; the first failure ends.
+    void N2Click();
+    // The properties of the chosen item, and a new folder in the root (unitTuvradioFileProperties.cpp); the page
+    // is read again afterwards.
+    void N3Click();
+    void N1Click();
+
     // ---- List editing (a 901) ----
     // A new list "Default.pls" at the end of "MEDIAPLS" (or, N7, as the special list in slot 0), its label opened
     // for editing. The player's lists are read first so that the new one cannot take a slot in use.
