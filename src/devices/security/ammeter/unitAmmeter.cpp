@@ -1,6 +1,7 @@
 #include "devices/security/ammeter/unitAmmeter.h"
 
 #include "comm/zanReplyWait.h"
+#include "devices/security/ammeter/unitAmmeterAdjustPage.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
@@ -33,6 +34,7 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TAmmeterDevicePage(*this, page);
     tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
+    tabsheetAdust = new TAmmeterAdjustPage(*this, page);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -46,6 +48,7 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
     tabsheetDevice->SetControlsEnabled(true);
     tabsheetStatusInfo->SetControlsEnabled(true);
+    tabsheetAdust->SetControlsEnabled(true);
     StartPolling();
 }
 
@@ -57,14 +60,17 @@ void TfrmAmmeter::SetFormCaptions()
     page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     page->setTabText(page->indexOf(tabsheetStatusInfo), GetLanguageText("frmAmmeter", "00021"));
     tabsheetDevice->SetCaptions();
+    page->setTabText(page->indexOf(tabsheetAdust), GetLanguageText("frmAmmeter", "00046"));
     tabsheetStatusInfo->SetCaptions();
+    tabsheetAdust->SetCaptions();
 }
 
 void TfrmAmmeter::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus}) {
+    for (QComboBox* list :
+         {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus, tabsheetAdust->cboDeviceInAdjust}) {
         try {
             const QString shown = list->currentText();
             TCachedQuery query;
@@ -113,6 +119,7 @@ void TfrmAmmeter::TakeDeviceType(quint16 deviceType)
     // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter.
     const bool monitor = deviceType == VoltageMonitorAmmeterType;
     page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
+    page->setTabVisible(page->indexOf(tabsheetAdust), !monitor);
     if (monitor)
         Timer1->stop();
     else
@@ -133,6 +140,8 @@ void TfrmAmmeter::pageChange(int index)
             return tabsheetDevice->cboDeviceInDevice;
         if (shown == tabsheetStatusInfo)
             return tabsheetStatusInfo->cboDeviceInStatus;
+        if (shown == tabsheetAdust)
+            return tabsheetAdust->cboDeviceInAdjust;
         return nullptr;
     };
     if (QComboBox* left = listOf(shownPage_); left && !left->currentText().trimmed().isEmpty())
@@ -145,8 +154,10 @@ void TfrmAmmeter::pageChange(int index)
         list->setCurrentIndex(GetItemIndexIncboCtrl(list, curDeviceText_, true, 0));
         if (shownPage_ == tabsheetDevice)
             tabsheetDevice->cboDeviceInDeviceClick();
-        else
+        else if (shownPage_ == tabsheetStatusInfo)
             tabsheetStatusInfo->cboDeviceInStatusClick();
+        else
+            tabsheetAdust->cboDeviceInAdjustClick();
     }
     if (shownPage_ == tabsheetStatusInfo)
         tabsheetStatusInfo->Entered();
@@ -206,6 +217,21 @@ void TfrmAmmeter::ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool 
     // The 899's voltages belong to its alarm page.
     if (!onAlarmPage)
         tabsheetStatusInfo->ShowVoltages(texts);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustedVoltage(const QString& text, const QString& phase)
+{
+    tabsheetAdust->ShowAdjustedVoltage(text, phase);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustedCurrent(const QString& text, const QString& phase)
+{
+    tabsheetAdust->ShowAdjustedCurrent(text, phase);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustResult(int registerNo, const QString& text)
+{
+    tabsheetAdust->ShowAdjustResult(registerNo, text);
 }
 
 void TfrmAmmeter::ShowAmmeterPowerFactors(const TAmmeterPhaseTexts& texts)

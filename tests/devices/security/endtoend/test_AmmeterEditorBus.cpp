@@ -7,6 +7,8 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "devices/security/ammeter/unitAmmeter.h"
+#include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/zanAmmeterCalibration.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
@@ -222,6 +224,76 @@ TEST_F(AmmeterEditorBus, TheVoltageMonitorHidesTheStatusPageAndStopsThePollUntil
     editor->close();
 }
 
+TEST_F(AmmeterEditorBus, CalibrationCodesTypedOrWorkedOutAreWhatTheMeterKeepsInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->page->setCurrentWidget(editor->tabsheetAdust);
+        TAmmeterAdjustPage* adjust = editor->tabsheetAdust;
+        EXPECT_TRUE(adjust->cboDeviceInAdjust->currentText().startsWith(QStringLiteral("1-113-")));
+        TSimDevice* meter = bus.FindDevice(Sub, Meter);
+
+        // A typed voltage code for phase B.
+        adjust->cboPhaseU->setCurrentText(QStringLiteral("B"));
+        Retype(adjust->editHOfU, QStringLiteral("1"));
+        Retype(adjust->editMOfU, QStringLiteral("2"));
+        Retype(adjust->editLOfU, QStringLiteral("3"));
+        QTest::mouseClick(adjust->bitbtnSaveOfU, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD910).empty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_EQ(bus.PayloadsOf(0xD910).back(), QByteArray::fromHex("01020301"));
+        EXPECT_EQ(SimAmmeterCalibration(*meter, 0xD910, 1), QByteArray::fromHex("010203"));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmAmmeter", "00022")});
+        TestMessages().Clear();
+
+        // A code byte past 255 is refused as it is typed and nothing goes out.
+        const std::size_t voltageWrites = bus.PayloadsOf(0xD910).size();
+        Retype(adjust->editMOfU, QStringLiteral("300"));
+        EXPECT_EQ(adjust->editMOfU->text(), QStringLiteral("0"));
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+
+        // The current code worked out from a reference: the zero write reads the meter (1.234 A), then the code.
+        adjust->cboPhaseI->setCurrentText(QStringLiteral("C"));
+        Retype(adjust->editNewI, QStringLiteral("1.3"));
+        QTest::mouseClick(adjust->bitbtnAutoAdjustOfI, Qt::LeftButton);
+        EXPECT_EQ(adjust->lblCurI->text(), QStringLiteral("1.234"));
+        ASSERT_FALSE(bus.PayloadsOf(0xD912).empty());
+        const TAmmeterCode expected = *AmmeterCalibrationCode(1.3f, 1.234f).Code;
+        const QByteArray kept = SimAmmeterCalibration(*meter, 0xD912, 2);
+        ASSERT_EQ(kept.size(), 3);
+        EXPECT_EQ(kept, QByteArray(reinterpret_cast<const char*>(expected.data()), 3));
+        EXPECT_EQ(adjust->editHOfI->text(), QString::number(expected[0]));
+        EXPECT_EQ(bus.PayloadsOf(0xD912).front(), QByteArray::fromHex("00000002")) << "the reading first";
+        TestMessages().Clear();
+
+        // A reference more than twice the reading has no code: only the reading is asked.
+        Retype(adjust->editNewU, QStringLiteral("500"));
+        QTest::mouseClick(adjust->bitbtnAutoAdjustOfU, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD910).size(), voltageWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD910).back(), QByteArray::fromHex("00000001"));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmAmmeter", "00099")});
+        TestMessages().Clear();
+
+        // The power registers in their steps.
+        adjust->cboPhaseW->setCurrentText(QStringLiteral("A"));
+        QTest::mouseClick(adjust->bitbtnClearAndInit, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD918).empty() || bus.PayloadsOf(0xD914).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xD918).back(), QByteArray::fromHex("00000000"));
+        EXPECT_EQ(bus.PayloadsOf(0xD914).back(), QByteArray::fromHex("05350000"));
+        EXPECT_EQ(adjust->editMOfW->text(), QStringLiteral("53"));
+        QTest::mouseClick(adjust->BitBtn6, Qt::LeftButton);
+        EXPECT_EQ(adjust->editHOfW1->text(), QStringLiteral("253"));
+        QTest::mouseClick(adjust->BitBtn7, Qt::LeftButton);
+        EXPECT_EQ(SimAmmeterCalibration(*meter, 0xD918, 0), QByteArray::fromHex("FDFCFF"));
+        EXPECT_FALSE(adjust->lblResultOfW[3]->text().isEmpty());
+        TestMessages().Clear();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
 {
     CurUserIsAdmin = false;
@@ -241,6 +313,10 @@ TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
                                                             status->bitbtnClearDegree})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(status->cboDeviceInStatus->isEnabled());
+    for (QWidget* control : std::initializer_list<QWidget*>{editor->tabsheetAdust->bitbtnSaveOfU,
+                                                            editor->tabsheetAdust->bitbtnAutoAdjustOfI,
+                                                            editor->tabsheetAdust->BitBtn7})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     editor->close();
 }
 
