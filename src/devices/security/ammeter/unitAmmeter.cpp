@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
@@ -34,6 +35,7 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TAmmeterDevicePage(*this, page);
     tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
+    TabSheetapplication = new TAmmeterApplicationPage(*this, page);
     tabsheetAdust = new TAmmeterAdjustPage(*this, page);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -48,6 +50,7 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
     tabsheetDevice->SetControlsEnabled(true);
     tabsheetStatusInfo->SetControlsEnabled(true);
+    TabSheetapplication->SetControlsEnabled(true);
     tabsheetAdust->SetControlsEnabled(true);
     StartPolling();
 }
@@ -60,6 +63,7 @@ void TfrmAmmeter::SetFormCaptions()
     page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     page->setTabText(page->indexOf(tabsheetStatusInfo), GetLanguageText("frmAmmeter", "00021"));
     tabsheetDevice->SetCaptions();
+    page->setTabText(page->indexOf(TabSheetapplication), GetLanguageText("frmAmmeter", "00036"));
     page->setTabText(page->indexOf(tabsheetAdust), GetLanguageText("frmAmmeter", "00046"));
     tabsheetStatusInfo->SetCaptions();
     tabsheetAdust->SetCaptions();
@@ -70,7 +74,8 @@ void TfrmAmmeter::FillDeviceLists()
     if (!PublicConnection.isOpen())
         return;
     for (QComboBox* list :
-         {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus, tabsheetAdust->cboDeviceInAdjust}) {
+         {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus, TabSheetapplication->cboDeviceInSys,
+          tabsheetAdust->cboDeviceInAdjust}) {
         try {
             const QString shown = list->currentText();
             TCachedQuery query;
@@ -119,6 +124,7 @@ void TfrmAmmeter::TakeDeviceType(quint16 deviceType)
     // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter.
     const bool monitor = deviceType == VoltageMonitorAmmeterType;
     page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
+    page->setTabVisible(page->indexOf(TabSheetapplication), !monitor);
     page->setTabVisible(page->indexOf(tabsheetAdust), !monitor);
     if (monitor)
         Timer1->stop();
@@ -140,6 +146,8 @@ void TfrmAmmeter::pageChange(int index)
             return tabsheetDevice->cboDeviceInDevice;
         if (shown == tabsheetStatusInfo)
             return tabsheetStatusInfo->cboDeviceInStatus;
+        if (shown == TabSheetapplication)
+            return TabSheetapplication->cboDeviceInSys;
         if (shown == tabsheetAdust)
             return tabsheetAdust->cboDeviceInAdjust;
         return nullptr;
@@ -156,6 +164,8 @@ void TfrmAmmeter::pageChange(int index)
             tabsheetDevice->cboDeviceInDeviceClick();
         else if (shownPage_ == tabsheetStatusInfo)
             tabsheetStatusInfo->cboDeviceInStatusClick();
+        else if (shownPage_ == TabSheetapplication)
+            TabSheetapplication->cboDeviceInSysClick();
         else
             tabsheetAdust->cboDeviceInAdjustClick();
     }
@@ -217,6 +227,11 @@ void TfrmAmmeter::ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool 
     // The 899's voltages belong to its alarm page.
     if (!onAlarmPage)
         tabsheetStatusInfo->ShowVoltages(texts);
+}
+
+void TfrmAmmeter::ShowAmmeterDateTime(const TSecurityDateTime& clock)
+{
+    TabSheetapplication->ShowDateTime(clock);
 }
 
 void TfrmAmmeter::ShowAmmeterAdjustedVoltage(const QString& text, const QString& phase)

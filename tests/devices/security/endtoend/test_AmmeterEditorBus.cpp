@@ -6,8 +6,10 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
 #include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/zanAmmeterCalibration.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
@@ -17,6 +19,8 @@
 #include "tools/busim/sim/zanSimAmmeter.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +293,52 @@ TEST_F(AmmeterEditorBus, CalibrationCodesTypedOrWorkedOutAreWhatTheMeterKeepsInB
         EXPECT_EQ(SimAmmeterCalibration(*meter, 0xD918, 0), QByteArray::fromHex("FDFCFF"));
         EXPECT_FALSE(adjust->lblResultOfW[3]->text().isEmpty());
         TestMessages().Clear();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->page->setCurrentWidget(editor->TabSheetapplication);
+        TAmmeterApplicationPage* application = editor->TabSheetapplication;
+        EXPECT_FALSE(bus.PayloadsOf(0xD99A).empty()) << "the timer address is read";
+        EXPECT_FALSE(bus.PayloadsOf(0xD99E).empty()) << "then the clock";
+        ExpectNoMessages();
+
+        // An address past one byte is refused and nothing is sent.
+        const std::size_t timerWrites = bus.PayloadsOf(0xD998).size();
+        Retype(application->edtSubIDTimer, QStringLiteral("300"));
+        QTest::mouseClick(application->btnModifyTimer, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD998).size(), timerWrites);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        Retype(application->edtSubIDTimer, QStringLiteral("1"));
+        Retype(application->edtDevIDTimer, QStringLiteral("20"));
+        QTest::mouseClick(application->btnModifyTimer, Qt::LeftButton);
+        ASSERT_EQ(bus.PayloadsOf(0xD998).size(), timerWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD998).back(), QByteArray::fromHex("0114"));
+
+        // 2 March 2025 is a Sunday: weekday 0.
+        application->dtpDate->setDate(QDate(2025, 3, 2));
+        application->dtpTime->setTime(QTime(10, 20, 30));
+        QTest::mouseClick(application->bitbtnModifyDate, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD99C).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xD99C).back(), QByteArray::fromHex("1903020a141e00"));
+        ExpectNoMessages();
+
+        application->edtSubIDTimer->clear();
+        application->dtpDate->setDate(QDate(2024, 1, 1));
+        QTest::mouseClick(application->bitbtnRefreshDate, Qt::LeftButton);
+        EXPECT_EQ(application->edtSubIDTimer->text(), QStringLiteral("1"));
+        EXPECT_EQ(application->edtDevIDTimer->text(), QStringLiteral("20"));
+        EXPECT_EQ(application->dtpDate->date(), QDate(2025, 3, 2));
+        EXPECT_EQ(application->lblWeekInSys->text(), GetWeekNoteFrmWeekID(0));
+        ExpectNoMessages();
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

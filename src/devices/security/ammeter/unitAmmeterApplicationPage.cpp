@@ -1,0 +1,169 @@
+#include "devices/security/ammeter/unitAmmeterApplicationPage.h"
+
+#include "comm/zanSharedClockRequests.h"
+#include "devices/security/ammeter/zanAmmeterTimerRequests.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanForm.h"
+#include "ui/zanWaitCursor.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+namespace {
+
+constexpr int AddressMax = 254;
+constexpr quint8 MeterClock = 1;
+
+} // namespace
+
+TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget* pages) : QWidget(pages), host_(host)
+{
+    setObjectName(QStringLiteral("TabSheetapplication"));
+    pages->addTab(this, QString());
+    grpSelDeviceInSys = NewControl<QGroupBox>("grpSelDeviceInSys", this);
+    lblDeviceInSys = NewControl<QLabel>("lblDeviceInSys", grpSelDeviceInSys);
+    cboDeviceInSys = NewControl<QComboBox>("cboDeviceInSys", grpSelDeviceInSys);
+    grpTimer = NewControl<QGroupBox>("grpTimer", this);
+    lblSubIDTimer = NewControl<QLabel>("lblSubIDTimer", grpTimer);
+    edtSubIDTimer = NewControl<QLineEdit>("edtSubIDTimer", grpTimer);
+    lblDevIDTimer = NewControl<QLabel>("lblDevIDTimer", grpTimer);
+    edtDevIDTimer = NewControl<QLineEdit>("edtDevIDTimer", grpTimer);
+    for (QLineEdit* edit : {edtSubIDTimer, edtDevIDTimer})
+        edit->setMaxLength(3);
+    btnModifyTimer = NewControl<QPushButton>("btnModifyTimer", grpTimer);
+    grpClock = NewControl<QGroupBox>("grpClock", this);
+    lblDate = NewControl<QLabel>("lblDate", grpClock);
+    dtpDate = NewControl<QDateEdit>("dtpDate", grpClock);
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The meter keeps the year as year − 2000 in one byte.
+    dtpDate->setDateRange(QDate(2000, 1, 1), QDate(2255, 12, 31));
+    lblTime = NewControl<QLabel>("lblTime", grpClock);
+    dtpTime = NewControl<QTimeEdit>("dtpTime", grpClock);
+    dtpTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    lblWeek = NewControl<QLabel>("lblWeek", grpClock);
+    lblWeekInSys = NewControl<QLabel>("lblWeekInSys", grpClock);
+    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpClock);
+    bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpClock);
+    bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);
+
+    connect(cboDeviceInSys, &QComboBox::activated, this, [this] { cboDeviceInSysClick(); });
+    connect(btnModifyTimer, &QPushButton::clicked, this, [this] { btnModifyTimerClick(); });
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
+    connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
+    connect(bitbtnRefreshDate, &QPushButton::clicked, this, [this] { bitbtnRefreshDateClick(); });
+    connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+}
+
+void TAmmeterApplicationPage::SetControlsEnabled(bool enabled)
+{
+    const bool modify = CanModify();
+    cboDeviceInSys->setEnabled(enabled);
+    bitbtnRefreshDate->setEnabled(enabled);
+    for (QWidget* control : std::initializer_list<QWidget*>{edtSubIDTimer, edtDevIDTimer, btnModifyTimer, dtpDate,
+                                                            dtpTime, bitbtnModifyDate})
+        control->setEnabled(enabled && modify);
+}
+
+void TAmmeterApplicationPage::ShowDateTime(const TSecurityDateTime& clock)
+{
+    dtpDate->setDate(clock.Date);
+    dtpDateChange();
+    dtpTime->setTime(QTime(clock.Hour, clock.Minute, clock.Second));
+}
+
+std::optional<std::pair<quint8, quint8>> TAmmeterApplicationPage::ChosenMeter()
+{
+    const QStringList fields = cboDeviceInSys->currentText().trimmed().split(u'-');
+    const std::optional<int> subNetID = fields.size() >= 2 ? TextToInt(fields[0]) : std::nullopt;
+    const std::optional<int> deviceID = fields.size() >= 2 ? TextToInt(fields[1]) : std::nullopt;
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255) {
+        ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
+        return std::nullopt;
+    }
+    host_.TakeDevice(cboDeviceInSys->currentText().trimmed(), quint8(*subNetID), quint8(*deviceID));
+    return std::pair{quint8(*subNetID), quint8(*deviceID)};
+}
+
+bool TAmmeterApplicationPage::ReadTimerAndClock(quint8 subNetID, quint8 deviceID)
+{
+    lblWeekInSys->clear();
+    if (!ReadAmmeterTimer(subNetID, deviceID))
+        return false;
+    edtSubIDTimer->setText(QString::number(AmmeterTimerSubNetID));
+    edtDevIDTimer->setText(QString::number(AmmeterTimerDeviceID));
+    return ReadAmmeterTimer2(subNetID, deviceID);
+}
+
+void TAmmeterApplicationPage::cboDeviceInSysClick()
+{
+    const auto meter = ChosenMeter();
+    if (!meter)
+        return;
+    const TWaitCursor hourglass;
+    const TAmmeterHostBusy busy(host_);
+    SetControlsEnabled(false);
+    ReadTimerAndClock(meter->first, meter->second);
+    SetControlsEnabled(true);
+}
+
+void TAmmeterApplicationPage::bitbtnRefreshDateClick()
+{
+    cboDeviceInSysClick();
+}
+
+void TAmmeterApplicationPage::btnModifyTimerClick()
+{
+    const auto meter = CanModify() ? ChosenMeter() : std::nullopt;
+    if (!meter)
+        return;
+    // An address past one byte would name another timer: it is refused with the range message.
+    for (QLineEdit* edit : {edtSubIDTimer, edtDevIDTimer}) {
+        if (!IsNumericOrNA(edit->text().trimmed(), true, 0, AddressMax, true) || !TextToInt(edit->text().trimmed())) {
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
+    const TWaitCursor hourglass;
+    const TAmmeterHostBusy busy(host_);
+    btnModifyTimer->setEnabled(false);
+    ModifyAmmeterTimer(meter->first, meter->second, quint8(*TextToInt(edtSubIDTimer->text().trimmed())),
+                       quint8(*TextToInt(edtDevIDTimer->text().trimmed())));
+    btnModifyTimer->setEnabled(CanModify());
+}
+
+void TAmmeterApplicationPage::dtpDateChange()
+{
+    // The weekday names count from Sunday (0).
+    lblWeekInSys->setText(GetWeekNoteFrmWeekID(quint8(dtpDate->date().dayOfWeek() % 7)));
+    bitbtnModifyDate->setEnabled(CanModify());
+}
+
+void TAmmeterApplicationPage::bitbtnModifyDateClick()
+{
+    const auto meter = CanModify() ? ChosenMeter() : std::nullopt;
+    if (!meter)
+        return;
+    const QDate date = dtpDate->date();
+    const QTime time = dtpTime->time();
+    const TWaitCursor hourglass;
+    const TAmmeterHostBusy busy(host_);
+    bitbtnModifyDate->setEnabled(false);
+    ModifyLogicTimer(meter->first, meter->second, quint8(date.year() - 2000), quint8(date.month()),
+                     quint8(date.day()), quint8(time.hour()), quint8(time.minute()), quint8(time.second()),
+                     quint8(date.dayOfWeek() % 7), MeterClock);
+    bitbtnModifyDate->setEnabled(CanModify());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The application page of the energy meter editor ("TabSheetapplication"): the meter's clock (read with 0xD99E,
+// written with 0xD99C, weekday 0 = Sunday) and the address of the timer the meter follows (0xD99A/0xD998).
+
+#include "devices/security/ammeter/unitAmmeterHost.h"
+#include "devices/security/links/zanSecurityWindowLinks.h"
+
+#include <QWidget>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimeEdit;
+
+class TAmmeterApplicationPage final : public QWidget {
+public:
+    TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget* pages);
+
+    void SetControlsEnabled(bool enabled);
+    // What the clock reply shows (the window hands it on).
+    void ShowDateTime(const TSecurityDateTime& clock);
+
+    // The meter chosen: its timer address, then its clock.
+    void cboDeviceInSysClick();
+    void btnModifyTimerClick();
+    void dtpDateChange();
+    void bitbtnModifyDateClick();
+    void bitbtnRefreshDateClick();
+
+    QGroupBox* grpSelDeviceInSys;
+    QLabel* lblDeviceInSys;
+    QComboBox* cboDeviceInSys;
+    QGroupBox* grpTimer;
+    QLabel* lblSubIDTimer;
+    QLineEdit* edtSubIDTimer;
+    QLabel* lblDevIDTimer;
+    QLineEdit* edtDevIDTimer;
+    QPushButton* btnModifyTimer;
+    QGroupBox* grpClock;
+    QLabel* lblDate;
+    QDateEdit* dtpDate;
+    QLabel* lblTime;
+    QTimeEdit* dtpTime;
+    QLabel* lblWeek;
+    QLabel* lblWeekInSys;
+    QPushButton* bitbtnModifyDate;
+    QPushButton* bitbtnRefreshDate;
+    QPushButton* bitbtnCloseInSys;
+
+private:
+    // The meter of the list; nothing, after saying so, when it names none.
+    std::optional<std::pair<quint8, quint8>> ChosenMeter();
+    // The timer address, then the clock: false at the first that did not come.
+    bool ReadTimerAndClock(quint8 subNetID, quint8 deviceID);
+
+    IAmmeterHost& host_;
+};
