@@ -66,6 +66,7 @@ void TfrmAmmeter::SetFormCaptions()
     page->setTabText(page->indexOf(TabSheetapplication), GetLanguageText("frmAmmeter", "00036"));
     page->setTabText(page->indexOf(tabsheetAdust), GetLanguageText("frmAmmeter", "00046"));
     tabsheetStatusInfo->SetCaptions();
+    TabSheetapplication->SetCaptions();
     tabsheetAdust->SetCaptions();
 }
 

@@ -1,7 +1,10 @@
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 
 #include "comm/zanSharedClockRequests.h"
+#include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
+#include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
+#include "devices/security/ammeter/zanAmmeterValues.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -9,7 +12,9 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "foundation/zanPublicConnection.h"
 #include "ui/zanForm.h"
+#include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
@@ -25,6 +30,14 @@ namespace {
 
 constexpr int AddressMax = 254;
 constexpr quint8 MeterClock = 1;
+constexpr int Periods = 12;
+constexpr quint8 ReadMode = 0;
+// The period grid: number, phase, start, end, Sunday .. Saturday, energy, enabled.
+constexpr int PhaseCol = 2;
+constexpr int SundayCol = 5;
+constexpr int EnergyCol = 12;
+constexpr int EnabledCol = 13;
+constexpr int PeriodCols = 14;
 
 } // namespace
 
@@ -57,6 +70,18 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     lblWeekInSys = NewControl<QLabel>("lblWeekInSys", grpClock);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpClock);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpClock);
+    grpPeriods = NewControl<QGroupBox>("grpPeriods", this);
+    str12Periods = NewControl<TZanStringGrid>("str12Periods", grpPeriods);
+    str12Periods->SetFixedRows(1);
+    str12Periods->SetFixedCols(1);
+    str12Periods->SetColCount(PeriodCols);
+    str12Periods->SetRowCount(Periods + 1);
+    // Weekday columns as wide as the longest weekday name.
+    const int widths[PeriodCols] = {12, 58, 50, 56, 56, 86, 86, 86, 86, 86, 86, 86, 100, 70};
+    for (int col = 0; col < PeriodCols; ++col)
+        str12Periods->SetColWidths(col, widths[col]);
+    str12Periods->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    str12Periods->setSelectionBehavior(QAbstractItemView::SelectRows);
     bitbtnCloseInSys = NewControl<QPushButton>("bitbtnCloseInSys", this);
 
     connect(cboDeviceInSys, &QComboBox::activated, this, [this] { cboDeviceInSysClick(); });
@@ -65,6 +90,18 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
     connect(bitbtnRefreshDate, &QPushButton::clicked, this, [this] { bitbtnRefreshDateClick(); });
     connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+}
+
+void TAmmeterApplicationPage::SetCaptions()
+{
+    str12Periods->SetCells(1, 0, GetLanguageText("frmAmmeter", "00090"));
+    str12Periods->SetCells(PhaseCol, 0, GetLanguageText("frmAmmeter", "00091"));
+    str12Periods->SetCells(PhaseCol + 1, 0, GetLanguageText("frmAmmeter", "00092"));
+    str12Periods->SetCells(PhaseCol + 2, 0, GetLanguageText("frmAmmeter", "00093"));
+    for (int day = 0; day < 7; ++day)
+        str12Periods->SetCells(SundayCol + day, 0, PublicConnection.isOpen() ? GetWeekNoteFrmWeekID(quint8(day)) : QString());
+    str12Periods->SetCells(EnergyCol, 0, GetLanguageText("frmAmmeter", "00094"));
+    str12Periods->SetCells(EnabledCol, 0, GetLanguageText("frmAmmeter", "00095"));
 }
 
 void TAmmeterApplicationPage::SetControlsEnabled(bool enabled)
@@ -115,13 +152,44 @@ void TAmmeterApplicationPage::cboDeviceInSysClick()
     const TWaitCursor hourglass;
     const TAmmeterHostBusy busy(host_);
     SetControlsEnabled(false);
-    ReadTimerAndClock(meter->first, meter->second);
+    if (ReadTimerAndClock(meter->first, meter->second))
+        ReadPeriods(meter->first, meter->second);
     SetControlsEnabled(true);
 }
 
 void TAmmeterApplicationPage::bitbtnRefreshDateClick()
 {
-    cboDeviceInSysClick();
+    const auto meter = ChosenMeter();
+    if (!meter)
+        return;
+    const TWaitCursor hourglass;
+    const TAmmeterHostBusy busy(host_);
+    ReadTimerAndClock(meter->first, meter->second);
+}
+
+void TAmmeterApplicationPage::ReadPeriods(quint8 subNetID, quint8 deviceID)
+{
+    AmmeterPeriods.assign(Periods, {});
+    const QString enabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 1);
+    const QString disabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 0);
+    for (int period = 0; period < Periods; ++period) {
+        AmmeterScratch = {};
+        if (!ModifyAmmeterByCmd1(subNetID, deviceID, ReadMode, quint8(period))
+            || !ReadOrModifyAmmeterPeriod(subNetID, deviceID, ReadMode, quint8(period)))
+            return;
+        const int row = period + 1;
+        str12Periods->SetCells(1, row, QString::number(row));
+        // Only the energy the meter gave for this period is shown in its row.
+        if (AmmeterScratch[0] == period)
+            str12Periods->SetCells(EnergyCol, row,
+                                   AmmeterPeriodEnergyText({AmmeterScratch[1], AmmeterScratch[2], AmmeterScratch[3],
+                                                            AmmeterScratch[4]},
+                                                           AmmeterRate));
+        const QStringList texts = AmmeterPeriodTexts(AmmeterPeriods[std::size_t(period)], enabled, disabled);
+        for (int i = 0; i + 1 < texts.size(); ++i)
+            str12Periods->SetCells(PhaseCol + i, row, texts[i]);
+        str12Periods->SetCells(EnabledCol, row, texts.back());
+    }
 }
 
 void TAmmeterApplicationPage::btnModifyTimerClick()

@@ -1,6 +1,7 @@
 #pragma once
 // The application page of the energy meter editor ("TabSheetapplication"): the meter's clock (read with 0xD99E,
-// written with 0xD99C, weekday 0 = Sunday) and the address of the timer the meter follows (0xD99A/0xD998).
+// written with 0xD99C, weekday 0 = Sunday), the address of the timer the meter follows (0xD99A/0xD998) and its
+// twelve tariff periods with the energy counted in each (read with 0xDB04 and 0xD996).
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
@@ -17,11 +18,13 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTimeEdit;
+class TZanStringGrid;
 
 class TAmmeterApplicationPage final : public QWidget {
 public:
     TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget* pages);
 
+    void SetCaptions();
     void SetControlsEnabled(bool enabled);
     // What the clock reply shows (the window hands it on).
     void ShowDateTime(const TSecurityDateTime& clock);
@@ -51,6 +54,8 @@ public:
     QLabel* lblWeekInSys;
     QPushButton* bitbtnModifyDate;
     QPushButton* bitbtnRefreshDate;
+    QGroupBox* grpPeriods;
+    TZanStringGrid* str12Periods;
     QPushButton* bitbtnCloseInSys;
 
 private:
@@ -58,6 +63,8 @@ private:
     std::optional<std::pair<quint8, quint8>> ChosenMeter();
     // The timer address, then the clock: false at the first that did not come.
     bool ReadTimerAndClock(quint8 subNetID, quint8 deviceID);
+    // Each period's energy, then its record, into its row; the first that does not come ends the table.
+    void ReadPeriods(quint8 subNetID, quint8 deviceID);
 
     IAmmeterHost& host_;
 };

@@ -15,7 +15,10 @@
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 #include "devices/security/ammeter/zanAmmeterPoll.h"
+#include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "ui/zanStringGrid.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
 
 #include <QComboBox>
@@ -304,8 +307,19 @@ TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLangu
         SCOPED_TRACE(int(language));
         TfrmAmmeter* editor = Open(language);
         ASSERT_NE(editor, nullptr);
+        // Period 1 as the meter keeps it: 8:05 to 18:00 on Monday to Friday, enabled, phase B.
+        AmmeterPeriods.assign(12, {});
+        AmmeterPeriods[0] = {0, 8, 5, 18, 0, 0xBE, 1};
+        ASSERT_TRUE(ReadOrModifyAmmeterPeriod(Sub, Meter, 1, 0));
+        const std::size_t periodReads = bus.PayloadsOf(0xD996).size();
         editor->page->setCurrentWidget(editor->TabSheetapplication);
         TAmmeterApplicationPage* application = editor->TabSheetapplication;
+        const QStringList row1{"1", "B", "8:5", "18:0", "×", "√", "√", "√", "√", "√", "×"};
+        for (int col = 1; col <= 11; ++col)
+            EXPECT_EQ(application->str12Periods->Cells(col, 1), row1[col - 1]) << col;
+        EXPECT_TRUE(application->str12Periods->Cells(12, 1).endsWith(QStringLiteral(" w·H")));
+        EXPECT_EQ(application->str12Periods->Cells(1, 12), QStringLiteral("12")) << "all twelve periods are read";
+        EXPECT_EQ(bus.PayloadsOf(0xD996).size(), periodReads + 12);
         EXPECT_FALSE(bus.PayloadsOf(0xD99A).empty()) << "the timer address is read";
         EXPECT_FALSE(bus.PayloadsOf(0xD99E).empty()) << "then the clock";
         ExpectNoMessages();
