@@ -1,6 +1,7 @@
 #include "devices/security/ammeter/unitAmmeter.h"
 
 #include "comm/zanReplyWait.h"
+#include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
@@ -278,6 +279,7 @@ void TfrmAmmeter::ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TA
 
 void RegisterAmmeterEditor()
 {
+    RegisterAmmeterPeriodDialog();
     RegisterFormFactory(AmmeterEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmAmmeter(owner); });
     RegisterDeviceEditor({AmmeterDeviceArea},
                          {.FormName = AmmeterEditorFormName,

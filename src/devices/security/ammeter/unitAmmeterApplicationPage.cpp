@@ -1,6 +1,7 @@
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 
 #include "comm/zanSharedClockRequests.h"
+#include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanForm.h"
+#include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <memory>
 
 namespace {
 
@@ -89,6 +92,7 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
     connect(dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
     connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
     connect(bitbtnRefreshDate, &QPushButton::clicked, this, [this] { bitbtnRefreshDateClick(); });
+    connect(str12Periods, &QTableWidget::cellDoubleClicked, this, [this] { str12PeriodsDblClick(); });
     connect(bitbtnCloseInSys, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 }
 
@@ -170,8 +174,6 @@ void TAmmeterApplicationPage::bitbtnRefreshDateClick()
 void TAmmeterApplicationPage::ReadPeriods(quint8 subNetID, quint8 deviceID)
 {
     AmmeterPeriods.assign(Periods, {});
-    const QString enabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 1);
-    const QString disabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 0);
     for (int period = 0; period < Periods; ++period) {
         AmmeterScratch = {};
         if (!ModifyAmmeterByCmd1(subNetID, deviceID, ReadMode, quint8(period))
@@ -185,11 +187,40 @@ void TAmmeterApplicationPage::ReadPeriods(quint8 subNetID, quint8 deviceID)
                                    AmmeterPeriodEnergyText({AmmeterScratch[1], AmmeterScratch[2], AmmeterScratch[3],
                                                             AmmeterScratch[4]},
                                                            AmmeterRate));
-        const QStringList texts = AmmeterPeriodTexts(AmmeterPeriods[std::size_t(period)], enabled, disabled);
-        for (int i = 0; i + 1 < texts.size(); ++i)
-            str12Periods->SetCells(PhaseCol + i, row, texts[i]);
-        str12Periods->SetCells(EnabledCol, row, texts.back());
+        ShowPeriod(period);
     }
+}
+
+void TAmmeterApplicationPage::ShowPeriod(int period)
+{
+    const QString enabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 1);
+    const QString disabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 0);
+    const QStringList texts = AmmeterPeriodTexts(AmmeterPeriods[std::size_t(period)], enabled, disabled);
+    for (int i = 0; i + 1 < texts.size(); ++i)
+        str12Periods->SetCells(PhaseCol + i, period + 1, texts[i]);
+    str12Periods->SetCells(EnabledCol, period + 1, texts.back());
+}
+
+void TAmmeterApplicationPage::str12PeriodsDblClick()
+{
+    const int period = str12Periods->Row() - 1;
+    const QString deviceText = cboDeviceInSys->currentText().trimmed();
+    if (deviceText.isEmpty() || period < 0 || std::size_t(period) >= AmmeterPeriods.size())
+        return;
+    const auto meter = ChosenMeter();
+    if (!meter)
+        return;
+    std::unique_ptr<QWidget> window(CreateRegisteredForm(AmmeterPeriodFormName, host_.Window()));
+    auto* dialog = dynamic_cast<TfrmAmmeterPeriod*>(window.get());
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!dialog->ReceiveValueFrmSrcForm(deviceText, meter->first, meter->second, period))
+        return;
+    dialog->OnPeriodWritten = [this](int written) { ShowPeriod(written); };
+    dialog->OnEnergyCleared = [this](int cleared) { str12Periods->SetCells(EnergyCol, cleared + 1, QStringLiteral("0 w·H")); };
+    const TAmmeterHostBusy busy(host_);
+    dialog->exec();
 }
 
 void TAmmeterApplicationPage::btnModifyTimerClick()

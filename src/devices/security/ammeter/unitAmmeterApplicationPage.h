@@ -35,6 +35,8 @@ public:
     void dtpDateChange();
     void bitbtnModifyDateClick();
     void bitbtnRefreshDateClick();
+    // The period of the row in its dialog; the row is shown again after the meter took it.
+    void str12PeriodsDblClick();
 
     QGroupBox* grpSelDeviceInSys;
     QLabel* lblDeviceInSys;
@@ -65,6 +67,7 @@ private:
     bool ReadTimerAndClock(quint8 subNetID, quint8 deviceID);
     // Each period's energy, then its record, into its row; the first that does not come ends the table.
     void ReadPeriods(quint8 subNetID, quint8 deviceID);
+    void ShowPeriod(int period);
 
     IAmmeterHost& host_;
 };

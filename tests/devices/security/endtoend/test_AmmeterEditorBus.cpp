@@ -10,6 +10,7 @@
 #include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
+#include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/zanAmmeterCalibration.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
@@ -22,6 +23,8 @@
 #include "tools/busim/sim/zanSimAmmeter.h"
 
 #include <QComboBox>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QInputMethodEvent>
@@ -356,6 +359,54 @@ TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLangu
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(AmmeterEditorBus, APeriodIsEditedInItsDialogAndARefusedWriteLeavesItAsItWas)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    AmmeterPeriods.assign(12, {});
+    AmmeterPeriods[0] = {0, 8, 5, 18, 0, 0xBE, 1};
+    ASSERT_TRUE(ReadOrModifyAmmeterPeriod(Sub, Meter, 1, 0));
+    editor->page->setCurrentWidget(editor->TabSheetapplication);
+    TAmmeterApplicationPage* application = editor->TabSheetapplication;
+    TSimDevice* meter = bus.FindDevice(Sub, Meter);
+    const std::size_t writes = bus.PayloadsOf(0xD994).size();
+
+    TAmmeterPeriod refused{};
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmAmmeterPeriod*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(dialog->chbTime1->isChecked());
+        EXPECT_EQ(dialog->cboPhase1->currentIndex(), 1);
+        EXPECT_EQ(dialog->DtpFrmTime1->time(), QTime(8, 5));
+        // Monday off, phase the sum of the three.
+        dialog->ChbLTime1->item(1)->setCheckState(Qt::Unchecked);
+        dialog->cboPhase1->setCurrentIndex(3);
+        QTest::mouseClick(dialog->btnSaveTime1, Qt::LeftButton);
+        meter->RefuseWrites = true;
+        dialog->DtpFrmTime1->setTime(QTime(9, 0));
+        QTest::mouseClick(dialog->btnSaveTime1, Qt::LeftButton);
+        refused = AmmeterPeriods[0];
+        meter->RefuseWrites = false;
+        QTest::mouseClick(dialog->btnClear1, Qt::LeftButton);
+        dialog->close();
+    });
+    application->str12Periods->SetRow(1);
+    application->str12PeriodsDblClick();
+    ASSERT_TRUE(shown);
+    ASSERT_GE(bus.PayloadsOf(0xD994).size(), writes + 2) << "the write, then the refused one (asked again)";
+    EXPECT_EQ(bus.PayloadsOf(0xD994)[writes], QByteArray::fromHex("00080512" "00" "bc03"));
+    EXPECT_EQ(refused, (TAmmeterPeriod{0, 8, 5, 18, 0, 0xBC, 3})) << "a refused write is taken back";
+    EXPECT_EQ(bus.PayloadsOf(0xDB02).back(), QByteArray::fromHex("00"));
+    EXPECT_EQ(application->str12Periods->Cells(2, 1), QStringLiteral("ABC之和"));
+    EXPECT_EQ(application->str12Periods->Cells(6, 1), QStringLiteral("×")) << "Monday";
+    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("8:5")) << "the refused 9:00 is not shown";
+    EXPECT_EQ(application->str12Periods->Cells(12, 1), QStringLiteral("0 w·H"));
+    TestMessages().Clear();
+    editor->close();
 }
 
 TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
