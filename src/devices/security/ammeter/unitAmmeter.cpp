@@ -179,6 +179,15 @@ void TfrmAmmeter::Timer1Timer()
 {
     if (QApplication::activeWindow() != this || IsBusy() || polling_ || IsRequestPending())
         return;
+    // The application page's tick reads its periods' energies again.
+    if (page->currentWidget() == TabSheetapplication && page->isTabVisible(page->indexOf(TabSheetapplication))) {
+        polling_ = true;
+        const QPointer<TfrmAmmeter> self(this);
+        TabSheetapplication->PollPeriodEnergies([self] { return self && self->Timer1->isActive(); });
+        if (self)
+            self->polling_ = false;
+        return;
+    }
     if (page->currentWidget() != tabsheetStatusInfo || !page->isTabVisible(page->indexOf(tabsheetStatusInfo)))
         return;
     const std::optional<TDeviceAddress> meter = tabsheetStatusInfo->ChosenMeter();

@@ -3,6 +3,7 @@
 #include "comm/zanSharedClockRequests.h"
 #include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
+#include "devices/security/ammeter/zanAmmeterPoll.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
@@ -181,13 +182,36 @@ void TAmmeterApplicationPage::ReadPeriods(quint8 subNetID, quint8 deviceID)
             return;
         const int row = period + 1;
         str12Periods->SetCells(1, row, QString::number(row));
-        // Only the energy the meter gave for this period is shown in its row.
-        if (AmmeterScratch[0] == period)
-            str12Periods->SetCells(EnergyCol, row,
-                                   AmmeterPeriodEnergyText({AmmeterScratch[1], AmmeterScratch[2], AmmeterScratch[3],
-                                                            AmmeterScratch[4]},
-                                                           AmmeterRate));
+        ShowPeriodEnergy(period);
         ShowPeriod(period);
+    }
+}
+
+void TAmmeterApplicationPage::ShowPeriodEnergy(int period)
+{
+    // Only the energy the meter gave for this period is shown in its row.
+    if (AmmeterScratch[0] == period)
+        str12Periods->SetCells(
+            EnergyCol, period + 1,
+            AmmeterPeriodEnergyText({AmmeterScratch[1], AmmeterScratch[2], AmmeterScratch[3], AmmeterScratch[4]},
+                                    AmmeterRate));
+}
+
+void TAmmeterApplicationPage::PollPeriodEnergies(const std::function<bool()>& goOn)
+{
+    const QStringList fields = cboDeviceInSys->currentText().trimmed().split(u'-');
+    const std::optional<int> subNetID = fields.size() >= 2 ? TextToInt(fields[0]) : std::nullopt;
+    const std::optional<int> deviceID = fields.size() >= 2 ? TextToInt(fields[1]) : std::nullopt;
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return;
+    for (int period = 0; period < Periods; ++period) {
+        AmmeterScratch = {};
+        if (!goOn() || !PollAmmeterPeriodEnergy(quint8(*subNetID), quint8(*deviceID), quint8(period)))
+            return;
+        // The window may have closed while the read waited: nothing of it is touched then.
+        if (!goOn())
+            return;
+        ShowPeriodEnergy(period);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "devices/security/links/zanSecurityWindowLinks.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,9 @@ public:
     void dtpDateChange();
     void bitbtnModifyDateClick();
     void bitbtnRefreshDateClick();
+    // The poll's tick while the page is shown: each period's energy read again quietly; `goOn` is asked before
+    // each read, and a read without answer ends the tick.
+    void PollPeriodEnergies(const std::function<bool()>& goOn);
     // The period of the row in its dialog; the row is shown again after the meter took it.
     void str12PeriodsDblClick();
 
@@ -68,6 +72,8 @@ private:
     // Each period's energy, then its record, into its row; the first that does not come ends the table.
     void ReadPeriods(quint8 subNetID, quint8 deviceID);
     void ShowPeriod(int period);
+    // Column 12 of the period's row, when AmmeterScratch holds that period's energy.
+    void ShowPeriodEnergy(int period);
 
     IAmmeterHost& host_;
 };

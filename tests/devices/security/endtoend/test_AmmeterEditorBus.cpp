@@ -323,6 +323,15 @@ TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLangu
         EXPECT_TRUE(application->str12Periods->Cells(12, 1).endsWith(QStringLiteral(" w·H")));
         EXPECT_EQ(application->str12Periods->Cells(1, 12), QStringLiteral("12")) << "all twelve periods are read";
         EXPECT_EQ(bus.PayloadsOf(0xD996).size(), periodReads + 12);
+
+        // The poll's tick on this page reads the periods' energies again, and only them.
+        const std::size_t energyReads = bus.PayloadsOf(0xDB04).size();
+        const std::size_t voltageReads = bus.PayloadsOf(0xD902).size();
+        application->str12Periods->SetCells(12, 3, QString());
+        editor->Timer1Timer();
+        EXPECT_EQ(bus.PayloadsOf(0xDB04).size(), energyReads + 12);
+        EXPECT_EQ(bus.PayloadsOf(0xD902).size(), voltageReads);
+        EXPECT_TRUE(application->str12Periods->Cells(12, 3).endsWith(QStringLiteral(" w·H")));
         EXPECT_FALSE(bus.PayloadsOf(0xD99A).empty()) << "the timer address is read";
         EXPECT_FALSE(bus.PayloadsOf(0xD99E).empty()) << "then the clock";
         ExpectNoMessages();
