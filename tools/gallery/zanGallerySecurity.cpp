@@ -1,6 +1,8 @@
 #include "tools/gallery/zanGallerySecurity.h"
 
 #include "devices/security/gprs/unitGPRS.h"
+#include "devices/security/gprs/unitGPRSControlPage.h"
+#include "devices/security/gprs/unitGPRSReportPage.h"
 #include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
@@ -27,10 +29,23 @@ void ShowSampleNumbers(TZanStringGrid* grid)
     grid->SetCells(3, 2, QStringLiteral("13912345678"));
 }
 
+// Groups 1 and 2 in a group list: number and remark (and, in the control list, the SMS text).
+void ShowSampleGroups(TZanStringGrid* grid)
+{
+    grid->SetRowCount(3);
+    for (int row = 1; row <= 2; ++row) {
+        grid->SetCells(1, row, QString::number(row));
+        grid->SetCells(2, row, row == 1 ? QStringLiteral("Lobby") : QStringLiteral("Garage"));
+        if (grid->ColCount() > 3)
+            grid->SetCells(3, row, row == 1 ? QStringLiteral("Lights on") : QStringLiteral("Door"));
+    }
+}
+
 } // namespace
 
 // The GPRS editor's list pages without the bus: the simple control in its control form (broadcast edits shown),
-// the temporary managers and the NET/485 transfer with a few numbers.
+// the temporary managers and the NET/485 transfer with a few numbers; the SMS control groups with their phones and
+// with their targets, and the SMS report groups with a message.
 std::vector<TGalleryView> GPRSViews()
 {
     const auto page = [](const char* name, QWidget* (*show)(TfrmGPRS*)) {
@@ -40,9 +55,37 @@ std::vector<TGalleryView> GPRSViews()
                                     return;
                                 const QSignalBlocker quiet(editor->pageQueControl);
                                 editor->pageQueControl->setCurrentWidget(show(editor));
+                                editor->ShowActivePageCaption();
                             }};
     };
-    return {page("simple", [](TfrmGPRS* editor) -> QWidget* {
+    return {page("control", [](TfrmGPRS* editor) -> QWidget* {
+                ShowSampleGroups(editor->tabphone->asdControl);
+                ShowSampleNumbers(editor->tabphone->adsPhone);
+                return editor->tabphone;
+            }),
+            page("control-targets", [](TfrmGPRS* editor) -> QWidget* {
+                TGPRSControlPage* control = editor->tabphone;
+                ShowSampleGroups(control->asdControl);
+                const QStringList cells[] = {{"1", "1", "2", "Scene", "12(Zone)", "3(Scene)", "N/A", "Valid"},
+                                             {"2", "1", "4", "Single channel lighting control", "6(Channel)",
+                                              "80(Level)", "1:30(Run time)", "Valid"}};
+                for (int row = 1; row <= 2; ++row)
+                    for (int col = 1; col <= 8; ++col)
+                        control->SGD_Ctrl->SetCells(col, row, cells[row - 1][col - 1]);
+                control->pageGroup->setCurrentWidget(control->TabSheet3);
+                return control;
+            }),
+            page("report", [](TfrmGPRS* editor) -> QWidget* {
+                TGPRSReportPage* report = editor->tabDevice;
+                ShowSampleGroups(report->asdReport);
+                ShowSampleNumbers(report->asdReportset);
+                report->asdReportset->SetCells(4, 1, QStringLiteral("Fire in the lobby"));
+                report->asdReportset->SetCells(5, 1, QStringLiteral("Send"));
+                report->lbGroupNovalue->setText(QStringLiteral("1"));
+                report->lbGroupRemarkvalue->setText(QStringLiteral("Lobby"));
+                return report;
+            }),
+            page("simple", [](TfrmGPRS* editor) -> QWidget* {
                 TGPRSSimplePage* simple = editor->tabSimple;
                 simple->rbtnControl->setChecked(true);
                 for (QWidget* broadcast : std::initializer_list<QWidget*>{simple->EdtBstScene, simple->EdtBstLoop,

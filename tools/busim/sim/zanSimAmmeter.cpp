@@ -65,6 +65,22 @@ TSimRule KeptWrite(quint16 request, int length, std::function<QByteArray(const Q
     });
 }
 
+QByteArray CalibrationName(quint16 request, quint8 phase)
+{
+    return QByteArrayLiteral("calibration") + QByteArray::number(request, 16) + char(phase);
+}
+
+// A calibration request [H, M, L, phase]: a code other than 0, 0, 0 is kept for its phase; every request is
+// answered with what the meter measures now (or the register's result).
+TSimRule Calibration(quint16 request, std::function<QByteArray(const QByteArray&)> answer)
+{
+    return Rule(request, 4, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        if (p[0] != 0 || p[1] != 0 || p[2] != 0)
+            d.Memory[Slot + CalibrationName(request, quint8(p[3]))] = p.left(3);
+        return answer(p);
+    });
+}
+
 QByteArray PeriodName(quint8 period)
 {
     return QByteArrayLiteral("period") + char(period);
@@ -90,10 +106,10 @@ std::vector<TSimRule> SharedRules()
         // Powers: active 1000, 500, 250, 1750 W before the rate; reactive and apparent half and double.
         Fixed(0xD90A, "03E801F400FA06D601F400FA007D036B07D003E801F40DAC"),
         Fixed(0xD90E, "00320000"),
-        Rule(0xD910, 4, [](TSimDevice&, const QByteArray& p) { return QByteArray::fromHex("00DC0500") + p[3]; }),
-        Rule(0xD912, 4, [](TSimDevice&, const QByteArray& p) { return QByteArray::fromHex("01020304") + p[3]; }),
-        Rule(0xD914, 4, [](TSimDevice&, const QByteArray& p) { return BytesOf({0x12, quint8(p[2])}); }),
-        Rule(0xD918, 4, [](TSimDevice&, const QByteArray& p) { return BytesOf({0x34, quint8(p[2])}); }),
+        Calibration(0xD910, [](const QByteArray& p) { return QByteArray::fromHex("00DC0500") + p[3]; }),
+        Calibration(0xD912, [](const QByteArray& p) { return QByteArray::fromHex("01020304") + p[3]; }),
+        Calibration(0xD914, [](const QByteArray& p) { return BytesOf({0x12, quint8(p[2])}); }),
+        Calibration(0xD918, [](const QByteArray& p) { return BytesOf({0x34, quint8(p[2])}); }),
         Rule(0xD91A, 0, [](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
             const qint32 count = SimAmmeterCount(d);
             Kept(d, "count", {}) = Count32(count + CountStep);
@@ -187,4 +203,10 @@ void AddSimDemoAmmeters(TSimBus& bus)
     bus.AddDevice(1, 113, MeterType, QByteArrayLiteral("Main energy meter"), QByteArray::fromHex("5A56000000007101"));
     bus.AddDevice(1, 114, VoltageMonitorType, QByteArrayLiteral("Voltage monitor"),
                   QByteArray::fromHex("5A56000000007201"));
+}
+
+QByteArray SimAmmeterCalibration(const TSimDevice& device, quint16 request, quint8 phase)
+{
+    const auto kept = device.Memory.find(Slot + CalibrationName(request, phase));
+    return kept == device.Memory.end() ? QByteArray() : kept->second;
 }

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -50,8 +52,14 @@ QString DrawnText(const QString& caption)
 // while another page is shown.
 QRect ParentArea(const QWidget* parent)
 {
-    if (auto* stack = qobject_cast<const QStackedWidget*>(parent->parentWidget()))
+    if (auto* stack = qobject_cast<const QStackedWidget*>(parent->parentWidget())) {
+        // A tab widget lays out its pages only while it is shown: one on a page not shown (pages within a page)
+        // still has its first size, so its pages get the room below its tab bar.
+        auto* tabs = qobject_cast<const QTabWidget*>(stack->parentWidget());
+        if (tabs && !tabs->isVisible())
+            return QRect(0, 0, tabs->width(), tabs->height() - tabs->tabBar()->sizeHint().height());
         return QRect(QPoint(0, 0), stack->size());
+    }
     return parent->rect();
 }
 

@@ -1,6 +1,9 @@
 #include "devices/security/ammeter/unitAmmeter.h"
 
 #include "comm/zanReplyWait.h"
+#include "devices/security/ammeter/UnitAmmeterPeriod.h"
+#include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
@@ -33,6 +36,8 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     page = NewControl<QTabWidget>("page", this);
     tabsheetDevice = new TAmmeterDevicePage(*this, page);
     tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
+    TabSheetapplication = new TAmmeterApplicationPage(*this, page);
+    tabsheetAdust = new TAmmeterAdjustPage(*this, page);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -46,6 +51,8 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     connect(page, &QTabWidget::currentChanged, this, [this](int index) { pageChange(index); });
     tabsheetDevice->SetControlsEnabled(true);
     tabsheetStatusInfo->SetControlsEnabled(true);
+    TabSheetapplication->SetControlsEnabled(true);
+    tabsheetAdust->SetControlsEnabled(true);
     StartPolling();
 }
 
@@ -57,14 +64,20 @@ void TfrmAmmeter::SetFormCaptions()
     page->setTabText(page->indexOf(tabsheetDevice), GetLanguageText("frmSensorTouchPoint", "03318"));
     page->setTabText(page->indexOf(tabsheetStatusInfo), GetLanguageText("frmAmmeter", "00021"));
     tabsheetDevice->SetCaptions();
+    page->setTabText(page->indexOf(TabSheetapplication), GetLanguageText("frmAmmeter", "00036"));
+    page->setTabText(page->indexOf(tabsheetAdust), GetLanguageText("frmAmmeter", "00046"));
     tabsheetStatusInfo->SetCaptions();
+    TabSheetapplication->SetCaptions();
+    tabsheetAdust->SetCaptions();
 }
 
 void TfrmAmmeter::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus}) {
+    for (QComboBox* list :
+         {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus, TabSheetapplication->cboDeviceInSys,
+          tabsheetAdust->cboDeviceInAdjust}) {
         try {
             const QString shown = list->currentText();
             TCachedQuery query;
@@ -113,6 +126,8 @@ void TfrmAmmeter::TakeDeviceType(quint16 deviceType)
     // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter.
     const bool monitor = deviceType == VoltageMonitorAmmeterType;
     page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
+    page->setTabVisible(page->indexOf(TabSheetapplication), !monitor);
+    page->setTabVisible(page->indexOf(tabsheetAdust), !monitor);
     if (monitor)
         Timer1->stop();
     else
@@ -133,6 +148,10 @@ void TfrmAmmeter::pageChange(int index)
             return tabsheetDevice->cboDeviceInDevice;
         if (shown == tabsheetStatusInfo)
             return tabsheetStatusInfo->cboDeviceInStatus;
+        if (shown == TabSheetapplication)
+            return TabSheetapplication->cboDeviceInSys;
+        if (shown == tabsheetAdust)
+            return tabsheetAdust->cboDeviceInAdjust;
         return nullptr;
     };
     if (QComboBox* left = listOf(shownPage_); left && !left->currentText().trimmed().isEmpty())
@@ -145,8 +164,12 @@ void TfrmAmmeter::pageChange(int index)
         list->setCurrentIndex(GetItemIndexIncboCtrl(list, curDeviceText_, true, 0));
         if (shownPage_ == tabsheetDevice)
             tabsheetDevice->cboDeviceInDeviceClick();
-        else
+        else if (shownPage_ == tabsheetStatusInfo)
             tabsheetStatusInfo->cboDeviceInStatusClick();
+        else if (shownPage_ == TabSheetapplication)
+            TabSheetapplication->cboDeviceInSysClick();
+        else
+            tabsheetAdust->cboDeviceInAdjustClick();
     }
     if (shownPage_ == tabsheetStatusInfo)
         tabsheetStatusInfo->Entered();
@@ -156,6 +179,15 @@ void TfrmAmmeter::Timer1Timer()
 {
     if (QApplication::activeWindow() != this || IsBusy() || polling_ || IsRequestPending())
         return;
+    // The application page's tick reads its periods' energies again.
+    if (page->currentWidget() == TabSheetapplication && page->isTabVisible(page->indexOf(TabSheetapplication))) {
+        polling_ = true;
+        const QPointer<TfrmAmmeter> self(this);
+        TabSheetapplication->PollPeriodEnergies([self] { return self && self->Timer1->isActive(); });
+        if (self)
+            self->polling_ = false;
+        return;
+    }
     if (page->currentWidget() != tabsheetStatusInfo || !page->isTabVisible(page->indexOf(tabsheetStatusInfo)))
         return;
     const std::optional<TDeviceAddress> meter = tabsheetStatusInfo->ChosenMeter();
@@ -208,6 +240,26 @@ void TfrmAmmeter::ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool 
         tabsheetStatusInfo->ShowVoltages(texts);
 }
 
+void TfrmAmmeter::ShowAmmeterDateTime(const TSecurityDateTime& clock)
+{
+    TabSheetapplication->ShowDateTime(clock);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustedVoltage(const QString& text, const QString& phase)
+{
+    tabsheetAdust->ShowAdjustedVoltage(text, phase);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustedCurrent(const QString& text, const QString& phase)
+{
+    tabsheetAdust->ShowAdjustedCurrent(text, phase);
+}
+
+void TfrmAmmeter::ShowAmmeterAdjustResult(int registerNo, const QString& text)
+{
+    tabsheetAdust->ShowAdjustResult(registerNo, text);
+}
+
 void TfrmAmmeter::ShowAmmeterPowerFactors(const TAmmeterPhaseTexts& texts)
 {
     tabsheetStatusInfo->ShowPowerFactors(texts);
@@ -236,6 +288,7 @@ void TfrmAmmeter::ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TA
 
 void RegisterAmmeterEditor()
 {
+    RegisterAmmeterPeriodDialog();
     RegisterFormFactory(AmmeterEditorFormName, [](QWidget* owner) -> QWidget* { return new TfrmAmmeter(owner); });
     RegisterDeviceEditor({AmmeterDeviceArea},
                          {.FormName = AmmeterEditorFormName,

@@ -2,7 +2,8 @@
 // The energy meter editor ("frmAmmeter", device area 19): a thin host over one class a page of `page`. It keeps
 // the meter the pages share (AmmeterCurDeviceText, AmmeterCurSubNetID and AmmeterCurDeviceID), the device page's
 // meter type (the 899 has its own layout), the busy guard and the poll timer Timer1, and hands what the replies
-// give it to the page they belong to. The host shows only the pages that exist: the device and status pages.
+// give it to the page they belong to. The host shows only the pages that exist: the device, status,
+// application (clock and timer address) and calibration pages.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
@@ -13,6 +14,8 @@
 
 class QTabWidget;
 class QTimer;
+class TAmmeterAdjustPage;
+class TAmmeterApplicationPage;
 class TAmmeterDevicePage;
 class TAmmeterStatusPage;
 
@@ -55,15 +58,17 @@ public:
     void ShowAmmeterPowers(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive,
                            const TAmmeterPhaseTexts& apparent) override;
     void ShowAmmeterFrequency(const QString& text) override;
-    void ShowAmmeterAdjustedVoltage(const QString&, const QString&) override {}
-    void ShowAmmeterAdjustedCurrent(const QString&, const QString&) override {}
-    void ShowAmmeterAdjustResult(int, const QString&) override {}
+    void ShowAmmeterAdjustedVoltage(const QString& text, const QString& phase) override;
+    void ShowAmmeterAdjustedCurrent(const QString& text, const QString& phase) override;
+    void ShowAmmeterAdjustResult(int registerNo, const QString& text) override;
     void ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive) override;
-    void ShowAmmeterDateTime(const TSecurityDateTime&) override {}
+    void ShowAmmeterDateTime(const TSecurityDateTime& clock) override;
 
     QTabWidget* page;
     TAmmeterDevicePage* tabsheetDevice;
     TAmmeterStatusPage* tabsheetStatusInfo;
+    TAmmeterApplicationPage* TabSheetapplication;
+    TAmmeterAdjustPage* tabsheetAdust;
     QTimer* Timer1;
 
 protected:

@@ -1,12 +1,25 @@
 #include "devices/security/ammeter/zanAmmeterPoll.h"
 
 #include "comm/zanDeviceRequestForm.h"
+#include "comm/zanFrame.h"
 
 bool PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op)
 {
     return RunDeviceRequest(
         [&] {
             TBusRequest request = DeviceRequestWithContext(subNetID, deviceID, op, 0);
+            request.Tries = 1;
+            request.Busy = TBusyPolicy::Skip;
+            return request;
+        },
+        {.Name = QString(), .TimeoutText = QString(), .ExceptionIsSuccess = false});
+}
+
+bool PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period)
+{
+    return RunDeviceRequest(
+        [&] {
+            TBusRequest request = DeviceRequest(subNetID, deviceID, 0xDB04, BytesOf({period}));
             request.Tries = 1;
             request.Busy = TBusyPolicy::Skip;
             return request;

@@ -12,6 +12,10 @@ inline constexpr std::array<quint16, 6> AmmeterPollOrder = {0xD902, 0xD908, 0xD9
 // One read of the poll (a code of AmmeterPollOrder): one try of 2000 ms, no message. True on the answer.
 bool PollAmmeterReading(quint8 subNetID, quint8 deviceID, quint16 op);
 
+// A period's energy as the application page's poll reads it (0xDB04 [period] into AmmeterScratch): one try,
+// no message. True on the answer.
+bool PollAmmeterPeriodEnergy(quint8 subNetID, quint8 deviceID, quint8 period);
+
 // The six reads of a tick. `goOn` is asked before each read (the window closing or the timer switched off ends
 // the chain). Gives the number of reads answered.
 int RunAmmeterStatusPoll(quint8 subNetID, quint8 deviceID, const std::function<bool()>& goOn);

@@ -1,6 +1,8 @@
 #include "devices/security/gprs/unitGPRS.h"
 
 #include "devices/security/gprs/unitGPRSBasicPage.h"
+#include "devices/security/gprs/unitGPRSControlPage.h"
+#include "devices/security/gprs/unitGPRSReportPage.h"
 #include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
@@ -38,7 +40,9 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TGPRSBasicPage(*this, pageQueControl);
+    tabphone = new TGPRSControlPage(*this, pageQueControl);
     tabSimple = new TGPRSSimplePage(*this, pageQueControl);
+    tabDevice = new TGPRSReportPage(*this, pageQueControl);
     TabSheet1 = new TGPRSTempPage(*this, pageQueControl);
     TabSheet4 = new TGPRSTransferPage(*this, pageQueControl);
     Refresh = new QAction(pageQueControl);
@@ -53,7 +57,9 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl->setCurrentIndex(0);
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this] { pageQueControlChange(); });
     tabsheetDevice->SetControlsEnabled(true);
+    tabphone->SetControlsEnabled(true);
     tabSimple->SetControlsEnabled(true);
+    tabDevice->SetControlsEnabled(true);
     TabSheet1->SetControlsEnabled(true);
     TabSheet4->SetControlsEnabled(true);
 }
@@ -66,8 +72,12 @@ void TfrmGPRS::SetFormCaptions()
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmGPRS", "00000"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet1), GetLanguageText("frmGPRS", "00004"));
     pageQueControl->setTabText(pageQueControl->indexOf(TabSheet4), GetLanguageText("frmGPRS", "00005"));
-    pageQueControl->setTabText(pageQueControl->indexOf(tabSimple), GetLanguageText("frmGPRS", "00006"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabphone), GetLanguageText("frmGPRS", "00001"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabSimple), GetLanguageText("frmGPRS", "00002"));
+    pageQueControl->setTabText(pageQueControl->indexOf(tabDevice), GetLanguageText("frmGPRS", "00003"));
+    tabphone->SetCaptions();
     tabSimple->SetCaptions();
+    tabDevice->SetCaptions();
     TabSheet1->SetCaptions();
     TabSheet4->SetCaptions();
     Refresh->setText(GetLanguageText("public", "99830"));
@@ -94,8 +104,8 @@ void TfrmGPRS::FillDeviceLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabSimple->cboDevInsimcon, TabSheet1->cboDevIntemp,
-                              TabSheet4->cboDevSwitch}) {
+    for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabphone->cboDevIncontrol, tabSimple->cboDevInsimcon,
+                              tabDevice->cboDevReport, TabSheet1->cboDevIntemp, TabSheet4->cboDevSwitch}) {
         try {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, GPRSDeviceArea, QString());
@@ -144,8 +154,12 @@ void TfrmGPRS::RefreshClick()
         return;
     if (pageQueControl->currentWidget() == tabsheetDevice)
         tabsheetDevice->cboDeviceInDeviceClick();
+    else if (pageQueControl->currentWidget() == tabphone)
+        tabphone->cboDevIncontrolClick();
     else if (pageQueControl->currentWidget() == tabSimple)
         tabSimple->cboDevInsimconClick();
+    else if (pageQueControl->currentWidget() == tabDevice)
+        tabDevice->cboDevReportClick();
     else if (pageQueControl->currentWidget() == TabSheet1)
         TabSheet1->cboDevIntempClick();
     else if (pageQueControl->currentWidget() == TabSheet4)
@@ -154,8 +168,12 @@ void TfrmGPRS::RefreshClick()
 
 QComboBox* TfrmGPRS::ShownDeviceList() const
 {
+    if (pageQueControl->currentWidget() == tabphone)
+        return tabphone->cboDevIncontrol;
     if (pageQueControl->currentWidget() == tabSimple)
         return tabSimple->cboDevInsimcon;
+    if (pageQueControl->currentWidget() == tabDevice)
+        return tabDevice->cboDevReport;
     if (pageQueControl->currentWidget() == TabSheet1)
         return TabSheet1->cboDevIntemp;
     if (pageQueControl->currentWidget() == TabSheet4)
@@ -234,6 +252,23 @@ void TfrmGPRS::ShowGPRSQueryWords(const std::array<QString, 4>& words)
 void TfrmGPRS::ShowGPRSTransferFlags(bool broadcast, bool verifyPhone)
 {
     TabSheet4->ShowTransferFlags(broadcast, verifyPhone);
+}
+
+TTargetGridRows TfrmGPRS::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabphone->TargetRows() : TTargetGridRows{};
+}
+
+void TfrmGPRS::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabphone->TakeTargetRows(rows, columns);
+}
+
+QString TfrmGPRS::TargetCallerText(TTargetCallerText which) const
+{
+    return which == TTargetCallerText::ControlPage ? pageQueControl->tabText(pageQueControl->indexOf(tabphone))
+                                                    : QString();
 }
 
 void RegisterGPRSEditor()

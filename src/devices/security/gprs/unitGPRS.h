@@ -1,12 +1,13 @@
 #pragma once
 // The GPRS module editor ("frmGPRS", device area 33): a thin host over one class a page of pageQueControl. It
 // keeps the module the pages share (DeviceText, SubNetID, DeviceID, DeviceType), the busy guard and closing, and
-// hands what the replies give it to the page they belong to. The host shows only the pages that exist: the
-// basic information, simple SMS control, temporary manager and NET/485 transfer pages so far.
+// hands what the replies give it to the page they belong to. The control-target editor reaches the SMS control
+// page's targets through the window.
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -14,6 +15,8 @@
 class QAction;
 class QTabWidget;
 class TGPRSBasicPage;
+class TGPRSControlPage;
+class TGPRSReportPage;
 class TGPRSSimplePage;
 class TGPRSTempPage;
 class TGPRSTransferPage;
@@ -25,7 +28,9 @@ class TfrmGPRS final : public TZanFormOf<QWidget>,
                        public IGPRSEditorLink,
                        public IDeviceRemarkLink,
                        public IDeviceMACLink,
-                       public IDeviceNetInfoLink {
+                       public IDeviceNetInfoLink,
+                       public ITargetCallerLink,
+                       public ITargetCallerTexts {
 public:
     explicit TfrmGPRS(QWidget* owner = nullptr);
     ~TfrmGPRS() override;
@@ -63,9 +68,17 @@ public:
     void ShowGPRSAreaCode(const QString& areaCode) override;
     void ShowGPRSTransferFlags(bool broadcast, bool verifyPhone) override;
 
+    // The control-target editor on the SMS control page's targets.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
+    QString TargetCallerText(TTargetCallerText which) const override;
+
     QTabWidget* pageQueControl;
     TGPRSBasicPage* tabsheetDevice;
+    TGPRSControlPage* tabphone;
     TGPRSSimplePage* tabSimple;
+    TGPRSReportPage* tabDevice;
     TGPRSTempPage* TabSheet1;
     TGPRSTransferPage* TabSheet4;
     QAction* Refresh;

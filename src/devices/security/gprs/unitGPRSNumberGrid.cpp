@@ -69,3 +69,15 @@ std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid)
         entries.push_back({grid->Cells(NumberCol, row).trimmed(), grid->Cells(RemarkCol, row).trimmed()});
     return entries;
 }
+
+void CopyColumnsOfCurrentRow(TZanStringGrid* grid, const QList<int>& columns)
+{
+    const int current = grid->Row();
+    if (current < 1 || current >= grid->RowCount())
+        return;
+    for (const int col : columns) {
+        const QString text = grid->Cells(col, current);
+        for (int row = 1; row < grid->RowCount(); ++row)
+            grid->SetCells(col, row, text);
+    }
+}

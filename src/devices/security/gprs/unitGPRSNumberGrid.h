@@ -6,6 +6,7 @@
 #include "devices/security/gprs/zanGPRSTypes.h"
 
 #include <functional>
+#include <QList>
 #include <vector>
 
 class TZanStringGrid;
@@ -18,6 +19,9 @@ TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows,
 void ShowGPRSNumbers(TZanStringGrid* grid, const std::vector<TPhoneInfo>& entries, int first);
 // The rows' remarks and numbers, trimmed, row 1 first.
 std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid);
+
+// The copy boxes of a grid: the current row's text of each column into every row.
+void CopyColumnsOfCurrentRow(TZanStringGrid* grid, const QList<int>& columns);
 
 // The grid's remark and number columns.
 constexpr int GPRSRemarkCol = 2;

@@ -111,14 +111,10 @@ void TGPRSTransferPage::btnSaveTranClick()
 
 void TGPRSTransferPage::chbtranRemarkClick()
 {
-    const int current = asdMSg->Row();
-    if (current < 1 || current >= asdMSg->RowCount())
-        return;
-    for (const auto& [box, col] : {std::pair{chbtranRemark, GPRSRemarkCol}, std::pair{chbTranPhone, GPRSNumberCol}}) {
-        if (!box->isChecked())
-            continue;
-        const QString text = asdMSg->Cells(col, current);
-        for (int row = 1; row < asdMSg->RowCount(); ++row)
-            asdMSg->SetCells(col, row, text);
-    }
+    QList<int> columns;
+    if (chbtranRemark->isChecked())
+        columns << GPRSRemarkCol;
+    if (chbTranPhone->isChecked())
+        columns << GPRSNumberCol;
+    CopyColumnsOfCurrentRow(asdMSg, columns);
 }

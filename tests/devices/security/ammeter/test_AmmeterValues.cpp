@@ -1,5 +1,6 @@
 // The energy meter's value encodings as the editor shows them: the texts of the cases the meters really send,
 // the signs and the products that a 32-bit count would wrap.
+#include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,20 @@ TEST(AmmeterValues, EachEncodingGivesTheTextTheMeterEditorShows)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.name;
+}
+
+} // namespace
+
+namespace {
+
+TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
+{
+    // Period 1 from 8:05 to 18:00 on Monday to Friday, enabled, phase B.
+    EXPECT_EQ(AmmeterPeriodTexts({0, 8, 5, 18, 0, 0xBE, 1}, "Yes", "No"),
+              QStringList({"B", "8:5", "18:0", "×", "√", "√", "√", "√", "√", "×", "Yes"}));
+    // Any phase byte past C is the sum of the three; no weekday and no flag.
+    EXPECT_EQ(AmmeterPeriodTexts({3, 0, 0, 23, 59, 0x00, 3}, "Yes", "No"),
+              QStringList({"ABC之和", "0:0", "23:59", "×", "×", "×", "×", "×", "×", "×", "No"}));
 }
 
 } // namespace

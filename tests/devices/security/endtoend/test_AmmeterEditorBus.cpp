@@ -6,15 +6,27 @@
 #include "comm/zanFrame.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
 #include "devices/security/ammeter/unitAmmeter.h"
+#include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterApplicationPage.h"
+#include "devices/security/ammeter/UnitAmmeterPeriod.h"
+#include "devices/security/ammeter/zanAmmeterCalibration.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 #include "devices/security/ammeter/zanAmmeterPoll.h"
+#include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "ui/zanStringGrid.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
 
 #include <QComboBox>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +234,190 @@ TEST_F(AmmeterEditorBus, TheVoltageMonitorHidesTheStatusPageAndStopsThePollUntil
     editor->close();
 }
 
+TEST_F(AmmeterEditorBus, CalibrationCodesTypedOrWorkedOutAreWhatTheMeterKeepsInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        editor->page->setCurrentWidget(editor->tabsheetAdust);
+        TAmmeterAdjustPage* adjust = editor->tabsheetAdust;
+        EXPECT_TRUE(adjust->cboDeviceInAdjust->currentText().startsWith(QStringLiteral("1-113-")));
+        TSimDevice* meter = bus.FindDevice(Sub, Meter);
+
+        // A typed voltage code for phase B.
+        adjust->cboPhaseU->setCurrentText(QStringLiteral("B"));
+        Retype(adjust->editHOfU, QStringLiteral("1"));
+        Retype(adjust->editMOfU, QStringLiteral("2"));
+        Retype(adjust->editLOfU, QStringLiteral("3"));
+        QTest::mouseClick(adjust->bitbtnSaveOfU, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD910).empty()) << TestMessages().Messages.join(" / ").toStdString();
+        EXPECT_EQ(bus.PayloadsOf(0xD910).back(), QByteArray::fromHex("01020301"));
+        EXPECT_EQ(SimAmmeterCalibration(*meter, 0xD910, 1), QByteArray::fromHex("010203"));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmAmmeter", "00022")});
+        TestMessages().Clear();
+
+        // A code byte past 255 is refused as it is typed and nothing goes out.
+        const std::size_t voltageWrites = bus.PayloadsOf(0xD910).size();
+        Retype(adjust->editMOfU, QStringLiteral("300"));
+        EXPECT_EQ(adjust->editMOfU->text(), QStringLiteral("0"));
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+
+        // The current code worked out from a reference: the zero write reads the meter (1.234 A), then the code.
+        adjust->cboPhaseI->setCurrentText(QStringLiteral("C"));
+        Retype(adjust->editNewI, QStringLiteral("1.3"));
+        QTest::mouseClick(adjust->bitbtnAutoAdjustOfI, Qt::LeftButton);
+        EXPECT_EQ(adjust->lblCurI->text(), QStringLiteral("1.234"));
+        ASSERT_FALSE(bus.PayloadsOf(0xD912).empty());
+        const TAmmeterCode expected = *AmmeterCalibrationCode(1.3f, 1.234f).Code;
+        const QByteArray kept = SimAmmeterCalibration(*meter, 0xD912, 2);
+        ASSERT_EQ(kept.size(), 3);
+        EXPECT_EQ(kept, QByteArray(reinterpret_cast<const char*>(expected.data()), 3));
+        EXPECT_EQ(adjust->editHOfI->text(), QString::number(expected[0]));
+        EXPECT_EQ(bus.PayloadsOf(0xD912).front(), QByteArray::fromHex("00000002")) << "the reading first";
+        TestMessages().Clear();
+
+        // A reference more than twice the reading has no code: only the reading is asked.
+        Retype(adjust->editNewU, QStringLiteral("500"));
+        QTest::mouseClick(adjust->bitbtnAutoAdjustOfU, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD910).size(), voltageWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD910).back(), QByteArray::fromHex("00000001"));
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmAmmeter", "00099")});
+        TestMessages().Clear();
+
+        // The power registers in their steps.
+        adjust->cboPhaseW->setCurrentText(QStringLiteral("A"));
+        QTest::mouseClick(adjust->bitbtnClearAndInit, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD918).empty() || bus.PayloadsOf(0xD914).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xD918).back(), QByteArray::fromHex("00000000"));
+        EXPECT_EQ(bus.PayloadsOf(0xD914).back(), QByteArray::fromHex("05350000"));
+        EXPECT_EQ(adjust->editMOfW->text(), QStringLiteral("53"));
+        QTest::mouseClick(adjust->BitBtn6, Qt::LeftButton);
+        EXPECT_EQ(adjust->editHOfW1->text(), QStringLiteral("253"));
+        QTest::mouseClick(adjust->BitBtn7, Qt::LeftButton);
+        EXPECT_EQ(SimAmmeterCalibration(*meter, 0xD918, 0), QByteArray::fromHex("FDFCFF"));
+        EXPECT_FALSE(adjust->lblResultOfW[3]->text().isEmpty());
+        TestMessages().Clear();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmmeterEditorBus, TheClockAndTimerAddressAreWrittenAndReadBackInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language);
+        ASSERT_NE(editor, nullptr);
+        // Period 1 as the meter keeps it: 8:05 to 18:00 on Monday to Friday, enabled, phase B.
+        AmmeterPeriods.assign(12, {});
+        AmmeterPeriods[0] = {0, 8, 5, 18, 0, 0xBE, 1};
+        ASSERT_TRUE(ReadOrModifyAmmeterPeriod(Sub, Meter, 1, 0));
+        const std::size_t periodReads = bus.PayloadsOf(0xD996).size();
+        editor->page->setCurrentWidget(editor->TabSheetapplication);
+        TAmmeterApplicationPage* application = editor->TabSheetapplication;
+        const QStringList row1{"1", "B", "8:5", "18:0", "×", "√", "√", "√", "√", "√", "×"};
+        for (int col = 1; col <= 11; ++col)
+            EXPECT_EQ(application->str12Periods->Cells(col, 1), row1[col - 1]) << col;
+        EXPECT_TRUE(application->str12Periods->Cells(12, 1).endsWith(QStringLiteral(" w·H")));
+        EXPECT_EQ(application->str12Periods->Cells(1, 12), QStringLiteral("12")) << "all twelve periods are read";
+        EXPECT_EQ(bus.PayloadsOf(0xD996).size(), periodReads + 12);
+
+        // The poll's tick on this page reads the periods' energies again, and only them.
+        const std::size_t energyReads = bus.PayloadsOf(0xDB04).size();
+        const std::size_t voltageReads = bus.PayloadsOf(0xD902).size();
+        application->str12Periods->SetCells(12, 3, QString());
+        editor->Timer1Timer();
+        EXPECT_EQ(bus.PayloadsOf(0xDB04).size(), energyReads + 12);
+        EXPECT_EQ(bus.PayloadsOf(0xD902).size(), voltageReads);
+        EXPECT_TRUE(application->str12Periods->Cells(12, 3).endsWith(QStringLiteral(" w·H")));
+        EXPECT_FALSE(bus.PayloadsOf(0xD99A).empty()) << "the timer address is read";
+        EXPECT_FALSE(bus.PayloadsOf(0xD99E).empty()) << "then the clock";
+        ExpectNoMessages();
+
+        // An address past one byte is refused and nothing is sent.
+        const std::size_t timerWrites = bus.PayloadsOf(0xD998).size();
+        Retype(application->edtSubIDTimer, QStringLiteral("300"));
+        QTest::mouseClick(application->btnModifyTimer, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD998).size(), timerWrites);
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        Retype(application->edtSubIDTimer, QStringLiteral("1"));
+        Retype(application->edtDevIDTimer, QStringLiteral("20"));
+        QTest::mouseClick(application->btnModifyTimer, Qt::LeftButton);
+        ASSERT_EQ(bus.PayloadsOf(0xD998).size(), timerWrites + 1);
+        EXPECT_EQ(bus.PayloadsOf(0xD998).back(), QByteArray::fromHex("0114"));
+
+        // 2 March 2025 is a Sunday: weekday 0.
+        application->dtpDate->setDate(QDate(2025, 3, 2));
+        application->dtpTime->setTime(QTime(10, 20, 30));
+        QTest::mouseClick(application->bitbtnModifyDate, Qt::LeftButton);
+        ASSERT_FALSE(bus.PayloadsOf(0xD99C).empty());
+        EXPECT_EQ(bus.PayloadsOf(0xD99C).back(), QByteArray::fromHex("1903020a141e00"));
+        ExpectNoMessages();
+
+        application->edtSubIDTimer->clear();
+        application->dtpDate->setDate(QDate(2024, 1, 1));
+        QTest::mouseClick(application->bitbtnRefreshDate, Qt::LeftButton);
+        EXPECT_EQ(application->edtSubIDTimer->text(), QStringLiteral("1"));
+        EXPECT_EQ(application->edtDevIDTimer->text(), QStringLiteral("20"));
+        EXPECT_EQ(application->dtpDate->date(), QDate(2025, 3, 2));
+        EXPECT_EQ(application->lblWeekInSys->text(), GetWeekNoteFrmWeekID(0));
+        ExpectNoMessages();
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmmeterEditorBus, APeriodIsEditedInItsDialogAndARefusedWriteLeavesItAsItWas)
+{
+    TfrmAmmeter* editor = Open(1);
+    ASSERT_NE(editor, nullptr);
+    AmmeterPeriods.assign(12, {});
+    AmmeterPeriods[0] = {0, 8, 5, 18, 0, 0xBE, 1};
+    ASSERT_TRUE(ReadOrModifyAmmeterPeriod(Sub, Meter, 1, 0));
+    editor->page->setCurrentWidget(editor->TabSheetapplication);
+    TAmmeterApplicationPage* application = editor->TabSheetapplication;
+    TSimDevice* meter = bus.FindDevice(Sub, Meter);
+    const std::size_t writes = bus.PayloadsOf(0xD994).size();
+
+    TAmmeterPeriod refused{};
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfrmAmmeterPeriod*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(dialog->chbTime1->isChecked());
+        EXPECT_EQ(dialog->cboPhase1->currentIndex(), 1);
+        EXPECT_EQ(dialog->DtpFrmTime1->time(), QTime(8, 5));
+        // Monday off, phase the sum of the three.
+        dialog->ChbLTime1->item(1)->setCheckState(Qt::Unchecked);
+        dialog->cboPhase1->setCurrentIndex(3);
+        QTest::mouseClick(dialog->btnSaveTime1, Qt::LeftButton);
+        meter->RefuseWrites = true;
+        dialog->DtpFrmTime1->setTime(QTime(9, 0));
+        QTest::mouseClick(dialog->btnSaveTime1, Qt::LeftButton);
+        refused = AmmeterPeriods[0];
+        meter->RefuseWrites = false;
+        QTest::mouseClick(dialog->btnClear1, Qt::LeftButton);
+        dialog->close();
+    });
+    application->str12Periods->SetRow(1);
+    application->str12PeriodsDblClick();
+    ASSERT_TRUE(shown);
+    ASSERT_GE(bus.PayloadsOf(0xD994).size(), writes + 2) << "the write, then the refused one (asked again)";
+    EXPECT_EQ(bus.PayloadsOf(0xD994)[writes], QByteArray::fromHex("00080512" "00" "bc03"));
+    EXPECT_EQ(refused, (TAmmeterPeriod{0, 8, 5, 18, 0, 0xBC, 3})) << "a refused write is taken back";
+    EXPECT_EQ(bus.PayloadsOf(0xDB02).back(), QByteArray::fromHex("00"));
+    EXPECT_EQ(application->str12Periods->Cells(2, 1), QStringLiteral("ABC之和"));
+    EXPECT_EQ(application->str12Periods->Cells(6, 1), QStringLiteral("×")) << "Monday";
+    EXPECT_EQ(application->str12Periods->Cells(3, 1), QStringLiteral("8:5")) << "the refused 9:00 is not shown";
+    EXPECT_EQ(application->str12Periods->Cells(12, 1), QStringLiteral("0 w·H"));
+    TestMessages().Clear();
+    editor->close();
+}
+
 TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
 {
     CurUserIsAdmin = false;
@@ -241,6 +437,10 @@ TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
                                                             status->bitbtnClearDegree})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(status->cboDeviceInStatus->isEnabled());
+    for (QWidget* control : std::initializer_list<QWidget*>{editor->tabsheetAdust->bitbtnSaveOfU,
+                                                            editor->tabsheetAdust->bitbtnAutoAdjustOfI,
+                                                            editor->tabsheetAdust->BitBtn7})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     editor->close();
 }
 
