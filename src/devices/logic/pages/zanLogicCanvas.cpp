@@ -322,8 +322,10 @@ bool TLogicCanvas::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::ContextMenu: {
         currentBlock_ = block;
-        std::unique_ptr<QMenu> menu(BlockMenu(block));
-        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        // Not modal: a delete chosen in it frees this very picture, which must not happen inside its own event.
+        QMenu* menu = BlockMenu(block);
+        connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     default:

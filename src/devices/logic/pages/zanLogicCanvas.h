@@ -65,7 +65,7 @@ public:
 
     int CurrentBlock() const { return currentBlock_; }
     int StartBlock() const { return startBlock_; }
-    // The pop-up menu of a block (built anew on each request, owned by the caller).
+    // The pop-up menu of a block (built anew on each request, a child of the canvas).
     QMenu* BlockMenu(int block);
 
     // Hooks of the editor window.

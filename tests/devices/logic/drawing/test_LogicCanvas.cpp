@@ -12,6 +12,9 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -254,9 +257,27 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
     EXPECT_EQ(canvas.Drawing()->DrawnBlock(1).Title, "Block 2:Hall");
     EXPECT_TRUE(canvas.Drawing()->LinkPicture(0));
 
-    // Deleting block 2, then adding, takes number 2 again and lists it in order.
+    // After the input settings the block's delay and input lines are written again from its record.
+    Block(3).DelayTime = 12;
+    Block(3).Inputs[2] = {.InputType = 1, .Para2 = 2};
+    canvas.RepaintBlock(3);
+    EXPECT_TRUE(canvas.Drawing()->DrawnBlock(3).Delay.endsWith("12"));
+    EXPECT_FALSE(canvas.Drawing()->DrawnBlock(3).InputLines[2].isEmpty());
+
+    // Deleting block 2 from its own menu, then adding, takes number 2 again and lists it in order.
     TestMessages().Answers = {true};
-    canvas.DeleteBlock(1);
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(10, 10), Picture(1)->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(Picture(1), &menuRequest);
+    QMenu* menu = canvas.findChild<QMenu*>(QStringLiteral("pomnu"));
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    const auto remove = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == GetLanguageText("frmModifyLogicDrawing", "00047");
+    });
+    ASSERT_NE(remove, actions.end());
+    (*remove)->trigger();
+    menu->hide();
+    EXPECT_FALSE(Picture(1));
     UseAndTool();
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(300, 400));
     EXPECT_EQ(std::vector<quint8>(CurPartIndexList.begin(), CurPartIndexList.begin() + 4),
