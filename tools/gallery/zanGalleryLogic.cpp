@@ -4,6 +4,7 @@
 #include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/unitLogicSysSetupPage.h"
+#include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -99,44 +100,64 @@ QWidget* Drawing(quint16 deviceType, const std::function<void()>& fill)
     return view;
 }
 
+// The graphical editor's canvas: the editor loaded the blocks with their remarks, the canvas asks the groups.
+QWidget* Canvas(quint16 deviceType, const std::function<void()>& fill)
+{
+    ResetDrawingData();
+    CurLogicDeviceType = deviceType;
+    fill();
+    for (quint8 n = 1; n <= LogicBlockCount; ++n)
+        fixtureRemarks.ReadBlockRemark(2, n);
+    auto* canvas = new TLogicCanvas;
+    canvas->resize(1000, 560);
+    canvas->SetSource(&fixtureRemarks);
+    canvas->DrawLogicTable(2);
+    return canvas;
+}
+
+// A chain of three and a link running back to the left.
+void Fill1104()
+{
+    LogicImages[1].PartList[0] = 4;
+    Block(1, 1, 40, 60, 0);
+    Block(2, 2, 340, 60, 0);
+    Block(3, 1, 640, 60, 2);
+    Block(4, 4, 340, 300, 0);
+    Input(2, 1, {.InputType = 5, .Para2 = 1});
+    Input(3, 2, {.InputType = 5, .Para2 = 2});
+    Input(4, 3, {.InputType = 5, .Para2 = 3});
+}
+
+// Blocks 1, 2 and 4 listed, with their input lines (a year, a prayer time, a weekday range, a panel temperature,
+// a date range) and input 1 of block 1 marked.
+void Fill1106()
+{
+    LogicImages[1].PartList[0] = 3;
+    CurPartIndexList = {3, 1, 2, 4};
+    Block(1, 1, 40, 60, 0);
+    Block(2, 2, 340, 60, 0);
+    Block(4, 3, 640, 260, 15);
+    Input(1, 1, {.InputType = 2, .Para2 = 1, .Para3 = 26});
+    Input(1, 2, {.InputType = 5, .Para2 = 1, .Para3 = 7, .Para4 = 64 + 1, .Para5 = 20});
+    Input(1, 3, {.InputType = 4, .Para2 = 2, .Para3 = 1, .Para4 = 5});
+    Input(2, 1, {.InputType = 1, .Para2 = 1});
+    Input(2, 2, {.InputType = 13, .Para2 = 1, .Para3 = 50, .Para4 = 4, .Para5 = 25});
+    Input(4, 1, {.InputType = 1, .Para2 = 2});
+    Input(4, 2, {.InputType = 3, .Para2 = 2, .Para3 = 12, .Para4 = 24, .Para5 = 1, .Para6 = 6});
+    LogicInputMarks[2] = 0b0001;
+}
+
 } // namespace
 
 std::vector<TGalleryWidgetView> LogicDrawingViews()
 {
     return {
         {"LogicDrawing-1102", [] { return Drawing(1102, Fill1102); }},
-        // A chain of three and a link running back to the left.
-        {"LogicDrawing-1104", [] {
-             return Drawing(1104, [] {
-                 LogicImages[1].PartList[0] = 4;
-                 Block(1, 1, 40, 60, 0);
-                 Block(2, 2, 340, 60, 0);
-                 Block(3, 1, 640, 60, 2);
-                 Block(4, 4, 340, 300, 0);
-                 Input(2, 1, {.InputType = 5, .Para2 = 1});
-                 Input(3, 2, {.InputType = 5, .Para2 = 2});
-                 Input(4, 3, {.InputType = 5, .Para2 = 3});
-             });
-         }},
-        // Blocks 1, 2 and 4 listed, with their input lines (a year, a prayer time, a weekday range, a panel
-        // temperature, a date range) and input 1 of block 1 marked.
-        {"LogicDrawing-1106", [] {
-             return Drawing(1106, [] {
-                 LogicImages[1].PartList[0] = 3;
-                 CurPartIndexList = {3, 1, 2, 4};
-                 Block(1, 1, 40, 60, 0);
-                 Block(2, 2, 340, 60, 0);
-                 Block(4, 3, 640, 260, 15);
-                 Input(1, 1, {.InputType = 2, .Para2 = 1, .Para3 = 26});
-                 Input(1, 2, {.InputType = 5, .Para2 = 1, .Para3 = 7, .Para4 = 64 + 1, .Para5 = 20});
-                 Input(1, 3, {.InputType = 4, .Para2 = 2, .Para3 = 1, .Para4 = 5});
-                 Input(2, 1, {.InputType = 1, .Para2 = 1});
-                 Input(2, 2, {.InputType = 13, .Para2 = 1, .Para3 = 50, .Para4 = 4, .Para5 = 25});
-                 Input(4, 1, {.InputType = 1, .Para2 = 2});
-                 Input(4, 2, {.InputType = 3, .Para2 = 2, .Para3 = 12, .Para4 = 24, .Para5 = 1, .Para6 = 6});
-                 LogicInputMarks[2] = 0b0001;
-             });
-         }},
+        {"LogicDrawing-1104", [] { return Drawing(1104, Fill1104); }},
+        {"LogicDrawing-1106", [] { return Drawing(1106, Fill1106); }},
+        {"LogicCanvas-1102", [] { return Canvas(1102, Fill1102); }},
+        {"LogicCanvas-1104", [] { return Canvas(1104, Fill1104); }},
+        {"LogicCanvas-1106", [] { return Canvas(1106, Fill1106); }},
     };
 }
 

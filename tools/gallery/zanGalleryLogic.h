@@ -1,5 +1,6 @@
 #pragma once
-// The logic drawing as the logic-table page shows it, for fixture logic numbers of a 1102, a 1104 and a 1106.
+// The logic drawing as the logic-table page shows it and as the graphical editor's canvas shows it, for fixture
+// logic numbers of a 1102, a 1104 and a 1106.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -143,6 +143,16 @@ private:
 
 } // namespace
 
+QString LogicDatabaseNote(const QString& table, int id)
+{
+    return Note(table, id);
+}
+
+ILogicDrawingSource& LogicBusDrawingSource()
+{
+    return busSource;
+}
+
 TLogicDrawingView::TLogicDrawingView(QWidget* parent) : QWidget(parent), source_(&busSource)
 {
     setObjectName(QStringLiteral("LogicDrawing"));
@@ -191,7 +201,22 @@ bool TLogicDrawingView::DrawBlock(quint16 logicNo, int position)
     TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
     block.IsShown = 1;
     block.RelationBmp = GetLogicRelationBmp(block.Relation);
+    QLabel* image = CreateBlockPicture(position);
 
+    LogicInputTexts.Fill(QString());
+    drawn.Hint = DescribeLogicPart(block, position, LogicGroupRemarks, Note);
+    LogicInputTexts = ShortInputLines(type, block, SwitchRemarks(block), Note);
+    PaintBlockPicture(position);
+    if (!ListsItsBlocks(type)) {
+        image->setToolTip(drawn.Hint);
+        image->setToolTipDuration(HintShownMs);
+    }
+    return DrawTitleStrip(logicNo, position) && DrawGroupStrip(logicNo, position);
+}
+
+QLabel* TLogicDrawingView::CreateBlockPicture(int position)
+{
+    const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
     // Queued: what the page does then (a dialog, a new drawing) may free this very picture.
     auto* image = new TBlockPicture(this, [this, position] {
         QTimer::singleShot(0, this, [this, position] {
@@ -200,23 +225,27 @@ bool TLogicDrawingView::DrawBlock(quint16 logicNo, int position)
         });
     });
     image->setObjectName(QStringLiteral("LogicBlock%1").arg(position + 1));
+    image->setProperty("logicBlock", position);
+    image->setCursor(Qt::PointingHandCursor);
     image->setGeometry(block.X, block.Y, BlockWidth, BlockHeight);
-    drawn.BlockImage = image;
-
-    LogicInputTexts.Fill(QString());
-    drawn.Hint = DescribeLogicPart(block, position, LogicGroupRemarks, Note);
-    LogicInputTexts = ShortInputLines(type, block, SwitchRemarks(block), Note);
-    QPixmap picture = Picture(block.RelationBmp, BlockWidth, BlockHeight);
-    if (ListsItsBlocks(type))
-        DrawInputLines(position, picture);
-    image->setPixmap(picture);
-    if (!ListsItsBlocks(type)) {
-        image->setToolTip(drawn.Hint);
-        image->setToolTipDuration(HintShownMs);
-    }
+    if (blockEventFilter_)
+        image->installEventFilter(blockEventFilter_);
+    blocks_[std::size_t(position)].BlockImage = image;
     image->show();
     image->raise();
-    return DrawTitleStrip(logicNo, position) && DrawGroupStrip(logicNo, position);
+    return image;
+}
+
+// The relation picture; on the 1105-1107 with the block's input lines (LogicInputTexts) written on it.
+void TLogicDrawingView::PaintBlockPicture(int position)
+{
+    QLabel* image = blocks_[std::size_t(position)].BlockImage;
+    if (!image)
+        return;
+    QPixmap picture = Picture(LogicImages[std::size_t(position + 1)].RelationBmp, BlockWidth, BlockHeight);
+    if (ListsItsBlocks(CurLogicDeviceType))
+        DrawInputLines(position, picture);
+    image->setPixmap(picture);
 }
 
 // The 1105-1107 ask each universal switch of an input of kind 6 for its remark; a switch that does not answer
@@ -258,16 +287,24 @@ void TLogicDrawingView::DrawInputLines(int position, QPixmap& picture)
     }
 }
 
+QLabel* TLogicDrawingView::CreateStrip(int position, const QString& name, const QString& picture, int top,
+                                       int height)
+{
+    const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
+    auto* strip = new QLabel(this);
+    strip->setObjectName(name.arg(position + 1));
+    strip->setGeometry(block.X, block.Y + top, BlockWidth, height);
+    strip->setPixmap(Picture(picture, BlockWidth, height));
+    strip->show();
+    return strip;
+}
+
 bool TLogicDrawingView::DrawTitleStrip(quint16 logicNo, int position)
 {
     TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
     TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
-    auto* title = new QLabel(this);
-    title->setObjectName(QStringLiteral("LogicTitle%1").arg(position + 1));
-    title->setGeometry(block.X, block.Y - TitleAbove, BlockWidth, TitleHeight);
-    title->setPixmap(Picture(QStringLiteral("No.bmp"), BlockWidth, TitleHeight));
-    title->show();
-    drawn.TitleImage = title;
+    drawn.TitleImage = CreateStrip(position, QStringLiteral("LogicTitle%1"), QStringLiteral("No.bmp"), -TitleAbove,
+                                   TitleHeight);
     if (!source_->ReadBlockRemark(logicNo, quint8(position + 1)))
         return false;
     const QString remark = block.PartRemark.trimmed();
@@ -276,7 +313,15 @@ bool TLogicDrawingView::DrawTitleStrip(quint16 logicNo, int position)
     drawn.Delay = GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00182")) +
                   QString::number(block.DelayTime);
     drawn.RelationName = block.RelationBmp.section(QLatin1Char('.'), 0, 0);
+    PaintTitle(position);
+    return true;
+}
 
+void TLogicDrawingView::PaintTitle(int position)
+{
+    const TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    if (!drawn.TitleImage)
+        return;
     QPixmap strip(BlockWidth, TitleHeight);
     strip.fill(TitleColour);
     QPainter painter(&strip);
@@ -287,34 +332,140 @@ bool TLogicDrawingView::DrawTitleStrip(quint16 logicNo, int position)
     painter.setFont(TextFont(16));
     WriteText(painter, 80, 11, drawn.RelationName);
     painter.end();
-    title->setPixmap(strip);
-    return true;
+    drawn.TitleImage->setPixmap(strip);
 }
 
 // Block b of logic number n drives group (n - 1) x 20 + b on every model (the 1107 too); the number reaches 6004,
 // kept by number in LogicGroupRemarks.
 bool TLogicDrawingView::DrawGroupStrip(quint16 logicNo, int position)
 {
-    const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
     TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
-    auto* group = new QLabel(this);
-    group->setObjectName(QStringLiteral("LogicGroup%1").arg(position + 1));
-    group->setGeometry(block.X, block.Y + GroupBelow, BlockWidth, GroupHeight);
-    group->setPixmap(Picture(QStringLiteral("TXT.bmp"), BlockWidth, GroupHeight));
-    group->show();
-    drawn.GroupImage = group;
+    drawn.GroupImage = CreateStrip(position, QStringLiteral("LogicGroup%1"), QStringLiteral("TXT.bmp"), GroupBelow,
+                                   GroupHeight);
     const quint16 groupNo = quint16((logicNo - 1) * 20 + position + 1);
     if (!source_->ReadGroupRemark(groupNo))
         return false;
     drawn.GroupText = LogicRemarkOf(LogicGroupRemarks, groupNo);
-    QPixmap strip = group->pixmap();
+    PaintGroup(position);
+    return true;
+}
+
+void TLogicDrawingView::PaintGroup(int position)
+{
+    const TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    if (!drawn.GroupImage)
+        return;
+    QPixmap strip = Picture(QStringLiteral("TXT.bmp"), BlockWidth, GroupHeight);
     QPainter painter(&strip);
     painter.setPen(Qt::black);
     painter.setFont(TextFont(11));
     WriteText(painter, 0, 0, drawn.GroupText);
     painter.end();
-    group->setPixmap(strip);
-    return true;
+    drawn.GroupImage->setPixmap(strip);
+}
+
+void TLogicDrawingView::DrawPlacedBlock(int position, const QString& title, const QString& groupText,
+                                        const QString& hint)
+{
+    if (position < 0 || position >= LogicBlockCount)
+        return;
+    FreeBlockPictures(position);
+    TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    if (block.RelationBmp.isEmpty())
+        block.RelationBmp = GetLogicRelationBmp(block.Relation);
+    CreateBlockPicture(position);
+    LogicInputTexts.Fill(QString());
+    PaintBlockPicture(position);
+    SetBlockHint(position, hint);
+    drawn.Title = title;
+    drawn.RelationName = block.RelationBmp.section(QLatin1Char('.'), 0, 0);
+    drawn.TitleImage = CreateStrip(position, QStringLiteral("LogicTitle%1"), QStringLiteral("No.bmp"), -TitleAbove,
+                                   TitleHeight);
+    PaintTitle(position);
+    drawn.GroupText = groupText;
+    drawn.GroupImage = CreateStrip(position, QStringLiteral("LogicGroup%1"), QStringLiteral("TXT.bmp"), GroupBelow,
+                                   GroupHeight);
+    PaintGroup(position);
+    FitToDrawing();
+}
+
+void TLogicDrawingView::MoveBlockPictures(int position)
+{
+    if (position < 0 || position >= LogicBlockCount)
+        return;
+    const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
+    const TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    if (drawn.BlockImage)
+        drawn.BlockImage->move(block.X, block.Y);
+    if (drawn.TitleImage)
+        drawn.TitleImage->move(block.X, block.Y - TitleAbove);
+    if (drawn.GroupImage)
+        drawn.GroupImage->move(block.X, block.Y + GroupBelow);
+}
+
+void TLogicDrawingView::FreeBlockPictures(int position)
+{
+    if (position < 0 || position >= LogicBlockCount)
+        return;
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    delete drawn.BlockImage;
+    delete drawn.TitleImage;
+    delete drawn.GroupImage;
+    drawn = TLogicDrawnBlock{};
+}
+
+void TLogicDrawingView::SetBlockHint(int position, const QString& hint)
+{
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    drawn.Hint = hint;
+    if (drawn.BlockImage && !ListsItsBlocks(CurLogicDeviceType)) {
+        drawn.BlockImage->setToolTip(hint);
+        drawn.BlockImage->setToolTipDuration(HintShownMs);
+    }
+}
+
+void TLogicDrawingView::PlaceLinkPictures()
+{
+    for (int index = 0; index < LogicBlockCount; ++index) {
+        delete lines_[std::size_t(index)];
+        const TLogicLinkLine& kept = LogicLinkLines[std::size_t(index + 1)];
+        if (!kept.IsUsed || kept.FromBlock >= LogicBlockCount || kept.ToBlock >= LogicBlockCount || kept.ToInput < 1 ||
+            kept.ToInput > 4)
+            continue;
+        const QLabel* from = blocks_[kept.FromBlock].BlockImage;
+        const QLabel* to = blocks_[kept.ToBlock].BlockImage;
+        if (!from || !to)
+            continue;
+        auto* picture = new TLinkPicture(this, LogicLinkLine(from->geometry(), to->geometry(), kept.ToInput));
+        picture->setObjectName(QStringLiteral("LogicLink%1").arg(index));
+        picture->show();
+        lines_[std::size_t(index)] = picture;
+    }
+}
+
+void TLogicDrawingView::SetBlockEventFilter(QObject* filter)
+{
+    blockEventFilter_ = filter;
+    for (const TLogicDrawnBlock& drawn : blocks_)
+        if (drawn.BlockImage && filter)
+            drawn.BlockImage->installEventFilter(filter);
+}
+
+void TLogicDrawingView::RepaintBlockTexts(int position)
+{
+    if (position < 0 || position >= LogicBlockCount || !blocks_[std::size_t(position)].BlockImage)
+        return;
+    const TLogicImageFor1102& block = LogicImages[std::size_t(position + 1)];
+    TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
+    drawn.Delay = GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00182")) +
+                  QString::number(block.DelayTime);
+    drawn.RelationName = Note(QStringLiteral("defLogicRelation"), block.Relation);
+    PaintTitle(position);
+    LogicInputTexts.Fill(QString());
+    drawn.Hint = DescribeLogicPart(block, position, LogicGroupRemarks, Note);
+    LogicInputTexts = ShortInputLines(CurLogicDeviceType, block, SwitchRemarks(block), Note);
+    PaintBlockPicture(position);
 }
 
 void TLogicDrawingView::DrawLogicLink(int index, int fromBlock, int toBlock, int toInput)

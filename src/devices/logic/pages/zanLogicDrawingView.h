@@ -31,6 +31,11 @@ public:
     virtual bool ReadSwitchRemark(quint8 switchNo) = 0;
 };
 
+// The text of a code in a definition table of the project database (the lookup the block texts are given).
+QString LogicDatabaseNote(const QString& table, int id);
+// The family's remark requests on the logic window's device.
+ILogicDrawingSource& LogicBusDrawingSource();
+
 // A drawn block: its three pictures and the texts written on them.
 struct TLogicDrawnBlock {
     QPointer<QLabel> BlockImage;
@@ -67,11 +72,32 @@ public:
     void DrawLogicLink(int index, int fromBlock, int toBlock, int toInput);
     bool IsLogicLinkDrawn(int fromBlock, int toBlock, int toInput) const;
 
+    // The editor's canvas draws and moves blocks without asking the device. A block drawn from its record alone:
+    // picture, a title strip with `title` and the relation, a group strip with `groupText`, `hint` as its hint.
+    void DrawPlacedBlock(int position, const QString& title, const QString& groupText, const QString& hint);
+    // The block's three pictures moved to its record's X and Y.
+    void MoveBlockPictures(int position);
+    void FreeBlockPictures(int position);
+    void SetBlockHint(int position, const QString& hint);
+    // Every used line of LogicLinkLines drawn between its blocks where they are now; the lines' stored ends are
+    // left as they were made. Lines no longer used lose their picture.
+    void PlaceLinkPictures();
+    // Each block picture made from now on (and each drawn) passes its mouse and menu events through `filter`;
+    // the picture's "logicBlock" property holds its record position.
+    void SetBlockEventFilter(QObject* filter);
+    // 1105-1107: the title strip's delay and relation and the input lines written again from the block's record.
+    void RepaintBlockTexts(int position);
+
     const TLogicDrawnBlock& DrawnBlock(int position) const { return blocks_.at(std::size_t(position)); }
     QWidget* LinkPicture(int index) const { return lines_.at(std::size_t(index)); }
 
 private:
     bool DrawBlock(quint16 logicNo, int position);
+    QLabel* CreateBlockPicture(int position);
+    void PaintBlockPicture(int position);
+    QLabel* CreateStrip(int position, const QString& name, const QString& picture, int top, int height);
+    void PaintTitle(int position);
+    void PaintGroup(int position);
     void DrawInputLines(int position, QPixmap& picture);
     bool DrawTitleStrip(quint16 logicNo, int position);
     bool DrawGroupStrip(quint16 logicNo, int position);
@@ -82,6 +108,7 @@ private:
     ILogicDrawingSource* source_;
     QPointer<TGauge> gauge_;
     std::function<void(int)> openEditor_;
+    QPointer<QObject> blockEventFilter_;
     std::array<TLogicDrawnBlock, LogicBlockCount> blocks_;
     std::array<QPointer<QWidget>, LogicBlockCount> lines_;
 };

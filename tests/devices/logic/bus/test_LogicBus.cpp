@@ -11,6 +11,7 @@
 #include "comm/zanMACRequests.h"
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanReplyRegistry.h"
+#include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockCodec.h"
@@ -314,6 +315,43 @@ TEST_F(LogicBusTest, The1106DrawingShowsTheRemarksItAsksTheDevice)
     EXPECT_TRUE(view.DrawnBlock(4).Title.isEmpty());
     EXPECT_FALSE(view.DrawnBlock(4).GroupImage);
     EXPECT_FALSE(TestMessages().Messages.isEmpty());
+}
+
+// The graphical editor's canvas asks only the group remarks: the block remarks came with the blocks.
+TEST_F(LogicBusTest, TheCanvasDrawsA1106WithTheGroupRemarksItAsksAndStopsWhenOneFails)
+{
+    TTempUserDir userDir;
+    ASSERT_TRUE(EmptyLogicRemarkCaches());
+    LanguageType = 1;
+    OpenLanguageFile(1);
+    CurLogicDeviceType = 1106;
+    CurLogicSubNetID = 1;
+    CurLogicDeviceID = 92;
+    ASSERT_TRUE(ModifyLogicGroupRemark(1, 92, 42, QStringLiteral("Porch")));
+    ASSERT_TRUE(ModifyLogicGroupRemark(1, 92, 44, QStringLiteral("Garden")));
+    const auto load = [] {
+        ClearLogicImages();
+        LogicImages[1].PartList[0] = 2;
+        CurPartIndexList = {2, 2, 4};
+        LogicImages[2] = {.X = 40, .Y = 60, .PartRemark = QStringLiteral("Door")};
+        LogicImages[4] = {.X = 400, .Y = 60};
+        LogicImages[4].Inputs[1] = {.InputType = 1, .Para2 = 2};
+    };
+    load();
+
+    TLogicCanvas canvas;
+    ASSERT_TRUE(canvas.DrawLogicTable(3));
+    EXPECT_EQ(canvas.Drawing()->DrawnBlock(1).Title, "Block 2:Door");
+    EXPECT_EQ(canvas.Drawing()->DrawnBlock(1).GroupText, "Porch");
+    EXPECT_EQ(canvas.Drawing()->DrawnBlock(3).GroupText, "Garden");
+    EXPECT_TRUE(canvas.Drawing()->LinkPicture(0));
+
+    load();
+    CurLogicDeviceID = 99;   // no such device on the bus
+    EXPECT_FALSE(canvas.DrawLogicTable(3));
+    EXPECT_TRUE(canvas.Drawing()->DrawnBlock(1).BlockImage);
+    EXPECT_FALSE(canvas.Drawing()->DrawnBlock(3).BlockImage) << "the drawing stopped at the failed read";
+    EXPECT_FALSE(canvas.Drawing()->LinkPicture(0));
 }
 
 } // namespace
