@@ -43,6 +43,18 @@ struct TTypedContextWindow {
     const char* FormName; // nullptr: no window
 };
 
+// The newer security modules are every type of device area 9 but the 3055: one entry serves the models the
+// catalogue has and those it gains, so each shows its remark and MAC in its editor.
+constexpr quint16 NewerSecurityTypes = 0xFFFF;
+constexpr quint8 SecurityDeviceArea = 9;
+
+bool IsTypeOf(const TTypedContextWindow& entry, quint16 deviceType)
+{
+    if (entry.DeviceType == NewerSecurityTypes)
+        return GetDeviceAreaFrmDeviceType(deviceType) == SecurityDeviceArea;
+    return entry.DeviceType == deviceType;
+}
+
 constexpr TContextWindow RemarkWindows[] = {
     {3, "frmQueControl"},        {7, "frmQueControl"},           {28, "frmTuvradio"},
     {33, "frmGPRS"},             {34, "frmHaiToBus"},            {35, "frmCM2ZAN"},
@@ -71,13 +83,13 @@ constexpr TContextWindow NetInfoWindows[] = {
 };
 
 constexpr TTypedContextWindow RemarkTypedWindows[] = {
-    {0, 3055, "frmsecurityModule"}, {0, 3048, "frmNewSecu"}, {0, 0, nullptr},
+    {0, 3055, "frmsecurityModule"}, {0, NewerSecurityTypes, "frmNewSecu"}, {0, 0, nullptr},
     {30, 307, "frmSensorsH"},       {30, 0, "frmUltrasonic"},
 };
 
 constexpr TTypedContextWindow MACTypedWindows[] = {
     {30, 307, "frmSensorsH"},          {30, 0, "frmUltrasonic"},
-    {1811, 3055, "frmsecurityModule"}, {1811, 3049, "frmNewSecu"}, {1811, 0, nullptr},
+    {1811, 3055, "frmsecurityModule"}, {1811, NewerSecurityTypes, "frmNewSecu"}, {1811, 0, nullptr},
 };
 
 // The window of the context: nothing for a context without a window, an empty name when the device type
@@ -93,7 +105,7 @@ std::optional<QString> WindowOf(std::span<const TContextWindow> windows, std::sp
         if (entry.Context != context)
             continue;
         const QString name = entry.FormName ? QString::fromLatin1(entry.FormName) : QString();
-        if (entry.DeviceType == deviceType)
+        if (IsTypeOf(entry, deviceType))
             return name;
         if (entry.DeviceType == 0)
             otherTypes = name;

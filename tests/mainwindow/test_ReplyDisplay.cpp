@@ -99,10 +99,12 @@ TEST_F(ReplyDisplayTest, DeviceTypePicksTheSecurityWindow)
     EXPECT_EQ(older.Shown, QStringList{"remark Basic"});
     EXPECT_EQ(ListedDevices().size(), 3u);
 
-    // The MAC context of the newer window belongs to type 3049: for 3048 it only stores.
+    // Every newer type shows its MAC in the newer window; a type of another area shows it in neither.
     ShowDeviceMAC(Reply(3048, 0xF004, QByteArray::fromHex("0102030405060708")), 1811);
-    ShowDeviceMAC(Reply(3049, 0xF004, QByteArray::fromHex("0102030405060708"), Sub, 21), 1811);
-    EXPECT_EQ(newer.Shown, (QStringList{"remark Alarm", "mac 01.02.03.04.05.06.07.08"}));
+    ShowDeviceMAC(Reply(3049, 0xF004, QByteArray::fromHex("0807060504030201"), Sub, 21), 1811);
+    ShowDeviceMAC(Reply(RelayType, 0xF004, QByteArray::fromHex("0101010101010101"), Sub, 22), 1811);
+    EXPECT_EQ(newer.Shown, (QStringList{"remark Alarm", "mac 01.02.03.04.05.06.07.08", "mac 08.07.06.05.04.03.02.01"}));
+    EXPECT_EQ(older.Shown, QStringList{"remark Basic"});
     EXPECT_EQ(Field(QStringLiteral("select MAC as v from tmpDevice where DeviceType=3048")),
               QStringLiteral("01.02.03.04.05.06.07.08"));
 }

@@ -7,6 +7,7 @@
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityTargetRequests.h"
@@ -24,6 +25,7 @@ void RegisterSecurityFamily()
     for (const quint16 op : {0x014A, 0x0278})
         RegisterSecretPayload(op, [](const TFrameView&) { return 0; });
     RegisterSecurityModuleEditor();
+    RegisterNewSecurityEditor();
     RegisterAmmeterEditor();
     RegisterGPRSEditor();
 }

@@ -317,4 +317,5 @@ void AddSimDemoSecurity(TSimBus& bus)
                                       QByteArray::fromHex("5A56000000006F01"));
     PresetSimSecurityHistory(newer, 0, alarms);
     PresetSimSecurityHistory(newer, 1, {{26, 3, 16, 9, 0, 0, 1, 32, 5, 3, QByteArrayLiteral("Office door")}});
+    bus.AddDevice(4, 1, 3048, QByteArrayLiteral("Store security"), QByteArray::fromHex("5A56000000000401"));
 }

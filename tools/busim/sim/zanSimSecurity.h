@@ -30,6 +30,6 @@ void PresetSimSecurityHistory(TSimDevice& device, quint8 kind, const std::vector
 void SetSimSecurityPassword(TSimDevice& device, const QByteArray& password);
 QByteArray SimSecurityPassword(const TSimDevice& device);
 
-// The demo installation's security modules: "Front door security" (3055) at 1/100 and "Office security" (3049) at
-// 1/101, each with a short alarm history.
+// The demo installation's security modules: "Front door security" (3055) at 1/110 and "Office security" (3049) at
+// 1/111, each with a short alarm history, and "Store security" (3048) at 4/1.
 void AddSimDemoSecurity(TSimBus& bus);

@@ -63,9 +63,10 @@ void RegisterSimTargetWriteKinds()
     // Security modules: the older one's alarm commands (0x0118) and 12-channel-style lists (0xD21E, echoing list,
     // status and object: bytes 0, 2, 3 of its record), the newer one's list writes; each echoes the area.
     RegisterSimDeviceKind({3055}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0xD21E, 11, 4, {0, 2, 3})});
-    RegisterSimDeviceKind({3049}, {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0x024E, 10, 3, {0}),
-                                   KeptTargetWrite(0x0262, 9, 2, {0}), KeptTargetWrite(0x026A, 10, 3, {0}),
-                                   KeptTargetWrite(0x026E, 10, 3, {0}), KeptTargetWrite(0x0272, 10, 3, {0})});
+    RegisterSimDeviceKind({3048, 3049},
+                          {KeptTargetWrite(0x0118, 11, 4, {0}), KeptTargetWrite(0x024E, 10, 3, {0}),
+                           KeptTargetWrite(0x0262, 9, 2, {0}), KeptTargetWrite(0x026A, 10, 3, {0}),
+                           KeptTargetWrite(0x026E, 10, 3, {0}), KeptTargetWrite(0x0272, 10, 3, {0})});
     // The voltage-monitoring meter's alarm targets; IR receivers' key targets and remote-305 receivers.
     RegisterSimDeviceKind({899}, {KeptTargetWrite(0xD80A, 10, 3)});
     RegisterSimDeviceKind({305, 309}, {KeptTargetWrite(0xD80A, 10, 3), KeptTargetWrite(0xD98C, 9, 2)});

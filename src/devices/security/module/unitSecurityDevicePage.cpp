@@ -28,14 +28,13 @@
 
 namespace {
 
-// The remark read of a 3055 answers with context 0, its MAC read with 1811 (the reply display routes both here).
+// A security module's remark read answers with context 0, its MAC read with 1811 (the reply display routes both
+// to the editor of the module's type).
 constexpr quint16 SecurityRemarkContext = 0;
 constexpr quint16 SecurityMACContext = 1811;
 constexpr int HourMax = 23;
 constexpr int MinuteMax = 59;
 constexpr int SpinDigitsMax = 99;   // the time fields take two digits; the save checks the range
-constexpr quint8 DaylightSavingOn = 0xF8;
-constexpr quint8 DaylightSavingOff = 0xF5;
 // RecBuf after the daylight-saving read: the frame from its length byte on, payload from byte 9.
 constexpr int DaylightSavingFlagAt = 10;
 
@@ -97,8 +96,9 @@ quint8 SecurityWeekDayOf(const QDate& date)
     return quint8(date.dayOfWeek() % 7);
 }
 
-TSecurityDevicePage::TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, SecurityDeviceShape), host_(host)
+TSecurityDevicePage::TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages,
+                                         TDaylightSavingFlags daylightSaving)
+    : TDeviceInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -217,7 +217,7 @@ bool TSecurityDevicePage::ReadClockAndDaylightSaving(TDeviceAddress device)
         return false;
     if (!ReadSecurityDA04(device.SubNetID, device.DeviceID))
         return false;
-    chbSaveTime->setChecked(RecBuf[DaylightSavingFlagAt] == DaylightSavingOn);
+    chbSaveTime->setChecked(RecBuf[DaylightSavingFlagAt] == daylightSaving_.On);
     sahead1->setValue(RecBuf[DaylightSavingFlagAt + 1]);
     sahead2->setValue(RecBuf[DaylightSavingFlagAt + 2]);
     safter1->setValue(RecBuf[DaylightSavingFlagAt + 3]);
@@ -320,7 +320,7 @@ void TSecurityDevicePage::btnSaveTimeClick()
     btnSaveTime->setEnabled(false);
     try {
         ModifySecurityDA06(device->SubNetID, device->DeviceID,
-                           chbSaveTime->isChecked() ? DaylightSavingOn : DaylightSavingOff, quint8(sahead1->value()),
+                           chbSaveTime->isChecked() ? daylightSaving_.On : daylightSaving_.Off, quint8(sahead1->value()),
                            quint8(sahead2->value()), quint8(safter1->value()), quint8(safter2->value()));
     } catch (const std::exception&) {
         // The request has said what went wrong.

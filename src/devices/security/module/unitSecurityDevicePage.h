@@ -14,12 +14,19 @@ class QCheckBox;
 class QDateEdit;
 class QSpinBox;
 
+// The bytes the module's daylight-saving read (0xDA04, byte 10) and write (0xDA06) use for on and off: the 3055
+// speaks 0xF8/0xF5, the newer modules 1/0.
+struct TDaylightSavingFlags {
+    quint8 On = 0xF8;
+    quint8 Off = 0xF5;
+};
+
 // The bus's day of the week of a date: Sunday 0 to Saturday 6 (Qt counts Monday 1 to Sunday 7).
 quint8 SecurityWeekDayOf(const QDate& date);
 
 class TSecurityDevicePage final : public TDeviceInfoPage {
 public:
-    TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages);
+    TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages, TDaylightSavingFlags daylightSaving = {});
 
     void SetCaptions();
     void SetControlsEnabled(bool enabled);
@@ -73,4 +80,5 @@ private:
     bool ForgetReads(const QString& entry) override;
 
     ISecurityModuleHost& host_;
+    const TDaylightSavingFlags daylightSaving_;
 };

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,28 +70,36 @@ void ClearTargetGrid(TZanStringGrid* grid)
 int ReadSecurityTargetGrid(TZanStringGrid* grid, int from, int to, const TSecurityTargetRequest& request,
                            bool repeatUntilEcho, const QString& caption)
 {
+    return ReadTargetGridFrom(grid, from, to, {SecurityTargetInfo, true}, request, repeatUntilEcho, caption);
+}
+
+int ReadTargetGridFrom(TZanStringGrid* grid, int from, int to, TSecurityTargetRecord record,
+                       const TSecurityTargetRequest& request, bool repeatUntilEcho, const QString& caption)
+{
     ClearTargetGrid(grid);
     if (to < from) {
         grid->SetRowCount(2);
         return 0;
     }
     grid->SetRowCount(to - from + 2);
+    const auto numberOf = [&](int number) { return quint8(record.ZeroBased ? number - 1 : number); };
+    const auto clear = [&] { std::fill(record.Bytes.begin(), record.Bytes.end(), quint8(0)); };
     int read = 0;
     for (int number = from; number <= to; ++number) {
-        const auto index = quint8(number - 1);
-        SecurityTargetInfo.fill(0);
-        if (!request(index))
+        const quint8 asked = numberOf(number);
+        clear();
+        if (!request(quint8(number - 1)))
             return read;
-        for (int again = 0; repeatUntilEcho && SecurityTargetInfo[TargetNumberAt] != index; ++again) {
+        for (int again = 0; repeatUntilEcho && record.Bytes[TargetNumberAt] != asked; ++again) {
             if (again == SecurityTargetEchoTries) {
                 ShowMessageBox(GetLanguageText("public", "99915"), caption);
                 return read;
             }
-            SecurityTargetInfo.fill(0);
-            if (!request(index))
+            clear();
+            if (!request(quint8(number - 1)))
                 return read;
         }
-        ShowTargetInGrid(SecurityTargetInfo, int(SecurityTargetInfo.size()) - 1, from, grid, true);
+        ShowTargetInGrid(record.Bytes, int(record.Bytes.size()) - 1, from, grid, record.ZeroBased);
         ++read;
     }
     return read;

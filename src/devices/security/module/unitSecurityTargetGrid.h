@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <span>
 
 class TZanStringGrid;
 
@@ -24,6 +25,17 @@ void ClearTargetGrid(TZanStringGrid* grid);
 
 // Sends the page's read of one target (its index: number - 1); true when the module answered.
 using TSecurityTargetRequest = std::function<bool(quint8 targetIndex)>;
+
+// Where a module's target reply leaves the target: the record (bytes 4..11 the target, byte 4 its number) and
+// whether byte 4 counts from 0 (the 3055: number - 1) or from 1 (the newer modules: the number itself).
+struct TSecurityTargetRecord {
+    std::span<quint8> Bytes;
+    bool ZeroBased = true;
+};
+
+// Reads targets from..to (1-based) into the grid, each answer taken from `record`, as below.
+int ReadTargetGridFrom(TZanStringGrid* grid, int from, int to, TSecurityTargetRecord record,
+                       const TSecurityTargetRequest& request, bool repeatUntilEcho, const QString& caption);
 
 // Reads targets from..to (1-based) into the grid emptied first, with to - from + 1 data rows (none when `to` is
 // below `from`: nothing is sent). The number of targets read whole.

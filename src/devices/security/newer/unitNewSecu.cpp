@@ -1,0 +1,199 @@
+#include "devices/security/newer/unitNewSecu.h"
+
+#include "devices/security/module/unitSecurityDevicePage.h"
+#include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/zanDeviceEditors.h"
+#include "mainwindow/zanFamilyHelpers.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 SecurityDeviceArea = 9;
+// The newer modules' daylight-saving flag is 1 for on and 0 for off (the 3055 uses 0xF8/0xF5).
+constexpr TDaylightSavingFlags NewerDaylightSaving{.On = 1, .Off = 0};
+
+} // namespace
+
+TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurityFormName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
+    tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl, NewerDaylightSaving);
+    CreateForm();
+    SetFormIcon(this, SecurityDeviceArea);
+    FillDeviceLists();
+    pageQueControl->setCurrentIndex(0);
+    tabsheetDevice->SetControlsEnabled(true);
+    connect(pageQueControl, &QTabWidget::currentChanged, this, [this](int index) { pageQueControlChange(index); });
+}
+
+TfrmNewSecu::~TfrmNewSecu() = default;
+
+void TfrmNewSecu::SetFormCaptions()
+{
+    // The window is named after the module it was opened for; before any entry it keeps the page's name.
+    const QString description = deviceType_ ? GetDescribeFrmDeviceType(deviceType_) : QString();
+    setWindowTitle(description.isEmpty() ? GetLanguageText("frmNewSecu", "00000") : description);
+    pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmNewSecu", "00000"));
+    tabsheetDevice->SetCaptions();
+}
+
+void TfrmNewSecu::FillDeviceLists()
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        TCachedQuery query;
+        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, SecurityDeviceArea, QString());
+        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+void TfrmNewSecu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
+{
+    if (IsBusy()) {
+        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
+        return;
+    }
+    try {
+        deviceType_ = deviceType;
+        SetFormCaptions();
+        FillDeviceLists();
+        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
+        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
+        tabsheetDevice->ModelValue->setText(model);
+        const QString key = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+        devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, key, true, 0));
+        tabsheetDevice->cboDeviceInDeviceClick();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmNewSecu.ReceiveValueFrmSrcForm)"));
+    }
+    pageQueControl->setCurrentIndex(0);
+}
+
+void TfrmNewSecu::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
+{
+    deviceKey_ = deviceText;
+    subNetID_ = subNetID;
+    deviceID_ = deviceID;
+}
+
+void TfrmNewSecu::pageQueControlChange(int)
+{
+    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
+    deviceKey_ = deviceText;
+    subNetID_ = module ? module->SubNetID : 0;
+    deviceID_ = module ? module->DeviceID : 0;
+}
+
+void TfrmNewSecu::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
+{
+    targetGrids_[list] = grid;
+}
+
+TTargetGridRows TfrmNewSecu::TargetGridRows(TTargetCallerGrid grid) const
+{
+    const auto found = targetGrids_.find(grid);
+    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
+}
+
+void TfrmNewSecu::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    const auto found = targetGrids_.find(grid);
+    if (found != targetGrids_.end())
+        TakeGridRowTexts(found->second, rows, columns);
+}
+
+void TfrmNewSecu::OpenTargetEditorFor(const TSecurityTargetList& list)
+{
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
+    if (!module || list.Area == 0 || !CanModify())
+        return;
+    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
+    TTargetEditorEntry entry;
+    entry.WayOfData = TWayOfData::Device;
+    entry.ModelText = model;
+    entry.SubNetID = module->SubNetID;
+    entry.DeviceID = module->DeviceID;
+    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
+    entry.ListSelector = list.ListNo;
+    entry.KeyNo = list.Area;
+    entry.KeyMode = list.Mode;
+    entry.OnListFlag = list.OnList;
+    entry.RowToSelect = list.RowToSelect;
+    try {
+        OpenTargetEditor(this, entry);
+    } catch (const std::exception&) {
+        // The editor has said what went wrong.
+    }
+}
+
+void TfrmNewSecu::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageQueControl->tabBar()->setEnabled(false);
+}
+
+void TfrmNewSecu::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageQueControl->tabBar()->setEnabled(true);
+}
+
+void TfrmNewSecu::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+}
+
+void TfrmNewSecu::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TfrmNewSecu::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TfrmNewSecu::ShowSecurityDateTime(const TSecurityDateTime& clock)
+{
+    tabsheetDevice->ShowSecurityDateTime(clock);
+}
+
+void RegisterNewSecurityEditor()
+{
+    RegisterFormFactory(NewSecurityFormName, [](QWidget* owner) -> QWidget* { return new TfrmNewSecu(owner); });
+    // No device types named: every area-9 type the 3055's own editor does not claim opens here.
+    RegisterDeviceEditor({SecurityDeviceArea},
+                         {.FormName = NewSecurityFormName,
+                          .Entry =
+                              [](QWidget* window, const TDeviceToOpen& device) {
+                                  if (auto* editor = dynamic_cast<TfrmNewSecu*>(window))
+                                      editor->ReceiveValueFrmSrcForm(device.SubNetID, device.DeviceID,
+                                                                     device.DeviceType, device.Model);
+                              },
+                          // The module is read on line only: the stored list opens none.
+                          .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
+                          .ShowNormal = true,
+                          .BringToFront = true});
+}

@@ -1,0 +1,55 @@
+#include "devices/security/newer/unitNewSecuEditRules.h"
+
+#include "foundation/zanCheck.h"
+
+#include <QLineEdit>
+
+namespace {
+
+struct TEditRange {
+    int Minimum;
+    int Maximum;
+    const char* PutBack;
+};
+
+TEditRange RangeOf(TNewSecuEdit edit)
+{
+    switch (edit) {
+    case TNewSecuEdit::Address: return {1, 254, "1"};
+    case TNewSecuEdit::ResetMinutes: return {1, 30, "1"};
+    case TNewSecuEdit::DialRange: return {1, 8, "1"};
+    case TNewSecuEdit::TargetRange: return {1, 32, "1"};
+    case TNewSecuEdit::Delay: return {10, 180, "10"};
+    case TNewSecuEdit::DefenceMinutes: return {0, 30, "0"};
+    case TNewSecuEdit::PanicSeconds: return {0, 180, "0"};
+    }
+    return {0, 0, "0"};
+}
+
+void CheckEdit(QLineEdit* edit, TNewSecuEdit kind)
+{
+    const QString kept = NewSecuEditText(kind, edit->text());
+    if (kept == edit->text())
+        return;
+    edit->setText(kept);
+    edit->selectAll();
+}
+
+} // namespace
+
+QString NewSecuEditText(TNewSecuEdit edit, const QString& text)
+{
+    const TEditRange range = RangeOf(edit);
+    if (IsNumericOrNA(text.trimmed(), true, range.Minimum, range.Maximum, true))
+        return text;
+    return QString::fromLatin1(range.PutBack);
+}
+
+void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind)
+{
+    // The delays are checked when the edit is left: checking on entering would judge the old value.
+    if (kind == TNewSecuEdit::Delay)
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, kind] { CheckEdit(edit, kind); });
+    else
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, kind] { CheckEdit(edit, kind); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The number edits of the newer security module editor's pages: each kind of edit has its range and the text put
+// back (and selected) when the typed one is not a number within it. Most are checked on every change; the
+// delays (siren, entry, exit and dial delay) only on leaving the edit, so a value can be typed digit by digit.
+
+#include <QString>
+
+class QLineEdit;
+
+enum class TNewSecuEdit {
+    Address,          // sub-net and device edits, GPRS module address, message numbers: 1-254
+    ResetMinutes,     // reset after alarm: 1-30
+    DialRange,        // From and To of the dial targets: 1-8
+    TargetRange,      // From and To of the other target lists: 1-32
+    Delay,            // siren, entry, exit and dial delay (seconds), on leaving: 10-180
+    DefenceMinutes,   // ninth and tenth line of defence: 0-30
+    PanicSeconds,     // their panic time: 0-180
+};
+
+// The text the edit keeps: `text` itself when it is a number within the edit's range, else the text put back
+// (the number check has shown why).
+QString NewSecuEditText(TNewSecuEdit edit, const QString& text);
+
+// Checks `edit` by its kind: on every change, or on leaving for the delays.
+void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind);

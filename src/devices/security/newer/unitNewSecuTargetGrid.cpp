@@ -1,0 +1,17 @@
+#include "devices/security/newer/unitNewSecuTargetGrid.h"
+
+#include "devices/security/module/unitSecurityTargetGrid.h"
+#include "devices/security/protocol/zanSecurityState.h"
+#include "ui/zanWaitCursor.h"
+
+int ReadNewSecuTargetGrid(TZanStringGrid* grid, quint8 area, int from, int to, int lastTarget,
+                          const TNewSecuTargetRequest& request, const QString& caption)
+{
+    if (from < 1 || to > lastTarget || to < from)
+        return -1;
+    const TWaitCursor hourglass;
+    NewSecuAreaNo = area;
+    // The newer modules answer with the number asked, never for another target: no asking again.
+    return ReadTargetGridFrom(grid, from, to, {SecurityTargetBuffer, false},
+                              [&](quint8 index) { return request(quint8(index + 1)); }, false, caption);
+}
