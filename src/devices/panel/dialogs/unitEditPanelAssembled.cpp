@@ -36,17 +36,20 @@ TfrmEditPanelAssembled::TfrmEditPanelAssembled(QWidget* owner)
     lblCurPageValue = NewControl<QLabel>("lblCurPageValue", grpDeviceInfo);
     for (int k = 0; k < PatternCount; ++k) {
         Shape[k] = NewControl<QFrame>(ShapeNames[k], this);
-        Shape[k]->setAutoFillBackground(true);
-        Image[k] = NewControl<QLabel>(ImageNames[k], Shape[k]);
+        // The picture lies over its frame, which shows round it as a border.
+        Image[k] = NewControl<QLabel>(ImageNames[k], this);
+        DeclareOverlap(Shape[k], Image[k]);
         Image[k]->setScaledContents(true);
         Image[k]->setCursor(Qt::PointingHandCursor);
         Image[k]->installEventFilter(this);
-        // A missing picture leaves its place empty.
-        Image[k]->setPixmap(QPixmap(ShippedFilePath(QStringLiteral("Panel/%1.bmp").arg(k))));
         lblNumber[k] = NewControl<QLabel>(NumberNames[k], this);
         lblNumber[k]->setAlignment(Qt::AlignCenter);
     }
     CreateFrame();
+    // The pictures come after the layout, which places the labels as it places every label. A missing picture
+    // leaves its place empty.
+    for (int k = 0; k < PatternCount; ++k)
+        Image[k]->setPixmap(QPixmap(ShippedFilePath(QStringLiteral("Panel/%1.bmp").arg(k))));
     PaintFrames();
     LoadFormIcon(this, QStringLiteral("Panel1.ico"));
 }
@@ -98,11 +101,11 @@ void TfrmEditPanelAssembled::ImageMouseDown(int k)
 
 void TfrmEditPanelAssembled::PaintFrames()
 {
-    for (int k = 0; k < PatternCount; ++k) {
-        QPalette palette = Shape[k]->palette();
-        palette.setColor(QPalette::Window, k == selected_ ? QColor(0x00, 0x80, 0x00) : QColor(Qt::white));
-        Shape[k]->setPalette(palette);
-    }
+    // A style sheet, not the palette: the window skin's style sheet would paint over a palette colour.
+    for (int k = 0; k < PatternCount; ++k)
+        Shape[k]->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; }")
+                                    .arg(Shape[k]->objectName(),
+                                         k == selected_ ? QStringLiteral("#008000") : QStringLiteral("#ffffff")));
 }
 
 bool TfrmEditPanelAssembled::SaveToDevice()

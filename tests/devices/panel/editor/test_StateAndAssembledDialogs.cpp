@@ -162,8 +162,9 @@ TEST_F(TStateAndAssembledDialogsTest, ChosenPatternIsWrittenForThePageAndTheKeyL
         EXPECT_EQ(dialog.SelectedPattern(), 0);
         EXPECT_FALSE(dialog.Image[0]->pixmap().isNull()) << "the patterns' pictures ship with the program";
         dialog.ImageMouseDown(5);
-        EXPECT_EQ(dialog.Shape[4]->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x00));
-        EXPECT_EQ(dialog.Shape[0]->palette().color(QPalette::Window), QColor(Qt::white));
+        // What the frames show: the chosen one green, the others white.
+        EXPECT_EQ(dialog.Shape[4]->grab().toImage().pixelColor(1, 1), QColor(0x00, 0x80, 0x00));
+        EXPECT_EQ(dialog.Shape[0]->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
         dialog.bitbtnModifyDevice->click();
     });
     EXPECT_EQ(PayloadsSince(0xE112), std::vector<QByteArray>{Bytes({1, 4})});
