@@ -383,6 +383,11 @@ void TZanDialogFrame::bitbtnModifyDBClick()
     });
 }
 
+QString TZanDialogFrame::CloseQuestion() const
+{
+    return GetLanguageText("public", "99910");
+}
+
 void TZanDialogFrame::done(int result)
 {
     if (!closing_) {
@@ -390,7 +395,7 @@ void TZanDialogFrame::done(int result)
         Quietly([this] { CommitCellEdits(); });
         closing_ = true;
         Quietly([this] {
-            if (HasUnsavedChange() && AskYesNo(this, GetLanguageText("public", "99910"), windowTitle())) {
+            if (HasUnsavedChange() && AskYesNo(this, CloseQuestion(), CloseQuestionCaption())) {
                 if (IsDatabaseWay())
                     bitbtnModifyDBClick();
                 else

@@ -158,6 +158,9 @@ protected:
     // A row was chosen (after the frame's own editor was placed or hidden): a dialog with an editor of its own
     // (EditorName null) lays it over the row here; EditorRow() is the row when PlacesEditorOn() took it.
     virtual void OwnEditorChosen(int /*row*/) { }
+    // The question asked when the dialog closes with unsaved changes, and its caption.
+    virtual QString CloseQuestion() const;
+    virtual QString CloseQuestionCaption() const { return windowTitle(); }
 
 private:
     void PlaceEditor(int row);

@@ -2,6 +2,8 @@
 
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
+#include "devices/panel/dialogs/unitEditPanelAssembled.h"
+#include "devices/panel/dialogs/unitSetState.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
@@ -77,6 +79,23 @@ std::vector<TGalleryView> PanelViews()
         {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {
              if (auto* dialog = qobject_cast<TfrmDownloadPicToPanel*>(window))
                  dialog->ReceiveValueFrmSrcForm(QStringLiteral("604"), 1, 604, 2, 0, 60);
+         }},
+        // The states of a page of four keys, the list open over the second.
+        {"frmSetState", "84", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmSetState*>(window);
+             if (!dialog)
+                 return;
+             dialog->strgrd->SetRowCount(5);
+             for (int row = 1; row <= 4; ++row) {
+                 dialog->strgrd->SetCells(1, row, QString::number(row));
+                 dialog->strgrd->SetCells(2, row, dialog->cboUse->itemText(row % 2));
+             }
+             dialog->SelectCell(2);
+         }},
+        // The combined-keys patterns of page 2 with pattern 3 (keys 1-3 combined) chosen.
+        {"frmEditPanelAssembled", "249", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmEditPanelAssembled*>(window))
+                 dialog->ImageMouseDown(4);
          }},
     };
 }

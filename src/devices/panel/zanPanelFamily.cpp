@@ -10,6 +10,7 @@
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
+#include "devices/panel/dialogs/unitEditPanelAssembled.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMutex.h"
@@ -17,6 +18,7 @@
 #include "devices/panel/dialogs/unitEditPanelKeyRemark.h"
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
 #include "devices/panel/dialogs/unitSendPic.h"
+#include "devices/panel/dialogs/unitSetState.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
@@ -41,10 +43,8 @@ void RegisterPanelDialogCaptions()
     const std::pair<const char*, TFormCaption> captions[] = {
         {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {EditKeyLockFormName, [] { return GetLanguageText("PanelDialogCaptions", "00002"); }},
-        {SetStateFormName, [] { return GetLanguageText("PanelDialogCaptions", "00004"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
-        {EditPanelAssembledFormName, [] { return GetLanguageText("PanelDialogCaptions", "00009"); }},
         {EditPanelCloseDelayFormName, [] { return GetLanguageText("PanelDialogCaptions", "00010"); }},
         {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
     };
@@ -95,6 +95,8 @@ void RegisterPanelFamily()
     RegisterAirObjInfoDialog();
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
+    RegisterSetStateDialog();
+    RegisterEditPanelAssembledDialog();
     RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });

@@ -333,7 +333,7 @@ void RegisterSimPanelKinds()
     for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064, 79})
         RegisterKind(type, {});
     RegisterKind(2214, {.SideByte = true});
-    for (quint16 type : {249, 604})
+    for (quint16 type : {84, 249, 604})
         RegisterKind(type, {.ModeKeys = 16, .Relations = true});
     RegisterKind(2201, {.Wireless = true, .SideByte = true});
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.

@@ -32,6 +32,20 @@ TLengthOf Fixed(int length)
     return [length](quint16) { return length; };
 }
 
+// The key state block: 16 bytes on the large and HVAC-page panels, else a byte for each key of a page.
+int StateBlockBytes(quint16 type)
+{
+    switch (type) {
+    case 77: case 78: case 79: case 84: case 88: case 604:
+    case 605:   // 16 keys a page
+        return 16;
+    case 249:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
 QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
 {
     const auto found = device.Memory.find(slot);
@@ -97,7 +111,7 @@ TRules SettingsRules()
     return {
         BlockRead(0xE010, "ledlevel", Fixed(LEDBlockBytes), false, LEDBlockAtStart()),
         BlockWrite(0xE012, "ledlevel"),
-        BlockRead(0xE130, "stateset", Fixed(8)),
+        BlockRead(0xE130, "stateset", StateBlockBytes),
         BlockWrite(0xE132, "stateset"),
         BlockRead(0xE134, "adjustsave", Fixed(4)),
         BlockWrite(0xE136, "adjustsave"),

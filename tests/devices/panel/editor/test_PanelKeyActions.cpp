@@ -122,9 +122,7 @@ TEST_F(TPanelKeyPageTest, LaunchersOfUnbuiltDialogsSayNotAvailableAfterTheirRead
     const std::pair<const char*, std::function<void()>> launchers[] = {
         {"frmEditKeyLock", [keys] { keys->bitbtnEditKeyLockClick(); }},
         {"frmEditPanelCloseDelay", [keys] { keys->bitbtnEditCloseDelayClick(); }},
-        {"frmEditPanelAssembled", [keys] { keys->bitbtnEditAssembledClick(); }},
         {"frmNewRemote", [keys] { keys->btnRemoteClick(); }},
-        {"frmSetState", [keys] { keys->popuSetStateClick(); }},
         {"frmAdjSave", [keys] { keys->popuAdjustSaveClick(); }},
     };
     for (const auto& [form, launch] : launchers) {

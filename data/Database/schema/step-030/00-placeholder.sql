@@ -1,0 +1,1 @@
+-- Holds step 030's place until that step arrives (the steps are numbered without a gap); nothing to run.
