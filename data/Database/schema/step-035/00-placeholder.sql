@@ -1,1 +1,0 @@
--- Holds step 035's place until that step arrives (the steps are numbered without a gap); nothing to run.
