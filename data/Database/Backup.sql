@@ -1,7 +1,8 @@
 -- The template of a device backup: the working tables the device copies write, with the project's columns,
 -- types and row keys, and no rows. The program builds Database/Backup.db in the user's folder from this file
 -- when it is missing or was built from another version of it; every backup is a byte copy of that file.
--- Keep each table as the project's schema steps leave it (a test compares them column by column).
+-- Keep each table as the project's schema steps leave it (a test compares them column by column); the logic
+-- day-type tables at the end are the backup's own.
 
 create table tmpDevice (
   DIndex integer primary key,

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList LogicBackupTables{
+const QStringList LogicTables{
     QStringLiteral("LogicBackUpHolidayMain"), QStringLiteral("LogicMainHolidayWeek"),
     QStringLiteral("LogicNoMainTable"),       QStringLiteral("LogicNoChildTable"),
     QStringLiteral("LogicNoChildTable1104"),  QStringLiteral("LogicGroupInfo")};
@@ -201,6 +201,11 @@ private:
 
 } // namespace
 
+const QStringList& LogicDayTypeBackupTables()
+{
+    return LogicTables;
+}
+
 bool IsLogicBackupDatabase(const QString& path, QString* error)
 {
     if (!IsDeviceBackupDatabase(path, error))
@@ -209,7 +214,7 @@ bool IsLogicBackupDatabase(const QString& path, QString* error)
     if (!backup.Open(error))
         return false;
     const QStringList tables = backup.Database().tables(QSql::Tables);
-    for (const QString& table : LogicBackupTables)
+    for (const QString& table : LogicDayTypeBackupTables())
         if (!tables.contains(table, Qt::CaseInsensitive))
             return Fail(error, QStringLiteral("%1 holds no logic backup").arg(path));
     return true;

@@ -5,6 +5,7 @@
 // the list of the backup), then every backed-up group's members. The backup file is only read.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <vector>
@@ -15,6 +16,8 @@ struct TLogicBackupContents {
     std::vector<quint16> LogicNumbers;    // in the order they were backed up, at most 7
 };
 
+// The tables of a logic backup: the backup's own, with no working table of the project behind them.
+const QStringList& LogicDayTypeBackupTables();
 // True when `path` is a backup database that holds the logic tables; else false with the reason in *error.
 bool IsLogicBackupDatabase(const QString& path, QString* error = nullptr);
 // The contents of a logic backup; false when the file cannot be read as one.
