@@ -1,7 +1,8 @@
 -- The template of a device backup: the working tables the device copies write, with the project's columns,
 -- types and row keys, and no rows. The program builds Database/Backup.db in the user's folder from this file
 -- when it is missing or was built from another version of it; every backup is a byte copy of that file.
--- Keep each table as the project's schema steps leave it (a test compares them column by column).
+-- Keep each table as the project's schema steps leave it (a test compares them column by column); the logic
+-- day-type tables at the end are the backup's own.
 
 create table tmpDevice (
   DIndex integer primary key,
@@ -130,3 +131,44 @@ create table tmpAirObjInfo (
   Parm1 integer default 0, Parm2 integer default 0, Parm3 integer default 0, Parm4 integer default 0
 );
 create unique index tmpAirObjInfoRow on tmpAirObjInfo (DIndex, Type, OrderID);
+
+-- Logic controllers (device area 51): one day type with its week entries, the logic numbers it runs with their
+-- blocks and inputs, and the controlled groups the blocks drive. Column names are those older backup files use.
+
+create table LogicBackUpHolidayMain (
+  ID integer primary key,
+  DayTpyeIndex integer, Flag integer,
+  StarYear integer, StarMonth integer, StarDay integer, StarHour integer, StarMinute integer,
+  EndYear integer, EndMonth integer, EndDay integer, EndHour integer, EndMinute integer,
+  Remark text
+);
+
+create table LogicMainHolidayWeek (
+  ID integer primary key,
+  HolidayNo integer, WeekNo integer, Flag integer, LogicTableNo integer, LogicRemark text
+);
+
+create table LogicNoMainTable (
+  ID integer primary key,
+  LogicNO integer, LogicTableNo integer, Relation integer, OutputNo integer, X integer, Y integer,
+  DelayTime integer, Group1 integer, Group2 integer, Group3 integer, Group4 integer,
+  GroupLoopNumber integer, GroupNowRunNumber integer, LogicTableSize integer
+);
+
+create table LogicNoChildTable (
+  ID integer primary key,
+  LogicNO integer, LogicMapIndex integer, PartNO integer, InputType integer,
+  Para2 integer, Para3 integer, Para4 integer, Para5 integer, Para6 integer
+);
+
+create table LogicNoChildTable1104 (
+  ID integer primary key,
+  LogicNO integer, LogicMapIndex integer, PartNO integer, InputType integer,
+  Para2 integer, Para3 integer, Para4 integer, Para5 integer, Para6 integer, Para7 integer, bytActionTime integer
+);
+
+create table LogicGroupInfo (
+  ID integer primary key,
+  GroupNo integer, ObjectNo integer, Kind integer, SubNetID integer, DeviceID integer,
+  Para1 integer, Para2 integer, BuckUpMinute integer, BuckUpSecond integer
+);

@@ -1,5 +1,6 @@
 #include "backup/zanDeviceBackupRun.h"
 
+#include "backup/zanBackupBuildingFile.h"
 #include "backup/zanBackupCopy.h"
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanUpload.h"
@@ -9,12 +10,9 @@
 #include "foundation/zanTransportState.h"
 #include "mainwindow/zanReplyDisplay.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QUuid>
-#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -87,36 +85,6 @@ bool CopyRows(const TDeviceBackupJob& job, QSqlDatabase backup)
     return true;
 }
 
-// The name of the file the backup is built in: hidden, beside the target (a rename within one folder replaces the
-// target at once), its own for each run.
-QString BuildingFileFor(const QString& target)
-{
-    const QFileInfo info(target);
-    return info.dir().filePath(QStringLiteral(".%1.%2.part")
-                                   .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
-}
-
-// What killed runs for the same target left behind.
-void RemoveLeftoverBuildingFiles(const QString& target)
-{
-    const QFileInfo info(target);
-    QDir folder = info.dir();
-    // Compared as text, not as a pattern: a file name may hold '*' or '['.
-    const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
-        if (name.startsWith(prefix) && name.contains(QStringLiteral(".part")))
-            folder.remove(name);
-}
-
-// Puts the complete backup in the target's place in one step. A journal the target's previous file left would be
-// taken for the new file's own and rolled into it, so it goes first.
-bool MoveIntoPlace(const QString& building, const QString& target)
-{
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        QFile::remove(target + QLatin1String(suffix));
-    return std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData()) == 0;
-}
-
 } // namespace
 
 bool IsDatabaseBackupArea(quint8 deviceArea)
@@ -176,8 +144,7 @@ TDeviceBackupResult RunDeviceBackup(const TDeviceBackupJob& job)
         }
     }
     if (!committed || !MoveIntoPlace(building, job.Path)) {
-        QFile::remove(building);
-        QFile::remove(building + QStringLiteral("-journal"));
+        DiscardBuildingFile(building);
         return TDeviceBackupResult::Failed;
     }
     return TDeviceBackupResult::Succeeded;

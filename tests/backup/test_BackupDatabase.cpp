@@ -4,6 +4,7 @@
 
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "backup/zanLogicDayTypeRestore.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QDir>
@@ -58,7 +59,8 @@ TEST_F(TBackupDatabaseTest, TemplateHoldsTheProjectsTablesAsTheyAreAndNoRows)
         EXPECT_TRUE(tables.contains(table)) << table.toStdString();
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());
-        EXPECT_EQ(TableShape(backup.Database(), table), TableShape(PublicConnection, table));
+        if (!LogicDayTypeBackupTables().contains(table))
+            EXPECT_EQ(TableShape(backup.Database(), table), TableShape(PublicConnection, table));
         EXPECT_EQ(Describe(backup.Database(), QStringLiteral("select count(*) from %1").arg(table)), QStringList{"0"});
     }
 }

@@ -1,0 +1,40 @@
+#include "backup/zanBackupBuildingFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <cstdio>
+
+QString BuildingFileFor(const QString& target)
+{
+    // Beside the target: a rename within one folder replaces the target at once.
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".%1.%2.part")
+                                   .arg(info.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+}
+
+void RemoveLeftoverBuildingFiles(const QString& target)
+{
+    const QFileInfo info(target);
+    QDir folder = info.dir();
+    // Compared as text, not as a pattern: a file name may hold '*' or '['.
+    const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (name.startsWith(prefix) && name.contains(QStringLiteral(".part")))
+            folder.remove(name);
+}
+
+bool MoveIntoPlace(const QString& building, const QString& target)
+{
+    // A journal the target's previous file left would be taken for the new file's own and rolled into it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(target + QLatin1String(suffix));
+    return std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+void DiscardBuildingFile(const QString& building)
+{
+    QFile::remove(building);
+    QFile::remove(building + QStringLiteral("-journal"));
+}

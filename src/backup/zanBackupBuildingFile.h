@@ -1,0 +1,15 @@
+#pragma once
+// A backup is built in a hidden file of its own beside its target and put in the target's place only when it is
+// complete, so a backup that fails, or a run killed at any point, leaves the target as it was (no file, or the
+// previous one).
+
+#include <QString>
+
+// The name of the file a backup of `target` is built in: hidden, beside the target, its own for each run.
+QString BuildingFileFor(const QString& target);
+// Removes what killed runs for the same target left behind.
+void RemoveLeftoverBuildingFiles(const QString& target);
+// Puts the complete backup in the target's place in one step.
+bool MoveIntoPlace(const QString& building, const QString& target);
+// Removes a building file that is not going to be used, with its journal.
+void DiscardBuildingFile(const QString& building);
