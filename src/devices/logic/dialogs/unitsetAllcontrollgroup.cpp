@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr const char* Section = "frmsetAllcontrollgroup";
 constexpr int GroupCol = 1;
 constexpr int RemarkCol = 2;
 constexpr int RemarkBytes = 20;
@@ -123,12 +122,19 @@ void TfrmsetAllcontrollgroup::InitGrids()
 
 void TfrmsetAllcontrollgroup::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText(Section, "00000"));
-    strgrdSeriesInSeries->SetCells(GroupCol, 0, GetLanguageText(Section, "00001"));
-    strgrdSeriesInSeries->SetCells(RemarkCol, 0, GetLanguageText(Section, "00002"));
-    const char* memberKeys[] = {"03312", "03313", "03314", "03315", "03316", "03317", "03319"};
-    for (int col = 1; col <= 7; ++col)
-        strgrdStepInSeries->SetCells(col, 0, GetLanguageText("frmSensorTouchPoint", memberKeys[col - 1]));
+    setWindowTitle(GetLanguageText("frmsetAllcontrollgroup", "00000"));
+    strgrdSeriesInSeries->SetCells(GroupCol, 0, GetLanguageText("frmsetAllcontrollgroup", "00001"));
+    strgrdSeriesInSeries->SetCells(RemarkCol, 0, GetLanguageText("frmsetAllcontrollgroup", "00002"));
+    // The member columns are those of the target grid, under its headers.
+    const QStringList memberHeaders{GetLanguageText("frmSensorTouchPoint", "03312"),
+                                    GetLanguageText("frmSensorTouchPoint", "03313"),
+                                    GetLanguageText("frmSensorTouchPoint", "03314"),
+                                    GetLanguageText("frmSensorTouchPoint", "03315"),
+                                    GetLanguageText("frmSensorTouchPoint", "03316"),
+                                    GetLanguageText("frmSensorTouchPoint", "03317"),
+                                    GetLanguageText("frmSensorTouchPoint", "03319")};
+    for (int col = 1; col <= memberHeaders.size(); ++col)
+        strgrdStepInSeries->SetCells(col, 0, memberHeaders[col - 1]);
     LayOutGrids();
 }
 
