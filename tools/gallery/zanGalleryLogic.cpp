@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
+#include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/unitLogicDevice.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -255,9 +257,40 @@ void FillTargetGrid(QWidget* window)
 
 } // namespace
 
+// A 1106's groups 21-40 with remarks as the device would answer them, group 22 chosen with two members.
+void FillBulkGroups(QWidget* window)
+{
+    auto* bulk = dynamic_cast<TfrmsetAllcontrollgroup*>(window);
+    if (!bulk)
+        return;
+    const bool english = LanguageType == 1;
+    bulk->cboDeviceInSeries->addItem(QStringLiteral("1-92-ZT-LOGIC1106"));
+    bulk->editFrmSeries->setText(QStringLiteral("21"));
+    bulk->editToSeries->setText(QStringLiteral("40"));
+    bulk->editToQue->setText(QStringLiteral("20"));
+    TZanStringGrid* groups = bulk->strgrdSeriesInSeries;
+    groups->SetRowCount(21);
+    for (int row = 1; row <= 20; ++row) {
+        groups->SetCells(1, row, QString::number(row + 20));
+        groups->SetCells(2, row, (english ? QStringLiteral("Lights %1") : QStringLiteral("灯组 %1")).arg(row + 20));
+    }
+    bulk->cboLogicNo->setCurrentIndex(1);
+    bulk->cboTableNo->setCurrentIndex(1);
+    groups->selectRow(1);
+    const auto kind = [](int id) { return GetGroupMemberTypeNoteFrmGroupMemberType(quint8(id)); };
+    const QList<QStringList> members{
+        {"1", "1", "20", kind(0), WithUnitText("3", TMainObjText::Zone), WithUnitText("4", TMainObjText::Scene), "--"},
+        {"2", "1", "21", kind(4), WithUnitText("2", TMainObjText::Channel), WithUnitText("80", TMainObjText::Level),
+         WithUnitText("1:30", TMainObjText::RunTime)}};
+    bulk->strgrdStepInSeries->SetRowCount(21);
+    for (int r = 0; r < members.size(); ++r)
+        for (int c = 0; c < members[r].size(); ++c)
+            bulk->SetMemberCell(c + 1, r + 1, members[r][c]);
+}
+
 std::vector<TGalleryView> LogicTargetGridViews()
 {
-    return {{"frmEditMainObj", "1106", FillTargetGrid}};
+    return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups}};
 }
 
 std::vector<TGalleryView> LogicTableViews()

@@ -11,5 +11,6 @@ std::vector<TGalleryWidgetView> LogicDrawingViews();
 // city panel open.
 std::vector<TGalleryView> LogicTableViews();
 
-// The target grid of a 1106's controlled group with a target of each kind and the editors over a channel row.
+// The target grid of a 1106's controlled group with a target of each kind and the editors over a channel row;
+// the 1106's controlled groups in bulk with remarks and a chosen group's members.
 std::vector<TGalleryView> LogicTargetGridViews();

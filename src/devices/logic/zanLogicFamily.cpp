@@ -6,6 +6,7 @@
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
+#include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -19,4 +20,5 @@ void RegisterLogicFamily()
     RegisterEditMainObjForm();
     RegisterModifyHolidayDialog();
     RegisterCopyHolidayDialog();
+    RegisterAllControlGroupsForm();
 }

@@ -632,7 +632,7 @@ void TLogicConfigPage::pomnuitemAllControllgroupClick()
         ShowFormNotAvailable(QString::fromLatin1(AllControlGroupsFormName));
         return;
     }
-    entry->ReceiveValueFrmSrcForm(cboDeviceInConfig->currentText());
+    entry->AddAndSelectDevice(cboDeviceInConfig->currentText());
     window->show();
     window->raise();
 }

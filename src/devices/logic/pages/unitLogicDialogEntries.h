@@ -59,9 +59,10 @@ public:
     virtual bool Restored() const = 0;   // the device got data back
 };
 
-// frmsetAllcontrollgroup (1105-1107): every controlled group of the device (shown beside the editor).
+// frmsetAllcontrollgroup (1105-1107): every controlled group of the device (shown beside the editor). The device
+// text is "sub-net-device-model"; an open window takes the device as one more choice and lists its groups.
 class IAllControlGroupsEntry {
 public:
     virtual ~IAllControlGroupsEntry() = default;
-    virtual void ReceiveValueFrmSrcForm(const QString& deviceText) = 0;
+    virtual void AddAndSelectDevice(const QString& deviceText) = 0;
 };

@@ -23,6 +23,15 @@ QString RunTime(const TStoredTarget& t)
     return WithUnitText(RunTimeText({t.Minute, t.Second2}), TMainObjText::RunTime);
 }
 
+// The bulk window's column 6 of a panel control: only the control types up to the HVAC mode have a value there.
+QString BulkPanelControlValueCell(quint8 controlType, quint8 value)
+{
+    if (controlType == 4)
+        return WithUnitText(QString::number(value),
+                            value < 64 ? TMainObjText::Temperature : TMainObjText::HighTemperature);
+    return controlType <= 6 ? PanelControlValueCell(controlType, value) : QString();
+}
+
 } // namespace
 
 QString PanelControlValueCell(quint8 controlType, quint8 value)
@@ -74,12 +83,17 @@ QStringList StoredTargetCells(const TStoredTarget& t, TMainObjReader reader)
                 WithUnitText(Note("tmpSentCount", t.Minute), TMainObjText::SendCount)};
     case 13: return {Note("tmpAirControlGPRS", t.First), Number(t.Second, TMainObjText::Parameter), none};
     case 14:
-        return {Note("tmpAirControlTypeForPanelControl", t.First), PanelControlValueCell(t.First, t.Second), none};
+        return {Note("tmpAirControlTypeForPanelControl", t.First),
+                reader == TMainObjReader::LogicBulk ? BulkPanelControlValueCell(t.First, t.Second)
+                                                    : PanelControlValueCell(t.First, t.Second),
+                none};
     case 15: return {Number(t.First, TMainObjText::IRGroup), Number(t.Second, TMainObjText::IRValue), none};
     case 16:
         return {Number(t.First, TMainObjText::RemoteNo), Number(t.Second, TMainObjText::KeyNo),
                 Number(t.Minute, TMainObjText::GroupPosition)};
     case 17:
+        if (reader == TMainObjReader::LogicBulk)
+            return {QString(), QString(), none};
         // The device counts the security modes from 1.
         return {Number(t.First, TMainObjText::Zone), Note("defModeForSecurityModule", t.Second - 1), none};
     default: return {QString(), QString(), none};

@@ -1,7 +1,9 @@
 #pragma once
 // The cells of a target row as the grid shows what a device answered: columns 5 to 7 from the stored kind,
 // parameters and run time. The sensor reader knows the switch-sensor kinds; the logic reader also the panel,
-// GPRS, IR, remote-group and security kinds of the logic controllers.
+// GPRS, IR, remote-group and security kinds of the logic controllers. The bulk group window of the 1105-1107
+// shows a panel control's temperature with its scale and no value of the later control types, and no security
+// target's zone or mode.
 
 #include <QStringList>
 #include <QtGlobal>
@@ -14,7 +16,7 @@ struct TStoredTarget {
     quint8 Second2 = 0;  // run time's seconds
 };
 
-enum class TMainObjReader { Sensor, Logic };
+enum class TMainObjReader { Sensor, Logic, LogicBulk };
 
 // Columns 5, 6 and 7.
 QStringList StoredTargetCells(const TStoredTarget& target, TMainObjReader reader);

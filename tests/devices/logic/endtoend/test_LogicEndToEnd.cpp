@@ -1,15 +1,20 @@
 // The logic editor from the main window's on-line list against the simulated 1102 and 1106 over UDP on loopback,
 // in both languages: the system page's clock and location written and read back, and the control-target editor
-// loading, showing and writing a controlled group through the open logic window.
+// loading, showing and writing a controlled group through the open logic window; the 1106's logic-table page
+// opening the bulk groups, which write a remark and show a group's members.
 
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "tests/endtoend/TargetEditorShows.h"
+#include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
+#include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/unitLogicSysSetupPage.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "tools/busim/sim/zanSimLogic.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -117,6 +122,37 @@ TEST_P(LogicEndToEnd, TheTargetEditorLoadsAndWritesAControlledGroupThroughTheLog
     EXPECT_EQ(shownRemark, "Hall");
     EXPECT_EQ(quint8(SimLogicMember(*bus.FindDevice(Sub, Lobby), 7, 2).at(2)), 55);
     EXPECT_EQ(editor->ControlledGroupMembers()[1].DeviceID, 55) << "the window keeps what the editor wrote";
+}
+
+TEST_P(LogicEndToEnd, TheLogicTablePageOpensTheBulkGroupsThatWriteARemarkAndShowMembers)
+{
+    ASSERT_TRUE(ModifyLogicGroupRemark(Sub, Prayer, 2, QStringLiteral("Foyer")));
+    ASSERT_TRUE(ModifyLogicControlledMember(Sub, Prayer, 2, 1, {0, 1, 44, 2, 3, 0, 0}));
+    TfrmLogicDevice* editor = Open(Prayer, 1106);
+    ASSERT_NE(editor, nullptr);
+    editor->page->setCurrentWidget(editor->tabsheetConfig);
+    TLogicConfigPage* page = editor->tabsheetConfig;
+    ASSERT_GT(page->cboDayType->count(), 0);
+    page->cboDayType->setCurrentIndex(0);
+    page->cboDayTypeClick();
+    ASSERT_TRUE(page->pomnuitemAllControllgroup->isVisible()) << "the 1105-1107 offer the bulk groups";
+    page->pomnuitemAllControllgroupClick();
+    auto* bulk = qobject_cast<TfrmsetAllcontrollgroup*>(FindForm(QString::fromLatin1(AllControlGroupsFormName)));
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_TRUE(bulk->isVisible());
+    EXPECT_EQ(bulk->strgrdSeriesInSeries->Cells(2, 2), "Foyer");
+
+    bulk->editToQue->setText(QStringLiteral("20"));
+    bulk->strgrdSeriesInSeriesSelectCell(2);
+    EXPECT_EQ(bulk->strgrdStepInSeries->Cells(3, 1), "44");
+    bulk->editRemark->setText(QStringLiteral("Entrance"));
+    bulk->editRemarkExit();
+    // Read back as a fresh listing does.
+    bulk->bitbtnOKInSeriesClick();
+    EXPECT_EQ(bulk->strgrdSeriesInSeries->Cells(2, 2), "Entrance");
+    bulk->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindForm(QString::fromLatin1(AllControlGroupsFormName)), nullptr) << "closing frees the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LogicEndToEnd, ::testing::Values(0, 1));
