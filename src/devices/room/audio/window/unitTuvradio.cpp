@@ -72,6 +72,7 @@ TfrmTuvradio::TfrmTuvradio(QWidget* owner) : TZanFormOf<QWidget>(owner, Tuvradio
         button->setAutoDefault(false);
 
     CreateForm();
+    tabRadio->LayOutGrid();
     SetFormIcon(this, AudioDeviceArea);
     FillDeviceLists();
     pageTuvvideo->setCurrentIndex(0);

@@ -70,10 +70,9 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
     grpFunctions = NewControl<QGroupBox>("grpFunctions", this);
     const QStringList items = AudioFunctionItems();
     for (int i = 0; i < items.size(); ++i) {
-        // Three switches a row, the save button below them.
-        auto* box = new QCheckBox(items[i], grpFunctions);
-        box->setObjectName(QStringLiteral("chbFunctons%1").arg(i));
-        box->setGeometry(12 + (i % 3) * 120, 24 + (i / 3) * 28, 112, 24);
+        // The item texts are the player's own names of its sources: the same in every language.
+        auto* box = NewControl<QCheckBox>(QStringLiteral("chbFunctons%1").arg(i).toLatin1().constData(), grpFunctions);
+        box->setText(items[i]);
         chbFunctons.push_back(box);
     }
     btnModify = NewControl<QPushButton>("btnModify", grpFunctions);

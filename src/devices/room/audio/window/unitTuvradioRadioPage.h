@@ -24,6 +24,8 @@ public:
     TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages);
 
     void SetCaptions();
+    // The grid's titles and its columns sharing its width (after the layout file placed it, and at every resize).
+    void LayOutGrid();
     // The page entered: the player chosen last is chosen and read when the list shows another.
     void Enter(const QString& deviceText);
     void Refresh() { cboDeviceInRadioClick(); }
@@ -63,7 +65,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void LayOutGrid();
     void ClearGrid();
     void PlaceEditors();
     void RunEditorExits();
