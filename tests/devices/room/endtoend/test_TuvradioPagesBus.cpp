@@ -256,3 +256,24 @@ TEST_F(TuvradioPagesBus, ABadFTPAddressOrAnOverlongUserSendsNothing)
         Retype(edit, before);
     }
 }
+
+TEST_F(TuvradioPagesBus, AStationThePlayerRefusesStaysMarkedUntilItIsWritten)
+{
+    TfrmTuvradio* editor = Open(1, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioRadioPage* page = EnterRadio(editor);
+    ChooseRow(page, 4);
+    Retype(page->editFrequence, QStringLiteral("92.3"));
+    Sim902(bus).RefuseWrites = true;
+    bus.Requests.clear();
+    QTest::mouseClick(page->bibtnRadio, Qt::LeftButton);
+    EXPECT_EQ(Sent(0xE142), 1u);
+    EXPECT_EQ(page->RadioChanged()[3], 1) << "refused: still to be written";
+
+    Sim902(bus).RefuseWrites = false;
+    TestMessages().Clear();
+    QTest::mouseClick(page->bibtnRadio, Qt::LeftButton);
+    EXPECT_EQ(Sent(0xE142), 2u);
+    EXPECT_EQ(page->RadioChanged()[3], 0);
+    EXPECT_EQ(SimAudioStation(Sim902(bus), 4).left(2), QByteArray::fromHex("039B"));
+}
