@@ -121,8 +121,6 @@ void TfrmTuvradio::SetFormCaptions()
     pageTuvvideo->setTabText(pageTuvvideo->indexOf(tabFTP), GetLanguageText("frmTuvradio", "00004"));
     tabMusic->SetCaptions();
     tabRadio->SetCaptions();
-    tabSentence->SetCaptions();
-    tabFTP->SetCaptions();
 }
 
 QString TfrmTuvradio::PageCaption(QWidget* page) const

@@ -58,6 +58,7 @@ TTuvradioFTPPage::TTuvradioFTPPage(ITuvradioHost& host, QTabWidget* pages) : QWi
     edtPassword->setMaxLength(FTPTextMaxLength);
     edtPassword->setEchoMode(QLineEdit::Password);
     lblFileCode = NewControl<QLabel>("lblFileCode", grpFTP);
+    // The choices are the player's own names of its settings: the same in every language.
     cboFileCode = NewControl<QComboBox>("cboFileCode", grpFTP);
     cboFileCode->addItems({QStringLiteral("ASCII"), QStringLiteral("UTF-8")});
     lblServerType = NewControl<QLabel>("lblServerType", grpFTP);
@@ -72,11 +73,6 @@ TTuvradioFTPPage::TTuvradioFTPPage(ITuvradioHost& host, QTabWidget* pages) : QWi
         connect(edit, &QLineEdit::textEdited, this, [this] { FieldsEdited(); });
     for (QComboBox* choice : {cboFileCode, cboServerType})
         connect(choice, &QComboBox::activated, this, [this] { FieldsEdited(); });
-}
-
-void TTuvradioFTPPage::SetCaptions()
-{
-    // The item texts are the player's own names of its settings: the same in every language.
 }
 
 void TTuvradioFTPPage::Enter(const QString& deviceText)

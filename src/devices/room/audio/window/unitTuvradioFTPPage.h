@@ -21,7 +21,6 @@ class TTuvradioFTPPage final : public QWidget {
 public:
     TTuvradioFTPPage(ITuvradioHost& host, QTabWidget* pages);
 
-    void SetCaptions();
     // The page entered: the player chosen last is chosen and read when the list shows another.
     void Enter(const QString& deviceText);
     void Refresh();

@@ -41,6 +41,7 @@ TTuvradioSpeechPage::TTuvradioSpeechPage(ITuvradioHost& host, QTabWidget* pages)
     grpSpeech = NewControl<QGroupBox>("grpSpeech", this);
     lblSpeaker = NewControl<QLabel>("lblSpeaker", grpSpeech);
     cboSpeaker = NewControl<QComboBox>("cboSpeaker", grpSpeech);
+    // The speakers are the player's own voices: their names are the same in every language.
     cboSpeaker->addItems({QStringLiteral("Jone"), QStringLiteral("Jack")});
     lblSpeed = NewControl<QLabel>("lblSpeed", grpSpeech);
     trbspeed = NewLevelBar("trbspeed", grpSpeech);
@@ -59,11 +60,6 @@ TTuvradioSpeechPage::TTuvradioSpeechPage(ITuvradioHost& host, QTabWidget* pages)
     connect(trbStrong, &QSlider::valueChanged, this, [this] { trbStrongChange(); });
     connect(bibtnSend, &QPushButton::clicked, this, [this] { bibtnSendClick(); });
     connect(bibtnClear, &QPushButton::clicked, this, [this] { bibtnClearClick(); });
-}
-
-void TTuvradioSpeechPage::SetCaptions()
-{
-    // The speakers' names are the player's own: the same in every language.
 }
 
 void TTuvradioSpeechPage::Enter()

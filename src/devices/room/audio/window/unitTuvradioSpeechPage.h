@@ -19,7 +19,6 @@ class TTuvradioSpeechPage final : public QWidget {
 public:
     TTuvradioSpeechPage(ITuvradioHost& host, QTabWidget* pages);
 
-    void SetCaptions();
     // The speech setting of the window's player read into the controls (a moved control sends its command).
     void Enter();
     void Refresh() { Enter(); }
