@@ -2,7 +2,10 @@
 
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
+#include "devices/room/audio/window/unitTuvradioFTPPage.h"
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "devices/room/audio/window/unitTuvradioRadioPage.h"
+#include "devices/room/audio/window/unitTuvradioSpeechPage.h"
 #include "devices/room/card/unitCard.h"
 #include "devices/room/card/unitCardPage.h"
 #include "devices/room/division/unitRoomDivision.h"
@@ -25,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -77,6 +81,49 @@ std::vector<TGalleryView> AudioViews()
                                                 .IPMACLetters = DefaultIPMACLetters(),
                                                 .IPMACBytes = {1, 2, 3},
                                                 .Port = 6000});
+             }},
+            // The radio page with stations read and one being edited, the speech page, the FTP page.
+            {"frmTuvradio", "902-radio", [](QWidget* window) {
+                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
+                 if (!audio)
+                     return;
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->ShowAudioLayoutByType(902);
+                 TTuvradioRadioPage* radio = audio->tabRadio;
+                 radio->cboDeviceInRadio->addItem(QStringLiteral("1-95-Network audio player"));
+                 const QStringList frequencies = {QStringLiteral("97.5"), QStringLiteral("101.1"), QStringLiteral("88.7")};
+                 const QStringList names = {QStringLiteral("Classic FM"), QStringLiteral("City voice"), QStringLiteral("Jazz FM")};
+                 for (int n = 1; n <= 25; ++n) {
+                     radio->sgridPlayList->SetCells(1, n, QString::number(n));
+                     radio->sgridPlayList->SetCells(2, n, frequencies.value(n - 1, QStringLiteral("0.0")));
+                     radio->sgridPlayList->SetCells(3, n, names.value(n - 1));
+                 }
+                 for (int i : {0, 2, 4})
+                     radio->chbFunctons[std::size_t(i)]->setChecked(true);
+                 radio->lbStatus->setText(QStringLiteral("97.5    Classic FM"));
+                 audio->pageTuvvideo->setCurrentWidget(radio);
+             }},
+            {"frmTuvradio", "902-speech", [](QWidget* window) {
+                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
+                 if (!audio)
+                     return;
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->ShowAudioLayoutByType(902);
+                 audio->tabSentence->memostr->setPlainText(QStringLiteral("Welcome to the lounge."));
+                 audio->pageTuvvideo->setCurrentWidget(audio->tabSentence);
+             }},
+            {"frmTuvradio", "902-ftp", [](QWidget* window) {
+                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
+                 if (!audio)
+                     return;
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->ShowAudioLayoutByType(902);
+                 TTuvradioFTPPage* ftp = audio->tabFTP;
+                 ftp->cboDevInftp->addItem(QStringLiteral("1-95-Network audio player"));
+                 ftp->MaskEdit1->setText(QStringLiteral("127.0.0.2"));
+                 ftp->edtUser->setText(QStringLiteral("music"));
+                 ftp->edtPassword->setText(QStringLiteral("secret"));
+                 audio->pageTuvvideo->setCurrentWidget(ftp);
              }},
             {"frmTuvradio", "902-songs", [fill](QWidget* window) {
                  if (auto* audio = dynamic_cast<TfrmTuvradio*>(window)) {

@@ -1,7 +1,7 @@
 // The audio players' window as an installer drives it: opened from the main window's on-line list against the
 // simulated 901 and 902 over UDP on loopback, in Chinese and in English; the basic page writes exactly what was
 // typed and reads it back, the songs page shows the player's folders and songs and opens a folder.
-#include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/devices/room/endtoend/TuvradioBusTest.h"
 #include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
@@ -31,61 +31,8 @@
 
 namespace {
 
-constexpr quint8 Sub = 1;
-enum : quint8 { Player901 = 96, Player902 = 97, Silent902 = 98 };
-
-class TuvradioBus : public TSensorEditorBusTest {
-protected:
-    void SetUp() override
-    {
-        TSensorEditorBusTest::SetUp();
-        RegisterSimAudioKinds();
-        PresetSimAudio(bus.AddDevice(Sub, Player901, 901, "Hall music"));
-        PresetSimAudio(bus.AddDevice(Sub, Player902, 902, "Lounge music"));
-        // The shipped catalogue marks the network player as having an IP port.
-        ASSERT_TRUE(IsHasIPByDeviceType(902));
-    }
-
-    TfrmTuvradio* Open(quint8 language, quint8 deviceID)
-    {
-        ShowMainWindow(language, {{Sub, Player901, 901}, {Sub, Player902, 902}, {Sub, Silent902, 902}});
-        return HasFatalFailure() ? nullptr : DoubleClick<TfrmTuvradio>(Sub, deviceID, TuvradioFormName);
-    }
-    // Closed and freed with the main window, so that the next opening builds both again.
-    void CloseAndForget(TfrmTuvradio* editor)
-    {
-        EXPECT_TRUE(editor->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-    }
-    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    static QStringList Texts(const QTreeWidget* tree, const QTreeWidgetItem* parent = nullptr)
-    {
-        QStringList texts;
-        const int count = parent ? parent->childCount() : tree->topLevelItemCount();
-        for (int i = 0; i < count; ++i)
-            texts << (parent ? parent->child(i) : tree->topLevelItem(i))->text(0);
-        return texts;
-    }
-    static QTreeWidgetItem* Node(const QTreeWidget* tree, const QString& text)
-    {
-        const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly);
-        return found.isEmpty() ? nullptr : found.first();
-    }
-    static int AudioRows(const QString& name)
-    {
-        return GetIntFrmSQL(QStringLiteral("select count(*) as N from tmpAudio where FileName=?"), QStringLiteral("N"),
-                            {name});
-    }
-};
+using namespace tuvradio_bus;
+using TuvradioBus = TuvradioBusTest;
 
 TEST(TuvradioLayout, EachPlayerTypeGetsItsPagesAndListItems)
 {

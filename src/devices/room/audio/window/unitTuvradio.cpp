@@ -2,8 +2,11 @@
 
 #include "devices/room/audio/window/unitFileAttri.h"
 #include "devices/room/audio/window/unitTuvradioBasicPage.h"
+#include "devices/room/audio/window/unitTuvradioFTPPage.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "devices/room/audio/window/unitTuvradioRadioPage.h"
+#include "devices/room/audio/window/unitTuvradioSpeechPage.h"
 #include "devices/room/audio/zanAudioDirectory.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanLanguage.h"
@@ -46,6 +49,12 @@ TfrmTuvradio::TfrmTuvradio(QWidget* owner) : TZanFormOf<QWidget>(owner, Tuvradio
     pageTuvvideo = NewControl<QTabWidget>("pageTuvvideo", this);
     tabBasicInfo = new TTuvradioBasicPage(*this, pageTuvvideo);
     tabMusic = new TTuvradioMusicPage(*this, pageTuvvideo);
+    tabRadio = new TTuvradioRadioPage(*this, pageTuvvideo);
+    tabSentence = new TTuvradioSpeechPage(*this, pageTuvvideo);
+    tabFTP = new TTuvradioFTPPage(*this, pageTuvvideo);
+    // Radio and speech are a 902's: the layout by type shows them.
+    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabRadio), false);
+    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabSentence), false);
     BuildStatusBar();
 
     pomnuPages = NewControl<QMenu>("pomnuPages", this);
@@ -63,6 +72,7 @@ TfrmTuvradio::TfrmTuvradio(QWidget* owner) : TZanFormOf<QWidget>(owner, Tuvradio
         button->setAutoDefault(false);
 
     CreateForm();
+    tabRadio->LayOutGrid();
     SetFormIcon(this, AudioDeviceArea);
     FillDeviceLists();
     pageTuvvideo->setCurrentIndex(0);
@@ -106,7 +116,16 @@ void TfrmTuvradio::SetFormCaptions()
     pageTuvvideo->setTabText(pageTuvvideo->indexOf(tabMusic), GetLanguageText("public", "99939"));
     N4->setText(GetLanguageText("public", "99830"));
     bibtncancel->setText(GetLanguageText("frmTuvradio", "00001"));
+    pageTuvvideo->setTabText(pageTuvvideo->indexOf(tabRadio), GetLanguageText("frmTuvradio", "00002"));
+    pageTuvvideo->setTabText(pageTuvvideo->indexOf(tabSentence), GetLanguageText("frmTuvradio", "00003"));
+    pageTuvvideo->setTabText(pageTuvvideo->indexOf(tabFTP), GetLanguageText("frmTuvradio", "00004"));
     tabMusic->SetCaptions();
+    tabRadio->SetCaptions();
+}
+
+QString TfrmTuvradio::PageCaption(QWidget* page) const
+{
+    return pageTuvvideo->tabText(pageTuvvideo->indexOf(page));
 }
 
 void TfrmTuvradio::resizeEvent(QResizeEvent* event)
@@ -120,7 +139,8 @@ void TfrmTuvradio::FillDeviceLists()
     if (!PublicConnection.isOpen())
         return;
     try {
-        for (QComboBox* list : {tabBasicInfo->cboDeviceInDevice, tabMusic->cboMusic}) {
+        for (QComboBox* list : {tabBasicInfo->cboDeviceInDevice, tabMusic->cboMusic, tabRadio->cboDeviceInRadio,
+                                 tabFTP->cboDevInftp}) {
             TCachedQuery query;
             FillDeviceComboByAreaOnQuery(query, list, AudioDeviceArea, QString());
             list->setCurrentIndex(-1);
@@ -173,8 +193,9 @@ void TfrmTuvradio::ShowAudioLayoutByType(quint16 deviceType)
     const std::optional<TAudioLayout> layout = AudioLayoutOf(deviceType);
     if (!layout)
         return;
-    // The radio, speech and FTP pages are not built yet; the host shows only the pages that exist.
     tabMusic->ShowListItems(layout->ListEditing, layout->ListRebuilding);
+    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabRadio), layout->RadioPage);
+    pageTuvvideo->setTabVisible(pageTuvvideo->indexOf(tabSentence), layout->SpeechPage);
 }
 
 void TfrmTuvradio::pageTuvvideoChange(int index)
@@ -185,6 +206,12 @@ void TfrmTuvradio::pageTuvvideoChange(int index)
             tabBasicInfo->Enter(AudioDeviceText);
         else if (entered == tabMusic)
             tabMusic->Enter(AudioDeviceText);
+        else if (entered == tabRadio)
+            tabRadio->Enter(AudioDeviceText);
+        else if (entered == tabSentence)
+            tabSentence->Enter();
+        else if (entered == tabFTP)
+            tabFTP->Enter(AudioDeviceText);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.pageTuvvideoChange)"));
     }
@@ -199,6 +226,12 @@ void TfrmTuvradio::N4Click()
         tabBasicInfo->pomnuitemRefleshDeviceClick();
     else if (page == tabMusic)
         tabMusic->Refresh();
+    else if (page == tabRadio)
+        tabRadio->Refresh();
+    else if (page == tabSentence)
+        tabSentence->Refresh();
+    else if (page == tabFTP)
+        tabFTP->Refresh();
 }
 
 void TfrmTuvradio::SetStatusText(int panel, const QString& text)

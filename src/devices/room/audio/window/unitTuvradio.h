@@ -1,7 +1,7 @@
 #pragma once
 // The audio players' window ("frmTuvradio", device area 28, types 901 and 902): a thin host over one class a
 // page of pageTuvvideo. It keeps the player chosen last (AudioDeviceText) and its type, shows the pages and
-// menu items the type gets (the pages that exist: basic information and songs), hands the player of the page
+// menu items the type gets (basic information, songs, radio and speech for a 902, FTP), hands the player of the page
 // left to the page entered, refreshes the current page (F5), carries the status bar with its gauge and cancel
 // button, refuses to close while a page waits for the player and empties tmpAudio when it closes.
 
@@ -20,7 +20,10 @@ class QTabWidget;
 class TGauge;
 class TOwnerDrawPanel;
 class TTuvradioBasicPage;
+class TTuvradioFTPPage;
 class TTuvradioMusicPage;
+class TTuvradioRadioPage;
+class TTuvradioSpeechPage;
 
 class TfrmTuvradio final : public TZanFormOf<QWidget>,
                            public ITuvradioHost,
@@ -38,6 +41,7 @@ public:
     QWidget* Window() override { return this; }
     QString Caption() const override { return windowTitle(); }
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
+    QString PageCaption(QWidget* page) const override;
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     quint16 DeviceType() const override { return deviceType_; }
     void ShowAudioLayoutByType(quint16 deviceType) override;
@@ -62,6 +66,9 @@ public:
     QTabWidget* pageTuvvideo;
     TTuvradioBasicPage* tabBasicInfo;
     TTuvradioMusicPage* tabMusic;
+    TTuvradioRadioPage* tabRadio;
+    TTuvradioSpeechPage* tabSentence;
+    TTuvradioFTPPage* tabFTP;
     QStatusBar* stabar;
     QLabel* stabarPanel0;
     TOwnerDrawPanel* stabarPanel1;

@@ -13,6 +13,8 @@ public:
     virtual QWidget* Window() = 0;
     virtual QString Caption() const = 0;
     virtual void SetCaption(const QString& caption) = 0;
+    // The tab text of a page (a request's time-out text names the page that waited).
+    virtual QString PageCaption(QWidget* page) const = 0;
     // The player a page chose becomes the window's: AudioDeviceText, AudioSubNetID, AudioDeviceID and its type.
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) = 0;
     virtual quint16 DeviceType() const = 0;

@@ -1,4 +1,5 @@
 #include "devices/room/audio/window/unitTuvradioMusicPage.h"
+#include "devices/room/audio/window/unitTuvradioPlayerChoice.h"
 
 #include "devices/room/audio/zanAudioDirectory.h"
 #include "devices/room/audio/zanAudioFileTree.h"
@@ -54,24 +55,6 @@ QList<QIcon> AudioTreeImages(const QStyle* style)
 }
 
 // "SubNetID-DeviceID-Model": the address of a list entry; none when its fields are no bytes.
-struct TListedPlayer {
-    quint8 SubNetID = 0;
-    quint8 DeviceID = 0;
-    QString Model;
-};
-
-std::optional<TListedPlayer> ListedPlayer(const QString& text)
-{
-    const QStringList fields = text.split(QLatin1Char('-'));
-    if (fields.size() < 3)
-        return std::nullopt;
-    const std::optional<int> subNetID = TextToInt(fields[0].trimmed());
-    const std::optional<int> deviceID = TextToInt(fields[1].trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TListedPlayer{quint8(*subNetID), quint8(*deviceID), fields.mid(2).join(QLatin1Char('-'))};
-}
-
 QString DIndexOf(const TListedPlayer& player, quint16 type)
 {
     QString dIndex;
