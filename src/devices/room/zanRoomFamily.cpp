@@ -11,6 +11,7 @@
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/unitRecUDPconstDeviceAreaSwitch.h"
+#include "devices/room/switch/dialogs/zanSwitchDialogs.h"
 #include "devices/room/switch/unitSwitch.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
@@ -32,6 +33,7 @@ void RegisterRoomFamily()
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();
     RegisterSwitchWindow();
+    RegisterSwitchDialogs();
     RegisterTuvradioEditor();
     RegisterAirConditionEditor();
     RegisterCardEditor();

@@ -134,9 +134,9 @@ TEST_F(SwitchWindowBus, TheButtonsNeedAChosenSwitchAndTheWindowStaysOpenWhileItR
 
         // With a switch chosen the dialog is named: it is not built yet.
         TestMessages().Clear();
-        QTest::mouseClick(window.btnEditPortRemark, Qt::LeftButton);
+        QTest::mouseClick(window.btnNetInfo, Qt::LeftButton);
         ASSERT_EQ(TestMessages().Messages.size(), 1);
-        EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("SwitchDialogCaptions", "00005")));
+        EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("SwitchDialogCaptions", "00004")));
 
         TestMessages().Clear();
         IsSwitchReading = true;
