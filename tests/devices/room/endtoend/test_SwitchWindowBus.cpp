@@ -4,6 +4,7 @@
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "comm/zanFrame.h"
+#include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/unitSwitch.h"
 #include "devices/room/switch/zanSwitchState.h"
 #include "foundation/zanLanguage.h"
@@ -11,6 +12,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -132,11 +134,14 @@ TEST_F(SwitchWindowBus, TheButtonsNeedAChosenSwitchAndTheWindowStaysOpenWhileItR
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSwitch", "02715")});
         EXPECT_EQ(window.lblCurSwitchIDValue->text(), QString::number(Riser)) << "the first switch is chosen again";
 
-        // With a switch chosen the dialog is named: it is not built yet.
+        // With a switch chosen each button opens its dialog on that switch.
         TestMessages().Clear();
-        QTest::mouseClick(window.btnNetInfo, Qt::LeftButton);
-        ASSERT_EQ(TestMessages().Messages.size(), 1);
-        EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("SwitchDialogCaptions", "00004")));
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditSwitchNetInfo>(window.btnNetInfo, [](TfrmEditSwitchNetInfo& dialog) {
+            EXPECT_EQ(dialog.lblSwitchIDValue->text(), QString::number(Riser));
+            EXPECT_EQ(dialog.maskeditIP->text(), QStringLiteral("192.168.10.250"));
+            dialog.reject();
+        }));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
 
         TestMessages().Clear();
         IsSwitchReading = true;

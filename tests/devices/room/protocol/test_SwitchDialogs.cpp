@@ -4,6 +4,9 @@
 #include "comm/zanFamilyRequests.h"
 #include "comm/zanFrame.h"
 #include "devices/room/zanRoomFamily.h"
+#include "devices/room/switch/dialogs/unitEditSwitchIDByMAC.h"
+#include "devices/room/switch/dialogs/unitEditSwitchInfo.h"
+#include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
 #include "devices/room/switch/dialogs/unitEditSwitchPortRemark.h"
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "ui/zanStringGrid.h"
@@ -21,7 +24,9 @@
 namespace {
 
 constexpr quint16 SwitchType = 1300;
+constexpr quint16 FourPortType = 1398;
 constexpr quint8 Hall = 10;
+constexpr quint8 Garage = 11;
 
 // The switch window as the dialogs reach it: it counts the tree rebuilds.
 class TSwitchWindowStandIn final : public QWidget, public IBusSwitchWindowLink {
@@ -46,16 +51,26 @@ protected:
     {
         TCommTest::SetUp();
         static const bool registered = [] {
-            RegisterSimDeviceKind({SwitchType}, BusSwitchSimRules());
+            RegisterSimDeviceKind({SwitchType, FourPortType}, BusSwitchSimRules());
             return true;
         }();
         (void)registered;
         RegisterRoomFamily();
-        TSimDevice& device = bus.AddDevice(1, Hall, SwitchType, "Switch", QByteArray::fromHex("5A56000000000A"));
-        device.Memory["ports"] = QByteArray::fromHex("0102030405060708");
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn,"
+                                           " DescribeInEng, DeviceArea, MaxValue, PicName) values (?, 'x', 'Four"
+                                           " port switch', 'x', 'Four port switch', 3, 4, '')"),
+                            {FourPortType}));
+        for (const auto& [id, type] : {std::pair<quint8, quint16>{Hall, SwitchType}, {Garage, FourPortType}}) {
+            TSimDevice& device = bus.AddDevice(1, id, type, "Switch", QByteArray::fromHex("5A560000000000") + char(id));
+            device.Memory["ports"] = QByteArray::fromHex("0102030405060708");
+        }
         SetBusTransport(&loop);
         ASSERT_TRUE(ReadSwitchConfig(255, SwitchStoreContext));
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpSwitch set Remark='Old hall'")));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpSwitch set Remark='Old hall' where SwitchID=?"), {Hall}));
+        // A device found behind each switch.
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into tmpDevice (SubNetID, DeviceID, SwitchID, SwitchPort) values"
+                                           " (1, 50, ?, 2), (1, 51, ?, 1)"),
+                            {Hall, Garage}));
         loop.Frames.clear();
         TestMessages().Clear();
     }
@@ -191,6 +206,201 @@ TEST_F(SwitchDialogs, ClosingWithMarkedPortsAsksOnceAndNoSendsNothing)
     EXPECT_EQ(TestMessages().Questions.size(), 1);
     EXPECT_TRUE(Payloads(0xFF08).isEmpty());
     EXPECT_EQ(window.TreeRebuilds, 0);
+}
+
+QString SwitchRows(quint8 id)
+{
+    return Field(QStringLiteral("select (select count(*) from tmpSwitch where SwitchID=?) || '/' ||"
+                                " (select count(*) from tmpSwitchPort where SwitchID=?) || '/' ||"
+                                " (select count(*) from tmpDevice where SwitchID=?)"),
+                 {id, id, id});
+}
+
+TEST_F(SwitchDialogs, TheConfigurationCarriesIDMACAndShownPortsToTheSwitchAndTheTables)
+{
+    // A new ID moves the switch, its ports and the device behind it; keeping it leaves tmpDevice alone.
+    for (const quint8 newID : {quint8(20), Garage}) {
+        SCOPED_TRACE(int(newID));
+        const quint8 id = newID == Garage ? Garage : Hall;
+        TfrmEditSwitchInfo dialog(&window);
+        dialog.ReceiveValueFrmSrcForm(QString::number(id));
+        const int ports = id == Garage ? 4 : 8;
+        EXPECT_EQ(dialog.PortCount(), ports);
+        for (int port = 1; port <= 8; ++port) {
+            EXPECT_EQ(dialog.editPortSubNetID[std::size_t(port - 1)]->isVisibleTo(&dialog), port <= ports);
+            if (port <= ports)
+                EXPECT_EQ(dialog.editPortSubNetID[std::size_t(port - 1)]->text(), QString::number(port));
+        }
+        dialog.editSwitchID->setText(QString::number(newID));
+        dialog.maskeditMAC->setText(QStringLiteral("90.86.1.2.3.4.5.6"));
+        dialog.editPortSubNetID[2]->setText(QStringLiteral("9"));
+        dialog.editPortSubNetID[6]->setText(QStringLiteral("77"));   // hidden on the four-port type
+        dialog.bitbtnModifyClick();
+
+        ASSERT_EQ(Payloads(0xFF04).size(), 1) << TestMessages().Messages.join(" / ").toStdString();
+        const QByteArray expectedPorts = id == Garage ? QByteArray::fromHex("0102090400000000") : QByteArray::fromHex("010209040506" "4d08");
+        EXPECT_EQ(Payloads(0xFF04)[0].toHex(), (char(newID) + expectedPorts + QByteArray::fromHex("5a56010203040506")).toHex());
+        EXPECT_EQ(SwitchRows(newID), QStringLiteral("1/%1/1").arg(ports));
+        if (newID != id)
+            EXPECT_EQ(SwitchRows(id), QStringLiteral("0/0/0"));
+        EXPECT_EQ(Field(QStringLiteral("select SwitchMac from tmpSwitch where SwitchID=?"), {newID}),
+                  QStringLiteral("90.86.1.2.3.4.5.6"));
+        EXPECT_EQ(Field(QStringLiteral("select PortSubNetID from tmpSwitchPort where SwitchID=? and PortID=3"), {newID}),
+                  QStringLiteral("9"));
+        EXPECT_EQ(dialog.lblSwitchIDValue->text(), QString::number(newID));
+        loop.Frames.clear();
+    }
+}
+
+TEST_F(SwitchDialogs, TheConfigurationChecksItsBoxesInOrderBeforeSendingAndKeepsWhatWasTyped)
+{
+    const struct {
+        const char* ID;
+        const char* MAC;
+        const char* Port;
+        const char* Key;
+    } cases[] = {
+        {"255", "x", "x", "02844"},
+        {"11", "x", "x", "02845"},                       // the other switch's ID
+        {"10", "90.86.0.0.0.0.10", "x", "02846"},        // seven fields
+        {"10", "90.86.0.0.0.0.0.256", "x", "02846"},
+        {"10", "90.86.0.0.0.0.0.10", "255", "02847"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        TfrmEditSwitchInfo dialog(&window);
+        dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+        dialog.editSwitchID->setText(QLatin1String(c.ID));
+        dialog.maskeditMAC->setText(QLatin1String(c.MAC));
+        dialog.editPortSubNetID[7]->setText(QLatin1String(c.Port));
+        TestMessages().Clear();
+        dialog.bitbtnModifyClick();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditSwitchInfo", c.Key)});
+        EXPECT_TRUE(Payloads(0xFF04).isEmpty());
+        EXPECT_EQ(dialog.editSwitchID->text(), QLatin1String(c.ID));
+    }
+}
+
+TEST_F(SwitchDialogs, ALetterDisablesTheSaveAtOnceAndOnlyIDOrMACEditsAskOnClosing)
+{
+    {
+        TfrmEditSwitchInfo dialog(&window);
+        dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+        QTest::keyClicks(dialog.editPortSubNetID[0], QStringLiteral("2"));
+        EXPECT_TRUE(dialog.bitbtnModify->isEnabled());
+        EXPECT_FALSE(dialog.IsChanged()) << "port sub-nets alone do not ask";
+        QTest::keyClicks(dialog.editPortSubNetID[0], QStringLiteral("a"));
+        EXPECT_FALSE(dialog.bitbtnModify->isEnabled());
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99904")});
+        dialog.reject();
+        EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    }
+    TfrmEditSwitchInfo dialog(&window);
+    dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+    dialog.editSwitchID->selectAll();
+    QTest::keyClicks(dialog.editSwitchID, QStringLiteral("30"));
+    EXPECT_TRUE(dialog.IsChanged());
+    TestMessages().Answers = {false};
+    dialog.reject();
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
+    EXPECT_TRUE(Payloads(0xFF04).isEmpty());
+}
+
+TEST_F(SwitchDialogs, IDByMACRefusesTheCurrentIDAndMovesTheRowsTogetherOrNotAtAll)
+{
+    TfrmEditSwitchIDByMAC dialog(&window);
+    dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+    EXPECT_EQ(dialog.maskeditMAC->text(), QStringLiteral("90.86.0.0.0.0.0.10"));
+    EXPECT_FALSE(dialog.maskeditMAC->isEnabled());
+    dialog.bitbtnModifyClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditSwitchIDByMAC", "02956")});
+    EXPECT_TRUE(Payloads(0xFF0E).isEmpty());
+
+    // The switch takes the new ID, but a table refuses it: nothing moves, the save can be tried again.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("create temp trigger RefuseSwitchMove before update on tmpSwitch"
+                                       " begin select raise(abort, 'refused'); end")));
+    dialog.editModifySwitchID->setText(QStringLiteral("40"));
+    dialog.bitbtnModifyClick();
+    ASSERT_EQ(Payloads(0xFF0E).size(), 1);
+    EXPECT_EQ(Payloads(0xFF0E)[0].toHex(), QByteArray::fromHex("5a5600000000000a28").toHex());
+    EXPECT_EQ(SwitchRows(Hall), QStringLiteral("1/8/1"));
+    EXPECT_EQ(SwitchRows(40), QStringLiteral("0/0/0"));
+    EXPECT_TRUE(dialog.bitbtnModify->isEnabled());
+    EXPECT_FALSE(dialog.IsSaved());
+
+    ASSERT_TRUE(ExecSQL(QStringLiteral("drop trigger RefuseSwitchMove")));
+    bus.FindDevice(1, 40)->DeviceID = Hall;   // the switch answers at its old ID again
+    dialog.bitbtnModifyClick();
+    EXPECT_EQ(SwitchRows(40), QStringLiteral("1/8/1"));
+    EXPECT_EQ(SwitchRows(Hall), QStringLiteral("0/0/0"));
+    EXPECT_EQ(dialog.lblSwitchIDValue->text(), QStringLiteral("40"));
+    dialog.reject();
+    EXPECT_EQ(window.TreeRebuilds, 1);
+}
+
+TEST_F(SwitchDialogs, IDByMACSaysABadIDAsItIsTyped)
+{
+    TfrmEditSwitchIDByMAC dialog(&window);
+    dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+    dialog.editModifySwitchID->clear();
+    QTest::keyClicks(dialog.editModifySwitchID, QStringLiteral("x"));
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditSwitchIDByMAC", "02957")});
+    TestMessages().Clear();
+    dialog.bitbtnModifyClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditSwitchIDByMAC", "02957")});
+    EXPECT_TRUE(Payloads(0xFF0E).isEmpty());
+}
+
+TEST_F(SwitchDialogs, NetworkSettingsGoOutWithTheMakersIPMACAndThePortAsRead)
+{
+    ASSERT_TRUE(ReadAllSwitchNetInfo());
+    // Whatever the table says of bytes 1-3, the switch gets the maker's letters.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpSwitch set IPMAC1='Q'")));
+    loop.Frames.clear();
+    TfrmEditSwitchNetInfo dialog(&window);
+    dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+    EXPECT_EQ(dialog.editIPPort->text(), QStringLiteral("6000"));
+    EXPECT_FALSE(dialog.editIPPort->isEnabled());
+    dialog.maskeditIP->setText(QStringLiteral("127.0.0.9"));
+    dialog.editIPMAC[5]->setText(QStringLiteral("7"));
+    dialog.bitbtnModifySwitchNetInfoClick();
+
+    ASSERT_EQ(Payloads(0xFF0C).size(), 1) << TestMessages().Messages.join(" / ").toStdString();
+    EXPECT_EQ(Payloads(0xFF0C)[0].toHex(), QByteArray::fromHex("7f000009" "c0a80a01" "5a414e000007" "1770").toHex());
+    EXPECT_EQ(Field(QStringLiteral("select IP || ' ' || IPMAC6 || ' ' || IPPort from tmpSwitch where SwitchID=?"), {Hall}),
+              QStringLiteral("127.0.0.9 7 6000"));
+    EXPECT_FALSE(dialog.bitbtnModifySwitchNetInfo->isEnabled());
+}
+
+TEST_F(SwitchDialogs, NetworkSettingsAreCheckedInOrderBeforeAnythingIsSent)
+{
+    ASSERT_TRUE(ReadAllSwitchNetInfo());
+    loop.Frames.clear();
+    const struct {
+        const char* IP;
+        const char* RouteIP;
+        const char* MAC5;
+        const char* Key;
+    } cases[] = {
+        {"0.1.2.3", "x", "x", "03206"},
+        {"224.0.0.1", "x", "x", "03206"},
+        {"127.0.0.1.5", "x", "x", "03206"},
+        {"127.0.0.1", "224.1.1.1", "x", "03204"},
+        {"127.0.0.1", "127.0.0.2", "256", "03205"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.IP);
+        TfrmEditSwitchNetInfo dialog(&window);
+        dialog.ReceiveValueFrmSrcForm(QString::number(Hall));
+        dialog.maskeditIP->setText(QLatin1String(c.IP));
+        dialog.maskeditRouteIP->setText(QLatin1String(c.RouteIP));
+        dialog.editIPMAC[4]->setText(QLatin1String(c.MAC5));
+        TestMessages().Clear();
+        dialog.bitbtnModifySwitchNetInfoClick();
+        EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmEditSwitchNetInfo", c.Key)});
+        EXPECT_TRUE(Payloads(0xFF0C).isEmpty());
+        EXPECT_EQ(dialog.maskeditIP->text(), QLatin1String(c.IP));
+    }
 }
 
 } // namespace
