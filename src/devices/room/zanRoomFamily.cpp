@@ -13,6 +13,7 @@
 #include "devices/room/switch/unitRecUDPconstDeviceAreaSwitch.h"
 #include "devices/room/switch/dialogs/zanSwitchDialogs.h"
 #include "devices/room/switch/unitSwitch.h"
+#include "devices/room/switch/universal/unitUniversalSwitch.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -34,6 +35,7 @@ void RegisterRoomFamily()
     RegisterRoomDivisionEditor();
     RegisterSwitchWindow();
     RegisterSwitchDialogs();
+    RegisterUniversalSwitchTool();
     RegisterTuvradioEditor();
     RegisterAirConditionEditor();
     RegisterCardEditor();

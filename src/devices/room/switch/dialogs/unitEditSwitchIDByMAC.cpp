@@ -14,10 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const char* const Section = "frmEditSwitchIDByMAC";
-}
-
 TfrmEditSwitchIDByMAC::TfrmEditSwitchIDByMAC(QWidget* owner) : TSwitchDialog(owner, EditSwitchIDByMACFormName)
 {
     lblSwitchID = NewControl<QLabel>("lblSwitchID", this);
@@ -42,7 +38,7 @@ TfrmEditSwitchIDByMAC::TfrmEditSwitchIDByMAC(QWidget* owner) : TSwitchDialog(own
 
 void TfrmEditSwitchIDByMAC::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText(Section, "02950"));
+    setWindowTitle(GetLanguageText("frmEditSwitchIDByMAC", "02950"));
 }
 
 void TfrmEditSwitchIDByMAC::ReceiveValueFrmSrcForm(const QString& switchID)
@@ -77,7 +73,7 @@ bool TfrmEditSwitchIDByMAC::IsInputValid()
 {
     if (SwitchIDOf(editModifySwitchID->text()) && IsNumeric(editModifySwitchID->text().trimmed(), true, 0, 254, false))
         return true;
-    ShowMessageBox(GetLanguageText(Section, "02957"), windowTitle());
+    ShowMessageBox(GetLanguageText("frmEditSwitchIDByMAC", "02957"), windowTitle());
     editModifySwitchID->setFocus();
     editModifySwitchID->selectAll();
     return false;
@@ -89,7 +85,7 @@ void TfrmEditSwitchIDByMAC::bitbtnModifyClick()
         return;
     // The switch's own row holds its current ID too, so keeping it is refused as well.
     if (IsSwitchIDUsed(*SwitchIDOf(editModifySwitchID->text()))) {
-        ShowMessageBox(GetLanguageText(Section, "02956"), windowTitle());
+        ShowMessageBox(GetLanguageText("frmEditSwitchIDByMAC", "02956"), windowTitle());
         return;
     }
     bitbtnModify->setEnabled(false);

@@ -13,10 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const char* const Section = "frmEditSwitchInfo";
-}
-
 TfrmEditSwitchInfo::TfrmEditSwitchInfo(QWidget* owner) : TSwitchDialog(owner, EditSwitchInfoFormName)
 {
     lblSwitchID = NewControl<QLabel>("lblSwitchID", this);
@@ -57,7 +53,7 @@ TfrmEditSwitchInfo::TfrmEditSwitchInfo(QWidget* owner) : TSwitchDialog(owner, Ed
 
 void TfrmEditSwitchInfo::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText(Section, "02830"));
+    setWindowTitle(GetLanguageText("frmEditSwitchInfo", "02830"));
 }
 
 void TfrmEditSwitchInfo::ReceiveValueFrmSrcForm(const QString& switchID)
@@ -113,20 +109,20 @@ void TfrmEditSwitchInfo::editSwitchIDChange(QLineEdit* box)
 
 bool TfrmEditSwitchInfo::IsInputValid()
 {
-    const auto refuse = [this](const char* key) {
-        ShowMessageBox(GetLanguageText(Section, QLatin1String(key)), windowTitle());
+    const auto refuse = [this](const QString& text) {
+        ShowMessageBox(text, windowTitle());
         return false;
     };
     const std::optional<quint8> newID = SwitchIDOf(editSwitchID->text());
     if (!newID || !IsNumeric(editSwitchID->text().trimmed(), true, 0, 254, false))
-        return refuse("02844");
+        return refuse(GetLanguageText("frmEditSwitchInfo", "02844"));
     if (editSwitchID->text().trimmed() != lblSwitchIDValue->text().trimmed() && IsSwitchIDUsed(*newID))
-        return refuse("02845");
+        return refuse(GetLanguageText("frmEditSwitchInfo", "02845"));
     if (!SwitchMACOf(maskeditMAC->text()))
-        return refuse("02846");
+        return refuse(GetLanguageText("frmEditSwitchInfo", "02846"));
     for (int port = 1; port <= portCount_; ++port)
         if (!IsNumeric(editPortSubNetID[std::size_t(port - 1)]->text().trimmed(), true, 0, 254, false))
-            return refuse("02847");
+            return refuse(GetLanguageText("frmEditSwitchInfo", "02847"));
     return true;
 }
 

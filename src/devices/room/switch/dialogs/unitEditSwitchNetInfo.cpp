@@ -16,8 +16,6 @@
 
 namespace {
 
-const char* const Section = "frmEditSwitchNetInfo";
-
 std::array<quint8, 4> IPFields(const QString& text)
 {
     std::array<quint8, 4> fields{};
@@ -76,7 +74,7 @@ TfrmEditSwitchNetInfo::TfrmEditSwitchNetInfo(QWidget* owner) : TSwitchDialog(own
 
 void TfrmEditSwitchNetInfo::SetFormCaptions()
 {
-    setWindowTitle(GetLanguageText(Section, "03200"));
+    setWindowTitle(GetLanguageText("frmEditSwitchNetInfo", "03200"));
 }
 
 void TfrmEditSwitchNetInfo::ReceiveValueFrmSrcForm(const QString& switchID)
@@ -111,19 +109,19 @@ void TfrmEditSwitchNetInfo::SetModifyEnabled(bool on)
 
 bool TfrmEditSwitchNetInfo::IsInputValid()
 {
-    const auto refuse = [this](const char* key) {
-        ShowMessageBox(GetLanguageText(Section, QLatin1String(key)), windowTitle());
+    const auto refuse = [this](const QString& text) {
+        ShowMessageBox(text, windowTitle());
         return false;
     };
     if (!IsNumeric(editIPPort->text().trimmed(), true, 0, 65535, false))
-        return refuse("03203");
+        return refuse(GetLanguageText("frmEditSwitchNetInfo", "03203"));
     if (!IsSwitchIP(maskeditIP->text()))
-        return refuse("03206");
+        return refuse(GetLanguageText("frmEditSwitchNetInfo", "03206"));
     if (!IsSwitchIP(maskeditRouteIP->text()))
-        return refuse("03204");
+        return refuse(GetLanguageText("frmEditSwitchNetInfo", "03204"));
     for (int n = 4; n <= 6; ++n)
         if (!IsNumeric(editIPMAC[std::size_t(n - 1)]->text().trimmed(), true, 0, 255, false))
-            return refuse("03205");
+            return refuse(GetLanguageText("frmEditSwitchNetInfo", "03205"));
     return true;
 }
 
