@@ -4,6 +4,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTransportState.h"
+#include "ui/zanCloseButton.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanQuietly.h"
 
@@ -25,7 +26,7 @@ constexpr quint16 StatusContext = 1;
 
 } // namespace
 
-TSwitchShape::TSwitchShape(QWidget* parent) : QWidget(parent), color_(OnColor) { }
+TSwitchShape::TSwitchShape(QWidget* parent) : QFrame(parent), color_(OnColor) { }
 
 void TSwitchShape::SetBrushColor(const QColor& color)
 {
@@ -64,6 +65,7 @@ TfrmUniversalSwitch::TfrmUniversalSwitch(QWidget* owner) : TZanFormOf<QWidget>(o
     Memo1 = NewControl<QPlainTextEdit>("Memo1", GroupBox1);
     Memo1->setReadOnly(true);
     BitBtn1 = NewControl<QPushButton>("BitBtn1", this);
+    bitbtnClose = NewCloseButton(this);
     CreateForm(true);
     // Until a stored state says otherwise switch 1 starts off and the others on.
     Shape[0]->SetBrushColor(OffColor);

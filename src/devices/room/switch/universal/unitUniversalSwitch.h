@@ -7,6 +7,7 @@
 #include "devices/room/links/zanUniversalSwitchStatus.h"
 #include "ui/zanForm.h"
 
+#include <QFrame>
 #include <QWidget>
 #include <array>
 
@@ -17,8 +18,9 @@ class QPushButton;
 
 inline constexpr int UniversalSwitchCount = 24;
 
-// One switch's circle; a right click asks the tool to store what it shows.
-class TSwitchShape final : public QWidget {
+// One switch's circle (a frame, so that the layout file places it as it places shapes); a right click asks
+// the tool to store what it shows.
+class TSwitchShape final : public QFrame {
     Q_OBJECT
 public:
     explicit TSwitchShape(QWidget* parent = nullptr);
@@ -56,6 +58,7 @@ public:
     QGroupBox* GroupBox1;
     QPlainTextEdit* Memo1;
     QPushButton* BitBtn1;
+    QPushButton* bitbtnClose;
 
 protected:
     void SetFormCaptions() override;
