@@ -5,6 +5,7 @@
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "comm/zanFrame.h"
 #include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
+#include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "devices/room/switch/unitSwitch.h"
 #include "devices/room/switch/zanSwitchState.h"
 #include "foundation/zanLanguage.h"
@@ -12,6 +13,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QTest>
@@ -150,6 +152,34 @@ TEST_F(SwitchWindowBus, TheButtonsNeedAChosenSwitchAndTheWindowStaysOpenWhileItR
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99908")});
         IsSwitchReading = false;
     });
+}
+
+TEST_F(SwitchWindowBus, ARemarkWrittenFromTheWindowReachesTheSwitchAndTheRebuiltTreeInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        const QString remark = language == 0 ? QStringLiteral("三楼") : QStringLiteral("Third floor");
+        ShowMain(language);
+        OpenFromMenu([&](TfrmSwitch& window) {
+            window.trvSwitch->setCurrentItem(window.trvSwitch->topLevelItem(0)->child(1));
+            EXPECT_TRUE(ThroughModalDialog<TfrmEditSwitchRemark>(window.btnEditSwitchRemark, [&](TfrmEditSwitchRemark& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), GetLanguageText("frmEditSwitchRemark", "02800"));
+                dialog.editRemark->clear();
+                for (const QChar c : remark) {   // typed as the keyboard sends it, Chinese included
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(dialog.editRemark, &press);
+                }
+                dialog.bitbtnModify->click();
+                dialog.reject();
+            }));
+            EXPECT_EQ(bus.FindDevice(1, Rooms)->Memory[QByteArray("swremark") + char(0)].left(6),
+                      language == 0 ? QByteArray::fromHex("C8FDC2A52020") : QByteArray("Third "));
+            EXPECT_TRUE(window.trvSwitch->topLevelItem(0)->child(1)->text(0).contains(remark))
+                << window.trvSwitch->topLevelItem(0)->child(1)->text(0).toStdString();
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        });
+        mainWindow.reset();
+    }
 }
 
 } // namespace
