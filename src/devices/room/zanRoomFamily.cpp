@@ -11,7 +11,9 @@
 #include "devices/room/hvac/unitRecUDPCONST_DEVICE_AREA_AIRCONDITION.h"
 #include "devices/room/protocol/zanCurtainCtrlReply.h"
 #include "devices/room/switch/unitRecUDPconstDeviceAreaSwitch.h"
+#include "devices/room/switch/dialogs/zanSwitchDialogs.h"
 #include "devices/room/switch/unitSwitch.h"
+#include "devices/room/switch/universal/unitUniversalSwitch.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -32,6 +34,8 @@ void RegisterRoomFamily()
     RegisterCurtainEditor();
     RegisterRoomDivisionEditor();
     RegisterSwitchWindow();
+    RegisterSwitchDialogs();
+    RegisterUniversalSwitchTool();
     RegisterTuvradioEditor();
     RegisterAirConditionEditor();
     RegisterCardEditor();

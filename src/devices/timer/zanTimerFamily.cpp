@@ -1,6 +1,7 @@
 #include "devices/timer/zanTimerFamily.h"
 
 #include "comm/zanReplyRegistry.h"
+#include "devices/timer/links/zanTimerStatusRequests.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/dialogs/unitAddNewGroup.h"
@@ -30,6 +31,7 @@ void RegisterTimerFamily()
 {
     // The family's values join the program-wide reset on their own (zanTimerState.cpp).
     RegisterReplyEntry({4}, ReceiveUDPOfTimer);
+    TimerStatusRequests().ReadBroadcastTimerStatus = ReadBroadcastTimerStatus;
     RegisterTimerEditor();
     RegisterGroupManageWindow();
     RegisterEditGroupRemarkDialog();

@@ -33,7 +33,7 @@ namespace {
 const QString Sep = QStringLiteral("    ");
 constexpr int VersionWaitMs = 500;
 
-// The dialogs the buttons open, by name, and their captions while they are not built.
+// The dialogs the buttons open, by name.
 const char* const SwitchDialogs[] = {"frmEditSwitchRemark", "frmEditSwitchInfo", "frmEditSwitchIDByMAC",
                                      "frmEditSwitchNetInfo", "frmEditSwitchPortRemark"};
 
@@ -350,9 +350,4 @@ void TfrmSwitch::reject()
 void RegisterSwitchWindow()
 {
     RegisterFormFactory(SwitchFormName, [](QWidget* owner) -> QWidget* { return new TfrmSwitch(owner); });
-    RegisterFormCaption(QLatin1String(SwitchDialogs[0]), [] { return GetLanguageText("SwitchDialogCaptions", "00001"); });
-    RegisterFormCaption(QLatin1String(SwitchDialogs[1]), [] { return GetLanguageText("SwitchDialogCaptions", "00002"); });
-    RegisterFormCaption(QLatin1String(SwitchDialogs[2]), [] { return GetLanguageText("SwitchDialogCaptions", "00003"); });
-    RegisterFormCaption(QLatin1String(SwitchDialogs[3]), [] { return GetLanguageText("SwitchDialogCaptions", "00004"); });
-    RegisterFormCaption(QLatin1String(SwitchDialogs[4]), [] { return GetLanguageText("SwitchDialogCaptions", "00005"); });
 }

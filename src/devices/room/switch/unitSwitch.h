@@ -75,5 +75,5 @@ private:
     bool ReadEverySwitch();
 };
 
-// The window's factory and the captions of the switch dialogs not built yet.
+// The window's factory.
 void RegisterSwitchWindow();

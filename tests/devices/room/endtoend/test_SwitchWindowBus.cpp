@@ -4,6 +4,8 @@
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "comm/zanFrame.h"
+#include "devices/room/switch/dialogs/unitEditSwitchNetInfo.h"
+#include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "devices/room/switch/unitSwitch.h"
 #include "devices/room/switch/zanSwitchState.h"
 #include "foundation/zanLanguage.h"
@@ -11,6 +13,8 @@
 #include "tools/busim/sim/zanSimDevice.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -132,11 +136,14 @@ TEST_F(SwitchWindowBus, TheButtonsNeedAChosenSwitchAndTheWindowStaysOpenWhileItR
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmSwitch", "02715")});
         EXPECT_EQ(window.lblCurSwitchIDValue->text(), QString::number(Riser)) << "the first switch is chosen again";
 
-        // With a switch chosen the dialog is named: it is not built yet.
+        // With a switch chosen each button opens its dialog on that switch.
         TestMessages().Clear();
-        QTest::mouseClick(window.btnEditPortRemark, Qt::LeftButton);
-        ASSERT_EQ(TestMessages().Messages.size(), 1);
-        EXPECT_TRUE(TestMessages().Messages[0].contains(GetLanguageText("SwitchDialogCaptions", "00005")));
+        EXPECT_TRUE(ThroughModalDialog<TfrmEditSwitchNetInfo>(window.btnNetInfo, [](TfrmEditSwitchNetInfo& dialog) {
+            EXPECT_EQ(dialog.lblSwitchIDValue->text(), QString::number(Riser));
+            EXPECT_EQ(dialog.maskeditIP->text(), QStringLiteral("192.168.10.250"));
+            dialog.reject();
+        }));
+        EXPECT_TRUE(TestMessages().Messages.isEmpty());
 
         TestMessages().Clear();
         IsSwitchReading = true;
@@ -145,6 +152,34 @@ TEST_F(SwitchWindowBus, TheButtonsNeedAChosenSwitchAndTheWindowStaysOpenWhileItR
         EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("public", "99908")});
         IsSwitchReading = false;
     });
+}
+
+TEST_F(SwitchWindowBus, ARemarkWrittenFromTheWindowReachesTheSwitchAndTheRebuiltTreeInBothLanguages)
+{
+    for (const quint8 language : {quint8(0), quint8(1)}) {
+        SCOPED_TRACE(int(language));
+        const QString remark = language == 0 ? QStringLiteral("三楼") : QStringLiteral("Third floor");
+        ShowMain(language);
+        OpenFromMenu([&](TfrmSwitch& window) {
+            window.trvSwitch->setCurrentItem(window.trvSwitch->topLevelItem(0)->child(1));
+            EXPECT_TRUE(ThroughModalDialog<TfrmEditSwitchRemark>(window.btnEditSwitchRemark, [&](TfrmEditSwitchRemark& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), GetLanguageText("frmEditSwitchRemark", "02800"));
+                dialog.editRemark->clear();
+                for (const QChar c : remark) {   // typed as the keyboard sends it, Chinese included
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(dialog.editRemark, &press);
+                }
+                dialog.bitbtnModify->click();
+                dialog.reject();
+            }));
+            EXPECT_EQ(bus.FindDevice(1, Rooms)->Memory[QByteArray("swremark") + char(0)].left(6),
+                      language == 0 ? QByteArray::fromHex("C8FDC2A52020") : QByteArray("Third "));
+            EXPECT_TRUE(window.trvSwitch->topLevelItem(0)->child(1)->text(0).contains(remark))
+                << window.trvSwitch->topLevelItem(0)->child(1)->text(0).toStdString();
+            EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
+        });
+        mainWindow.reset();
+    }
 }
 
 } // namespace
