@@ -251,6 +251,16 @@ std::vector<TSimRule> DeviceRules()
                  device.Memory[Key("irlogicremark", {logic})] = remark;
                  return BytesOf({0, logic, quint8(half), SimDone});
              }),
+        // A logic block part written: [part, logic, six bytes], kept for 0xD982, answered [part, logic, status].
+        Rule(0xD984, 8,
+             [](TSimDevice& device, const QByteArray& payload) {
+                 const quint8 part = At(payload, 0);
+                 const quint8 logic = At(payload, 1);
+                 if (device.RefuseWrites)
+                     return BytesOf({part, logic, SimRefused});
+                 device.Memory[Key("irblock", {part, logic})] = payload.mid(2, 6) + QByteArray(2, 0);
+                 return BytesOf({part, logic, SimDone});
+             }),
         Rule(0xD982, 2,
              [](TSimDevice& device, const QByteArray& payload) {
                  const quint8 part = At(payload, 0);
