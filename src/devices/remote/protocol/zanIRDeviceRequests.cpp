@@ -181,6 +181,15 @@ bool ModifyRemote305Condition(quint8 subNetID, quint8 deviceID, bool showText, q
             .ErrorTag = QStringLiteral("(TfrmRemote305.ModifyRemote305Condition)")});
 }
 
+bool ReadRemote305State(quint8 subNetID, quint8 deviceID, quint8 logic)
+{
+    return RunIRRequest(subNetID, deviceID,
+        {.Op = 0xDB00,
+            .Payload = [=] { return BytesOf({logic}); },
+            .TimeoutText = LogicText(true),
+            .ErrorTag = LogicBlockTag});
+}
+
 bool ReadSensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 target)
 {
     return RunIRRequest(subNetID, deviceID,

@@ -99,6 +99,8 @@ TEST_F(IRRequestsTest, EachRequestSendsItsPayloadAndEndsOnTheReplyItsUnitTakes)
         {"logic block part write: part, logic, the part's bytes",
          [] { return ModifyRemote305Condition(Sub, Dev, true, 0, 2, BytesOf({0x23, 0, 0x81, 0, 0x0E, 0x8D})); },
          0xD984, BytesOf({0, 2, 0x23, 0, 0x81, 0, 0x0E, 0x8D}), 0xD985, BytesOf({0, 2, 0xF8})},
+        {"remote sensor state", [] { return ReadRemote305State(Sub, Dev, 31); }, 0xDB00, BytesOf({31}), 0xDB01,
+         QByteArray(8, 0)},
         {"logic remark half", [] { return ReadRemoteBlockD986(Sub, Dev, 6, 1, true); }, 0xD986, BytesOf({0, 6, 1}),
          0xD987, BytesOf({0, 6, 1, 0xF8}) + QByteArray(10, 'y')},
         {"logic block", [] { return ReadRemoteBlockD982(Sub, Dev, 1, 6); }, 0xD982, BytesOf({1, 6}), 0xD983,
