@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryRemote.h"
 
+#include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -66,10 +67,22 @@ void ShowReceiverPage(QWidget* window)
     page->lblShowProbarCaption->setText(QStringLiteral("35%"));
 }
 
+// The input enabling dialog as it shows a 305 whose second switch and second external condition are off.
+void ShowInputEnabling(QWidget* window)
+{
+    auto* dialog = dynamic_cast<TfrmsetRemote305InTotal*>(window);
+    if (!dialog)
+        return;
+    dialog->cboDeviceNameInLogic->addItem(QStringLiteral("1-102-Remote sensor"));
+    dialog->cboDeviceNameInLogic->setCurrentIndex(0);
+    for (QCheckBox* box : {dialog->CheckBox1, dialog->CheckBox3, dialog->CheckBox4, dialog->CheckBox5})
+        box->setChecked(true);
+}
+
 } // namespace
 
 // The IR editor's sender page as it shows a 306 with its IR function on and a key range read, and its receiver
-// page with a 303's keys and targets, without the bus.
+// page with a 303's keys and targets; the input enabling dialog with a 305's flags read; all without the bus.
 std::vector<TGalleryView> RemoteViews()
 {
     return {{"frmRemoteSender", "306", [](QWidget* window) {
@@ -94,5 +107,6 @@ std::vector<TGalleryView> RemoteViews()
                  }
                  page->CountKeysWithCode();
              }},
-            {"frmRemoteSender", "303", ShowReceiverPage}};
+            {"frmRemoteSender", "303", ShowReceiverPage},
+            {"frmsetRemote305InTotal", "read", ShowInputEnabling}};
 }

@@ -3,6 +3,7 @@
 #include "devices/remote/dialogs/unitRemoteEditKeyRemark.h"
 #include "devices/remote/dialogs/unitSetModeNew.h"
 #include "devices/remote/dialogs/unitSetControlObject.h"
+#include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/dialogs/unitnewRemote.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
@@ -42,4 +43,5 @@ void RegisterRemoteFamily()
     RegisterModifilyRemoteGroupTimeDialog();
     RegisterEditRemoteGroupInfoDialog();
     RegisterSetControlObjectDialog();
+    RegisterSetRemote305InTotalDialog();
 }

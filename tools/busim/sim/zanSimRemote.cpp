@@ -251,6 +251,16 @@ std::vector<TSimRule> DeviceRules()
                  device.Memory[Key("irlogicremark", {logic})] = remark;
                  return BytesOf({0, logic, quint8(half), SimDone});
              }),
+        // A logic block part written: [part, logic, six bytes], kept for 0xD982, answered [part, logic, status].
+        Rule(0xD984, 8,
+             [](TSimDevice& device, const QByteArray& payload) {
+                 const quint8 part = At(payload, 0);
+                 const quint8 logic = At(payload, 1);
+                 if (device.RefuseWrites)
+                     return BytesOf({part, logic, SimRefused});
+                 device.Memory[Key("irblock", {part, logic})] = payload.mid(2, 6) + QByteArray(2, 0);
+                 return BytesOf({part, logic, SimDone});
+             }),
         Rule(0xD982, 2,
              [](TSimDevice& device, const QByteArray& payload) {
                  const quint8 part = At(payload, 0);
@@ -284,7 +294,17 @@ std::vector<TSimRule> DeviceRules()
                  const quint8 item = At(payload, 0);
                  return Stored(device, Key("irsecurity", {item}), BytesOf({item}) + QByteArray(8, 0));
              }),
-        PlainRead(0xD994, "irenables", QByteArray(6, 1)),
+        // The six input flags are the universal switches 254, 255, 253, 252, 251, 250 (in the reply's byte
+        // order): 1 for a switch that is on (as every switch never written is), 0 for one written off.
+        Rule(0xD994, 0,
+             [](TSimDevice& device, const QByteArray&) {
+                 QByteArray flags;
+                 for (const quint8 switchNo : {254, 255, 253, 252, 251, 250}) {
+                     const QByteArray state = Stored(device, Key("irswitch", {switchNo}), BytesOf({SwitchOn}));
+                     flags += char(state.startsWith('\0') ? 0 : 1);
+                 }
+                 return flags;
+             }),
         // Light limits: [item, high, low], each 16 bits.
         KeyedRead(0xD990, "irlimits", QByteArray(4, 0), true),
         KeyedWrite(0xD98E, "irlimits", 4, [](quint8) { return BytesOf({SimDone}); },

@@ -11,9 +11,10 @@
 // - the sensitivity, depart time, logic functions' status and remarks ("irlogicstatus", "irlogicremark" + logic),
 //   item remarks ("iritemremark" + item; 0xDB08/0xDB0A on 305, 309, 0xDB34 elsewhere), the device remark items of
 //   0xDB36, security items ("irsecurity" + item, the nine-byte record whose first byte is the item), light limits
-//   ("irlimits" + item), input enables ("irenables"), logic blocks ("irblock" + part + logic), the control object
-//   ("irctrlkeys", "irctrlstate", "irctrltime", "irctrlcurrent"), the key groups ("irgroup" + key: group and
-//   value; "irgrouptime" + group) and the universal switches 0xE01C and 0xE017 ("irswitch" + switch, on until written);
+//   ("irlimits" + item), the input enables (0xD994: the universal switches 250..255), logic blocks ("irblock" +
+//   part + logic, written with 0xD984), the control object ("irctrlkeys", "irctrlstate", "irctrltime",
+//   "irctrlcurrent"), the key groups ("irgroup" + key: group and value; "irgrouptime" + group) and the universal
+//   switches 0xE01C and 0xE017 ("irswitch" + switch, on until written);
 // - the targets the control-target editor wrote (0xD80A, 0xD98C, kept by zanSimTargetWrites) read back with
 //   0xD814 and 0xD98A.
 //

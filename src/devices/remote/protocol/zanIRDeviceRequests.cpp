@@ -4,6 +4,7 @@
 #include "comm/zanFrame.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
 #include "devices/remote/protocol/zanRemoteState.h"
+#include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 
 namespace {
@@ -22,6 +23,9 @@ bool HasWholeRemark(quint16 deviceType)
 {
     return deviceType == 305 || deviceType == 309;
 }
+
+// Each of the two parts of a remote sensor's logic block.
+constexpr int Remote305PartBytes = 6;
 
 QString LogicText(bool showText)
 {
@@ -157,6 +161,33 @@ bool ReadRemoteBlockD982(quint8 subNetID, quint8 deviceID, quint8 part, quint8 l
             .TimeoutText = LogicText(true),
             .ErrorTag = LogicBlockTag,
             .ResetAfter = false});
+}
+
+bool ModifyRemote305Condition(quint8 subNetID, quint8 deviceID, bool showText, quint8 part, quint8 logic,
+                              const QByteArray& partBytes)
+{
+    return RunIRRequest(subNetID, deviceID,
+        {.Op = 0xD984,
+            .Payload =
+                [&] {
+                    if (partBytes.size() != Remote305PartBytes)
+                        throw EZanError(QStringLiteral("A logic block part has %1 bytes where %2 are due")
+                                            .arg(partBytes.size())
+                                            .arg(Remote305PartBytes));
+                    return BytesOf({part, logic}) + partBytes;
+                },
+            .TimeoutText = LogicText(showText),
+            .WatchRefusal = true,
+            .ErrorTag = QStringLiteral("(TfrmRemote305.ModifyRemote305Condition)")});
+}
+
+bool ReadRemote305State(quint8 subNetID, quint8 deviceID, quint8 logic)
+{
+    return RunIRRequest(subNetID, deviceID,
+        {.Op = 0xDB00,
+            .Payload = [=] { return BytesOf({logic}); },
+            .TimeoutText = LogicText(true),
+            .ErrorTag = LogicBlockTag});
 }
 
 bool ReadSensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 target)

@@ -34,6 +34,13 @@ bool ModifyRemoteDB30(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 sta
 bool ReadRemoteBlockD986(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 half, bool showText);
 // 0xD982 [part, logic] -> RecBuf; frmMainZanVelmora/00959; kept.
 bool ReadRemoteBlockD982(quint8 subNetID, quint8 deviceID, quint8 part, quint8 logic);
+// 0xD984 [part, logic, the part's six bytes] -> 0xD985 (status at payload byte 2). Time-out frmMainZanVelmora/00959
+// when `showText`; watched. A part of another length is refused before anything is sent.
+bool ModifyRemote305Condition(quint8 subNetID, quint8 deviceID, bool showText, quint8 part, quint8 logic,
+                              const QByteArray& partBytes);
+// 0xDB00 [logic] -> 0xDB01, shown by the open remote-sensor window. Time-out frmMainZanVelmora/00959; a failure
+// inside the request is a failure, never an answer.
+bool ReadRemote305State(quint8 subNetID, quint8 deviceID, quint8 logic);
 // 0xD98A [logic, target] -> tmpSensorObjectInfo; the echo IRReceiverObjNo := target (the caller sets CurLogicNo).
 // public/99915. While the program closes: false.
 bool ReadSensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint8 logic, quint8 target);

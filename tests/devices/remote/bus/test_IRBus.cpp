@@ -192,6 +192,12 @@ TEST_F(IRBusTest, TheRemoteSensorsSettingsLogicFunctionsAndItemsReadBack)
 
     ExpectAnswered([] { return ModifyDeviceRemarkDB36(Sub, Sensor, 3, QStringLiteral("Hall")); });
     ExpectAnswered([] { return ReadRemoteBlockD982(Sub, Sensor, 1, 6); });
+
+    // A logic function's conditions read back after the block part that carries them was written.
+    const QByteArray conditions = BytesOf({0x23, 0, 0x81, 0, 0x0E, 0x8D});
+    ExpectAnswered([&] { return ModifyRemote305Condition(Sub, Sensor, true, 0, 6, conditions); });
+    ExpectAnswered([] { return ReadRemoteBlockD982(Sub, Sensor, 0, 6); });
+    EXPECT_EQ(RecBufBytes(12, 6), conditions);
 }
 
 TEST_F(IRBusTest, TargetsTheTargetEditorWroteReadBackIntoTheWorkingTable)
