@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QObject>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
 #include <functional>
 
 // Runs `open`; while a dialog of that kind is shown modally runs `use` on it, then `close` (by default its close
@@ -23,9 +25,18 @@ bool ThroughModalDialog(
             return;
         poll.stop();
         shown = true;
+        // Focus moves (Tab, an editor's exit) only reach an active window; under load the dialog may not be
+        // active yet when it first shows.
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            QTest::qWaitForWindowActive(dialog, 2000);
+        }
         use(*dialog);
         close(*dialog);
     });
+    // A window shown just before (an editor) is activated through the event queue: let that happen first, so it
+    // cannot take the activation from the dialog once the dialog shows.
+    QCoreApplication::processEvents();
     poll.start();
     open();
     return shown;
