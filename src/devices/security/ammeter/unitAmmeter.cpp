@@ -63,7 +63,11 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     StartPolling();
 }
 
-TfrmAmmeter::~TfrmAmmeter() = default;
+TfrmAmmeter::~TfrmAmmeter()
+{
+    // The pages go one by one: a tab change on the way must not reach a page already gone.
+    disconnect(page, nullptr, this, nullptr);
+}
 
 void TfrmAmmeter::SetFormCaptions()
 {
