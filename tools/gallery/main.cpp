@@ -95,7 +95,8 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> views;
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, CurtainViews, AudioViews,
-                                    RoomDivisionViews, RemoteViews, AirConditionViews, CardViews, GPRSViews})
+                                    RoomDivisionViews, RemoteViews, AirConditionViews, CardViews, GPRSViews,
+                                    AmmeterViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : shown)

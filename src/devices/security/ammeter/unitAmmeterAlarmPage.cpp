@@ -18,6 +18,7 @@
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +71,11 @@ TAmmeterAlarmPage::TAmmeterAlarmPage(IAmmeterHost& host, TAmmeterVoltageArea& ra
     strgridOutPutsInfo->SetRowCount(2);
     strgridOutPutsInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strgridOutPutsInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    bitbtnCloseInExtra = NewControl<QPushButton>("bitbtnCloseInExtra", this);
+    connect(bitbtnCloseInExtra, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
 
+    strgrdZoneInZone->installEventFilter(this);
+    strgridOutPutsInfo->installEventFilter(this);
     connect(cboDeviceInextra, &QComboBox::activated, this, [this] { cboDeviceInextraClick(); });
     connect(strgrdZoneInZone, &QTableWidget::currentCellChanged, this,
             [this](int row) { strgrdZoneInZoneSelectCell(strgrdZoneInZone->GridRow(row)); });
@@ -80,16 +85,38 @@ TAmmeterAlarmPage::TAmmeterAlarmPage(IAmmeterHost& host, TAmmeterVoltageArea& ra
 
 void TAmmeterAlarmPage::SetCaptions()
 {
+    const QString captionTexts[] = {
+        GetLanguageText("frmAmmeter", "00081"), GetLanguageText("frmAmmeter", "00082"),
+        GetLanguageText("frmAmmeter", "00083"), GetLanguageText("frmAmmeter", "00084"),
+        GetLanguageText("frmAmmeter", "00085"), GetLanguageText("frmAmmeter", "00086"),
+        GetLanguageText("frmAmmeter", "00087"), GetLanguageText("frmAmmeter", "00088")};
     for (std::size_t i = 0; i < captions_.size(); ++i)
-        captions_[i]->setText(GetLanguageText("frmAmmeter", QStringLiteral("%1").arg(81 + int(i), 5, 10, QChar(u'0'))));
+        captions_[i]->setText(captionTexts[i]);
+    const QString conditionTitles[] = {GetLanguageText("frmAmmeter", "00077"), GetLanguageText("frmAmmeter", "00078"),
+                                       GetLanguageText("frmAmmeter", "00079"), GetLanguageText("frmAmmeter", "00080")};
     for (int col = 1; col < ConditionCols; ++col)
-        strgrdZoneInZone->SetCells(col, 0, GetLanguageText("frmAmmeter", QStringLiteral("%1").arg(76 + col, 5, 10, QChar(u'0'))));
+        strgrdZoneInZone->SetCells(col, 0, conditionTitles[col - 1]);
     strgridOutPutsInfo->SetCells(1, 0, GetLanguageText("frmPanel", "00285"));
-    const char* const targetTitles[] = {"03313", "03314", "03315", "03316", "03317", "03319"};
+    const QString targetTitles[] = {
+        GetLanguageText("frmSensorTouchPoint", "03313"), GetLanguageText("frmSensorTouchPoint", "03314"),
+        GetLanguageText("frmSensorTouchPoint", "03315"), GetLanguageText("frmSensorTouchPoint", "03316"),
+        GetLanguageText("frmSensorTouchPoint", "03317"), GetLanguageText("frmSensorTouchPoint", "03319")};
     for (int col = 2; col < OutputCols; ++col)
-        strgridOutPutsInfo->SetCells(col, 0, GetLanguageText("frmSensorTouchPoint", targetTitles[col - 2]));
+        strgridOutPutsInfo->SetCells(col, 0, targetTitles[col - 2]);
     bibtnEnterInExtra->setText(GetLanguageText("frmAmmeter", "00097"));
-    // Column 0 holds nothing but the fixed titles: the rest share the width as the design gives it.
+    FillConditions();
+}
+
+bool TAmmeterAlarmPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == strgrdZoneInZone || watched == strgridOutPutsInfo))
+        SizeColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TAmmeterAlarmPage::SizeColumns()
+{
+    // The grids share their width out by fixed parts, so they follow the layout and the language's grid size.
     const int width = strgrdZoneInZone->width() - strgrdZoneInZone->ColWidths(0) - 4;
     const double conditionRatios[] = {0.2, 0.25, 0.25, 0.25};
     for (int col = 1; col < ConditionCols; ++col)
@@ -97,7 +124,6 @@ void TAmmeterAlarmPage::SetCaptions()
     const double outputRatios[] = {0.11, 0.11, 0.11, 0.2, 0.13, 0.15, 0.15};
     for (int col = 1; col < OutputCols; ++col)
         strgridOutPutsInfo->SetColWidths(col, int(strgridOutPutsInfo->width() * outputRatios[col - 1]));
-    FillConditions();
 }
 
 void TAmmeterAlarmPage::SetControlsEnabled(bool enabled)

@@ -43,8 +43,13 @@ public:
     QLineEdit* EditOutPutTo;
     QPushButton* bibtnEnterInExtra;
     TZanStringGrid* strgridOutPutsInfo;
+    QPushButton* bitbtnCloseInExtra;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SizeColumns();
     std::optional<std::pair<quint8, quint8>> ChosenMeter() const;
     void FillConditions();
 
