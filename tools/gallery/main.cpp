@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
-                                    GPRSViews, SecurityModuleViews})
+                                    GPRSViews, AmmeterViews, SecurityModuleViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : shown)

@@ -1,5 +1,9 @@
 #include "tools/gallery/zanGallerySecurity.h"
 
+#include "devices/security/ammeter/unitAmmeter.h"
+#include "devices/security/ammeter/unitAmmeterAlarmPage.h"
+#include "devices/security/ammeter/unitAmmeterDevicePage.h"
+#include "devices/security/ammeter/unitAmmeterVoltageArea.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "devices/security/gprs/unitGPRSControlPage.h"
 #include "devices/security/gprs/unitGPRSReportPage.h"
@@ -105,4 +109,56 @@ std::vector<TGalleryView> GPRSViews()
                 editor->TabSheet4->chbBroadcast->setChecked(true);
                 return editor->TabSheet4;
             })};
+}
+
+// The voltage-monitoring meter without the bus: its ranges on the device page and its alarm page with the
+// conditions of those ranges and two output targets of phase B above its range.
+std::vector<TGalleryView> AmmeterViews()
+{
+    const auto monitor = [](TfrmAmmeter* editor) {
+        const QSignalBlocker quiet(editor->page);
+        // Only the device page and the alarm page, as for a 899.
+        for (int index = 0; index < editor->page->count(); ++index)
+            editor->page->setTabVisible(index, editor->page->widget(index) == editor->tabsheetDevice
+                                                   || editor->page->widget(index) == editor->tabExtraSet);
+        TAmmeterVoltageArea* ranges = editor->grpVoltageArea;
+        ranges->SetVisible(true);
+        for (int phase = 0; phase < 3; ++phase) {
+            ranges->chbVolta[phase]->setChecked(phase != 2);
+            ranges->cboVoltageFrm[phase]->setCurrentText(QStringLiteral("210"));
+            ranges->cboVoltageTo[phase]->setCurrentText(QStringLiteral("240"));
+        }
+    };
+    return {TGalleryView{"frmAmmeter", "voltage-ranges",
+                         [monitor](QWidget* window) {
+                             auto* editor = dynamic_cast<TfrmAmmeter*>(window);
+                             if (!editor)
+                                 return;
+                             monitor(editor);
+                             const QSignalBlocker quiet(editor->page);
+                             editor->page->setCurrentWidget(editor->tabsheetDevice);
+                         }},
+            TGalleryView{"frmAmmeter", "alarm", [monitor](QWidget* window) {
+                             auto* editor = dynamic_cast<TfrmAmmeter*>(window);
+                             if (!editor)
+                                 return;
+                             monitor(editor);
+                             const QSignalBlocker quiet(editor->page);
+                             editor->page->setCurrentWidget(editor->tabExtraSet);
+                             TAmmeterAlarmPage* alarm = editor->tabExtraSet;
+                             alarm->SetCaptions();
+                             for (int phase = 0; phase < 3; ++phase) {
+                                 alarm->lbAreaValue[phase]->setText(QStringLiteral("210<--->240"));
+                                 alarm->lbCurVoltage[phase]->setText(QStringLiteral("220.50"));
+                             }
+                             alarm->lbPhaseInextraValue->setText(QStringLiteral("B"));
+                             alarm->lbStatusInExtraValue->setText(QStringLiteral(">  240 V"));
+                             alarm->strgridOutPutsInfo->SetRowCount(3);
+                             const QStringList cells[] = {{"1", "1", "2", "Scene", "12(Zone)", "3(Scene)", "N/A"},
+                                                          {"2", "1", "4", "Single channel lighting control",
+                                                           "6(Channel)", "80(Level)", "1:30(Run time)"}};
+                             for (int row = 1; row <= 2; ++row)
+                                 for (int col = 1; col <= 7; ++col)
+                                     alarm->strgridOutPutsInfo->SetCells(col, row, cells[row - 1][col - 1]);
+                         }}};
 }

@@ -4,3 +4,4 @@
 #include "tools/gallery/lib/zanGallery.h"
 
 std::vector<TGalleryView> GPRSViews();
+std::vector<TGalleryView> AmmeterViews();

@@ -3,9 +3,11 @@
 #include "comm/zanReplyWait.h"
 #include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterAlarmPage.h"
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 #include "devices/security/ammeter/unitAmmeterStatusPage.h"
+#include "devices/security/ammeter/unitAmmeterVoltageArea.h"
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 #include "devices/security/ammeter/zanAmmeterPoll.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
@@ -38,6 +40,9 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     tabsheetStatusInfo = new TAmmeterStatusPage(*this, page);
     TabSheetapplication = new TAmmeterApplicationPage(*this, page);
     tabsheetAdust = new TAmmeterAdjustPage(*this, page);
+    grpVoltageArea = new TAmmeterVoltageArea(*this, tabsheetDevice);
+    tabExtraSet = new TAmmeterAlarmPage(*this, *grpVoltageArea, page);
+    page->setTabVisible(page->indexOf(tabExtraSet), false);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -53,10 +58,16 @@ TfrmAmmeter::TfrmAmmeter(QWidget* owner) : TZanFormOf<QWidget>(owner, AmmeterEdi
     tabsheetStatusInfo->SetControlsEnabled(true);
     TabSheetapplication->SetControlsEnabled(true);
     tabsheetAdust->SetControlsEnabled(true);
+    grpVoltageArea->SetControlsEnabled(true);
+    tabExtraSet->SetControlsEnabled(true);
     StartPolling();
 }
 
-TfrmAmmeter::~TfrmAmmeter() = default;
+TfrmAmmeter::~TfrmAmmeter()
+{
+    // The pages go one by one: a tab change on the way must not reach a page already gone.
+    disconnect(page, nullptr, this, nullptr);
+}
 
 void TfrmAmmeter::SetFormCaptions()
 {
@@ -69,6 +80,9 @@ void TfrmAmmeter::SetFormCaptions()
     tabsheetStatusInfo->SetCaptions();
     TabSheetapplication->SetCaptions();
     tabsheetAdust->SetCaptions();
+    page->setTabText(page->indexOf(tabExtraSet), GetLanguageText("frmAmmeter", "00076"));
+    grpVoltageArea->SetCaptions();
+    tabExtraSet->SetCaptions();
 }
 
 void TfrmAmmeter::FillDeviceLists()
@@ -77,7 +91,7 @@ void TfrmAmmeter::FillDeviceLists()
         return;
     for (QComboBox* list :
          {tabsheetDevice->cboDeviceInDevice, tabsheetStatusInfo->cboDeviceInStatus, TabSheetapplication->cboDeviceInSys,
-          tabsheetAdust->cboDeviceInAdjust}) {
+          tabsheetAdust->cboDeviceInAdjust, tabExtraSet->cboDeviceInextra}) {
         try {
             const QString shown = list->currentText();
             TCachedQuery query;
@@ -121,17 +135,33 @@ quint16 TfrmAmmeter::AmmeterCurDeviceType() const
     return tabsheetDevice->AmmeterCurDeviceType();
 }
 
-void TfrmAmmeter::TakeDeviceType(quint16 deviceType)
+bool TfrmAmmeter::TakeDeviceType(quint16 deviceType)
 {
-    // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter.
+    // The voltage-monitoring meter has no live status: its pages go and the poll stops until another meter;
+    // its ranges and alarm page take their place.
     const bool monitor = deviceType == VoltageMonitorAmmeterType;
     page->setTabVisible(page->indexOf(tabsheetStatusInfo), !monitor);
     page->setTabVisible(page->indexOf(TabSheetapplication), !monitor);
     page->setTabVisible(page->indexOf(tabsheetAdust), !monitor);
-    if (monitor)
-        Timer1->stop();
-    else
+    page->setTabVisible(page->indexOf(tabExtraSet), monitor);
+    grpVoltageArea->SetVisible(monitor);
+    if (!monitor) {
         StartPolling();
+        return true;
+    }
+    Timer1->stop();
+    return grpVoltageArea->ReadRanges(curSubNetID_, curDeviceID_);
+}
+
+TTargetGridRows TfrmAmmeter::TargetGridRows(TTargetCallerGrid grid) const
+{
+    return grid == TTargetCallerGrid::Objects ? tabExtraSet->TargetRows() : TTargetGridRows{};
+}
+
+void TfrmAmmeter::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
+{
+    if (grid == TTargetCallerGrid::Objects)
+        tabExtraSet->TakeTargetRows(rows, columns);
 }
 
 void TfrmAmmeter::StartPolling()
@@ -152,6 +182,8 @@ void TfrmAmmeter::pageChange(int index)
             return TabSheetapplication->cboDeviceInSys;
         if (shown == tabsheetAdust)
             return tabsheetAdust->cboDeviceInAdjust;
+        if (shown == tabExtraSet)
+            return tabExtraSet->cboDeviceInextra;
         return nullptr;
     };
     if (QComboBox* left = listOf(shownPage_); left && !left->currentText().trimmed().isEmpty())
@@ -168,9 +200,12 @@ void TfrmAmmeter::pageChange(int index)
             tabsheetStatusInfo->cboDeviceInStatusClick();
         else if (shownPage_ == TabSheetapplication)
             TabSheetapplication->cboDeviceInSysClick();
-        else
+        else if (shownPage_ == tabsheetAdust)
             tabsheetAdust->cboDeviceInAdjustClick();
     }
+    // The alarm page shows the ranges as the device page holds them now, and reads the present voltages.
+    if (shownPage_ == tabExtraSet)
+        tabExtraSet->cboDeviceInextraClick();
     if (shownPage_ == tabsheetStatusInfo)
         tabsheetStatusInfo->Entered();
 }
@@ -236,7 +271,9 @@ void TfrmAmmeter::ShowDeviceMAC(const QString& mac)
 void TfrmAmmeter::ShowAmmeterVoltages(const std::array<QString, 3>& texts, bool onAlarmPage)
 {
     // The 899's voltages belong to its alarm page.
-    if (!onAlarmPage)
+    if (onAlarmPage)
+        tabExtraSet->ShowVoltages(texts);
+    else
         tabsheetStatusInfo->ShowVoltages(texts);
 }
 

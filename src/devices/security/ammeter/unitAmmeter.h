@@ -3,11 +3,13 @@
 // the meter the pages share (AmmeterCurDeviceText, AmmeterCurSubNetID and AmmeterCurDeviceID), the device page's
 // meter type (the 899 has its own layout), the busy guard and the poll timer Timer1, and hands what the replies
 // give it to the page they belong to. The host shows only the pages that exist: the device, status,
-// application (clock and timer address) and calibration pages.
+// application (clock and timer address) and calibration pages, or for the 899 its voltage ranges and alarm page.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "mainwindow/zanTargetCallerLinks.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -15,6 +17,8 @@
 class QTabWidget;
 class QTimer;
 class TAmmeterAdjustPage;
+class TAmmeterAlarmPage;
+class TAmmeterVoltageArea;
 class TAmmeterApplicationPage;
 class TAmmeterDevicePage;
 class TAmmeterStatusPage;
@@ -23,7 +27,9 @@ class TfrmAmmeter final : public TZanFormOf<QWidget>,
                           public IAmmeterHost,
                           public IAmmeterEditorLink,
                           public IDeviceRemarkLink,
-                          public IDeviceMACLink {
+                          public IDeviceMACLink,
+                          public ITargetCallerLink,
+                          public ITargetBlockLink {
 public:
     explicit TfrmAmmeter(QWidget* owner = nullptr);
     ~TfrmAmmeter() override;
@@ -37,7 +43,7 @@ public:
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) override;
     quint8 AmmeterCurSubNetID() const override { return curSubNetID_; }
     quint8 AmmeterCurDeviceID() const override { return curDeviceID_; }
-    void TakeDeviceType(quint16 deviceType) override;
+    bool TakeDeviceType(quint16 deviceType) override;
     void EnterBusy() override;
     void LeaveBusy() override;
     bool IsBusy() const { return busyDepth_ > 0; }
@@ -64,11 +70,20 @@ public:
     void ShowAmmeterEnergies(const TAmmeterPhaseTexts& active, const TAmmeterPhaseTexts& reactive) override;
     void ShowAmmeterDateTime(const TSecurityDateTime& clock) override;
 
+    // The control-target editor on the 899's output targets: the alarm page's output grid travels both ways.
+    TTargetGridRows TargetGridRows(TTargetCallerGrid grid) const override;
+    void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
+    void RefreshTargets(TTargetCallerGrid) override {}
+    // The meter's condition code the editor wrote to last.
+    void SetCurrentBlock(quint8 block) override { currentBlock_ = block; }
+
     QTabWidget* page;
     TAmmeterDevicePage* tabsheetDevice;
     TAmmeterStatusPage* tabsheetStatusInfo;
     TAmmeterApplicationPage* TabSheetapplication;
     TAmmeterAdjustPage* tabsheetAdust;
+    TAmmeterVoltageArea* grpVoltageArea;
+    TAmmeterAlarmPage* tabExtraSet;
     QTimer* Timer1;
 
 protected:
@@ -87,6 +102,7 @@ private:
     int busyDepth_ = 0;
     bool polling_ = false;
     QWidget* shownPage_ = nullptr;
+    quint8 currentBlock_ = 0;
 };
 
 // The form factory and the editor of area 19 (the on-line list and the main menu).

@@ -117,8 +117,8 @@ void TAmmeterDevicePage::cboDeviceInDeviceClick()
             // A failed read has said why and ends the choice: the rest of the page stays empty.
             if (ShowRemarkAndMAC(*device, dIndex)) {
                 deviceType_ = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-                host_.TakeDeviceType(deviceType_);
-                ShowModelPicture(model);
+                if (host_.TakeDeviceType(deviceType_))
+                    ShowModelPicture(model);
             }
         }
     } catch (const std::exception&) {

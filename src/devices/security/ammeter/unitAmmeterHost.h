@@ -17,9 +17,9 @@ public:
     virtual void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID) = 0;
     virtual quint8 AmmeterCurSubNetID() const = 0;
     virtual quint8 AmmeterCurDeviceID() const = 0;
-    // The device page's meter type (AmmeterCurDeviceType): 899 shows the voltage-monitoring layout, any other
-    // type the status pages with polling.
-    virtual void TakeDeviceType(quint16 deviceType) = 0;
+    // The device page's meter type (AmmeterCurDeviceType): 899 shows the voltage-monitoring layout and reads
+    // its ranges, any other type the status pages with polling. False when the 899's ranges could not be read.
+    virtual bool TakeDeviceType(quint16 deviceType) = 0;
     // Held around every read and write a user starts: the tab bar off and closing refused meanwhile.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;

@@ -9,6 +9,8 @@
 #include "foundation/zanLookup.h"
 #include "devices/security/ammeter/unitAmmeter.h"
 #include "devices/security/ammeter/unitAmmeterAdjustPage.h"
+#include "devices/security/ammeter/unitAmmeterAlarmPage.h"
+#include "devices/security/ammeter/unitAmmeterVoltageArea.h"
 #include "devices/security/ammeter/unitAmmeterApplicationPage.h"
 #include "devices/security/ammeter/UnitAmmeterPeriod.h"
 #include "devices/security/ammeter/zanAmmeterCalibration.h"
@@ -21,6 +23,13 @@
 #include "devices/security/protocol/zanSecurityState.h"
 #include "ui/zanStringGrid.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
+#include "tools/busim/sim/zanSimTargetWrites.h"
+#include "mainwindow/zanTargetEditorLinks.h"
+#include "ui/zanForm.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QDialog>
+#include <QGroupBox>
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -441,6 +450,127 @@ TEST_F(AmmeterEditorBus, AReadOnlyUserCannotReachTheWritingControls)
                                                             editor->tabsheetAdust->bitbtnAutoAdjustOfI,
                                                             editor->tabsheetAdust->BitBtn7})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    editor->close();
+}
+
+// The control-target editor as the alarm page meets it: it keeps the entry and the output rows it was handed.
+class TTargetEditorStandIn final : public TZanFormOf<QDialog>, public ITargetEditorLink {
+public:
+    explicit TTargetEditorStandIn(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
+    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
+    {
+        Entries.push_back(entry);
+        if (auto* caller = FindFormAs<ITargetCallerLink>(AmmeterEditorFormName))
+            Rows = caller->TargetGridRows(TTargetCallerGrid::Objects);
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
+    static inline std::vector<TTargetEditorEntry> Entries;
+    static inline TTargetGridRows Rows;
+};
+
+TEST_F(AmmeterEditorBus, TheVoltageMonitorsRangesAreWrittenAndReadBackInBothLanguages)
+{
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        TfrmAmmeter* editor = Open(language, Monitor);
+        ASSERT_NE(editor, nullptr);
+        TAmmeterVoltageArea* ranges = editor->grpVoltageArea;
+        EXPECT_FALSE(ranges->grpVoltageArea->isHidden());
+        EXPECT_TRUE(editor->page->isTabVisible(editor->page->indexOf(editor->tabExtraSet)));
+        // The meter's own range first, then what the first language wrote.
+        EXPECT_EQ(ranges->cboVoltageFrm[0]->currentText(), language == 0 ? QStringLiteral("200") : QStringLiteral("210"));
+        EXPECT_EQ(ranges->cboVoltageTo[0]->currentText(), language == 0 ? QStringLiteral("250") : QStringLiteral("240"));
+        ranges->chbVolta[1]->setChecked(true);
+        ranges->cboVoltageTo[1]->setCurrentText(QStringLiteral("250"));
+
+        ranges->cboVoltageFrm[0]->setCurrentText(QStringLiteral("210"));
+        ranges->cboVoltageTo[0]->setCurrentText(QStringLiteral("240"));
+        ranges->chbVolta[1]->setChecked(false);
+        EXPECT_FALSE(ranges->cboVoltageFrm[1]->isEnabled()) << "a phase not supervised has its limits off";
+        const std::size_t writes = bus.PayloadsOf(0xD956).size();
+        QTest::mouseClick(ranges->bibtnVoltageArea, Qt::LeftButton);
+        ExpectNoMessages();
+        ASSERT_EQ(bus.PayloadsOf(0xD956).size(), writes + 3);
+        EXPECT_EQ(bus.PayloadsOf(0xD956)[writes], QByteArray::fromHex("000100D200F0"));
+        EXPECT_EQ(bus.PayloadsOf(0xD956)[writes + 1], QByteArray::fromHex("010000C800FA"));
+
+        // Read back: another meter, then the monitor again.
+        QComboBox* devices = editor->tabsheetDevice->cboDeviceInDevice;
+        devices->setCurrentIndex(devices->findText(QStringLiteral("1-113-"), Qt::MatchStartsWith));
+        editor->tabsheetDevice->cboDeviceInDeviceClick();
+        EXPECT_TRUE(ranges->grpVoltageArea->isHidden());
+        ranges->cboVoltageFrm[0]->setCurrentIndex(-1);
+        devices->setCurrentIndex(devices->findText(QStringLiteral("1-114-"), Qt::MatchStartsWith));
+        editor->tabsheetDevice->cboDeviceInDeviceClick();
+        EXPECT_TRUE(ranges->chbVolta[0]->isChecked());
+        EXPECT_EQ(ranges->cboVoltageFrm[0]->currentText(), QStringLiteral("210"));
+        EXPECT_EQ(ranges->cboVoltageTo[0]->currentText(), QStringLiteral("240"));
+        EXPECT_FALSE(ranges->chbVolta[1]->isChecked());
+
+        // A limit the meter would not supervise (none chosen, as after a reading of 190) stops the write there.
+        ranges->cboVoltageTo[1]->setCurrentIndex(-1);
+        const std::size_t before = bus.PayloadsOf(0xD956).size();
+        QTest::mouseClick(ranges->bibtnVoltageArea, Qt::LeftButton);
+        EXPECT_EQ(bus.PayloadsOf(0xD956).size(), before + 1) << "phase A only";
+        EXPECT_EQ(TestMessages().Messages.size(), 1);
+        TestMessages().Clear();
+        editor->close();
+        // The closed window goes with the next turn of the event loop, before the next language opens one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(AmmeterEditorBus, TheAlarmPageReadsTheChosenConditionsTargetsAndHandsThemToTheTargetEditor)
+{
+    TfrmAmmeter* editor = Open(1, Monitor);
+    ASSERT_NE(editor, nullptr);
+    editor->grpVoltageArea->cboVoltageFrm[1]->setCurrentText(QStringLiteral("205"));
+    // Target 4 of condition 4 (phase B above its range), as the meter keeps a written one.
+    bus.FindDevice(Sub, Monitor)->Memory[SimTargetWriteSlot + QByteArray::fromHex("D80A000403")] =
+        QByteArray::fromHex("00040301070102000000");
+    editor->page->setCurrentWidget(editor->tabExtraSet);
+    TAmmeterAlarmPage* alarm = editor->tabExtraSet;
+    EXPECT_TRUE(alarm->cboDeviceInextra->currentText().startsWith(QStringLiteral("1-114-")));
+    EXPECT_EQ(alarm->lbAreaValue[1]->text(), QStringLiteral("205<--->250"));
+    EXPECT_EQ(alarm->strgrdZoneInZone->Cells(3, 3), QStringLiteral("<  205 V"));
+    EXPECT_EQ(alarm->strgrdZoneInZone->Cells(3, 4), QStringLiteral(">  250 V"));
+    EXPECT_FALSE(alarm->lbCurVoltage[0]->text().isEmpty()) << "the present voltages are read";
+
+    alarm->EditOutPutFrm->setText(QStringLiteral("3"));
+    alarm->EditOutPutTo->setText(QStringLiteral("5"));
+    const std::size_t reads = bus.PayloadsOf(0xD814).size();
+    alarm->strgrdZoneInZone->SetRow(4);
+    ExpectNoMessages();
+    const std::vector<QByteArray> all = bus.PayloadsOf(0xD814);
+    const std::vector<QByteArray> sent(all.begin() + long(reads), all.end());
+    EXPECT_EQ(sent, (std::vector<QByteArray>{QByteArray::fromHex("000402"), QByteArray::fromHex("000403"),
+                                             QByteArray::fromHex("000404")}));
+    EXPECT_EQ(alarm->strgridOutPutsInfo->RowCount(), 4);
+    EXPECT_EQ(alarm->strgridOutPutsInfo->Cells(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(alarm->strgridOutPutsInfo->Cells(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(alarm->strgridOutPutsInfo->Cells(2, 2), QStringLiteral("1"));
+    EXPECT_EQ(alarm->strgridOutPutsInfo->Cells(3, 2), QStringLiteral("7"));
+    EXPECT_TRUE(alarm->strgrdZoneInZone->isEnabled());
+
+    // Target numbers outside the meter's ten send nothing.
+    alarm->EditOutPutTo->setText(QStringLiteral("11"));
+    const std::size_t before = bus.PayloadsOf(0xD814).size();
+    QTest::mouseClick(alarm->bibtnEnterInExtra, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0xD814).size(), before);
+    EXPECT_EQ(TestMessages().Messages.size(), 1);
+    TestMessages().Clear();
+
+    RegisterFormFactory(TargetEditorFormName, [](QWidget* owner) { return new TTargetEditorStandIn(owner); });
+    TTargetEditorStandIn::Entries.clear();
+    alarm->strgridOutPutsInfoDblClick();
+    ASSERT_EQ(TTargetEditorStandIn::Entries.size(), 1u);
+    const TTargetEditorEntry& entry = TTargetEditorStandIn::Entries.back();
+    EXPECT_EQ(entry.OutputNo, 4) << "the condition's number as the grid shows it";
+    EXPECT_EQ(entry.DeviceType, VoltageMonitorAmmeterType);
+    EXPECT_EQ(std::pair(entry.SubNetID, entry.DeviceID), std::pair(Sub, Monitor));
+    ASSERT_EQ(TTargetEditorStandIn::Rows.size(), 4);
+    EXPECT_EQ(TTargetEditorStandIn::Rows[2].mid(1, 3), (QStringList{"4", "1", "7"}));
     editor->close();
 }
 
