@@ -78,7 +78,7 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
     bitbtnModifyDevice->hide();
     ApplyTimerDialogLook(this);
     Quietly([this] {
-        LayOutGridColumns(strgrdGroup, std::vector<double>{0.2, 0.78});
+        LayOutGridColumns(strgrdGroup, std::vector<double>{0.28, 0.7});
         LayOutGridColumns(strgrdMember, std::vector<double>{0.1, 0.1, 0.1, 0.1, 0.2, 0.2, 0.2});
     });
 
