@@ -9,6 +9,22 @@
 
 #include <functional>
 
+// Focus moves (Tab, an editor's exit) only reach an active window. Under load the dialog may not be active when
+// it first shows, and the window opened just before it (an editor) may still take the activation from the queue:
+// the dialog is activated until it stays active for a moment.
+inline void KeepActive(QWidget* dialog)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        if (dialog->isActiveWindow()) {
+            QTest::qWait(20);
+            if (dialog->isActiveWindow())
+                return;
+        }
+        dialog->activateWindow();
+        QTest::qWaitForWindowActive(dialog, 500);
+    }
+}
+
 // Runs `open`; while a dialog of that kind is shown modally runs `use` on it, then `close` (by default its close
 // button). Whether it was shown.
 template <typename TDialog>
@@ -25,18 +41,10 @@ bool ThroughModalDialog(
             return;
         poll.stop();
         shown = true;
-        // Focus moves (Tab, an editor's exit) only reach an active window; under load the dialog may not be
-        // active yet when it first shows.
-        if (!dialog->isActiveWindow()) {
-            dialog->activateWindow();
-            QTest::qWaitForWindowActive(dialog, 2000);
-        }
+        KeepActive(dialog);
         use(*dialog);
         close(*dialog);
     });
-    // A window shown just before (an editor) is activated through the event queue: let that happen first, so it
-    // cannot take the activation from the dialog once the dialog shows.
-    QCoreApplication::processEvents();
     poll.start();
     open();
     return shown;
