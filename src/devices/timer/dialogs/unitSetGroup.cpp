@@ -100,7 +100,7 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
         {btnAddNewMember, &TfrmSetGroup::btnAddNewMemberClick}, {btnEditMember, &TfrmSetGroup::btnEditMemberClick},
         {btnDeleteMember, &TfrmSetGroup::btnDeleteMemberClick}};
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 }
 
 void TfrmSetGroup::SetFormCaptions()
