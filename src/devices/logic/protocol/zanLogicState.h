@@ -35,6 +35,8 @@
 //   CurLogicDeviceText   the device combo's text (sub-net, device ID and model joined by "-")
 //   CurPartIndexList     1105-1107: [0] the block count, then the block numbers read
 //   IsLogicTableModified 1 while the logic number in the graphical editor has edits not yet written
+//   IsLinkRemoved        1 after the block editor released a link input; the graphical editor rebuilds its lines
+//                        and clears it
 
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "foundation/zanPublicVariant.h"
@@ -51,6 +53,7 @@
     X(quint16, CurLogicDeviceType) X(quint8, CurLogicSubNetID) X(quint8, CurLogicDeviceID)                  \
     X(QString, CurLogicModel) X(quint16, CurLogicNO) X(quint16, CurLogicGroupNo) X(QString, CurDayTypeText) \
     X(quint8, CurHolidayKind) X(quint8, CurHolidayIndex) X(quint8, CurWeekIndex) X(quint8, CurWeekNo)       \
-    X(QString, CurLogicDeviceText) X(TLogicPartIndexList, CurPartIndexList) X(quint8, IsLogicTableModified)
+    X(QString, CurLogicDeviceText) X(TLogicPartIndexList, CurPartIndexList) X(quint8, IsLogicTableModified) \
+    X(quint8, IsLinkRemoved)
 
 ZAN_LOGIC_STATE(ZAN_DECLARE_PUBLIC_VARIANT)
