@@ -6,6 +6,7 @@
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
+#include "devices/logic/dialogs/unitSetLogicPart.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -21,4 +22,5 @@ void RegisterLogicFamily()
     RegisterModifyHolidayDialog();
     RegisterCopyHolidayDialog();
     RegisterAllControlGroupsForm();
+    RegisterSetLogicPartDialog();
 }
