@@ -427,8 +427,15 @@ void TfrmSetLogicPart::ConnectChangeFlags()
             ShowWeekFields();
         });
     for (QRadioButton* radio : {rbtnTimeInvalid, rbtnTimePoint, rbtnTimePeriod})
-        connect(radio, &QRadioButton::clicked, this, [this] {
+        connect(radio, &QRadioButton::clicked, this, [this, radio] {
             MarkPinChanged();
+            // A newly chosen point starts at its time; a newly chosen period runs from clock to clock.
+            if (radio == rbtnTimePoint)
+                cboThreeType->setCurrentIndex(0);
+            if (radio == rbtnTimePeriod) {
+                cboTimeType->setCurrentIndex(0);
+                cboTimeType1->setCurrentIndex(0);
+            }
             ShowTimeFields();
         });
     for (QComboBox* list : {cboTimeType, cboThreeType, cboTimeType1})

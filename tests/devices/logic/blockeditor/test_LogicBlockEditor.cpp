@@ -5,6 +5,7 @@
 
 #include "tests/devices/logic/editor/LogicEditorFixture.h"
 #include "devices/logic/dialogs/unitSetLogicPart.h"
+#include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
@@ -459,4 +460,28 @@ TEST_F(LogicBlockEditorTest, EditedBlocksRoundTripThroughTheSimulatedControllers
         editor->ReceiveValueFrmSrcForm(LogicNo, 0, 1, item.DeviceID, QStringLiteral("Logic"), item.Type);
         item.Check(*editor);
     }
+}
+
+// The universal switch of kind 6 on the 1105-1107 is named by its number alone: its remark is read from the
+// controller for a typed number and written back when the remark field is left, by a user allowed to change it.
+TEST_F(LogicBlockEditorTest, TheUniversalSwitchRemarkIsReadAndWrittenWithTheRightToModify)
+{
+    ASSERT_TRUE(ModifyLogicUVSwitchRemark(1, 92, 5, 0, QStringLiteral("Hall"), 1));
+    TfrmSetLogicPart& w = Open(1106, {{.InputType = 6, .Para4 = 1, .Para5 = 255}});
+    EXPECT_FALSE(Shows(w.editSubNetID));
+    EXPECT_TRUE(Shows(w.editUVremark));
+    Type(w.editNO, "5");
+    EXPECT_EQ(w.editUVremark->text(), "Hall");
+
+    Type(w.editUVremark, "Porch");
+    Leave(w.editUVremark);
+    ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 5, 0, 1));
+    EXPECT_EQ(LogicUVSwitchRemark.trimmed(), "Porch");
+
+    CurUserIsCanModify = false;
+    CurUserIsAdmin = false;
+    Type(w.editUVremark, "Gate");
+    Leave(w.editUVremark);
+    ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 5, 0, 1));
+    EXPECT_EQ(LogicUVSwitchRemark.trimmed(), "Porch") << "no right to modify: nothing written";
 }
