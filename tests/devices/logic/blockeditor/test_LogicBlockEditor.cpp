@@ -12,6 +12,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanQuestion.h"
 #include "ui/zanComboHelpers.h"
+#include "ui/zanFamilyDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -121,6 +122,19 @@ public:
 };
 
 } // namespace
+
+TEST_F(LogicBlockEditorTest, TheGraphicalEditorFindsTheBlockEditorByItsName)
+{
+    LogicImages = {};
+    LogicImages[2].Inputs[1] = {.InputType = 9, .Para4 = 1, .Para5 = 30};
+    auto [dialog, entry] = OpenFamilyDialog<ISetLogicPartEntry>(SetLogicPartFormName, nullptr);
+    ASSERT_NE(entry, nullptr);
+    entry->ReceiveValueFrmSrcForm(LogicNo, 1, 1, 91, QStringLiteral("Logic"), 1104);
+    auto* window = dynamic_cast<TfrmSetLogicPart*>(dialog.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->lblTableNOValue->text(), "2");
+    EXPECT_EQ(window->editStatus->text(), "30");
+}
 
 TEST_F(LogicBlockEditorTest, StoredInputsShowInTheirKindsControls)
 {
