@@ -246,3 +246,49 @@ TEST_F(TCloseDelayKeyLockCopyTest, CopyDeviceConfigSetsUpEightKeysWithPausesAndS
     EXPECT_EQ(bus.Requests.size(), requests);
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("frmCopyDeviceConfig", "00007")});
 }
+
+TEST_F(TCloseDelayKeyLockCopyTest, CopyDeviceConfigClosedDuringAPauseSendsNothingMore)
+{
+    auto* window = dynamic_cast<TfrmCopyDeviceConfig*>(OpenOrCreateForm(CopyDeviceConfigFormName, nullptr));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->cboObjDevice->setCurrentIndex(window->cboObjDevice->findText(DeviceText(LedPanel), Qt::MatchStartsWith));
+    window->cboQueDevice->setCurrentIndex(0);
+    // The modes are written at once; the window is closed in the pause after them.
+    clock.At(clock.NowMs() + 200, [window] { window->close(); });
+    EXPECT_FALSE(window->bitbtnCopyDeviceClick());
+    EXPECT_EQ(Sent(0xE00A), 1);
+    EXPECT_EQ(Sent(0xE002), 0);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_EQ(FindForm(CopyDeviceConfigFormName), window) << "hidden, not freed";
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TCloseDelayKeyLockCopyTest, WithoutTheModifyRightNoneOfTheThreeWrites)
+{
+    bus.FindDevice(1, LedPanel)->Memory["ledlevel"] = Bytes({30, 70, 0, 0, 1, 0, 2, 0, 3, 0, 4});
+    CurUserIsCanModify = false;
+    CurUserIsAdmin = false;
+    PanelCloseDelayTenths = 10;
+    TfrmEditPanelCloseDelay delays;
+    ASSERT_TRUE(delays.ReceiveValueFrmSrcForm(1, ModelOf(DoorbellPanel), 1, DoorbellPanel, 1, 4,
+                                              DIndexOf(DoorbellPanel)));
+    TypeDelay(delays, 1, 2, 0);
+    delays.bitbtnModifyDevice->click();
+
+    TfrmEditKeyLock lock;
+    lock.ReceiveValueFrmSrcForm(0, ModelOf(LedPanel), 1, LedPanel, 172, QString());
+    lock.chkIsEnable->click();
+    lock.bitbtnModifyDevice->click();
+
+    auto* window = dynamic_cast<TfrmCopyDeviceConfig*>(OpenOrCreateForm(CopyDeviceConfigFormName, nullptr));
+    ASSERT_NE(window, nullptr);
+    window->cboObjDevice->setCurrentIndex(window->cboObjDevice->findText(DeviceText(LedPanel), Qt::MatchStartsWith));
+    window->cboQueDevice->setCurrentIndex(0);
+    EXPECT_FALSE(window->bitbtnCopyDeviceClick());
+
+    for (quint16 op : {0xDA47, 0xE012, 0xE00A, 0xE002})
+        EXPECT_EQ(Sent(op), 0) << std::hex << op;
+    EXPECT_EQ(TestMessages().Messages.size(), 3) << "each says why";
+    TestMessages().DefaultAnswer = false;
+}
