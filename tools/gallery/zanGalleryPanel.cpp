@@ -3,6 +3,7 @@
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
+#include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
 #include "devices/panel/dialogs/unitSetState.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
@@ -91,6 +92,20 @@ std::vector<TGalleryView> PanelViews()
                  dialog->strgrd->SetCells(2, row, dialog->cboUse->itemText(row % 2));
              }
              dialog->SelectCell(2);
+         }},
+        // The close delays of a page of four keys, one without a delay, the spin panel over the first.
+        {"frmEditPanelCloseDelay", "249", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmEditPanelCloseDelay*>(window);
+             if (!dialog)
+                 return;
+             dialog->strgrdDelay->SetRowCount(5);
+             for (int row = 1; row <= 4; ++row) {
+                 dialog->strgrdDelay->SetCells(1, row, QString::number(row));
+                 dialog->strgrdDelay->SetCells(2, row, GetKeyModeNoteFrmID(row == 2 ? 2 : 1));
+                 dialog->strgrdDelay->SetCells(3, row, row == 2 ? QStringLiteral("N/A") : QStringLiteral("1:30"));
+             }
+             dialog->RowModified.assign(4, 0);
+             dialog->SelectCell(1);
          }},
         // The combined-keys patterns of page 2 with pattern 3 (keys 1-3 combined) chosen.
         {"frmEditPanelAssembled", "249", [](QWidget* window) {

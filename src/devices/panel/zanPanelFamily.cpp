@@ -10,7 +10,10 @@
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
+#include "devices/panel/dialogs/unitCopyDeviceConfig.h"
+#include "devices/panel/dialogs/unitEditKeyLock.h"
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
+#include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
 #include "devices/panel/dialogs/unitEditPanelKeyFunConfig.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
 #include "devices/panel/dialogs/unitEditPanelKeyMutex.h"
@@ -42,10 +45,8 @@ void RegisterPanelDialogCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
         {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
-        {EditKeyLockFormName, [] { return GetLanguageText("PanelDialogCaptions", "00002"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
-        {EditPanelCloseDelayFormName, [] { return GetLanguageText("PanelDialogCaptions", "00010"); }},
         {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
     };
     for (const auto& [formName, caption] : captions)
@@ -97,6 +98,9 @@ void RegisterPanelFamily()
     RegisterSendPicDialog();
     RegisterSetStateDialog();
     RegisterEditPanelAssembledDialog();
+    RegisterEditPanelCloseDelayDialog();
+    RegisterEditKeyLockDialog();
+    RegisterCopyDeviceConfigWindow();
     RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmTestPanel(owner); });

@@ -332,6 +332,8 @@ void RegisterSimPanelKinds()
         RegisterKind(type, {.Relations = true});
     for (quint16 type : {274, 3054, 3056, 3060, 3061, 3064, 79})
         RegisterKind(type, {});
+    // The voice doorbell panel keeps its delays like the other door panels.
+    RegisterKind(3059, {});
     RegisterKind(2214, {.SideByte = true});
     for (quint16 type : {84, 249, 604})
         RegisterKind(type, {.ModeKeys = 16, .Relations = true});

@@ -11,11 +11,13 @@
 #include <vector>
 
 // One row of the key grid strgrdKeyInKey: column 1 the key's number on the page (with the type's key text behind
-// a "-" on some panels), column 2 its remark, column 3 the note of its key mode (frmDMX: the channel's threshold).
+// a "-" on some panels), column 2 its remark, column 3 the note of its key mode (frmDMX: the channel's threshold),
+// column 4 its close delay ("m:s" or "N/A"; empty where the grid has no such column).
 struct TPanelKeyRow {
     QString Key;
     QString Remark;
     QString ModeNote;
+    QString CloseDelay;
 };
 
 class IPanelKeyPageLink {

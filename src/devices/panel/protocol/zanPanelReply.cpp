@@ -4,6 +4,7 @@
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelDisplay.h"
+#include "devices/panel/protocol/zanPanelLEDBlockStore.h"
 #include "foundation/zanReplyState.h"
 
 #include <map>
@@ -16,6 +17,8 @@ TPanelReplyStores& PanelReplyStores()
 }
 
 namespace {
+
+constexpr quint16 KeyLockLEDContext = 172;
 
 // Releases when the store is installed and says it stored the reply.
 void ReleaseIfStored(const TPanelReply& r, const TPanelReplyStore& store)
@@ -72,6 +75,14 @@ void StoreKeyRemark(const TPanelReply& r)
 void ShowLEDLevels(const TPanelReply& r)
 {
     r.Release();
+    // Context 172 keeps the whole block for the key lock, which writes it back.
+    if (r.Context == KeyLockLEDContext && r.Has(10)) {
+        QByteArray payload;
+        for (int i = 0; i <= 10; ++i)
+            payload.append(char(r.P(i)));
+        if (const auto block = DecodePanelLEDBlock(payload))
+            StorePanelLEDBlock(r.View.SourceSubNetID(), r.View.SourceDeviceID(), *block);
+    }
     const std::span<const quint8> bytes(reinterpret_cast<const quint8*>(r.Frame.constData()),
                                         std::size_t(r.Frame.size()));
     ShowPanelLEDLevel(bytes, int(r.Frame.size()), r.Context);

@@ -120,8 +120,6 @@ TEST_F(TPanelKeyPageTest, LaunchersOfUnbuiltDialogsSayNotAvailableAfterTheirRead
     StoreTargets(PagedPanel, 1, 8);
     TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel);
     const std::pair<const char*, std::function<void()>> launchers[] = {
-        {"frmEditKeyLock", [keys] { keys->bitbtnEditKeyLockClick(); }},
-        {"frmEditPanelCloseDelay", [keys] { keys->bitbtnEditCloseDelayClick(); }},
         {"frmNewRemote", [keys] { keys->btnRemoteClick(); }},
         {"frmAdjSave", [keys] { keys->popuAdjustSaveClick(); }},
     };
