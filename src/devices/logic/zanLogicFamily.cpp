@@ -5,6 +5,8 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
+#include "devices/logic/dialogs/unitLinKLineLogic.h"
+#include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicDevice.h"
@@ -21,4 +23,6 @@ void RegisterLogicFamily()
     RegisterModifyHolidayDialog();
     RegisterCopyHolidayDialog();
     RegisterAllControlGroupsForm();
+    RegisterLinKLineLogicDialog();
+    RegisterLogicTableRemarkDialog();
 }

@@ -1,0 +1,43 @@
+#include "tools/gallery/zanGalleryLogicSmallDialogs.h"
+
+#include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
+#include "devices/logic/pages/zanLogicCanvas.h"
+#include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanLanguageState.h"
+
+#include <QWidget>
+
+namespace {
+
+std::function<void(QWidget*)> LinkLine(quint16 deviceType)
+{
+    return [deviceType](QWidget* window) {
+        LogicImages = {};
+        const quint8 kind = deviceType >= 1105 ? 1 : 5;
+        LogicImages[3].Inputs[2] = {.InputType = kind, .Para2 = 1};
+        LogicImages[3].Inputs[4] = {.InputType = kind, .Para2 = 255};
+        if (auto* entry = dynamic_cast<ILogicLinkLineEntry*>(window))
+            entry->ReceiveValueFrmSrcForm(1, 2, deviceType);
+    };
+}
+
+std::function<void(QWidget*)> TableRemark(quint16 deviceType)
+{
+    return [deviceType](QWidget* window) {
+        const bool english = LanguageType == 1;
+        LogicImages[3].PartRemark = english ? QStringLiteral("Door open") : QStringLiteral("门开");
+        LogicGroupRemarks[23] = english ? QStringLiteral("Hall lights") : QStringLiteral("门厅灯");
+        if (auto* entry = dynamic_cast<ILogicTableRemarkEntry*>(window))
+            entry->ReceiveValueFrmSrcForm(1, 92, 2, 2, deviceType);
+    };
+}
+
+} // namespace
+
+std::vector<TGalleryView> LogicSmallDialogViews()
+{
+    return {{"frmLinKLineLogic", "1106", LinkLine(1106)},
+            {"frmLinKLineLogic", "1102", LinkLine(1102)},
+            {LogicTableRemarkFormName, "1106", TableRemark(1106)},
+            {LogicTableRemarkFormName, "1104", TableRemark(1104)}};
+}
