@@ -3,6 +3,8 @@
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
 #include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/dialogs/unitSaveState.h"
+#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguageState.h"
 
 #include <QWidget>
@@ -32,6 +34,21 @@ std::function<void(QWidget*)> TableRemark(quint16 deviceType)
     };
 }
 
+// Objects of kinds 4, 12 and 8 as a 1104 answers them, the lists laid over the object of kind 12.
+void SaveStates(QWidget* window)
+{
+    ClearTable(QStringLiteral("tmpObjState"));
+    for (auto [id, type, device, state, second, save] :
+         {std::tuple(1, 4, 30, 0, 0, 1), {2, 12, 21, 1, 0, 0}, {3, 8, 32, 0, 0, 1}})
+        ExecSQL(QStringLiteral("insert into tmpObjState (ID, Type, SubNetID, DeviceID, SampleArea, SampleState, "
+                               "RemoteState, HasSave) values (?, ?, 1, ?, ?, ?, ?, ?)"),
+                {id, type, device, id, state, second, save});
+    if (auto* dialog = dynamic_cast<TFrmSaveState*>(window)) {
+        dialog->ReceiveValueFrmSrcForm(1, 91, 3);
+        dialog->strObjSelectCell(2);
+    }
+}
+
 } // namespace
 
 std::vector<TGalleryView> LogicSmallDialogViews()
@@ -39,5 +56,6 @@ std::vector<TGalleryView> LogicSmallDialogViews()
     return {{"frmLinKLineLogic", "1106", LinkLine(1106)},
             {"frmLinKLineLogic", "1102", LinkLine(1102)},
             {LogicTableRemarkFormName, "1106", TableRemark(1106)},
-            {LogicTableRemarkFormName, "1104", TableRemark(1104)}};
+            {LogicTableRemarkFormName, "1104", TableRemark(1104)},
+            {SaveStateFormName, "1104", SaveStates}};
 }

@@ -8,6 +8,7 @@
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
+#include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -25,4 +26,5 @@ void RegisterLogicFamily()
     RegisterAllControlGroupsForm();
     RegisterLinKLineLogicDialog();
     RegisterLogicTableRemarkDialog();
+    RegisterSaveStateDialog();
 }
