@@ -4,6 +4,7 @@
 #include "devices/logic/pages/zanLogicCanvas.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/dialogs/unitSaveState.h"
+#include "devices/logic/pages/unitLogicDialogEntries.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguageState.h"
 
@@ -49,6 +50,17 @@ void SaveStates(QWidget* window)
     }
 }
 
+// A 1104's Tuesday of day type 3 running logic number 12 with its remark.
+void WeekdayLogicNo(QWidget* window)
+{
+    TarayWeekTypeFor1102& week = HolidayModes[3].Weeks[2];
+    week.Flag = 1;
+    week.LogicTableNo = 12;
+    week.LogicRemark = LanguageType == 1 ? QStringLiteral("Morning lights") : QStringLiteral("早晨灯光");
+    if (auto* entry = dynamic_cast<IModifyLogicNoEntry*>(window))
+        entry->ReceiveValueFrmSrcForm(1, 91, QStringLiteral("1104"), QStringLiteral("3:Summer"), 2, 1104, 2);
+}
+
 } // namespace
 
 std::vector<TGalleryView> LogicSmallDialogViews()
@@ -57,5 +69,6 @@ std::vector<TGalleryView> LogicSmallDialogViews()
             {"frmLinKLineLogic", "1102", LinkLine(1102)},
             {LogicTableRemarkFormName, "1106", TableRemark(1106)},
             {LogicTableRemarkFormName, "1104", TableRemark(1104)},
-            {SaveStateFormName, "1104", SaveStates}};
+            {SaveStateFormName, "1104", SaveStates},
+            {ModifyLogicNoFormName, "1104", WeekdayLogicNo}};
 }

@@ -7,6 +7,7 @@
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
+#include "devices/logic/dialogs/unitModifilyLogicNoFor1102.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
@@ -27,4 +28,5 @@ void RegisterLogicFamily()
     RegisterLinKLineLogicDialog();
     RegisterLogicTableRemarkDialog();
     RegisterSaveStateDialog();
+    RegisterModiflyLogicNoDialog();
 }
