@@ -1,11 +1,13 @@
 // The link-line dialog found by the canvas's window name and driven through its entry on fixture blocks: what the
 // end block's inputs show by model, a link recorded on both ends (1102) or on the input, the 1102's reuse of an
-// old link of either end, the release of a linked input on 1105-1107, and a full set of lines.
+// old link of either end, the release of a linked input on 1105-1107, a full set of lines, and the canvas's end
+// pin opening it.
 
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
+#include "tests/support/ModalDialogShows.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanFormRegistry.h"
 
@@ -180,4 +182,20 @@ TEST_F(LinKLineLogicDialogTest, ALinkStraightBelowItsStartLiesVertical)
     EXPECT_GT(place.Area.width(), 0);
     EXPECT_EQ(place.Area.top(), 50);
     EXPECT_EQ(place.Area.bottom() + 1, 360);
+}
+
+TEST_F(LinKLineLogicDialogTest, TheCanvasEndPinOpensItAndDrawsTheLinkMade)
+{
+    CurLogicDeviceType = 1104;
+    TLogicCanvas canvas;
+    canvas.resize(1000, 700);
+    canvas.ChooseLinkStart(1);
+    EXPECT_TRUE(ThroughModalDialog<TfrmLinKLineLogic>(
+        [&canvas] { canvas.ChooseLinkEnd(4); },
+        [](TfrmLinKLineLogic& dialog) { dialog.rdobtn[3]->click(); },
+        [](TfrmLinKLineLogic& dialog) { dialog.bibtnLink->click(); }));
+    EXPECT_TRUE(LogicLinkLineExists(LogicLinkLines, 1, 4, 4));
+    EXPECT_EQ(Input(4, 4).InputType, 5);
+    EXPECT_EQ(Input(4, 4).Para2, 2);
+    EXPECT_EQ(IsLogicTableModified, 1);
 }
