@@ -14,6 +14,7 @@
 #include "tools/gallery/lib/zanGallery.h"
 #include "tools/gallery/zanGalleryLogic.h"
 #include "tools/gallery/zanGalleryLogicBlockEditor.h"
+#include "tools/gallery/zanGalleryLogicSmallDialogs.h"
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
 #include "tools/gallery/zanGalleryRoom.h"
@@ -101,6 +102,8 @@ int main(int argc, char* argv[])
                                     GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
+    for (const TGalleryView& view : LogicSmallDialogViews())
+        shown.push_back(view);
     for (const TGalleryView& view : shown)
         if (everyWindow || names.contains(view.FormName))
             views.push_back(view);

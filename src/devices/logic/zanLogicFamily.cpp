@@ -5,8 +5,12 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
+#include "devices/logic/dialogs/unitLinKLineLogic.h"
+#include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
+#include "devices/logic/dialogs/unitModifilyLogicNoFor1102.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitSetLogicPart.h"
+#include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
@@ -23,4 +27,8 @@ void RegisterLogicFamily()
     RegisterCopyHolidayDialog();
     RegisterAllControlGroupsForm();
     RegisterSetLogicPartDialog();
+    RegisterLinKLineLogicDialog();
+    RegisterLogicTableRemarkDialog();
+    RegisterSaveStateDialog();
+    RegisterModiflyLogicNoDialog();
 }

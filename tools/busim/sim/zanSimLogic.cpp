@@ -74,12 +74,15 @@ bool ListsBlocks(const TSimDevice& d)
     return HasPrayerTimes(d);
 }
 
-// The objects of the 1102 and 1104 whose states are kept: kind, sub-net, device, sample area each.
-const std::vector<QByteArray>& SimLogicObjects()
+// The objects of the 1102 and 1104 whose states are kept: kind, sub-net, device, sample area each. The 1104 has
+// kinds with and without a second state, and one (8) whose second state is not shown.
+const std::vector<QByteArray>& SimLogicObjects(const TSimDevice& d)
 {
     static const std::vector<QByteArray> objects{BytesOf({1, 1, 20, 1}), BytesOf({12, 1, 21, 2}),
                                                  BytesOf({16, 1, 22, 3})};
-    return objects;
+    static const std::vector<QByteArray> objectsOf1104{BytesOf({4, 1, 30, 1}), BytesOf({12, 1, 21, 2}),
+                                                       BytesOf({8, 1, 32, 3})};
+    return d.DeviceType == 1104 ? objectsOf1104 : objects;
 }
 
 quint8 ByteAt(const QByteArray& bytes, int i)
@@ -178,7 +181,7 @@ bool IsBlockCount(const TSimDevice& d, const QByteArray& countAndList)
 // An object of the 1102 and 1104: 1 to their object count.
 bool IsObject(const TSimDevice& d, int objectNo)
 {
-    return !ListsBlocks(d) && objectNo >= 1 && objectNo <= int(SimLogicObjects().size());
+    return !ListsBlocks(d) && objectNo >= 1 && objectNo <= int(SimLogicObjects(d).size());
 }
 
 // The rules about logic numbers, blocks, remarks, controlled groups and objects.
@@ -271,10 +274,10 @@ std::vector<TSimRule> LogicNumberSimRules()
             }
             const int objectNo = WordAt(p, 0);
             if (objectNo == 0)
-                return p.left(2) + WordBytes(quint16(SimLogicObjects().size()));
+                return p.left(2) + WordBytes(quint16(SimLogicObjects(d).size()));
             if (!IsObject(d, objectNo))
                 return std::nullopt;
-            return p.left(2) + SimLogicObjects()[std::size_t(objectNo - 1)]
+            return p.left(2) + SimLogicObjects(d)[std::size_t(objectNo - 1)]
                    + Item(d, ObjectStateItem + p.left(2), QByteArray(ObjectStateBytes, '\0'));
         }),
         LogicWrite(0xDA3E, 2 + ObjectStateBytes, 2, [](TSimDevice& d, const QByteArray& p) {
