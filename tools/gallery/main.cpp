@@ -12,6 +12,7 @@
 #include "app/families/zanFamilies.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
+#include "tools/gallery/zanGalleryBackup.h"
 #include "tools/gallery/zanGalleryLogic.h"
 #include "tools/gallery/zanGalleryPanel.h"
 #include "tools/gallery/zanGalleryRemote.h"
@@ -97,7 +98,7 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
-                                    GPRSViews, AmmeterViews, SecurityModuleViews})
+                                    GPRSViews, AmmeterViews, SecurityModuleViews, BackupViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : shown)
