@@ -1,0 +1,168 @@
+// The remote sensor's logic-function window against the simulated 305 over UDP on loopback: a function's
+// inputs, relation, delay, brightness range and external switches written with the bytes the sensor expects
+// and read back, unavailable inputs kept off, and the close question.
+#include "tests/endtoend/SensorEditorBusTest.h"
+#include "devices/remote/window/unitRemote305.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimRemote.h"
+#include "ui/zanFormRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+namespace {
+
+constexpr quint8 Sub = 4;
+constexpr quint8 Sensor = 21;
+
+class Remote305WindowBus : public TSensorEditorBusTest {
+protected:
+    void SetUp() override
+    {
+        TSensorEditorBusTest::SetUp();
+        RegisterSimRemoteKinds();
+        sensor = &bus.AddDevice(Sub, Sensor, 305, "Lobby remote sensor");
+        ShowMainWindow(1, {{Sub, Sensor, 305}});
+        CurUserIsCanModify = true;
+    }
+    static QString DeviceText()
+    {
+        QString model;
+        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
+                             QStringLiteral("Model"), QString(), model, {Sub, Sensor});
+        return QStringLiteral("%1-%2-%3").arg(Sub).arg(Sensor).arg(model);
+    }
+    std::unique_ptr<Tfrmremote305> Open(int logicNo)
+    {
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QStringLiteral("frmremote305"), mainWindow.get()));
+        auto* remote = dynamic_cast<Tfrmremote305*>(window.get());
+        EXPECT_NE(remote, nullptr);
+        if (!remote)
+            return {};
+        window.release();
+        remote->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_TRUE(remote->OpenLogicFunction(logicNo, DeviceText()));
+        return std::unique_ptr<Tfrmremote305>(remote);
+    }
+    // Function 3: switch one closed, switch two open, OR, 1 h 2 min 5 s, 300..1000 lux, external switch 7.
+    static void Edit(Tfrmremote305& w)
+    {
+        w.chbSwitchOne->click();
+        w.cboSwitchOne->setCurrentIndex(1);
+        w.chbSwitchtwo->click();
+        w.cboSwitchTwo->setCurrentIndex(0);
+        w.RadioButton2->click();
+        for (auto [edit, text] : {std::pair{w.SpinEdithour, "1"}, {w.spineditMinute, "2"}, {w.spineditSecond, "5"}}) {
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
+        w.chbilluminationSensor->click();
+        for (auto [edit, text] : {std::pair{w.edtLowLimit, "300"}, {w.edtHighLimit, "1000"}}) {
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        }
+        w.chbOutCondition1->click();
+        w.edtswitchNo1->clear();
+        QTest::keyClicks(w.edtswitchNo1, "7");
+        QTest::keyClicks(w.edtRemark1, "Door");
+    }
+
+    TSimDevice* sensor = nullptr;
+};
+
+TEST_F(Remote305WindowBus, Remote305WindowWritesTheFunctionAsTheSensorExpectsAndReadsItBack)
+{
+    auto window = Open(3);
+    ASSERT_TRUE(window);
+    Edit(*window);
+    EXPECT_TRUE(window->IsChanged());
+    const std::size_t conditions = bus.PayloadsOf(0xD984).size();
+    TestMessages().Clear();
+    ASSERT_TRUE(window->btnModifyDetailSetClick());
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
+    const std::vector<QByteArray> writes = bus.PayloadsOf(0xD984);
+    ASSERT_EQ(writes.size(), conditions + 2);
+    EXPECT_EQ(writes[conditions], BytesOf({0, 2, 0x37, 0x00, 0x81, 0x00, 0x0E, 0x8D}));
+    EXPECT_EQ(writes[conditions + 1].left(3), BytesOf({1, 2, 7}));
+    ASSERT_FALSE(bus.PayloadsOf(0xD98E).empty());
+    EXPECT_EQ(bus.PayloadsOf(0xD98E).back(), BytesOf({2, 0x03, 0xE8, 0x01, 0x2C}));
+    ASSERT_FALSE(bus.PayloadsOf(0xDB36).empty());
+    EXPECT_EQ(bus.PayloadsOf(0xDB36).front().left(5), QByteArray("\x06") + "Door");
+    EXPECT_FALSE(window->IsChanged());
+
+    auto again = Open(3);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->chbSwitchOne->isChecked());
+    EXPECT_EQ(again->cboSwitchOne->currentIndex(), 1);
+    EXPECT_TRUE(again->chbSwitchtwo->isChecked());
+    EXPECT_EQ(again->cboSwitchTwo->currentIndex(), 0);
+    EXPECT_TRUE(again->RadioButton2->isChecked());
+    EXPECT_EQ(std::tuple(again->SpinEdithour->text(), again->spineditMinute->text(), again->spineditSecond->text()),
+              std::tuple(QString("1"), QString("2"), QString("5")));
+    EXPECT_EQ(std::pair(again->edtLowLimit->text(), again->edtHighLimit->text()),
+              std::pair(QString("300"), QString("1000")));
+    EXPECT_EQ(again->edtswitchNo1->text(), "7");
+    EXPECT_EQ(again->edtRemark1->text(), "Door");
+    EXPECT_TRUE(again->cboSwitchOne->isEnabled());
+    EXPECT_FALSE(again->cboMovingSensor->isEnabled()) << "the motion sensor takes no part";
+}
+
+TEST_F(Remote305WindowBus, Remote305WindowRefusesBadFieldsBeforeSending)
+{
+    auto window = Open(1);
+    ASSERT_TRUE(window);
+    const std::size_t before = bus.Requests.size();
+    TestMessages().Clear();
+    window->edtZoneIndex->clear();
+    QTest::keyClicks(window->edtZoneIndex, "33");
+    EXPECT_TRUE(TestMessages().Messages.contains(GetLanguageText("frmremote305", "00047")));
+    EXPECT_FALSE(window->btnModifyDetailSetClick());
+    EXPECT_EQ(bus.Requests.size(), before) << "nothing is sent for function 33";
+
+    window->edtZoneIndex->setText("1");
+    window->chbilluminationSensor->click();
+    window->edtHighLimit->setText("6000");
+    QTest::keyClicks(window->edtLowLimit, "1");
+    TestMessages().Clear();
+    EXPECT_FALSE(window->btnModifyDetailSetClick());
+    EXPECT_TRUE(TestMessages().Messages.contains(GetLanguageText("public", "99931")));
+    EXPECT_EQ(bus.Requests.size(), before) << "a brightness above 5000 sends nothing";
+}
+
+TEST_F(Remote305WindowBus, Remote305WindowKeepsAnUnavailableInputOff)
+{
+    sensor->Memory[QByteArray("irswitch") + char(251)] = BytesOf({0});   // switch one unavailable
+    auto window = Open(2);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->chbSwitchOne->isEnabled());
+    EXPECT_FALSE(window->cboSwitchOne->isEnabled());
+    EXPECT_TRUE(window->chbSwitchtwo->isEnabled());
+    sensor->Memory.erase(QByteArray("irswitch") + char(251));
+    ASSERT_TRUE(window->btnReadAllInfoClick());
+    EXPECT_FALSE(window->chbSwitchOne->isEnabled()) << "a second read does not enable it again";
+}
+
+TEST_F(Remote305WindowBus, Remote305WindowAsksBeforeClosingWithChanges)
+{
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        auto window = Open(4);
+        ASSERT_TRUE(window);
+        window->show();
+        window->RadioButton2->click();
+        const std::size_t before = bus.PayloadsOf(0xD984).size();
+        TestMessages().Clear();
+        TestMessages().Answers = {answer};
+        window->reject();   // Esc
+        EXPECT_EQ(TestMessages().Questions, QStringList{GetLanguageText("public", "99910")});
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(bus.PayloadsOf(0xD984).size(), before + (answer ? 2 : 0));
+    }
+}
+
+} // namespace
