@@ -7,18 +7,41 @@
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
+#include "tools/busim/sim/zanSimTargetWrites.h"
+#include "mainwindow/zanTargetEditorLinks.h"
+#include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDialog>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest/QTest>
 
 namespace {
 
 constexpr quint8 Sub = 4;
 constexpr quint8 Sensor = 21;
+
+// The control-target editor as the window meets it: it keeps the entry and the rows its caller shows.
+class TRemote305TargetEditorStandIn final : public TZanFormOf<QDialog>, public ITargetEditorLink {
+public:
+    explicit TRemote305TargetEditorStandIn(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
+    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
+    {
+        Entries.push_back(entry);
+        // The editor finds its caller by the name it gives a remote sensor's logic targets.
+        if (auto* caller = FindFormAs<ITargetCallerLink>(QStringLiteral("frmRemote305")))
+            Rows = caller->TargetGridRows(TTargetCallerGrid::Objects);
+        QTimer::singleShot(0, this, [this] { reject(); });
+    }
+    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
+    static inline std::vector<TTargetEditorEntry> Entries;
+    static inline TTargetGridRows Rows;
+};
 
 class Remote305WindowBus : public TSensorEditorBusTest {
 protected:
@@ -163,6 +186,31 @@ TEST_F(Remote305WindowBus, Remote305WindowAsksBeforeClosingWithChanges)
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(bus.PayloadsOf(0xD984).size(), before + (answer ? 2 : 0));
     }
+}
+
+// The function's ten targets are read (0xD98A [logic, target]) into the grid the target editor takes, and the
+// editor is opened on the function's targets, not a receiver key's.
+TEST_F(Remote305WindowBus, Remote305WindowReadsTheFunctionsTargetsForTheTargetEditor)
+{
+    // Target 1 of function 2: device 1-50, kind 1, parameters 3 and 100.
+    sensor->Memory[SimTargetWriteSlot + QByteArray::fromHex("D98C0100")] = BytesOf({1, 0, 1, 50, 3, 100, 0, 5, 1});
+    auto window = Open(2);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->Label15->text().isEmpty()) << "the current state is shown";
+    RegisterFormFactory(TargetEditorFormName, [](QWidget* owner) { return new TRemote305TargetEditorStandIn(owner); });
+    TRemote305TargetEditorStandIn::Entries.clear();
+    const std::size_t reads = bus.PayloadsOf(0xD98A).size();
+    window->btnControlTargetClick();
+    const std::vector<QByteArray> all = bus.PayloadsOf(0xD98A);
+    ASSERT_EQ(all.size(), reads + 10);
+    EXPECT_EQ(all[reads], BytesOf({1, 0}));
+    EXPECT_EQ(all.back(), BytesOf({1, 9}));
+    ASSERT_EQ(TRemote305TargetEditorStandIn::Entries.size(), 1u);
+    const TTargetEditorEntry& entry = TRemote305TargetEditorStandIn::Entries.back();
+    EXPECT_EQ(std::tuple(entry.DeviceType, entry.IsAssembledKey, entry.BlockNo), std::tuple(305, 1, 1));
+    EXPECT_EQ(std::pair(entry.SubNetID, entry.DeviceID), std::pair(Sub, Sensor));
+    ASSERT_GE(TRemote305TargetEditorStandIn::Rows.size(), 2);
+    EXPECT_EQ(TRemote305TargetEditorStandIn::Rows[1].mid(1, 3), (QStringList{"1", "1", "50"}));
 }
 
 } // namespace
