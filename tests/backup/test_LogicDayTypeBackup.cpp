@@ -5,6 +5,7 @@
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "backup/unitBackData.h"
+#include "backup/zanBackupForms.h"
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanLogicDayTypeBackup.h"
 #include "backup/zanLogicDayTypeRestore.h"
@@ -19,6 +20,7 @@
 #include "devices/logic/zanLogicFamily.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanUserState.h"
+#include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
 #include "foundation/zanPublicConnection.h"
 #include "tools/busim/sim/zanSimLogic.h"
@@ -339,11 +341,18 @@ protected:
         SetBackDataFileChooser({});
         TLogicDayTypeBackupTest::TearDown();
     }
+    // The dialog as the logic-table page opens it: by its name, through the page's entry.
     std::unique_ptr<TfrmBackData> Open(quint8 deviceID, quint16 type)
     {
-        auto dialog = std::make_unique<TfrmBackData>();
-        dialog->ReceiveValueFrmSrcForm(1, 1, deviceID, type);
-        return dialog;
+        RegisterBackupForms();
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QString::fromLatin1(LogicBackupFormName), nullptr));
+        auto* entry = dynamic_cast<ILogicBackupEntry*>(window.get());
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return {};
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        entry->ReceiveValueFrmSrcForm(1, 1, deviceID, type);
+        return std::unique_ptr<TfrmBackData>(static_cast<TfrmBackData*>(window.release()));
     }
 
     QString nextFile;
