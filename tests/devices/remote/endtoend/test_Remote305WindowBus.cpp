@@ -1,23 +1,30 @@
 // The remote sensor's logic-function window against the simulated 305 over UDP on loopback: a function's
 // inputs, relation, delay, brightness range and external switches written with the bytes the sensor expects
 // and read back, unavailable inputs kept off, and the close question.
+#include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/remote/window/unitRemote305.h"
+#include "devices/remote/window/unitRemoteLogicPage.h"
+#include "devices/remote/window/unitRemoteSender.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -211,6 +218,34 @@ TEST_F(Remote305WindowBus, Remote305WindowReadsTheFunctionsTargetsForTheTargetEd
     EXPECT_EQ(std::pair(entry.SubNetID, entry.DeviceID), std::pair(Sub, Sensor));
     ASSERT_GE(TRemote305TargetEditorStandIn::Rows.size(), 2);
     EXPECT_EQ(TRemote305TargetEditorStandIn::Rows[1].mid(1, 3), (QStringList{"1", "1", "50"}));
+}
+
+// The logic page's details button opens the window modally on the chosen valid function, read, in both languages.
+TEST_F(Remote305WindowBus, Remote305WindowOpensFromTheLogicPagesDetails)
+{
+    sensor->Memory[QByteArray("irlogicstatus") + char(0)] = BytesOf({1});
+    for (const quint8 language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        auto* editor =
+            OpenFromOnlineList<TfrmRemoteSender>(language, Sub, Sensor, 305, QStringLiteral("frmRemoteSender"));
+        ASSERT_NE(editor, nullptr);
+        editor->pageRemote->setCurrentWidget(editor->tabLogicInfo);
+        TRemoteLogicPage* page = editor->tabLogicInfo;
+        page->StrGridEnviron->SetRow(1);
+        ASSERT_TRUE(ThroughModalDialog<Tfrmremote305>([page] { page->btnEnterDetails->click(); },
+                                                      [](Tfrmremote305& window) {
+                                                          EXPECT_EQ(window.edtZoneIndex->text(), "1");
+                                                          EXPECT_TRUE(window.Edit1->text().startsWith("4-21-"));
+                                                          EXPECT_EQ(window.windowTitle(),
+                                                                    GetDescribeFrmDeviceType(305));
+                                                          EXPECT_FALSE(window.Label12->text().isEmpty());
+                                                      }));
+        EXPECT_TRUE(TestMessages().Errors.isEmpty());
+        editor->close();
+        mainWindow.reset();
+        for (QWidget* window : OpenForms())
+            delete window;
+    }
 }
 
 } // namespace
