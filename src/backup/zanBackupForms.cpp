@@ -1,5 +1,6 @@
 #include "backup/zanBackupForms.h"
 
+#include "backup/unitBackData.h"
 #include "backup/unitDataBackup.h"
 #include "backup/unitDBToNet.h"
 #include "backup/unitDataRestore.h"
@@ -16,5 +17,6 @@ void RegisterBackupForms()
     RegisterFormFactory(QStringLiteral("frmDataRestore"), [](QWidget* owner) -> QWidget* { return new TfrmDataRestore(owner); });
     RegisterFormFactory(QStringLiteral("frmDBToNet"), [](QWidget* owner) -> QWidget* { return new TfrmDBToNet(owner); });
     RegisterFormFactory(QStringLiteral("frmNetToDB"), [](QWidget* owner) -> QWidget* { return new TfrmNetToDB(owner); });
+    RegisterBackDataDialog();
     RegisterFormFactory(QStringLiteral("frmInputQue"), [](QWidget* owner) -> QWidget* { return new TfrmInputQue(owner); });
 }

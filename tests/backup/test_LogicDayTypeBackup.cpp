@@ -4,6 +4,8 @@
 #include "tests/backup/BackupTestSupport.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "backup/unitBackData.h"
+#include "backup/zanBackupForms.h"
 #include "backup/zanBackupDatabase.h"
 #include "backup/zanLogicDayTypeBackup.h"
 #include "backup/zanLogicDayTypeRestore.h"
@@ -16,13 +18,22 @@
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "devices/logic/zanLogicFamily.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanUserState.h"
+#include "ui/zanFormRegistry.h"
+#include "ui/zanGauge.h"
 #include "foundation/zanPublicConnection.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -295,6 +306,192 @@ TEST_F(TLogicDayTypeBackupTest, AFileWithoutTheLogicTablesIsRefusedAndNothingIsS
                   TLogicRestoreResult::NotALogicBackup);
     }
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+// ---- The dialog the logic-table page opens ----------------------------------------------------------------------------
+
+QString BackDataText(const char* key)
+{
+    return GetLanguageText(QStringLiteral("frmBackData"), QString::fromLatin1(key));
+}
+
+QStringList ListLines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+// The dialog on the simulated device's day type 1, its file dialogs answering with names in the test's folder.
+class TBackDataDialogTest : public TLogicDayTypeBackupTest {
+protected:
+    void SetUp() override
+    {
+        TLogicDayTypeBackupTest::SetUp();
+        CurUserIsCanModify = true;
+        SetBackDataFileChooser([this](QWidget*, bool save, const QString& filter) {
+            EXPECT_TRUE(filter.contains("*.db"));
+            chooserSaved.push_back(save);
+            return nextFile;
+        });
+    }
+    void TearDown() override
+    {
+        SetBackDataFileChooser({});
+        TLogicDayTypeBackupTest::TearDown();
+    }
+    // The dialog as the logic-table page opens it: by its name, through the page's entry.
+    std::unique_ptr<TfrmBackData> Open(quint8 deviceID, quint16 type)
+    {
+        RegisterBackupForms();
+        std::unique_ptr<QWidget> window(CreateRegisteredForm(QString::fromLatin1(LogicBackupFormName), nullptr));
+        auto* entry = dynamic_cast<ILogicBackupEntry*>(window.get());
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return {};
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        entry->ReceiveValueFrmSrcForm(1, 1, deviceID, type);
+        return std::unique_ptr<TfrmBackData>(static_cast<TfrmBackData*>(window.release()));
+    }
+
+    QString nextFile;
+    std::vector<bool> chooserSaved;
+};
+
+TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
+{
+    ConfigureDevice(Logic1102, 1102, {1, 2});
+    auto dialog = Open(Logic1102, 1102);
+    EXPECT_EQ(dialog->Mode(), TfrmBackData::RestoreMode);
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    EXPECT_EQ(dialog->Mode(), TfrmBackData::BackupMode);
+    const QString logic = BackDataText("00018");
+    EXPECT_EQ(ListLines(dialog->listBackOne), (QStringList{"1:" + logic + ":7", "2:" + logic + ":8"}));
+    EXPECT_FALSE(dialog->btnBackUp->isEnabled()) << "no file chosen yet";
+
+    // Moving with no row selected, then from an empty list, is refused with the list's message.
+    dialog->btnAddOneClick();
+    dialog->btnDelOneClick();
+    EXPECT_EQ(TestMessages().Messages, (QStringList{BackDataText("00027"), BackDataText("00028")}));
+    dialog->listBackOne->selectAll();
+    dialog->btnAddOneClick();
+    EXPECT_EQ(dialog->listBackOne->count(), 0);
+    EXPECT_EQ(dialog->listBackTwo->count(), 2);
+
+    nextFile = folder.filePath("day1");
+    dialog->btnSelSavePathClick();
+    EXPECT_EQ(chooserSaved, std::vector<bool>{true});
+    EXPECT_EQ(dialog->BackupFile(), folder.filePath("day1.db"));
+    EXPECT_TRUE(dialog->lblSavePath->text().endsWith(folder.filePath("day1.db")));
+    ASSERT_TRUE(dialog->btnBackUp->isEnabled());
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    ASSERT_TRUE(dialog->btnBackUpClick());
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00023")});
+    EXPECT_EQ(Rows(dialog->BackupFile(), "select distinct LogicNO from LogicNoMainTable order by LogicNO"),
+              (QStringList{"7", "8"}));
+    EXPECT_EQ(dialog->listBackTwo->count(), 0);
+    EXPECT_FALSE(dialog->Restored()) << "a backup sends nothing to the device";
+
+    // The device loses logic 7, then gets the backup back into day type 9.
+    CurPartIndexList = {};
+    ASSERT_TRUE(ModifyLogicTableSize(1, Logic1102, 7, 0));
+    dialog->pageBack->setCurrentWidget(dialog->tabReturn);
+    nextFile = folder.filePath("day1.db");
+    dialog->btnReturnClick();
+    EXPECT_EQ(dialog->RestoreFile(), nextFile);
+    EXPECT_EQ(dialog->cboReturnDayType->count(), 40);
+    EXPECT_EQ(dialog->cboReturnDayType->currentText(), "1") << "the day type the backup was taken from";
+    EXPECT_EQ(ListLines(dialog->listReturnOne), (QStringList{"1:" + logic + ":7", "2:" + logic + ":8"}));
+    dialog->cboReturnDayType->setCurrentIndex(dialog->cboReturnDayType->findText("9"));
+    dialog->listReturnOne->item(0)->setSelected(true);
+    dialog->btnAddReturnClick();
+    TestMessages().Clear();
+    TestMessages().Answers = {true};
+    ASSERT_TRUE(dialog->btnReturnStarClick());
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00015")});
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    EXPECT_TRUE(dialog->Restored());
+    EXPECT_FALSE(dialog->gaPro->isVisible());
+    EXPECT_TRUE(dialog->btnexit->isEnabled());
+
+    ASSERT_TRUE(zanReadLogicHolidayMode(1, Logic1102, 9, 0, 0, 0));
+    EXPECT_EQ(HolidayModes[9].Weeks[0].LogicTableNo, 7);
+    ASSERT_TRUE(zanReadLogicTableTotalSize(1, Logic1102, 7));
+    EXPECT_EQ(LogicBlockCountOf(), 2);
+    const TLogicModel& model = *FindLogicModel(1102);
+    ASSERT_TRUE(zanReadLogicTablePart(1, Logic1102, 7, 2, 1));
+    EXPECT_EQ(LogicBlockBytes(LogicImages[2], model), LogicBlockBytes(written[1], model));
+}
+
+TEST_F(TBackDataDialogTest, BackDataRefusesAFileThatIsNoLogicBackupAndSendsNothing)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    const QString notADatabase = folder.filePath("notes.db");
+    {
+        QFile file(notADatabase);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Logic]\nNo=7\n");
+    }
+    bus.Requests.clear();
+    TestMessages().Clear();
+    nextFile = notADatabase;
+    dialog->btnReturnClick();
+    EXPECT_EQ(TestMessages().Messages, QStringList{BackDataText("00019")});
+    EXPECT_TRUE(dialog->RestoreFile().isEmpty());
+    EXPECT_EQ(dialog->listReturnOne->count(), 0);
+    EXPECT_EQ(dialog->cboReturnDayType->count(), 0);
+
+    TestMessages().Clear();
+    TestMessages().DefaultAnswer = true;
+    EXPECT_FALSE(dialog->btnReturnStarClick());
+    EXPECT_EQ(TestMessages().Messages, QStringList{BackDataText("00017")});
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(dialog->Restored());
+}
+
+TEST_F(TBackDataDialogTest, BackDataRestoresOnlyWithTheModifyRight)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    const TLogicDayTypeBackupJob job = BackupJob(Logic1102, 1102, QStringLiteral("day1"));
+    ASSERT_TRUE(RunLogicDayTypeBackup(job));
+    CurUserIsAdmin = false;
+    CurUserIsCanModify = false;
+    auto dialog = Open(Logic1102, 1102);
+    EXPECT_FALSE(dialog->btnReturnStar->isEnabled());
+    nextFile = job.Path;
+    dialog->btnReturnClick();
+    dialog->listReturnOne->selectAll();
+    dialog->btnAddReturnClick();
+    bus.Requests.clear();
+    TestMessages().DefaultAnswer = true;
+    EXPECT_FALSE(dialog->btnReturnStarClick());
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(dialog->Restored());
+}
+
+// Closing with numbers chosen asks once more; a No leaves the device and the files alone.
+TEST_F(TBackDataDialogTest, BackDataAsksBeforeDroppingChosenNumbersOnClose)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    dialog->show();
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    nextFile = folder.filePath("closing");
+    dialog->btnSelSavePathClick();
+    dialog->listBackOne->selectAll();
+    dialog->btnAddOneClick();
+    TestMessages().Clear();
+    TestMessages().DefaultAnswer = false;
+    bus.Requests.clear();
+    dialog->reject();   // Esc
+    EXPECT_EQ(TestMessages().Questions, QStringList{BackDataText("00031")});
+    EXPECT_EQ(TestMessages().QuestionCaptions, QStringList{BackDataText("00032")});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(bus.Requests.empty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("closing.db")));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "app/families/zanFamilies.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/gallery/lib/zanGallery.h"
+#include "tools/gallery/zanGalleryBackup.h"
 #include "tools/gallery/zanGalleryLogic.h"
 #include "tools/gallery/zanGalleryLogicBlockEditor.h"
 #include "tools/gallery/zanGalleryLogicSmallDialogs.h"
@@ -99,7 +100,8 @@ int main(int argc, char* argv[])
     std::vector<TGalleryView> shown;
     for (const auto& familyViews : {PanelViews, TimerViews, LogicTableViews, LogicTargetGridViews, CurtainViews,
                                     AudioViews, RoomDivisionViews, RemoteViews, AirConditionViews, CardViews,
-                                    GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews})
+                                    GPRSViews, AmmeterViews, SecurityModuleViews, LogicBlockEditorViews,
+                                    BackupViews})
         for (const TGalleryView& view : familyViews())
             shown.push_back(view);
     for (const TGalleryView& view : LogicSmallDialogViews())

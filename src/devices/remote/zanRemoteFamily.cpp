@@ -7,6 +7,7 @@
 #include "devices/remote/dialogs/unitnewRemote.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
+#include "devices/remote/window/unitRemote305.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
@@ -44,4 +45,5 @@ void RegisterRemoteFamily()
     RegisterEditRemoteGroupInfoDialog();
     RegisterSetControlObjectDialog();
     RegisterSetRemote305InTotalDialog();
+    RegisterRemote305Window();
 }

@@ -278,7 +278,8 @@ std::vector<TSimRule> DeviceRules()
              }),
         KeyedRead(0xDB0A, "iritemremark", Blank(), false, true),
         KeyedRead(0xDB34, "iritemremark", Blank(), true),
-        KeyedWrite(0xDB36, "irdevremark", RemarkBytes, [](quint8 item) { return BytesOf({item}); },
+        // The indexed remark written is the one read back with 0xDB34 (the remote sensor's external switches).
+        KeyedWrite(0xDB36, "iritemremark", RemarkBytes, [](quint8 item) { return BytesOf({item}); },
                    [](quint8 item) { return BytesOf({quint8(item + 1)}); }),
         // Security items: the nine-byte record begins with its item.
         Rule(0xDB04, 9,

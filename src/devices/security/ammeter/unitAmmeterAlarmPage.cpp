@@ -17,11 +17,13 @@
 #include "ui/zanTargetDisplay.h"
 #include "ui/zanWaitCursor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -73,6 +75,14 @@ TAmmeterAlarmPage::TAmmeterAlarmPage(IAmmeterHost& host, TAmmeterVoltageArea& ra
     strgridOutPutsInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
     bitbtnCloseInExtra = NewControl<QPushButton>("bitbtnCloseInExtra", this);
     connect(bitbtnCloseInExtra, &QPushButton::clicked, this, [this] { host_.Window()->close(); });
+    // The device page's refresh menu, which on the 899 refreshes this page.
+    pomnuDevice = new QMenu(this);
+    pomnuitemRefreshDevice = pomnuDevice->addAction(QString());
+    pomnuitemRefreshDevice->setObjectName(QStringLiteral("pomnuitemRefreshDevice"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pomnuDevice->popup(mapToGlobal(at)); });
+    connect(pomnuitemRefreshDevice, &QAction::triggered, this, [this] { pomnuitemRefreshDeviceClick(); });
 
     strgrdZoneInZone->installEventFilter(this);
     strgridOutPutsInfo->installEventFilter(this);
@@ -104,6 +114,7 @@ void TAmmeterAlarmPage::SetCaptions()
     for (int col = 2; col < OutputCols; ++col)
         strgridOutPutsInfo->SetCells(col, 0, targetTitles[col - 2]);
     bibtnEnterInExtra->setText(GetLanguageText("frmAmmeter", "00097"));
+    pomnuitemRefreshDevice->setText(GetLanguageText("frmNewAirSet", "00058"));
     FillConditions();
 }
 
@@ -172,6 +183,15 @@ void TAmmeterAlarmPage::cboDeviceInextraClick()
     host_.TakeDevice(cboDeviceInextra->currentText().trimmed(), meter->first, meter->second);
     const TAmmeterHostBusy busy(host_);
     ReadAmmeterVoltage(meter->first, meter->second, 0);
+}
+
+void TAmmeterAlarmPage::pomnuitemRefreshDeviceClick()
+{
+    for (TZanStringGrid* grid : {strgrdZoneInZone, strgridOutPutsInfo})
+        for (int row = 1; row < grid->RowCount(); ++row)
+            for (int col = 1; col < grid->ColCount(); ++col)
+                grid->SetCells(col, row, QString());
+    cboDeviceInextraClick();
 }
 
 void TAmmeterAlarmPage::ShowVoltages(const std::array<QString, 3>& texts)

@@ -12,7 +12,9 @@
 
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class TAmmeterVoltageArea;
@@ -28,6 +30,8 @@ public:
     void strgrdZoneInZoneSelectCell(int row);
     void bibtnEnterInExtraClick();
     void strgridOutPutsInfoDblClick();
+    // The page's refresh: both grids emptied, then the meter read again as choosing it in the list does.
+    void pomnuitemRefreshDeviceClick();
     void ShowVoltages(const std::array<QString, 3>& texts);
     // The output grid's rows for the control-target editor, and the rows it hands back after a save.
     TTargetGridRows TargetRows() const;
@@ -44,6 +48,8 @@ public:
     QPushButton* bibtnEnterInExtra;
     TZanStringGrid* strgridOutPutsInfo;
     QPushButton* bitbtnCloseInExtra;
+    QMenu* pomnuDevice;
+    QAction* pomnuitemRefreshDevice;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

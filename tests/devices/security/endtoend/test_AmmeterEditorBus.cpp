@@ -574,4 +574,26 @@ TEST_F(AmmeterEditorBus, TheAlarmPageReadsTheChosenConditionsTargetsAndHandsThem
     editor->close();
 }
 
+// The alarm page's refresh: the targets shown go, the conditions are shown anew and the voltages read again.
+TEST_F(AmmeterEditorBus, TheAlarmPagesRefreshEmptiesItsGridsAndReadsTheMeterAgain)
+{
+    TfrmAmmeter* editor = Open(0, Monitor);
+    ASSERT_NE(editor, nullptr);
+    editor->page->setCurrentWidget(editor->tabExtraSet);
+    TAmmeterAlarmPage* alarm = editor->tabExtraSet;
+    alarm->strgrdZoneInZone->SetRow(2);
+    ASSERT_FALSE(alarm->strgridOutPutsInfo->Cells(1, 1).isEmpty());
+    const QString condition = alarm->strgrdZoneInZone->Cells(3, 2);
+    const std::size_t voltageReads = bus.PayloadsOf(0xD902).size();
+    EXPECT_EQ(alarm->pomnuitemRefreshDevice->text(), GetLanguageText("frmNewAirSet", "00058"));
+    alarm->pomnuitemRefreshDevice->trigger();
+    ExpectNoMessages();
+    EXPECT_EQ(bus.PayloadsOf(0xD902).size(), voltageReads + 1);
+    for (int row = 1; row < alarm->strgridOutPutsInfo->RowCount(); ++row)
+        for (int col = 1; col < alarm->strgridOutPutsInfo->ColCount(); ++col)
+            EXPECT_TRUE(alarm->strgridOutPutsInfo->Cells(col, row).isEmpty()) << col << "," << row;
+    EXPECT_EQ(alarm->strgrdZoneInZone->Cells(3, 2), condition) << "the conditions are shown again";
+    editor->close();
+}
+
 } // namespace
