@@ -10,6 +10,12 @@ TYesNoCancelAsker& Asker()
     return asker;
 }
 
+TYesToAllAsker& YesToAllAsker()
+{
+    static TYesToAllAsker asker;
+    return asker;
+}
+
 } // namespace
 
 void SetYesNoCancelAsker(TYesNoCancelAsker asker)
@@ -22,4 +28,24 @@ TAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& capti
     if (Asker())
         return Asker()(owner, text, caption);
     return AskYesNo(owner, text, caption) ? TAnswer::Yes : TAnswer::No;
+}
+
+void SetYesToAllAsker(TYesToAllAsker asker)
+{
+    YesToAllAsker() = std::move(asker);
+}
+
+TAnswerForAll AskYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption)
+{
+    if (YesToAllAsker())
+        return YesToAllAsker()(owner, text, caption);
+    switch (AskYesNoCancel(owner, text, caption)) {
+    case TAnswer::Yes:
+        return TAnswerForAll::Yes;
+    case TAnswer::No:
+        return TAnswerForAll::No;
+    case TAnswer::Cancel:
+        break;
+    }
+    return TAnswerForAll::Cancel;
 }

@@ -16,3 +16,13 @@ using TYesNoCancelAsker = std::function<TAnswer(QWidget* owner, const QString& t
 void SetYesNoCancelAsker(TYesNoCancelAsker asker);
 // No is the default button; closing the box is Cancel.
 TAnswer AskYesNoCancel(QWidget* owner, const QString& text, const QString& caption = QString());
+
+// The same question asked about one item of several, with "Yes to all" besides: the caller stops asking for the
+// items that follow. It has its own asker; without one the Yes/No/Cancel question is asked, so "Yes to all" is
+// never answered.
+enum class TAnswerForAll { Yes, No, Cancel, YesToAll };
+
+using TYesToAllAsker = std::function<TAnswerForAll(QWidget* owner, const QString& text, const QString& caption)>;
+
+void SetYesToAllAsker(TYesToAllAsker asker);
+TAnswerForAll AskYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption = QString());

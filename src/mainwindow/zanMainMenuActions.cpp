@@ -162,6 +162,8 @@ std::vector<TMenuAction> MenuActions()
         {"mnuModifyMAC", Window("frmModifyMAC", Reused), TErrorReport::Silent, "", TItemRight::None, true},
         {"mnuitemAbout", Window("frmAbout", ReusedModal)},
         {"tobtnUniversalSwitch", Window("frmUniversalSwitch", Reused), TErrorReport::Plain},
+        {"mnuitemUniversalSwitch", Window("frmUniversalSwitch", Reused), TErrorReport::Plain},
+        {"mnuitemUniversalSwitch1", Window("frmUniversalSwitch", Reused), TErrorReport::Plain},
         {"tobtnSearchDevice", search},
     };
 }

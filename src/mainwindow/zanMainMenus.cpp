@@ -53,6 +53,7 @@ const TMenuRow menuRows[] = {
     {"mnuitemPanel", "mnuItemDevice"},
     {"mnuitemTimer", "mnuItemDevice"},
     {"mnuitemSwitch", "mnuItemDevice"},
+    {"mnuitemUniversalSwitch1", "mnuItemDevice"},
     {"mnuitemSensorLinearity", "mnuItemDevice"},
     {"mnuitemSensorOnOff", "mnuItemDevice"},
     {"mnuitem12ChannelSensor", "mnuItemDevice", false, true},
@@ -86,6 +87,7 @@ const TMenuRow menuRows[] = {
     {"mnuitemDBToNet", "mnuitemCommunication"},
     {"mnuitemTools", nullptr, true},
     {"mnuitemTestCommand", "mnuitemTools", false, false, "Ctrl+T"},
+    {"mnuitemUniversalSwitch", "mnuitemTools"},
     {"mnuitemCopyDeviceConfig", "mnuitemTools", false, true},
     {"pomnuitemCopyQue", "mnuitemTools", false, true},
     {"mnuitemUpdateDeviceType", "mnuitemTools", false, true},
@@ -353,6 +355,9 @@ void SetMainMenuCaptions(QMainWindow* window)
     SetText(window, "mnuitemDBToNet", GetLanguageText("Menu", "00072"));
     SetText(window, "mnuitemTools", GetLanguageText("Menu", "00050"));
     SetText(window, "mnuitemTestCommand", GetLanguageText("Menu", "00051"));
+    // The universal switch tool is a test tool of the bus: offered beside the command test and the device windows.
+    for (const char* item : {"mnuitemUniversalSwitch", "mnuitemUniversalSwitch1"})
+        SetText(window, item, GetLanguageText("frmMainZanVelmora", "01108") + QStringLiteral("..."));
     SetText(window, "mnuitemCopyDeviceConfig", GetLanguageText("Menu", "00052"));
     SetText(window, "pomnuitemCopyQue", GetLanguageText("frmMainZanVelmora", "01104"));
     SetText(window, "mnuitemUpdateDeviceType", GetLanguageText("frmMainZanVelmora", "01105"));

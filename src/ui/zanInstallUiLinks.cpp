@@ -9,6 +9,7 @@ void InstallUiLinks()
 {
     SetDefaultMessageSink(&PlatformMessageSink());
     SetYesNoCancelAsker(AskPlatformYesNoCancel);
+    SetYesToAllAsker(AskPlatformYesNoCancelYesToAll);
     TUiLinks& links = UiLinks();
     links.IsDeviceInOnlineList = IsDeviceInOnlineList;
     links.UpdateDeviceInOnlineList = UpdateDeviceInOnlineList;

@@ -60,6 +60,24 @@ TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QStrin
     return answer == QMessageBox::Yes ? TAnswer::Yes : answer == QMessageBox::No ? TAnswer::No : TAnswer::Cancel;
 }
 
+TAnswerForAll AskPlatformYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll, owner);
+    box.setDefaultButton(QMessageBox::No);
+    PrepareBox(box);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TAnswerForAll::Yes;
+    case QMessageBox::No:
+        return TAnswerForAll::No;
+    case QMessageBox::YesToAll:
+        return TAnswerForAll::YesToAll;
+    default:
+        return TAnswerForAll::Cancel;
+    }
+}
+
 IMessageSink& PlatformMessageSink()
 {
     static TPlatformMessageSink sink;
@@ -92,7 +110,8 @@ void CaptionMessageBoxButtons(QMessageBox& box)
         {QMessageBox::Ok, GetLanguageText("public", "99970")},
         {QMessageBox::Yes, GetLanguageText("public", "99971")},
         {QMessageBox::No, GetLanguageText("public", "99972")},
-        {QMessageBox::Cancel, GetLanguageText("public", "99973")}};
+        {QMessageBox::Cancel, GetLanguageText("public", "99973")},
+        {QMessageBox::YesToAll, GetLanguageText("public", "99974")}};
     for (const auto& [standardButton, caption] : captions) {
         if (QAbstractButton* button = box.button(standardButton))
             button->setText(caption);

@@ -10,6 +10,8 @@ class QMessageBox;
 IMessageSink& PlatformMessageSink();
 // The Yes/No/Cancel box (No the default); InstallUiLinks makes it the asker of AskYesNoCancel.
 TAnswer AskPlatformYesNoCancel(QWidget* owner, const QString& text, const QString& caption);
+// The same box with "Yes to all" besides; InstallUiLinks makes it the asker of AskYesNoCancelYesToAll.
+TAnswerForAll AskPlatformYesNoCancelYesToAll(QWidget* owner, const QString& text, const QString& caption);
 
 // Makes the box at least wide enough for its title beside the title bar's buttons: a box sized for a short
 // text would otherwise have its title (the window's caption) cut short by the window manager.

@@ -74,7 +74,8 @@ TEST_F(MenuActions, ItemsOfFamiliesNotBuiltYetSayWhichWindowIsMissing)
         {"mnuitemDBToNet", "frmDBToNet"},                 {"mnuitemTestCommand", "frmTest"},
         {"mnuitemCopyDeviceConfig", "frmCopyDeviceConfig"}, {"pomnuitemCopyQue", "frmCopyQue"},
         {"mnuModifyMAC", "frmModifyMAC"},                 {"tobtnUniversalSwitch", "frmUniversalSwitch"},
-        {"tobtnSearchDevice", "frmSearchDevice"},
+        {"tobtnSearchDevice", "frmSearchDevice"},         {"mnuitemUniversalSwitch", "frmUniversalSwitch"},
+        {"mnuitemUniversalSwitch1", "frmUniversalSwitch"},
     };
     // Whatever another branch registers by now, these stay unbuilt for this test.
     for (const auto& item : items)

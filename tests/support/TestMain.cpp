@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     SetMessageSink(&TestMessages());
     // Three-way questions fall back to the recording sink's Yes/No; a test that needs Cancel installs an asker.
     SetYesNoCancelAsker({});
+    SetYesToAllAsker({});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -38,16 +38,19 @@ TEST_F(MessageBoxButtons, SpeakTheChosenLanguage)
         const char* Yes;
         const char* No;
         const char* Cancel;
-    } cases[] = {{0, "确定", "是", "否", "取消"}, {1, "OK", "Yes", "No", "Cancel"}};
+        const char* YesToAll;
+    } cases[] = {{0, "确定", "是", "否", "取消", "全部是"}, {1, "OK", "Yes", "No", "Cancel", "Yes to all"}};
     for (const auto& c : cases) {
         UseLanguage(c.Language);
         QMessageBox box(QMessageBox::Question, "caption", "text",
-                        QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                        QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                            | QMessageBox::YesToAll);
         CaptionMessageBoxButtons(box);
         EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QString::fromUtf8(c.Ok));
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.Yes));
         EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.No));
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.Cancel));
+        EXPECT_EQ(box.button(QMessageBox::YesToAll)->text(), QString::fromUtf8(c.YesToAll));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "tools/busim/sim/zanSimTargetWrites.h"
 #include "tools/busim/sim/zanSimTimer.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
+#include "tools/busim/sim/zanSimUniversalSwitchTester.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ constexpr quint16 BusSwitchType = 1300;
 // A small installation: lighting modules (the 512- and 240-channel show controllers among them, load-monitoring
 // relays of 6, 12 and 24 channels), a wall panel, a wireless receiver, a DMX input module, seven sensors, a curtain
 // controller, two timers (an older and a newer type) and three logic controllers (1102, 1104, 1106) on two
-// sub-nets, and the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none
+// sub-nets, an input that works universal switches, and the bus switch that tells the PC its sub-net. The DALI gateway has 12 ballasts on its line, none
 // addressed yet.
 void AddDemoDevices(TSimBus& bus)
 {
@@ -126,6 +127,9 @@ void AddDemoDevices(TSimBus& bus)
                                  QByteArray::fromHex("5A56000000004701")));
     PresetSimTimer(bus.AddDevice(1, 72, 104, RemarkBytes(QStringLiteral("Lobby timer")),
                                  QByteArray::fromHex("5A56000000004801")));
+    // A dry contact input that works universal switches: opening the universal switch tool sets some and asks one.
+    PresetSimUniversalSwitchTester(bus.AddDevice(5, 70, 80, RemarkBytes(QStringLiteral("Switch input tester")),
+                                                 QByteArray::fromHex("5A56000000054601")));
     AddSimDemoLogics(bus);
     AddSimDemoAudio(bus);
     AddSimDemoRoomDivisions(bus);

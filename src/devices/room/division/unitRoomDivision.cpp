@@ -35,10 +35,11 @@ constexpr quint8 DivisionDeviceArea = 20;
 // The combination model's tables, emptied when a device is handed to the window.
 const QStringList EntryTables{QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
                               QStringLiteral("tmpDivisionGroupModeNew")};
-// Every table the window's pages fill, emptied when the window closes.
+// Every table the window's pages fill, emptied when the window closes. The targets read (tmpDivisionObject) go
+// too: the next opening reads the groups again, whose answer drops them anyway, and none are left behind.
 const QStringList WindowTables{QStringLiteral("tmpDivisionKey"), QStringLiteral("tmpDivisionGroup"),
-                               QStringLiteral("tmpDivisionGroupNEW"), QStringLiteral("tmpDivisionObjectNew"),
-                               QStringLiteral("tmpDivisionGroupModeNew")};
+                               QStringLiteral("tmpDivisionObject"), QStringLiteral("tmpDivisionGroupNEW"),
+                               QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
 
 bool ClearTables(const QStringList& tables)
 {

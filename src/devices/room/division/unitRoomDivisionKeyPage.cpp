@@ -13,6 +13,7 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCloseButton.h"
+#include "ui/zanDropDownCombo.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"
@@ -96,7 +97,12 @@ TRoomDivisionKeyPage::TRoomDivisionKeyPage(IRoomDivisionHost& host, QTabWidget* 
     lblGroup = NewControl<QLabel>("lblGroup", gprSelGroupInConfig);
     cbGroup = NewControl<QComboBox>("cbGroup", gprSelGroupInConfig);
     lblCurGroupInConfig = NewControl<QLabel>("lblCurGroupInConfig", gprSelGroupInConfig);
-    cboGroup = NewControl<QComboBox>("cboGroup", gprSelGroupInConfig);
+    auto* groups = NewControl<TDropDownCombo>("cboGroup", gprSelGroupInConfig);
+    groups->BeforeDropDown = [this] {
+        cboGroupDropDown();
+        return true;
+    };
+    cboGroup = groups;
     strgrdKey = NewControl<TZanStringGrid>("strgrdKey", this);
     lblCurKey = NewControl<QLabel>("lblCurKey", this);
     lblCurKeyValue = NewControl<QLabel>("lblCurKeyValue", this);
@@ -278,18 +284,33 @@ void TRoomDivisionKeyPage::cboDeviceInConfigClick()
             const TDivisionHostBusy busy(host_);
             known = ReadDivisionGroupInfo(DivSubNetID, DivDeviceID, DivDeviceType, 0);
         }
-        if (!known)
-            return;
-        const QSignalBlocker quiet(cboGroup);
-        cboGroup->clear();
-        TCachedQuery groups;
-        RunStatement(groups, QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? order by GroupIndex"),
-                     {DIndex()});
-        while (groups.next())
-            cboGroup->addItem(groups.value(0).toString());
-        cboGroup->setCurrentIndex(-1);
+        if (known)
+            FillGroupsFromTable();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmRoomDivision.cboDeviceInConfigClick)"));
+    }
+}
+
+void TRoomDivisionKeyPage::FillGroupsFromTable()
+{
+    const QSignalBlocker quiet(cboGroup);
+    cboGroup->clear();
+    TCachedQuery groups;
+    RunStatement(groups, QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? order by GroupIndex"),
+                 {DIndex()});
+    while (groups.next())
+        cboGroup->addItem(groups.value(0).toString());
+    cboGroup->setCurrentIndex(-1);
+}
+
+void TRoomDivisionKeyPage::cboGroupDropDown()
+{
+    if (cboGroup->count() > 0 || cboDeviceInConfig->currentText().trimmed().isEmpty() || DivDIndex.isEmpty())
+        return;
+    try {
+        FillGroupsFromTable();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("(TfrmRoomDivision.cboGroupDropDown)"));
     }
 }
 

@@ -45,6 +45,9 @@ public:
     void cbGroupClick();
     // A group chosen: its keys' remarks and modes read (as the variant keeps them) and shown.
     void cboGroupClick();
+    // The group list about to drop down: an empty one is filled from the groups held for the chosen device (a
+    // device whose group read failed when it was chosen may have them by now).
+    void cboGroupDropDown();
     // A key row chosen: its position and mode shown and, for a mode with targets, its targets read.
     void strgrdKeySelectCell(int row);
     // The targets of the chosen key over the range read and shown (refused with a message when a choice or the
@@ -94,6 +97,8 @@ private:
     void BuildMenu();
     void ClearKeys();
     void ClearTargets();
+    // cboGroup filled with the chosen device's groups as tmpDivisionGroup holds them, none chosen.
+    void FillGroupsFromTable();
     bool ReadCombinationKeys(int combination, int group);
     bool ReadGroupKeys(int group);
     void ShowCurrentKey(int row);

@@ -534,8 +534,8 @@ bool TfrmEditSensorGroup::SaveToDevice()
     return true;
 }
 
-// The group's node in the channel tree the editor shows: the newer tree marks it by its enable flag, the older
-// one reads it again.
+// The group's node in the channel tree the editor shows: the newer tree marks it by its enable flag and chooses
+// it so that its content shows, the older one reads it again.
 void TfrmEditSensorGroup::RefreshTree()
 {
     ITimerDialogHost* host = FindTimerDialogHost();
@@ -545,6 +545,7 @@ void TfrmEditSensorGroup::RefreshTree()
                              .DayDtl = dayDtl_, .Mode = mode_};
     if (host->IsNewChannelPageShown()) {
         host->ReloadSensorGroupNode(TTimerChannelTree::Newer, mode);
+        host->SelectSensorGroupNode(mode, groupNo_);
         return;
     }
     if (season_ > 4 || dayType_ > 2)

@@ -500,6 +500,11 @@ void TfrmTimer::ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKe
         tabsheetChannel->ReloadSensorGroupNodes(mode);
 }
 
+void TfrmTimer::SelectSensorGroupNode(const TTimerNodeKey& mode, int group)
+{
+    tabsheetChannelNew->SelectSensorGroupNode(mode, group);
+}
+
 void TfrmTimer::SetSeasonNodeTexts(int channelIndex, const QStringList& texts)
 {
     tabsheetChannel->SetSeasonNodeTexts(channelIndex, texts);

@@ -109,6 +109,7 @@ public:
     bool IsNewChannelPageShown() const override;
     void GroupManageClosed(bool membersChanged, bool remarkChanged) override;
     void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) override;
+    void SelectSensorGroupNode(const TTimerNodeKey& mode, int group) override;
     void SetSeasonNodeTexts(int channelIndex, const QStringList& texts) override;
 
     QTabWidget* pageTimer;

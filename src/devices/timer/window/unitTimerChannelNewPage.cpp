@@ -968,3 +968,30 @@ void TTimerChannelNewPage::ReloadSensorGroupNode(const TTimerNodeKey& mode)
                                             : ImageDisabled);
     }
 }
+
+QTreeWidgetItem* TTimerChannelNewPage::SensorGroupNode(const TTimerNodeKey& mode, int group) const
+{
+    QTreeWidgetItem* node = NodeOf(mode);
+    if (!node || KindOf(node) != TTimerNewNode::Mode)
+        return nullptr;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QTreeWidgetItem* sensors = node->child(i);
+        if (KindOf(sensors) == TTimerNewNode::SensorGroups)
+            return group >= 1 && group <= sensors->childCount() ? sensors->child(group - 1) : nullptr;
+    }
+    return nullptr;
+}
+
+void TTimerChannelNewPage::SelectSensorGroupNode(const TTimerNodeKey& mode, int group)
+{
+    QTreeWidgetItem* node = SensorGroupNode(mode, group);
+    if (!node)
+        return;
+    trvChannelInInNew->setCurrentItem(node);
+    // Clicking now would only meet the busy message of the dialog that saved.
+    if (host_.IsBusy()) {
+        sensorGroupClickPending_ = true;
+        return;
+    }
+    trvChannelInInNewClick();
+}

@@ -156,6 +156,7 @@ public:
     void GroupManageClosed(bool membersChanged, bool remarkChanged);
     void ApplyGroupManageChanges();
     void ReloadSensorGroupNode(const TTimerNodeKey& mode);
+    void SelectSensorGroupNode(const TTimerNodeKey& mode, int group);
 
     // The page state.
     quint8 TimerSubNetID = 0;
@@ -165,6 +166,7 @@ public:
     quint8 CurGroupSlot = 0;
     bool groupMembersChanged_ = false;
     bool groupRemarkChanged_ = false;
+    bool sensorGroupClickPending_ = false;
     QString CurDIndex;
     quint8 CurDayType = 0;
     quint8 CurSeasonIndex = 0;   // always 0 on this page
@@ -199,6 +201,8 @@ private:
     void ClickGroupSlot(QTreeWidgetItem* node);
     QTreeWidgetItem* ModeNode(int mode) const;
     QTreeWidgetItem* NodeOf(const TTimerNodeKey& key) const;
+    // S<group> under the mode's sensor-group branch, or nullptr.
+    QTreeWidgetItem* SensorGroupNode(const TTimerNodeKey& mode, int group) const;
     bool IsShownDay(const TTimerNodeKey& key) const;
     void ClearTreeAndList();
     void BuildActions();

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -350,12 +351,20 @@ void TTimerChannelNewPage::pomnuitemEditSensorGroupNewClick()
     if (!IsFree())
         return;
     RunTimerPageAction(this, [this] {
-        const TTimerHostBusy busy(host_);
-        RunFamilyDialog<ITimerSensorGroupEntry>("frmEditSensorGroup", host_.Window(), [&](ITimerSensorGroupEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
-                                                 CurChannel, CurSeasonIndex, CurMode, CurDayType, CurDayDtl, QString(),
-                                                 CurSensorGroupNo, host_.State().CurDeviceType);
-        });
+        sensorGroupClickPending_ = false;
+        {
+            const TTimerHostBusy busy(host_);
+            RunFamilyDialog<ITimerSensorGroupEntry>(
+                "frmEditSensorGroup", host_.Window(), [&](ITimerSensorGroupEntry& dialog) {
+                    return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                                                         TimerDeviceID, CurChannel, CurSeasonIndex, CurMode, CurDayType,
+                                                         CurDayDtl, QString(), CurSensorGroupNo,
+                                                         host_.State().CurDeviceType);
+                });
+        }
+        // The group node a save chose shows its content once the editor is free again.
+        if (std::exchange(sensorGroupClickPending_, false))
+            trvChannelInInNewClick();
     });
 }
 

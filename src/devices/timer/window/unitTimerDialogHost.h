@@ -44,6 +44,10 @@ public:
     virtual bool IsNewChannelPageShown() const = 0;
     // The sensor-group node under the day mode of either tree read again.
     virtual void ReloadSensorGroupNode(TTimerChannelTree tree, const TTimerNodeKey& mode) = 0;
+    // trvChannelInInNew: node S<group> under the mode's sensor-group branch chosen and its click run, so the list
+    // beside the tree shows what was saved. A dialog holds the editor busy while it is open: the click then runs
+    // once the editor is free again.
+    virtual void SelectSensorGroupNode(const TTimerNodeKey& mode, int group) = 0;
     // The group overview closed: under the current mode's group node of trvChannelInInNew, the remembered slot
     // line is chosen again when members changed, and the slot lines are filled again when a remark changed.
     virtual void GroupManageClosed(bool membersChanged, bool remarkChanged) = 0;

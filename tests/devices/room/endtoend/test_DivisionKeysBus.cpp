@@ -8,9 +8,11 @@
 #include "devices/room/division/unitRoomDivisionKeyPage.h"
 #include "devices/room/division/zanDivisionKeyRules.h"
 #include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "tools/busim/sim/zanSimRoom.h"
 #include "tools/busim/sim/zanSimRoomDivision.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -162,6 +165,38 @@ TEST_F(DivisionKeysBus, TheGroupModelReadsWhatItLacksAndShowsKeysAndTargetsInBot
         CloseAndForget();
         ASSERT_TRUE(ExecSQL(QStringLiteral("delete from tmpDivisionObject")));
     }
+}
+
+// The groups could not be read when the device was chosen: the list fills once it drops down after they were
+// read; closing the window leaves no target of the device behind.
+TEST_F(DivisionKeysBus, AnEmptyGroupListFillsWhenItDropsDownAndClosingForgetsTheTargets)
+{
+    SetMember(Meeting, QByteArray("\x13\x01", 2), QByteArray("\x55\x01\x05\x03\x07\x00\x00", 7));
+    bus.FindDevice(Sub, Meeting)->FailFrom(0xE205, 1, true);
+    TRoomDivisionKeyPage* page = OpenKeys(1, Meeting);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->cboGroup->count(), 0);
+    page->cboGroup->showPopup();
+    page->cboGroup->hidePopup();
+    EXPECT_EQ(page->cboGroup->count(), 0) << "nothing held yet";
+
+    bus.FindDevice(Sub, Meeting)->Faults.clear();
+    ASSERT_TRUE(ReadDivisionGroupInfo(Sub, Meeting, SimDivisionGroupType, 0));
+    page->cboGroup->showPopup();
+    page->cboGroup->hidePopup();
+    ASSERT_EQ(page->cboGroup->count(), 2);
+    EXPECT_EQ(page->cboGroup->itemText(1), QStringLiteral("2"));
+    ChooseGroup(page, 2);
+    page->editToObject->setText(QStringLiteral("2"));
+    page->strgrdKey->setCurrentCell(page->strgrdKey->TableRow(3), 0);
+    const auto targetsHeld = [] {
+        QSqlQuery count(PublicConnection);
+        return count.exec(QStringLiteral("select count(*) from tmpDivisionObject")) && count.next() ? count.value(0).toInt()
+                                                                                                   : -1;
+    };
+    ASSERT_GT(targetsHeld(), 0);
+    CloseAndForget();
+    EXPECT_EQ(targetsHeld(), 0);
 }
 
 TEST_F(DivisionKeysBus, TheCombinationModelReadsItsKeysAndEveryTargetOfTheRange)

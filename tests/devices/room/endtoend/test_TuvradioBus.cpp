@@ -525,11 +525,15 @@ TEST_F(TuvradioBus, A902TakesSongsGivesThemBackByteForByteAndDeletesOneInBothLan
 TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
 {
     QTemporaryDir pc;
-    const QString held = WriteSong(pc, QStringLiteral("SONG1.MP3"), SongBytes(100, 3));
+    // The folder holds SONG1.MP3 and SONG2.MP3: two of the three picked names ask (each case picks a new third).
+    const QString held1 = WriteSong(pc, QStringLiteral("SONG1.MP3"), SongBytes(100, 3));
+    const QString held2 = WriteSong(pc, QStringLiteral("SONG2.MP3"), SongBytes(100, 5));
     const QString fresh = WriteSong(pc, QStringLiteral("FRESH.mp3"), SongBytes(100, 4));
-    std::deque<TAnswer> answers;
-    SetYesNoCancelAsker([&answers](QWidget*, const QString&, const QString&) {
-        const TAnswer answer = answers.empty() ? TAnswer::Cancel : answers.front();
+    std::deque<TAnswerForAll> answers;
+    int asked = 0;
+    SetYesToAllAsker([&](QWidget*, const QString&, const QString&) {
+        ++asked;
+        const TAnswerForAll answer = answers.empty() ? TAnswerForAll::Cancel : answers.front();
         if (!answers.empty())
             answers.pop_front();
         return answer;
@@ -542,15 +546,26 @@ TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
     folder->setExpanded(true);
     songs->trvMusicList->setCurrentItem(folder->child(0));   // a song: its folder is the target
 
+    using A = TAnswerForAll;
     const struct {
-        TAnswer Answer;
+        std::deque<TAnswerForAll> Answers;
+        int Asked;
         std::size_t Headers;
-    } cases[] = {{TAnswer::Cancel, 0}, {TAnswer::No, 1}};
+    } cases[] = {
+        {{A::Cancel}, 1, 0},        // ends the upload
+        {{A::No, A::Yes}, 2, 2},    // leaves that one file out
+        {{A::YesToAll}, 1, 3},      // asks no more
+        {{A::No, A::No}, 2, 1},
+    };
+    int round = 0;
     for (const auto& c : cases) {
-        answers = {c.Answer};
+        SCOPED_TRACE(c.Headers);
+        answers = c.Answers;
+        asked = 0;
         bus.Requests.clear();
-        songs->UploadSongs({held, fresh});
-        EXPECT_TRUE(answers.empty()) << "asked once, for the name the folder holds";
+        ++round;
+        songs->UploadSongs({held1, held2, WriteSong(pc, QStringLiteral("NEW%1.mp3").arg(round), SongBytes(100, round))});
+        EXPECT_EQ(asked, c.Asked);
         std::size_t headers = 0;
         for (const QByteArray& payload : bus.PayloadsOf(0x0200))
             headers += payload.size() > 2 && payload[2] == '\0' ? 1 : 0;
@@ -559,7 +574,7 @@ TEST_F(TuvradioBus, AnUploadAsksBeforeReplacingAndA901IsToldItCannotTakeSongs)
         folder->setExpanded(true);
         songs->trvMusicList->setCurrentItem(folder->child(0));
     }
-    SetYesNoCancelAsker({});
+    SetYesToAllAsker({});
     CloseAndForget(editor);
 
     TfrmTuvradio* old = Open(1, Player901);
@@ -626,6 +641,56 @@ TEST_F(TuvradioBus, PropertiesShowAnItemAsItsFolderListsItAndANewFolderIsCreated
     EXPECT_TRUE(Texts(songs->trvMusicList).contains(QStringLiteral("Evening mixes")))
         << Texts(songs->trvMusicList).join(",").toStdString();
     owned.reset();
+    CloseAndForget(editor);
+}
+
+// A label of the file tree typed anew names a folder that is made in the player's root; the label itself keeps the
+// player's name for its item.
+TEST_F(TuvradioBus, AnEditedLabelMakesAFolderInTheRootAndATakenNameIsRefused)
+{
+    TfrmTuvradio* editor = Open(0, Player902);
+    ASSERT_NE(editor, nullptr);
+    TTuvradioMusicPage* songs = editor->tabMusic;
+    editor->pageTuvvideo->setCurrentWidget(songs);
+    QTreeWidget* tree = songs->trvMusicList;
+    const QByteArray tail("   \x10", 4);
+    const struct {
+        const char* Typed;
+        QByteArray Request;   // the folder request after its count; empty: nothing sent
+        bool Refused;
+    } cases[] = {
+        {"SONGS", {}, false},   // left as it was
+        {"songs", {}, true},    // the tree has it
+        {"NEW\\DIR", {}, true},
+        {"NEWDIR", QByteArray("\x0f\x5c\x00\x00\x00NEWDIR  ", 13) + tail, false},
+        {"Party music", QByteArray("\x25\x5c\x00", 3) + QByteArray("P\0a\0r\0t\0y\0 \0m\0u\0s\0i\0c\0\0\0", 24) +
+                            QByteArray("Party mu") + tail, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QTreeWidgetItem* folder = Node(tree, QStringLiteral("SONGS"));
+        ASSERT_NE(folder, nullptr);
+        tree->setCurrentItem(folder);
+        tree->editItem(folder);
+        auto* label = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(label, nullptr);
+        label->selectAll();
+        QTest::keyClicks(label, QString::fromLatin1(c.Typed));
+        bus.Requests.clear();
+        TestMessages().Clear();
+        QTest::keyClick(label, Qt::Key_Return);
+        if (c.Request.isEmpty()) {
+            QTest::qWait(50);
+            EXPECT_EQ(Sent(0x0202), 0u);
+            EXPECT_EQ(TestMessages().Messages.size(), c.Refused ? 1 : 0);
+        } else {
+            QTRY_COMPARE(Sent(0x0202), 1u);
+            EXPECT_EQ(bus.PayloadsOf(0x0202)[0].mid(2), c.Request);
+            QTRY_VERIFY(Texts(tree).contains(QString::fromLatin1(c.Typed)));
+        }
+        EXPECT_NE(Node(tree, QStringLiteral("SONGS")), nullptr) << "the edited item keeps its name";
+        EXPECT_FALSE(editor->IsBusy());
+    }
     CloseAndForget(editor);
 }
 

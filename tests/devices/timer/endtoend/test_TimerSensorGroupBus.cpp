@@ -6,16 +6,19 @@
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
 #include "devices/timer/dialogs/unitEditSensorGroup.h"
+#include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/protocol/zanTimerSensorGroupRecord.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
+#include "tests/endtoend/ModalDialogShows.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QTreeWidget>
 
 namespace {
 
@@ -182,6 +185,58 @@ TEST_F(TimerSensorGroupBus, AnOlderTimePointTravelsInTheLimitsAndAWrongMinuteIsR
     const QByteArray record = bus.PayloadsOf(0xD046).back().mid(6);
     EXPECT_EQ(record.mid(14, 2), BytesOf({7, 30}));
     EXPECT_EQ(StoredRow(Older, 1).value(1).toInt(), 450);
+}
+
+// Saved from the newer tree's S2 node: the node takes the group's enable mark, stays chosen and the list beside
+// the tree shows what was written.
+TEST_F(TimerSensorGroupBus, ASaveFromTheNewerTreeMarksChoosesAndShowsTheGroupNode)
+{
+    editor = Open(1, Newer);
+    ASSERT_NE(editor, nullptr);
+    editor->pageTimer->setCurrentWidget(editor->tabsheetChannelNew);
+    TTimerChannelNewPage* page = editor->tabsheetChannelNew;
+    for (QComboBox* list : {page->cboChannelInNew, page->cboDayTypeInNew}) {
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+    }
+    QTreeWidget* tree = page->trvChannelInInNew;
+    QTreeWidgetItem* mode = tree->topLevelItem(0)->child(2);
+    tree->expandItem(mode);
+    tree->expandItem(mode->child(1));
+    QTreeWidgetItem* s2 = mode->child(1)->child(1);
+    ASSERT_TRUE(s2->text(0).startsWith("S2"));
+
+    const struct {
+        bool Enabled;
+        const char* High;
+        int Image;
+    } saves[] = {{true, "1000", ImageEnabled}, {false, "2000", ImageDisabled}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.High);
+        tree->scrollToItem(s2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(s2).center());
+        const std::size_t writes = Sent(0xD046);
+        ASSERT_TRUE(ThroughModalDialog<TfrmEditSensorGroup>(
+            [page] { page->pomnuitemEditSensorGroupInLsv->trigger(); },
+            [&](TfrmEditSensorGroup& dialog) {
+                EXPECT_EQ(dialog.cboSensorGroup->currentText(), "S2");
+                Choose(dialog.cboSensorGroupType, Kind(6));
+                Choose(dialog.cboCountSensor, "1");
+                Type(dialog.editLowLimit, "300");
+                Type(dialog.editHighLimit, save.High);
+                Type(dialog.editSubNetID[0], "1");
+                Type(dialog.editDeviceID[0], "20");
+                dialog.chkIsValid->setChecked(save.Enabled);
+                QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
+            }));
+        ASSERT_EQ(Sent(0xD046) - writes, 1u);
+        EXPECT_EQ(s2->data(0, ImageIndexRole).toInt(), save.Image);
+        EXPECT_EQ(tree->currentItem(), s2);
+        QStringList shown;
+        for (int i = 0; i < page->lsvDtlInNew->topLevelItemCount(); ++i)
+            shown << page->lsvDtlInNew->topLevelItem(i)->text(1);
+        EXPECT_TRUE(shown.contains(save.High)) << shown.join('|').toStdString();
+    }
 }
 
 TEST_F(TimerSensorGroupBus, TheProjectDatabaseAsTheSourceLoadsNothingAndCannotSave)

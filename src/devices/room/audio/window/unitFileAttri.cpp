@@ -1,6 +1,7 @@
 #include "devices/room/audio/window/unitFileAttri.h"
 
 #include "devices/room/audio/zanAudioFileTree.h"
+#include "devices/room/audio/zanAudioNewFolder.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int MaxNameLength = 25;
-constexpr int ShortFolderBytes = 8;
 constexpr quint8 ReadOnlyBit = 0x01;
 constexpr quint8 HiddenBit = 0x02;
 
@@ -178,23 +178,15 @@ void TfrmFileAttri::bibtnApplyClick()
     bool done = false;
     try {
         if (AttriMode == NewFolderMode) {
-            const bool taken = std::any_of(treeTexts_.begin(), treeTexts_.end(), [&name](const QString& text) {
-                return text.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            // A folder name is one level of a path: no separators.
-            if (name.isEmpty() || taken || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))) {
+            if (!IsAudioFolderNameFree(name, treeTexts_)) {
                 ShowMessageBox(GetLanguageText("frmtuvaudio", "00010"), windowTitle());
                 bibtnApply->setEnabled(true);
                 return;
             }
-            const QByteArray bytes = TextToBusBytes(name);
-            if (bytes.size() <= ShortFolderBytes) {
-                done = CreateAudioFolder(device_, QString(), bytes, {QString(), windowTitle()});
-            } else {
-                QString shortName;
+            QString shortName;
+            if (TextToBusBytes(name).size() > AudioShortFolderBytes)
                 GetShortAudioFileName(dIndex_, name, 1, shortName);
-                done = CreateAudioFolder(device_, name, TextToBusBytes(shortName), {QString(), windowTitle()});
-            }
+            done = CreateAudioRootFolder(device_, name, shortName, {QString(), windowTitle()});
         } else {
             const quint8 attribute = quint8((chbRead->isChecked() ? ReadOnlyBit : 0) | (chbHidden->isChecked() ? HiddenBit : 0));
             done = ModifyAudioFileAttribute(device_, TextToBusBytes(name), attribute, {QString(), windowTitle()});

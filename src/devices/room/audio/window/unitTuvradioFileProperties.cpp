@@ -7,17 +7,13 @@
 #include <QAction>
 #include <QTreeWidget>
 
-namespace {
-
-QStringList TreeTexts(QTreeWidget* tree)
+QStringList TTuvradioMusicPage::FileTreeTexts() const
 {
     QStringList texts;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    for (QTreeWidgetItemIterator it(trvMusicList); *it; ++it)
         texts << (*it)->text(0);
     return texts;
 }
-
-} // namespace
 
 void TTuvradioMusicPage::N3Click()
 {
@@ -43,7 +39,7 @@ void TTuvradioMusicPage::N1Click()
     TfrmFileAttri dialog(host_.Window());
     dialog.setWindowTitle(N1->text());
     dialog.ShowFileAttribute(AudioDIndex, *device, {QStringLiteral("New Folder")}, NewFolderMode,
-                             TreeTexts(trvMusicList));
+                             FileTreeTexts());
     dialog.exec();
     cboMusicClick();
 }

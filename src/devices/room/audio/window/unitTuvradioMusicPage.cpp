@@ -132,6 +132,7 @@ TTuvradioMusicPage::TTuvradioMusicPage(ITuvradioHost& host, QTabWidget* pages) :
     BuildMenus();
     PanPlayLists->hide();
     ConnectListEditing();
+    ConnectFolderLabels();
 
     connect(cboMusic, &QComboBox::activated, this, [this] { cboMusicClick(); });
     connect(trvMusicList, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) {

@@ -59,9 +59,12 @@ public:
     // Asks for mp3 files and uploads them (UploadSongs) into the chosen folder.
     void NuploadClick();
     // Uploads the files into the chosen folder (its parent for a chosen song; the root without a choice) of a 902;
-    // a name the folder holds asks whether to replace it (No leaves that file out, Cancel ends). A 901 is told
-    // that this program cannot send it songs. The page is read again afterwards.
+    // a name the folder holds asks whether to replace it (ConfirmReplaceFiles). A 901 is told that this program
+    // cannot send it songs. The page is read again afterwards.
     void UploadSongs(const QStringList& fileNames);
+    // For each name the target folder holds (none in the root): Yes keeps the file, No leaves it out, "Yes to all"
+    // keeps it and asks no more, Cancel leaves none. The number of files left to send (0: the upload ends).
+    int ConfirmReplaceFiles(QStringList& files, QTreeWidgetItem* target);
     // Asks where to save the chosen song and downloads it (DownloadSong).
     void NdownloadClick();
     bool DownloadSong(const QString& fileName);
@@ -71,6 +74,11 @@ public:
     // is read again afterwards.
     void N3Click();
     void N1Click();
+    // A label of the file tree edited (F2, or a click on the chosen node) to `label` creates a folder of that name
+    // in the player's root (unitTuvradioFolderLabels.cpp). A name the tree holds already is refused with a
+    // message; the label itself stays as the player names the item, and the page is read again after a folder
+    // was made, so that the tree shows it.
+    void trvMusicListEdited(const QString& oldLabel, const QString& label);
 
     // ---- List editing (a 901) ----
     // A new list "Default.pls" at the end of "MEDIAPLS" (or, N7, as the special list in slot 0), its label opened
@@ -139,6 +147,10 @@ private:
     void PlaceToolBar(bool atTop);
     // The folder texts from the root down to the node (the node's own last).
     static QStringList FolderTexts(QTreeWidgetItem* node);
+    // Every label of the file tree.
+    QStringList FileTreeTexts() const;
+    // Labels of the file tree open for editing (trvMusicListEdited takes what was typed).
+    void ConnectFolderLabels();
     // The list chosen in the playlist tree (a child of a root) and whether it is an FTP list; null without one.
     QTreeWidgetItem* ChosenList(bool* ftp = nullptr) const;
     // The player of cboMusic with the window's type; none without one.

@@ -66,25 +66,11 @@ void TTuvradioMusicPage::UploadSongs(const QStringList& fileNames)
     QTreeWidgetItem* target = trvMusicList->currentItem();
     if (IsSongNode(target))
         target = target->parent();
-    // The names the target folder holds already: each asks whether to replace it (the root asks nothing).
     QStringList files = fileNames;
-    if (target) {
-        for (int i = 0; i < target->childCount(); ++i) {
-            const QString held = target->child(i)->text(0);
-            for (int f = 0; f < files.size(); ++f) {
-                if (QFileInfo(files[f]).fileName().compare(held, Qt::CaseInsensitive) != 0)
-                    continue;
-                const TAnswer answer = AskYesNoCancel(host_.Window(), GetLanguageText("frmtuvaudio", "00014").arg(held),
-                                                      host_.Caption());
-                if (answer == TAnswer::Cancel)
-                    return;
-                if (answer == TAnswer::No)
-                    files.removeAt(f--);
-            }
-        }
-    }
+    if (ConfirmReplaceFiles(files, target) == 0)
+        return;
     const QStringList folder = target ? FolderTexts(target) : QStringList{};
-    bool uploaded = !files.isEmpty();
+    bool uploaded = true;
     {
         const TWaitCursor hourglass;
         const TTuvradioBusy busy(host_);
@@ -120,6 +106,36 @@ void TTuvradioMusicPage::UploadSongs(const QStringList& fileNames)
     if (uploaded)
         cboMusicClick();
     host_.SetStatusText(0, uploaded ? GetLanguageText("frmtuvaudio", "00015") : GetLanguageText("frmtuvaudio", "00016"));
+}
+
+int TTuvradioMusicPage::ConfirmReplaceFiles(QStringList& files, QTreeWidgetItem* target)
+{
+    // The root asks nothing: the player keeps its songs in folders.
+    if (!target)
+        return int(files.size());
+    bool askMore = true;
+    for (int i = 0; i < target->childCount() && askMore; ++i) {
+        const QString held = target->child(i)->text(0);
+        for (int f = 0; f < files.size() && askMore; ++f) {
+            if (QFileInfo(files[f]).fileName().compare(held, Qt::CaseInsensitive) != 0)
+                continue;
+            switch (AskYesNoCancelYesToAll(host_.Window(), GetLanguageText("frmtuvaudio", "00014").arg(held),
+                                           host_.Caption())) {
+            case TAnswerForAll::Cancel:
+                files.clear();
+                return 0;
+            case TAnswerForAll::No:
+                files.removeAt(f--);
+                break;
+            case TAnswerForAll::YesToAll:
+                askMore = false;
+                break;
+            case TAnswerForAll::Yes:
+                break;
+            }
+        }
+    }
+    return int(files.size());
 }
 
 // ---- Download ------------------------------------------------------------------------------------------------
