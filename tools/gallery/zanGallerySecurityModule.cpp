@@ -10,9 +10,14 @@
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/unitSecurityHistoryBox.h"
 #include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/newer/pages/unitNewSecuAreaPage.h"
+#include "devices/security/newer/pages/unitNewSecuDialPage.h"
+#include "devices/security/newer/unitNewSecu.h"
+#include "devices/security/newer/unitNewSecuHistoryBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -32,11 +37,46 @@ TGalleryView PageView(const char* name, QWidget* (*show)(TfrmsecurityModule*))
                         }};
 }
 
+TGalleryView NewerPageView(const char* name, QWidget* (*show)(TfrmNewSecu*))
+{
+    return TGalleryView{"frmNewSecu", name, [show](QWidget* window) {
+                            auto* editor = dynamic_cast<TfrmNewSecu*>(window);
+                            if (!editor)
+                                return;
+                            const QSignalBlocker quiet(editor->pageQueControl);
+                            editor->pageQueControl->setCurrentWidget(show(editor));
+                        }};
+}
+
+// The newer modules' editor: the history log with an entry, the area page with an event chosen and the dial page
+// with an alarm mode's first message slot used.
+std::vector<TGalleryView> NewerSecurityViews()
+{
+    return {NewerPageView("history", [](TfrmNewSecu* editor) -> QWidget* {
+                new QTreeWidgetItem(editor->grpHistory->listHistory,
+                                    {QString(), QStringLiteral("0"), QStringLiteral("2026-3-14"), QStringLiteral("22:5:0"),
+                                     QStringLiteral("1-30"), QStringLiteral("8"), QStringLiteral("Alarm Away"),
+                                     QStringLiteral("Front door")});
+                return editor->tabsheetDevice;
+            }),
+            NewerPageView("area", [](TfrmNewSecu* editor) -> QWidget* {
+                editor->TabSheet1->chbEnable->setChecked(true);
+                editor->TabSheet1->lvType1->setCurrentRow(0);
+                return editor->TabSheet1;
+            }),
+            NewerPageView("dial", [](TfrmNewSecu* editor) -> QWidget* {
+                const QSignalBlocker quietModes(editor->TabSheet3->cboModeSelect);
+                editor->TabSheet3->cboModeSelect->setCurrentIndex(0);
+                editor->TabSheet3->chbMsn[0]->setChecked(true);
+                return editor->TabSheet3;
+            })};
+}
+
 } // namespace
 
 std::vector<TGalleryView> SecurityModuleViews()
 {
-    return {PageView("area", [](TfrmsecurityModule* editor) -> QWidget* {
+    std::vector<TGalleryView> views{PageView("area", [](TfrmsecurityModule* editor) -> QWidget* {
                 editor->TabSheet1->chbEnable->setChecked(true);
                 return editor->TabSheet1;
             }),
@@ -85,4 +125,7 @@ std::vector<TGalleryView> SecurityModuleViews()
                                      QStringLiteral("Front door")});
                 return editor->tabsheetDevice;
             })};
+    for (const TGalleryView& view : NewerSecurityViews())
+        views.push_back(view);
+    return views;
 }

@@ -132,11 +132,13 @@ TSimRule HistoryCountRead(quint16 op, quint8 kind)
     });
 }
 
-// Record N (from 1): [F8, the record]; nothing for a number the module does not have.
+// Record N (from 1): [F8, the record]; nothing for a number the module does not have. The 3055 asks [N (2)];
+// the newer modules ask [the period (6), its first record number (2), the place in the period from 1 (2)].
 TSimRule HistoryRecordRead(quint16 op, quint8 kind)
 {
     return Rule(op, 2, [kind](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-        const int number = quint8(p[0]) << 8 | quint8(p[1]);
+        const auto word = [&p](int at) { return quint8(p[at]) << 8 | quint8(p[at + 1]); };
+        const int number = p.size() >= 10 ? word(6) + word(8) - 1 : word(0);
         if (number < 1 || number > HistoryCount(d, kind))
             return std::nullopt;
         return char(SimDone) + History(d, kind).mid((number - 1) * HistoryRecordBytes, HistoryRecordBytes);
@@ -194,11 +196,17 @@ std::vector<TSimRule> SharedRules()
         HistoryRecordRead(0x013A, 0),
         HistoryRecordRead(0x0176, 1),
         // History clear: [F8] on the 3055, [F8, password (6)] on the newer modules; answered with the progress.
+        // A wrong password is refused and the history kept.
         Rule(0x014A, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites || (p.size() >= 7 && p.mid(1, 6) != SimSecurityPassword(d)))
                 return BytesOf({SimRefused, 0});
             d.Memory.erase(HistorySlot + char(0));
-            return BytesOf({SimDone, 100});
+            if (p.size() < 7)
+                return BytesOf({SimDone, 100});
+            // The newer modules report the clear's progress until it is done.
+            d.Outbox.push_back({.DelayMs = 20, .Op = 0x014B, .Payload = BytesOf({SimDone, 60})});
+            d.Outbox.push_back({.DelayMs = 40, .Op = 0x014B, .Payload = BytesOf({SimDone, 100})});
+            return BytesOf({SimDone, 30});
         }),
         TargetRead(0x0116, 0x0118),
         TargetRead(0xD21C, 0xD21E),
