@@ -10,13 +10,16 @@
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/unitSecurityHistoryBox.h"
 #include "devices/security/module/unitSecurityModule.h"
+#include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
+#include "devices/security/newer/pages/unitNewSecuArmingPage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -48,8 +51,8 @@ TGalleryView NewerPageView(const char* name, QWidget* (*show)(TfrmNewSecu*))
                         }};
 }
 
-// The newer modules' editor: the history log with an entry, the area page with an event chosen and the dial page
-// with an alarm mode's first message slot used.
+// The newer modules' editor: the history log with an entry, the area page with an event chosen, the dial page with
+// an alarm mode's first message slot used, the arming page in both views and the alarm command page.
 std::vector<TGalleryView> NewerSecurityViews()
 {
     return {NewerPageView("history", [](TfrmNewSecu* editor) -> QWidget* {
@@ -69,6 +72,26 @@ std::vector<TGalleryView> NewerSecurityViews()
                 editor->TabSheet3->cboModeSelect->setCurrentIndex(0);
                 editor->TabSheet3->chbMsn[0]->setChecked(true);
                 return editor->TabSheet3;
+            }),
+            NewerPageView("arming", [](TfrmNewSecu* editor) -> QWidget* {
+                TNewSecuArmingPage* page = editor->TabSheet4;
+                page->lvType2->setCurrentRow(1);
+                page->chbArmDelay->show();
+                return page;
+            }),
+            NewerPageView("disarming", [](TfrmNewSecu* editor) -> QWidget* {
+                TNewSecuArmingPage* page = editor->TabSheet4;
+                const QSignalBlocker quietModes(page->cboArmMode);
+                page->cboArmMode->setCurrentIndex(1);
+                for (QGroupBox* modes : page->rbtnMode)
+                    modes->hide();
+                for (QGroupBox* modes : page->chbDisArm)
+                    modes->show();
+                return page;
+            }),
+            NewerPageView("alarm", [](TfrmNewSecu* editor) -> QWidget* {
+                editor->TabSheet5->lvType3->setCurrentRow(0);
+                return editor->TabSheet5;
             })};
 }
 

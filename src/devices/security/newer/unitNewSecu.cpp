@@ -2,7 +2,9 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
+#include "devices/security/newer/pages/unitNewSecuArmingPage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
 #include "foundation/zanLanguage.h"
@@ -46,7 +48,12 @@ TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurit
     grpHistory = new TNewSecuHistoryBox(*this, tabsheetDevice, stabar->Gauge());
     TabSheet1 = new TNewSecuAreaPage(*this, pageQueControl);
     TabSheet3 = new TNewSecuDialPage(*this, pageQueControl);
-    pages_ = {TabSheet1, TabSheet3};
+    TabSheet4 = new TNewSecuArmingPage(*this, pageQueControl);
+    TabSheet5 = new TNewSecuAlarmPage(*this, pageQueControl);
+    pages_ = {TabSheet1, TabSheet3, TabSheet4, TabSheet5};
+    // A slot shows its arming mode or its disarming modes in the same place, one at a time.
+    for (int row = 0; row < TNewSecuArmingPage::AutoSlots; ++row)
+        DeclareOverlap(TabSheet4->rbtnMode[row], TabSheet4->chbDisArm[row]);
     Refresh = new QAction(pageQueControl);
     Refresh->setObjectName(QStringLiteral("Refresh"));
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -17,7 +17,9 @@
 class QAction;
 class QTabWidget;
 class TGauge;
+class TNewSecuAlarmPage;
 class TNewSecuAreaPage;
+class TNewSecuArmingPage;
 class TNewSecuDialPage;
 class TNewSecuHistoryBox;
 class TNewSecuPage;
@@ -79,6 +81,8 @@ public:
     TNewSecuHistoryBox* grpHistory;
     TNewSecuAreaPage* TabSheet1;
     TNewSecuDialPage* TabSheet3;
+    TNewSecuArmingPage* TabSheet4;
+    TNewSecuAlarmPage* TabSheet5;
     QAction* Refresh;
     TWindowStatusBar* stabar;
 
