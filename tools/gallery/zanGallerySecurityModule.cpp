@@ -13,6 +13,7 @@
 #include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
 #include "devices/security/newer/pages/unitNewSecuArmingPage.h"
+#include "devices/security/newer/pages/unitNewSecuDefencePage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
@@ -52,7 +53,8 @@ TGalleryView NewerPageView(const char* name, QWidget* (*show)(TfrmNewSecu*))
 }
 
 // The newer modules' editor: the history log with an entry, the area page with an event chosen, the dial page with
-// an alarm mode's first message slot used, the arming page in both views and the alarm command page.
+// an alarm mode's first message slot used, the arming page in both views, the alarm command page and the
+// lines of defence with the ninth on.
 std::vector<TGalleryView> NewerSecurityViews()
 {
     return {NewerPageView("history", [](TfrmNewSecu* editor) -> QWidget* {
@@ -92,6 +94,13 @@ std::vector<TGalleryView> NewerSecurityViews()
             NewerPageView("alarm", [](TfrmNewSecu* editor) -> QWidget* {
                 editor->TabSheet5->lvType3->setCurrentRow(0);
                 return editor->TabSheet5;
+            }),
+            NewerPageView("defence", [](TfrmNewSecu* editor) -> QWidget* {
+                TNewSecuDefencePage* page = editor->TabSheet7;
+                page->Line[0].Defence->setChecked(true);
+                page->DefenceClick(0);
+                page->Line[0].Targets->setChecked(true);
+                return page;
             })};
 }
 

@@ -20,6 +20,7 @@ class TGauge;
 class TNewSecuAlarmPage;
 class TNewSecuAreaPage;
 class TNewSecuArmingPage;
+class TNewSecuDefencePage;
 class TNewSecuDialPage;
 class TNewSecuHistoryBox;
 class TNewSecuPage;
@@ -83,6 +84,7 @@ public:
     TNewSecuDialPage* TabSheet3;
     TNewSecuArmingPage* TabSheet4;
     TNewSecuAlarmPage* TabSheet5;
+    TNewSecuDefencePage* TabSheet7;
     QAction* Refresh;
     TWindowStatusBar* stabar;
 
