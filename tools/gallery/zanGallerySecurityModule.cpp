@@ -13,10 +13,13 @@
 #include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
 #include "devices/security/newer/pages/unitNewSecuAreaPage.h"
 #include "devices/security/newer/pages/unitNewSecuArmingPage.h"
+#include "devices/security/newer/pages/unitNewSecuBypassPage.h"
 #include "devices/security/newer/pages/unitNewSecuDefencePage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
+
+#include "ui/zanStringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,8 +56,8 @@ TGalleryView NewerPageView(const char* name, QWidget* (*show)(TfrmNewSecu*))
 }
 
 // The newer modules' editor: the history log with an entry, the area page with an event chosen, the dial page with
-// an alarm mode's first message slot used, the arming page in both views, the alarm command page and the
-// lines of defence with the ninth on.
+// an alarm mode's first message slot used, the arming page in both views, the alarm command page, the
+// bypass list with an entry and the lines of defence with the ninth on.
 std::vector<TGalleryView> NewerSecurityViews()
 {
     return {NewerPageView("history", [](TfrmNewSecu* editor) -> QWidget* {
@@ -94,6 +97,14 @@ std::vector<TGalleryView> NewerSecurityViews()
             NewerPageView("alarm", [](TfrmNewSecu* editor) -> QWidget* {
                 editor->TabSheet5->lvType3->setCurrentRow(0);
                 return editor->TabSheet5;
+            }),
+            NewerPageView("bypass", [](TfrmNewSecu* editor) -> QWidget* {
+                TNewSecuBypassPage* page = editor->TabSheet2;
+                page->SetEntryEnabled(1, true);
+                page->listBypassSet->SetCells(3, 1, QStringLiteral("1"));
+                page->listBypassSet->SetCells(4, 1, QStringLiteral("20"));
+                page->listBypassSet->SetCells(5, 1, QStringLiteral("4"));
+                return page;
             }),
             NewerPageView("defence", [](TfrmNewSecu* editor) -> QWidget* {
                 TNewSecuDefencePage* page = editor->TabSheet7;

@@ -183,11 +183,14 @@ std::vector<TSimRule> SharedRules()
             const QByteArray kept = Kept(d, 0x0130, p.left(2), 6);
             return char(SimDone) + p.left(2) + (entry == 0 ? kept.mid(2, 1) : kept.mid(2, 4));
         }),
-        Rule(0x0130, 6, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        // The newer modules take the switch (entry 0) as three bytes.
+        Rule(0x0130, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             const quint8 area = quint8(p[0]);
+            if (p.size() < 6 && p[1] != 0)
+                return std::nullopt;
             if (d.RefuseWrites || !IsArea(area) || quint8(p[1]) > BypassEntries)
                 return BytesOf({SimRefused, area});
-            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6);
+            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6).leftJustified(6, '\0');
             return BytesOf({SimDone, area});
         }),
         // Alarm history and the second history.

@@ -20,6 +20,7 @@ class TGauge;
 class TNewSecuAlarmPage;
 class TNewSecuAreaPage;
 class TNewSecuArmingPage;
+class TNewSecuBypassPage;
 class TNewSecuDefencePage;
 class TNewSecuDialPage;
 class TNewSecuHistoryBox;
@@ -84,6 +85,7 @@ public:
     TNewSecuDialPage* TabSheet3;
     TNewSecuArmingPage* TabSheet4;
     TNewSecuAlarmPage* TabSheet5;
+    TNewSecuBypassPage* TabSheet2;
     TNewSecuDefencePage* TabSheet7;
     QAction* Refresh;
     TWindowStatusBar* stabar;

@@ -26,3 +26,14 @@ bool SendNewSecurityOperation(quint8 subNetID, quint8 deviceID, quint16 op, cons
     SecurityAreaNo = quint8(payload[0]);
     return SendAndWaitReply(subNetID, deviceID, payload, length, op, false, text, caption, 0);
 }
+
+bool SendNewSecurityBypass(quint8 subNetID, quint8 deviceID, const QByteArray& payload, const QString& caption)
+{
+    constexpr quint8 LastEntry = 32;
+    const bool isSwitch = payload.size() == 3 && payload[1] == 0;
+    const bool isEntry = payload.size() == 6 && quint8(payload[1]) >= 1 && quint8(payload[1]) <= LastEntry;
+    if (!isSwitch && !isEntry)
+        return false;
+    SecurityAreaNo = quint8(payload[0]);
+    return SendAndWaitReply(subNetID, deviceID, payload, int(payload.size()), 0x0130, false, QString(), caption, 0);
+}

@@ -18,3 +18,7 @@ int NewSecurityPayloadLength(quint16 op);
 // password change 0x0278 [0xF8, current password (6), new password (6)] is kept out of the command test log.
 bool SendNewSecurityOperation(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload,
                               const QString& text, const QString& caption);
+
+// 0x0130 as the newer modules take it: the auto-bypass switch [area, 0, switch] (3 bytes) or a bypass entry
+// [area, entry 1-32, enable, sub-net, device, switch number] (6 bytes). Any other payload sends nothing: false.
+bool SendNewSecurityBypass(quint8 subNetID, quint8 deviceID, const QByteArray& payload, const QString& caption);
