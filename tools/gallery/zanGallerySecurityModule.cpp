@@ -15,6 +15,7 @@
 #include "devices/security/newer/pages/unitNewSecuArmingPage.h"
 #include "devices/security/newer/pages/unitNewSecuBypassPage.h"
 #include "devices/security/newer/pages/unitNewSecuDefencePage.h"
+#include "devices/security/newer/pages/unitNewSecuVacationPage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
@@ -57,7 +58,7 @@ TGalleryView NewerPageView(const char* name, QWidget* (*show)(TfrmNewSecu*))
 
 // The newer modules' editor: the history log with an entry, the area page with an event chosen, the dial page with
 // an alarm mode's first message slot used, the arming page in both views, the alarm command page, the
-// bypass list with an entry and the lines of defence with the ninth on.
+// vacation periods, the bypass list with an entry and the lines of defence with the ninth on.
 std::vector<TGalleryView> NewerSecurityViews()
 {
     return {NewerPageView("history", [](TfrmNewSecu* editor) -> QWidget* {
@@ -97,6 +98,15 @@ std::vector<TGalleryView> NewerSecurityViews()
             NewerPageView("alarm", [](TfrmNewSecu* editor) -> QWidget* {
                 editor->TabSheet5->lvType3->setCurrentRow(0);
                 return editor->TabSheet5;
+            }),
+            NewerPageView("vacation", [](TfrmNewSecu* editor) -> QWidget* {
+                TNewSecuVacationPage* page = editor->TabSheet6;
+                for (int period = 1; period <= TNewSecuVacationPage::Periods; ++period) {
+                    page->lvType4->SetCells(TNewSecuVacationPage::StartCol, period, QStringLiteral("8:0:0"));
+                    page->lvType4->SetCells(TNewSecuVacationPage::EndCol, period, QStringLiteral("18:30:0"));
+                }
+                page->SetPeriodEnabled(1, true);
+                return page;
             }),
             NewerPageView("bypass", [](TfrmNewSecu* editor) -> QWidget* {
                 TNewSecuBypassPage* page = editor->TabSheet2;

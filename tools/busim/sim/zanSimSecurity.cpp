@@ -167,9 +167,16 @@ std::vector<TSimRule> SharedRules()
             d.Memory[RecordSlot + OpBytes(0xDA06)] = p.left(5);
             return BytesOf({SimDone, 100});
         }),
-        // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes], by area and slot.
+        // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes; the newer modules 7 bytes with
+        // the seconds], by area and slot.
         KeptWrite(0x0110, 6, 2),
-        KeptWrite(0x0114, 7, 2),
+        Rule(0x0114, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            const quint8 area = quint8(p[0]);
+            if (d.RefuseWrites || !IsArea(area))
+                return BytesOf({SimRefused, area});
+            d.Memory[RecordSlot + OpBytes(0x0114) + p.left(2)] = p.left(9);
+            return BytesOf({SimDone, area});
+        }),
         // Advanced settings of an area [area, 10 bytes].
         DoneRead(0x0120, 1, [](TSimDevice& d, const QByteArray& p) {
             return p.left(1) + Kept(d, 0x0122, p.left(1), 11).mid(1) + char(0);

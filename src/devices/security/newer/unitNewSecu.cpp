@@ -8,6 +8,7 @@
 #include "devices/security/newer/pages/unitNewSecuBypassPage.h"
 #include "devices/security/newer/pages/unitNewSecuDefencePage.h"
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
+#include "devices/security/newer/pages/unitNewSecuVacationPage.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -52,9 +53,10 @@ TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurit
     TabSheet3 = new TNewSecuDialPage(*this, pageQueControl);
     TabSheet4 = new TNewSecuArmingPage(*this, pageQueControl);
     TabSheet5 = new TNewSecuAlarmPage(*this, pageQueControl);
+    TabSheet6 = new TNewSecuVacationPage(*this, pageQueControl);
     TabSheet2 = new TNewSecuBypassPage(*this, pageQueControl);
     TabSheet7 = new TNewSecuDefencePage(*this, pageQueControl, TabSheet1->cboAreaNo);
-    pages_ = {TabSheet1, TabSheet3, TabSheet4, TabSheet5, TabSheet2, TabSheet7};
+    pages_ = {TabSheet1, TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet2, TabSheet7};
     // A slot shows its arming mode or its disarming modes in the same place, one at a time.
     for (int row = 0; row < TNewSecuArmingPage::AutoSlots; ++row)
         DeclareOverlap(TabSheet4->rbtnMode[row], TabSheet4->chbDisArm[row]);

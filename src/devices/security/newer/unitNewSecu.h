@@ -25,6 +25,7 @@ class TNewSecuDefencePage;
 class TNewSecuDialPage;
 class TNewSecuHistoryBox;
 class TNewSecuPage;
+class TNewSecuVacationPage;
 class TSecurityDevicePage;
 class TWindowStatusBar;
 
@@ -85,6 +86,7 @@ public:
     TNewSecuDialPage* TabSheet3;
     TNewSecuArmingPage* TabSheet4;
     TNewSecuAlarmPage* TabSheet5;
+    TNewSecuVacationPage* TabSheet6;
     TNewSecuBypassPage* TabSheet2;
     TNewSecuDefencePage* TabSheet7;
     QAction* Refresh;

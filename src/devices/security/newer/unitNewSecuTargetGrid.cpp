@@ -13,11 +13,5 @@ int ReadNewSecuTargetGrid(TZanStringGrid* grid, quint8 area, int from, int to, i
     NewSecuAreaNo = area;
     // The newer modules answer with the number asked, never for another target: no asking again.
     return ReadTargetGridFrom(grid, from, to, {SecurityTargetBuffer, false},
-                              [&](quint8 index) {
-                                  // A reply without a run time leaves those bytes alone: they must not show the
-                                  // previous target's.
-                                  SecurityTargetBuffer.fill(0);
-                                  return request(quint8(index + 1));
-                              },
-                              false, caption);
+                              [&](quint8 index) { return request(quint8(index + 1)); }, false, caption);
 }

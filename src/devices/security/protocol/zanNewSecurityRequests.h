@@ -1,7 +1,8 @@
 #pragma once
 // The operations of the newer security modules (3049, and 3048 alike) that their editor sends itself: area
-// enable and remark, buzzer and siren targets, delays, dial-out delay, GPRS module address, alarm-mode messages,
-// dial-out targets, leave options, arming, alarm and defence targets, and the module password. Each is one
+// enable and remark, vacation periods (0x0114, 9 bytes), buzzer and siren targets, delays, dial-out delay, GPRS
+// module address, alarm-mode messages, dial-out targets, leave options, arming, alarm and defence targets, and the
+// module password. Each is one
 // operation code with a payload of a fixed length, answered with the code + 1 and decoded by the module reply
 // entry into RecBuf or SecurityTargetBuffer (for the area the editor works on, NewSecuAreaNo).
 

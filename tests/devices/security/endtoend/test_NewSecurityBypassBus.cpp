@@ -7,7 +7,7 @@
 namespace {
 
 constexpr quint16 BypassRead = 0x012E, BypassWrite = 0x0130;
-constexpr int BypassTab = 5;
+constexpr int BypassTab = 6;
 
 QByteArray Bytes(std::initializer_list<int> values)
 {

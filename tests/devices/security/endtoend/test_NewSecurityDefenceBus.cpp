@@ -11,7 +11,7 @@
 namespace {
 
 constexpr quint16 DefenceRead = 0x0120, DefenceWrite = 0x0122, DefenceTargetRead = 0x0270;
-constexpr int AreaTab = 1, DefenceTab = 6;
+constexpr int AreaTab = 1, DefenceTab = 7;
 
 QByteArray Bytes(std::initializer_list<int> values)
 {
