@@ -1,5 +1,6 @@
 #pragma once
-// The basic security module editor's pages after the device page, without the bus.
+// The security module editors' pages without the bus: the basic module's after its device page, then the newer
+// modules' history log, area and dial-out pages.
 
 #include "tools/gallery/lib/zanGallery.h"
 

@@ -1,5 +1,6 @@
 #include "devices/targets/zanTargetCallers.h"
 
+#include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/targets/zanTargetGridLayout.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -97,7 +98,7 @@ void SecurityView(const TTargetEditorEntry& e, TTargetCallerView& v)
     v.Title = GetLanguageText("frmsecurityModule", "00000");
     v.First = Label(GetLanguageText("frmEditGroupMember", "00001"), Num(e.KeyNo));
     v.Second = Label(QString(), Num(e.KeyMode));
-    const int lists = e.DeviceType == 3055 ? 4 : e.DeviceType == 3049 ? 6 : 0;
+    const int lists = e.DeviceType == BasicSecurityModuleType ? 4 : IsNewerSecurityModule(e.DeviceType) ? 6 : 0;
     if (e.ListSelector >= 1 && e.ListSelector <= lists)
         v.Rows = Rows(CallerWindowName(9, e),
                       TTargetCallerGrid(int(TTargetCallerGrid::SecurityList1) + e.ListSelector - 1), false, false);
@@ -174,7 +175,7 @@ QString CallerWindowName(quint8 callerKind, const TTargetEditorEntry& e)
         return e.DeviceType == 100 || e.DeviceType == 101 || e.DeviceType == 108 ? QStringLiteral("frmSetGroup")
                                                                                   : QStringLiteral("frmGroupManage");
     case 8: return QStringLiteral("frmSensorTouchPoint");
-    case 9: return e.DeviceType == 3049 ? QStringLiteral("frmNewSecu") : QStringLiteral("frmsecurityModule");
+    case 9: return IsNewerSecurityModule(e.DeviceType) ? NewSecurityFormName : SecurityModuleFormName;
     case 13:
         return (e.DeviceType == 305 || e.DeviceType == 309) && e.IsAssembledKey ? QStringLiteral("frmRemote305")
                                                                                  : QStringLiteral("frmRemoteSender");

@@ -3,6 +3,7 @@
 #include "comm/zanReplyWait.h"
 #include "devices/converter/links/zanConverterTargetWriteKinds.h"
 #include "devices/security/links/zanSecurityTargetWriteKinds.h"
+#include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/sensor/links/zanSensorTargetWriteKinds.h"
 #include "devices/targets/links/zanTargetWriters.h"
 #include "devices/targets/zanTargetGridLayout.h"
@@ -22,8 +23,7 @@ namespace {
 
 constexpr quint16 TouchPointWithBlockRecord = 80;
 constexpr quint16 VoltageMeter = 899;
-constexpr quint16 SecurityModuleOld = 3055;
-constexpr quint16 SecurityModuleNew = 3049;
+constexpr quint16 SecurityModuleOld = BasicSecurityModuleType;
 constexpr quint8 BlockWithDelay = 208;
 constexpr quint8 BlockWithoutDelay = 192;
 constexpr int ValidObjectOffset = 100;    // action type 1 numbers its objects from 101
@@ -161,12 +161,12 @@ std::optional<TTwelveSensorList> TwelveSensorList(const TTargetEditorState& s, i
     case 93: list = 4 - first; break;
     case 94:
     case 116: list = listMode == 1 ? first * 5 + second - 2 : first - 1; break;
-    case SecurityModuleOld:
-    case SecurityModuleNew:
-        list = first;
-        status = second;
+    default:
+        if (s.SourceDeviceType == SecurityModuleOld || IsNewerSecurityModule(s.SourceDeviceType)) {
+            list = first;
+            status = second;
+        }
         break;
-    default: break;
     }
     const std::optional<quint8> listNo = AsByte(list);
     const std::optional<quint8> statusNo = AsByte(status);
@@ -220,7 +220,7 @@ bool SaveTargetTo12SensorObject(TTargetSaveContext& ctx)
         } else if (s.SourceDeviceType == SecurityModuleOld) {
             sent = RunTargetWriter(TargetWrite::Modify12SensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, target,
                                    s.SourceDeviceType, s.SecuritySubKind);
-        } else if (s.SourceDeviceType == SecurityModuleNew) {
+        } else if (IsNewerSecurityModule(s.SourceDeviceType)) {
             const quint16 op = NewSecurityTargetOp(s.SecuritySubKind);
             if (op == 0)
                 return TRowWrite::NotConvertible;

@@ -16,7 +16,7 @@
 //                              valid cell changed, 0xE01C [target number (+ 100 for action type 1), defValid ID];
 //                              the touch-point window's valid list takes it; IsHadSaved.
 //   SaveTargetTo12SensorObject 9, 16: list number and status by type (TwelveSensorList), 0xD21E, 0x0118 (3055
-//                              lists above 3) or the 3049 list's write code (NewSecurityTargetRecord), then the
+//                              lists above 3) or a newer module's list write code (NewSecurityTargetRecord), then the
 //                              tmp12SensorObjectInfo row; the rows go back to the caller's grid.
 //   SaveTargetToMultiSensor    30: one 9-byte record a row (MultiSensorRecord) through SendAndWaitReply, 0x1614
 //                              (307), 0x1678 (308's key page), 0x1656 (308); 100 ms on the wait clock after each
@@ -51,7 +51,7 @@ struct TTwelveSensorList {
 };
 std::optional<TTwelveSensorList> TwelveSensorList(const TTargetEditorState& state, int listMode);
 
-// A 3049 list's write code (lists 1-6 of the newer security window) and its record of a target.
+// A newer security module's list write code (lists 1-6 of its window) and its record of a target.
 quint16 NewSecurityTargetOp(quint8 list);
 QByteArray NewSecurityTargetRecord(const TTargetEditorState& state, const TTwelveSensorList& list, quint8 number,
                                    const TTargetBytes& target);

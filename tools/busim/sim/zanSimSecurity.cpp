@@ -132,11 +132,13 @@ TSimRule HistoryCountRead(quint16 op, quint8 kind)
     });
 }
 
-// Record N (from 1): [F8, the record]; nothing for a number the module does not have.
+// Record N (from 1): [F8, the record]; nothing for a number the module does not have. The 3055 asks [N (2)];
+// the newer modules ask [the period (6), its first record number (2), the place in the period from 1 (2)].
 TSimRule HistoryRecordRead(quint16 op, quint8 kind)
 {
     return Rule(op, 2, [kind](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-        const int number = quint8(p[0]) << 8 | quint8(p[1]);
+        const auto word = [&p](int at) { return quint8(p[at]) << 8 | quint8(p[at + 1]); };
+        const int number = p.size() >= 10 ? word(6) + word(8) - 1 : word(0);
         if (number < 1 || number > HistoryCount(d, kind))
             return std::nullopt;
         return char(SimDone) + History(d, kind).mid((number - 1) * HistoryRecordBytes, HistoryRecordBytes);
@@ -165,9 +167,16 @@ std::vector<TSimRule> SharedRules()
             d.Memory[RecordSlot + OpBytes(0xDA06)] = p.left(5);
             return BytesOf({SimDone, 100});
         }),
-        // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes], by area and slot.
+        // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes; the newer modules 7 bytes with
+        // the seconds], by area and slot.
         KeptWrite(0x0110, 6, 2),
-        KeptWrite(0x0114, 7, 2),
+        Rule(0x0114, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            const quint8 area = quint8(p[0]);
+            if (d.RefuseWrites || !IsArea(area))
+                return BytesOf({SimRefused, area});
+            d.Memory[RecordSlot + OpBytes(0x0114) + p.left(2)] = p.left(9);
+            return BytesOf({SimDone, area});
+        }),
         // Advanced settings of an area [area, 10 bytes].
         DoneRead(0x0120, 1, [](TSimDevice& d, const QByteArray& p) {
             return p.left(1) + Kept(d, 0x0122, p.left(1), 11).mid(1) + char(0);
@@ -181,11 +190,14 @@ std::vector<TSimRule> SharedRules()
             const QByteArray kept = Kept(d, 0x0130, p.left(2), 6);
             return char(SimDone) + p.left(2) + (entry == 0 ? kept.mid(2, 1) : kept.mid(2, 4));
         }),
-        Rule(0x0130, 6, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        // The newer modules take the switch (entry 0) as three bytes.
+        Rule(0x0130, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             const quint8 area = quint8(p[0]);
+            if (p.size() < 6 && p[1] != 0)
+                return std::nullopt;
             if (d.RefuseWrites || !IsArea(area) || quint8(p[1]) > BypassEntries)
                 return BytesOf({SimRefused, area});
-            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6);
+            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6).leftJustified(6, '\0');
             return BytesOf({SimDone, area});
         }),
         // Alarm history and the second history.
@@ -194,11 +206,17 @@ std::vector<TSimRule> SharedRules()
         HistoryRecordRead(0x013A, 0),
         HistoryRecordRead(0x0176, 1),
         // History clear: [F8] on the 3055, [F8, password (6)] on the newer modules; answered with the progress.
+        // A wrong password is refused and the history kept.
         Rule(0x014A, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites || (p.size() >= 7 && p.mid(1, 6) != SimSecurityPassword(d)))
                 return BytesOf({SimRefused, 0});
             d.Memory.erase(HistorySlot + char(0));
-            return BytesOf({SimDone, 100});
+            if (p.size() < 7)
+                return BytesOf({SimDone, 100});
+            // The newer modules report the clear's progress until it is done.
+            d.Outbox.push_back({.DelayMs = 20, .Op = 0x014B, .Payload = BytesOf({SimDone, 60})});
+            d.Outbox.push_back({.DelayMs = 40, .Op = 0x014B, .Payload = BytesOf({SimDone, 100})});
+            return BytesOf({SimDone, 30});
         }),
         TargetRead(0x0116, 0x0118),
         TargetRead(0xD21C, 0xD21E),

@@ -5,10 +5,12 @@
 // vacation slots, advanced settings, mode information and message times, bypass entries (0 the auto-bypass flag,
 // 1 to 40), the clock (0xDA00/0xDA02) and daylight saving (0xDA04/0xDA06), and on the newer module its area,
 // delay, dial-out, address, message and leave records and its list targets. Both keep two alarm histories
-// (kinds 0 and 1) of records given by PresetSimSecurityHistory. Writes answer the code + 1 with 0xF8 and the
-// area, or 0xF5 while RefuseWrites is set. The module password is a setting of the simulated module
-// (SetSimSecurityPassword, "123456" until set): the password change 0x0278 takes it only when the current
-// password matches, and then keeps the new one.
+// (kinds 0 and 1) of records given by PresetSimSecurityHistory; the newer modules are asked an entry by its place
+// in the asked period and report a history clear's progress (30, 60, 100) in frames of their own. Writes answer
+// the code + 1 with 0xF8 and the area, or 0xF5 while RefuseWrites is set. The module password is a setting of the
+// simulated module (SetSimSecurityPassword, "123456" until set): the newer modules' history clear 0x014A [F8,
+// password] and the password change 0x0278 are taken only when the current password matches; the change then
+// keeps the new one.
 
 #include "tools/busim/sim/zanSimBus.h"
 

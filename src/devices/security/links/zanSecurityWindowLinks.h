@@ -4,12 +4,23 @@
 // (frmNewSecu). The entry hands them typed results; the windows put them into their controls. While a window is
 // closed (or not built yet) what is meant for it reaches nobody.
 
+#include "foundation/zanLookup.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
 
 inline const QString SecurityModuleFormName = QStringLiteral("frmsecurityModule");
 inline const QString NewSecurityFormName = QStringLiteral("frmNewSecu");
+
+// The 3055 has an editor of its own; every other type of device area 9 is one of the newer modules, which share
+// frmNewSecu, its six target lists and their write codes, whatever model the catalogue names.
+inline constexpr quint16 BasicSecurityModuleType = 3055;
+inline constexpr quint8 SecurityModuleArea = 9;
+inline bool IsNewerSecurityModule(quint16 deviceType)
+{
+    return deviceType != BasicSecurityModuleType && GetDeviceAreaFrmDeviceType(deviceType) == SecurityModuleArea;
+}
 
 // The module's clock as its read (0xDA01) reports it, already corrected: month above 12 or day above 31 give
 // 1 January; hour above 23, minute or second above 59 give 0.

@@ -2,6 +2,14 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "devices/security/newer/pages/unitNewSecuAlarmPage.h"
+#include "devices/security/newer/pages/unitNewSecuAreaPage.h"
+#include "devices/security/newer/pages/unitNewSecuArmingPage.h"
+#include "devices/security/newer/pages/unitNewSecuBypassPage.h"
+#include "devices/security/newer/pages/unitNewSecuDefencePage.h"
+#include "devices/security/newer/pages/unitNewSecuDialPage.h"
+#include "devices/security/newer/pages/unitNewSecuVacationPage.h"
+#include "devices/security/newer/unitNewSecuHistoryBox.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -14,7 +22,9 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGridHelpers.h"
+#include "ui/zanWindowStatusBar.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +36,9 @@ namespace {
 constexpr quint8 SecurityDeviceArea = 9;
 // The newer modules' daylight-saving flag is 1 for on and 0 for off (the 3055 uses 0xF8/0xF5).
 constexpr TDaylightSavingFlags NewerDaylightSaving{.On = 1, .Off = 0};
+constexpr int StatusPanelWidth = 120;
+constexpr int SparePanelWidth = 200;
+constexpr int GaugeWidth = 240;
 
 } // namespace
 
@@ -34,11 +47,32 @@ TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurit
     setAttribute(Qt::WA_DeleteOnClose);
     pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl, NewerDaylightSaving);
+    stabar = new TWindowStatusBar(this, "stabar", {StatusPanelWidth, SparePanelWidth}, GaugeWidth);
+    grpHistory = new TNewSecuHistoryBox(*this, tabsheetDevice, stabar->Gauge());
+    TabSheet1 = new TNewSecuAreaPage(*this, pageQueControl);
+    TabSheet3 = new TNewSecuDialPage(*this, pageQueControl);
+    TabSheet4 = new TNewSecuArmingPage(*this, pageQueControl);
+    TabSheet5 = new TNewSecuAlarmPage(*this, pageQueControl);
+    TabSheet6 = new TNewSecuVacationPage(*this, pageQueControl);
+    TabSheet2 = new TNewSecuBypassPage(*this, pageQueControl);
+    TabSheet7 = new TNewSecuDefencePage(*this, pageQueControl, TabSheet1->cboAreaNo);
+    pages_ = {TabSheet1, TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet2, TabSheet7};
+    // A slot shows its arming mode or its disarming modes in the same place, one at a time.
+    for (int row = 0; row < TNewSecuArmingPage::AutoSlots; ++row)
+        DeclareOverlap(TabSheet4->rbtnMode[row], TabSheet4->chbDisArm[row]);
+    Refresh = new QAction(pageQueControl);
+    Refresh->setObjectName(QStringLiteral("Refresh"));
+    pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pageQueControl->addAction(Refresh);
+    connect(Refresh, &QAction::triggered, this, [this] { RefreshClick(); });
     CreateForm();
     SetFormIcon(this, SecurityDeviceArea);
     FillDeviceLists();
     pageQueControl->setCurrentIndex(0);
     tabsheetDevice->SetControlsEnabled(true);
+    grpHistory->SetControlsEnabled(true);
+    for (TNewSecuPage* page : pages_)
+        page->SetControlsEnabled(true);
     connect(pageQueControl, &QTabWidget::currentChanged, this, [this](int index) { pageQueControlChange(index); });
 }
 
@@ -51,6 +85,16 @@ void TfrmNewSecu::SetFormCaptions()
     setWindowTitle(description.isEmpty() ? GetLanguageText("frmNewSecu", "00000") : description);
     pageQueControl->setTabText(pageQueControl->indexOf(tabsheetDevice), GetLanguageText("frmNewSecu", "00000"));
     tabsheetDevice->SetCaptions();
+    grpHistory->SetCaptions();
+    for (TNewSecuPage* page : pages_)
+        page->SetCaptions();
+    Refresh->setText(GetLanguageText("public", "99830"));
+    stabar->SetPanelText(0, GetLanguageText("frmRemoteSender", "00056"));
+}
+
+TGauge* TfrmNewSecu::Gauge() const
+{
+    return stabar->Gauge();
 }
 
 void TfrmNewSecu::FillDeviceLists()
@@ -59,8 +103,13 @@ void TfrmNewSecu::FillDeviceLists()
         return;
     try {
         TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, tabsheetDevice->cboDeviceInDevice, SecurityDeviceArea, QString());
-        tabsheetDevice->cboDeviceInDevice->setCurrentIndex(-1);
+        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+        for (TNewSecuPage* page : pages_)
+            lists.push_back(page->DeviceCombo());
+        for (QComboBox* list : lists) {
+            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
     } catch (...) {
         // A list that cannot be read stays as it is.
     }
@@ -96,13 +145,28 @@ void TfrmNewSecu::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 
     deviceID_ = deviceID;
 }
 
-void TfrmNewSecu::pageQueControlChange(int)
+void TfrmNewSecu::pageQueControlChange(int index)
 {
     const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
     const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
     deviceKey_ = deviceText;
     subNetID_ = module ? module->SubNetID : 0;
     deviceID_ = module ? module->DeviceID : 0;
+    auto* page = dynamic_cast<TNewSecuPage*>(pageQueControl->widget(index));
+    if (!page)
+        return;
+    page->DeviceCombo()->setCurrentIndex(GetItemIndexIncbo(page->DeviceCombo(), deviceText, true, 0));
+    page->Enter();
+}
+
+void TfrmNewSecu::RefreshClick()
+{
+    if (IsBusy())
+        return;
+    if (auto* page = dynamic_cast<TNewSecuPage*>(pageQueControl->currentWidget()))
+        page->Refresh();
+    else
+        tabsheetDevice->cboDeviceInDeviceClick();
 }
 
 void TfrmNewSecu::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)

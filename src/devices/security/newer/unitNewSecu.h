@@ -12,9 +12,22 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
+class QAction;
 class QTabWidget;
+class TGauge;
+class TNewSecuAlarmPage;
+class TNewSecuAreaPage;
+class TNewSecuArmingPage;
+class TNewSecuBypassPage;
+class TNewSecuDefencePage;
+class TNewSecuDialPage;
+class TNewSecuHistoryBox;
+class TNewSecuPage;
+class TNewSecuVacationPage;
 class TSecurityDevicePage;
+class TWindowStatusBar;
 
 class TfrmNewSecu final : public TZanFormOf<QWidget>,
                           public ISecurityModuleHost,
@@ -47,8 +60,11 @@ public:
     quint8 SecurityDeviceID() const override { return deviceID_; }
     quint16 DeviceType() const { return deviceType_; }
 
-    // The page change: the device page's item becomes the device key the other pages choose.
+    // The page change: the device page's item becomes the device key the other pages choose; the page shown
+    // is read for it.
     void pageQueControlChange(int index);
+    // The popup's refresh: the page shown is read again as its own Refresh button does.
+    void RefreshClick();
 
     // What the replies hand the window: the remark (context 0), the MAC (1811), the clock (0xDA01).
     void ShowDeviceRemark(const QString& remark) override;
@@ -60,8 +76,21 @@ public:
     void TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns) override;
     void RefreshTargets(TTargetCallerGrid) override {}
 
+    // Panel 2 of the status bar: the progress of the history clear.
+    TGauge* Gauge() const;
+
     QTabWidget* pageQueControl;
     TSecurityDevicePage* tabsheetDevice;
+    TNewSecuHistoryBox* grpHistory;
+    TNewSecuAreaPage* TabSheet1;
+    TNewSecuDialPage* TabSheet3;
+    TNewSecuArmingPage* TabSheet4;
+    TNewSecuAlarmPage* TabSheet5;
+    TNewSecuVacationPage* TabSheet6;
+    TNewSecuBypassPage* TabSheet2;
+    TNewSecuDefencePage* TabSheet7;
+    QAction* Refresh;
+    TWindowStatusBar* stabar;
 
 protected:
     void SetFormCaptions() override;
@@ -76,6 +105,7 @@ private:
     quint16 deviceType_ = 0;
     int busyDepth_ = 0;
     std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
+    std::vector<TNewSecuPage*> pages_;
 };
 
 // The form factory and the editor of every area-9 type but the 3055 (the on-line list).

@@ -45,6 +45,15 @@ QString NewSecuEditText(TNewSecuEdit edit, const QString& text)
     return QString::fromLatin1(range.PutBack);
 }
 
+quint8 NewSecuEditByte(TNewSecuEdit edit, const QString& text)
+{
+    bool isNumber = false;
+    const int value = text.trimmed().toInt(&isNumber);
+    if (isNumber && value >= 0 && value <= 0xFF)
+        return quint8(value);
+    return quint8(QString::fromLatin1(RangeOf(edit).PutBack).toInt());
+}
+
 void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind)
 {
     // The delays are checked when the edit is left: checking on entering would judge the old value.

@@ -21,5 +21,10 @@ enum class TNewSecuEdit {
 // (the number check has shown why).
 QString NewSecuEditText(TNewSecuEdit edit, const QString& text);
 
+// The byte a save sends for an edit: its number as shown, since typed values were checked as they were typed and a
+// value the module gave (0 in an unused message slot) goes back unchanged; text that is no byte gives the text
+// put back, without a message.
+quint8 NewSecuEditByte(TNewSecuEdit edit, const QString& text);
+
 // Checks `edit` by its kind: on every change, or on leaving for the delays.
 void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind);

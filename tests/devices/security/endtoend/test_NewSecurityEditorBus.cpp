@@ -1,90 +1,12 @@
 // The newer security module editor as an installer drives it: opened from the main window's on-line list against
 // the simulated 3048 and 3049 over UDP on loopback, in Chinese and in English; what is saved is exactly what the
 // module receives and what it keeps is shown again; the target grids' read and the edits' ranges.
-#include "tests/endtoend/SensorEditorBusTest.h"
-#include "devices/security/module/unitSecurityDevicePage.h"
-#include "devices/security/newer/unitNewSecu.h"
-#include "devices/security/newer/unitNewSecuEditRules.h"
-#include "devices/security/newer/unitNewSecuTargetGrid.h"
-#include "devices/security/protocol/zanNewSecurityRequests.h"
-#include "foundation/zanLookup.h"
-#include "tools/busim/sim/zanSimSecurity.h"
-#include "tools/busim/sim/zanSimTargetWrites.h"
-#include "ui/zanStringGrid.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTest>
-#include <QTimer>
+#include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
+#include "devices/security/newer/pages/unitNewSecuAreaPage.h"
+#include "devices/security/newer/pages/unitNewSecuDialPage.h"
+#include "devices/security/newer/unitNewSecuHistoryBox.h"
 
 namespace {
-
-constexpr quint8 Sub = 4;
-constexpr quint8 Model3048 = 1, Model3049 = 2;
-constexpr quint16 ArmingTargetRead = 0x0268, ArmingTargetWrite = 0x026A;
-
-// The control-target editor as the window meets it: it takes the entry and the caller's rows, then closes.
-class TNewSecuTargetEditor final : public TZanFormOf<QDialog>, public ITargetEditorLink {
-public:
-    explicit TNewSecuTargetEditor(QWidget* owner) : TZanFormOf<QDialog>(owner, TargetEditorFormName) {}
-    void ReceiveValueFrmSrcForm(const TTargetEditorEntry& entry) override
-    {
-        Entries.push_back(entry);
-        if (auto* caller = FindFormAs<ITargetCallerLink>(NewSecurityFormName))
-            Rows = caller->TargetGridRows(TTargetCallerGrid::SecurityList3);
-        QTimer::singleShot(0, this, [this] { reject(); });
-    }
-    void SetDivisionTargetContext(const TDivisionTargetContext&) override {}
-
-    static inline std::vector<TTargetEditorEntry> Entries;
-    static inline TTargetGridRows Rows;
-};
-
-class NewSecurityEditorBus : public TSensorEditorBusTest {
-protected:
-    void SetUp() override
-    {
-        TSensorEditorBusTest::SetUp();
-        RegisterSimSecurityKinds();
-        RegisterSimTargetWriteKinds();
-        modules[0] = &bus.AddDevice(Sub, Model3048, 3048, "Store security", QByteArray::fromHex("5A56000000000401"));
-        modules[1] = &bus.AddDevice(Sub, Model3049, 3049, "Office security", QByteArray::fromHex("5A56000000000402"));
-    }
-    TfrmNewSecu* Open(quint8 language, quint8 deviceID)
-    {
-        ShowMainWindow(language, {{Sub, Model3048, 3048}, {Sub, Model3049, 3049}});
-        return HasFatalFailure() ? nullptr : DoubleClick<TfrmNewSecu>(Sub, deviceID, NewSecurityFormName);
-    }
-    static void CloseEditor(TfrmNewSecu* editor)
-    {
-        editor->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    QByteArray LastSent(quint16 op) const { return Sent(op) ? bus.PayloadsOf(op).back() : QByteArray(); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    void ExpectNoMessages()
-    {
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
-        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
-    }
-
-    TSimDevice* modules[2] = {};
-};
 
 TEST_F(NewSecurityEditorBus, BothNewerTypesOpenTheOneWindowWithTheirRemarkMACAndClock)
 {
@@ -109,6 +31,9 @@ TEST_F(NewSecurityEditorBus, BothNewerTypesOpenTheOneWindowWithTheirRemarkMACAnd
         EXPECT_EQ(Sent(0xDA00), 1u);
         EXPECT_EQ(Sent(0xDA04), 1u);
         EXPECT_EQ(editor->SecurityDeviceID(), c.DeviceID);
+        EXPECT_EQ(editor->stabar->PanelText(0), GetLanguageText("frmRemoteSender", "00056"));
+        EXPECT_FALSE(editor->stabar->PanelText(0).isEmpty());
+        EXPECT_FALSE(editor->Gauge()->isVisible()) << "the gauge shows only while the history is cleared";
         ExpectNoMessages();
         CloseEditor(editor);
         bus.Requests.clear();
@@ -181,7 +106,11 @@ TEST_F(NewSecurityEditorBus, WithoutTheModifyRightNothingCanBeSavedNorATargetLis
     TSecurityDevicePage* page = editor->tabsheetDevice;
     for (QWidget* control : {static_cast<QWidget*>(page->bitbtnModifyDeviceRemark),
                              static_cast<QWidget*>(page->MoveButton), static_cast<QWidget*>(page->bitbtnModifyDate),
-                             static_cast<QWidget*>(page->btnSaveTime), static_cast<QWidget*>(page->editDeviceRemark)})
+                             static_cast<QWidget*>(page->btnSaveTime), static_cast<QWidget*>(page->editDeviceRemark),
+                             static_cast<QWidget*>(editor->grpHistory->BitBtnClearAll),
+                             static_cast<QWidget*>(editor->grpHistory->BitBtnNewPassword),
+                             static_cast<QWidget*>(editor->TabSheet1->btnSaveBasic),
+                             static_cast<QWidget*>(editor->TabSheet3->btnSaveDial)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     editor->OpenTargetEditorFor({.DeviceText = page->cboDeviceInDevice->currentText(), .ListNo = 3, .Area = 1});
     EXPECT_TRUE(TNewSecuTargetEditor::Entries.empty());
@@ -274,6 +203,13 @@ TEST_F(NewSecurityEditorBus, NumberEditsPutTheirTextBackOutsideTheirRange)
     };
     for (const auto& c : cases)
         EXPECT_EQ(NewSecuEditText(c.Edit, QString::fromLatin1(c.Typed)), QString::fromLatin1(c.Kept)) << c.Typed;
+    // A save sends what the edit shows: a module's 0 in an unused slot goes back as it came, no byte the default.
+    TestMessages().Clear();
+    EXPECT_EQ(NewSecuEditByte(TNewSecuEdit::Address, QStringLiteral("0")), 0);
+    EXPECT_EQ(NewSecuEditByte(TNewSecuEdit::Delay, QStringLiteral("45")), 45);
+    EXPECT_EQ(NewSecuEditByte(TNewSecuEdit::Delay, QStringLiteral("x")), 10);
+    EXPECT_EQ(NewSecuEditByte(TNewSecuEdit::ResetMinutes, QStringLiteral("300")), 1);
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << "without a message";
 
     // A delay is judged when the edit is left, so "2" on the way to "20" is not put back.
     QWidget window;

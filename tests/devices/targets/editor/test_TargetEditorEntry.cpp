@@ -105,6 +105,7 @@ TEST_F(TargetEditorTest, EveryCallerKindOpensInBothLanguages)
         {8, 80, "frmSensorTouchPoint", TTargetCallerGrid::Objects, {}, 3},
         {9, 3055, "frmsecurityModule", TTargetCallerGrid::SecurityList2, {.ListSelector = 2}, 3},
         {9, 3049, "frmNewSecu", TTargetCallerGrid::SecurityList6, {.ListSelector = 6}, 3},
+        {9, 3048, "frmNewSecu", TTargetCallerGrid::SecurityList5, {.ListSelector = 5}, 3},
         {13, 303, "frmRemoteSender", TTargetCallerGrid::Objects, {}, 3},
         {13, 305, "frmRemote305", TTargetCallerGrid::Objects, {.IsAssembledKey = 1}, 3},
         {15, 97, "frmSensorLinearity", TTargetCallerGrid::Objects, {}, 3},
