@@ -19,11 +19,6 @@ const QByteArray HistorySlot = QByteArrayLiteral("security-history");
 const QByteArray PasswordSlot = QByteArrayLiteral("security-password");
 const QByteArray DefaultPassword = QByteArrayLiteral("123456");
 
-bool IsOlder(const TSimDevice& d)
-{
-    return d.DeviceType == OlderType;
-}
-
 bool IsArea(quint8 area)
 {
     return area >= 1 && area <= AreaCount;
