@@ -38,26 +38,14 @@ namespace {
 
 constexpr quint8 LogicDeviceArea = 51;
 constexpr int YearBase = 2000;
-constexpr int LatitudeMax = 90;
-constexpr int LongitudeMax = 180;
-constexpr int MinuteMax = 59;
-constexpr int HourMax = 23;
 constexpr int SignPlus = 0;
 constexpr int SignMinus = 1;
-// The spin edits take two digits; what is out of their field's range is told by the save's check.
-constexpr int SpinDigitsMax = 99;
 constexpr int ByteMax = 255;
 constexpr int AngleItems = 31;     // "10" to "25" in steps of 0.5
 constexpr int Atan4First = 30;
 constexpr int Atan4Last = 120;
 constexpr int AngleMethod = 5;     // its Fajr and Isha angles in seditAtan1, seditAtan2
 constexpr int DifferenceMethod = 6;   // seditAtan3, seditAtan4
-
-void FocusAndSelect(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
-}
 
 bool IsPrayerModel(quint16 deviceType)
 {
@@ -86,20 +74,7 @@ TLogicSysSetupPage::TLogicSysSetupPage(ILogicEditorHost& host, QTabWidget* pages
 void TLogicSysSetupPage::BuildDate()
 {
     grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
-    lblDate = NewControl<QLabel>("lblDate", grpDateInSys);
-    dtpDate = NewControl<QDateEdit>("dtpDate", grpDateInSys);
-    // The year travels as one byte above 2000.
-    dtpDate->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 99, 12, 31));
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpDate->setCalendarPopup(true);
-    lblWeek = NewControl<QLabel>("lblWeek", grpDateInSys);
-    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDateInSys);
-    lblTime = NewControl<QLabel>("lblTime", grpDateInSys);
-    spineditHour = NewControl<QSpinBox>("spineditHour", grpDateInSys);
-    spineditMinute = NewControl<QSpinBox>("spineditMinute", grpDateInSys);
-    spineditSecond = NewControl<QSpinBox>("spineditSecond", grpDateInSys);
-    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
-        spin->setRange(0, SpinDigitsMax);
+    BuildClockFields(grpDateInSys);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateInSys);
     BitBtnPCTime = NewControl<QPushButton>("BitBtnPCTime", grpDateInSys);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
@@ -111,18 +86,7 @@ void TLogicSysSetupPage::BuildDate()
 void TLogicSysSetupPage::BuildLocation()
 {
     QGroupBox* group = grpLatitudeAndLongitudeSetup = NewControl<QGroupBox>("grpLatitudeAndLongitudeSetup", this);
-    lblLatitude = NewControl<QLabel>("lblLatitude", group);
-    cboSignLatitude = NewControl<QComboBox>("cboSignLatitude", group);
-    editLatitude = NewControl<QLineEdit>("editLatitude", group);
-    editLatitudeMinute = NewControl<QLineEdit>("editLatitudeMinute", group);
-    lblLongitude = NewControl<QLabel>("lblLongitude", group);
-    cboSignLongitude = NewControl<QComboBox>("cboSignLongitude", group);
-    editLongitude = NewControl<QLineEdit>("editLongitude", group);
-    editLongitudeMinute = NewControl<QLineEdit>("editLongitudeMinute", group);
-    lblTimeZone = NewControl<QLabel>("lblTimeZone", group);
-    cboTimeZone = NewControl<QComboBox>("cboTimeZone", group);
-    lblMinuteInTimeZone = NewControl<QLabel>("lblMinuteInTimeZone", group);
-    editMinuteInTimeZone = NewControl<QLineEdit>("editMinuteInTimeZone", group);
+    BuildLocationFields(group);
     lblSunUpTime = NewControl<QLabel>("lblSunUpTime", group);
     lblSunriseValue = NewControl<QLabel>("lblSunriseValue", group);
     lblSunDownTime = NewControl<QLabel>("lblSunDownTime", group);
@@ -133,17 +97,6 @@ void TLogicSysSetupPage::BuildLocation()
     bitbtnModifyLatitudeLongitude = NewControl<QPushButton>("bitbtnModifyLatitudeLongitude", group);
     LoadButtonGlyph(bitbtnModifyLatitudeLongitude, QStringLiteral("SAVE.bmp"));
     bitbtnModifyLatitudeLongitude->setEnabled(false);
-    for (QComboBox* sign : {cboSignLatitude, cboSignLongitude}) {
-        sign->addItems({QStringLiteral("+"), QStringLiteral("-")});
-        sign->setCurrentIndex(-1);
-    }
-    for (int zone = -12; zone <= 13; ++zone)
-        cboTimeZone->addItem(LogicTimeZoneText(zone));
-    cboTimeZone->setCurrentIndex(-1);
-    editLatitude->setMaxLength(3);
-    editLongitude->setMaxLength(4);
-    for (QLineEdit* edit : {editLatitudeMinute, editLongitudeMinute, editMinuteInTimeZone})
-        edit->setMaxLength(3);   // "N/A" as the device may report it
 }
 
 void TLogicSysSetupPage::BuildPrayer()
@@ -213,10 +166,8 @@ void TLogicSysSetupPage::Connect()
     connect(BitBtnPCTime, &QPushButton::clicked, this, [this] { BitBtnPCTimeClick(); });
     connect(bitbtnRefreshDate, &QPushButton::clicked, this, [this] { bitbtnRefreshDateClick(); });
     connect(bitbtnModifyDate, &QPushButton::clicked, this, [this] { bitbtnModifyDateClick(); });
-    connect(editLatitude, &QLineEdit::textEdited, this,
-            [this] { DegreeEditChange(editLatitude, cboSignLatitude, LatitudeMax); });
-    connect(editLongitude, &QLineEdit::textEdited, this,
-            [this] { DegreeEditChange(editLongitude, cboSignLongitude, LongitudeMax); });
+    for (QLineEdit* degrees : {editLatitude, editLongitude})
+        connect(degrees, &QLineEdit::textEdited, this, [this, degrees] { DegreeEditChange(degrees); });
     for (QLineEdit* minute : {editLatitudeMinute, editLongitudeMinute})
         connect(minute, &QLineEdit::textEdited, this, [this, minute] { MinuteEditChange(minute); });
     connect(editMinuteInTimeZone, &QLineEdit::textEdited, this, [this] { editMinuteInTimeZoneChange(); });
@@ -277,14 +228,9 @@ QList<QWidget*> TLogicSysSetupPage::PrayerOnlyControls() const
 void TLogicSysSetupPage::ClearValues()
 {
     showing_ = true;
-    lblWeekValue->clear();
-    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
-        spin->setValue(0);
+    ClearClockFields();
     showing_ = false;
-    for (QComboBox* list : {cboSignLatitude, cboSignLongitude, cboTimeZone})
-        list->setCurrentIndex(-1);
-    for (QLineEdit* edit : {editLatitude, editLatitudeMinute, editLongitude, editLongitudeMinute, editMinuteInTimeZone})
-        edit->clear();
+    ClearLocationFields();
     for (QLabel* sun : {lblSunriseValue, lblSundownValue})
         sun->clear();
 }
@@ -342,23 +288,14 @@ void TLogicSysSetupPage::ShowDeviceClock(const TLogicDeviceClock& clock)
     showing_ = true;
     dtpDate->setDate(clock.Date);
     dtpDateChange();   // also when the date shown was the same
-    spineditHour->setValue(clock.Hour);
-    spineditMinute->setValue(clock.Minute);
-    spineditSecond->setValue(clock.Second);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
     showing_ = false;
     EnableSave(bitbtnModifyDate);
 }
 
 void TLogicSysSetupPage::ShowLocation(const TLogicLocationView& location)
 {
-    cboSignLatitude->setCurrentIndex(location.LatitudeSignItem);
-    editLatitude->setText(QString::number(location.Latitude));
-    editLatitudeMinute->setText(QString::number(location.LatitudeMinute));
-    cboSignLongitude->setCurrentIndex(location.LongitudeSignItem);
-    editLongitude->setText(QString::number(location.Longitude));
-    editLongitudeMinute->setText(QString::number(location.LongitudeMinute));
-    cboTimeZone->setCurrentIndex(cboTimeZone->findText(location.TimeZoneText));
-    editMinuteInTimeZone->setText(location.TimeZoneMinuteText);
+    ShowLocationFields(location);
     for (QLabel* sun : {lblSunriseValue, lblSundownValue, lblSunUpTime, lblSunDownTime})
         sun->setVisible(location.ShowsSunTimes);
     lblSunriseValue->setText(location.SunriseText);
@@ -402,7 +339,7 @@ void TLogicSysSetupPage::ShowPrayer(const TLogicPrayerView& prayer)
 
 void TLogicSysSetupPage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(BusWeekDayOf(dtpDate->date())));
+    ShowWeekDay();
     EnableSave(bitbtnModifyDate);
 }
 
@@ -417,9 +354,7 @@ void TLogicSysSetupPage::BitBtnPCTimeClick()
     EnableSave(bitbtnModifyDate);
     const QTime now = QTime::currentTime();
     showing_ = true;
-    spineditHour->setValue(now.hour());
-    spineditMinute->setValue(now.minute());
-    spineditSecond->setValue(now.second());
+    ShowClockTime(now.hour(), now.minute(), now.second());
     showing_ = false;
 }
 
@@ -440,15 +375,10 @@ void TLogicSysSetupPage::bitbtnModifyDateClick()
     bitbtnModifyDate->setEnabled(false);
     bool saved = false;
     try {
-        const std::pair<QSpinBox*, int> spins[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
-                                                   {spineditSecond, MinuteMax}};
-        for (const auto& [spin, maximum] : spins) {
-            if (!IsNumeric(spin->text(), true, 0, maximum, true)) {
-                spin->setFocus();
-                spin->selectAll();
-                bitbtnModifyDate->setEnabled(true);
-                return;
-            }
+        // The edits take two digits: a time out of range is told here.
+        if (FocusFirstBadTime(true)) {
+            bitbtnModifyDate->setEnabled(true);
+            return;
         }
         const QDate date = dtpDate->date();
         const TLogicBusy busy(host_, nullptr);
@@ -464,31 +394,18 @@ void TLogicSysSetupPage::bitbtnModifyDateClick()
 
 // ---- The location ----------------------------------------------------------------------------------------------
 
-void TLogicSysSetupPage::DegreeEditChange(QLineEdit* edit, QComboBox* sign, int maximum)
+void TLogicSysSetupPage::DegreeEditChange(QLineEdit* edit)
 {
-    QString text = edit->text().trimmed();
-    // A sign typed goes to the sign list: the edit holds the unsigned degrees.
-    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
-        sign->setCurrentIndex(text.startsWith(QLatin1Char('-')) ? SignMinus : SignPlus);
-        while (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
-            text.remove(0, 1);
-        edit->setText(text);
-    }
+    // Any edit makes the location one to save; what is out of range is replaced and told.
+    MoveTypedSign(edit);
     EnableSave(bitbtnModifyLatitudeLongitude);
-    if (text.isEmpty() || IsNumeric(text, true, 0, maximum, true))
-        return;
-    edit->setText(QString::number(maximum));
-    FocusAndSelect(edit);
+    CheckTypedDegrees(edit);
 }
 
 void TLogicSysSetupPage::MinuteEditChange(QLineEdit* edit)
 {
     EnableSave(bitbtnModifyLatitudeLongitude);
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty() || IsNumeric(text, true, 0, MinuteMax, true))
-        return;
-    edit->setText(QStringLiteral("0"));
-    FocusAndSelect(edit);
+    CheckTypedMinutes(edit);
 }
 
 void TLogicSysSetupPage::editMinuteInTimeZoneChange()
@@ -498,32 +415,7 @@ void TLogicSysSetupPage::editMinuteInTimeZoneChange()
 
 bool TLogicSysSetupPage::CheckLocationFields()
 {
-    const struct {
-        QLineEdit* Edit;
-        int Maximum;
-        QString Message;
-    } fields[] = {{editLatitude, LatitudeMax, GetLanguageText("other", "00053")},
-                  {editLatitudeMinute, MinuteMax, GetLanguageText("other", "00054")},
-                  {editLongitude, LongitudeMax, GetLanguageText("other", "00054")},
-                  {editLongitudeMinute, MinuteMax, GetLanguageText("other", "00055")}};
-    const QString caption = host_.Window()->windowTitle();
-    bool valid = true;
-    for (const auto& field : fields) {
-        if (IsNumeric(field.Edit->text().trimmed(), true, 0, field.Maximum, false))
-            continue;
-        ShowMessageBox(field.Message, caption);
-        valid = false;
-    }
-    // The zone's minutes: "N/A" as the device may report it is no value to send.
-    if (!IsNumeric(editMinuteInTimeZone->text().trimmed(), true, 0, MinuteMax, true)) {
-        FocusAndSelect(editMinuteInTimeZone);
-        valid = false;
-    }
-    if (cboTimeZone->currentIndex() < 0) {
-        cboTimeZone->setFocus();
-        valid = false;
-    }
-    return valid;
+    return CheckLocationToSave(host_.Window()->windowTitle());
 }
 
 TLogicPrayerView TLogicSysSetupPage::PrayerControls() const
@@ -551,10 +443,7 @@ void TLogicSysSetupPage::bitbtnModifyLatitudeLongitudeClick()
     bitbtnModifyLatitudeLongitude->setEnabled(false);
     bool saved = false;
     try {
-        const std::optional<TBusLocation> location =
-            BusLocationOf(cboSignLatitude->currentText(), editLatitude->text(), editLatitudeMinute->text(),
-                          cboSignLongitude->currentText(), editLongitude->text(), editLongitudeMinute->text(),
-                          cboTimeZone->currentText(), editMinuteInTimeZone->text());
+        const std::optional<TBusLocation> location = LocationToSave();
         if (location) {
             if (IsPrayerModel(CurLogicDeviceType))
                 LogicPrayerSettings = LogicPrayerSettingsOf(PrayerControls(), shownPrayer_);

@@ -11,6 +11,8 @@
 #include "devices/logic/links/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
+#include "ui/zanClockFields.h"
+#include "ui/zanLocationFields.h"
 
 #include <QWidget>
 #include <array>
@@ -18,7 +20,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +30,8 @@ class QTabWidget;
 class TLogicCityPanel;
 struct TLogicCityFields;
 
-class TLogicSysSetupPage final : public QWidget {
+// The clock's and the location's controls are the shared ones (TClockFields, TLocationFields).
+class TLogicSysSetupPage final : public QWidget, public TClockFields, public TLocationFields {
 public:
     static constexpr int MethodCount = 7;
 
@@ -53,7 +55,7 @@ public:
     void BitBtnPCTimeClick();
     void bitbtnRefreshDateClick();
     void bitbtnModifyDateClick();
-    void DegreeEditChange(QLineEdit* edit, QComboBox* sign, int maximum);
+    void DegreeEditChange(QLineEdit* edit);   // editLatitude or editLongitude
     void MinuteEditChange(QLineEdit* edit);
     void editMinuteInTimeZoneChange();
     // Every location field checked, each failing one told (other/00053, 00054, 00054, 00055; the zone's minutes
@@ -71,30 +73,10 @@ public:
     QGroupBox* grpSelDeviceInSysSetup;
     QComboBox* cboDeviceInSys;
     QGroupBox* grpDateInSys;
-    QLabel* lblDate;
-    QDateEdit* dtpDate;
-    QLabel* lblWeek;
-    QLabel* lblWeekValue;
-    QLabel* lblTime;
-    QSpinBox* spineditHour;
-    QSpinBox* spineditMinute;
-    QSpinBox* spineditSecond;
     QPushButton* bitbtnModifyDate;
     QPushButton* bitbtnRefreshDate;
     QPushButton* BitBtnPCTime;
     QGroupBox* grpLatitudeAndLongitudeSetup;
-    QLabel* lblLatitude;
-    QComboBox* cboSignLatitude;
-    QLineEdit* editLatitude;
-    QLineEdit* editLatitudeMinute;
-    QLabel* lblLongitude;
-    QComboBox* cboSignLongitude;
-    QLineEdit* editLongitude;
-    QLineEdit* editLongitudeMinute;
-    QLabel* lblTimeZone;
-    QComboBox* cboTimeZone;
-    QLabel* lblMinuteInTimeZone;
-    QLineEdit* editMinuteInTimeZone;
     QLabel* lblSunUpTime;
     QLabel* lblSunriseValue;
     QLabel* lblSunDownTime;

@@ -63,9 +63,14 @@ QByteArray LogicControlledMemberPayload(quint16 groupNo, quint8 memberNo, const 
 bool ModifyLogicControlledMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,
                                  const TTargetBytes& target)
 {
-    return RunLogicRequest(subNetID, deviceID, 0xDA1E,
-                           [&] { return LogicControlledMemberPayload(groupNo, memberNo, target); },
-                           "(ModifyLogicControlledMember)", EchoLogicObjAndSub(groupNo, memberNo));
+    // The target editor saves members row by row: a refused row stops the save at once, as the other
+    // families' member writes do, instead of passing for a silent controller three more times.
+    return RunLogicRequest(subNetID, deviceID,
+                           {.Op = 0xDA1E,
+                            .Payload = [&] { return LogicControlledMemberPayload(groupNo, memberNo, target); },
+                            .ErrorTag = "(ModifyLogicControlledMember)",
+                            .Echo = EchoLogicObjAndSub(groupNo, memberNo),
+                            .StopOnRefusal = true});
 }
 
 bool zanReadLogicControlledGroupMember(quint8 subNetID, quint8 deviceID, quint16 groupNo, quint8 memberNo,

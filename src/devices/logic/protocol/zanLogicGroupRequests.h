@@ -12,7 +12,7 @@
 // ModifyLogicControlledMember writes one member (1..20) of a controlled group: 0xDA1E [group high, low, member,
 // kind, sub-net, device, first, second, time (2)] (10 bytes); the time is minutes and seconds as they are for kinds
 // 12 and 16, else minutes x 60 + seconds, high byte first. CurObjNo := group, CurSubObjNo := member; the answer
-// 0xDA1F must echo both.
+// 0xDA1F must echo both; a refusal (0xF5) ends it at once with public/99917 and false.
 //
 // zanReadLogicControlledGroupMember reads one: 0xDA1C [group (2), member] (CurObjNo, CurSubObjNo as above); the
 // reply unit stores the member as a row of tmpLogicGroupFor1102, or with `raw` not 0 as it stands in

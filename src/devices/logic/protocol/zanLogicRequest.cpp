@@ -12,6 +12,7 @@ bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& r)
             TBusRequest request = r.Context ? DeviceRequestWithContext(subNetID, deviceID, r.Op, *r.Context, r.Payload())
                                             : DeviceRequest(subNetID, deviceID, r.Op, r.Payload());
             request.BeforeEachSend = r.Echo;
+            request.StopOnReplyFail = r.StopOnRefusal;
             return request;
         },
         {.Name = QString(),

@@ -15,6 +15,9 @@ struct TLogicRequest {
     const char* ErrorTag = "";
     std::function<void()> Echo{};          // sets CurObjNo / CurSubObjNo before each send
     std::optional<quint16> Context{};      // CurContextCode, set once before the first send
+    // A write whose refusal (status 0xF5) ends it at once with public/99917, rather than as silence after
+    // four tries.
+    bool StopOnRefusal = false;
 };
 
 bool RunLogicRequest(quint8 subNetID, quint8 deviceID, const TLogicRequest& request);

@@ -210,15 +210,16 @@ QString StationName(const TAudioReply& r)
     return name;
 }
 
+// A refusal may come as its status byte alone: it fails the read before any echo is looked for.
 void RadioStation(const TAudioReply& r)
 {
-    if (!r.Has(1))
+    if (!r.Has(0))
         return;
     if (r.P(0) != Done) {
         r.Fail();
         return;
     }
-    if (r.P(1) != quint8(AudioItemNo) || !r.Has(3 + 2 * StationNameUnits))
+    if (!r.Has(1) || r.P(1) != quint8(AudioItemNo) || !r.Has(3 + 2 * StationNameUnits))
         return;
     const int station = AudioItemNo;
     if (station >= 1 && station <= RadioStations) {

@@ -52,6 +52,18 @@ void TakeConfirmation(const TFrameView& view, quint16 op)
         IsReplyFail = true;
 }
 
+// The remark write's answer carries nothing the program needs, so any answer confirms it, except a refusal:
+// 0xF5 first, as the switch's other writes answer, or after the port the write named.
+void TakeRemarkConfirmation(const TFrameView& view, quint16 op)
+{
+    const bool refused = (view.HasPayload(0) && view.Payload(0) == Refused)
+                         || (view.HasPayload(1) && view.Payload(0) <= SwitchPorts && view.Payload(1) == Refused);
+    if (refused)
+        IsReplyFail = true;
+    else
+        LastReplyCommand = op;
+}
+
 void TakeVersion(const QByteArray& frame, const TFrameView& view)
 {
     const int length = std::min(VersionBytes, view.PayloadLength());
@@ -169,7 +181,7 @@ void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode
             break;
         case 0xFF09:
             if (fromAsked)
-                LastReplyCommand = op;
+                TakeRemarkConfirmation(view, op);
             break;
         case 0xFF0B:
             if (fromAsked && view.HasPayload(NetInfoBytes - 1)) {

@@ -10,13 +10,20 @@ namespace {
 constexpr quint8 ReadPeriod = 0;
 constexpr quint8 WritePeriod = 1;
 
-bool MeterTimerRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, const char* errorTag)
+// `refusable`: the meter answers the write with 0xF5 alone when it refuses it; that ends the request at once
+// (public/99917) instead of being waited out as silence.
+bool MeterTimerRequest(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& payload, const char* errorTag,
+                       bool refusable = false)
 {
-    return RunDeviceRequest([&] { return DeviceRequest(subNetID, deviceID, op, payload); },
-                            {.Name = QString(),
-                             .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
-                             .MainCaption = false,
-                             .ErrorTag = QString::fromLatin1(errorTag)});
+    return RunDeviceRequest(
+        [&] {
+            const TBusRequest request = DeviceRequest(subNetID, deviceID, op, payload);
+            return refusable ? RefusableWrite(request) : request;
+        },
+        {.Name = QString(),
+         .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+         .MainCaption = false,
+         .ErrorTag = QString::fromLatin1(errorTag)});
 }
 
 } // namespace
@@ -40,7 +47,7 @@ bool ReadOrModifyAmmeterPeriod(quint8 subNetID, quint8 deviceID, quint8 mode, qu
     const TAmmeterPeriod& period = AmmeterPeriods[periodNo];
     return MeterTimerRequest(subNetID, deviceID, 0xD994,
                              QByteArray(reinterpret_cast<const char*>(period.data()), qsizetype(period.size())),
-                             "(TfrmMain.zanReadLogicTimer)");
+                             "(TfrmMain.zanReadLogicTimer)", true);
 }
 
 bool ModifyAmmeterTimer(quint8 subNetID, quint8 deviceID, quint8 value1, quint8 value2)

@@ -33,14 +33,8 @@ namespace {
 
 constexpr quint16 TimerDateContext = 222;
 constexpr int YearBase = 2000;
-constexpr int LatitudeMax = 90;
-constexpr int LongitudeMax = 180;
 constexpr int MinuteMax = 59;
 constexpr int HourMax = 23;
-constexpr int SignPlus = 0;
-constexpr int SignMinus = 1;
-// The spin edits take two digits; what is out of their field's range is told and reset by the check.
-constexpr int SpinDigitsMax = 99;
 
 // A list that says when it is about to drop down (cboDeviceInSysDropDown).
 class TDropDownCombo final : public QComboBox {
@@ -61,12 +55,6 @@ std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
     if (!value || *value < minimum || *value > maximum)
         return std::nullopt;
     return value;
-}
-
-void FocusAndSelect(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
 }
 
 } // namespace
@@ -91,20 +79,7 @@ TTimerSysSetupPage::TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages
 void TTimerSysSetupPage::BuildDate()
 {
     grpDate = NewControl<QGroupBox>("grpDate", this);
-    lblDate = NewControl<QLabel>("lblDate", grpDate);
-    dtpDate = NewControl<QDateEdit>("dtpDate", grpDate);
-    // The year travels as one byte above 2000.
-    dtpDate->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 99, 12, 31));
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpDate->setCalendarPopup(true);
-    lblWeek = NewControl<QLabel>("lblWeek", grpDate);
-    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDate);
-    lblTime = NewControl<QLabel>("lblTime", grpDate);
-    spineditHour = NewControl<QSpinBox>("spineditHour", grpDate);
-    spineditMinute = NewControl<QSpinBox>("spineditMinute", grpDate);
-    spineditSecond = NewControl<QSpinBox>("spineditSecond", grpDate);
-    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
-        spin->setRange(0, SpinDigitsMax);
+    BuildClockFields(grpDate);
     lblBatteryStatus = NewControl<QLabel>("lblBatteryStatus", grpDate);
     lblBatteryStatusValue = NewControl<QLabel>("lblBatteryStatusValue", grpDate);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDate);
@@ -119,36 +94,10 @@ void TTimerSysSetupPage::BuildLocation()
     grpLatitudeLongitude = NewControl<QGroupBox>("grpLatitudeLongitude", this);
     lblDegree = NewControl<QLabel>("lblDegree", grpLatitudeLongitude);
     lblMinute = NewControl<QLabel>("lblMinute", grpLatitudeLongitude);
-    lblLatitude = NewControl<QLabel>("lblLatitude", grpLatitudeLongitude);
-    cboSignLatitude = NewControl<QComboBox>("cboSignLatitude", grpLatitudeLongitude);
-    editLatitude = NewControl<QLineEdit>("editLatitude", grpLatitudeLongitude);
-    editLatitudeMinute = NewControl<QLineEdit>("editLatitudeMinute", grpLatitudeLongitude);
-    lblLongitude = NewControl<QLabel>("lblLongitude", grpLatitudeLongitude);
-    cboSignLongitude = NewControl<QComboBox>("cboSignLongitude", grpLatitudeLongitude);
-    editLongitude = NewControl<QLineEdit>("editLongitude", grpLatitudeLongitude);
-    editLongitudeMinute = NewControl<QLineEdit>("editLongitudeMinute", grpLatitudeLongitude);
-    lblTimeZone = NewControl<QLabel>("lblTimeZone", grpLatitudeLongitude);
-    cboTimeZone = NewControl<QComboBox>("cboTimeZone", grpLatitudeLongitude);
-    lblMinuteInTimeZone = NewControl<QLabel>("lblMinuteInTimeZone", grpLatitudeLongitude);
-    editMinuteInTimeZone = NewControl<QLineEdit>("editMinuteInTimeZone", grpLatitudeLongitude);
+    BuildLocationFields(grpLatitudeLongitude);
     bitbtnModifyLatitudeLongitude = NewControl<QPushButton>("bitbtnModifyLatitudeLongitude", grpLatitudeLongitude);
     LoadButtonGlyph(bitbtnModifyLatitudeLongitude, QStringLiteral("SAVE.bmp"));
     bitbtnModifyLatitudeLongitude->setEnabled(false);
-    for (QComboBox* sign : {cboSignLatitude, cboSignLongitude}) {
-        sign->addItems({QStringLiteral("+"), QStringLiteral("-")});
-        sign->setCurrentIndex(-1);
-    }
-    // -12 over -01, 00 and +01 to +13.
-    for (int zone = -12; zone <= 13; ++zone) {
-        const QString digits = QStringLiteral("%1").arg(qAbs(zone), 2, 10, QLatin1Char('0'));
-        cboTimeZone->addItem(zone < 0 ? QStringLiteral("-") + digits : zone > 0 ? QStringLiteral("+") + digits : digits);
-    }
-    cboTimeZone->setCurrentIndex(-1);
-    editLatitude->setMaxLength(3);
-    editLongitude->setMaxLength(4);
-    for (QLineEdit* edit : {editLatitudeMinute, editLongitudeMinute})
-        edit->setMaxLength(3);
-    editMinuteInTimeZone->setMaxLength(3);   // "N/A" as the device may report it
 }
 
 void TTimerSysSetupPage::Connect()
@@ -162,10 +111,8 @@ void TTimerSysSetupPage::Connect()
                                                {spineditSecond, MinuteMax}};
     for (const auto& [spin, maximum] : spins)
         connect(spin, &QSpinBox::textChanged, this, [this, s = spin, m = maximum] { SpinEditChange(s, m); });
-    connect(editLatitude, &QLineEdit::textEdited, this,
-            [this] { DegreeEditChange(editLatitude, cboSignLatitude, LatitudeMax); });
-    connect(editLongitude, &QLineEdit::textEdited, this,
-            [this] { DegreeEditChange(editLongitude, cboSignLongitude, LongitudeMax); });
+    for (QLineEdit* degrees : {editLatitude, editLongitude})
+        connect(degrees, &QLineEdit::textEdited, this, [this, degrees] { DegreeEditChange(degrees); });
     for (QLineEdit* minute : {editLatitudeMinute, editLongitudeMinute})
         connect(minute, &QLineEdit::textEdited, this, [this, minute] { MinuteEditChange(minute); });
     connect(editMinuteInTimeZone, &QLineEdit::textEdited, this, [this] { editMinuteInTimeZoneChange(); });
@@ -227,14 +174,9 @@ void TTimerSysSetupPage::Enter(const QString& deviceText)
 void TTimerSysSetupPage::ClearValues()
 {
     showing_ = true;
-    lblWeekValue->clear();
-    for (QSpinBox* spin : {spineditHour, spineditMinute, spineditSecond})
-        spin->setValue(0);
+    ClearClockFields();
     showing_ = false;
-    for (QComboBox* list : {cboSignLatitude, cboSignLongitude, cboTimeZone})
-        list->setCurrentIndex(-1);
-    for (QLineEdit* edit : {editLatitude, editLatitudeMinute, editLongitude, editLongitudeMinute, editMinuteInTimeZone})
-        edit->clear();
+    ClearLocationFields();
 }
 
 void TTimerSysSetupPage::cboDeviceInSysClick()
@@ -294,9 +236,7 @@ void TTimerSysSetupPage::ShowDeviceClock(const TTimerDeviceClock& clock)
     showing_ = true;
     dtpDate->setDate(clock.Date);
     dtpDateChange();   // also when the date shown was the same
-    spineditHour->setValue(clock.Hour);
-    spineditMinute->setValue(clock.Minute);
-    spineditSecond->setValue(clock.Second);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
     showing_ = false;
     lblBatteryStatusValue->setText(clock.BatteryText);
     EnableSave(bitbtnModifyDate);
@@ -304,14 +244,7 @@ void TTimerSysSetupPage::ShowDeviceClock(const TTimerDeviceClock& clock)
 
 void TTimerSysSetupPage::ShowLocation(const TTimerLocationView& location)
 {
-    cboSignLatitude->setCurrentIndex(location.LatitudeSignItem);
-    editLatitude->setText(QString::number(location.Latitude));
-    editLatitudeMinute->setText(QString::number(location.LatitudeMinute));
-    cboSignLongitude->setCurrentIndex(location.LongitudeSignItem);
-    editLongitude->setText(QString::number(location.Longitude));
-    editLongitudeMinute->setText(QString::number(location.LongitudeMinute));
-    cboTimeZone->setCurrentIndex(cboTimeZone->findText(location.TimeZoneText));
-    editMinuteInTimeZone->setText(location.TimeZoneMinuteText);
+    ShowLocationFields(location);
     EnableSave(bitbtnModifyLatitudeLongitude);
 }
 
@@ -319,7 +252,7 @@ void TTimerSysSetupPage::ShowLocation(const TTimerLocationView& location)
 
 void TTimerSysSetupPage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(BusWeekDayOf(dtpDate->date())));
+    ShowWeekDay();
     EnableSave(bitbtnModifyDate);
 }
 
@@ -346,15 +279,10 @@ void TTimerSysSetupPage::bitbtnModifyDateClick()
     bitbtnModifyDate->setEnabled(false);
     bool saved = false;
     try {
-        const std::pair<QSpinBox*, int> spins[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
-                                                   {spineditSecond, MinuteMax}};
-        for (const auto& [spin, maximum] : spins) {
-            if (!IsNumeric(spin->text(), true, 0, maximum, false)) {
-                spin->setFocus();
-                spin->selectAll();
-                bitbtnModifyDate->setEnabled(true);
-                return;
-            }
+        // A time out of range is only focused here: its edit has told the user while it was typed.
+        if (FocusFirstBadTime(false)) {
+            bitbtnModifyDate->setEnabled(true);
+            return;
         }
         const QString text = cboDeviceInSys->currentText().trimmed();
         const std::optional<int> subNetID = NumberIn(GetSubString(text, 1, QStringLiteral("-")), 0, 255);
@@ -374,38 +302,18 @@ void TTimerSysSetupPage::bitbtnModifyDateClick()
 
 // ---- The location ----------------------------------------------------------------------------------------------
 
-void TTimerSysSetupPage::DegreeEditChange(QLineEdit* edit, QComboBox* sign, int maximum)
+void TTimerSysSetupPage::DegreeEditChange(QLineEdit* edit)
 {
-    QString text = edit->text().trimmed();
-    // A sign typed goes to the sign list: the edit holds the unsigned degrees.
-    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
-        sign->setCurrentIndex(text.startsWith(QLatin1Char('-')) ? SignMinus : SignPlus);
-        while (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
-            text.remove(0, 1);
-        edit->setText(text);
+    // Only a sign moved to its list or a number in range makes the location one to save.
+    const bool signMoved = MoveTypedSign(edit);
+    if (CheckTypedDegrees(edit) == TTypedLocationNumber::InRange || signMoved)
         EnableSave(bitbtnModifyLatitudeLongitude);
-    }
-    if (text.isEmpty())
-        return;
-    if (IsNumeric(text, true, 0, maximum, true)) {
-        EnableSave(bitbtnModifyLatitudeLongitude);
-        return;
-    }
-    edit->setText(QString::number(maximum));
-    FocusAndSelect(edit);
 }
 
 void TTimerSysSetupPage::MinuteEditChange(QLineEdit* edit)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return;
-    if (IsNumeric(text, true, 0, MinuteMax, true)) {
+    if (CheckTypedMinutes(edit) == TTypedLocationNumber::InRange)
         EnableSave(bitbtnModifyLatitudeLongitude);
-        return;
-    }
-    edit->setText(QStringLiteral("0"));
-    FocusAndSelect(edit);
 }
 
 void TTimerSysSetupPage::editMinuteInTimeZoneChange()
@@ -418,32 +326,7 @@ void TTimerSysSetupPage::editMinuteInTimeZoneChange()
 
 bool TTimerSysSetupPage::IsValidLatitudeLongitude()
 {
-    const struct {
-        QLineEdit* Edit;
-        int Maximum;
-        QString Message;
-    } fields[] = {{editLatitude, LatitudeMax, GetLanguageText("other", "00053")},
-                  {editLatitudeMinute, MinuteMax, GetLanguageText("other", "00054")},
-                  {editLongitude, LongitudeMax, GetLanguageText("other", "00054")},
-                  {editLongitudeMinute, MinuteMax, GetLanguageText("other", "00055")}};
-    // Every field is checked, so that the user sees all that is wrong at once.
-    bool valid = true;
-    for (const auto& field : fields) {
-        if (IsNumeric(field.Edit->text().trimmed(), true, 0, field.Maximum, false))
-            continue;
-        ShowMessageBox(field.Message, host_.Caption());
-        valid = false;
-    }
-    // The zone's minutes: "N/A" as the device may report it is no value to send.
-    if (!IsNumeric(editMinuteInTimeZone->text().trimmed(), true, 0, MinuteMax, true)) {
-        FocusAndSelect(editMinuteInTimeZone);
-        valid = false;
-    }
-    if (cboTimeZone->currentIndex() < 0) {
-        cboTimeZone->setFocus();
-        valid = false;
-    }
-    return valid;
+    return CheckLocationToSave(host_.Caption());
 }
 
 void TTimerSysSetupPage::bitbtnModifyLatitudeLongitudeClick()
@@ -457,10 +340,7 @@ void TTimerSysSetupPage::bitbtnModifyLatitudeLongitudeClick()
         const QString text = cboDeviceInSys->currentText().trimmed();
         const std::optional<int> subNetID = NumberIn(GetSubString(text, 1, QStringLiteral("-")), 0, 255);
         const std::optional<int> deviceID = NumberIn(GetSubString(text, 2, QStringLiteral("-")), 0, 255);
-        const std::optional<TTimerLocation> location =
-            TimerLocationOf(cboSignLatitude->currentText(), editLatitude->text(), editLatitudeMinute->text(),
-                            cboSignLongitude->currentText(), editLongitude->text(), editLongitudeMinute->text(),
-                            cboTimeZone->currentText(), editMinuteInTimeZone->text());
+        const std::optional<TTimerLocation> location = LocationToSave();
         if (subNetID && deviceID && location) {
             const TTimerHostBusy busy(host_);
             saved = ModifyTimerLatitudeLongitude(quint8(*subNetID), quint8(*deviceID), location->Latitude,

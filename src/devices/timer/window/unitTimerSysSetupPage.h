@@ -10,6 +10,8 @@
 
 #include "devices/timer/window/unitTimerEditorHost.h"
 #include "foundation/zanBusLocation.h"
+#include "ui/zanClockFields.h"
+#include "ui/zanLocationFields.h"
 
 #include <QDate>
 #include <QWidget>
@@ -17,7 +19,6 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +38,12 @@ inline std::optional<TTimerLocation> TimerLocationOf(const QString& latitudeSign
                          timeZoneMinute);
 }
 
-class TTimerSysSetupPage final : public QWidget, public ITimerPage, public ITimerSysSetupView {
+// The clock's and the location's controls are the shared ones (TClockFields, TLocationFields).
+class TTimerSysSetupPage final : public QWidget,
+                                 public ITimerPage,
+                                 public ITimerSysSetupView,
+                                 public TClockFields,
+                                 public TLocationFields {
 public:
     TTimerSysSetupPage(ITimerEditorHost& host, QTabWidget* pages);
 
@@ -65,7 +71,7 @@ public:
     void dtpDateChange();
     void SpinEditChange(QSpinBox* edit, int maximum);
     void bitbtnModifyDateClick();
-    void DegreeEditChange(QLineEdit* edit, QComboBox* sign, int maximum);
+    void DegreeEditChange(QLineEdit* edit);   // editLatitude or editLongitude
     void MinuteEditChange(QLineEdit* edit);
     void editMinuteInTimeZoneChange();
     void bitbtnModifyLatitudeLongitudeClick();
@@ -76,14 +82,6 @@ public:
     QGroupBox* grpSelDeviceInSys;
     QComboBox* cboDeviceInSys;
     QGroupBox* grpDate;
-    QLabel* lblDate;
-    QDateEdit* dtpDate;
-    QLabel* lblWeek;
-    QLabel* lblWeekValue;
-    QLabel* lblTime;
-    QSpinBox* spineditHour;
-    QSpinBox* spineditMinute;
-    QSpinBox* spineditSecond;
     QLabel* lblBatteryStatus;
     QLabel* lblBatteryStatusValue;
     QPushButton* bitbtnRefreshDate;
@@ -91,18 +89,6 @@ public:
     QGroupBox* grpLatitudeLongitude;
     QLabel* lblDegree;   // the titles of the degree and minute columns
     QLabel* lblMinute;
-    QLabel* lblLatitude;
-    QComboBox* cboSignLatitude;
-    QLineEdit* editLatitude;
-    QLineEdit* editLatitudeMinute;
-    QLabel* lblLongitude;
-    QComboBox* cboSignLongitude;
-    QLineEdit* editLongitude;
-    QLineEdit* editLongitudeMinute;
-    QLabel* lblTimeZone;
-    QComboBox* cboTimeZone;
-    QLabel* lblMinuteInTimeZone;
-    QLineEdit* editMinuteInTimeZone;
     QPushButton* bitbtnModifyLatitudeLongitude;
     QPushButton* bitbtnCloseInSys;   // every page of the window has its way out
     QMenu* pomnuitemSysSetup;

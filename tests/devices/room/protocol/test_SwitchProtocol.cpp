@@ -171,6 +171,30 @@ TEST_F(SwitchProtocol, AConfigurationConfirmedFromTheOldIDIsNotTakenAndARefusalE
     EXPECT_EQ(TestMessages().Messages, QStringList{MainText("00918")});
 }
 
+TEST_F(SwitchProtocol, ARemarkWriteIsConfirmedByAnyAnswerButARefusal)
+{
+    const struct {
+        const char* Name;
+        QByteArray Answer;
+        bool Written;
+    } cases[] = {
+        {"refused, status first", BytesOf({0xF5}), false},
+        {"refused after the port", BytesOf({3, 0xF5}), false},
+        {"done after the port", BytesOf({3, 0xF8}), true},
+        {"done, status first", BytesOf({0xF8}), true},
+        {"an answer without payload", QByteArray(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        bus.FindDevice(1, First)->AddRule(
+            {.Request = 0xFF08, .Reply = 0xFF09, .Kind = TSimRuleKind::Answer, .Answer = c.Answer});
+        EXPECT_EQ(ModifySwitchRemark(First, 3, QStringLiteral("Hall")), c.Written);
+        EXPECT_EQ(Sent(0xFF08).size(), 1u) << "a refusal ends the write at once";
+        EXPECT_EQ(TestMessages().Messages, c.Written ? QStringList{} : QStringList{MainText("00918")});
+    }
+}
+
 TEST_F(SwitchProtocol, TheBroadcastStoresEachSwitchOnceWithThePortsItsTypeHas)
 {
     ASSERT_TRUE(Broadcast());
