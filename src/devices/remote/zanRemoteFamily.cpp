@@ -8,6 +8,7 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -44,4 +45,5 @@ void RegisterRemoteFamily()
     RegisterEditRemoteGroupInfoDialog();
     RegisterSetControlObjectDialog();
     RegisterSetRemote305InTotalDialog();
+    RegisterRemoteLearnerWindow();
 }
