@@ -99,3 +99,60 @@ bool StoreIRLibraryCode(int equipmentID, const QString& remark, const TIRLibrary
                        {NextCodeID(equipmentID), remark, code.Code, code.QtyPack, equipmentID});
     });
 }
+
+bool IsIRApplianceNameUsed(const QString& remark)
+{
+    return PublicConnection.isOpen()
+           && IsExsitData(QStringLiteral("select ID from tblRemoteDevice where Remark=?"), {remark});
+}
+
+std::optional<int> AddIRLibraryAppliance(const QString& remark)
+{
+    if (!PublicConnection.isOpen())
+        return std::nullopt;
+    std::optional<int> added;
+    RunInTransaction([&] {
+        const int id = GetIntFrmSQL(QStringLiteral("select coalesce(max(ID), 0) + 1 as NextID from tblRemoteDevice"),
+                                    QStringLiteral("NextID"));
+        if (!ExecSQL(QStringLiteral("insert into tblRemoteDevice (ID, Remark) values (?, ?)"), {id, remark}))
+            return false;
+        added = id;
+        return true;
+    });
+    return added;
+}
+
+bool RenameIRLibraryAppliance(int equipmentID, const QString& remark)
+{
+    return PublicConnection.isOpen()
+           && ExecSQL(QStringLiteral("update tblRemoteDevice set Remark=? where ID=?"), {remark, equipmentID});
+}
+
+bool DeleteIRLibraryAppliance(int equipmentID)
+{
+    return PublicConnection.isOpen() && RunInTransaction([&] {
+               return ExecSQL(QStringLiteral("delete from tblRemoteCode where RemoteDeviceID=?"), {equipmentID})
+                      && ExecSQL(QStringLiteral("delete from tblRemoteDevice where ID=?"), {equipmentID});
+           });
+}
+
+bool IsIRCodeNameUsedByOther(int equipmentID, int codeID, const QString& remark)
+{
+    return PublicConnection.isOpen()
+           && IsExsitData(QStringLiteral("select ID from tblRemoteCode where RemoteDeviceID=? and Remark=? and ID<>?"),
+                          {equipmentID, remark, codeID});
+}
+
+bool RenameIRLibraryCode(int equipmentID, int codeID, const QString& remark)
+{
+    return PublicConnection.isOpen()
+           && ExecSQL(QStringLiteral("update tblRemoteCode set Remark=? where RemoteDeviceID=? and ID=?"),
+                      {remark, equipmentID, codeID});
+}
+
+bool DeleteIRLibraryCode(int equipmentID, int codeID)
+{
+    return PublicConnection.isOpen()
+           && ExecSQL(QStringLiteral("delete from tblRemoteCode where RemoteDeviceID=? and ID=?"),
+                      {equipmentID, codeID});
+}

@@ -31,3 +31,15 @@ bool IRLibraryHasCodeNamed(int equipmentID, const QString& remark);
 // Stores a learned code under the appliance: the code of that name is overwritten, else a new code gets the
 // appliance's next number. False when the statement failed (nothing is changed then).
 bool StoreIRLibraryCode(int equipmentID, const QString& remark, const TIRLibraryCode& code);
+
+// Whether an appliance of that name exists.
+bool IsIRApplianceNameUsed(const QString& remark);
+// A new appliance numbered (largest + 1, 1 for the first): its ID, nothing when the statement failed.
+std::optional<int> AddIRLibraryAppliance(const QString& remark);
+bool RenameIRLibraryAppliance(int equipmentID, const QString& remark);
+// The appliance and every code of it, in one transaction.
+bool DeleteIRLibraryAppliance(int equipmentID);
+// Whether another code of the appliance (not codeID) has that name.
+bool IsIRCodeNameUsedByOther(int equipmentID, int codeID, const QString& remark);
+bool RenameIRLibraryCode(int equipmentID, int codeID, const QString& remark);
+bool DeleteIRLibraryCode(int equipmentID, int codeID);

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -48,6 +49,7 @@ TfrmRemote::TfrmRemote(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fro
     TabSheet2 = AddPage(pageRemote, "TabSheet2");
     TabSheet3 = AddPage(pageRemote, "TabSheet3");
     BuildLearnPage();
+    BuildLibraryPages();
     bitbtnClose = NewCloseButton(this, this);
 
     timTimeOut = new QTimer(this);
@@ -106,14 +108,16 @@ void TfrmRemote::FillTryKeyWays()
 
 void TfrmRemote::FillApplianceLists()
 {
-    const QString chosen = cboDeviceInLearnCode->currentText();
-    const int index = cboDeviceInLearnCode->currentIndex();
-    cboDeviceInLearnCode->clear();
-    for (const TIRLibraryEntry& appliance : IRLibraryEquipment())
-        cboDeviceInLearnCode->addItem(appliance.Remark, appliance.ID);
-    cboDeviceInLearnCode->setCurrentIndex(index < cboDeviceInLearnCode->count() ? index : -1);
-    if (index >= 0 && cboDeviceInLearnCode->currentText() != chosen)
-        cboDeviceInLearnCode->setCurrentIndex(cboDeviceInLearnCode->findText(chosen));
+    const std::vector<TIRLibraryEntry> appliances = IRLibraryEquipment();
+    for (QComboBox* list : {cboDeviceInLearnCode, cboDeviceInDownload}) {
+        // Each list keeps its item index while it is still inside the list.
+        const QSignalBlocker quiet(list);
+        const int index = list->currentIndex();
+        list->clear();
+        for (const TIRLibraryEntry& appliance : appliances)
+            list->addItem(appliance.Remark, appliance.ID);
+        list->setCurrentIndex(index < list->count() ? index : -1);
+    }
     cboDeviceInLearnCodeChange();
 }
 

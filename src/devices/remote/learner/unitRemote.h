@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -59,6 +60,19 @@ public:
     void bitbtnStopClick();
     void bitbtnCancelDownloadClick() { IsCancelTry = true; }
     void FillApplianceLists();
+
+    // Library page.
+    void FillCodeList(int applianceID);
+    void cboDeviceInDownloadClick();
+    void cboCodeClick();
+    bool CheckCodeChosen();
+    void ClearCodeChoice();
+    void bitbtnEditCodeRemarkClick();
+    void bitbtnDelCodeClick();
+    void bitbtnSetDeviceClick();
+    void bitbtnDownloadClick();
+    void bitbtnDataBackupClick();
+    void bitbtnDataRestoreClick();
 
     // The window's state.
     quint16 CurCommand = 0;
@@ -108,6 +122,17 @@ public:
     QPushButton* bitbtnSetDevice;
     QGroupBox* grpConvert;
     QPushButton* Button1;
+    QLabel* lblDeviceInDownload;
+    QComboBox* cboDeviceInDownload;
+    QLabel* lblCode;
+    QComboBox* cboCode;
+    QPushButton* bitbtnEditCodeRemark;
+    QPushButton* bitbtnDelCode;
+    QPlainTextEdit* menoSendCode;
+    QPushButton* bitbtnDownload;
+    QPushButton* bitbtnCancelDownload;
+    QPushButton* bitbtnDataBackup;
+    QPushButton* bitbtnDataRestore;
     QPushButton* bitbtnClose;
 
 protected:
@@ -115,6 +140,9 @@ protected:
 
 private:
     void BuildLearnPage();
+    void BuildLibraryPages();
+    // The appliance chosen on the library page, by its name.
+    std::optional<int> ChosenDownloadAppliance() const;
     void FillTryKeyWays();
     void LoadLearnerLibrary();
     void FreeLearnerLibrary();

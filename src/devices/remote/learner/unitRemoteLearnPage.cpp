@@ -86,8 +86,7 @@ void TfrmRemote::BuildLearnPage()
     connect(bitbtnStop, &QPushButton::clicked, this, [this] { bitbtnStopClick(); });
     connect(bitbtnTryKey, &QPushButton::clicked, this, [this] { bitbtnTryKeyClick(); });
     connect(bitbtnUpload, &QPushButton::clicked, this, [this] { bitbtnUploadClick(); });
-    connect(bitbtnSetDevice, &QPushButton::clicked, this,
-            [] { ShowFormNotAvailable(QStringLiteral("frmSetUSBDevice")); });
+    connect(bitbtnSetDevice, &QPushButton::clicked, this, [this] { bitbtnSetDeviceClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cboDeviceInLearnCode, &QComboBox::currentIndexChanged, this, [this] { cboDeviceInLearnCodeChange(); });
 }
