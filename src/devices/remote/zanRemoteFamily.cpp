@@ -8,7 +8,9 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 #include "devices/remote/learner/unitRemote.h"
+#include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -46,4 +48,6 @@ void RegisterRemoteFamily()
     RegisterSetControlObjectDialog();
     RegisterSetRemote305InTotalDialog();
     RegisterRemoteLearnerWindow();
+    RegisterSetUSBDeviceDialog();
+    RegisterEditRemoteCodeRemarkDialog();
 }

@@ -2,11 +2,14 @@
 // backup page (the backup and restore windows on their IR code library page).
 #include "devices/remote/learner/unitRemote.h"
 
+#include "devices/remote/learner/unitEditRemoteCodeRemark.h"
+#include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanIRCodeLibrary.h"
 #include "ui/zanDisabledWhile.h"
+#include "ui/zanFamilyDialog.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
 
@@ -154,12 +157,32 @@ void TfrmRemote::bitbtnEditCodeRemarkClick()
 {
     if (!CheckCodeChosen())
         return;
-    ShowFormNotAvailable(QStringLiteral("frmEditRemoteCodeRemark"));
+    auto [dialog, entry] = OpenFamilyDialog<TfrmEditRemoteCodeRemark>(EditRemoteCodeRemarkFormName, this);
+    if (!entry)
+        return;
+    // The dialog gets the code's whole name, a "-" in it included.
+    entry->ReceiveValueFrmSrcForm(cboCode->currentData().toInt(), cboCode->currentData(CodeRemarkRole).toString(),
+                                  cboDeviceInDownload->currentText());
+    dialog->exec();
+    if (entry->IsCodeRemarkSaved)
+        cboDeviceInDownloadClick();
+    IsLibraryChanged = true;
+    RefreshSenderWindow();
 }
 
 void TfrmRemote::bitbtnSetDeviceClick()
 {
-    ShowFormNotAvailable(QStringLiteral("frmSetUSBDevice"));
+    IsLibraryChanged = false;
+    auto [dialog, entry] = OpenFamilyDialog<TfrmSetUSBDevice>(SetUSBDeviceFormName, this);
+    if (!entry)
+        return;
+    entry->LocateDevice(cboDeviceInLearnCode->currentText());
+    dialog->exec();
+    IsLibraryChanged = entry->IsDeviceListChanged;
+    if (IsLibraryChanged) {
+        FillApplianceLists();
+        RefreshSenderWindow();
+    }
 }
 
 void TfrmRemote::bitbtnDelCodeClick()

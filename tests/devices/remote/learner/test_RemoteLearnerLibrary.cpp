@@ -2,16 +2,22 @@
 // the scripted learner, deleted) and backup page.
 #include "tests/support/TestEnvironment.h"
 #include "backup/zanBackupForms.h"
+#include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 #include "devices/remote/learner/unitRemote.h"
+#include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/learner/zanScriptedIrLearner.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "mainwindow/zanIRCodeLibrary.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanStringGrid.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -194,6 +200,82 @@ TEST_F(RemoteLearnerLibrary, TheBackupButtonsOpenTheirWindowsOnTheLibraryPage)
     ASSERT_TRUE(restore);
     EXPECT_EQ(restore->findChild<QTabWidget*>("pageResotre")->currentIndex(), 1);
     EXPECT_TRUE(restore->isVisible());
+}
+
+TEST_F(RemoteLearnerLibrary, TheApplianceDialogAddsRenamesAndDeletesAppliances)
+{
+    TfrmSetUSBDevice dialog;
+    dialog.editAddNewDevice->setText("TV");
+    dialog.bitbtnAddNewDevice->click();
+    dialog.editAddNewDevice->setText("Fan");
+    dialog.bitbtnAddNewDevice->click();
+    EXPECT_EQ(IRLibraryApplianceID("TV"), 1);
+    EXPECT_EQ(IRLibraryApplianceID("Fan"), 2);
+    EXPECT_TRUE(dialog.IsDeviceListChanged);
+    EXPECT_EQ(dialog.strgrdDevice->Cells(2, 1), QString("Fan"));
+    EXPECT_EQ(dialog.strgrdDevice->Cells(2, 2), QString("TV"));
+    StoreCode(1, "On", Line0, 1);
+
+    struct Case {
+        QString action;
+        QString name;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"add", "TV", {GetLanguageText("other", "00062")}},
+        {"add", " ", {GetLanguageText("public", "99839")}},
+        {"rename", "Fan", {GetLanguageText("other", "00062")}},   // another appliance's name
+        {"rename", "TV", {}},                                     // its own name: nothing to change, no refusal
+    };
+    for (const Case& c : cases) {
+        TestMessages().Clear();
+        dialog.LocateDevice("TV");
+        if (c.action == "add") {
+            dialog.editAddNewDevice->setText(c.name);
+            dialog.bitbtnAddNewDeviceClick();
+        } else {
+            dialog.editDeviceRemark->setText(c.name);
+            dialog.bitbtnModifyClick();
+        }
+        EXPECT_EQ(TestMessages().Messages, c.messages) << c.action.toStdString() << " " << c.name.toStdString();
+        EXPECT_EQ(IRLibraryEquipment().size(), 2u);
+    }
+    dialog.LocateDevice("TV");
+    dialog.editDeviceRemark->setText("Television");
+    dialog.bitbtnModifyClick();
+    EXPECT_EQ(IRLibraryApplianceID("Television"), 1);
+    // Its codes go with it.
+    dialog.LocateDevice("Television");
+    TestMessages().Answers = {true};
+    dialog.bitbtnDeleteDeviceClick();
+    EXPECT_FALSE(IRLibraryApplianceID("Television"));
+    EXPECT_TRUE(IRLibraryCodes(1).empty());
+}
+
+TEST_F(RemoteLearnerLibrary, TheCodeRemarkDialogRefusesAnotherCodesNameAndKeepsAWholeName)
+{
+    AddIRLibraryAppliance("TV");
+    StoreCode(1, "Vol-up", Line0, 1);
+    StoreCode(1, "Mute", Line0, 1);
+    Open();
+    ChooseCode("TV", 0);
+    // The list shows "1-Vol-up"; the dialog gets the whole name, not the text up to its "-".
+    TfrmEditRemoteCodeRemark dialog;
+    dialog.ReceiveValueFrmSrcForm(window->cboCode->currentData().toInt(),
+                                  window->cboCode->currentData(Qt::UserRole + 1).toString(), "TV");
+    EXPECT_EQ(dialog.editCodeRemark->text(), "Vol-up");
+    for (const auto& [name, message] : {std::pair{QString("Mute"), GetLanguageText("other", "00069")},
+                                        std::pair{QString("  "), GetLanguageText("other", "00068")}}) {
+        TestMessages().Clear();
+        dialog.editCodeRemark->setText(name);
+        dialog.bitbtnSaveClick();
+        EXPECT_EQ(TestMessages().Messages, QStringList{message});
+        EXPECT_FALSE(dialog.IsCodeRemarkSaved);
+    }
+    dialog.editCodeRemark->setText("Louder");
+    dialog.bitbtnSaveClick();
+    EXPECT_TRUE(dialog.IsCodeRemarkSaved);
+    EXPECT_EQ(IRLibraryCodes(1)[0].Remark, "Louder");
 }
 
 } // namespace
