@@ -50,6 +50,7 @@ TfrmRemote::TfrmRemote(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fro
     TabSheet3 = AddPage(pageRemote, "TabSheet3");
     BuildLearnPage();
     BuildLibraryPages();
+    BuildComparePage();
     bitbtnClose = NewCloseButton(this, this);
 
     timTimeOut = new QTimer(this);
@@ -71,6 +72,7 @@ TfrmRemote::TfrmRemote(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fro
     SetStatusColour(shaCurStatus, LampGrey);
     bitbtnStopClick();
     StartLearnerThread();
+    FillToleranceLists();
     CmpTarget = 0;
     // The comparison is an engineer's tool: an installer's account does not see it.
     PageCtrl->setTabVisible(PageCtrl->indexOf(tabCmp), (UserLevel & 0xFF) != 0);

@@ -11,6 +11,7 @@
 #include "ui/zanForm.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTimer;
 class TRoundLamp;
@@ -73,6 +75,20 @@ public:
     void bitbtnDownloadClick();
     void bitbtnDataBackupClick();
     void bitbtnDataRestoreClick();
+
+    // Comparison page.
+    void bitbtnStarOneClick() { ReceiveCmpCode(1); }
+    void bitbtnStartTwoClick() { ReceiveCmpCode(2); }
+    void btnRecAClick() { ShowCmpCode(1); }
+    void btnRecBClick() { ShowCmpCode(2); }
+    void btnOkClick();
+    void btnStartClick();
+    void btnCodeAClick() { SaveCmpCode(QStringLiteral("Code A Start")); }
+    void btnSaveBClick() { SaveCmpCode(QStringLiteral("Code B Start")); }
+    void btnGroupShowAClick();
+    void btnGroupShowBClick();
+    // Asks the name a code is saved under; tests answer it themselves.
+    std::function<QString()> AskCodeName;
 
     // The window's state.
     quint16 CurCommand = 0;
@@ -133,6 +149,36 @@ public:
     QPushButton* bitbtnCancelDownload;
     QPushButton* bitbtnDataBackup;
     QPushButton* bitbtnDataRestore;
+    QPlainTextEdit* memoResult;
+    QGroupBox* grpCodeA;
+    QPushButton* bitbtnStarOne;
+    QPushButton* btnRecA;
+    QPushButton* btnCodeA;
+    QPushButton* btnGroupShowA;
+    TRoundLamp* ShapeOne;
+    QLabel* lblOneDataLen;
+    QLabel* lblOneDataLenValue;
+    QGroupBox* grpCodeB;
+    QPushButton* bitbtnStartTwo;
+    QPushButton* btnRecB;
+    QPushButton* btnSaveB;
+    QPushButton* btnGroupShowB;
+    TRoundLamp* shapeTwo;
+    QLabel* lblTwoDataLen;
+    QLabel* lblTwoDataLenValue;
+    QGroupBox* grpTolerance;
+    QLabel* lblHighE;
+    QComboBox* cboHighE;
+    QLabel* lblLowE;
+    QComboBox* cboLowE;
+    QLabel* lblSumE;
+    QComboBox* cboSumE;
+    QRadioButton* radLow;
+    QRadioButton* radLong;
+    QPushButton* btnStart;
+    QPushButton* btnOk;
+    QLabel* lblResult;
+    QLabel* lblResultValue;
     QPushButton* bitbtnClose;
 
 protected:
@@ -141,6 +187,14 @@ protected:
 private:
     void BuildLearnPage();
     void BuildLibraryPages();
+    void BuildComparePage();
+    void FillToleranceLists();
+    void ReceiveCmpCode(quint8 target);
+    void ShowCmpCode(quint8 target);
+    void SaveCmpCode(const QString& marker);
+    void GroupShow(const QString& fileName, const QString& section, const QString& marker, const QString& title);
+    void ClearCmpOutput();
+    TRoundLamp* CmpLamp() const;
     // The appliance chosen on the library page, by its name.
     std::optional<int> ChosenDownloadAppliance() const;
     void FillTryKeyWays();

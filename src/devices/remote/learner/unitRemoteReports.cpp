@@ -55,6 +55,30 @@ void TfrmRemote::ProcessLearnerReport(const TLearnerReport& report)
         LastLineNo = LastLineNoOf(CodeLength);
     }
     const QString idle = GetLanguageText("frmRemote", "00050");
+    // While a code for the comparison is received, its statuses change that code's lamp and its lines go to the
+    // comparison memo.
+    if (CmpTarget != 0) {
+        switch (report[0]) {
+        case Learned:
+            IsLearnerOK = true;
+            SetStatusColour(CmpLamp(), LampGrey);
+            return;
+        case LearnFailed:
+            IsLearnerFail = true;
+            SetStatusColour(CmpLamp(), LampGrey);
+            return;
+        case CodeLine:
+            if (report[1] == LastLineNo)
+                IsLearnerOK = true;
+            memoResult->appendPlainText(lineText);
+            return;
+        case Stopped:
+            SetStatusColour(CmpLamp(), LampGrey);
+            return;
+        default:
+            break;
+        }
+    }
     switch (report[0]) {
     case Learned:
         IsLearnerOK = true;
