@@ -267,7 +267,7 @@ void TfrmRemote::RefreshSenderWindow()
 {
     if (!IsLibraryChanged)
         return;
-    if (auto* sender = FindFormAs<IRemoteLibraryView>(QString::fromLatin1(RemoteSenderFormName))) {
+    if (auto* sender = FindFormAs<IRemoteLibraryView>(RemoteSenderFormName)) {
         sender->FillRemoteDeviceCombo();
         sender->cboDeviceForRemoteClick();
     }

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TRemoteCodeUploadBox;
 class TZanStringGrid;
 
 class TRemoteSenderPage final : public QWidget, public IRemotePage {
@@ -73,6 +74,7 @@ public:
     QGroupBox* gbGroupEdit;
     QPushButton* btnEditGroup;
     QPushButton* bitbtnCloseInKey;
+    TRemoteCodeUploadBox* grpDownload;
     QAction* pomnuitemRefreshKey;
     QAction* pomnuitemEditCurKeyRemark;
     QAction* pomnuitemDeleteCurKey;

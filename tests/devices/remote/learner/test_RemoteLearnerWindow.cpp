@@ -39,7 +39,7 @@ public:
 // The IR sender editor as the learner sees it: it counts the refills it was asked for.
 class TFakeSenderWindow final : public TZanFormOf<QWidget>, public IRemoteLibraryView {
 public:
-    TFakeSenderWindow() : TZanFormOf<QWidget>(nullptr, QString::fromLatin1(RemoteSenderFormName)) { }
+    TFakeSenderWindow() : TZanFormOf<QWidget>(nullptr, RemoteSenderFormName) { }
     void FillRemoteDeviceCombo() override { Appliances = IRLibraryEquipment().size(); }
     void cboDeviceForRemoteClick() override { ++CodeListFills; }
     size_t Appliances = 0;
