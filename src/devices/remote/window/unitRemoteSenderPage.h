@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TRemoteCodeUploadBox;
+class TRemoteKeySendBox;
 class TZanStringGrid;
 
 class TRemoteSenderPage final : public QWidget, public IRemotePage {
@@ -75,6 +76,7 @@ public:
     QPushButton* btnEditGroup;
     QPushButton* bitbtnCloseInKey;
     TRemoteCodeUploadBox* grpDownload;
+    TRemoteKeySendBox* grpSendCode;
     QAction* pomnuitemRefreshKey;
     QAction* pomnuitemEditCurKeyRemark;
     QAction* pomnuitemDeleteCurKey;

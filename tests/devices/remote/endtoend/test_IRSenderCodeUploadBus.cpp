@@ -3,6 +3,7 @@
 // stops the key; a code that does not read whole or no key sends nothing.
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "devices/remote/window/unitRemoteCodeUpload.h"
+#include "devices/remote/window/unitRemoteKeySend.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "foundation/zanDBAccess.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -124,6 +126,42 @@ TEST_F(IRSenderCodeUploadBus, ACodeThatDoesNotReadWholeOrNoKeySendsNothing)
                                                     GetLanguageText("frmRemoteSender", "00047")}));
     EXPECT_TRUE(bus.PayloadsOf(0xD900).empty());
     EXPECT_TRUE(bus.PayloadsOf(0xD906).empty());
+}
+
+TEST_F(IRSenderCodeUploadBus, AKeyIsSentInItsPressWayAndARefusalSaysWhy)
+{
+    TRemoteSenderPage* page = OpenWithKeyFive(1, 0);
+    ASSERT_NE(page, nullptr);
+    TRemoteKeySendBox* box = page->grpSendCode;
+    // Key 4 holds a code: sent long.
+    page->strgrdKey->SetRow(4);
+    page->strgrdKeySelectCell(4);
+    box->rdobtnPressKeyWay2->setChecked(true);
+    TestMessages().Clear();
+    QTest::mouseClick(box->bitbtnSend, Qt::LeftButton);
+    ASSERT_FALSE(bus.PayloadsOf(0xD912).empty());
+    EXPECT_EQ(bus.PayloadsOf(0xD912).back(), QByteArray::fromHex("0301"));
+    EXPECT_EQ(box->statxtCurStatus->text(), GetLanguageText("frmRemoteSender", "00054"));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty());
+    // A refusal: reason 2 is named by its own text, any other by the general one.
+    for (const auto& [reason, text] : {std::pair{quint8(2), "00101"}, std::pair{quint8(1), "00102"}}) {
+        TestMessages().Clear();
+        sender->Memory["irsendrefusal"] = QByteArray(1, char(reason));
+        QTest::mouseClick(box->bitbtnSend, Qt::LeftButton);
+        EXPECT_EQ(box->statxtCurStatus->text(), GetLanguageText("frmRemoteSender", "00053"));
+        ASSERT_EQ(TestMessages().Messages.size(), 1);
+        EXPECT_TRUE(TestMessages().Messages[0].trimmed().startsWith(GetLanguageText("frmRemoteSender", text)))
+            << int(reason);
+    }
+    sender->Memory.erase("irsendrefusal");
+    // Stop asks first; "No" sends nothing.
+    const std::size_t stops = bus.PayloadsOf(0xD910).size();
+    TestMessages().Answers = {false, true};
+    QTest::mouseClick(box->bitbtnStop, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0xD910).size(), stops);
+    QTest::mouseClick(box->bitbtnStop, Qt::LeftButton);
+    EXPECT_EQ(bus.PayloadsOf(0xD910).size(), stops + 1);
+    EXPECT_EQ(box->statxtCurStatus->text(), GetLanguageText("frmRemoteSender", "00057"));
 }
 
 } // namespace
