@@ -25,4 +25,6 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 ./build/bin/busim --quiet --announce 3 &
 busim_pid=$!
+# No USB IR learner here: the learner window talks to the scripted one.
+export TAVIX_IR_LEARNER=scripted
 ./build/bin/tavix --data-dir "$data"

@@ -1,6 +1,7 @@
 #include "tools/gallery/zanGalleryRemote.h"
 
 #include "devices/remote/dialogs/unitsetRemote305InTotal.h"
+#include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -83,9 +85,26 @@ void ShowInputEnabling(QWidget* window)
 
 // The IR editor's sender page as it shows a 306 with its IR function on and a key range read, and its receiver
 // page with a 303's keys and targets; the input enabling dialog with a 305's flags read; all without the bus.
+// The learner's comparison page, which an engineer's account sees, after a comparison of two codes.
+void ShowLearnerComparison(QWidget* window)
+{
+    auto* learner = dynamic_cast<TfrmRemote*>(window);
+    if (!learner)
+        return;
+    const QSignalBlocker quiet(learner->PageCtrl);
+    learner->PageCtrl->setTabVisible(learner->PageCtrl->indexOf(learner->tabCmp), true);
+    learner->PageCtrl->setCurrentWidget(learner->tabCmp);
+    learner->memoResult->setPlainText(QStringLiteral("\nCode A Start\n(0): 84 00 00 04 00 01 00 05 00 00 00 00 00 00 00 00"
+                                                     "\n\nCode B Start\n(1): 84 00 00 04 00 01 04 05 00 00 00 00 00 00 00 00"));
+    learner->lblOneDataLenValue->setText(QStringLiteral("4"));
+    learner->lblTwoDataLenValue->setText(QStringLiteral("4"));
+    learner->lblResultValue->setText(GetLanguageText("frmRemote", "00106"));
+}
+
 std::vector<TGalleryView> RemoteViews()
 {
-    return {{"frmRemoteSender", "306", [](QWidget* window) {
+    return {{"frmRemote", "compare", ShowLearnerComparison},
+            {"frmRemoteSender", "306", [](QWidget* window) {
                  auto* editor = dynamic_cast<TfrmRemoteSender*>(window);
                  if (!editor)
                      return;

@@ -9,6 +9,9 @@
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
 #include "devices/remote/window/unitRemote305.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
+#include "devices/remote/learner/unitEditRemoteCodeRemark.h"
+#include "devices/remote/learner/unitRemote.h"
+#include "devices/remote/learner/unitSetUSBDevice.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
@@ -46,4 +49,7 @@ void RegisterRemoteFamily()
     RegisterSetControlObjectDialog();
     RegisterSetRemote305InTotalDialog();
     RegisterRemote305Window();
+    RegisterRemoteLearnerWindow();
+    RegisterSetUSBDeviceDialog();
+    RegisterEditRemoteCodeRemarkDialog();
 }

@@ -163,6 +163,9 @@ std::vector<TSimRule> KeyRules()
         Rule(0xD912, 2,
              [](TSimDevice& device, const QByteArray& payload) {
                  const quint8 key = At(payload, 0);
+                 // A test may make the sender refuse every key with a reason of its choice.
+                 if (const auto reason = device.Memory.find("irsendrefusal"); reason != device.Memory.end())
+                     return BytesOf({SimRefused, 0, key, At(reason->second, 0)});
                  if (!Keys(device).contains(char(key)))
                      return BytesOf({SimRefused, 0, key, NoCodeReason});
                  return BytesOf({SimDone, 0, key, 0});

@@ -8,6 +8,7 @@
 #include "devices/remote/window/unitRemoteLogicPage.h"
 #include "devices/remote/window/unitRemoteSecurityPage.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
+#include "devices/remote/window/unitRemoteCodeUpload.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
 #include "foundation/zanDBAccess.h"
@@ -345,4 +346,14 @@ void RegisterRemoteEditor()
                           .Prepare = [](const TDeviceToOpen& device) { return device.FromDevice; },
                           .ShowNormal = true,
                           .BringToFront = true});
+}
+
+void TfrmRemoteSender::FillRemoteDeviceCombo()
+{
+    tabsheetSender->grpDownload->FillRemoteDeviceCombo();
+}
+
+void TfrmRemoteSender::cboDeviceForRemoteClick()
+{
+    tabsheetSender->grpDownload->cboDeviceForRemoteClick();
 }

@@ -11,6 +11,7 @@
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
+#include "devices/remote/learner/zanRemoteLibraryView.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -36,13 +37,18 @@ class TfrmRemoteSender final : public TZanFormOf<QWidget>,
                                public IRemoteSenderKeyRemarkLink,
                                public IRemoterKeyGridLink,
                                public ITargetCallerLink,
-                               public IRemoteEnvironLink {
+                               public IRemoteEnvironLink,
+                               public IRemoteLibraryView {
 public:
     explicit TfrmRemoteSender(QWidget* owner = nullptr);
     ~TfrmRemoteSender() override;
 
     // The main window's entry (flag 1 and the device of the on-line list).
     void ReceiveValueFrmSrcForm(quint8 flag, quint8 subNetID, quint8 deviceID, const QString& model);
+
+    // IRemoteLibraryView: the library box of the sender page follows a changed code library.
+    void FillRemoteDeviceCombo() override;
+    void cboDeviceForRemoteClick() override;
 
     // IRemoteEditorHost
     QWidget* Window() override { return this; }

@@ -1,4 +1,6 @@
 #include "devices/remote/window/unitRemoteSenderPage.h"
+#include "devices/remote/window/unitRemoteCodeUpload.h"
+#include "devices/remote/window/unitRemoteKeySend.h"
 
 #include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
@@ -117,6 +119,8 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     btnSetObject = NewControl<QPushButton>("btnSetObject", gbNewFunction);
     gbGroupEdit = NewControl<QGroupBox>("gbGroupEdit", this);
     btnEditGroup = NewControl<QPushButton>("btnEditGroup", gbGroupEdit);
+    grpDownload = new TRemoteCodeUploadBox(host, *this);
+    grpSendCode = new TRemoteKeySendBox(host, *this);
     bitbtnCloseInKey = NewCloseButton(host.Window(), this);
     bitbtnCloseInKey->setObjectName(QStringLiteral("bitbtnCloseInKey"));
 

@@ -19,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TRemoteCodeUploadBox;
+class TRemoteKeySendBox;
 class TZanStringGrid;
 
 class TRemoteSenderPage final : public QWidget, public IRemotePage {
@@ -73,6 +75,8 @@ public:
     QGroupBox* gbGroupEdit;
     QPushButton* btnEditGroup;
     QPushButton* bitbtnCloseInKey;
+    TRemoteCodeUploadBox* grpDownload;
+    TRemoteKeySendBox* grpSendCode;
     QAction* pomnuitemRefreshKey;
     QAction* pomnuitemEditCurKeyRemark;
     QAction* pomnuitemDeleteCurKey;

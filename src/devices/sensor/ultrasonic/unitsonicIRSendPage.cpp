@@ -2,7 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
-#include "devices/sensor/protocol/zanIRCodeLibrary.h"
+#include "mainwindow/zanIRCodeLibrary.h"
 #include "devices/sensor/area30/zanSensorHState.h"
 #include "devices/sensor/ultrasonic/zanUltrasonicIRCodes.h"
 #include "foundation/zanCheck.h"

@@ -1,0 +1,92 @@
+// The learner as the menu, the tool bar and the editors' learn buttons open it: modally, by its name, in either
+// language, through to a code stored under an appliance.
+#include "tests/support/TestEnvironment.h"
+#include "devices/remote/learner/unitRemote.h"
+#include "devices/remote/learner/zanScriptedIrLearner.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLanguageState.h"
+#include "mainwindow/zanMenuWindowOpen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Runs `open`; while the learner window is shown runs `use` on it, then closes it with its Close button. The
+// window is looked up among the shown windows: a window the menu shows normal first is shown before its dialog
+// loop starts, so it is not always the application's active modal widget.
+bool ThroughShownLearner(const std::function<void()>& open, const std::function<void(TfrmRemote&)>& use)
+{
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* learner = qobject_cast<TfrmRemote*>(window);
+            if (!learner || !learner->isVisible())
+                continue;
+            poll.stop();
+            shown = true;
+            use(*learner);
+            learner->bitbtnClose->click();
+            return;
+        }
+    });
+    poll.start();
+    open();
+    return shown;
+}
+
+class RemoteLearnerOpened : public TZanTest, public ::testing::WithParamInterface<quint8> {
+protected:
+    void SetUp() override
+    {
+        TZanTest::SetUp();
+        LanguageType = GetParam();
+        OpenLanguageFile(GetParam());
+        RegisterRemoteLearnerWindow();
+        SetIrLearnerPortFactory([] { return std::make_unique<TScriptedIrLearner>(); });
+    }
+    void TearDown() override
+    {
+        SetIrLearnerPortFactory({});
+        TZanTest::TearDown();
+    }
+};
+
+TEST_P(RemoteLearnerOpened, ACodeIsLearnedShownAndStoredUnderAnAppliance)
+{
+    ASSERT_TRUE(ExecSQL("insert into tblRemoteDevice (ID, Remark) values (1, ?)", {QString::fromUtf8("电视")}));
+    const bool shown = ThroughShownLearner(
+        [] {
+            OpenMenuWindow({.FormName = QString::fromLatin1(RemoteLearnerFormName),
+                            .Mode = TWindowOpenMode::ReusedModal,
+                            .ShowNormal = true},
+                           nullptr);
+        },
+        [](TfrmRemote& learner) {
+            EXPECT_EQ(learner.windowTitle(), GetLanguageText("frmRemote", "00000"));
+            learner.bitbtnIntoLearnCodeStatus->click();
+            QTest::qWait(30);
+            learner.bitbtnShowCode->click();
+            EXPECT_EQ(learner.menoReceiveCode->toPlainText().split('\n').size(), 3);
+            learner.cboDeviceInLearnCode->setCurrentIndex(0);
+            QTest::keyClicks(learner.editRemark, "Power");
+            learner.bitbtnUpload->click();
+        });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GetIntFrmSQL("select QtyPack from tblRemoteCode where RemoteDeviceID=1 and Remark='Power'", "QtyPack"),
+              3);
+    EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmRemote", "00041")});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RemoteLearnerOpened, ::testing::Values(quint8(0), quint8(1)));
+
+} // namespace
