@@ -345,18 +345,12 @@ void TTimerChannelNewPage::cboDeviceInNewClick()
 void TTimerChannelNewPage::ShowChannelList()
 {
     cboChannelInNew->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
     const TTimerTableStore store = Store();
-    while (rows.next() && cboChannelInNew->count() < ChannelsListed) {
-        const auto channel = quint8(rows.value(0).toUInt());
-        const int image = store.GetChannelEnable(channel) == 1 ? ImageEnabled : ImageDisabled;
-        cboChannelInNew->addItem(ImageOf(image),
-                                 QStringLiteral("%1-%2").arg(channel + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
+        if (cboChannelInNew->count() >= ChannelsListed)
+            break;
+        const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? ImageEnabled : ImageDisabled;
+        cboChannelInNew->addItem(ImageOf(image), channel.ItemText());
         cboChannelInNew->setItemData(cboChannelInNew->count() - 1, image, ImageIndexRole);
     }
     cboChannelInNew->setCurrentIndex(-1);

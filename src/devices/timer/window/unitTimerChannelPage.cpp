@@ -294,14 +294,8 @@ void TTimerChannelPage::cboDeviceInChannelClick()
 void TTimerChannelPage::ShowChannelList()
 {
     cboChannelsInChannels->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
-    while (rows.next())
-        cboChannelsInChannels->addItem(QStringLiteral("%1-%2").arg(rows.value(0).toInt() + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex))
+        cboChannelsInChannels->addItem(channel.ItemText());
     cboChannelsInChannels->setCurrentIndex(-1);
 }
 

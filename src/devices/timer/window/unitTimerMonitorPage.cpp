@@ -188,18 +188,10 @@ void TTimerMonitorPage::cboDeviceInMonitorClick()
 void TTimerMonitorPage::ShowMonitorChannelList()
 {
     cboChannelInMonitor->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
     const TTimerTableStore store = Store();
-    while (rows.next()) {
-        const auto channel = quint8(rows.value(0).toUInt());
-        const int image = store.GetChannelEnable(channel) == 1 ? 0 : 1;
-        cboChannelInMonitor->addItem(ChannelImage(image),
-                                     QStringLiteral("%1-%2").arg(channel + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
+        const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? 0 : 1;
+        cboChannelInMonitor->addItem(ChannelImage(image), channel.ItemText());
         cboChannelInMonitor->setItemData(cboChannelInMonitor->count() - 1, image, ImageRole);
     }
     cboChannelInMonitor->setCurrentIndex(-1);

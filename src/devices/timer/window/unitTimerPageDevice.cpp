@@ -5,10 +5,13 @@
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanWorkTable.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 
 #include <QComboBox>
+#include <QSqlQuery>
 
 namespace {
 
@@ -71,4 +74,18 @@ bool ReadTimerChannelRemarksAndEnables(const QString& dIndex, quint8 subNetID, q
             return false;
     }
     return true;
+}
+
+std::vector<TTimerChannelRemark> ReadTimerChannelRemarks(const QString& dIndex)
+{
+    std::vector<TTimerChannelRemark> channels;
+    QSqlQuery rows(PublicConnection);
+    if (!RunStatement(rows,
+                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
+                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
+                      {DIndexParam(dIndex)}))
+        return channels;
+    while (rows.next())
+        channels.push_back({rows.value(0).toInt(), rows.value(1).toString()});
+    return channels;
 }

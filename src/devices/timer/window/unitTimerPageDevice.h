@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 
@@ -30,3 +31,13 @@ void EnterTimerPageDevice(ITimerEditorHost& host, QComboBox* list, TTimerDeviceL
 // The remark and the enable of each channel, asked only where the working table lacks them; false once an
 // answer does not come.
 bool ReadTimerChannelRemarksAndEnables(const QString& dIndex, quint8 subNetID, quint8 deviceID, int channels);
+
+// A channel whose remark was read; its list item is "channel from 1-remark".
+struct TTimerChannelRemark {
+    int Channel = 0;
+    QString Remark;
+    QString ItemText() const { return QStringLiteral("%1-%2").arg(Channel + 1).arg(Remark); }
+};
+
+// The read channel remarks of the device's working row, in channel order (none when the select fails).
+std::vector<TTimerChannelRemark> ReadTimerChannelRemarks(const QString& dIndex);
