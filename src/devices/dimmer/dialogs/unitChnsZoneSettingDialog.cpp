@@ -2,11 +2,13 @@
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
+#include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
+#include "mainwindow/tools/zanBusToolHelpers.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
@@ -137,6 +139,30 @@ void TChnsZoneSettingDialog::GiveEditorRow(const QString& text)
         return;
     ValueGrid->SetCells(ValueCol, row, text);
     IsModified = true;
+}
+
+bool TChnsZoneSettingDialog::SaveZoneRowsToDevice(
+    const TChannelSetting& setting, int editorColumn,
+    const std::function<std::pair<quint8, QVariant>(const QString& value)>& rowValue,
+    const std::function<bool(const QByteArray& table, int channelCount)>& send)
+{
+    if (!MayModifyDevices(windowTitle()))
+        return false;
+    const std::optional<QString> dIndex = WorkingDIndexOrSay();
+    if (!dIndex)
+        return false;
+    const int channelCount = ModelChannelCount();
+    TWholeDeviceChannelWrite write{.Setting = setting};
+    for (int row = 1; row <= LastDataRow(); ++row) {
+        const auto [sent, stored] = rowValue(ValueOf(row).trimmed());
+        write.SentValues << sent;
+        write.StoredValues << stored;
+    }
+    write.Send = [&](const QByteArray& table) { return send(table, channelCount); };
+    if (!WriteWholeDeviceChannels(write, *dIndex, channelCount, Zone()))
+        return false;
+    ShowInEditor(editorColumn);
+    return true;
 }
 
 std::optional<QString> TChnsZoneSettingDialog::WorkingDIndexOrSay() const

@@ -6,10 +6,12 @@
 // the saved column into the editor's channel grid and, after a save to the project, the editor's channel grid
 // shown again. The value column is column 4 by default: 1 the place in the zone, 2 the channel, 3 its remark.
 
+#include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
 #include "ui/zanDialogFrame.h"
 
 #include <QVariant>
 #include <functional>
+#include <utility>
 #include <optional>
 
 class QCheckBox;
@@ -73,6 +75,13 @@ protected:
     int ModelChannelCount() const;
     // Copies the value column (trimmed) into the editor's channel grid's column.
     void ShowInEditor(int editorColumn) const;
+    // The device way's save of a setting whose row values need no check: each row's trimmed value as `rowValue`
+    // gives it (the byte sent, the value tmpChns keeps) in the whole module's table, `send` with the model's
+    // channel count; once the module answered, the editor's column shows the rows. False when the user may not
+    // modify, the module was not read, or the write failed.
+    bool SaveZoneRowsToDevice(const TChannelSetting& setting, int editorColumn,
+                              const std::function<std::pair<quint8, QVariant>(const QString& value)>& rowValue,
+                              const std::function<bool(const QByteArray& table, int channelCount)>& send);
     // One statement a row in one transaction: update tblChns set <column>=value(row) for the row's place in the
     // zone. False (all rolled back) on the first failure or when a value is null.
     bool SaveRowsToProject(const QString& column, const std::function<QVariant(int row)>& value) const;

@@ -3,7 +3,6 @@
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -101,25 +100,15 @@ void TfrmEditChnsChange::cboChnsChangeClick()
 bool TfrmEditChnsChange::SaveToDevice()
 {
     cboChnsChange->hide();
-    if (!MayModifyDevices(windowTitle()))
-        return false;
-    const std::optional<QString> dIndex = WorkingDIndexOrSay();
-    if (!dIndex)
-        return false;
-    const int channelCount = ModelChannelCount();
     // Every channel of the module counts, read or not (an unread one keeps 0).
-    TWholeDeviceChannelWrite write{
-        .Setting = {QStringLiteral("QtyChnsChangeAttribute"), QStringLiteral("IsHadUpdatedChangeAttribute"), true}};
-    for (int row = 1; row <= LastDataRow(); ++row) {
-        const int code = GetChnsChangeAttributeFrmChnsChangeAttributeNote(ValueOf(row).trimmed());
-        write.SentValues << quint8(code == 0 ? 0 : 1);
-        write.StoredValues << code;
-    }
-    write.Send = [&](const QByteArray& table) {
-        return ModifyChnsChange(HeaderSubNetID(), HeaderDeviceID(), table, channelCount);
-    };
-    if (!WriteWholeDeviceChannels(write, *dIndex, channelCount, Zone()))
-        return false;
-    ShowInEditor(EditorChangeColumn);
-    return true;
+    return SaveZoneRowsToDevice(
+        {QStringLiteral("QtyChnsChangeAttribute"), QStringLiteral("IsHadUpdatedChangeAttribute"), true},
+        EditorChangeColumn,
+        [](const QString& value) {
+            const int code = GetChnsChangeAttributeFrmChnsChangeAttributeNote(value);
+            return std::pair{quint8(code == 0 ? 0 : 1), QVariant(code)};
+        },
+        [this](const QByteArray& table, int channelCount) {
+            return ModifyChnsChange(HeaderSubNetID(), HeaderDeviceID(), table, channelCount);
+        });
 }

@@ -4,7 +4,6 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
-#include "devices/dimmer/protocol/zanWholeDeviceChannels.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -97,26 +96,16 @@ void TfrmEditChnsLoadType::cboChnsLoadTypeClick()
 bool TfrmEditChnsLoadType::SaveToDevice()
 {
     cboChnsLoadType->hide();
-    if (!MayModifyDevices(windowTitle()))
-        return false;
-    const std::optional<QString> dIndex = WorkingDIndexOrSay();
-    if (!dIndex)
-        return false;
-    const int channelCount = ModelChannelCount();
-    TWholeDeviceChannelWrite write{.Setting = {QStringLiteral("QtyLoadType"), QStringLiteral("IsHadUpdatedLoadType")}};
-    for (int row = 1; row <= LastDataRow(); ++row) {
-        const int loadType = GetLoadTypeFrmLoadTypeNote(ValueOf(row).trimmed());
-        write.SentValues << quint8(loadType);
-        write.StoredValues << loadType;
-    }
-    write.Send = [&](const QByteArray& table) {
-        return ModifyChnsLoadType(HeaderSubNetID(), HeaderDeviceID(), channelCount, table,
-                                  CurDeviceArea == ShowControllerArea);
-    };
-    if (!WriteWholeDeviceChannels(write, *dIndex, channelCount, Zone()))
-        return false;
-    ShowInEditor(EditorLoadTypeColumn);
-    return true;
+    return SaveZoneRowsToDevice(
+        {QStringLiteral("QtyLoadType"), QStringLiteral("IsHadUpdatedLoadType")}, EditorLoadTypeColumn,
+        [](const QString& value) {
+            const int loadType = GetLoadTypeFrmLoadTypeNote(value);
+            return std::pair{quint8(loadType), QVariant(loadType)};
+        },
+        [this](const QByteArray& table, int channelCount) {
+            return ModifyChnsLoadType(HeaderSubNetID(), HeaderDeviceID(), channelCount, table,
+                                      CurDeviceArea == ShowControllerArea);
+        });
 }
 
 bool TfrmEditChnsLoadType::SaveToDatabase()

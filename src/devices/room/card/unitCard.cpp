@@ -5,18 +5,15 @@
 #include "devices/room/card/zanCardAnswer.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QTabBar>
 #include <QTabWidget>
 
 TfrmCard::TfrmCard(QWidget* owner) : TZanFormOf<QWidget>(owner, CardFormName)
@@ -50,17 +47,7 @@ void TfrmCard::SetCaption(const QString& caption)
 
 void TfrmCard::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabCard->cboDeviceconfig}) {
-            TCachedQuery query;
-            FillDeviceComboByAreaOnQuery(query, list, CardReaderDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabCard->cboDeviceconfig}, CardReaderDeviceArea);
 }
 
 void TfrmCard::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
@@ -73,8 +60,7 @@ void TfrmCard::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QS
     try {
         FillDeviceLists();
         QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        ChooseDeviceItem(devices, subNetID, deviceID, model);
         pageCurtain->setCurrentIndex(0);
         tabsheetDevice->cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
@@ -106,14 +92,12 @@ void TfrmCard::pageChange(int index)
 
 void TfrmCard::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        pageCurtain->tabBar()->setEnabled(false);
+    busy_.Enter(pageCurtain);
 }
 
 void TfrmCard::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageCurtain->tabBar()->setEnabled(true);
+    busy_.Leave(pageCurtain);
 }
 
 void TfrmCard::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include "devices/room/card/unitCardHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -28,7 +29,7 @@ public:
     void ChooseOnDevicePage(const QString& deviceText) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     // Remark and MAC replies (context 1812).
     void ShowDeviceRemark(const QString& remark) override;
@@ -48,7 +49,7 @@ private:
     void FillDeviceLists();
 
     QString currentDevice_;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
 };
 
 // The form factory and the editor of area 26 (the on-line list).

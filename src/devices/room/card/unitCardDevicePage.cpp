@@ -25,27 +25,16 @@ const TDeviceInfoShape CardDeviceShape = MenuRefreshDeviceShape(CardDeviceContex
 } // namespace
 
 TCardDevicePage::TCardDevicePage(ICardHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, CardDeviceShape), host_(host)
+    : TRoomDevicePage(pages, CardDeviceShape), host_(host)
 {
     BuildPage();
-    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pomnuitemRefleshDevice);
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
+    AddRefreshShortcut();
+    KeepMACShownOnly();
 }
 
 void TCardDevicePage::SetCaptions()
 {
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
-}
-
-void TCardDevicePage::Enter(const QString& deviceText)
-{
-    if (deviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInDevice->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0));
-    cboDeviceInDeviceClick();
 }
 
 void TCardDevicePage::cboDeviceInDeviceClick()
@@ -57,27 +46,17 @@ void TCardDevicePage::cboDeviceInDeviceClick()
     const TCardBusy busy(host_);
     try {
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        const QString model = EntryModel(text);
-        if (device) {
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
+        if (const std::optional<TShownDevice> device = ShowEntryDevice(text)) {
             host_.TakeDevice(text);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
-            const quint16 type = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-            host_.SetCaption(GetDescribeFrmDeviceType(type));
+            host_.SetCaption(GetDescribeFrmDeviceType(device->Type));
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex))
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device->Address, device->DIndex))
+                ShowModelPicture(device->Model);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmCard.cboDeviceInDeviceClick)"));
     }
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
+    KeepMACShownOnly();
 }
 
 bool TCardDevicePage::ForgetReads(const QString& entry)
@@ -98,11 +77,7 @@ std::optional<TDeviceAddress> TCardDevicePage::WrittenAddress() const
 {
     if (cboDeviceInDevice->currentText().trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }
 
 void TCardDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

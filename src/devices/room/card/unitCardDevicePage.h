@@ -3,15 +3,13 @@
 // card reader's remark and MAC replies (context 1812).
 
 #include "devices/room/card/unitCardHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/room/pages/zanRoomDevicePage.h"
 
-class TCardDevicePage final : public TDeviceInfoPage {
+class TCardDevicePage final : public TRoomDevicePage {
 public:
     TCardDevicePage(ICardHost& host, QTabWidget* pages);
 
     void SetCaptions();
-    // The page entered: the window's current device is chosen and read when the list shows another.
-    void Enter(const QString& deviceText);
     void cboDeviceInDeviceClick() override;
     std::optional<TDeviceAddress> WrittenAddress() const override;
 

@@ -4,11 +4,9 @@
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
@@ -16,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QTabBar>
 #include <QTabWidget>
 
 TfrmAirCondition::TfrmAirCondition(QWidget* owner) : TZanFormOf<QWidget>(owner, AirConditionFormName)
@@ -49,17 +46,7 @@ void TfrmAirCondition::SetFormCaptions()
 
 void TfrmAirCondition::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetGroup->cboDeviceInConfig}) {
-            TCachedQuery query;
-            FillDeviceComboByAreaOnQuery(query, list, AirConditionDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetGroup->cboDeviceInConfig}, AirConditionDeviceArea);
 }
 
 void TfrmAirCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
@@ -72,8 +59,7 @@ void TfrmAirCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, 
     try {
         FillDeviceLists();
         QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        ChooseDeviceItem(devices, subNetID, deviceID, model);
         page->setCurrentIndex(0);
         tabsheetDevice->cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
@@ -105,14 +91,12 @@ void TfrmAirCondition::pageChange(int index)
 
 void TfrmAirCondition::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        page->tabBar()->setEnabled(false);
+    busy_.Enter(page);
 }
 
 void TfrmAirCondition::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        page->tabBar()->setEnabled(true);
+    busy_.Leave(page);
 }
 
 void TfrmAirCondition::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #include "devices/room/hvac/unitAirConditionHost.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     void ResumePoll() override { poll_.Resume(); }
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     // IAirConditionStatusView
     QString ControlPageDeviceText() const override;
@@ -66,7 +67,7 @@ private:
     void FillDeviceLists();
 
     QString lastDevice_;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
     TthreadAirCondition poll_{*this};
 };
 

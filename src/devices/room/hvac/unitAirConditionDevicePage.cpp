@@ -37,17 +37,14 @@ constexpr int MaxTarget = 255;
 } // namespace
 
 TAirConditionDevicePage::TAirConditionDevicePage(IAirConditionHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, AirDeviceShape), host_(host)
+    : TRoomDevicePage(pages, AirDeviceShape), host_(host)
 {
     BuildPage();
     connect(TbTem, &QSlider::valueChanged, this, [this](int position) { TbTemChange(position); });
     connect(cbBroadFun, &QCheckBox::clicked, this, [this] { cbBroadFunClick(); });
     connect(btnSaveBorad, &QPushButton::clicked, this, [this] { btnSaveBoradClick(); });
-    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pomnuitemRefleshDevice);
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
+    AddRefreshShortcut();
+    KeepMACShownOnly();
 }
 
 void TAirConditionDevicePage::AddOwnControls(TDeviceInfoPart after)
@@ -79,14 +76,6 @@ void TAirConditionDevicePage::SetCaptions()
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
 }
 
-void TAirConditionDevicePage::Enter(const QString& deviceText)
-{
-    if (deviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInDevice->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0));
-    cboDeviceInDeviceClick();
-}
-
 void TAirConditionDevicePage::cboDeviceInDeviceClick()
 {
     const TWaitCursor hourglass;
@@ -96,27 +85,17 @@ void TAirConditionDevicePage::cboDeviceInDeviceClick()
     const TAirConditionBusy busy(host_);
     try {
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        const QString model = EntryModel(text);
-        if (device) {
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
-            const quint16 type = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-            host_.TakeDevice(text, type);
-            host_.SetCaption(GetDescribeFrmDeviceType(type));
+        if (const std::optional<TShownDevice> device = ShowEntryDevice(text)) {
+            host_.TakeDevice(text, device->Type);
+            host_.SetCaption(GetDescribeFrmDeviceType(device->Type));
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex) && ShowBroadcast(*device, type))
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device->Address, device->DIndex) && ShowBroadcast(device->Address, device->Type))
+                ShowModelPicture(device->Model);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmAirCondition.cboDeviceInDeviceClick)"));
     }
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
+    KeepMACShownOnly();
 }
 
 bool TAirConditionDevicePage::ShowBroadcast(TDeviceAddress device, quint16 type)
@@ -189,11 +168,7 @@ TDeviceInfoPage::TBusyHold TAirConditionDevicePage::HoldBusy(QWidget*)
 
 std::optional<TDeviceAddress> TAirConditionDevicePage::WrittenAddress() const
 {
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }
 
 void TAirConditionDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

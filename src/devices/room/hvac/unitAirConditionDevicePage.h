@@ -4,18 +4,17 @@
 // the device's current temperature, read when the device is chosen and written by btnSaveBorad.
 
 #include "devices/room/hvac/unitAirConditionHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/room/pages/zanRoomDevicePage.h"
 
 class QCheckBox;
 class QSlider;
 
-class TAirConditionDevicePage final : public TDeviceInfoPage {
+class TAirConditionDevicePage final : public TRoomDevicePage {
 public:
     TAirConditionDevicePage(IAirConditionHost& host, QTabWidget* pages);
 
     void SetCaptions();
     // The page entered: the device handed from the page left is chosen and read when it is another.
-    void Enter(const QString& deviceText);
     void cboDeviceInDeviceClick() override;
     void btnSaveBoradClick();
     void TbTemChange(int position);

@@ -8,18 +8,15 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -65,18 +62,7 @@ void TfrmCurtainController::SetFormCaptions()
 
 void TfrmCurtainController::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        for (QComboBox* list : {tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig,
-                                 tabACAutoSet->cboDeviceInKey}) {
-            TCachedQuery query;
-            FillDeviceComboByAreaOnQuery(query, list, CurtainDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    FillAreaDeviceLists({tabsheetDevice->cboDeviceInDevice, tabsheetConfig->cboDeviceInConfig, tabACAutoSet->cboDeviceInKey}, CurtainDeviceArea);
 }
 
 // ---- Entry ------------------------------------------------------------------------------------------------------
@@ -94,8 +80,7 @@ void TfrmCurtainController::ReceiveValueFrmSrcForm(quint8, quint8 subNetID, quin
         devDeviceID_ = deviceID;
         FillDeviceLists();
         QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        ChooseDeviceItem(devices, subNetID, deviceID, model);
         pageCurtain->setCurrentIndex(0);
         tabsheetDevice->cboDeviceInDeviceClick();
         if (deviceType != 0)
@@ -155,14 +140,12 @@ void TfrmCurtainController::pageCurtainChange(int index)
 
 void TfrmCurtainController::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        pageCurtain->tabBar()->setEnabled(false);
+    busy_.Enter(pageCurtain);
 }
 
 void TfrmCurtainController::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageCurtain->tabBar()->setEnabled(true);
+    busy_.Leave(pageCurtain);
 }
 
 void TfrmCurtainController::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include "devices/room/window/unitCurtainRules.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     void TakeAutoRunFlag(int flag) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     const TCurtainPages& ShownPages() const { return shownPages_; }
     quint16 DevType() const override { return devType_; }
@@ -75,7 +76,7 @@ private:
     quint16 devType_ = 0;
     int autoRunFlag_ = 0;
     QWidget* currentPage_ = nullptr;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
 };
 
 // The form factory and the editor of area 5 (the on-line list, the menu item and its tool button).

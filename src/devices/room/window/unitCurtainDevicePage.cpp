@@ -38,14 +38,12 @@ const TDeviceInfoShape CurtainDeviceShape = MenuRefreshDeviceShape(CurtainDevice
 } // namespace
 
 TCurtainDevicePage::TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, CurtainDeviceShape), host_(host)
+    : TRoomDevicePage(pages, CurtainDeviceShape), host_(host)
 {
     BuildPage();
     connect(cboFlag, &QComboBox::activated, this, [this] { bibtnAutoFlag->setEnabled(CanModify()); });
     connect(bibtnAutoFlag, &QPushButton::clicked, this, [this] { bibtnAutoFlagClick(); });
-    pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    pomnuitemRefleshDevice->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(pomnuitemRefleshDevice);
+    AddRefreshShortcut();
     KeepMACShownOnly();
 }
 
@@ -73,20 +71,6 @@ void TCurtainDevicePage::AddOwnControls(TDeviceInfoPart after)
 void TCurtainDevicePage::SetCaptions()
 {
     pomnuitemRefleshDevice->setText(GetLanguageText("public", "99830"));
-}
-
-void TCurtainDevicePage::Enter(const QString& deviceText)
-{
-    if (deviceText.isEmpty() || cboDeviceInDevice->currentText().trimmed() == deviceText)
-        return;
-    cboDeviceInDevice->setCurrentIndex(GetItemIndexIncboCtrl(cboDeviceInDevice, deviceText, true, 0));
-    cboDeviceInDeviceClick();
-}
-
-void TCurtainDevicePage::KeepMACShownOnly()
-{
-    bitbtnModifyMAC->hide();
-    maskeditMAC->setEnabled(false);
 }
 
 void TCurtainDevicePage::SetControlsEnabled(bool enabled)
@@ -119,22 +103,14 @@ void TCurtainDevicePage::cboDeviceInDeviceClick()
         ClearDeviceFields();
         cboFlag->setCurrentIndex(-1);
         bibtnAutoFlag->setEnabled(false);
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        const QString model = EntryModel(text);
-        if (device) {
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
-            const quint16 type = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID, type);
+        if (const std::optional<TShownDevice> device = ShowEntryDevice(text)) {
+            const quint16 type = device->Type;
+            host_.TakeDevice(text, device->Address.SubNetID, device->Address.DeviceID, type);
             host_.SetCaption(type == 109 || type == 111 ? GetLanguageText("frmAirObjInfo", "00016")
                                                         : GetDescribeFrmDeviceType(type));
             // A failed read has said why; what was read before it stays shown.
-            if (ShowRemarkAndMAC(*device, dIndex) && ShowAutoRunFlag(*device, type))
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device->Address, device->DIndex) && ShowAutoRunFlag(device->Address, type))
+                ShowModelPicture(device->Model);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmCurtainController.cboDeviceInDeviceClick)"));
@@ -197,11 +173,7 @@ TDeviceInfoPage::TBusyHold TCurtainDevicePage::HoldBusy(QWidget*)
 
 std::optional<TDeviceAddress> TCurtainDevicePage::WrittenAddress() const
 {
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }
 
 void TCurtainDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -5,15 +5,14 @@
 // writes its automatic-run flag (grpControlFlag), which decides whether the window offers its module-control page.
 
 #include "devices/room/window/unitCurtainEditorHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/room/pages/zanRoomDevicePage.h"
 
-class TCurtainDevicePage final : public TDeviceInfoPage {
+class TCurtainDevicePage final : public TRoomDevicePage {
 public:
     TCurtainDevicePage(ICurtainEditorHost& host, QTabWidget* pages);
 
     void SetCaptions();
     // The page entered: the device handed from the page left is chosen and read when it is another.
-    void Enter(const QString& deviceText);
     void SetControlsEnabled(bool enabled);
     void cboDeviceInDeviceClick() override;
     // The flag chosen in cboFlag (its index, a defEnable ID) written to the 117; the module-control page follows.
@@ -25,7 +24,6 @@ public:
     QPushButton* bibtnAutoFlag = nullptr;
 
 private:
-    void KeepMACShownOnly();
     void AddOwnControls(TDeviceInfoPart after) override;
     // The 117's flag read and shown; the other types hide the group. False when the read failed.
     bool ShowAutoRunFlag(TDeviceAddress device, quint16 type);

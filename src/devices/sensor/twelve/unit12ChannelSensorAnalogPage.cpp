@@ -1,12 +1,13 @@
 #include "devices/sensor/twelve/unit12ChannelSensorAnalogPage.h"
 
-#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorDialogs.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorAnalogChannels.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
+#include "devices/sensor/twelve/zan12SensorPageKit.h"
 #include "devices/sensor/twelve/zan12SensorTargetRows.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -16,8 +17,8 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
-#include "mainwindow/zanTargetEditorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
@@ -77,19 +78,8 @@ T12ChannelSensorAnalogPage::T12ChannelSensorAnalogPage(I12ChannelSensorHost& hos
     bibtnAnalogEnter = NewControl<QPushButton>("bibtnAnalogEnter", grpObjectInTest);
     sgridObjectTest = NewControl<TZanStringGrid>("sgridObjectTest", grpObjectInTest);
     bibtnEditObject = NewControl<QPushButton>("bibtnEditObject", grpObjectInTest);
-    for (QLineEdit* edit : {editAnalogFrm, editAnalogTo})
-        edit->setMaxLength(3);
-    editAnalogFrm->setText(QStringLiteral("1"));
-    editAnalogTo->setText(QStringLiteral("10"));
-    for (TZanStringGrid* grid : {sgridSwitchInfoInTest, sgridObjectTest}) {
-        grid->SetEditing(false);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    }
-    sgridSwitchInfoInTest->SetColCount(AnalogCols);
-    sgridSwitchInfoInTest->SetRowCount(AnalogChannelRows + 1);
-    sgridObjectTest->SetColCount(ObjectCols);
-    sgridObjectTest->SetRowCount(2);
+    Prepare12SensorTargetRange(editAnalogFrm, editAnalogTo);
+    Prepare12SensorPageGrids(sgridSwitchInfoInTest, AnalogCols, AnalogChannelRows + 1, sgridObjectTest, ObjectCols);
     PopupMenu1 = NewControl<QMenu>("PopupMenu1", this);
     popAnalog = PopupMenu1->addAction(QString());
     popAnalog->setObjectName(QStringLiteral("popAnalog"));
@@ -129,13 +119,7 @@ void T12ChannelSensorAnalogPage::SetTexts()
         GetLanguageText("frm12ChannelSensor", "00030"), GetLanguageText("frm12ChannelSensor", "00032")};
     for (int col = AnalogInputCol; col <= HighLimitCol; ++col)
         sgridSwitchInfoInTest->SetCells(col, 0, analogTitles[col - AnalogInputCol]);
-    const QStringList objectTitles{
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319")};
-    for (int col = 1; col < ObjectCols; ++col)
-        sgridObjectTest->SetCells(col, 0, objectTitles[col - 1]);
+    Set12SensorTargetTitles(sgridObjectTest);
     popAnalog->setText(GetLanguageText("public", "99830"));
 }
 
@@ -175,19 +159,12 @@ void T12ChannelSensorAnalogPage::ClearPage()
 
 bool T12ChannelSensorAnalogPage::IsDeviceChosen() const
 {
-    if (!cboDeviceInTest->currentText().trimmed().isEmpty() && !dIndex_.isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("public", "99839"), Caption());
-    return false;
+    return Is12SensorDeviceChosen(cboDeviceInTest, dIndex_, Caption());
 }
 
 bool T12ChannelSensorAnalogPage::IsChannelRowChosen() const
 {
-    const int row = sgridSwitchInfoInTest->Row();
-    if (row >= 1 && !sgridSwitchInfoInTest->Cells(AnalogInputCol, row).trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00026"), Caption());
-    return false;
+    return Is12SensorListRowChosen(sgridSwitchInfoInTest, AnalogInputCol, Caption());
 }
 
 // ---- The channel list -------------------------------------------------------------------------------------------
@@ -200,17 +177,10 @@ void T12ChannelSensorAnalogPage::cboDeviceInTestClick()
     const TWaitCursor hourglass;
     try {
         // The page shows the rows of the device chosen here, whichever the device page chose last.
-        TSensorsHDevice device;
-        const QString dIndex = TakeChosenSensorDevice(host_, text, device);
+        const QString dIndex = Take12SensorPageDevice(host_, text, deviceType_);
         if (dIndex.isEmpty())
             return;
         dIndex_ = dIndex;
-        deviceType_ = host_.DevType();
-        Cur12SensorDevice = device.Text;
-        Cur12SensorDIndex = dIndex;
-        Cur12SensorType = deviceType_;
-        host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(deviceType_));
-        host_.ApplyDeviceType(deviceType_);
         ClearPage();
         // A module without analog channels has nothing to list (and the page is hidden now).
         if (!Is12SensorPageOfType(T12ChannelSensorPage::AnalogTest, deviceType_))
@@ -331,15 +301,9 @@ void T12ChannelSensorAnalogPage::bibtnEditObjectClick()
 {
     if (!CanModify() || !IsDeviceChosen() || !IsChannelRowChosen())
         return;
-    if (lbAnalogNoValue->text().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00027"), Caption());
+    if (!Is12SensorTargetChosen(lbAnalogNoValue->text(), sgridObjectTest, Caption()))
         return;
-    }
     const int targetRow = sgridObjectTest->Row();
-    if (targetRow < 1 || sgridObjectTest->Cells(1, targetRow).trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00028"), Caption());
-        return;
-    }
     TTargetEditorEntry entry;
     entry.WayOfData = TWayOfData::Device;
     entry.ModelText = Model();

@@ -1,10 +1,11 @@
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
 
-#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/twelve/zan12ChannelSensorState.h"
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
+#include "devices/sensor/twelve/zan12SensorPageKit.h"
 #include "devices/sensor/twelve/zan12SensorTargetRows.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -13,11 +14,10 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
-#include "mainwindow/zanTargetEditorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
+#include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
-#include "ui/zanGridHelpers.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -113,19 +113,8 @@ T12ChannelSensorInputsPage::T12ChannelSensorInputsPage(I12ChannelSensorHost& hos
     bitbtnEnter = NewControl<QPushButton>("bitbtnEnter", grpEditObject);
     strgrdObject = NewControl<TZanStringGrid>("strgrdObject", grpEditObject);
     bitbtnEditObject = NewControl<QPushButton>("bitbtnEditObject", grpEditObject);
-    for (QLineEdit* edit : {editFrmObject, editToObject})
-        edit->setMaxLength(3);
-    editFrmObject->setText(QStringLiteral("1"));
-    editToObject->setText(QStringLiteral("10"));
-    for (TZanStringGrid* grid : {strgrdOnOffInfo, strgrdObject}) {
-        grid->SetEditing(false);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    }
-    strgrdOnOffInfo->SetColCount(InputCols);
-    strgrdOnOffInfo->SetRowCount(2);
-    strgrdObject->SetColCount(ObjectCols);
-    strgrdObject->SetRowCount(2);
+    Prepare12SensorTargetRange(editFrmObject, editToObject);
+    Prepare12SensorPageGrids(strgrdOnOffInfo, InputCols, 2, strgrdObject, ObjectCols);
     pomnuConfig = NewControl<QMenu>("pomnuConfig", this);
     pomnuitemRefreshConfig = pomnuConfig->addAction(QString());
     pomnuitemRefreshConfig->setObjectName(QStringLiteral("pomnuitemRefreshConfig"));
@@ -169,13 +158,7 @@ void T12ChannelSensorInputsPage::SetTexts()
         GetLanguageText("frm12ChannelSensor", "00023"), GetLanguageText("frm12ChannelSensor", "00024")};
     for (int col = InputNumberCol; col <= CloseDelayCol; ++col)
         strgrdOnOffInfo->SetCells(col, 0, inputTitles[col - InputNumberCol]);
-    const QStringList objectTitles{
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319")};
-    for (int col = 1; col < ObjectCols; ++col)
-        strgrdObject->SetCells(col, 0, objectTitles[col - 1]);
+    Set12SensorTargetTitles(strgrdObject);
     pomnuitemRefreshConfig->setText(GetLanguageText("public", "99830"));
 }
 
@@ -209,10 +192,7 @@ void T12ChannelSensorInputsPage::ClearPage()
 
 bool T12ChannelSensorInputsPage::IsDeviceChosen() const
 {
-    if (!cboDeviceInConfig->currentText().trimmed().isEmpty() && !dIndex_.isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("public", "99839"), Caption());
-    return false;
+    return Is12SensorDeviceChosen(cboDeviceInConfig, dIndex_, Caption());
 }
 
 // ---- The input list ---------------------------------------------------------------------------------------------
@@ -224,18 +204,11 @@ void T12ChannelSensorInputsPage::cboDeviceInConfigClick()
         return;
     const TWaitCursor hourglass;
     try {
-        TSensorsHDevice device;
-        const QString dIndex = TakeChosenSensorDevice(host_, text, device);
+        const QString dIndex = Take12SensorPageDevice(host_, text, deviceType_);
         if (dIndex.isEmpty())
             return;
         dIndex_ = dIndex;
-        deviceType_ = host_.DevType();
         inputCount_ = GetMaxValueFrmDeviceType(deviceType_);
-        Cur12SensorDevice = device.Text;
-        Cur12SensorDIndex = dIndex;
-        Cur12SensorType = deviceType_;
-        host_.Window()->setWindowTitle(GetDescribeFrmDeviceType(deviceType_));
-        host_.ApplyDeviceType(deviceType_);
         ClearPage();
         // Only this module's rows: the other modules' inputs stay as read.
         ExecSQL(QStringLiteral("delete from tmp12SensorOnOffInfo where DIndex=?"), {dIndex_});
@@ -485,11 +458,7 @@ bool T12ChannelSensorInputsPage::IsOffShownAsZero() const
 
 bool T12ChannelSensorInputsPage::IsInputRowChosen() const
 {
-    const int row = strgrdOnOffInfo->Row();
-    if (row >= 1 && !strgrdOnOffInfo->Cells(InputNumberCol, row).trimmed().isEmpty())
-        return true;
-    ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00026"), Caption());
-    return false;
+    return Is12SensorListRowChosen(strgrdOnOffInfo, InputNumberCol, Caption());
 }
 
 void T12ChannelSensorInputsPage::bitbtnEditObjectClick()
@@ -497,15 +466,9 @@ void T12ChannelSensorInputsPage::bitbtnEditObjectClick()
     Is12SensorAnalogCaller = 0;
     if (!CanModify() || !IsDeviceChosen() || !IsInputRowChosen())
         return;
-    if (lblCurOnOffIDValue->text().trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00027"), Caption());
+    if (!Is12SensorTargetChosen(lblCurOnOffIDValue->text(), strgrdObject, Caption()))
         return;
-    }
     const int targetRow = strgrdObject->Row();
-    if (targetRow < 1 || strgrdObject->Cells(1, targetRow).trimmed().isEmpty()) {
-        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00028"), Caption());
-        return;
-    }
     const QString mode = lblModeValue->text().trimmed();
     TTargetEditorEntry entry;
     entry.WayOfData = WayOfDialogFlag(Cur12SensorWayOfData);

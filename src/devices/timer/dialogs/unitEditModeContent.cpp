@@ -161,13 +161,6 @@ void TfrmEditModeContent::FillModePicker()
             cboCurMode->setCurrentIndex(i);
 }
 
-bool TfrmEditModeContent::IsConditionRead() const
-{
-    return IsExsitData(QStringLiteral("select DIndex from tmpCondition where Mode=? and DayDtl=? and DayType=? and "
-                                      "SeasonIndex=? and ChannelIndex=? and DIndex=? and IsHadUpdated=1 limit 1"),
-                       {mode_, day_.Day, day_.DayType, day_.Season, day_.Channel, DIndexParam(dIndex_)});
-}
-
 void TfrmEditModeContent::SelectGroup(QComboBox* picker, quint16 group)
 {
     if (picker->count() == 0)
@@ -189,52 +182,27 @@ void TfrmEditModeContent::LoadMode()
     editRelayStart->clear();
     if (dIndex_.isEmpty())
         return;
-    if (!IsConditionRead()
+    if (!IsTimerModeConditionRead(ModeKey())
         && !ReadDayModeContentOld(subNetID_, deviceID_, day_.DayType, day_.Channel, day_.Season, day_.Day, mode_, 0,
                                   TimerContentContextA))
         return;
-    const TSqlParams key{DIndexParam(dIndex_), day_.Channel, day_.Season, day_.DayType, day_.Day, mode_};
-    const QString keyWhere = QStringLiteral(" where DIndex=? and ChannelIndex=? and SeasonIndex=? and DayType=? and "
-                                            "DayDtl=? and Mode=?");
-
-    QSqlQuery condition(PublicConnection);
-    QString columns;
-    for (int i = 1; i <= ConditionSlots; ++i)
-        columns += (i > 1 ? QStringLiteral(", Condition") : QStringLiteral("Condition")) + QString::number(i);
-    if (RunStatement(condition, QStringLiteral("select ") + columns + QStringLiteral(" from tmpCondition") + keyWhere
-                                    + QStringLiteral(" and IsHadUpdated=1 limit 1"),
-                     key)
-        && condition.next()) {
-        QStringList texts;
-        for (int i = 0; i < ConditionSlots; ++i)
-            texts << condition.value(i).toString();
-        const QString first = texts.value(0).trimmed();
+    if (const std::optional<QStringList> texts = TimerModeConditionTexts(ModeKey())) {
+        const QString first = texts->value(0).trimmed();
         if (!first.isEmpty() && first != OpeningBracket)
             ShowMessageBox(GetLanguageText("frmEditModeContent", "00006"), windowTitle());
-        Condition->SetTexts(texts);
+        Condition->SetTexts(*texts);
     }
 
-    QSqlQuery mode(PublicConnection);
-    if (RunStatement(mode, QStringLiteral("select IsEnable, IsHadUpdateEnable, RelayStart, IsHadUpdateRelayStart from "
-                                          "tmpDayMode") + keyWhere,
-                     key)
-        && mode.next()) {
-        if (mode.value(1).toInt() != 0)
-            chkIsEnable->setChecked(mode.value(0).toInt() != 0);
-        if (mode.value(3).toInt() != 0)
-            editRelayStart->setText(mode.value(2).toString());
-    }
+    const TTimerModeSettings settings = TimerModeSettings(ModeKey());
+    if (settings.Enabled)
+        chkIsEnable->setChecked(*settings.Enabled);
+    if (settings.RelayStart)
+        editRelayStart->setText(settings.RelayStart->toString());
 
     // Each picker takes the slot of its own index: a slot without a row leaves its picker at the invalid word.
-    QSqlQuery slotRows(PublicConnection);
-    if (RunStatement(slotRows, QStringLiteral("select GroupIndex, GroupName from tmpGroupInDayMode") + keyWhere
-                                + QStringLiteral(" order by GroupIndex"),
-                     key))
-        while (slotRows.next()) {
-            const int index = slotRows.value(0).toInt();
-            if (index >= 0 && index < GroupSlots)
-                SelectGroup(GroupPickers()[index], quint16(slotRows.value(1).toUInt()));
-        }
+    for (const auto& [index, group] : TimerModeGroupSlots(ModeKey()))
+        if (index >= 0 && index < GroupSlots)
+            SelectGroup(GroupPickers()[index], quint16(group));
 }
 
 void TfrmEditModeContent::cboCurModeActivated()

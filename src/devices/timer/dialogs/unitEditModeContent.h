@@ -5,6 +5,7 @@
 // (0xD046) and, once the timer confirmed it, writes the mode's rows. The groups window (frmSetGroup) opens from
 // here and, when it added a group, the group pickers are filled again. Only the device way is served.
 
+#include "devices/timer/dialogs/unitTimerModeContentRows.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
@@ -83,9 +84,8 @@ private:
     QList<QComboBox*> GroupPickers() const { return {cboGroup1, cboGroup2, cboGroup3}; }
     // Any edit: the save button comes back (device way, modify right).
     void Edited();
-    // The mode's rows after the timer confirmed the content (one transaction); false when a row failed.
-    bool UpdateTmpModeContent(const QList<quint16>& groups, quint8 mode);
-    bool IsConditionRead() const;
+    TTimerModeContentKey ModeKey() const { return {dIndex_, day_, mode_}; }
+    QList<quint16> PickedGroups() const;
     void SelectGroup(QComboBox* picker, quint16 group);
 
     quint8 subNetID_ = 0;

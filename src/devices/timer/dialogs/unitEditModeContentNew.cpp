@@ -165,13 +165,6 @@ QString TfrmEditModeContentNew::ValidityText(int code) const
     return {};
 }
 
-bool TfrmEditModeContentNew::IsConditionRead() const
-{
-    return IsExsitData(QStringLiteral("select DIndex from tmpCondition where Mode=? and DayDtl=? and DayType=? and "
-                                      "SeasonIndex=? and ChannelIndex=? and DIndex=? and IsHadUpdated=1 limit 1"),
-                       {mode_, day_.Day, day_.DayType, day_.Season, day_.Channel, DIndexParam(dIndex_)});
-}
-
 void TfrmEditModeContentNew::LoadMode()
 {
     Condition->ClearAfterFirst();
@@ -183,61 +176,38 @@ void TfrmEditModeContentNew::LoadMode()
     if (dIndex_.isEmpty())
         return;
     // The newer models file a holiday's mode by its day type: the read takes the key layout of that reply.
-    if (!IsConditionRead()
+    if (!IsTimerModeConditionRead(ModeKey())
         && !ReadDayModeContent(subNetID_, deviceID_, day_.DayType, day_.Channel, day_.Season, day_.Day, mode_, 0,
                                TimerContentContextB))
         return;
-    const TSqlParams key{DIndexParam(dIndex_), day_.Channel, day_.Season, day_.DayType, day_.Day, mode_};
-    const QString keyWhere = QStringLiteral(" where DIndex=? and ChannelIndex=? and SeasonIndex=? and DayType=? and "
-                                            "DayDtl=? and Mode=?");
-    QString columns;
-    for (int i = 1; i <= ConditionSlots; ++i)
-        columns += (i > 1 ? QStringLiteral(", Condition") : QStringLiteral("Condition")) + QString::number(i);
-    QSqlQuery condition(PublicConnection);
-    if (RunStatement(condition, QStringLiteral("select ") + columns + QStringLiteral(" from tmpCondition") + keyWhere
-                                    + QStringLiteral(" and IsHadUpdated=1 limit 1"),
-                     key)
-        && condition.next()) {
-        QStringList texts;
-        for (int i = 0; i < ConditionSlots; ++i)
-            texts << condition.value(i).toString();
-        const QString first = texts.value(0).trimmed();
+    if (const std::optional<QStringList> texts = TimerModeConditionTexts(ModeKey())) {
+        const QString first = texts->value(0).trimmed();
         if (!first.isEmpty() && first != OpeningBracket)
             ShowMessageBox(GetLanguageText("frmEditModeContentNew", "05070"), windowTitle());
-        Condition->SetTexts(texts);
+        Condition->SetTexts(*texts);
     }
-    QSqlQuery mode(PublicConnection);
-    if (RunStatement(mode, QStringLiteral("select IsEnable, IsHadUpdateEnable, RelayStart, IsHadUpdateRelayStart from "
-                                          "tmpDayMode") + keyWhere,
-                     key)
-        && mode.next()) {
-        if (mode.value(1).toInt() != 0)
-            chkIsEnable->setChecked(mode.value(0).toInt() != 0);
-        if (mode.value(3).toInt() != 0)
-            Quietly([&] {
-                const int seconds = mode.value(2).toInt();
-                spineditMinute->setValue(seconds / 60);
-                spineditSecond->setValue(seconds % 60);
-            });
-    }
+    const TTimerModeSettings settings = TimerModeSettings(ModeKey());
+    if (settings.Enabled)
+        chkIsEnable->setChecked(*settings.Enabled);
+    if (settings.RelayStart)
+        Quietly([&] {
+            const int seconds = settings.RelayStart->toInt();
+            spineditMinute->setValue(seconds / 60);
+            spineditSecond->setValue(seconds % 60);
+        });
     strgrdGroup->SetRowCount(GroupSlots + 1);
     for (int r = 1; r <= GroupSlots; ++r)
         for (int c = 1; c < GroupCols; ++c)
             strgrdGroup->SetCells(c, r, QString());
     // Each slot fills the row of its own index.
-    QSqlQuery slotRows(PublicConnection);
-    if (RunStatement(slotRows, QStringLiteral("select GroupIndex, GroupName from tmpGroupInDayMode") + keyWhere
-                                   + QStringLiteral(" order by GroupIndex"),
-                     key))
-        while (slotRows.next()) {
-            const int row = slotRows.value(0).toInt() + 1;
-            if (row < 1 || row > GroupSlots)
-                continue;
-            const uint group = slotRows.value(1).toUInt();
-            strgrdGroup->SetCells(1, row, QString::number(row));
-            strgrdGroup->SetCells(ValidityCol, row, ValidityText(group == InvalidGroup ? 0 : ValidCode));
-            strgrdGroup->SetCells(GroupCol, row, QString::number(group));
-        }
+    for (const auto& [index, group] : TimerModeGroupSlots(ModeKey())) {
+        const int row = index + 1;
+        if (row < 1 || row > GroupSlots)
+            continue;
+        strgrdGroup->SetCells(1, row, QString::number(row));
+        strgrdGroup->SetCells(ValidityCol, row, ValidityText(group == InvalidGroup ? 0 : ValidCode));
+        strgrdGroup->SetCells(GroupCol, row, QString::number(group));
+    }
 }
 
 void TfrmEditModeContentNew::SelectGroupRow(int row)

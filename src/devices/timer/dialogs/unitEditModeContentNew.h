@@ -5,6 +5,7 @@
 // sends the 56-byte content block (0xD046) and, once the timer confirmed it, writes the mode's rows; closing after
 // a confirmed save has the timer editor's mode tree show the mode again. Only the device way is served.
 
+#include "devices/timer/dialogs/unitTimerModeContentRows.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "ui/zanDialogFrame.h"
@@ -81,8 +82,8 @@ private:
     QString ValidityText(int code) const;
     // The group a slot row sends: its number when valid, else 65535.
     quint16 SlotGroup(int row) const;
-    bool UpdateTmpModeContentNew();
-    bool IsConditionRead() const;
+    TTimerModeContentKey ModeKey() const { return {dIndex_, day_, mode_}; }
+    QList<quint16> SlotGroups() const;
 
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;

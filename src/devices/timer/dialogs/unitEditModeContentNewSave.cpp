@@ -21,12 +21,6 @@
 
 namespace {
 
-void AppendWord(QByteArray& bytes, quint16 value)
-{
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
-}
-
 int DelaySeconds(const QSpinBox* minute, const QSpinBox* second)
 {
     return minute->cleanText().toInt() * 60 + second->cleanText().toInt();
@@ -44,44 +38,18 @@ quint16 TfrmEditModeContentNew::SlotGroup(int row) const
     return numeric && group <= MaxGroupNumber ? quint16(group) : InvalidGroup;
 }
 
-QByteArray TfrmEditModeContentNew::ContentBlock() const
+QList<quint16> TfrmEditModeContentNew::SlotGroups() const
 {
-    QByteArray block = ConditionBlock(Condition->Texts());
-    block.append(char(chkIsEnable->isChecked() ? 1 : 0));
+    QList<quint16> groups;
     for (int row = 1; row <= GroupSlots; ++row)
-        AppendWord(block, SlotGroup(row));
-    AppendWord(block, quint16(DelaySeconds(spineditMinute, spineditSecond)));
-    return block;
+        groups << SlotGroup(row);
+    return groups;
 }
 
-bool TfrmEditModeContentNew::UpdateTmpModeContentNew()
+QByteArray TfrmEditModeContentNew::ContentBlock() const
 {
-    const TTimerColumns key{{"DIndex", dIndex_.toLongLong()}, {"ChannelIndex", day_.Channel},
-                            {"SeasonIndex", day_.Season},     {"DayType", day_.DayType},
-                            {"DayDtl", day_.Day},             {"Mode", mode_}};
-    const QStringList texts = Condition->Texts();
-    // The mode's rows change together or not at all; a mode without a condition row gets one.
-    return RunInTransaction([&] {
-        if (!StoreTimerRow(QStringLiteral("tmpDayMode"), key,
-                           {{"RelayStart", DelaySeconds(spineditMinute, spineditSecond)}, {"IsHadUpdateRelayStart", 1},
-                            {"IsEnable", chkIsEnable->isChecked() ? 1 : 0}, {"IsHadUpdateEnable", 1}}))
-            return false;
-        TTimerColumns tokens;
-        for (int i = 0; i < ConditionSlots; ++i)
-            tokens.push_back({QStringLiteral("Condition%1").arg(i + 1), texts.value(i)});
-        tokens.push_back({"IsHadUpdated", 1});
-        TTimerColumns conditionKey = key;
-        conditionKey.push_back({"ConditionIndex", 0});
-        if (!StoreTimerRow(QStringLiteral("tmpCondition"), conditionKey, tokens))
-            return false;
-        for (int row = 1; row <= GroupSlots; ++row) {
-            TTimerColumns slotKey = key;
-            slotKey.push_back({"GroupIndex", row - 1});
-            if (!StoreTimerRow(QStringLiteral("tmpGroupInDayMode"), slotKey, {{"GroupName", SlotGroup(row)}}))
-                return false;
-        }
-        return true;
-    });
+    return TimerModeContentBlock(Condition->Texts(), chkIsEnable->isChecked(), SlotGroups(),
+                                 quint16(DelaySeconds(spineditMinute, spineditSecond)));
 }
 
 void TfrmEditModeContentNew::bitbtnModifyDeviceSave()
@@ -107,7 +75,8 @@ void TfrmEditModeContentNew::bitbtnModifyDeviceSave()
         if (ModifyTimerDayModeContent(subNetID_, deviceID_, day_.DayType, day_.Channel, day_.Season, day_.Day, mode_,
                                       0, ContentBlock())) {
             IsHadSaved = true;
-            saved = UpdateTmpModeContentNew();
+            saved = StoreTimerModeContent(ModeKey(), Condition->Texts(), chkIsEnable->isChecked(),
+                                          DelaySeconds(spineditMinute, spineditSecond), SlotGroups());
         }
     } catch (const std::exception&) {
         saved = false;

@@ -23,56 +23,18 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
-
-void AppendWord(QByteArray& bytes, quint16 value)
+QList<quint16> TfrmEditModeContent::PickedGroups() const
 {
-    bytes.append(char(value >> 8));
-    bytes.append(char(value & 0xFF));
+    QList<quint16> groups;
+    for (const QComboBox* picker : GroupPickers())
+        groups << ModeContentGroupOf(picker->currentText());
+    return groups;
 }
-
-} // namespace
 
 QByteArray TfrmEditModeContent::ContentBlock() const
 {
-    QByteArray block = ConditionBlock(Condition->Texts());
-    block.append(char(chkIsEnable->isChecked() ? 1 : 0));
-    for (const QComboBox* picker : GroupPickers())
-        AppendWord(block, ModeContentGroupOf(picker->currentText()));
-    AppendWord(block, quint16(editRelayStart->text().toUInt()));
-    return block;
-}
-
-bool TfrmEditModeContent::UpdateTmpModeContent(const QList<quint16>& groups, quint8 mode)
-{
-    const auto key = [&] {
-        return TTimerColumns{{"DIndex", dIndex_.toLongLong()}, {"ChannelIndex", day_.Channel},
-                             {"SeasonIndex", day_.Season},     {"DayType", day_.DayType},
-                             {"DayDtl", day_.Day},             {"Mode", mode}};
-    };
-    const QStringList texts = Condition->Texts();
-    // The mode's rows change together or not at all; a mode without a condition row gets one.
-    return RunInTransaction([&] {
-        if (!StoreTimerRow(QStringLiteral("tmpDayMode"), key(),
-                           {{"RelayStart", editRelayStart->text().toInt()}, {"IsHadUpdateRelayStart", 1},
-                            {"IsEnable", chkIsEnable->isChecked() ? 1 : 0}, {"IsHadUpdateEnable", 1}}))
-            return false;
-        TTimerColumns tokens;
-        for (int i = 0; i < ConditionSlots; ++i)
-            tokens.push_back({QStringLiteral("Condition%1").arg(i + 1), texts.value(i)});
-        tokens.push_back({"IsHadUpdated", 1});
-        TTimerColumns conditionKey = key();
-        conditionKey.push_back({"ConditionIndex", 0});
-        if (!StoreTimerRow(QStringLiteral("tmpCondition"), conditionKey, tokens))
-            return false;
-        for (int slot = 0; slot < groups.size(); ++slot) {
-            TTimerColumns slotKey = key();
-            slotKey.push_back({"GroupIndex", slot});
-            if (!StoreTimerRow(QStringLiteral("tmpGroupInDayMode"), slotKey, {{"GroupName", groups[slot]}}))
-                return false;
-        }
-        return true;
-    });
+    return TimerModeContentBlock(Condition->Texts(), chkIsEnable->isChecked(), PickedGroups(),
+                                 quint16(editRelayStart->text().toUInt()));
 }
 
 void TfrmEditModeContent::bitbtnModifyDeviceSave()
@@ -105,12 +67,10 @@ void TfrmEditModeContent::bitbtnModifyDeviceSave()
     bool saved = false;
     try {
         const auto mode = quint8(picked - 1);
-        QList<quint16> groups;
-        for (const QComboBox* picker : GroupPickers())
-            groups << ModeContentGroupOf(picker->currentText());
         saved = ModifyTimerDayModeContent(subNetID_, deviceID_, day_.DayType, day_.Channel, day_.Season, day_.Day,
                                           mode, 0, ContentBlock())
-                && UpdateTmpModeContent(groups, mode);
+                && StoreTimerModeContent({dIndex_, day_, mode}, Condition->Texts(), chkIsEnable->isChecked(),
+                                         editRelayStart->text().toInt(), PickedGroups());
     } catch (const std::exception&) {
         saved = false;
     }
@@ -134,9 +94,7 @@ void TfrmEditModeContent::bitbtnSetGroupClick()
     });
     if (!IsGroupsChanged)
         return;
-    QList<quint16> shown;
-    for (const QComboBox* picker : GroupPickers())
-        shown << ModeContentGroupOf(picker->currentText());
+    const QList<quint16> shown = PickedGroups();
     FillGroupPickers();
     for (int i = 0; i < GroupSlots; ++i)
         SelectGroup(GroupPickers()[i], shown[i]);

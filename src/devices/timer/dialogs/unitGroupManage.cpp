@@ -1,6 +1,7 @@
 #include "devices/timer/dialogs/unitGroupManage.h"
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
+#include "devices/timer/dialogs/unitTimerGroupGrids.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
@@ -13,6 +14,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -61,15 +63,9 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     bitbtnAddOne = NewControl<QPushButton>("bitbtnAddOne", this);
     strgrdGroup = NewControl<TZanStringGrid>("strgrdGroup", this);
     strgrdMember = NewControl<TZanStringGrid>("strgrdMember", this);
-    strgrdGroup->SetColCount(GroupCols);
-    strgrdGroup->SetRowCount(2);
-    strgrdMember->SetColCount(MemberCols);
-    strgrdMember->SetRowCount(2);
-    for (TZanStringGrid* grid : {strgrdGroup, strgrdMember}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PrepareTimerGroupGrids(strgrdGroup, GroupCols, strgrdMember, MemberCols);
+    for (TZanStringGrid* grid : {strgrdGroup, strgrdMember})
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    }
     pomnuGroup = new QMenu(this);
     pomnuitemEditGroupRemark = pomnuGroup->addAction(QString());
     pomnuitemEditGroupRemark->setObjectName(QStringLiteral("pomnuitemEditGroupRemark"));
@@ -289,30 +285,14 @@ void TfrmGroupManage::EditGroupMember()
     }
     if (!CanModify() || WayOfGetData != DeviceWay)
         return;
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model_;
-    entry.SubNetID = subNetID_;
-    entry.DeviceID = deviceID_;
-    entry.DeviceType = deviceType_;
-    entry.GroupNo = quint16(strgrdGroup->Cells(1, groupRow).toUInt());
-    entry.KeyNo = quint8(strgrdMember->Cells(1, memberRow).toUInt());
-    entry.RowToSelect = 1;
-    OpenTargetEditor(this, entry);
+    OpenTargetEditor(this, TimerGroupMemberTargetEntry(model_, subNetID_, deviceID_, deviceType_,
+                                                       quint16(strgrdGroup->Cells(1, groupRow).toUInt()),
+                                                       quint8(strgrdMember->Cells(1, memberRow).toUInt())));
 }
 
 TTargetGridRows TfrmGroupManage::TargetGridRows(TTargetCallerGrid grid) const
 {
-    TTargetGridRows rows;
-    if (grid != TTargetCallerGrid::GroupMembers)
-        return rows;
-    for (int r = 0; r < strgrdMember->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < strgrdMember->ColCount(); ++c)
-            cells << strgrdMember->Cells(c, r);
-        rows << cells;
-    }
-    return rows;
+    return grid == TTargetCallerGrid::GroupMembers ? GridRowTexts(strgrdMember) : TTargetGridRows();
 }
 
 void TfrmGroupManage::RefreshGroupManage()

@@ -1,6 +1,7 @@
 #include "devices/timer/dialogs/unitSetGroup.h"
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
+#include "devices/timer/dialogs/unitTimerGroupGrids.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
@@ -61,14 +63,7 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
     btnAddNewMember = NewControl<QPushButton>("btnAddNewMember", this);
     btnEditMember = NewControl<QPushButton>("btnEditMember", this);
     btnDeleteMember = NewControl<QPushButton>("btnDeleteMember", this);
-    strgrdGroup->SetColCount(GroupCols);
-    strgrdGroup->SetRowCount(2);
-    strgrdMember->SetColCount(MemberCols);
-    strgrdMember->SetRowCount(2);
-    for (TZanStringGrid* grid : {strgrdGroup, strgrdMember}) {
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    }
+    PrepareTimerGroupGrids(strgrdGroup, GroupCols, strgrdMember, MemberCols);
     pomnuSetGroup = new QMenu(this);
     mnuitemReflesh = pomnuSetGroup->addAction(QString());
     mnuitemReflesh->setObjectName(QStringLiteral("mnuitemReflesh"));
@@ -278,16 +273,7 @@ void TfrmSetGroup::GroupRemarkSaved(const QString& remark)
 
 TTargetGridRows TfrmSetGroup::TargetGridRows(TTargetCallerGrid grid) const
 {
-    TTargetGridRows rows;
-    if (grid != TTargetCallerGrid::GroupMembers)
-        return rows;
-    for (int r = 0; r < strgrdMember->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < strgrdMember->ColCount(); ++c)
-            cells << strgrdMember->Cells(c, r);
-        rows << cells;
-    }
-    return rows;
+    return grid == TTargetCallerGrid::GroupMembers ? GridRowTexts(strgrdMember) : TTargetGridRows();
 }
 
 void TfrmSetGroup::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)

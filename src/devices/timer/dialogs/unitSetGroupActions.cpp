@@ -4,6 +4,7 @@
 
 #include "devices/timer/dialogs/unitSetGroup.h"
 
+#include "devices/timer/dialogs/unitTimerGroupGrids.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
 #include "foundation/zanDBAccess.h"
@@ -125,15 +126,7 @@ void TfrmSetGroup::btnEditMemberClick()
     }
     if (!CanModify() || WayOfGetData != DeviceWay)
         return;
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model_;
-    entry.SubNetID = subNetID_;
-    entry.DeviceID = deviceID_;
-    entry.DeviceType = deviceType_;
-    entry.GroupNo = *group;
-    entry.KeyNo = 0;
-    entry.RowToSelect = 1;
+    const TTargetEditorEntry entry = TimerGroupMemberTargetEntry(model_, subNetID_, deviceID_, deviceType_, *group, 0);
     RunBusy("btnEditMemberClick", [&] { OpenTargetEditor(this, entry); });
 }
 

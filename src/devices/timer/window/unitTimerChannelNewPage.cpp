@@ -4,6 +4,8 @@
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
+#include "devices/timer/window/unitTimerPageDevice.h"
+#include "devices/timer/window/unitTimerPageLook.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -20,9 +22,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -49,27 +49,10 @@ constexpr int FirstRestItem = 2;
 constexpr int FirstHolidayItem = 6;
 constexpr quint16 NoGroup = 0xFFFF;
 constexpr quint16 TimerDateContext = 222;
-constexpr quint16 ChannelRemarkContext = 224;
 constexpr quint16 ModeRemarkContext = 227;
 constexpr quint16 SensorGroupContext = 230;
 constexpr quint16 ModeContentContext = 234;
 const QString Gap = QStringLiteral("    ");
-
-// A channel list that ignores typing: a typed key would pick a channel the page never read.
-class TNoTypingCombo final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (!event->text().isEmpty()) {
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
-    }
-};
 
 // imglstChannelNew: small painted marks, one per index; the index is kept on the item too.
 QIcon ImageOf(int index)
@@ -83,16 +66,7 @@ QIcon ImageOf(int index)
                  {u'*', QColor(230, 140, 0)}, {u'H', QColor(180, 30, 60)}};
     if (index < 0 || index >= int(std::size(marks)))
         return {};
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(marks[index].Color);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(marks[index].Mark));
-    return QIcon(pixmap);
+    return TimerMarkIcon(marks[index].Mark, marks[index].Color);
 }
 
 void SetImage(QTreeWidgetItem* item, int image)
@@ -294,7 +268,7 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
     lblDeviceInNew = NewControl<QLabel>("lblDeviceInNew", grpChannelNew);
     cboDeviceInNew = NewControl<QComboBox>("cboDeviceInNew", grpChannelNew);
     lblChannelInNew = NewControl<QLabel>("lblChannelInNew", grpChannelNew);
-    cboChannelInNew = NewControl<TNoTypingCombo>("cboChannelInNew", grpChannelNew);
+    cboChannelInNew = NewControl<TTimerNoTypingCombo>("cboChannelInNew", grpChannelNew);
     lblDayTypeInNew = NewControl<QLabel>("lblDayTypeInNew", grpChannelNew);
     cboDayTypeInNew = NewControl<QComboBox>("cboDayTypeInNew", grpChannelNew);
     trvChannelInInNew = NewControl<QTreeWidget>("trvChannelInInNew", this);
@@ -315,15 +289,7 @@ TTimerChannelNewPage::TTimerChannelNewPage(ITimerEditorHost& host, QTabWidget* p
 
 void TTimerChannelNewPage::Enter(const QString& deviceText)
 {
-    if (cboDeviceInNew->count() == 0)
-        host_.FillDeviceList(cboDeviceInNew, TTimerDeviceList::NewerAtPageEntry);
-    if (deviceText.isEmpty() || cboDeviceInNew->currentText().trimmed() == deviceText)
-        return;
-    const int index = GetItemIndexIncboCtrl(cboDeviceInNew, deviceText, true, 0);
-    if (index < 0)
-        return;
-    cboDeviceInNew->setCurrentIndex(index);
-    emit cboDeviceInNew->activated(index);
+    EnterTimerPageDevice(host_, cboDeviceInNew, TTimerDeviceList::NewerAtPageEntry, deviceText);
 }
 
 QString TTimerChannelNewPage::DeviceText() const
@@ -362,64 +328,29 @@ void TTimerChannelNewPage::cboDeviceInNewClick()
     try {
         ClearTreeAndList();
         cboDayTypeInNew->clear();
-        TTimerWindowState& state = host_.State();
-        state.CurDeviceText = text;
-        // "sub-net-device-model": the model may hold a "-" of its own.
-        bool subNetOk = false;
-        bool deviceOk = false;
-        const uint subNet = text.section(QLatin1Char('-'), 0, 0).toUInt(&subNetOk);
-        const uint device = text.section(QLatin1Char('-'), 1, 1).toUInt(&deviceOk);
-        if (!subNetOk || !deviceOk || subNet > 255 || device > 255)
+        const std::optional<TTimerDeviceItem> item = TakeNewerTimerDevice(host_, text, CurDIndex);
+        if (!item)
             return;
-        state.CurModel = text.section(QLatin1Char('-'), 2);
-        TimerSubNetID = quint8(subNet);
-        TimerDeviceID = quint8(device);
-        state.CurDeviceType = GetDeviceTypeFrmModel(state.CurModel, TimerSubNetID, TimerDeviceID, true);
-        host_.ShowPagesByDeviceType();
-        host_.SetCaption(GetDescribeFrmDeviceType(state.CurDeviceType));
+        TimerSubNetID = item->SubNetID;
+        TimerDeviceID = item->DeviceID;
         cboChannelInNew->clear();
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(TimerSubNetID), QString::number(TimerDeviceID),
-                                           state.CurModel, CurDIndex);
-        if (ReadChannels())
+        if (ReadTimerChannelRemarksAndEnables(CurDIndex, TimerSubNetID, TimerDeviceID,
+                                              GetMaxValueFrmDeviceType(host_.State().CurDeviceType)))
             ShowChannelList();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.cboDeviceInNewClick)"));
     }
 }
 
-bool TTimerChannelNewPage::ReadChannels()
-{
-    if (CurDIndex.isEmpty())
-        return false;
-    const TTimerTableStore store = Store();
-    const int channels = GetMaxValueFrmDeviceType(host_.State().CurDeviceType);
-    for (int c = 0; c < channels; ++c) {
-        const auto channel = quint8(c);
-        if (!ReadThrough([&] { return store.IsChannelRemarkRead(channel); },
-                         [&] { return ReadChannelRemark(TimerSubNetID, TimerDeviceID, channel, ChannelRemarkContext); }))
-            return false;
-        if (!ReadThrough([&] { return store.IsChannelEnableRead(channel); },
-                         [&] { return ReadChannelEnable(TimerSubNetID, TimerDeviceID, channel, 0); }))
-            return false;
-    }
-    return true;
-}
-
 void TTimerChannelNewPage::ShowChannelList()
 {
     cboChannelInNew->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
     const TTimerTableStore store = Store();
-    while (rows.next() && cboChannelInNew->count() < ChannelsListed) {
-        const auto channel = quint8(rows.value(0).toUInt());
-        const int image = store.GetChannelEnable(channel) == 1 ? ImageEnabled : ImageDisabled;
-        cboChannelInNew->addItem(ImageOf(image),
-                                 QStringLiteral("%1-%2").arg(channel + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
+        if (cboChannelInNew->count() >= ChannelsListed)
+            break;
+        const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? ImageEnabled : ImageDisabled;
+        cboChannelInNew->addItem(ImageOf(image), channel.ItemText());
         cboChannelInNew->setItemData(cboChannelInNew->count() - 1, image, ImageIndexRole);
     }
     cboChannelInNew->setCurrentIndex(-1);

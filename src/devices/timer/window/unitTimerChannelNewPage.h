@@ -191,7 +191,6 @@ private:
     TTimerTableStore Store() const { return TTimerTableStore(CurDIndex); }
     // False (with the busy message) while another read of the window waits.
     bool IsFree();
-    bool ReadChannels();
     bool ReadDayOfTree();
     void FillModeContent(QTreeWidgetItem* mode);
     void FillGroupSlots(QTreeWidgetItem* groups);

@@ -4,6 +4,7 @@
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerPageDevice.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -210,15 +211,7 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
 
 void TTimerChannelPage::Enter(const QString& deviceText)
 {
-    if (cboDeviceInChannel->count() == 0)
-        host_.FillDeviceList(cboDeviceInChannel, TTimerDeviceList::Older);
-    if (deviceText.isEmpty() || cboDeviceInChannel->currentText().trimmed() == deviceText)
-        return;
-    const int index = GetItemIndexIncboCtrl(cboDeviceInChannel, deviceText, true, 0);
-    if (index < 0)
-        return;
-    cboDeviceInChannel->setCurrentIndex(index);
-    emit cboDeviceInChannel->activated(index);
+    EnterTimerPageDevice(host_, cboDeviceInChannel, TTimerDeviceList::Older, deviceText);
 }
 
 QString TTimerChannelPage::DeviceText() const
@@ -255,17 +248,13 @@ void TTimerChannelPage::rdobtnReadFrmDeviceInChannelsClick()
 // The address and DIndex of the device item; false for an item that is no "sub-net-device-model".
 bool TTimerChannelPage::TakeDevice()
 {
-    const QString text = cboDeviceInChannel->currentText().trimmed();
-    bool subNetOk = false;
-    bool deviceOk = false;
-    const uint subNet = text.section(QLatin1Char('-'), 0, 0).toUInt(&subNetOk);
-    const uint device = text.section(QLatin1Char('-'), 1, 1).toUInt(&deviceOk);
-    if (!subNetOk || !deviceOk || subNet > 255 || device > 255)
+    const std::optional<TTimerDeviceItem> item = ParseTimerDeviceItem(cboDeviceInChannel->currentText().trimmed());
+    if (!item)
         return false;
-    TimerSubNetID = quint8(subNet);
-    TimerDeviceID = quint8(device);
-    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(subNet), QString::number(device),
-                                       text.section(QLatin1Char('-'), 2), CurDIndex);
+    TimerSubNetID = item->SubNetID;
+    TimerDeviceID = item->DeviceID;
+    GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(TimerSubNetID), QString::number(TimerDeviceID), item->Model,
+                                       CurDIndex);
     return !CurDIndex.isEmpty();
 }
 
@@ -305,14 +294,8 @@ void TTimerChannelPage::cboDeviceInChannelClick()
 void TTimerChannelPage::ShowChannelList()
 {
     cboChannelsInChannels->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
-    while (rows.next())
-        cboChannelsInChannels->addItem(QStringLiteral("%1-%2").arg(rows.value(0).toInt() + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex))
+        cboChannelsInChannels->addItem(channel.ItemText());
     cboChannelsInChannels->setCurrentIndex(-1);
 }
 

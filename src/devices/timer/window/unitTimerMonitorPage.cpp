@@ -7,6 +7,8 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
+#include "devices/timer/window/unitTimerPageDevice.h"
+#include "devices/timer/window/unitTimerPageLook.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -21,10 +23,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -45,22 +45,6 @@ constexpr int KindRole = Qt::UserRole + 1;
 constexpr int IndexRole = Qt::UserRole + 2;
 constexpr int ImageRole = Qt::UserRole + 3;
 
-// The channel list ignores typing: a typed key would pick a channel without its click.
-class TMonitorChannelCombo final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (!event->text().isEmpty()) {
-            event->accept();
-            return;
-        }
-        QComboBox::keyPressEvent(event);
-    }
-};
-
 // imglstMonitor (0 day, 1 running / fulfilled, 2 not running / not fulfilled, 5 sun, 6 holiday, 7 kept) and the
 // channel marks (channel items: 0 enabled, 1 disabled); painted marks, the index kept on the item.
 QIcon MonitorImage(int index)
@@ -76,16 +60,7 @@ QIcon MonitorImage(int index)
     case 7: mark = u'\u25A0'; color = QColor(90, 90, 90); break;
     default: return {};
     }
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(color);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(13);
-    painter.setFont(font);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(mark));
-    return QIcon(pixmap);
+    return TimerMarkIcon(mark, color);
 }
 
 QIcon ChannelImage(int image)
@@ -122,7 +97,7 @@ TTimerMonitorPage::TTimerMonitorPage(ITimerEditorHost& host, QTabWidget* pages) 
     lblDeviceInMonitor = NewControl<QLabel>("lblDeviceInMonitor", grpMonitor);
     cboDeviceInMonitor = NewControl<QComboBox>("cboDeviceInMonitor", grpMonitor);
     lblChannelInMonitor = NewControl<QLabel>("lblChannelInMonitor", grpMonitor);
-    cboChannelInMonitor = NewControl<TMonitorChannelCombo>("cboChannelInMonitor", grpMonitor);
+    cboChannelInMonitor = NewControl<TTimerNoTypingCombo>("cboChannelInMonitor", grpMonitor);
     trvChannelInMonitor = NewControl<QTreeWidget>("trvChannelInMonitor", this);
     trvChannelInMonitor->setHeaderHidden(true);
     trvChannelInMonitor->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -160,15 +135,7 @@ void TTimerMonitorPage::SetCaptions()
 
 void TTimerMonitorPage::Enter(const QString& deviceText)
 {
-    if (cboDeviceInMonitor->count() == 0)
-        host_.FillDeviceList(cboDeviceInMonitor, TTimerDeviceList::MonitorAtPageEntry);
-    if (deviceText.isEmpty() || cboDeviceInMonitor->currentText().trimmed() == deviceText)
-        return;
-    const int index = GetItemIndexIncboCtrl(cboDeviceInMonitor, deviceText, true, 0);
-    if (index < 0)
-        return;
-    cboDeviceInMonitor->setCurrentIndex(index);
-    emit cboDeviceInMonitor->activated(index);
+    EnterTimerPageDevice(host_, cboDeviceInMonitor, TTimerDeviceList::MonitorAtPageEntry, deviceText);
 }
 
 QString TTimerMonitorPage::DeviceText() const
@@ -205,62 +172,26 @@ void TTimerMonitorPage::cboDeviceInMonitorClick()
     try {
         ClearTreeAndList();
         cboChannelInMonitor->clear();
-        TTimerWindowState& state = host_.State();
-        state.CurDeviceText = text;
-        bool subNetOk = false;
-        bool deviceOk = false;
-        const uint subNet = text.section(QLatin1Char('-'), 0, 0).toUInt(&subNetOk);
-        const uint device = text.section(QLatin1Char('-'), 1, 1).toUInt(&deviceOk);
-        if (!subNetOk || !deviceOk || subNet > 255 || device > 255)
+        const std::optional<TTimerDeviceItem> item = TakeNewerTimerDevice(host_, text, CurDIndex);
+        if (!item)
             return;
-        state.CurModel = text.section(QLatin1Char('-'), 2);
-        TimerSubNetID = quint8(subNet);
-        TimerDeviceID = quint8(device);
-        state.CurDeviceType = GetDeviceTypeFrmModel(state.CurModel, TimerSubNetID, TimerDeviceID, true);
-        host_.ShowPagesByDeviceType();
-        host_.SetCaption(GetDescribeFrmDeviceType(state.CurDeviceType));
-        GetTmpDIndexFrmSubNetIDAndDeviceID(QString::number(TimerSubNetID), QString::number(TimerDeviceID),
-                                           state.CurModel, CurDIndex);
-        if (ReadChannels())
+        TimerSubNetID = item->SubNetID;
+        TimerDeviceID = item->DeviceID;
+        if (ReadTimerChannelRemarksAndEnables(CurDIndex, TimerSubNetID, TimerDeviceID,
+                                              GetMaxValueFrmDeviceType(host_.State().CurDeviceType)))
             ShowMonitorChannelList();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.cboDeviceInMonitorClick)"));
     }
 }
 
-bool TTimerMonitorPage::ReadChannels()
-{
-    if (CurDIndex.isEmpty())
-        return false;
-    const TTimerTableStore store = Store();
-    const int channels = GetMaxValueFrmDeviceType(host_.State().CurDeviceType);
-    for (int c = 0; c < channels; ++c) {
-        const auto channel = quint8(c);
-        if (!ReadThrough([&] { return store.IsChannelRemarkRead(channel); },
-                         [&] { return ReadChannelRemark(TimerSubNetID, TimerDeviceID, channel, 224); }))
-            return false;
-        if (!ReadThrough([&] { return store.IsChannelEnableRead(channel); },
-                         [&] { return ReadChannelEnable(TimerSubNetID, TimerDeviceID, channel, 0); }))
-            return false;
-    }
-    return true;
-}
-
 void TTimerMonitorPage::ShowMonitorChannelList()
 {
     cboChannelInMonitor->clear();
-    QSqlQuery rows(PublicConnection);
-    if (!RunStatement(rows,
-                      QStringLiteral("select ChannelIndex, Remark from tmpChannel where DIndex=? and "
-                                     "IshadUpdatedRemark=1 order by ChannelIndex"),
-                      {DIndexParam(CurDIndex)}))
-        return;
     const TTimerTableStore store = Store();
-    while (rows.next()) {
-        const auto channel = quint8(rows.value(0).toUInt());
-        const int image = store.GetChannelEnable(channel) == 1 ? 0 : 1;
-        cboChannelInMonitor->addItem(ChannelImage(image),
-                                     QStringLiteral("%1-%2").arg(channel + 1).arg(rows.value(1).toString()));
+    for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
+        const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? 0 : 1;
+        cboChannelInMonitor->addItem(ChannelImage(image), channel.ItemText());
         cboChannelInMonitor->setItemData(cboChannelInMonitor->count() - 1, image, ImageRole);
     }
     cboChannelInMonitor->setCurrentIndex(-1);

@@ -110,7 +110,6 @@ public:
 private:
     TTimerDayKey MonitorDay() const;
     TTimerTableStore Store() const { return TTimerTableStore(CurDIndex); }
-    bool ReadChannels();
     void ClearTreeAndList();
     QTreeWidgetItem* ModeNodeAt(int node) const;
     void ClickSun();

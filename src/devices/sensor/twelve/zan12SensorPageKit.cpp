@@ -1,0 +1,91 @@
+#include "devices/sensor/twelve/zan12SensorPageKit.h"
+
+#include "devices/sensor/pages/unitSensorDevicePageSteps.h"
+#include "devices/sensor/twelve/unit12ChannelSensorHost.h"
+#include "devices/sensor/twelve/zan12ChannelSensorState.h"
+#include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
+#include "foundation/zanMessage.h"
+#include "ui/zanStringGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
+                              int targetCols)
+{
+    for (TZanStringGrid* grid : {list, targets}) {
+        grid->SetEditing(false);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    list->SetColCount(listCols);
+    list->SetRowCount(listRows);
+    targets->SetColCount(targetCols);
+    targets->SetRowCount(2);
+}
+
+void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
+{
+    for (QLineEdit* edit : {first, last})
+        edit->setMaxLength(3);
+    first->setText(QStringLiteral("1"));
+    last->setText(QStringLiteral("10"));
+}
+
+void Set12SensorTargetTitles(TZanStringGrid* targets)
+{
+    const QStringList titles{
+        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+        GetLanguageText("frmSensorTouchPoint", "03319")};
+    for (int col = 1; col < targets->ColCount() && col <= titles.size(); ++col)
+        targets->SetCells(col, 0, titles[col - 1]);
+}
+
+QString Take12SensorPageDevice(I12ChannelSensorHost& host, const QString& text, quint16& deviceType)
+{
+    TSensorsHDevice device;
+    const QString dIndex = TakeChosenSensorDevice(host, text, device);
+    if (dIndex.isEmpty())
+        return {};
+    deviceType = host.DevType();
+    Cur12SensorDevice = device.Text;
+    Cur12SensorDIndex = dIndex;
+    Cur12SensorType = deviceType;
+    host.Window()->setWindowTitle(GetDescribeFrmDeviceType(deviceType));
+    host.ApplyDeviceType(deviceType);
+    return dIndex;
+}
+
+bool Is12SensorDeviceChosen(const QComboBox* list, const QString& dIndex, const QString& caption)
+{
+    if (!list->currentText().trimmed().isEmpty() && !dIndex.isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("public", "99839"), caption);
+    return false;
+}
+
+bool Is12SensorTargetChosen(const QString& currentInput, const TZanStringGrid* targets, const QString& caption)
+{
+    if (currentInput.trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00027"), caption);
+        return false;
+    }
+    const int row = targets->Row();
+    if (row < 1 || targets->Cells(1, row).trimmed().isEmpty()) {
+        ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00028"), caption);
+        return false;
+    }
+    return true;
+}
+
+bool Is12SensorListRowChosen(const TZanStringGrid* list, int col, const QString& caption)
+{
+    const int row = list->Row();
+    if (row >= 1 && !list->Cells(col, row).trimmed().isEmpty())
+        return true;
+    ShowMessageBox(GetLanguageText("frm12ChannelSensor", "00026"), caption);
+    return false;
+}

@@ -1,0 +1,30 @@
+#include "devices/timer/dialogs/unitTimerGroupGrids.h"
+
+#include "ui/zanStringGrid.h"
+
+void PrepareTimerGroupGrids(TZanStringGrid* groups, int groupCols, TZanStringGrid* members, int memberCols)
+{
+    groups->SetColCount(groupCols);
+    groups->SetRowCount(2);
+    members->SetColCount(memberCols);
+    members->SetRowCount(2);
+    for (TZanStringGrid* grid : {groups, members}) {
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+}
+
+TTargetEditorEntry TimerGroupMemberTargetEntry(const QString& model, quint8 subNetID, quint8 deviceID,
+                                               quint16 deviceType, quint16 group, quint8 key)
+{
+    TTargetEditorEntry entry;
+    entry.WayOfData = TWayOfData::Device;
+    entry.ModelText = model;
+    entry.SubNetID = subNetID;
+    entry.DeviceID = deviceID;
+    entry.DeviceType = deviceType;
+    entry.GroupNo = group;
+    entry.KeyNo = key;
+    entry.RowToSelect = 1;
+    return entry;
+}
