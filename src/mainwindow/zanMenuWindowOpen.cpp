@@ -26,8 +26,13 @@ void PrepareAndShow(QWidget* window, const TMenuWindow& how, bool modal)
     GoToFirstPage(window, how.FirstPage);
     if (how.BeforeShow)
         how.BeforeShow(window);
-    if (how.ShowNormal)
+    if (how.ShowNormal && modal) {
+        // Left hidden: a dialog that is already visible when exec() runs is not made modal.
+        window->setWindowState(window->windowState()
+                               & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    } else if (how.ShowNormal) {
         window->showNormal();
+    }
     if (modal) {
         ShowWindowModal(window);
         return;

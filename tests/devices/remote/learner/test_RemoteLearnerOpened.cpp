@@ -19,27 +19,31 @@
 
 namespace {
 
-// Runs `open`; while the learner window is shown runs `use` on it, then closes it with its Close button. The
-// window is looked up among the shown windows: a window the menu shows normal first is shown before its dialog
-// loop starts, so it is not always the application's active modal widget.
+// Runs `open`; while the learner window is shown as the application's modal window runs `use` on it, then
+// closes it with its Close button. A learner shown without being modal is never used, so the caller sees false.
 bool ThroughShownLearner(const std::function<void()>& open, const std::function<void(TfrmRemote&)>& use)
 {
     bool shown = false;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* learner = qobject_cast<TfrmRemote*>(window);
-            if (!learner || !learner->isVisible())
-                continue;
-            poll.stop();
-            shown = true;
-            use(*learner);
-            learner->bitbtnClose->click();
+        auto* learner = qobject_cast<TfrmRemote*>(QApplication::activeModalWidget());
+        if (!learner || !learner->isVisible())
             return;
-        }
+        poll.stop();
+        shown = true;
+        use(*learner);
+        learner->bitbtnClose->click();
     });
     poll.start();
+    // A learner that never becomes modal would keep its loop running: end it so the test fails instead of hanging.
+    QTimer::singleShot(5000, [&shown] {
+        if (shown)
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* learner = qobject_cast<TfrmRemote*>(window); learner && learner->isVisible())
+                learner->bitbtnClose->click();
+    });
     open();
     return shown;
 }
