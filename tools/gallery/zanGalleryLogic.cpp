@@ -1,6 +1,7 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
+#include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/unitLogicDevice.h"
@@ -9,6 +10,7 @@
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/targets/unitEditMainObj.h"
+#include "ui/zanWindowStatusBar.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
@@ -288,9 +290,28 @@ void FillBulkGroups(QWidget* window)
             bulk->SetMemberCell(c + 1, r + 1, members[r][c]);
 }
 
+// The graphical editor on a 1102's logic number 2 as Load leaves it: the blocks drawn, the remark read.
+void FillDrawingEditor(QWidget* window)
+{
+    auto* editor = dynamic_cast<TfrmModifyLogicDrawing*>(window);
+    if (!editor)
+        return;
+    ResetDrawingData();
+    editor->ReceiveValueFrmSrcForm(2, 1, 90, QStringLiteral("ZT-LOGIC1102"), 1102, 0, QString());
+    Fill1102();
+    for (quint8 n = 1; n <= LogicBlockCount; ++n)
+        fixtureRemarks.ReadBlockRemark(2, n);
+    editor->scrbox->SetSource(&fixtureRemarks);
+    editor->scrbox->DrawLogicTable(2);
+    editor->editLogicRemark->setText(LanguageType == 1 ? QStringLiteral("Lobby evening") : QStringLiteral("大堂晚间"));
+    editor->stabar->SetPanelText(0, GetLanguageText("frmModifyLogicDrawing", "00006") + "2");
+    editor->ChooseTool(2);
+}
+
 std::vector<TGalleryView> LogicTargetGridViews()
 {
-    return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups}};
+    return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups},
+            {"frmModifyLogicDrawing", "1102", FillDrawingEditor}};
 }
 
 std::vector<TGalleryView> LogicTableViews()

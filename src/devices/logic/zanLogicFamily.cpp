@@ -7,6 +7,7 @@
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
+#include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -21,4 +22,5 @@ void RegisterLogicFamily()
     RegisterModifyHolidayDialog();
     RegisterCopyHolidayDialog();
     RegisterAllControlGroupsForm();
+    RegisterModifyLogicDrawingForm();
 }
