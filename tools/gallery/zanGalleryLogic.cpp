@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
+#include "devices/logic/dialogs/unitEditGropuFor1102.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
@@ -308,10 +309,31 @@ void FillDrawingEditor(QWidget* window)
     editor->ChooseTool(2);
 }
 
+// A 1102 block's groups as the device would answer their remarks: two groups, a run rule and a start rule.
+void FillBlockGroups(QWidget* window)
+{
+    auto* groups = dynamic_cast<TfrmEditGroupFor1102*>(window);
+    if (!groups)
+        return;
+    ResetDrawingData();
+    LogicImages[3].GroupLoopNumber = 1;
+    LogicImages[3].GroupNowRunNumber = 2;
+    // Groups 0 ask the device nothing; the fixture's groups and remarks are shown as read.
+    groups->ReceiveValueFrmSrcForm(1, 90, QStringLiteral("ZT-LOGIC1102"), 1102, 1,
+                                   LanguageType == 1 ? QStringLiteral("1:Summer") : QStringLiteral("1:夏季"), 2);
+    const bool english = LanguageType == 1;
+    for (auto [k, group, remark] :
+         {std::tuple(0, 21, english ? "Hall lights" : "门厅灯"), {1, 22, english ? "Stairs" : "楼梯"}}) {
+        groups->Row(k).Group->setText(QString::number(group));
+        groups->Row(k).Remark->setText(QString::fromUtf8(remark));
+    }
+}
+
 std::vector<TGalleryView> LogicTargetGridViews()
 {
     return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups},
-            {"frmModifyLogicDrawing", "1102", FillDrawingEditor}};
+            {"frmModifyLogicDrawing", "1102", FillDrawingEditor},
+            {"frmEditGroupFor1102", "1102", FillBlockGroups}};
 }
 
 std::vector<TGalleryView> LogicTableViews()

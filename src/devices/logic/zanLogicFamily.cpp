@@ -5,6 +5,7 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/links/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
+#include "devices/logic/dialogs/unitEditGropuFor1102.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
@@ -23,4 +24,5 @@ void RegisterLogicFamily()
     RegisterCopyHolidayDialog();
     RegisterAllControlGroupsForm();
     RegisterModifyLogicDrawingForm();
+    RegisterEditGroupFor1102Form();
 }

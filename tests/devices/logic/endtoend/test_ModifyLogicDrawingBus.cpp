@@ -396,14 +396,11 @@ TEST_F(ModifyLogicDrawingBusTest, TheBlockMenusDialogsAreReachedByTheirNames)
 {
     Open(1, Logic1104);
     DrawThreeLinked();
-    const QString notAvailable = FormNotAvailableText(QLatin1String(EditGroupFor1102FormName));
     TestMessages().Clear();
-    editor->popEditGroupClick(0);
     editor->popModifilyRemarkClick(0);
     editor->N1Click(0);
-    EXPECT_EQ(TestMessages().Messages,
-              (QStringList{notAvailable, FormNotAvailableText(QLatin1String(LogicTableRemarkFormName)),
-                           FormNotAvailableText(QLatin1String(SetLogicPartFormName))}));
+    EXPECT_EQ(TestMessages().Messages, (QStringList{FormNotAvailableText(QLatin1String(LogicTableRemarkFormName)),
+                                                    FormNotAvailableText(QLatin1String(SetLogicPartFormName))}));
 
     // The simulated 1104 has three objects: all read, then the state dialog is asked for.
     TestMessages().Clear();
