@@ -1,6 +1,8 @@
 #include "tools/gallery/zanGalleryLogic.h"
 
+#include "devices/logic/dialogs/unitEditGropuFor1102.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
+#include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicCityPanel.h"
 #include "devices/logic/pages/unitLogicDevice.h"
@@ -9,6 +11,7 @@
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/targets/unitEditMainObj.h"
+#include "ui/zanWindowStatusBar.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
@@ -288,9 +291,49 @@ void FillBulkGroups(QWidget* window)
             bulk->SetMemberCell(c + 1, r + 1, members[r][c]);
 }
 
+// The graphical editor on a 1102's logic number 2 as Load leaves it: the blocks drawn, the remark read.
+void FillDrawingEditor(QWidget* window)
+{
+    auto* editor = dynamic_cast<TfrmModifyLogicDrawing*>(window);
+    if (!editor)
+        return;
+    ResetDrawingData();
+    editor->ReceiveValueFrmSrcForm(2, 1, 90, QStringLiteral("ZT-LOGIC1102"), 1102, 0, QString());
+    Fill1102();
+    for (quint8 n = 1; n <= LogicBlockCount; ++n)
+        fixtureRemarks.ReadBlockRemark(2, n);
+    editor->scrbox->SetSource(&fixtureRemarks);
+    editor->scrbox->DrawLogicTable(2);
+    editor->editLogicRemark->setText(LanguageType == 1 ? QStringLiteral("Lobby evening") : QStringLiteral("大堂晚间"));
+    editor->stabar->SetPanelText(0, GetLanguageText("frmModifyLogicDrawing", "00006") + "2");
+    editor->ChooseTool(2);
+}
+
+// A 1102 block's groups as the device would answer their remarks: two groups, a run rule and a start rule.
+void FillBlockGroups(QWidget* window)
+{
+    auto* groups = dynamic_cast<TfrmEditGroupFor1102*>(window);
+    if (!groups)
+        return;
+    ResetDrawingData();
+    LogicImages[3].GroupLoopNumber = 1;
+    LogicImages[3].GroupNowRunNumber = 2;
+    // Groups 0 ask the device nothing; the fixture's groups and remarks are shown as read.
+    groups->ReceiveValueFrmSrcForm(1, 90, QStringLiteral("ZT-LOGIC1102"), 1102, 1,
+                                   LanguageType == 1 ? QStringLiteral("1:Summer") : QStringLiteral("1:夏季"), 2);
+    const bool english = LanguageType == 1;
+    for (auto [k, group, remark] :
+         {std::tuple(0, 21, english ? "Hall lights" : "门厅灯"), {1, 22, english ? "Stairs" : "楼梯"}}) {
+        groups->Row(k).Group->setText(QString::number(group));
+        groups->Row(k).Remark->setText(QString::fromUtf8(remark));
+    }
+}
+
 std::vector<TGalleryView> LogicTargetGridViews()
 {
-    return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups}};
+    return {{"frmEditMainObj", "1106", FillTargetGrid}, {"frmsetAllcontrollgroup", "1106", FillBulkGroups},
+            {"frmModifyLogicDrawing", "1102", FillDrawingEditor},
+            {"frmEditGroupFor1102", "1102", FillBlockGroups}};
 }
 
 std::vector<TGalleryView> LogicTableViews()

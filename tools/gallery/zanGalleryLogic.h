@@ -12,5 +12,6 @@ std::vector<TGalleryWidgetView> LogicDrawingViews();
 std::vector<TGalleryView> LogicTableViews();
 
 // The target grid of a 1106's controlled group with a target of each kind and the editors over a channel row;
-// the 1106's controlled groups in bulk with remarks and a chosen group's members.
+// the 1106's controlled groups in bulk with remarks and a chosen group's members; the graphical logic-table
+// editor with a 1102's logic number drawn and the groups of one of its blocks.
 std::vector<TGalleryView> LogicTargetGridViews();

@@ -8,10 +8,12 @@
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
 #include "devices/logic/dialogs/unitModifilyLogicNoFor1102.h"
+#include "devices/logic/dialogs/unitEditGropuFor1102.h"
 #include "devices/logic/dialogs/unitModifyHoliday.h"
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 #include "devices/logic/dialogs/unitSaveState.h"
 #include "devices/logic/dialogs/unitsetAllcontrollgroup.h"
+#include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
 #include "devices/targets/links/zanTargetWriters.h"
@@ -31,4 +33,6 @@ void RegisterLogicFamily()
     RegisterLogicTableRemarkDialog();
     RegisterSaveStateDialog();
     RegisterModiflyLogicNoDialog();
+    RegisterModifyLogicDrawingForm();
+    RegisterEditGroupFor1102Form();
 }

@@ -160,7 +160,7 @@ void TfrmSetLogicPart::ReceiveValueFrmSrcForm(quint16 logicNo, quint8 blockIndex
 
 bool TfrmSetLogicPart::AskBeforeLeavingInput(int previousPin)
 {
-    const QString text = GetLanguageText("frmSetLogicPart", "00010") + " " + QString::number(previousPin) + " "
+    const QString text = GetLanguageText("frmSetLogicPart", "00010") + " " + QString::number(previousPin) + ": "
                          + GetLanguageText("frmModifyLogicDrawing", "00033");
     switch (AskYesNoCancel(this, text, windowTitle())) {
     case TAnswer::Cancel:

@@ -7,6 +7,7 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "devices/logic/protocol/zanLogicTableLoad.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanHandBackState.h"
@@ -432,51 +433,20 @@ void TLogicConfigPage::trvDayClick()
         ShowLogicTable(logicNo);
 }
 
+void TLogicConfigPage::ShowLogicNumberRemark(quint16 logicNo, const QString& remark)
+{
+    // On the other models the list holds day types, which a logic number's remark does not name.
+    if (!ListsLogicNumbers() || logicNo < 1 || logicNo > cboDayType->count())
+        return;
+    cboDayType->setItemText(logicNo - 1, QString::number(logicNo) + ":" + remark);
+}
+
 bool TLogicConfigPage::LoadLogicNO(quint16 logicNo)
 {
     ClearDrawing();
     ShowGauge(host_.Gauge(), true);
-    bool loaded = LoadLogicNOFromCache(logicNo);
-    if (!loaded) {
-        LogicTablePartCount = 0;
-        loaded = zanReadLogicTableTotalSize(CurLogicSubNetID, CurLogicDeviceID, logicNo);
-        if (loaded) {
-            int count = LogicTablePartCount;
-            // The block list the size reply reported (1105-1107) is kept before the records are reset.
-            std::array<quint8, LogicBlockCount> listed{};
-            for (int k = 1; k < LogicBlockCount; ++k)
-                listed[std::size_t(k)] = LogicListedBlock(k);
-            if (count == 0) {
-                ClearLogicImages();
-            } else {
-                if (CurLogicDeviceType == 1104 && count >= 20)
-                    count = 20;
-                count = std::min(count, ListsLogicNumbers() ? LogicBlockCount - 1 : LogicBlockCount);
-                for (TLogicImageFor1102& block : LogicImages) {
-                    block.LogicNO = logicNo;
-                    block.OutputLink = -1;
-                    block.OutputNo = 255;
-                }
-                LogicImages[1].PartList[0] = quint8(count);
-                CurPartIndexList = {};
-                CurPartIndexList[0] = quint8(count);
-                for (int k = 1; k <= count && loaded; ++k) {
-                    const quint8 blockNo = ListsLogicNumbers() ? listed[std::size_t(k)] : quint8(k);
-                    if (ListsLogicNumbers())
-                        CurPartIndexList[std::size_t(k)] = blockNo;
-                    loaded = zanReadLogicTablePart(CurLogicSubNetID, CurLogicDeviceID, logicNo, blockNo, 1);
-                    StepGauge(host_.Gauge(), quint8(100 / count));
-                }
-                // The block cache keeps records 1..count, so only the models that number their blocks from 1
-                // in order are cached; the 1105-1107 read their listed blocks again.
-                if (loaded && !ListsLogicNumbers())
-                    loaded = SaveLogicNOToCache(count, logicNo);
-            }
-        }
-    }
-    if (!loaded)
-        for (TLogicImageFor1102& block : LogicImages)
-            block.LogicNO = 0;
+    const bool loaded = LoadLogicTable(CurLogicSubNetID, CurLogicDeviceID, logicNo, 1,
+                                       [this](int percent) { StepGauge(host_.Gauge(), quint8(percent)); });
     ShowGauge(host_.Gauge(), false);
     return loaded;
 }

@@ -34,6 +34,8 @@ public:
     void ListDayTypes();
     // A day type shown as its tree (1101-1104), or a logic number loaded and drawn (1105-1107).
     void cboDayTypeClick();
+    // The 1105-1107 list their logic numbers here: the item of `logicNo` shows the remark the device took.
+    void ShowLogicNumberRemark(quint16 logicNo, const QString& remark);
     // A tree node: the day type's dates, a weekday, or a weekday's logic number loaded and drawn.
     void trvDayClick();
     // Fills LogicImages with the blocks of the logic number, from the block cache or from the device. False, with

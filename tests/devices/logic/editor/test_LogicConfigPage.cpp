@@ -3,7 +3,11 @@
 // from the block cache) and drawn as the simulator holds it, and the enable flag written and read back.
 
 #include "tests/devices/logic/editor/LogicEditorFixture.h"
+#include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
+#include "devices/logic/pages/zanLogicCanvas.h"
+#include "tests/support/ModalDialogShows.h"
+#include <QLineEdit>
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
@@ -95,10 +99,20 @@ TEST_F(LogicConfigPageTest, The1106ListsItsTwelveLogicNumbersAndDrawsTheChosenOn
         EXPECT_TRUE(page->drawing->IsLogicLinkDrawn(1, 4, 1));
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
 
-        // A double click on a block asks for the graphical editor, which is not available yet.
-        QTest::mouseDClick(second.BlockImage, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QStringLiteral("frmModifyLogicDrawing"))});
+        // A double click on a block opens the graphical editor on the logic number chosen, loaded.
+        const bool opened = ThroughModalDialog<TfrmModifyLogicDrawing>(
+            [&] {
+                QTest::mouseDClick(second.BlockImage, Qt::LeftButton);
+                QCoreApplication::processEvents();   // the page opens it once the click's events are over
+            },
+            [](TfrmModifyLogicDrawing& editor) {
+                EXPECT_EQ(editor.editLogicNO->text(), "3");
+                EXPECT_TRUE(editor.scrbox->Drawing()->DrawnBlock(1).BlockImage);
+                EXPECT_TRUE(editor.scrbox->Drawing()->IsLogicLinkDrawn(1, 4, 1));
+            },
+            [](TfrmModifyLogicDrawing& editor) { editor.close(); });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("\n").toStdString();
         TestMessages().Clear();
         delete page->window();
     }
