@@ -1,6 +1,7 @@
 #include "tools/gallery/zanGalleryPanel.h"
 
 #include "devices/panel/dialogs/unitAirObjSave.h"
+#include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
 #include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
@@ -75,6 +76,28 @@ std::vector<TGalleryView> PanelViews()
                                       }});
              dialog->ReceiveValueFrmSrcForm(1, 86, 1, 86, 3);
              dialog->strgrdSelectCell(1);
+         }},
+        // The HVAC options of the older panel 75 (unit, fans, modes and time only) and of the dry model 87 with
+        // its ranges page shown.
+        {"frmAirOptionFor75", "75", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmAirOptionFor75*>(window))
+                 dialog->ShowGroupsOf(75);
+         }},
+        {"frmAirOptionFor75", "87-ranges", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAirOptionFor75*>(window);
+             if (!dialog)
+                 return;
+             dialog->ShowGroupsOf(87);
+             dialog->pageOption->setCurrentWidget(dialog->tabTempArea);
+         }},
+        {"frmAirOptionFor75", "87-sources", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAirOptionFor75*>(window);
+             if (!dialog)
+                 return;
+             dialog->ShowGroupsOf(87);
+             dialog->RbtnBoth->setChecked(true);
+             dialog->rbtnInnerClick();
+             dialog->pageOption->setCurrentWidget(dialog->tabTempMode);
          }},
         // The key pictures of an 80-column panel whose page combines keys 1-2 and 3-4 (mode 2).
         {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {

@@ -9,6 +9,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
+#include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitCopyDeviceConfig.h"
 #include "devices/panel/dialogs/unitEditKeyLock.h"
@@ -94,6 +95,7 @@ void RegisterPanelFamily()
     RegisterEditPanelKeyRelationDialog();
     RegisterEditWirelessMutexDialog();
     RegisterAirObjInfoDialog();
+    RegisterAirOptionFor75Dialog();
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
     RegisterSetStateDialog();

@@ -188,5 +188,7 @@ void RegisterSimPanelSettingsKinds()
     RegisterSimDeviceKind({172, 149, 274, 3054, 3056, 3060, 3061, 3064, 249, 604, 605, 77, 78, 79, 82, 83, 84, 86, 87, 88, 2201}, SettingsRules());
     RegisterSimDeviceKind({3059}, SettingsRules());
     RegisterSimDeviceKind({79, 86, 87, 88, 149, 604}, AirRules());
+    // The HVAC options of the older HVAC panel and of the HVAC-page models that have no other HVAC frames here.
+    RegisterSimDeviceKind({75, 78, 82, 83}, AirRules());
     RegisterSimDeviceKind({2214}, DMXInputRules());
 }

@@ -281,7 +281,7 @@ TEST_F(TPanelAirPageTest, WritesGoBackToThePanelAndAreReadAgain)
     EXPECT_EQ(bus.PayloadsOf(0xE0FA).size(), writes);
 }
 
-TEST_F(TPanelAirPageTest, UnbuiltOptionsDialogSaysSoAndClosingForgetsTheObjects)
+TEST_F(TPanelAirPageTest, UnbuiltPicturesDialogSaysSoAndClosingForgetsTheObjects)
 {
     TPanelAirPage* page = EnterAir(ThermoPanel);
     TestMessages().Messages.clear();
@@ -291,10 +291,10 @@ TEST_F(TPanelAirPageTest, UnbuiltOptionsDialogSaysSoAndClosingForgetsTheObjects)
     page->cboAirTypeChange();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("2"));
     TestMessages().Messages.clear();
-    page->btnAirOption->click();
+    page->btnReadACBmp->click();
     // Not available yet, naming its window as the user knows it.
     EXPECT_EQ(TestMessages().Messages,
-              QStringList({Text("public", "99990").replace('%', Text("PanelDialogCaptions", "00006"))}));
+              QStringList({Text("public", "99990").replace('%', Text("PanelDialogCaptions", "00007"))}));
     Editor()->close();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
