@@ -4,6 +4,10 @@
 // the dialogs of the block menu reached by their names.
 
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/ModalDialogShows.h"
+#include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
+#include "devices/logic/dialogs/unitSaveState.h"
+#include "devices/logic/dialogs/unitSetLogicPart.h"
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"
 #include "devices/logic/pages/zanLogicCanvas.h"
@@ -396,20 +400,28 @@ TEST_F(ModifyLogicDrawingBusTest, TheBlockMenusDialogsAreReachedByTheirNames)
 {
     Open(1, Logic1104);
     DrawThreeLinked();
+    // The remark dialog and the block editor open on the chosen block, each shown modally by its name.
     TestMessages().Clear();
-    editor->popModifilyRemarkClick(0);
-    editor->N1Click(0);
-    EXPECT_EQ(TestMessages().Messages, (QStringList{FormNotAvailableText(QLatin1String(LogicTableRemarkFormName)),
-                                                    FormNotAvailableText(QLatin1String(SetLogicPartFormName))}));
+    QString remarkBlock;
+    EXPECT_TRUE(ThroughModalDialog<TfrmModifilyLogicTableRemark>(
+        [this] { editor->popModifilyRemarkClick(1); },
+        [&remarkBlock](TfrmModifilyLogicTableRemark& dialog) { remarkBlock = dialog.lblTablevalue->text(); },
+        [](TfrmModifilyLogicTableRemark& dialog) { dialog.btnExit->click(); }));
+    EXPECT_EQ(remarkBlock, QStringLiteral("2"));
+    EXPECT_TRUE(ThroughModalDialog<TfrmSetLogicPart>([this] { editor->N1Click(0); }, [](TfrmSetLogicPart&) {}));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('|').toStdString();
 
-    // The simulated 1104 has three objects: all read, then the state dialog is asked for.
-    TestMessages().Clear();
+    // The simulated 1104 has three objects: all read, then the state dialog shows them.
     bus.Requests.clear();
-    editor->menuEditStateClick();
+    QString objectCount;
+    EXPECT_TRUE(ThroughModalDialog<TFrmSaveState>(
+        [this] { editor->menuEditStateClick(); },
+        [&objectCount](TFrmSaveState& dialog) { objectCount = dialog.lblObjCountValue->text(); },
+        [](TFrmSaveState& dialog) { dialog.btnExit->click(); }));
     EXPECT_EQ(bus.PayloadsOf(0xDA3C),
               (std::vector<QByteArray>{QByteArray::fromHex("0000"), QByteArray::fromHex("0001"),
                                        QByteArray::fromHex("0002"), QByteArray::fromHex("0003")}));
-    EXPECT_EQ(TestMessages().Messages, QStringList{FormNotAvailableText(QLatin1String(SaveStateFormName))});
+    EXPECT_EQ(objectCount, QStringLiteral("3"));
 
     // A block editor that released a link: the lines are made again without it and the flag cleared.
     RegisterFormFactory(QLatin1String(SetLogicPartFormName), [](QWidget*) {
