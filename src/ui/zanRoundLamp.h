@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QFrame>
 
-class TRoundLamp final : public QFrame {
+class TRoundLamp : public QFrame {
     Q_OBJECT
 public:
     explicit TRoundLamp(QWidget* parent = nullptr);

@@ -84,6 +84,18 @@ protected:
         while (clock.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
+    // The learner is polled by a timer: under load its first report can take longer than a few milliseconds.
+    void RunEventsUntil(const std::function<bool()>& done, int maxMs = 5000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < maxMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    void RunUntilLearned()
+    {
+        RunEventsUntil([this] { return !MemoLines().isEmpty(); });
+    }
     QStringList MemoLines() const { return window->menoReceiveCode->toPlainText().split('\n', Qt::SkipEmptyParts); }
     static void AddAppliance(int id, const QString& name)
     {
@@ -130,7 +142,7 @@ TEST_F(RemoteLearnerWindow, LearningThenShowingListsTheCodeUpToItsLastLine)
     window->bitbtnIntoLearnCodeStatusClick();
     EXPECT_EQ(window->lblCurStatus->text(), GetLanguageText("frmRemote", "00057"));
     EXPECT_EQ(window->shaCurStatus->BrushColor(), QColor(0, 255, 0));
-    RunEventsFor(30);
+    RunUntilLearned();
     // The learner's "learned" empties the memo and numbers its own line.
     EXPECT_EQ(MemoLines(), QStringList{"(1):" + GetLanguageText("frmRemote", "00051")});
     EXPECT_EQ(window->shaCurStatus->BrushColor(), QColor(128, 128, 128));
@@ -199,7 +211,7 @@ TEST_F(RemoteLearnerWindow, AStoredCodeIsTheListedLinesUnderTheAppliance)
     TFakeSenderWindow sender;
     Open();
     window->bitbtnIntoLearnCodeStatusClick();
-    RunEventsFor(20);
+    RunUntilLearned();
     ChooseAppliance("TV's", "Power");
     window->bitbtnUploadClick();
     const auto lines = TScriptedIrLearner::CodeLinesOf(learner->CodeToLearn);
@@ -230,7 +242,7 @@ TEST_F(RemoteLearnerWindow, StoringOverAnExistingRemarkAsksFirst)
                         "(1, 'Power', 1, 'old', 1)"));
     Open();
     window->bitbtnIntoLearnCodeStatusClick();
-    RunEventsFor(20);
+    RunUntilLearned();
     ChooseAppliance("TV", "Power");
     TestMessages().Clear();
     TestMessages().Answers = {false};
@@ -251,7 +263,7 @@ TEST_F(RemoteLearnerWindow, BadInputOrAHalfReceivedCodeStoresNothing)
     AddAppliance(1, "Living room TV");
     Open();
     window->bitbtnIntoLearnCodeStatusClick();
-    RunEventsFor(20);
+    RunUntilLearned();
     struct Case {
         QString appliance;
         QString remark;
@@ -291,6 +303,7 @@ TEST_F(RemoteLearnerWindow, AMissingLearnerIsSaidOnceAndTheWindowStillCloses)
 {
     missing = true;
     Open();
+    RunEventsUntil([] { return !TestMessages().Messages.isEmpty(); });
     RunEventsFor(30);
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmRemote", "00031")});
     EXPECT_FALSE(window->timPoll->isActive());

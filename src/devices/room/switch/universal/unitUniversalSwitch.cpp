@@ -11,7 +11,6 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -26,22 +25,9 @@ constexpr quint16 StatusContext = 1;
 
 } // namespace
 
-TSwitchShape::TSwitchShape(QWidget* parent) : QFrame(parent), color_(OnColor) { }
-
-void TSwitchShape::SetBrushColor(const QColor& color)
+TSwitchShape::TSwitchShape(QWidget* parent) : TRoundLamp(parent)
 {
-    color_ = color;
-    update();
-}
-
-void TSwitchShape::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(color_);
-    painter.setPen(Qt::black);
-    const int side = std::min(width(), height()) - 1;
-    painter.drawEllipse(QRect((width() - side) / 2, (height() - side) / 2, side, side));
+    SetBrushColor(OnColor);
 }
 
 void TSwitchShape::contextMenuEvent(QContextMenuEvent* event)

@@ -6,8 +6,8 @@
 
 #include "devices/room/links/zanUniversalSwitchStatus.h"
 #include "ui/zanForm.h"
+#include "ui/zanRoundLamp.h"
 
-#include <QFrame>
 #include <QWidget>
 #include <array>
 
@@ -20,22 +20,16 @@ inline constexpr int UniversalSwitchCount = 24;
 
 // One switch's circle (a frame, so that the layout file places it as it places shapes); a right click asks
 // the tool to store what it shows.
-class TSwitchShape final : public QFrame {
+class TSwitchShape final : public TRoundLamp {
     Q_OBJECT
 public:
     explicit TSwitchShape(QWidget* parent = nullptr);
-    QColor BrushColor() const { return color_; }
-    void SetBrushColor(const QColor& color);
 
 signals:
     void ContextPopup();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    QColor color_;
 };
 
 class TfrmUniversalSwitch final : public TZanFormOf<QWidget>, public IUniversalSwitchLink {
