@@ -3,6 +3,7 @@
 // and 86, then read back from the panel by the page and shown.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -12,7 +13,6 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanQuestion.h"
 #include "tests/support/ModalDialogShows.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanStringGrid.h"
 
 #include <QComboBox>
@@ -34,22 +34,13 @@ protected:
         AddPanel(LcdPanel, 79);
         AddPanel(LongPanel, 86);
         TestMessages().Clear();
-        OpenLanguageFile(quint8(std::get<0>(GetParam())));
-        LanguageType = quint8(std::get<0>(GetParam()));
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TPanelsOverUdp::UseLanguage(quint8(std::get<0>(GetParam())), false);
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
         SetYesNoCancelAsker({});
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TPanelEditorTest::TearDown();
     }
     static void Type(QLineEdit* edit, const QString& text)
@@ -59,7 +50,7 @@ protected:
     }
     static QByteArray Key(quint8 type, quint8 order) { return QByteArray("airobj") + char(type) + char(order); }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // read back when the dialog is opened again.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -10,7 +11,6 @@
 #include "foundation/zanLocalAddress.h"
 #include "foundation/zanQuestion.h"
 #include "tests/support/ModalDialogShows.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,26 +35,17 @@ protected:
         AddPanel(LongPanel, 86);
         AddPanel(DryPanel, 87);
         TestMessages().Clear();
-        OpenLanguageFile(quint8(std::get<0>(GetParam())));
-        LanguageType = quint8(std::get<0>(GetParam()));
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TPanelsOverUdp::UseLanguage(quint8(std::get<0>(GetParam())), false);
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
         SetYesNoCancelAsker({});
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TPanelEditorTest::TearDown();
     }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 } // namespace

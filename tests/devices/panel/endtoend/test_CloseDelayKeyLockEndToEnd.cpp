@@ -5,6 +5,7 @@
 // set-up, whose key modes and targets the panel keeps.
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -14,7 +15,6 @@
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLocalAddress.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -38,24 +38,12 @@ protected:
         bus.AddDevice(1, DimmerModule, 7);
         SaveSearchedDevice(1, DimmerModule, 7, 0, 0, false, QString(), true);
         TestMessages().Clear();
-        OpenLanguageFile(quint8(GetParam()));
-        LanguageType = quint8(GetParam());
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
-                                           "defDeviceType.DeviceType=tmpDevice.DeviceType)")
-                                .arg(GetParam() == 0 ? "Model" : "ModelEng")));
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TPanelKeyPageTest::TearDown();
     }
     template <typename TDialog>
@@ -98,7 +86,7 @@ protected:
                                             act);
     }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 TEST_P(TCloseDelayKeyLockEndToEndTest, CloseDelaysOfTheThreeModesAreWrittenAndReadBack)

@@ -6,6 +6,7 @@
 // closing while a read waits. App level: the panel and the dimmer family both take part.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -15,7 +16,6 @@
 #include "foundation/zanProgramState.h"
 #include "tools/busim/sim/zanSimDimmer.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanStringGrid.h"
 
@@ -177,22 +177,14 @@ protected:
                                 .arg(std::get<0>(GetParam()) == 0 ? "Model" : "ModelEng")));
         if (!std::get<1>(GetParam()))
             return;
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TEditKeyFunTest::TearDown();
     }
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 TEST_P(TEditKeyFunEndToEndTest, SceneOfTheDimmerIsWrittenAndReadBackOnAPanelAndARemoteOfAReceiver)

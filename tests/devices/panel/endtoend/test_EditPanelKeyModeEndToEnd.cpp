@@ -5,6 +5,7 @@
 // key-function dialog then saves a target into.
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -12,7 +13,6 @@
 #include "devices/panel/dialogs/unitEditPanelKeyMode.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "foundation/zanLocalAddress.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QTimer>
 #include <functional>
@@ -37,27 +37,14 @@ protected:
         TPanelKeyPageTest::SetUp();
         TestMessages().Clear();
         TestMessages().DefaultAnswer = true;
-        OpenLanguageFile(quint8(std::get<0>(GetParam())));
-        LanguageType = quint8(std::get<0>(GetParam()));
-        // The devices found in this run carry the model names of the language the program runs in.
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
-                                           "defDeviceType.DeviceType=tmpDevice.DeviceType)")
-                                .arg(std::get<0>(GetParam()) == 0 ? "Model" : "ModelEng")));
+        TPanelsOverUdp::UseLanguage(quint8(std::get<0>(GetParam())));
         if (!std::get<1>(GetParam()))
             return;
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TestMessages().DefaultAnswer = false;
         TPanelKeyPageTest::TearDown();
     }
@@ -80,7 +67,7 @@ protected:
     }
     static QString ModeShown(TPanelKeyPage* keys, int row) { return keys->strgrdKeyInKey->Cells(3, row).trimmed(); }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 TEST_P(TEditKeyModeEndToEndTest, ModesAreWrittenAndReadBackOnPanelsOfEachKind)

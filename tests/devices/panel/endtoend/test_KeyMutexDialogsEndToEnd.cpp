@@ -4,6 +4,7 @@
 // and read back (on reopening, or after the key page's refresh); a refused write changes no row.
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -12,7 +13,6 @@
 #include "devices/panel/dialogs/unitEditWirelessMutex.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "foundation/zanLocalAddress.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,24 +36,12 @@ protected:
     {
         TPanelKeyPageTest::SetUp();
         TestMessages().Clear();
-        OpenLanguageFile(quint8(GetParam()));
-        LanguageType = quint8(GetParam());
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
-                                           "defDeviceType.DeviceType=tmpDevice.DeviceType)")
-                                .arg(GetParam() == 0 ? "Model" : "ModelEng")));
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TPanelKeyPageTest::TearDown();
     }
     template <typename TDialog>
@@ -89,7 +77,7 @@ protected:
         return Rows(QStringLiteral("select %1 from defYesNo where ID=?").arg(LanguageNoteColumn()), {id}).value(0);
     }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)

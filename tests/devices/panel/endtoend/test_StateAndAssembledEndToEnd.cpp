@@ -4,6 +4,7 @@
 // and shown after the key page's refresh.
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
+#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -12,7 +13,6 @@
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLocalAddress.h"
-#include "tools/busim/sim/zanSimUdpLink.h"
 
 #include <QTimer>
 #include <functional>
@@ -31,24 +31,12 @@ protected:
         TPanelKeyPageTest::SetUp();
         AddPanel(HVACPaged, 84).Memory["stateset"] = QByteArray(16, char(1));
         TestMessages().Clear();
-        OpenLanguageFile(quint8(GetParam()));
-        LanguageType = quint8(GetParam());
-        ASSERT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
-                                           "defDeviceType.DeviceType=tmpDevice.DeviceType)")
-                                .arg(GetParam() == 0 ? "Model" : "ModelEng")));
-        SetReplyWaitClock(nullptr);
-        SetBusTransport(nullptr);
-        SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
+        ASSERT_TRUE(link.Start(bus));
     }
     void TearDown() override
     {
-        CloseCommunicateWay();
-        SetLocalAddressProvider({});
-        udp.reset();
-        OpenLanguageFile(1);
+        link.Stop();
         TPanelKeyPageTest::TearDown();
     }
     template <typename TDialog>
@@ -76,7 +64,7 @@ protected:
         return Rows(QStringLiteral("select %1 from defValid1 where ID=?").arg(LanguageNoteColumn()), {id}).value(0);
     }
 
-    std::unique_ptr<TSimUdpLink> udp;
+    TPanelsOverUdp link;
 };
 
 TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
