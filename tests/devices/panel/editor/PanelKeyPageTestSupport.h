@@ -7,7 +7,9 @@
 
 #include "ui/zanStringGrid.h"
 
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 constexpr quint8 LargePanel = 44;   // large touch panel 604 (99 key targets, 16 keys a page)
 
@@ -38,6 +40,29 @@ protected:
         requestsBefore = bus.Requests.size();
         keys->cboDeviceInKeyClick();
         return keys;
+    }
+
+    // Runs `open`; once the dialog named `formName` is shown (a launcher may read first) runs `act` on it and
+    // closes it with its close button.
+    template <typename TDialog>
+    static void WithShownDialog(const char* formName, const std::function<void()>& open,
+                           const std::function<void(TDialog&)>& act)
+    {
+        bool shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName));
+            if (shown || !dialog || !dialog->isVisible())
+                return;
+            shown = true;
+            poll.stop();
+            act(*dialog);
+            dialog->bitbtnClose->click();
+        });
+        poll.start(10);
+        open();
+        poll.stop();
+        EXPECT_TRUE(shown) << formName;
     }
 
     static QString DIndexOf(quint8 deviceID)

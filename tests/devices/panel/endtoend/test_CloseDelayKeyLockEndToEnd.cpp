@@ -46,26 +46,6 @@ protected:
         link.Stop();
         TPanelKeyPageTest::TearDown();
     }
-    template <typename TDialog>
-    static void WithDialog(const char* formName, const std::function<void()>& open,
-                           const std::function<void(TDialog&)>& act)
-    {
-        bool shown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName));
-            if (shown || !dialog || !dialog->isVisible())
-                return;
-            shown = true;
-            poll.stop();
-            act(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start(10);
-        open();
-        poll.stop();
-        EXPECT_TRUE(shown) << formName;
-    }
     // The close delay typed into the row's spin boxes and saved.
     static void SaveDelay(TfrmEditPanelCloseDelay& dialog, int row, int first, int second)
     {
@@ -82,7 +62,7 @@ protected:
     }
     void OpenDelayDialog(TPanelKeyPage* keys, const std::function<void(TfrmEditPanelCloseDelay&)>& act)
     {
-        WithDialog<TfrmEditPanelCloseDelay>(EditPanelCloseDelayFormName, [&] { keys->bitbtnEditCloseDelayClick(); },
+        WithShownDialog<TfrmEditPanelCloseDelay>(EditPanelCloseDelayFormName, [&] { keys->bitbtnEditCloseDelayClick(); },
                                             act);
     }
 
@@ -131,7 +111,7 @@ TEST_P(TCloseDelayKeyLockEndToEndTest, KeyLockKeepsTheLevelsAndRemoteAddresses)
     StoreKey(LargePanel, 1, 1);
     TPanelKeyPage* keys = ChooseOnKeyPage(LargePanel, 1);
     ShowKey(keys, 1);
-    WithDialog<TfrmEditKeyLock>(EditKeyLockFormName, [&] { keys->bitbtnEditKeyLockClick(); },
+    WithShownDialog<TfrmEditKeyLock>(EditKeyLockFormName, [&] { keys->bitbtnEditKeyLockClick(); },
                                 [&](TfrmEditKeyLock& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmEditKeyLock", "04580"));
         EXPECT_FALSE(dialog.chkIsEnable->isChecked());
@@ -142,7 +122,7 @@ TEST_P(TCloseDelayKeyLockEndToEndTest, KeyLockKeepsTheLevelsAndRemoteAddresses)
     locked[2] = 1;
     EXPECT_EQ(bus.FindDevice(1, LargePanel)->Memory["ledlevel"], locked);
     const int reads = Sent(0xE010);
-    WithDialog<TfrmEditKeyLock>(EditKeyLockFormName, [&] { keys->bitbtnEditKeyLockClick(); },
+    WithShownDialog<TfrmEditKeyLock>(EditKeyLockFormName, [&] { keys->bitbtnEditKeyLockClick(); },
                                 [&](TfrmEditKeyLock& dialog) { EXPECT_TRUE(dialog.chkIsEnable->isChecked()); });
     EXPECT_EQ(Sent(0xE010), reads) << "known this run";
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("; ").toStdString();

@@ -44,27 +44,6 @@ protected:
         link.Stop();
         TPanelKeyPageTest::TearDown();
     }
-    template <typename TDialog>
-    static void WithDialog(const char* formName, const std::function<void()>& open,
-                           const std::function<void(TDialog&)>& act)
-    {
-        // The launcher's read waits for its answer first: the dialog is looked for until it is shown.
-        bool shown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName));
-            if (shown || !dialog || !dialog->isVisible())
-                return;
-            shown = true;
-            poll.stop();
-            act(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start(10);
-        open();
-        poll.stop();
-        EXPECT_TRUE(shown) << formName;
-    }
     static QString Working(const char* column, quint8 deviceID, int key, int remote = 0)
     {
         return Rows(QStringLiteral("select %1 from tmpKey where DIndex=? and KeyIndex=? and RemodeAddrIndex=?")
@@ -87,7 +66,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
     TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel, 2);
 
     // Mutex: key 2 of page 2 (the panel's key 6) set, then read back when the dialog opens again.
-    WithDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
+    WithShownDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
                                       [&](TfrmEditPanelKeyMutex& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmEditPanelKeyMutex", "00001"));
         dialog.SelectCell(2);
@@ -97,13 +76,13 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
     ASSERT_EQ(bus.PayloadsOf(0xE322).size(), 1u);
     EXPECT_EQ(int(bus.PayloadsOf(0xE322).back()[5]), 1);
     ASSERT_TRUE(ExecSQL("update tmpKey set Mutex=0"));
-    WithDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
+    WithShownDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
                                       [&](TfrmEditPanelKeyMutex& dialog) {
         EXPECT_EQ(Column(dialog.strgrd, 4).value(1), YesNo(1));
     });
 
     // Relation: key 3 of page 2 related to key 1, read back by the key page's refresh.
-    WithDialog<TfrmEditPanelKeyRelation>(EditPanelKeyRelationFormName, [&] { keys->bitbtnEditRelationClick(); },
+    WithShownDialog<TfrmEditPanelKeyRelation>(EditPanelKeyRelationFormName, [&] { keys->bitbtnEditRelationClick(); },
                                          [&](TfrmEditPanelKeyRelation& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmEditPanelKeyRelation", "04602"));
         dialog.SelectCell(1);
@@ -117,7 +96,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
 
     // A refused write changes no row.
     bus.FindDevice(1, PagedPanel)->RefuseWrites = true;
-    WithDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
+    WithShownDialog<TfrmEditPanelKeyMutex>(EditPanelKeyMutexFormName, [&] { keys->btnMutexClick(); },
                                       [&](TfrmEditPanelKeyMutex& dialog) {
         dialog.SelectCell(2);
         Choose(dialog.cboYesNo, 0);
@@ -135,7 +114,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
     keys = ChooseOnKeyPage(Receiver);
     keys->cboRemoteAddr->setCurrentIndex(2);
     keys->cboRemoteAddrClick();
-    WithDialog<TfrmEditWirelessMutex>(EditWirelessMutexFormName, [&] { keys->btnMutexForWirelessClick(); },
+    WithShownDialog<TfrmEditWirelessMutex>(EditWirelessMutexFormName, [&] { keys->btnMutexForWirelessClick(); },
                                       [&](TfrmEditWirelessMutex& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmEditWirelessMutex", "00000"));
         dialog.bitbtnSelAllUnUsed->click();
@@ -148,7 +127,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
     groups[5] = 1;
     groups[17] = 2;
     EXPECT_EQ(bus.PayloadsOf(0xE322).back(), groups);
-    WithDialog<TfrmEditWirelessMutex>(EditWirelessMutexFormName, [&] { keys->btnMutexForWirelessClick(); },
+    WithShownDialog<TfrmEditWirelessMutex>(EditWirelessMutexFormName, [&] { keys->btnMutexForWirelessClick(); },
                                       [&](TfrmEditWirelessMutex& dialog) {
         EXPECT_EQ(dialog.lsvUsed->topLevelItemCount(), 2);
         EXPECT_EQ(dialog.lsvUnUsed->topLevelItemCount(), 0);

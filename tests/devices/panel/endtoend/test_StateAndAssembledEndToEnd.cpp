@@ -39,26 +39,6 @@ protected:
         link.Stop();
         TPanelKeyPageTest::TearDown();
     }
-    template <typename TDialog>
-    static void WithDialog(const char* formName, const std::function<void()>& open,
-                           const std::function<void(TDialog&)>& act)
-    {
-        bool shown = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = FindFormAs<TDialog>(QString::fromLatin1(formName));
-            if (shown || !dialog || !dialog->isVisible())
-                return;
-            shown = true;
-            poll.stop();
-            act(*dialog);
-            dialog->bitbtnClose->click();
-        });
-        poll.start(10);
-        open();
-        poll.stop();
-        EXPECT_TRUE(shown) << formName;
-    }
     static QString StateName(int id)
     {
         return Rows(QStringLiteral("select %1 from defValid1 where ID=?").arg(LanguageNoteColumn()), {id}).value(0);
@@ -74,7 +54,7 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
         StoreKey(PagedPanel, key, 1);
     }
     TPanelKeyPage* keys = ChooseOnKeyPage(HVACPaged, 2);
-    WithDialog<TfrmSetState>(SetStateFormName, [&] { keys->popuSetStateClick(); }, [&](TfrmSetState& dialog) {
+    WithShownDialog<TfrmSetState>(SetStateFormName, [&] { keys->popuSetStateClick(); }, [&](TfrmSetState& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmSetState", "00001"));
         EXPECT_EQ(Column(dialog.strgrd, 2), QStringList(4, StateName(1)));
         dialog.SelectCell(2);
@@ -85,13 +65,13 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
     QByteArray expected(16, char(1));
     expected[5] = 0;
     EXPECT_EQ(bus.PayloadsOf(0xE132), std::vector<QByteArray>{expected});
-    WithDialog<TfrmSetState>(SetStateFormName, [&] { keys->popuSetStateClick(); }, [&](TfrmSetState& dialog) {
+    WithShownDialog<TfrmSetState>(SetStateFormName, [&] { keys->popuSetStateClick(); }, [&](TfrmSetState& dialog) {
         EXPECT_EQ(Column(dialog.strgrd, 2), (QStringList{StateName(1), StateName(0), StateName(1), StateName(1)}));
     });
 
     delete Editor();
     keys = ChooseOnKeyPage(PagedPanel, 2);
-    WithDialog<TfrmEditPanelAssembled>(EditPanelAssembledFormName, [&] { keys->bitbtnEditAssembledClick(); },
+    WithShownDialog<TfrmEditPanelAssembled>(EditPanelAssembledFormName, [&] { keys->bitbtnEditAssembledClick(); },
                                        [&](TfrmEditPanelAssembled& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmEditPanelAssembled", "04450"));
         dialog.ImageMouseDown(5);
