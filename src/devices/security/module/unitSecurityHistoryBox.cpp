@@ -24,6 +24,16 @@ constexpr int ReplyStatusAt = 9;   // RecBuf: payload byte 0 of the clear's answ
 
 } // namespace
 
+void SetUpHistoryDates(QDateEdit* start, QDateEdit* end)
+{
+    for (QDateEdit* date : {start, end}) {
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setCalendarPopup(true);
+        date->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 255, 12, 31));
+        date->setDate(QDate::currentDate());
+    }
+}
+
 TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* page) : QGroupBox(page), host_(host)
 {
     setObjectName(QStringLiteral("grpHistory"));
@@ -31,12 +41,7 @@ TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* pag
     DateStart = NewControl<QDateEdit>("DateStart", this);
     NewControl<QLabel>("lblDateEnd", this);
     DateEnd = NewControl<QDateEdit>("DateEnd", this);
-    for (QDateEdit* date : {DateStart, DateEnd}) {
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        date->setCalendarPopup(true);
-        date->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 255, 12, 31));   // the year travels as - 2000
-        date->setDate(QDate::currentDate());
-    }
+    SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", this);
     listHistory = NewControl<QTreeWidget>("listHistory", this);

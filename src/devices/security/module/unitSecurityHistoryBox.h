@@ -16,6 +16,10 @@ class QDateEdit;
 class QPushButton;
 class QTreeWidget;
 
+// The history period's two dates as both module kinds send them: from 2000 to 2255 (the year travels as - 2000),
+// today at first.
+void SetUpHistoryDates(QDateEdit* start, QDateEdit* end);
+
 class TSecurityHistoryBox final : public QGroupBox {
 public:
     TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* page);

@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "devices/security/module/unitSecurityHistoryBox.h"
 #include "devices/security/newer/unitNewSecuPasswords.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
@@ -55,12 +56,7 @@ TNewSecuHistoryBox::TNewSecuHistoryBox(ISecurityModuleHost& host, QWidget* page,
     DateStart = NewControl<QDateEdit>("DateStart", this);
     NewControl<QLabel>("lblDateEnd", this);
     DateEnd = NewControl<QDateEdit>("DateEnd", this);
-    for (QDateEdit* date : {DateStart, DateEnd}) {
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        date->setCalendarPopup(true);
-        date->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 255, 12, 31));   // the year travels as - 2000
-        date->setDate(QDate::currentDate());
-    }
+    SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
     NewControl<QLabel>("lblPassword", this);
     Edit1 = NewControl<QLineEdit>("Edit1", this);
