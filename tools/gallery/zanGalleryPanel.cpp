@@ -2,6 +2,7 @@
 
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
+#include "devices/panel/dialogs/unitClocksetting.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
 #include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
@@ -129,6 +130,19 @@ std::vector<TGalleryView> PanelViews()
              }
              dialog->RowModified.assign(4, 0);
              dialog->SelectCell(1);
+         }},
+        // The alarm clock of a key as read: weekdays Monday to Friday at 7:30, once on 24 December, the third mode.
+        {"frmClocksetting", "weekdays", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmClocksetting*>(window))
+                 dialog->ShowAlarm(AlarmClockFromRecord(QByteArray::fromHex("0702071e0101010101 0000")));
+         }},
+        {"frmClocksetting", "once", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmClocksetting*>(window))
+                 dialog->ShowAlarm(AlarmClockFromRecord(QByteArray::fromHex("0701063018 0c")));
+         }},
+        {"frmClocksetting", "third", [](QWidget* window) {
+             if (auto* dialog = qobject_cast<TfrmClocksetting*>(window))
+                 dialog->ShowAlarm(AlarmClockFromRecord(QByteArray::fromHex("07031600 05")));
          }},
         // The combined-keys patterns of page 2 with pattern 3 (keys 1-3 combined) chosen.
         {"frmEditPanelAssembled", "249", [](QWidget* window) {

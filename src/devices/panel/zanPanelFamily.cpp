@@ -10,6 +10,7 @@
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
+#include "devices/panel/dialogs/unitClocksetting.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitCopyDeviceConfig.h"
 #include "devices/panel/dialogs/unitEditKeyLock.h"
@@ -48,7 +49,6 @@ void RegisterPanelDialogCaptions()
         {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
-        {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
     };
     for (const auto& [formName, caption] : captions)
         RegisterFormCaption(QString::fromLatin1(formName), caption);
@@ -102,6 +102,7 @@ void RegisterPanelFamily()
     RegisterEditPanelAssembledDialog();
     RegisterEditPanelCloseDelayDialog();
     RegisterEditKeyLockDialog();
+    RegisterClocksettingDialog();
     RegisterCopyDeviceConfigWindow();
     RegisterPanelDialogCaptions();
     RegisterFormFactory(QString::fromLatin1(TestPanelFormName),

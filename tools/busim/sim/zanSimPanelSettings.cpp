@@ -174,6 +174,21 @@ TRules AirRules()
     };
 }
 
+// The alarm clock of each key: the 11-byte record [key index, mode, hour, minute, 7 date or weekday bytes],
+// stored by 0x1924 under its key index and answered to 0x1922 [key index] with the index and the rest of the
+// record (zeros, no mode, until written).
+TRules AlarmClockRules()
+{
+    constexpr int alarmBytesAfterKey = 10;
+    return {{.Request = 0x1922,
+             .Reply = 0x1923,
+             .Kind = TSimRuleKind::Read,
+             .Slot = "alarmclock",
+             .KeyBytes = 1,
+             .Answer = QByteArray(alarmBytesAfterKey, '\0')},
+            BlockWrite(0x1924, "alarmclock", 1)};
+}
+
 TRules DMXInputRules()
 {
     QByteArray initial = QByteArray::fromHex("0001");
@@ -191,4 +206,5 @@ void RegisterSimPanelSettingsKinds()
     // The HVAC options of the older HVAC panel and of the HVAC-page models that have no other HVAC frames here.
     RegisterSimDeviceKind({75, 78, 82, 83}, AirRules());
     RegisterSimDeviceKind({2214}, DMXInputRules());
+    RegisterSimDeviceKind({172, 149, 274, 249, 604, 605, 77, 78, 79, 82, 83, 84, 86, 87, 88}, AlarmClockRules());
 }

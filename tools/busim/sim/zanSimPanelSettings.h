@@ -16,6 +16,9 @@
 // connection states keyed by their number (the connection write's first byte).
 //
 // DMX input module (2214): start address 1 and thresholds 50 until written.
+//
+// Alarm clocks (the wall panels above, without the door panels and the receiver): a record per key index in
+// "alarmclock" + index, written by 0x1924 (answered 0x1925 [0xF8]) and read by 0x1922 (0x1923 with the record).
 
 // Registers these rules on top of the panel kinds' own (RegisterSimPanelKinds calls it).
 void RegisterSimPanelSettingsKinds();

@@ -231,9 +231,15 @@ void TPanelKeyPage::btnClockClick()
         if (!panel || !key || *key < 0 || *key > 255)
             return;
         auto [dialog, entry] = OpenFamilyDialog<IClocksettingEntry>(ClocksettingFormName, nullptr);
-        if (!entry || !entry->ReceiveValueFrmSrcForm(panel->SubNetID, panel->DeviceID, panel->Model, quint8(*key),
-                                                     host_.State().PanelCurPage))
+        if (!entry)
             return;
+        {
+            // The entry reads the key's alarm: the editor stays open until that wait has ended.
+            const TPanelHostBusy busy(host_);
+            if (!entry->ReceiveValueFrmSrcForm(panel->SubNetID, panel->DeviceID, panel->Model, quint8(*key),
+                                               host_.State().PanelCurPage))
+                return;
+        }
         // Not modal: the dialog frees itself when it is closed.
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog.release()->show();

@@ -182,12 +182,14 @@ void StoreTempSensors(const TPanelReply& r)
     r.Release();
 }
 
+// 0x1925 also confirms an alarm clock write, whose answer carries only its status: the write is released
+// whatever the reply carries, and the time flag and type are taken only from a reply that holds them.
 void StoreTimeFlag(const TPanelReply& r)
 {
-    if (!r.Has(2))
-        return;
-    PanelTimeFlag = r.P(0);
-    CopyPayloadTo(r, 1, 2, AirTimeType, 0);
+    if (r.Has(2)) {
+        PanelTimeFlag = r.P(0);
+        CopyPayloadTo(r, 1, 2, AirTimeType, 0);
+    }
     r.Release();
 }
 

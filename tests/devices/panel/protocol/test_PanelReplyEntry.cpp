@@ -41,6 +41,26 @@ TEST_F(TPanelReplyEntry, EachStatusReplyReleasesOrRefusesAsItsTableSays)
     }
 }
 
+// 0x1925 answers both the time flag read and the alarm clock write, whose answer is its status alone: any
+// 0x1925 releases, and only one holding the time flag and type stores them.
+TEST_F(TPanelReplyEntry, ClocksettingWriteAnswerReleasesWhateverItCarries)
+{
+    for (const char* payload : {"F8", "", "0102"}) {
+        SCOPED_TRACE(payload);
+        ExpectFrom(LedPanel);
+        Receive(LedPanel, 0x1925, Hex(payload));
+        EXPECT_TRUE(Released(0x1925));
+        EXPECT_EQ(PanelTimeFlag, 0);
+        EXPECT_EQ(AirTimeType[0], 0);
+    }
+    ExpectFrom(LedPanel);
+    Receive(LedPanel, 0x1925, Hex("010203"));
+    EXPECT_TRUE(Released(0x1925));
+    EXPECT_EQ(PanelTimeFlag, 1);
+    EXPECT_EQ(AirTimeType[0], 2);
+    EXPECT_EQ(AirTimeType[1], 3);
+}
+
 TEST_F(TPanelReplyEntry, OnlyTheDeviceAskedIsHeard)
 {
     ExpectFrom(LedPanel);
@@ -216,7 +236,6 @@ TEST_F(TPanelReplyEntry, AFrameOneByteShortStoresAndReleasesNothing)
         {0x190C, LedPanel, "01020304"},
         {0x1910, HVACPanel, "0102"},
         {0x1914, LedPanel, "01020304050607080910111213141516171819202122232425"},
-        {0x1925, LedPanel, "010203"},
         {0xE129, LedPanel, "0102"},
         {0x1935, LedPanel, "F800010203040506070809101112131415161718192021222324"},
         {0xE125, HVACPanel, "0102030405060708091011"},
