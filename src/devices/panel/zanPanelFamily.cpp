@@ -8,6 +8,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
+#include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
@@ -45,7 +46,6 @@ namespace {
 void RegisterPanelDialogCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
         {ClocksettingFormName, [] { return GetLanguageText("PanelDialogCaptions", "00011"); }},
@@ -99,6 +99,7 @@ void RegisterPanelFamily()
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
     RegisterSetStateDialog();
+    RegisterAdjSaveDialog();
     RegisterEditPanelAssembledDialog();
     RegisterEditPanelCloseDelayDialog();
     RegisterEditKeyLockDialog();
