@@ -1,12 +1,15 @@
 // The adjust-save dialog as the installer reaches it from the panel editor's key page (configuration menu), in
 // both languages, over the program's UDP way to the simulator on loopback: a full-setting LCD HVAC panel, the
-// wireless panel 59 on page 2 of a remote address and a plain LED panel, each written and read back on reopening.
+// wireless panel 59 on page 2 of a remote address and a plain LED panel (from the keyboard, saved through the closing
+// question), each written and read back on reopening.
 
 #include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
 #include "tests/devices/panel/endtoend/PanelsOverUdp.h"
 
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
+
+#include <QTest>
 
 namespace {
 
@@ -106,20 +109,26 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
     EXPECT_EQ(Stored(AdjSaveWireless, "adjustsave"), wireless);
     FromMenu(keys, [&](TfrmAdjSave& dialog) { EXPECT_EQ(dialog.strgrd->Cells(2, 1), kept); });
 
-    // The plain panel: the code alone, and its state block with it.
+    // The plain panel, from the keyboard: Down on the state-save list, Tab away, Esc; Yes to the question writes
+    // the code alone, and the state block with it.
     delete Editor();
     keys = ChooseOnKeyPage(LedPanel);
+    TestMessages().Answers = {true};
     FromMenu(keys, [&](TfrmAdjSave& dialog) {
         dialog.SelectCell(1);
-        Choose(dialog.cboSave, 1);
-        dialog.bitbtnModifyDevice->click();
+        dialog.cboSave->setFocus();
+        QTest::keyClick(dialog.cboSave, Qt::Key_Down);
+        QTest::keyClick(dialog.cboSave, Qt::Key_Tab);
+        EXPECT_EQ(dialog.strgrd->Cells(2, 1), kept);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+    EXPECT_EQ(TestMessages().Questions, QStringList{Text("public", "99910")});
     EXPECT_EQ(Stored(LedPanel, "adjustsave"), QByteArray::fromHex("0100000000000000"));
     EXPECT_EQ(Stored(LedPanel, "stateset"), QByteArray(8, char(1)));
     FromMenu(keys, [&](TfrmAdjSave& dialog) { EXPECT_EQ(dialog.strgrd->Cells(2, 1), kept); });
 
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join("; ").toStdString();
-    EXPECT_TRUE(TestMessages().Questions.isEmpty());
+    EXPECT_EQ(TestMessages().Questions.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAdjSaveEndToEndTest, ::testing::Values(0, 1));
