@@ -9,6 +9,7 @@
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -74,6 +75,7 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
     TPanelKeyPage* keys = ChooseOnKeyPage(AdjSaveHVAC);
     FromMenu(keys, [&](TfrmAdjSave& dialog) {
         EXPECT_EQ(dialog.windowTitle(), Text("frmSetState", "00003"));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no hourglass over the dialog once it is shown";
         EXPECT_EQ(dialog.strgrd->RowCount(), 9);
         dialog.SelectCell(2);
         Choose(dialog.cboSave, 1);
