@@ -98,7 +98,9 @@ std::optional<TAdjustSaveBlocks> BuildAdjustSaveBlocks(quint16 deviceType, int p
     TAdjustSaveBlocks blocks = read;
     for (int key = 1; key <= rows.size(); ++key) {
         const int index = AdjustSaveByteIndex(deviceType, page, key);
-        if (!IsInBlock(index, int(blocks.AdjustSave.size())) || (withState && !IsInBlock(index, int(blocks.State.size()))))
+        const bool outside = !IsInBlock(index, int(blocks.AdjustSave.size()))
+                             || (withState && !IsInBlock(index, int(blocks.State.size())));
+        if (outside)
             return std::nullopt;
         const TAdjustSaveRow& row = rows.at(key - 1);
         const quint8 was = quint8(blocks.AdjustSave.at(index));

@@ -103,5 +103,6 @@ TEST(PanelAdjustSaveBlock, SaveReplacesOnlyThePageKeepingWhatTheListsDoNotName)
 
     // A key beyond either block: nothing to write.
     EXPECT_FALSE(BuildAdjustSaveBlocks(172, 2, {QByteArray(4, '\0'), QByteArray(4, '\0')}, {{0, 0, 0}}));
-    EXPECT_FALSE(BuildAdjustSaveBlocks(84, 1, {QByteArray(16, '\0'), QByteArray(2, '\0')}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    EXPECT_FALSE(
+        BuildAdjustSaveBlocks(84, 1, {QByteArray(16, '\0'), QByteArray(2, '\0')}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
 }
