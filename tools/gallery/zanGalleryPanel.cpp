@@ -1,5 +1,6 @@
 #include "tools/gallery/zanGalleryPanel.h"
 
+#include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitClocksetting.h"
@@ -115,6 +116,20 @@ std::vector<TGalleryView> PanelViews()
                  dialog->strgrd->SetCells(1, row, QString::number(row));
                  dialog->strgrd->SetCells(2, row, dialog->cboUse->itemText(row % 2));
              }
+             dialog->SelectCell(2);
+         }},
+        // The adjust-save settings of an LCD HVAC panel's eight keys, the three lists open over the second.
+        {"frmAdjSave", "79", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAdjSave*>(window);
+             if (!dialog)
+                 return;
+             QByteArray adjust(16, '\0');
+             adjust[1] = char(0x11);
+             adjust[2] = char(0x01);
+             adjust[4] = char(0x10);
+             QByteArray state(16, char(1));
+             state[3] = 0;
+             dialog->ShowBlocks(79, 1, 8, {adjust, state});
              dialog->SelectCell(2);
          }},
         // The close delays of a page of four keys, one without a delay, the spin panel over the first.

@@ -8,6 +8,7 @@
 
 #include "comm/zanReplyRegistry.h"
 #include "devices/panel/dmx/zanDMXEditorRegistration.h"
+#include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitClocksetting.h"
@@ -46,7 +47,6 @@ namespace {
 void RegisterPanelDialogCaptions()
 {
     const std::pair<const char*, TFormCaption> captions[] = {
-        {AdjSaveFormName, [] { return GetLanguageText("PanelDialogCaptions", "00001"); }},
         {AirOptionFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00006"); }},
         {AirControlBmpFor75FormName, [] { return GetLanguageText("PanelDialogCaptions", "00007"); }},
     };
@@ -99,6 +99,7 @@ void RegisterPanelFamily()
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
     RegisterSetStateDialog();
+    RegisterAdjSaveDialog();
     RegisterEditPanelAssembledDialog();
     RegisterEditPanelCloseDelayDialog();
     RegisterEditKeyLockDialog();

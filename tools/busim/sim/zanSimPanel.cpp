@@ -338,6 +338,7 @@ void RegisterSimPanelKinds()
     for (quint16 type : {84, 249, 604})
         RegisterKind(type, {.ModeKeys = 16, .Relations = true});
     RegisterKind(2201, {.Wireless = true, .SideByte = true});
+    RegisterKind(59, {.Wireless = true, .SideByte = true});
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
     RegisterSimPanelSettingsKinds();
     // The music, basic-settings and radio pages' own frames.

@@ -46,6 +46,17 @@ int StateBlockBytes(quint16 type)
     }
 }
 
+// The adjust-save block: 17 bytes on the wireless panel 59 (two pages of eight keys), 16 on the large, HVAC-page
+// and 245-248 panels, else as long as the state block.
+int AdjustSaveBlockBytes(quint16 type)
+{
+    if (type == 59)
+        return 17;
+    if ((type >= 77 && type <= 88) || (type >= 245 && type <= 248) || type == 149 || type == 604 || type == 605)
+        return 16;
+    return StateBlockBytes(type);
+}
+
 QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
 {
     const auto found = device.Memory.find(slot);
@@ -113,7 +124,7 @@ TRules SettingsRules()
         BlockWrite(0xE012, "ledlevel"),
         BlockRead(0xE130, "stateset", StateBlockBytes),
         BlockWrite(0xE132, "stateset"),
-        BlockRead(0xE134, "adjustsave", Fixed(4)),
+        BlockRead(0xE134, "adjustsave", AdjustSaveBlockBytes),
         BlockWrite(0xE136, "adjustsave"),
         BlockRead(0xE12C, "pageshow", Fixed(7), false, QByteArray(7, 1)),
         BlockWrite(0xE12E, "pageshow"),
@@ -202,6 +213,8 @@ void RegisterSimPanelSettingsKinds()
 {
     RegisterSimDeviceKind({172, 149, 274, 3054, 3056, 3060, 3061, 3064, 249, 604, 605, 77, 78, 79, 82, 83, 84, 86, 87, 88, 2201}, SettingsRules());
     RegisterSimDeviceKind({3059}, SettingsRules());
+    // The wireless panel with its 17-byte adjust-save block and the model that keeps adjust-save only.
+    RegisterSimDeviceKind({59, 286}, SettingsRules());
     RegisterSimDeviceKind({79, 86, 87, 88, 149, 604}, AirRules());
     // The HVAC options of the older HVAC panel and of the HVAC-page models that have no other HVAC frames here.
     RegisterSimDeviceKind({75, 78, 82, 83}, AirRules());

@@ -281,10 +281,11 @@ void TPanelKeyPage::popuAdjustSaveClick()
     Quietly([this] {
         if (!MayModifyDevices(host_.Caption()))
             return;
-        const TWaitCursor hourglass;
         const TPanelWindowState& state = host_.State();
         const QString dIndex = DialogDIndex(false);
         RunFamilyDialog<IAdjSaveEntry>(AdjSaveFormName, host_.Window(), [&](IAdjSaveEntry& dialog) {
+            // The hourglass while the dialog reads the panel, not over the dialog once it is shown.
+            const TWaitCursor hourglass;
             return dialog.ReceiveValueFrmSrcForm(state.PanelSubNetID, state.PanelDeviceID, state.PanelRemoteIndex,
                                                  state.PanelCurPage, state.PanelKeysPerPage, state.DeviceType,
                                                  state.PanelModel, dIndex);

@@ -121,7 +121,6 @@ TEST_F(TPanelKeyPageTest, LaunchersOfUnbuiltDialogsSayNotAvailableAfterTheirRead
     TPanelKeyPage* keys = ChooseOnKeyPage(PagedPanel);
     const std::pair<const char*, std::function<void()>> launchers[] = {
         {"frmNewRemote", [keys] { keys->btnRemoteClick(); }},
-        {"frmAdjSave", [keys] { keys->popuAdjustSaveClick(); }},
     };
     for (const auto& [form, launch] : launchers) {
         TestMessages().Clear();
