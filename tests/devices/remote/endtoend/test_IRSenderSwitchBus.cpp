@@ -189,17 +189,19 @@ TEST_F(IRSenderSwitchBus, The304And306ShowTheirMemoryUseAsTheyReportIt)
         {106, 306, "03e80001", "0.10%"},
         {107, 306, "00000010", "0"},   // a device that reports no memory has no share to show
     };
+    quint8 language = 0;
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Type);
+        SCOPED_TRACE(c.DeviceID);
+        language = quint8(1 - language);
         TSimDevice& device = bus.AddDevice(Sub, c.DeviceID, c.Type, "IR device");
         if (c.Memory)
             device.Memory["irmemory"] = QByteArray::fromHex(c.Memory);
         const std::size_t reads = bus.PayloadsOf(0xD978).size();
-        TRemoteSenderPage* page = OpenSenderPage(c.Type % 2, c.DeviceID, c.Type);
+        TRemoteSenderPage* page = OpenSenderPage(language, c.DeviceID, c.Type);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->bibtnReadCPU->isVisibleTo(page), c.Shown != nullptr);
         EXPECT_EQ(page->lbReadCPUValue->isVisibleTo(page), c.Shown != nullptr);
-        EXPECT_EQ(bus.PayloadsOf(0xD978).size(), reads + (c.Shown ? 1 : 0)) << "read once, when chosen";
+        ASSERT_EQ(bus.PayloadsOf(0xD978).size(), reads + (c.Shown ? 1 : 0)) << "read once, when chosen";
         if (c.Shown) {
             EXPECT_EQ(bus.PayloadsOf(0xD978).back(), QByteArray());
             EXPECT_EQ(page->lbReadCPUValue->text(), c.Shown);
