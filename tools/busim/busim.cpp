@@ -146,6 +146,9 @@ void AddDemoDevices(TSimBus& bus)
                   QByteArray::fromHex("5A56000000006501"));
     bus.AddDevice(1, 102, 305, RemarkBytes(QStringLiteral("Hall remote sensor")),
                   QByteArray::fromHex("5A56000000006601"));
+    // An IR sender plus: its IR function switch and memory use, and a control object switched by keys 3 and 4.
+    bus.AddDevice(6, 30, 306, RemarkBytes(QStringLiteral("Lobby IR sender plus")), QByteArray::fromHex("5A56000000061E01"))
+        .Memory["irctrlkeys"] = QByteArray::fromHex("0304");
     // A receiver panel, which keeps its keys' remarks as the panels do.
     bus.AddDevice(3, 60, SimIRReceiverPanelType, RemarkBytes(QStringLiteral("Porch IR receiver panel")),
                   QByteArray::fromHex("5A56000000033C01"));

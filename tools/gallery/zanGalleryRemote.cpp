@@ -3,6 +3,7 @@
 #include "devices/remote/dialogs/unitsetRemote305InTotal.h"
 #include "devices/remote/learner/unitRemote.h"
 #include "devices/remote/window/unitRemoteReceiverPage.h"
+#include "devices/remote/window/unitRemoteKeySend.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -83,8 +85,9 @@ void ShowInputEnabling(QWidget* window)
 
 } // namespace
 
-// The IR editor's sender page as it shows a 306 with its IR function on and a key range read, and its receiver
-// page with a 303's keys and targets; the input enabling dialog with a 305's flags read; all without the bus.
+// The IR editor's sender page as it shows a 306 with its IR function on, its memory use and a key range read with
+// its control-object key chosen, and its receiver page with a 303's keys and targets; the input enabling dialog
+// with a 305's flags read; all without the bus.
 // The learner's comparison page, which an engineer's account sees, after a comparison of two codes.
 void ShowLearnerComparison(QWidget* window)
 {
@@ -125,6 +128,12 @@ std::vector<TGalleryView> RemoteViews()
                      keys->SetCells(3, row, remarks[row - 1].isEmpty() ? none : code);
                  }
                  page->CountKeysWithCode();
+                 // Its memory use read, and key 1 its control object's one key, chosen.
+                 page->bibtnReadCPU->setVisible(true);
+                 page->lbReadCPUValue->setVisible(true);
+                 page->ShowMemoryUse(QStringLiteral("12.50%"));
+                 page->lblCurKeyValue->setText(QStringLiteral("1"));
+                 page->grpSendCode->ShowSwitchKeys(GetLanguageText("frmSetControlObject", "00006"), 1, 1);
              }},
             {"frmRemoteSender", "303", ShowReceiverPage},
             {"frmsetRemote305InTotal", "read", ShowInputEnabling}};

@@ -385,6 +385,14 @@ std::vector<TSimRule> GroupRules()
     };
 }
 
+// ---- Memory use of the 304 and 306 ------------------------------------------------------------------------------
+
+// 0xD978 -> [size, in use], 16 bits each, high byte first ("irmemory"); 512 of 4096 bytes until set.
+std::vector<TSimRule> MemoryRules()
+{
+    return {PlainRead(0xD978, "irmemory", BytesOf({0x10, 0x00, 0x02, 0x00}))};
+}
+
 // ---- The receiver panel --------------------------------------------------------------------------------------
 
 // Its keys' remarks as the panels keep theirs: 0xE004 [key] -> [key, 20 bytes], 0xE006 [key, 20 bytes] -> [F8].
@@ -412,6 +420,7 @@ void RegisterSimRemoteKinds()
     std::vector<TSimRule> rules = KeyRules();
     for (const auto& topic : {DeviceRules(), GroupRules()})
         rules.insert(rules.end(), topic.begin(), topic.end());
-    RegisterSimDeviceKind({302, 303, 305, 306, 309}, rules);
+    RegisterSimDeviceKind({302, 303, 304, 305, 306, 309}, rules);
+    RegisterSimDeviceKind({304, 306}, MemoryRules());
     RegisterSimDeviceKind({SimIRReceiverPanelType}, PanelKeyRemarkRules());
 }

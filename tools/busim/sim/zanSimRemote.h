@@ -1,6 +1,6 @@
 #pragma once
-// Simulated IR devices (device area 13): the IR senders 302 and 306, the IR receiver 303 and the remote sensor
-// 305 answer every request of the IR family from what they keep:
+// Simulated IR devices (device area 13): the IR senders 302 and 306, the IR receivers 303 and 304 and the remote
+// sensors 305 and 309 answer every request of the IR family from what they keep:
 //
 // - the keys that hold a learned code ("irkeys": key numbers in order) with their remarks ("irkeyremark" + key,
 //   20 bytes, read and written in halves of 10), their word and code packages ("ircode" + key); adding a key
@@ -15,6 +15,7 @@
 //   part + logic, written with 0xD984), the control object ("irctrlkeys", "irctrlstate", "irctrltime",
 //   "irctrlcurrent"), the key groups ("irgroup" + key: group and value; "irgrouptime" + group) and the universal
 //   switches 0xE01C and 0xE017 ("irswitch" + switch, on until written);
+// - the 304's and 306's memory use, 0xD978 ("irmemory": size and bytes in use, 16 bits each);
 // - the targets the control-target editor wrote (0xD80A, 0xD98C, kept by zanSimTargetWrites) read back with
 //   0xD814 and 0xD98A.
 //

@@ -262,6 +262,11 @@ void TfrmRemoteSender::ShowFunctionEnabled(bool enabled)
     tabsheetSender->ShowFunctionEnabled(enabled);
 }
 
+void TfrmRemoteSender::ShowMemoryUse(const QString& percentText)
+{
+    tabsheetSender->ShowMemoryUse(percentText);
+}
+
 void TfrmRemoteSender::ShowReceiverKeyMode(int row, const QString& modeText)
 {
     tabsheetReveiver->ShowKeyMode(row, modeText);

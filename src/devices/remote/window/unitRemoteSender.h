@@ -70,7 +70,7 @@ public:
     void ShowDeviceMAC(const QString& mac) override;
 
     // The reply unit's values, handed to the page that shows each. A value whose page is not built yet (the
-    // memory in use, the remote sensor's delay, sensitivity and light level) is shown nowhere, as when the window
+    // remote sensor's delay, sensitivity and light level) is shown nowhere, as when the window
     // is closed; the reply unit has stored it all the same.
     void ShowFunctionEnabled(bool enabled) override;
     void ShowReceiverKeyMode(int row, const QString& modeText) override;
@@ -89,7 +89,7 @@ public:
     // The logic page's values and its functions' remarks (the remark display's context 1810).
     void ShowDepartTime(int seconds) override;
     void ShowSensitivity(int sensitivity) override;
-    void ShowMemoryUse(const QString&) override {}
+    void ShowMemoryUse(const QString& percentText) override;
     void ShowCurrentLight(int level) override;
     void ShowEnvironRemark(int row, const QString& remark) override;
 

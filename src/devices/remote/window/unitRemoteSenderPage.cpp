@@ -59,6 +59,7 @@ constexpr quint16 SwitchStatusRead = 0xE017;
 constexpr quint16 SwitchWrite = 0xE01C;
 constexpr quint8 SwitchOn = 0xFF;
 constexpr quint8 SwitchOff = 0x00;
+constexpr quint16 MemoryUseRead = 0xD978;
 
 bool IsSenderType(quint16 type)
 {
@@ -73,6 +74,11 @@ bool IsRemoteSensorType(quint16 type)
 bool HasFunctionSwitch(quint16 type)
 {
     return type == 306;
+}
+
+bool HasMemoryUse(quint16 type)
+{
+    return type == 304 || type == 306;
 }
 
 bool HasKeyGroups(quint16 type)
@@ -123,6 +129,11 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     grpSendCode = new TRemoteKeySendBox(host, *this);
     bitbtnCloseInKey = NewCloseButton(host.Window(), this);
     bitbtnCloseInKey->setObjectName(QStringLiteral("bitbtnCloseInKey"));
+    bibtnReadCPU = NewControl<QPushButton>("bibtnReadCPU", this);
+    lbReadCPUValue = NewControl<QLabel>("lbReadCPUValue", this);
+    bibtnReadCPU->setVisible(false);
+    lbReadCPUValue->setVisible(false);
+    lbReadCPUValue->setText(QStringLiteral("0"));
 
     // Shown once a 306 is chosen, and not hidden again.
     chbEnable->setVisible(false);
@@ -172,6 +183,7 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     connect(btnSetObject, &QPushButton::clicked, this, [this] { btnSetObjectClick(); });
     connect(btnEditGroup, &QPushButton::clicked, this, [this] { btnEditGroupClick(); });
     connect(chbEnable, &QCheckBox::clicked, this, [this] { chbEnableClick(); });
+    connect(bibtnReadCPU, &QPushButton::clicked, this, [this] { bibtnReadCPUClick(); });
 }
 
 void TRemoteSenderPage::SetCaptions()
@@ -228,6 +240,12 @@ void TRemoteSenderPage::cboDeviceInKeyClick()
     // The box's state set from the device's answer is no click of the user's: nothing is written meanwhile.
     IsSettingIREnable = 1;
     const bool switchRead = ReadFunctionSwitch();
+    if (switchRead) {
+        bibtnReadCPU->setVisible(HasMemoryUse(CurIRDeviceType));
+        lbReadCPUValue->setVisible(HasMemoryUse(CurIRDeviceType));
+        if (HasMemoryUse(CurIRDeviceType))
+            bibtnReadCPUClick();
+    }
     IsSettingIREnable = 0;
     if (!switchRead)
         return;
@@ -248,8 +266,14 @@ bool TRemoteSenderPage::ReadFunctionSwitch()
                                 SwitchStatusRead, false, QString(), QString(), 0);
     });
     if (read)
-        grpKey->setEnabled(chbEnable->isChecked());
+        EnableKeyGroups(chbEnable->isChecked());
     return read;
+}
+
+void TRemoteSenderPage::EnableKeyGroups(bool enabled)
+{
+    for (QGroupBox* group : std::initializer_list<QGroupBox*>{grpKey, grpDownload, grpSendCode})
+        group->setEnabled(enabled);
 }
 
 void TRemoteSenderPage::ShowFunctionEnabled(bool enabled)
@@ -276,7 +300,7 @@ void TRemoteSenderPage::chbEnableClick()
                                    QString(), QString(), 0);
     });
     if (written)
-        grpKey->setEnabled(on);
+        EnableKeyGroups(on);
     else
         // The device kept its state: the box shows that state, not the one it refused.
         chbEnable->setChecked(!on);
@@ -341,12 +365,20 @@ bool TRemoteSenderPage::ReadKeyRange(int first, int last)
     const quint8 deviceID = CurIRDeviceID;
     const quint16 type = CurIRDeviceType;
     const QString dIndex = CurIRDIndex;
-    if (IsSenderType(type) && !ReadRemoteD962(subNetID, deviceID, type))
-        return false;
+    grpSendCode->ShowSwitchSendControls(false);
+    controlKeyOn_ = 0;
+    controlKeyOff_ = 0;
+    if (IsSenderType(type)) {
+        if (!ReadRemoteD962(subNetID, deviceID, type))
+            return false;
+        controlKeyOn_ = ControlKeyNo1;
+        controlKeyOff_ = ControlKeyNo2;
+    }
     ClearGridCells(strgrdKey);
     strgrdKey->SetRowCount(last - first + 2);
     for (int row = 1; row <= last - first + 1; ++row)
         strgrdKey->SetCells(KeyCol, row, QString::number(first + row - 1));
+    ShowSendControlsFor(std::max(strgrdKey->Row(), 1));
     if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, type, KeyListContext) || !ReadKeyList())
         return false;
     int withCode = 0;
@@ -385,10 +417,27 @@ bool TRemoteSenderPage::ReadKeyRange(int first, int last)
 
 void TRemoteSenderPage::strgrdKeySelectCell(int row)
 {
+    grpSendCode->statxtCurStatus->setText(GetLanguageText("frmRemoteSender", "00052"));
     const QString key = strgrdKey->Cells(KeyCol, row);
     lblCurKeyValue->setText(key);
     if (const std::optional<int> number = TextToInt(key); number && *number >= 1)
         CurIRItemNo = quint8(*number - 1);
+    ShowSendControlsFor(row);
+}
+
+void TRemoteSenderPage::ShowSendControlsFor(int row)
+{
+    const std::optional<int> key = TextToInt(strgrdKey->Cells(KeyCol, row).trimmed());
+    if (!key || !IsSenderType(CurIRDeviceType) || controlKeyOn_ == 0) {
+        grpSendCode->ShowSwitchSendControls(false);
+        return;
+    }
+    if (controlKeyOff_ != 0 && (*key == controlKeyOn_ || *key == controlKeyOff_))
+        grpSendCode->ShowSwitchKeys(GetLanguageText("frmSetControlObject", "00007"), controlKeyOn_, controlKeyOff_);
+    else if (controlKeyOff_ == 0 && *key == controlKeyOn_)
+        grpSendCode->ShowSwitchKeys(GetLanguageText("frmSetControlObject", "00006"), controlKeyOn_, controlKeyOn_);
+    else
+        grpSendCode->ShowSwitchSendControls(false);
 }
 
 std::optional<int> TRemoteSenderPage::CurrentKey() const
@@ -413,6 +462,25 @@ void TRemoteSenderPage::CountKeysWithCode()
         withCode += HasCode(row) ? 1 : 0;
     lblCountKeyCodeValue->setText(QString::number(withCode));
     lblCountKeyNoCodeValue->setText(QString::number(strgrdKey->RowCount() - 1 - withCode));
+}
+
+void TRemoteSenderPage::bibtnReadCPUClick()
+{
+    if (!IsDeviceChosen() || !ValidKeyRange())
+        return;
+    const TDisabledWhile<QPushButton> off(bibtnReadCPU);
+    lbReadCPUValue->setText(QStringLiteral("0"));
+    Quietly([this] {
+        const TWaitCursor hourglass;
+        const TRemoteHostBusy busy(host_);
+        SendAndWaitReply(CurIRSubNetID, CurIRDeviceID, QByteArray(), 0, MemoryUseRead, false, QString(), QString(),
+                         0);
+    });
+}
+
+void TRemoteSenderPage::ShowMemoryUse(const QString& percentText)
+{
+    lbReadCPUValue->setText(percentText);
 }
 
 void TRemoteSenderPage::bitbtnEditKeyRemarkClick()

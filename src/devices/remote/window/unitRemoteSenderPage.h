@@ -3,8 +3,10 @@
 // and their remarks. A key range is read from the device (the control-object keys of a sender, the key count, the
 // key list in batches of 11 into tmpRemoteKeyInfo, then each listed key's remark); a key's remark is edited, a
 // key's code or every code deleted, the range read again from the device (refresh), and the control-object and
-// key-group dialogs opened. A 306 shows
-// whether its IR function is on; the key group is usable only while it is. Keys are numbered from 1 here and from 0 on the bus and in tmpRemoteKeyInfo.
+// key-group dialogs opened. A 306 shows whether its IR function is on; the key, library and send groups are usable
+// only while it is. A 304 or 306 shows how much of its code memory is in use, read when it is chosen. A key of a
+// sender's control object is switched by the send box's switch buttons. Keys are numbered from 1 here and from 0
+// on the bus and in tmpRemoteKeyInfo.
 
 #include "devices/remote/window/unitRemoteEditorHost.h"
 
@@ -49,6 +51,9 @@ public:
     void ShowFunctionEnabled(bool enabled);
     // Counts the grid's keys with and without a code.
     void CountKeysWithCode();
+    // The memory use of a 304 or 306 (0xD978; the answer arrives through ShowMemoryUse).
+    void bibtnReadCPUClick();
+    void ShowMemoryUse(const QString& percentText);
 
     QGroupBox* grpSelDeviceInKey;
     QLabel* lblDeviceInKey;
@@ -75,6 +80,8 @@ public:
     QGroupBox* gbGroupEdit;
     QPushButton* btnEditGroup;
     QPushButton* bitbtnCloseInKey;
+    QPushButton* bibtnReadCPU;
+    QLabel* lbReadCPUValue;
     TRemoteCodeUploadBox* grpDownload;
     TRemoteKeySendBox* grpSendCode;
     QAction* pomnuitemRefreshKey;
@@ -97,7 +104,16 @@ private:
     void ShowTypeControls();
     // A 306 shows its IR function switch and reads its state; false when the read failed.
     bool ReadFunctionSwitch();
+    // The groups a 306 offers only while its IR function is on.
+    void EnableKeyGroups(bool enabled);
+    // The send box for the key of `row`: the switch buttons for a key of the control object read last, the
+    // press ways otherwise.
+    void ShowSendControlsFor(int row);
 
     IRemoteEditorHost& host_;
     QString chosenDevice_;   // the device the page chose last (its trimmed text)
+    // The control object's keys of the device whose range was read last (on key, off key or 0 for a one-key
+    // object); none until a sender's range is read.
+    quint8 controlKeyOn_ = 0;
+    quint8 controlKeyOff_ = 0;
 };
