@@ -37,13 +37,17 @@ bool ThroughShownLearner(const std::function<void()>& open, const std::function<
     });
     poll.start();
     // A learner that never becomes modal would keep its loop running: end it so the test fails instead of hanging.
-    QTimer::singleShot(5000, [&shown] {
+    // The timer is this call's own: a static single shot would outlive the call and close a later test's learner.
+    QTimer failSafe;
+    failSafe.setSingleShot(true);
+    QObject::connect(&failSafe, &QTimer::timeout, [&shown] {
         if (shown)
             return;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* learner = qobject_cast<TfrmRemote*>(window); learner && learner->isVisible())
                 learner->bitbtnClose->click();
     });
+    failSafe.start(5000);
     open();
     return shown;
 }
