@@ -120,6 +120,15 @@ TEST(LanguageFiles, NoTextIsInTwoFiles)
     }
 }
 
+// Keys are five digits; the HVAC page pictures dialog reads one text under a key spelt with six, kept as it reads it.
+bool IsTextKey(const QString& section, const QString& key)
+{
+    static const QRegularExpression fiveDigits(QStringLiteral("^\\d{5}$"));
+    return fiveDigits.match(key).hasMatch()
+           || (section.compare(QLatin1String("frmAirControlBmpFor75"), Qt::CaseInsensitive) == 0
+               && key == QLatin1String("000016"));
+}
+
 void CheckSameKeysAndPlaceholders(const TProfileIni& chinese, const TProfileIni& english)
 {
     static const QRegularExpression cjk(QStringLiteral("[\\x{3400}-\\x{9FFF}]"));
@@ -129,7 +138,7 @@ void CheckSameKeysAndPlaceholders(const TProfileIni& chinese, const TProfileIni&
             for (const QString& key : from->ReadSection(section)) {
                 const std::string where = std::string(fromName) + " [" + section.toStdString() + "] "
                                           + key.toStdString();
-                EXPECT_TRUE(QRegularExpression("^\\d{5}$").match(key).hasMatch()) << where << ": not five digits";
+                EXPECT_TRUE(IsTextKey(section, key)) << where << ": not five digits";
                 const QString text = from->ReadString(section, key);
                 const QString other = to->ReadString(section, key);
                 EXPECT_FALSE(text.isEmpty()) << where << ": empty";

@@ -7,6 +7,7 @@
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitEditPanelAssembled.h"
 #include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
+#include "devices/panel/dialogs/unitPanelAirControlBmpFor75.h"
 #include "devices/panel/dialogs/unitSetState.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelAirPage.h"
@@ -100,6 +101,30 @@ std::vector<TGalleryView> PanelViews()
              dialog->RbtnBoth->setChecked(true);
              dialog->rbtnInnerClick();
              dialog->pageOption->setCurrentWidget(dialog->tabTempMode);
+         }},
+        // The HVAC page pictures of a 79 with every kind custom (its controls shown), and of an 87, which has
+        // the information picture only, left at the default.
+        {"frmAirControlBmpFor75", "79-custom", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAirControlBmpFor75*>(window);
+             if (!dialog)
+                 return;
+             dialog->ShowPagesOf(79);
+             for (QRadioButton* custom : {dialog->rbIconSet, dialog->rbInfoSet, dialog->rbConnSet})
+                 custom->setChecked(true);
+             for (auto kind : {TfrmAirControlBmpFor75::IconKind, TfrmAirControlBmpFor75::InfoKind,
+                               TfrmAirControlBmpFor75::ConnKind})
+                 dialog->ShowKindControls(kind);
+             dialog->cboBmp->setCurrentIndex(1);
+             dialog->lblBmpIconValue->setText(QStringLiteral("icon.bmp"));
+         }},
+        {"frmAirControlBmpFor75", "87", [](QWidget* window) {
+             auto* dialog = qobject_cast<TfrmAirControlBmpFor75*>(window);
+             if (!dialog)
+                 return;
+             dialog->ShowPagesOf(87);
+             dialog->rbInfoDef->setChecked(true);
+             dialog->ShowKindControls(TfrmAirControlBmpFor75::InfoKind);
+             dialog->pageAirBmp->setCurrentWidget(dialog->tabBmp);
          }},
         // The key pictures of an 80-column panel whose page combines keys 1-2 and 3-4 (mode 2).
         {"frmDownloadPicToPanel", "604-mode2", [](QWidget* window) {

@@ -12,6 +12,7 @@
 #include "devices/panel/dialogs/unitAirObjSave.h"
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
 #include "devices/panel/dialogs/unitClocksetting.h"
+#include "devices/panel/dialogs/unitPanelAirControlBmpFor75.h"
 #include "devices/panel/dialogs/unitDownloadPicToPanel.h"
 #include "devices/panel/dialogs/unitCopyDeviceConfig.h"
 #include "devices/panel/dialogs/unitEditKeyLock.h"
@@ -96,6 +97,7 @@ void RegisterPanelFamily()
     RegisterEditWirelessMutexDialog();
     RegisterAirObjInfoDialog();
     RegisterAirOptionFor75Dialog();
+    RegisterAirControlBmpFor75Dialog();
     RegisterDownloadPicToPanelDialog();
     RegisterSendPicDialog();
     RegisterSetStateDialog();

@@ -339,6 +339,8 @@ void RegisterSimPanelKinds()
         RegisterKind(type, {.ModeKeys = 16, .Relations = true});
     RegisterKind(2201, {.Wireless = true, .SideByte = true});
     RegisterKind(59, {.Wireless = true, .SideByte = true});
+    // The HVAC-page panels without key rules here still take the HVAC page's pictures.
+    RegisterSimDeviceKind({75, 77, 78, 82, 83, 87, 88, 605}, PictureRules());
     // Settings blocks, HVAC page and the DMX start address, on top of the rules above.
     RegisterSimPanelSettingsKinds();
     // The music, basic-settings and radio pages' own frames.

@@ -31,13 +31,20 @@ quint16 PanelPicOp(quint16 deviceType)
     }
 }
 
-bool DownloadPanelPic(quint8 subNetID, quint8 deviceID, const QByteArray& packet, quint16 deviceType)
+bool DownloadPanelPic(quint8 subNetID, quint8 deviceID, const QByteArray& packet, quint16 deviceType,
+                      TPicRefusal refusal)
 {
-    return RunPanelRequest({.SubNetID = subNetID,
-                            .DeviceID = deviceID,
-                            .Op = PanelPicOp(deviceType),
-                            .Payload = packet,
-                            .Name = QStringLiteral("DownloadPic")});
+    TPanelRequest request{.SubNetID = subNetID,
+                          .DeviceID = deviceID,
+                          .Op = PanelPicOp(deviceType),
+                          .Payload = packet,
+                          .Name = QStringLiteral("DownloadPic")};
+    if (refusal == TPicRefusal::EndsAtOnce) {
+        // The acknowledgement is released whatever it says: a refusal in its first byte must end the upload.
+        request.Variant = TPanelRequestVariant::ReadWithRefusal;
+        request.RefusalEcho = QByteArray();
+    }
+    return RunPanelRequest(request);
 }
 
 QByteArray PanelPictureBits(const QImage& image)
@@ -53,6 +60,11 @@ QByteArray PanelPictureBits(const QImage& image)
 
 std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, quint8 pictureNo)
 {
+    return PanelPicturePackets(image, PicturePacketMark, pictureNo);
+}
+
+std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, quint8 kind, quint8 number)
+{
     const qint64 pictureBytes = qint64(image.height()) * image.width() / 8;
     const qint64 packets = pictureBytes / PanelPicturePacketBytes;
     if (pictureBytes > PanelPictureBytes || packets < 1)
@@ -60,7 +72,7 @@ std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, 
     const QByteArray bits = PanelPictureBits(image).leftJustified(PanelPictureBytes, '\0', true);
     std::vector<QByteArray> result;
     for (int p = 0; p < packets; ++p) {
-        const QByteArray header = BytesOf({PicturePacketMark, pictureNo, quint8(p)});
+        const QByteArray header = BytesOf({kind, number, quint8(p)});
         result.push_back(header + bits.mid(p * PanelPicturePacketBytes, PanelPicturePacketBytes));
     }
     return result;
@@ -135,13 +147,18 @@ QImage ReadPanelBmp(const QString& path)
     return QImage::fromData(file.readAll(), "BMP");
 }
 
-TKeyPictureFit KeyPictureFit(const QImage& image, int slotHeight, quint16 deviceType)
+TKeyPictureFit ExactWidthFit(const QImage& image, int width, int maxHeight)
 {
-    if (image.height() > slotHeight)
+    if (image.height() > maxHeight)
         return TKeyPictureFit::TooHigh;
-    if (image.width() != KeyPictureWidth(deviceType))
+    if (image.width() != width)
         return TKeyPictureFit::WrongWidth;
     return TKeyPictureFit::Fits;
+}
+
+TKeyPictureFit KeyPictureFit(const QImage& image, int slotHeight, quint16 deviceType)
+{
+    return ExactWidthFit(image, KeyPictureWidth(deviceType), slotHeight);
 }
 
 TKeyPictureFit SendPicFit(const QImage& image)

@@ -15,15 +15,23 @@ constexpr int PanelPicturePacketBytes = 16;
 // 0xE118; the acknowledgement is the next code.
 quint16 PanelPicOp(quint16 deviceType);
 
-// Sends one packet unchanged and waits for its acknowledgement (plain; give-up public/99915).
-bool DownloadPanelPic(quint8 subNetID, quint8 deviceID, const QByteArray& packet, quint16 deviceType);
+// Whether a packet the panel answers with its refusal (0xF5) ends the upload at once with public/99917, or
+// counts as acknowledged as it always has for the key pictures.
+enum class TPicRefusal { NotWatched, EndsAtOnce };
+
+// Sends one packet unchanged and waits for its acknowledgement (give-up public/99915).
+bool DownloadPanelPic(quint8 subNetID, quint8 deviceID, const QByteArray& packet, quint16 deviceType,
+                      TPicRefusal refusal = TPicRefusal::NotWatched);
 
 // The picture as the panel stores it: one bit a pixel, row after row, each row's bytes in order, the leftmost
 // pixel in the lowest bit and a dark pixel (grey below the middle) as 1.
 QByteArray PanelPictureBits(const QImage& image);
 
-// The packets of a picture: (height × width ÷ 8) ÷ 16 of them, packet p being [3, picture, p, 16 bytes from
-// p × 16]. Nothing when the picture needs more than 1280 bytes or fills less than one packet.
+// The packets of a picture: (height × width ÷ 8) ÷ 16 of them, packet p being [kind, number, p, 16 bytes from
+// p × 16] (the HVAC page's kinds: 1 icon, 2 information, 3 connection). Nothing when the picture needs more than
+// 1280 bytes or fills less than one packet.
+std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, quint8 kind, quint8 number);
+// The connection (menu) pictures: kind 3.
 std::optional<std::vector<QByteArray>> PanelPicturePackets(const QImage& image, quint8 pictureNo);
 
 // ---- Key pictures of panel screens ----------------------------------------------------------------------------
@@ -51,6 +59,8 @@ QImage ReadPanelBmp(const QString& path);
 enum class TKeyPictureFit { Fits, TooHigh, WrongWidth };
 // A paged panel's key picture must be exactly the model's width and at most the slot's height.
 TKeyPictureFit KeyPictureFit(const QImage& image, int slotHeight, quint16 deviceType);
+// A picture of exactly `width` pixels and at most `maxHeight` rows (height checked first).
+TKeyPictureFit ExactWidthFit(const QImage& image, int width, int maxHeight);
 // A picture of a panel without pages must be at most 64 wide and 32 high.
 TKeyPictureFit SendPicFit(const QImage& image);
 

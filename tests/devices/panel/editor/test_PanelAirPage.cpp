@@ -281,7 +281,7 @@ TEST_F(TPanelAirPageTest, WritesGoBackToThePanelAndAreReadAgain)
     EXPECT_EQ(bus.PayloadsOf(0xE0FA).size(), writes);
 }
 
-TEST_F(TPanelAirPageTest, UnbuiltPicturesDialogSaysSoAndClosingForgetsTheObjects)
+TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)
 {
     TPanelAirPage* page = EnterAir(ThermoPanel);
     TestMessages().Messages.clear();
@@ -290,11 +290,6 @@ TEST_F(TPanelAirPageTest, UnbuiltPicturesDialogSaysSoAndClosingForgetsTheObjects
     page->cboAirType->setCurrentIndex(3);
     page->cboAirTypeChange();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("2"));
-    TestMessages().Messages.clear();
-    page->btnReadACBmp->click();
-    // Not available yet, naming its window as the user knows it.
-    EXPECT_EQ(TestMessages().Messages,
-              QStringList({Text("public", "99990").replace('%', Text("PanelDialogCaptions", "00007"))}));
     Editor()->close();
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
