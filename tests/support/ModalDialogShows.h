@@ -25,6 +25,20 @@ inline void KeepActive(QWidget* dialog)
     }
 }
 
+// Gives `widget` the keyboard focus, activating its window again while another window takes the activation
+// (under load the focus can be lost to it): keys that move the focus (Tab) then leave `widget` as a user's would.
+// Whether it has the focus.
+inline bool GiveFocus(QWidget* widget)
+{
+    for (int tries = 0; tries < 50 && !widget->hasFocus(); ++tries) {
+        widget->window()->activateWindow();
+        widget->setFocus(Qt::OtherFocusReason);
+        if (!widget->hasFocus())
+            QTest::qWait(10);
+    }
+    return widget->hasFocus();
+}
+
 // Runs `open`; while a dialog of that kind is shown modally runs `use` on it, then `close` (by default its close
 // button). Whether it was shown.
 template <typename TDialog>

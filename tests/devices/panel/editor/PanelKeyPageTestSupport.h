@@ -4,6 +4,7 @@
 // since the page was chosen.
 
 #include "tests/devices/panel/editor/PanelEditorTestSupport.h"
+#include "tests/support/ModalDialogShows.h"
 
 #include "ui/zanStringGrid.h"
 
@@ -56,6 +57,7 @@ protected:
                 return;
             shown = true;
             poll.stop();
+            KeepActive(dialog);
             act(*dialog);
             dialog->bitbtnClose->click();
         });

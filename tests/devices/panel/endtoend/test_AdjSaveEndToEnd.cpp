@@ -118,7 +118,7 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
     TestMessages().Answers = {true};
     FromMenu(keys, [&](TfrmAdjSave& dialog) {
         dialog.SelectCell(1);
-        dialog.cboSave->setFocus();
+        ASSERT_TRUE(GiveFocus(dialog.cboSave));
         QTest::keyClick(dialog.cboSave, Qt::Key_Down);
         QTest::keyClick(dialog.cboSave, Qt::Key_Tab);
         EXPECT_EQ(dialog.strgrd->Cells(2, 1), kept);
