@@ -29,7 +29,6 @@ protected:
     void SetUp() override
     {
         TPanelKeyPageTest::SetUp();
-        DefineAdjSaveTestTypes();
         AddPanel(AdjSaveHVAC, 79);
         AddPanel(AdjSavePagedHVAC, 84);
         AddPanel(AdjSaveWireless, 59);
@@ -41,14 +40,6 @@ protected:
     {
         TestMessages().Answers.clear();
         TPanelKeyPageTest::TearDown();
-    }
-    // The wireless panel 59 and the model 286 as the catalogue would list them.
-    static void DefineAdjSaveTestTypes()
-    {
-        ASSERT_TRUE(ExecSQL("insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, "
-                            "DescribeInEng, DeviceArea, MaxValue, PicName) values "
-                            "(59, '无线面板', 'Wireless panel', '无线面板', 'Wireless panel', 22, 8, ''), "
-                            "(286, '调节面板', 'Adjust panel', '调节面板', 'Adjust panel', 2, 8, '')"));
     }
     QByteArray& Stored(quint8 deviceID, const char* slot) { return bus.FindDevice(1, deviceID)->Memory[slot]; }
     static QString Note(const char* table, int id)

@@ -30,10 +30,6 @@ protected:
     void SetUp() override
     {
         TPanelKeyPageTest::SetUp();
-        // The wireless panel 59 as the catalogue would list it.
-        ASSERT_TRUE(ExecSQL("insert or ignore into defDeviceType (DeviceType, Model, ModelEng, DescribeInChn, "
-                            "DescribeInEng, DeviceArea, MaxValue, PicName) values "
-                            "(59, '无线面板', 'Wireless panel', '无线面板', 'Wireless panel', 22, 8, '')"));
         AddPanel(AdjSaveHVAC, 79).Memory["stateset"] = QByteArray(16, char(1));
         AddPanel(AdjSaveWireless, 59);
         bus.FindDevice(1, LedPanel)->Memory["stateset"] = QByteArray(8, char(1));
