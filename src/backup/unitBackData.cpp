@@ -25,6 +25,15 @@
 
 namespace {
 
+// A long path is shortened in its middle to the label's width, so that the folder's start and the file's name
+// stay readable; the tool tip holds the whole path.
+void ShowPathIn(QLabel* label, const QString& caption, const QString& path)
+{
+    const int room = label->contentsRect().width() - label->fontMetrics().horizontalAdvance(caption);
+    label->setText(caption + label->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    label->setToolTip(path);
+}
+
 const QString BackupFileFilter = QStringLiteral("Data Base files (*.db)");
 
 QString ChooseWithDialog(QWidget* owner, bool save, const QString& filter)
@@ -215,7 +224,7 @@ void TfrmBackData::btnSelSavePathClick()
     if (chosen.isEmpty())
         return;
     backupFile_ = LogicBackupFileName(chosen);
-    lblSavePath->setText(GetLanguageText("frmBackData", "00025") + " " + backupFile_);
+    ShowPathIn(lblSavePath, GetLanguageText("frmBackData", "00025") + " ", backupFile_);
     btnBackUp->setEnabled(true);
 }
 
@@ -254,6 +263,7 @@ void TfrmBackData::ClearRestoreFile()
 {
     restoreFile_.clear();
     lblFilePath->clear();
+    lblFilePath->setToolTip(QString());
     cboReturnDayType->clear();
     returnCandidates_.fill(0);
     returnChosen_.fill(0);
@@ -273,7 +283,7 @@ void TfrmBackData::btnReturnClick()
         return;
     }
     restoreFile_ = chosen;
-    lblFilePath->setText(GetLanguageText("frmBackData", "00025") + restoreFile_);
+    ShowPathIn(lblFilePath, GetLanguageText("frmBackData", "00025"), restoreFile_);
     for (int n = 1; n <= LogicDayTypeCount(deviceType_); ++n)
         cboReturnDayType->addItem(QString::number(n));
     const int taken = cboReturnDayType->findText(QString::number(contents.DayTypeIndex));

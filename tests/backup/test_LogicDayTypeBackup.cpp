@@ -384,6 +384,7 @@ TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
     EXPECT_EQ(chooserSaved, std::vector<bool>{true});
     EXPECT_EQ(dialog->BackupFile(), folder.filePath("day1.db"));
     EXPECT_TRUE(dialog->lblSavePath->text().endsWith(folder.filePath("day1.db")));
+    EXPECT_EQ(dialog->lblSavePath->toolTip(), folder.filePath("day1.db"));
     ASSERT_TRUE(dialog->btnBackUp->isEnabled());
     TestMessages().Clear();
     TestMessages().Answers = {true};
@@ -401,6 +402,7 @@ TEST_F(TBackDataDialogTest, BackDataBacksUpADayTypeAndRestoresItIntoAnother)
     nextFile = folder.filePath("day1.db");
     dialog->btnReturnClick();
     EXPECT_EQ(dialog->RestoreFile(), nextFile);
+    EXPECT_EQ(dialog->lblFilePath->toolTip(), nextFile);
     EXPECT_EQ(dialog->cboReturnDayType->count(), 40);
     EXPECT_EQ(dialog->cboReturnDayType->currentText(), "1") << "the day type the backup was taken from";
     EXPECT_EQ(ListLines(dialog->listReturnOne), (QStringList{"1:" + logic + ":7", "2:" + logic + ":8"}));
@@ -492,6 +494,20 @@ TEST_F(TBackDataDialogTest, BackDataAsksBeforeDroppingChosenNumbersOnClose)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(bus.Requests.empty());
     EXPECT_FALSE(QFile::exists(folder.filePath("closing.db")));
+}
+
+// A path longer than the label is shortened in its middle: the file's name stays in sight, the tool tip is whole.
+TEST_F(TBackDataDialogTest, BackDataShowsALongPathWithItsFileNameInSight)
+{
+    ConfigureDevice(Logic1102, 1102, {1});
+    auto dialog = Open(Logic1102, 1102);
+    dialog->pageBack->setCurrentWidget(dialog->TabBackUp);
+    nextFile = folder.filePath(QString(40, 'f') + "/" + QString(40, 'g') + "/" + QString(40, 'h') + "/day1");
+    dialog->btnSelSavePathClick();
+    const QLabel* label = dialog->lblSavePath;
+    EXPECT_EQ(label->toolTip(), nextFile + ".db");
+    EXPECT_TRUE(label->text().endsWith("/day1.db")) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
 }
 
 } // namespace
