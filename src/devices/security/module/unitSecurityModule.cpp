@@ -12,13 +12,10 @@
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
-#include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanGridHelpers.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanComboHelpers.h"
@@ -30,7 +27,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -94,20 +90,10 @@ void TfrmsecurityModule::SetFormCaptions()
 
 void TfrmsecurityModule::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        TCachedQuery query;
-        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
-        for (TSecurityPage* page : pages_)
-            lists.push_back(page->DeviceCombo());
-        for (QComboBox* list : lists) {
-            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+    for (TSecurityPage* page : pages_)
+        lists.push_back(page->DeviceCombo());
+    FillSecurityDeviceLists(lists);
 }
 
 void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
@@ -118,13 +104,7 @@ void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID
     }
     try {
         FillDeviceLists();
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
-        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
-        tabsheetDevice->ModelValue->setText(model);
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
-        tabsheetDevice->cboDeviceInDeviceClick();
+        ChooseSecurityModule(tabsheetDevice, subNetID, deviceID, model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmsecurityModule.ReceiveValueFrmSrcForm)"));
     }
@@ -166,57 +146,33 @@ void TfrmsecurityModule::pageQueControlChange(int index)
 
 void TfrmsecurityModule::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
 {
-    targetGrids_[list] = grid;
+    targetGrids_.Register(list, grid);
 }
 
 TTargetGridRows TfrmsecurityModule::TargetGridRows(TTargetCallerGrid grid) const
 {
-    const auto found = targetGrids_.find(grid);
-    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
+    return targetGrids_.Rows(grid);
 }
 
 void TfrmsecurityModule::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
                                             const QList<int>& columns)
 {
-    const auto found = targetGrids_.find(grid);
-    if (found != targetGrids_.end())
-        TakeGridRowTexts(found->second, rows, columns);
+    targetGrids_.Take(grid, rows, columns);
 }
 
 void TfrmsecurityModule::OpenTargetEditorFor(const TSecurityTargetList& list)
 {
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
-    if (!module || !CanModify())
-        return;
-    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model;
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
-    entry.ListSelector = list.ListNo;
-    entry.KeyNo = list.Area;
-    entry.KeyMode = list.Mode;
-    entry.OnListFlag = list.OnList;
-    entry.RowToSelect = list.RowToSelect;
-    try {
-        OpenTargetEditor(this, entry);
-    } catch (const std::exception&) {
-        // The editor has said what went wrong.
-    }
+    OpenSecurityTargetEditor(this, list);
 }
 
 void TfrmsecurityModule::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        pageQueControl->tabBar()->setEnabled(false);
+    busy_.Enter(pageQueControl);
 }
 
 void TfrmsecurityModule::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageQueControl->tabBar()->setEnabled(true);
+    busy_.Leave(pageQueControl);
 }
 
 void TfrmsecurityModule::closeEvent(QCloseEvent* event)

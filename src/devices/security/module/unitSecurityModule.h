@@ -7,12 +7,12 @@
 // known by kind, so a change reads the same in both languages.
 
 #include "devices/security/links/zanSecurityWindowLinks.h"
+#include "devices/security/module/unitSecurityEditorKit.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
-#include <map>
 #include <vector>
 
 class QTabWidget;
@@ -50,7 +50,7 @@ public:
     void OpenTargetEditorFor(const TSecurityTargetList& list) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     QString CurDeviceText() const override { return curDeviceText_; }
     quint8 SecuritySubNetID() const override { return securitySubNetID_; }
@@ -91,8 +91,8 @@ private:
     QString curDeviceText_;
     quint8 securitySubNetID_ = 0;
     quint8 securityDeviceID_ = 0;
-    int busyDepth_ = 0;
-    std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
+    TSecurityTabsBusy busy_;
+    TSecurityTargetGrids targetGrids_;
     std::vector<TSecurityPage*> pages_;   // after the device page, in tab order
 };
 

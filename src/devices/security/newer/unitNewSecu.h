@@ -6,12 +6,12 @@
 // The window caption is the catalogue's description of the module's type, so one window serves every model.
 
 #include "devices/security/links/zanSecurityWindowLinks.h"
+#include "devices/security/module/unitSecurityEditorKit.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
-#include <map>
 #include <vector>
 
 class QAction;
@@ -53,7 +53,7 @@ public:
     void OpenTargetEditorFor(const TSecurityTargetList& list) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     QString CurDeviceText() const override { return deviceKey_; }
     quint8 SecuritySubNetID() const override { return subNetID_; }
@@ -103,8 +103,8 @@ private:
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
     quint16 deviceType_ = 0;
-    int busyDepth_ = 0;
-    std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
+    TSecurityTabsBusy busy_;
+    TSecurityTargetGrids targetGrids_;
     std::vector<TNewSecuPage*> pages_;
 };
 
