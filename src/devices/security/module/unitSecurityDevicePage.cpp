@@ -32,9 +32,6 @@ namespace {
 // to the editor of the module's type).
 constexpr quint16 SecurityRemarkContext = 0;
 constexpr quint16 SecurityMACContext = 1811;
-constexpr int HourMax = 23;
-constexpr int MinuteMax = 59;
-constexpr int SpinDigitsMax = 99;   // the time fields take two digits; the save checks the range
 // RecBuf after the daylight-saving read: the frame from its length byte on, payload from byte 9.
 constexpr int DaylightSavingFlagAt = 10;
 
@@ -98,7 +95,7 @@ quint8 SecurityWeekDayOf(const QDate& date)
 
 TSecurityDevicePage::TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages,
                                          TDaylightSavingFlags daylightSaving)
-    : TDeviceInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
+    : TSecurityInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -110,21 +107,9 @@ void TSecurityDevicePage::AddOwnControls(TDeviceInfoPart after)
     if (after != TDeviceInfoPart::Address)
         return;
     grpDateTime = NewControl<QGroupBox>("grpDateTime", this);
-    lblDate = NewControl<QLabel>("lblDate", grpDateTime);
-    dtpDate = NewControl<QDateEdit>("dtpDate", grpDateTime);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpDate->setCalendarPopup(true);
-    dtpDate->setDate(QDate::currentDate());
-    lblWeek = NewControl<QLabel>("lblWeek", grpDateTime);
-    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDateTime);
-    lblTime = NewControl<QLabel>("lblTime", grpDateTime);
-    spineditHour = NewSpin("spineditHour", grpDateTime, 0, SpinDigitsMax);
-    spineditMinute = NewSpin("spineditMinute", grpDateTime, 0, SpinDigitsMax);
-    spineditSecond = NewSpin("spineditSecond", grpDateTime, 0, SpinDigitsMax);
-    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateTime);
+    AddClockFields(grpDateTime);
     bitbtnPCTime = NewControl<QPushButton>("bitbtnPCTime", grpDateTime);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateTime);
-    bitbtnModifyDate->setEnabled(false);
 
     grpSaveTime = NewControl<QGroupBox>("grpSaveTime", this);
     chbSaveTime = NewControl<QCheckBox>("chbSaveTime", grpSaveTime);
@@ -191,19 +176,12 @@ void TSecurityDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        if (device) {
-            const QString model = EntryModel(text);
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+            const TDeviceAddress device = listed->Address;
+            host_.TakeDevice(text, device.SubNetID, device.DeviceID);
             // A failed read has said why and ends the reads: nothing after it is asked.
-            if (ShowRemarkAndMAC(*device, dIndex) && ReadClockAndDaylightSaving(*device))
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device, WorkingRowOf(device)) && ReadClockAndDaylightSaving(device))
+                ShowModelPicture(listed->Model);
         }
     } catch (const std::exception&) {
         // The reads show what they could; the page is enabled again below.
@@ -244,9 +222,7 @@ void TSecurityDevicePage::ShowSecurityDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    spineditHour->setValue(clock.Hour);
-    spineditMinute->setValue(clock.Minute);
-    spineditSecond->setValue(clock.Second);
+    ShowClockTime(clock);
 }
 
 void TSecurityDevicePage::dtpDateChange()
@@ -263,15 +239,9 @@ void TSecurityDevicePage::bitbtnModifyDateClick()
     const TWaitCursor hourglass;
     const TSecurityHostBusy busy(host_);
     bitbtnModifyDate->setEnabled(false);
-    const std::pair<QSpinBox*, int> fields[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
-                                                {spineditSecond, MinuteMax}};
-    for (const auto& [spin, maximum] : fields) {
-        if (!IsNumericOrNA(spin->text(), true, 0, maximum, true)) {
-            spin->setFocus();
-            spin->selectAll();
-            bitbtnModifyDate->setEnabled(true);
-            return;
-        }
+    if (!TimeFieldsInRange()) {
+        bitbtnModifyDate->setEnabled(true);
+        return;
     }
     const QDate date = dtpDate->date();
     const bool written = ModifyLogicTimer(device->SubNetID, device->DeviceID, quint8(date.year() - 2000),
@@ -330,18 +300,9 @@ void TSecurityDevicePage::btnSaveTimeClick()
 
 // ---- What the shared page asks ------------------------------------------------------------------------------------
 
-TDeviceInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
+TSecurityInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TSecurityHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TSecurityDevicePage::WrittenAddress() const
-{
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
 }
 
 void TSecurityDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
