@@ -10,22 +10,15 @@
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
-#include "ui/zanBusyClose.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -35,10 +28,8 @@ constexpr quint8 SecurityDeviceArea = 9;
 
 } // namespace
 
-TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(owner, SecurityModuleFormName)
+TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TSecurityEditorWindow(owner, SecurityModuleFormName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
     TabSheet1 = new TSecurityAreaPage(*this, pageQueControl);
     AddPage(TabSheet1);
@@ -90,10 +81,10 @@ void TfrmsecurityModule::SetFormCaptions()
 
 void TfrmsecurityModule::FillDeviceLists()
 {
-    std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+    std::vector<QComboBox*> lists;
     for (TSecurityPage* page : pages_)
         lists.push_back(page->DeviceCombo());
-    FillSecurityDeviceLists(lists);
+    TSecurityEditorWindow::FillDeviceLists(lists);
 }
 
 void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
@@ -104,27 +95,16 @@ void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID
     }
     try {
         FillDeviceLists();
-        ChooseSecurityModule(tabsheetDevice, subNetID, deviceID, model);
+        ChooseModule(subNetID, deviceID, model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmsecurityModule.ReceiveValueFrmSrcForm)"));
     }
     pageQueControl->setCurrentIndex(0);
 }
 
-void TfrmsecurityModule::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
-{
-    curDeviceText_ = deviceText;
-    securitySubNetID_ = subNetID;
-    securityDeviceID_ = deviceID;
-}
-
 void TfrmsecurityModule::pageQueControlChange(int index)
 {
-    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
-    curDeviceText_ = deviceText;
-    securitySubNetID_ = module ? module->SubNetID : 0;
-    securityDeviceID_ = module ? module->DeviceID : 0;
+    const QString deviceText = TakeDevicePageModule();
     auto* page = dynamic_cast<TSecurityPage*>(pageQueControl->widget(index));
     if (!page)
         return;
@@ -142,58 +122,6 @@ void TfrmsecurityModule::pageQueControlChange(int index)
         return;
     }
     page->Enter(areaText);
-}
-
-void TfrmsecurityModule::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
-{
-    targetGrids_.Register(list, grid);
-}
-
-TTargetGridRows TfrmsecurityModule::TargetGridRows(TTargetCallerGrid grid) const
-{
-    return targetGrids_.Rows(grid);
-}
-
-void TfrmsecurityModule::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
-                                            const QList<int>& columns)
-{
-    targetGrids_.Take(grid, rows, columns);
-}
-
-void TfrmsecurityModule::OpenTargetEditorFor(const TSecurityTargetList& list)
-{
-    OpenSecurityTargetEditor(this, list);
-}
-
-void TfrmsecurityModule::EnterBusy()
-{
-    busy_.Enter(pageQueControl);
-}
-
-void TfrmsecurityModule::LeaveBusy()
-{
-    busy_.Leave(pageQueControl);
-}
-
-void TfrmsecurityModule::closeEvent(QCloseEvent* event)
-{
-    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmsecurityModule::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmsecurityModule::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
-}
-
-void TfrmsecurityModule::ShowSecurityDateTime(const TSecurityDateTime& clock)
-{
-    tabsheetDevice->ShowSecurityDateTime(clock);
 }
 
 void RegisterSecurityModuleEditor()

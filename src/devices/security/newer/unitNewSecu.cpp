@@ -15,16 +15,13 @@
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanWindowStatusBar.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QTabWidget>
 
 namespace {
@@ -38,10 +35,8 @@ constexpr int GaugeWidth = 240;
 
 } // namespace
 
-TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurityFormName)
+TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TSecurityEditorWindow(owner, NewSecurityFormName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl, NewerDaylightSaving);
     stabar = new TWindowStatusBar(this, "stabar", {StatusPanelWidth, SparePanelWidth}, GaugeWidth);
     grpHistory = new TNewSecuHistoryBox(*this, tabsheetDevice, stabar->Gauge());
@@ -95,10 +90,10 @@ TGauge* TfrmNewSecu::Gauge() const
 
 void TfrmNewSecu::FillDeviceLists()
 {
-    std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+    std::vector<QComboBox*> lists;
     for (TNewSecuPage* page : pages_)
         lists.push_back(page->DeviceCombo());
-    FillSecurityDeviceLists(lists);
+    TSecurityEditorWindow::FillDeviceLists(lists);
 }
 
 void TfrmNewSecu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
@@ -111,27 +106,16 @@ void TfrmNewSecu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint
         deviceType_ = deviceType;
         SetFormCaptions();
         FillDeviceLists();
-        ChooseSecurityModule(tabsheetDevice, subNetID, deviceID, model);
+        ChooseModule(subNetID, deviceID, model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmNewSecu.ReceiveValueFrmSrcForm)"));
     }
     pageQueControl->setCurrentIndex(0);
 }
 
-void TfrmNewSecu::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
-{
-    deviceKey_ = deviceText;
-    subNetID_ = subNetID;
-    deviceID_ = deviceID;
-}
-
 void TfrmNewSecu::pageQueControlChange(int index)
 {
-    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
-    deviceKey_ = deviceText;
-    subNetID_ = module ? module->SubNetID : 0;
-    deviceID_ = module ? module->DeviceID : 0;
+    const QString deviceText = TakeDevicePageModule();
     auto* page = dynamic_cast<TNewSecuPage*>(pageQueControl->widget(index));
     if (!page)
         return;
@@ -149,58 +133,12 @@ void TfrmNewSecu::RefreshClick()
         tabsheetDevice->cboDeviceInDeviceClick();
 }
 
-void TfrmNewSecu::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
-{
-    targetGrids_.Register(list, grid);
-}
-
-TTargetGridRows TfrmNewSecu::TargetGridRows(TTargetCallerGrid grid) const
-{
-    return targetGrids_.Rows(grid);
-}
-
-void TfrmNewSecu::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
-{
-    targetGrids_.Take(grid, rows, columns);
-}
-
 void TfrmNewSecu::OpenTargetEditorFor(const TSecurityTargetList& list)
 {
     // The newer modules' lists all belong to an area: without one the editor would open on nothing.
     if (list.Area == 0)
         return;
-    OpenSecurityTargetEditor(this, list);
-}
-
-void TfrmNewSecu::EnterBusy()
-{
-    busy_.Enter(pageQueControl);
-}
-
-void TfrmNewSecu::LeaveBusy()
-{
-    busy_.Leave(pageQueControl);
-}
-
-void TfrmNewSecu::closeEvent(QCloseEvent* event)
-{
-    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmNewSecu::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmNewSecu::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
-}
-
-void TfrmNewSecu::ShowSecurityDateTime(const TSecurityDateTime& clock)
-{
-    tabsheetDevice->ShowSecurityDateTime(clock);
+    TSecurityEditorWindow::OpenTargetEditorFor(list);
 }
 
 void RegisterNewSecurityEditor()

@@ -1,0 +1,149 @@
+#include "devices/security/module/unitSecurityEditorWindow.h"
+
+#include "devices/security/module/unitSecurityDevicePage.h"
+#include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanPublicConnection.h"
+#include "mainwindow/accounts/zanUserRights.h"
+#include "ui/zanBusyClose.h"
+#include "ui/zanComboHelpers.h"
+#include "ui/zanDeviceTables.h"
+#include "ui/zanGridHelpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr quint8 SecurityDeviceArea = 9;
+
+} // namespace
+
+TSecurityEditorWindow::TSecurityEditorWindow(QWidget* owner, const QString& formName)
+    : TZanFormOf<QWidget>(owner, formName)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
+}
+
+void TSecurityEditorWindow::FillDeviceLists(const std::vector<QComboBox*>& pageLists)
+{
+    if (!PublicConnection.isOpen())
+        return;
+    try {
+        TCachedQuery query;
+        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+        lists.insert(lists.end(), pageLists.begin(), pageLists.end());
+        for (QComboBox* list : lists) {
+            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
+            list->setCurrentIndex(-1);
+        }
+    } catch (...) {
+        // A list that cannot be read stays as it is.
+    }
+}
+
+void TSecurityEditorWindow::ChooseModule(quint8 subNetID, quint8 deviceID, const QString& model)
+{
+    QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
+    tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
+    tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
+    tabsheetDevice->ModelValue->setText(model);
+    const QString key = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
+    devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, key, true, 0));
+    tabsheetDevice->cboDeviceInDeviceClick();
+}
+
+void TSecurityEditorWindow::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
+{
+    deviceText_ = deviceText;
+    subNetID_ = subNetID;
+    deviceID_ = deviceID;
+}
+
+QString TSecurityEditorWindow::TakeDevicePageModule()
+{
+    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
+    TakeDevice(deviceText, module ? module->SubNetID : 0, module ? module->DeviceID : 0);
+    return deviceText;
+}
+
+void TSecurityEditorWindow::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
+{
+    targetGrids_[list] = grid;
+}
+
+TTargetGridRows TSecurityEditorWindow::TargetGridRows(TTargetCallerGrid grid) const
+{
+    const auto found = targetGrids_.find(grid);
+    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
+}
+
+void TSecurityEditorWindow::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
+                                               const QList<int>& columns)
+{
+    const auto found = targetGrids_.find(grid);
+    if (found != targetGrids_.end())
+        TakeGridRowTexts(found->second, rows, columns);
+}
+
+void TSecurityEditorWindow::OpenTargetEditorFor(const TSecurityTargetList& list)
+{
+    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
+    if (!module || !CanModify())
+        return;
+    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
+    TTargetEditorEntry entry;
+    entry.WayOfData = TWayOfData::Device;
+    entry.ModelText = model;
+    entry.SubNetID = module->SubNetID;
+    entry.DeviceID = module->DeviceID;
+    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
+    entry.ListSelector = list.ListNo;
+    entry.KeyNo = list.Area;
+    entry.KeyMode = list.Mode;
+    entry.OnListFlag = list.OnList;
+    entry.RowToSelect = list.RowToSelect;
+    try {
+        OpenTargetEditor(this, entry);
+    } catch (const std::exception&) {
+        // The editor has said what went wrong.
+    }
+}
+
+void TSecurityEditorWindow::EnterBusy()
+{
+    if (busyDepth_++ == 0)
+        pageQueControl->tabBar()->setEnabled(false);
+}
+
+void TSecurityEditorWindow::LeaveBusy()
+{
+    if (busyDepth_ > 0 && --busyDepth_ == 0)
+        pageQueControl->tabBar()->setEnabled(true);
+}
+
+void TSecurityEditorWindow::closeEvent(QCloseEvent* event)
+{
+    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
+    CloseUnlessBusy(this, event, IsBusy(), Caption());
+}
+
+void TSecurityEditorWindow::ShowDeviceRemark(const QString& remark)
+{
+    tabsheetDevice->ShowDeviceRemark(remark);
+}
+
+void TSecurityEditorWindow::ShowDeviceMAC(const QString& mac)
+{
+    tabsheetDevice->ShowDeviceMAC(mac);
+}
+
+void TSecurityEditorWindow::ShowSecurityDateTime(const TSecurityDateTime& clock)
+{
+    tabsheetDevice->ShowSecurityDateTime(clock);
+}
