@@ -1,7 +1,6 @@
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 
 #include "devices/security/ammeter/zanAmmeterTypes.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"

@@ -2,11 +2,8 @@
 
 #include "comm/zanNetInfoRequests.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -90,7 +87,10 @@ void TGPRSBasicPage::AddOwnControls(TDeviceInfoPart after)
     grpNetInfo = new TDeviceNetInfoBox(this);
 
     grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
-    AddClockFields(grpDateInSys);
+    BuildClockFields(grpDateInSys);
+    dtpDate->setDate(QDate::currentDate());
+    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
+    bitbtnModifyDate->setEnabled(false);
 
     grpImportant = NewControl<QGroupBox>("grpImportant", this);
     lblMsgCenter = NewControl<QLabel>("lblMsgCenter", grpImportant);
@@ -200,7 +200,7 @@ void TGPRSBasicPage::ShowDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    ShowClockTime(clock);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
 }
 
 void TGPRSBasicPage::ShowAreaCode(const QString& areaCode)
@@ -228,7 +228,7 @@ void TGPRSBasicPage::bitbtnModifyNetInfoClick()
 
 void TGPRSBasicPage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(quint8(GPRSWeekday(dtpDate->date()) - 1)));
+    ShowWeekDay();
     bitbtnModifyDate->setEnabled(CanModify());
 }
 
@@ -237,7 +237,7 @@ void TGPRSBasicPage::bitbtnModifyDateClick()
     const std::optional<TDeviceAddress> device = WrittenAddress();
     if (!device || !MayWrite())
         return;
-    if (!TimeFieldsInRange())
+    if (FocusFirstBadTime(true))
         return;
     const TWaitCursor hourglass;
     const TGPRSHostBusy busy(host_);

@@ -7,12 +7,12 @@
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
-#include "devices/security/pages/unitSecurityClockFields.h"
 #include "devices/security/pages/unitSecurityInfoPage.h"
+#include "ui/zanClockFields.h"
 
 class TDeviceNetInfoBox;
 
-class TGPRSBasicPage final : public TSecurityInfoPage, public TSecurityClockFields, public IDeviceNetInfoLink {
+class TGPRSBasicPage final : public TSecurityInfoPage, public TClockFields, public IDeviceNetInfoLink {
 public:
     TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages);
 
@@ -34,7 +34,8 @@ public:
     void btnsaveImprotClick();
 
     TDeviceNetInfoBox* grpNetInfo = nullptr;
-    QGroupBox* grpDateInSys = nullptr;   // with the clock fields
+    QGroupBox* grpDateInSys = nullptr;   // the clock fields and the save below
+    QPushButton* bitbtnModifyDate = nullptr;
     QGroupBox* grpImportant = nullptr;
     QLabel* lblMsgCenter = nullptr;
     QLineEdit* edtMsgCenter = nullptr;

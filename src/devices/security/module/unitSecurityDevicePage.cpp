@@ -2,11 +2,8 @@
 
 #include "comm/zanSharedClockRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -107,9 +104,12 @@ void TSecurityDevicePage::AddOwnControls(TDeviceInfoPart after)
     if (after != TDeviceInfoPart::Address)
         return;
     grpDateTime = NewControl<QGroupBox>("grpDateTime", this);
-    AddClockFields(grpDateTime);
+    BuildClockFields(grpDateTime);
+    dtpDate->setDate(QDate::currentDate());
+    bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateTime);
     bitbtnPCTime = NewControl<QPushButton>("bitbtnPCTime", grpDateTime);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateTime);
+    bitbtnModifyDate->setEnabled(false);
 
     grpSaveTime = NewControl<QGroupBox>("grpSaveTime", this);
     chbSaveTime = NewControl<QCheckBox>("chbSaveTime", grpSaveTime);
@@ -222,12 +222,12 @@ void TSecurityDevicePage::ShowSecurityDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    ShowClockTime(clock);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
 }
 
 void TSecurityDevicePage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(SecurityWeekDayOf(dtpDate->date())));
+    ShowWeekDay();
     EnableSave(bitbtnModifyDate);
 }
 
@@ -239,7 +239,7 @@ void TSecurityDevicePage::bitbtnModifyDateClick()
     const TWaitCursor hourglass;
     const TSecurityHostBusy busy(host_);
     bitbtnModifyDate->setEnabled(false);
-    if (!TimeFieldsInRange()) {
+    if (FocusFirstBadTime(true)) {
         bitbtnModifyDate->setEnabled(true);
         return;
     }

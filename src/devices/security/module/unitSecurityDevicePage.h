@@ -6,8 +6,8 @@
 
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
-#include "devices/security/pages/unitSecurityClockFields.h"
 #include "devices/security/pages/unitSecurityInfoPage.h"
+#include "ui/zanClockFields.h"
 
 #include <QDate>
 
@@ -24,7 +24,7 @@ struct TDaylightSavingFlags {
 // The bus's day of the week of a date: Sunday 0 to Saturday 6 (Qt counts Monday 1 to Sunday 7).
 quint8 SecurityWeekDayOf(const QDate& date);
 
-class TSecurityDevicePage final : public TSecurityInfoPage, public TSecurityClockFields {
+class TSecurityDevicePage final : public TSecurityInfoPage, public TClockFields {
 public:
     TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages, TDaylightSavingFlags daylightSaving = {});
 
@@ -43,7 +43,8 @@ public:
     void chbSaveTimeClick();
     void btnSaveTimeClick();
 
-    QGroupBox* grpDateTime = nullptr;   // with the clock fields
+    QGroupBox* grpDateTime = nullptr;   // the clock fields and the buttons below
+    QPushButton* bitbtnModifyDate = nullptr;
     QPushButton* bitbtnPCTime = nullptr;
     QPushButton* bitbtnRefreshDate = nullptr;
     QGroupBox* grpSaveTime = nullptr;
