@@ -2,18 +2,14 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanGridHelpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -31,29 +27,17 @@ TSecurityEditorWindow::TSecurityEditorWindow(QWidget* owner, const QString& form
 
 void TSecurityEditorWindow::FillDeviceLists(const std::vector<QComboBox*>& pageLists)
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        TCachedQuery query;
-        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
-        lists.insert(lists.end(), pageLists.begin(), pageLists.end());
-        for (QComboBox* list : lists) {
-            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    QList<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
+    lists.append(QList<QComboBox*>(pageLists.begin(), pageLists.end()));
+    FillAreaDeviceLists(lists, SecurityDeviceArea);
 }
 
 void TSecurityEditorWindow::ChooseModule(quint8 subNetID, quint8 deviceID, const QString& model)
 {
-    QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
     tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
     tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
     tabsheetDevice->ModelValue->setText(model);
-    const QString key = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
-    devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, key, true, 0));
+    ChooseDeviceItem(tabsheetDevice->cboDeviceInDevice, subNetID, deviceID, model);
     tabsheetDevice->cboDeviceInDeviceClick();
 }
 
@@ -117,14 +101,12 @@ void TSecurityEditorWindow::OpenTargetEditorFor(const TSecurityTargetList& list)
 
 void TSecurityEditorWindow::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        pageQueControl->tabBar()->setEnabled(false);
+    busy_.Enter(pageQueControl);
 }
 
 void TSecurityEditorWindow::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageQueControl->tabBar()->setEnabled(true);
+    busy_.Leave(pageQueControl);
 }
 
 void TSecurityEditorWindow::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -37,7 +38,7 @@ public:
     void OpenTargetEditorFor(const TSecurityTargetList& list) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     // What the replies hand the window: the remark, the MAC and the clock go to the device page.
     void ShowDeviceRemark(const QString& remark) override;
@@ -70,6 +71,6 @@ private:
     QString deviceText_;
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
     std::map<TTargetCallerGrid, TZanStringGrid*> targetGrids_;
 };
