@@ -32,48 +32,20 @@ constexpr quint16 SecurityMACContext = 1811;
 // RecBuf after the daylight-saving read: the frame from its length byte on, payload from byte 9.
 constexpr int DaylightSavingFlagAt = 10;
 
-const TDeviceInfoShape SecurityDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblDeviceTypeValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "PrefreshBI",
-    .MenuRefreshItem = "N1",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = SecurityRemarkContext,
-    .MACContext = SecurityMACContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .FirstAddress = 0,
-    .AddressCheck = CaptionedAddressCheck,
-    .DeleteFollowsPicture = true,
-};
+// The shared device page with a refresh menu, under the names this layout gives its model value, new address and
+// menu.
+const TDeviceInfoShape SecurityDeviceShape = [] {
+    TDeviceInfoShape shape = MenuRefreshDeviceShape(SecurityRemarkContext, "N1");
+    shape.ModelValue = "lblDeviceTypeValue";
+    shape.NewSubNetEdit = "editObjSubNetID";
+    shape.NewDeviceIDEdit = "editObjDeviceID";
+    shape.MoveButton = "bitbtnModifySubNetIDAndDeviceID";
+    shape.Menu = "PrefreshBI";
+    shape.MACContext = SecurityMACContext;
+    // Moving a module leaves the picture rows where they are.
+    shape.MoveTakesModelPicture = false;
+    return shape;
+}();
 
 QSpinBox* NewSpin(const char* name, QWidget* parent, int minimum, int maximum)
 {
