@@ -246,11 +246,7 @@ void TAmmeterAlarmPage::strgridOutPutsInfoDblClick()
     const std::optional<std::pair<quint8, quint8>> meter = ChosenMeter();
     if (!meter || !CanModify())
         return;
-    TTargetEditorEntry entry;
-    entry.ModelText = cboDeviceInextra->currentText().trimmed().section(u'-', 2);
-    entry.SubNetID = meter->first;
-    entry.DeviceID = meter->second;
-    entry.DeviceType = GetDeviceTypeFrmModel(entry.ModelText, meter->first, meter->second, true);
+    TTargetEditorEntry entry = ListedDeviceTargetEntry(cboDeviceInextra->currentText(), {meter->first, meter->second});
     // The editor numbers the conditions 1-6 as the grid shows them and writes each to the meter's code.
     entry.OutputNo = quint8(selectedCondition_);
     OpenTargetEditor(host_.Window(), entry);

@@ -6,6 +6,7 @@
 #include "devices/security/gprs/unitGPRSRangeEdits.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -264,11 +265,7 @@ void TGPRSControlPage::SGD_CtrlDblClick()
         return;
     TakeGPRSModuleOf(host_, cboDevIncontrol);
     targetsHandedBack_ = false;
-    TTargetEditorEntry entry;
-    entry.ModelText = cboDevIncontrol->currentText().trimmed().section(u'-', 2);
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(entry.ModelText, module->SubNetID, module->DeviceID, true);
+    TTargetEditorEntry entry = ListedDeviceTargetEntry(cboDevIncontrol->currentText(), *module);
     entry.GroupNo = quint16(group);
     if (!OpenTargetEditor(host_.Window(), entry))
         return;

@@ -2,9 +2,9 @@
 
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanBusyClose.h"
-#include "ui/zanDeviceTables.h"
 #include "ui/zanGridHelpers.h"
 
 #include <QCloseEvent>
@@ -80,13 +80,7 @@ void TSecurityEditorWindow::OpenTargetEditorFor(const TSecurityTargetList& list)
     const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
     if (!module || !CanModify())
         return;
-    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model;
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
+    TTargetEditorEntry entry = ListedDeviceTargetEntry(list.DeviceText, {module->SubNetID, module->DeviceID});
     entry.ListSelector = list.ListNo;
     entry.KeyNo = list.Area;
     entry.KeyMode = list.Mode;
