@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -114,9 +113,7 @@ void TfrmAmmeter::ReceiveValueFrmSrcForm(quint8, quint8 subNetID, quint8 deviceI
         curSubNetID_ = subNetID;
         curDeviceID_ = deviceID;
         page->setCurrentWidget(tabsheetDevice);
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
+        ChooseDeviceItem(tabsheetDevice->cboDeviceInDevice, subNetID, deviceID, model);
         tabsheetDevice->cboDeviceInDeviceClick();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmAmmeter.ReceiveValueFrmSrcForm)"));
@@ -239,14 +236,12 @@ void TfrmAmmeter::Timer1Timer()
 
 void TfrmAmmeter::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        page->tabBar()->setEnabled(false);
+    busy_.Enter(page);
 }
 
 void TfrmAmmeter::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        page->tabBar()->setEnabled(true);
+    busy_.Leave(page);
 }
 
 void TfrmAmmeter::closeEvent(QCloseEvent* event)

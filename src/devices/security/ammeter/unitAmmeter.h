@@ -10,6 +10,7 @@
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanTargetCallerLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -46,7 +47,7 @@ public:
     bool TakeDeviceType(quint16 deviceType) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
 
     const QString& AmmeterCurDeviceText() const { return curDeviceText_; }
     quint16 AmmeterCurDeviceType() const;
@@ -99,7 +100,7 @@ private:
     QString curDeviceText_;
     quint8 curSubNetID_ = 0;
     quint8 curDeviceID_ = 0;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
     bool polling_ = false;
     QWidget* shownPage_ = nullptr;
     quint8 currentBlock_ = 0;

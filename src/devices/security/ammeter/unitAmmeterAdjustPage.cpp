@@ -2,6 +2,7 @@
 
 #include "devices/security/ammeter/zanAmmeterCalibration.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -177,14 +178,12 @@ void TAmmeterAdjustPage::Say(const QString& text)
 
 std::optional<std::pair<quint8, quint8>> TAmmeterAdjustPage::ChosenMeter()
 {
-    const QStringList fields = cboDeviceInAdjust->currentText().trimmed().split(u'-');
-    const std::optional<int> subNetID = fields.size() >= 2 ? TextToInt(fields[0]) : std::nullopt;
-    const std::optional<int> deviceID = fields.size() >= 2 ? TextToInt(fields[1]) : std::nullopt;
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255) {
+    const std::optional<TDeviceAddress> meter = ListedDeviceAddress(cboDeviceInAdjust->currentText(), 2);
+    if (!meter) {
         Say(GetLanguageText("public", "99839"));
         return std::nullopt;
     }
-    return std::pair{quint8(*subNetID), quint8(*deviceID)};
+    return std::pair{meter->SubNetID, meter->DeviceID};
 }
 
 void TAmmeterAdjustPage::cboDeviceInAdjustClick()

@@ -3,6 +3,7 @@
 #include "devices/security/ammeter/unitAmmeterVoltageArea.h"
 #include "devices/security/ammeter/zanAmmeterAlarmConditions.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -163,12 +164,10 @@ void TAmmeterAlarmPage::FillConditions()
 
 std::optional<std::pair<quint8, quint8>> TAmmeterAlarmPage::ChosenMeter() const
 {
-    const QStringList fields = cboDeviceInextra->currentText().trimmed().split(u'-');
-    const std::optional<int> subNetID = fields.size() >= 2 ? TextToInt(fields[0]) : std::nullopt;
-    const std::optional<int> deviceID = fields.size() >= 2 ? TextToInt(fields[1]) : std::nullopt;
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+    const std::optional<TDeviceAddress> meter = ListedDeviceAddress(cboDeviceInextra->currentText(), 2);
+    if (!meter)
         return std::nullopt;
-    return std::pair{quint8(*subNetID), quint8(*deviceID)};
+    return std::pair{meter->SubNetID, meter->DeviceID};
 }
 
 void TAmmeterAlarmPage::cboDeviceInextraClick()
@@ -247,11 +246,7 @@ void TAmmeterAlarmPage::strgridOutPutsInfoDblClick()
     const std::optional<std::pair<quint8, quint8>> meter = ChosenMeter();
     if (!meter || !CanModify())
         return;
-    TTargetEditorEntry entry;
-    entry.ModelText = cboDeviceInextra->currentText().trimmed().section(u'-', 2);
-    entry.SubNetID = meter->first;
-    entry.DeviceID = meter->second;
-    entry.DeviceType = GetDeviceTypeFrmModel(entry.ModelText, meter->first, meter->second, true);
+    TTargetEditorEntry entry = ListedDeviceTargetEntry(cboDeviceInextra->currentText(), {meter->first, meter->second});
     // The editor numbers the conditions 1-6 as the grid shows them and writes each to the meter's code.
     entry.OutputNo = quint8(selectedCondition_);
     OpenTargetEditor(host_.Window(), entry);

@@ -7,6 +7,7 @@
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -128,15 +129,13 @@ void TAmmeterApplicationPage::ShowDateTime(const TSecurityDateTime& clock)
 
 std::optional<std::pair<quint8, quint8>> TAmmeterApplicationPage::ChosenMeter()
 {
-    const QStringList fields = cboDeviceInSys->currentText().trimmed().split(u'-');
-    const std::optional<int> subNetID = fields.size() >= 2 ? TextToInt(fields[0]) : std::nullopt;
-    const std::optional<int> deviceID = fields.size() >= 2 ? TextToInt(fields[1]) : std::nullopt;
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255) {
+    const std::optional<TDeviceAddress> meter = ListedDeviceAddress(cboDeviceInSys->currentText(), 2);
+    if (!meter) {
         ShowMessageBox(GetLanguageText("frmPanel", "00296"), host_.Caption());
         return std::nullopt;
     }
-    host_.TakeDevice(cboDeviceInSys->currentText().trimmed(), quint8(*subNetID), quint8(*deviceID));
-    return std::pair{quint8(*subNetID), quint8(*deviceID)};
+    host_.TakeDevice(cboDeviceInSys->currentText().trimmed(), meter->SubNetID, meter->DeviceID);
+    return std::pair{meter->SubNetID, meter->DeviceID};
 }
 
 bool TAmmeterApplicationPage::ReadTimerAndClock(quint8 subNetID, quint8 deviceID)

@@ -1,7 +1,6 @@
 #include "devices/security/ammeter/unitAmmeterDevicePage.h"
 
 #include "devices/security/ammeter/zanAmmeterTypes.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -66,7 +65,7 @@ const TDeviceInfoShape AmmeterDeviceShape{
 } // namespace
 
 TAmmeterDevicePage::TAmmeterDevicePage(IAmmeterHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, AmmeterDeviceShape), host_(host)
+    : TSecurityInfoPage(pages, AmmeterDeviceShape), host_(host)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -104,21 +103,14 @@ void TAmmeterDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        if (device) {
-            const QString model = EntryModel(text);
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+            const TDeviceAddress device = listed->Address;
+            host_.TakeDevice(text, device.SubNetID, device.DeviceID);
             // A failed read has said why and ends the choice: the rest of the page stays empty.
-            if (ShowRemarkAndMAC(*device, dIndex)) {
-                deviceType_ = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
+            if (ShowRemarkAndMAC(device, WorkingRowOf(device))) {
+                deviceType_ = GetDeviceTypeFrmModel(listed->Model, device.SubNetID, device.DeviceID, true);
                 if (host_.TakeDeviceType(deviceType_))
-                    ShowModelPicture(model);
+                    ShowModelPicture(listed->Model);
             }
         }
     } catch (const std::exception&) {
@@ -144,18 +136,9 @@ bool TAmmeterDevicePage::ForgetReads(const QString& entry)
                       {device->SubNetID, device->DeviceID});
 }
 
-TDeviceInfoPage::TBusyHold TAmmeterDevicePage::HoldBusy(QWidget*)
+TSecurityInfoPage::TBusyHold TAmmeterDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TAmmeterHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TAmmeterDevicePage::WrittenAddress() const
-{
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
 }
 
 void TAmmeterDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

@@ -5,9 +5,9 @@
 // window, which shows the pages of that type.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/security/pages/unitSecurityInfoPage.h"
 
-class TAmmeterDevicePage final : public TDeviceInfoPage {
+class TAmmeterDevicePage final : public TSecurityInfoPage {
 public:
     TAmmeterDevicePage(IAmmeterHost& host, QTabWidget* pages);
 
@@ -24,7 +24,6 @@ private:
     QWidget* OwnerWindow() const override { return host_.Window(); }
     QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     bool ForgetReads(const QString& entry) override;
 

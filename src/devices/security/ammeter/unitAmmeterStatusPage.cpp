@@ -3,6 +3,7 @@
 #include "devices/security/ammeter/zanAmmeterDelayStore.h"
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -128,14 +129,7 @@ void TAmmeterStatusPage::SetControlsEnabled(bool enabled)
 
 std::optional<TDeviceAddress> TAmmeterStatusPage::ChosenMeter() const
 {
-    const QStringList fields = cboDeviceInStatus->currentText().trimmed().split(u'-');
-    if (fields.size() < 2)
-        return std::nullopt;
-    const std::optional<int> subNetID = TextToInt(fields[0]);
-    const std::optional<int> deviceID = TextToInt(fields[1]);
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ListedDeviceAddress(cboDeviceInStatus->currentText(), 2);
 }
 
 void TAmmeterStatusPage::Entered()

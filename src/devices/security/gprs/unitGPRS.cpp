@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -193,14 +192,12 @@ void TfrmGPRS::pageQueControlChange()
 
 void TfrmGPRS::EnterBusy()
 {
-    if (busyDepth_++ == 0)
-        pageQueControl->tabBar()->setEnabled(false);
+    busy_.Enter(pageQueControl);
 }
 
 void TfrmGPRS::LeaveBusy()
 {
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageQueControl->tabBar()->setEnabled(true);
+    busy_.Leave(pageQueControl);
 }
 
 void TfrmGPRS::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
+#include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>
@@ -44,7 +45,7 @@ public:
     void TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID, quint16 deviceType) override;
     void EnterBusy() override;
     void LeaveBusy() override;
-    bool IsBusy() const { return busyDepth_ > 0; }
+    bool IsBusy() const { return busy_.IsBusy(); }
     void ShowActivePageCaption() override;
     TGauge* Gauge() override;
     void ShowDeviceKind(quint16 deviceType) override;
@@ -100,7 +101,7 @@ private:
     quint8 subNetID_ = 0;
     quint8 deviceID_ = 0;
     quint16 deviceType_ = 0;
-    int busyDepth_ = 0;
+    TTabsBusyCount busy_;
 };
 
 // The form factory and the editor of area 33 (the on-line list).

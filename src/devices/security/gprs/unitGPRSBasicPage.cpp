@@ -2,11 +2,8 @@
 
 #include "comm/zanNetInfoRequests.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -29,9 +26,6 @@ namespace {
 
 // The module's remark, MAC and network replies are shown under context 33 (the reply display routes them here).
 constexpr quint16 GPRSContext = 33;
-constexpr int HourMax = 23;
-constexpr int MinuteMax = 59;
-constexpr int SpinDigitsMax = 99;   // the time fields take two digits; the save checks the range
 constexpr int CentreMaxLength = 16;
 constexpr int AreaCodeMaxLength = 6;
 
@@ -70,13 +64,6 @@ const TDeviceInfoShape GPRSBasicShape{
     .FirstAddress = 1,
 };
 
-QSpinBox* NewSpin(const char* name, QWidget* parent)
-{
-    auto* spin = NewControl<QSpinBox>(name, parent);
-    spin->setRange(0, SpinDigitsMax);
-    return spin;
-}
-
 // The message centre and the area code take digits and "+" only, whatever way they are typed or pasted.
 void TakeDigitsAndPlus(QLineEdit* edit, int maxLength)
 {
@@ -87,7 +74,7 @@ void TakeDigitsAndPlus(QLineEdit* edit, int maxLength)
 } // namespace
 
 TGPRSBasicPage::TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages)
-    : TDeviceInfoPage(pages, GPRSBasicShape), host_(host)
+    : TSecurityInfoPage(pages, GPRSBasicShape), host_(host)
 {
     BuildPage();
     ConnectOwnControls();
@@ -100,17 +87,8 @@ void TGPRSBasicPage::AddOwnControls(TDeviceInfoPart after)
     grpNetInfo = new TDeviceNetInfoBox(this);
 
     grpDateInSys = NewControl<QGroupBox>("grpDateInSys", this);
-    lblDate = NewControl<QLabel>("lblDate", grpDateInSys);
-    dtpDate = NewControl<QDateEdit>("dtpDate", grpDateInSys);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpDate->setCalendarPopup(true);
+    BuildClockFields(grpDateInSys);
     dtpDate->setDate(QDate::currentDate());
-    lblWeek = NewControl<QLabel>("lblWeek", grpDateInSys);
-    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDateInSys);
-    lblTime = NewControl<QLabel>("lblTime", grpDateInSys);
-    spineditHour = NewSpin("spineditHour", grpDateInSys);
-    spineditMinute = NewSpin("spineditMinute", grpDateInSys);
-    spineditSecond = NewSpin("spineditSecond", grpDateInSys);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateInSys);
     bitbtnModifyDate->setEnabled(false);
 
@@ -170,25 +148,18 @@ void TGPRSBasicPage::cboDeviceInDeviceClick()
         edtAreaNo->clear();
         lblWeekValue->clear();
         host_.ShowActivePageCaption();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        if (device) {
-            const QString model = EntryModel(text);
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            const quint16 deviceType = GetDeviceTypeFrmModel(model, device->SubNetID, device->DeviceID, true);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID, deviceType);
+        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+            const TDeviceAddress device = listed->Address;
+            const quint16 deviceType = GetDeviceTypeFrmModel(listed->Model, device.SubNetID, device.DeviceID, true);
+            host_.TakeDevice(text, device.SubNetID, device.DeviceID, deviceType);
             host_.ShowDeviceKind(deviceType);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
             // A failed read has said why and ends the reads: nothing after it is asked.
-            const bool read = ShowRemarkAndMAC(*device, dIndex)
-                              && ReadNetInfo(*device)
-                              && ReadGPRSCentreAndTime(device->SubNetID, device->DeviceID, grpDateInSys->title())
-                              && ReadGPRSAreaCode(device->SubNetID, device->DeviceID, grpImportant->title());
+            const bool read = ShowRemarkAndMAC(device, WorkingRowOf(device))
+                              && ReadNetInfo(device)
+                              && ReadGPRSCentreAndTime(device.SubNetID, device.DeviceID, grpDateInSys->title())
+                              && ReadGPRSAreaCode(device.SubNetID, device.DeviceID, grpImportant->title());
             if (read)
-                ShowModelPicture(model);
+                ShowModelPicture(listed->Model);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, ErrorTag("cboDeviceInDeviceClick"));
@@ -229,9 +200,7 @@ void TGPRSBasicPage::ShowDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    spineditHour->setValue(clock.Hour);
-    spineditMinute->setValue(clock.Minute);
-    spineditSecond->setValue(clock.Second);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
 }
 
 void TGPRSBasicPage::ShowAreaCode(const QString& areaCode)
@@ -259,7 +228,7 @@ void TGPRSBasicPage::bitbtnModifyNetInfoClick()
 
 void TGPRSBasicPage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(quint8(GPRSWeekday(dtpDate->date()) - 1)));
+    ShowWeekDay();
     bitbtnModifyDate->setEnabled(CanModify());
 }
 
@@ -268,15 +237,8 @@ void TGPRSBasicPage::bitbtnModifyDateClick()
     const std::optional<TDeviceAddress> device = WrittenAddress();
     if (!device || !MayWrite())
         return;
-    const std::pair<QSpinBox*, int> fields[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
-                                                {spineditSecond, MinuteMax}};
-    for (const auto& [spin, maximum] : fields) {
-        if (!IsNumericOrNA(spin->text(), true, 0, maximum, true)) {
-            spin->setFocus();
-            spin->selectAll();
-            return;
-        }
-    }
+    if (FocusFirstBadTime(true))
+        return;
     const TWaitCursor hourglass;
     const TGPRSHostBusy busy(host_);
     bitbtnModifyDate->setEnabled(false);
@@ -302,18 +264,9 @@ void TGPRSBasicPage::btnsaveImprotClick()
 
 // ---- What the shared page asks ------------------------------------------------------------------------------------
 
-TDeviceInfoPage::TBusyHold TGPRSBasicPage::HoldBusy(QWidget*)
+TSecurityInfoPage::TBusyHold TGPRSBasicPage::HoldBusy(QWidget*)
 {
     return std::make_shared<TGPRSHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TGPRSBasicPage::WrittenAddress() const
-{
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
 }
 
 void TGPRSBasicPage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

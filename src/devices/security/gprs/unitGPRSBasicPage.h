@@ -7,13 +7,12 @@
 
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/links/zanSecurityWindowLinks.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/security/pages/unitSecurityInfoPage.h"
+#include "ui/zanClockFields.h"
 
-class QDateEdit;
-class QSpinBox;
 class TDeviceNetInfoBox;
 
-class TGPRSBasicPage final : public TDeviceInfoPage, public IDeviceNetInfoLink {
+class TGPRSBasicPage final : public TSecurityInfoPage, public TClockFields, public IDeviceNetInfoLink {
 public:
     TGPRSBasicPage(IGPRSHost& host, QTabWidget* pages);
 
@@ -35,15 +34,7 @@ public:
     void btnsaveImprotClick();
 
     TDeviceNetInfoBox* grpNetInfo = nullptr;
-    QGroupBox* grpDateInSys = nullptr;
-    QLabel* lblDate = nullptr;
-    QDateEdit* dtpDate = nullptr;
-    QLabel* lblWeek = nullptr;
-    QLabel* lblWeekValue = nullptr;
-    QLabel* lblTime = nullptr;
-    QSpinBox* spineditHour = nullptr;
-    QSpinBox* spineditMinute = nullptr;
-    QSpinBox* spineditSecond = nullptr;
+    QGroupBox* grpDateInSys = nullptr;   // the clock fields and the save below
     QPushButton* bitbtnModifyDate = nullptr;
     QGroupBox* grpImportant = nullptr;
     QLabel* lblMsgCenter = nullptr;
@@ -61,7 +52,6 @@ private:
     QWidget* OwnerWindow() const override { return host_.Window(); }
     QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     bool ForgetReads(const QString& entry) override;
 

@@ -1,17 +1,18 @@
 #include "devices/security/gprs/unitGPRSControlPage.h"
 
 #include "devices/security/gprs/unitGPRSDeviceChoice.h"
+#include "devices/security/gprs/unitGPRSGroupGrid.h"
 #include "devices/security/gprs/unitGPRSNumberGrid.h"
 #include "devices/security/gprs/unitGPRSRangeEdits.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
-#include "ui/zanGauge.h"
 #include "ui/zanGridCellDelegate.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int GroupNoCol = 1;
+constexpr int GroupNoCol = GPRSGroupNoCol;
 constexpr int RemarkCol = 2;
 constexpr int SMSTextCol = 3;
 constexpr int RemarkMax = 20;
@@ -177,11 +178,7 @@ void TGPRSControlPage::Clear()
 
 int TGPRSControlPage::CurrentGroupNo() const
 {
-    const int row = asdControl->Row();
-    if (row < 1 || row >= asdControl->RowCount())
-        return 0;
-    const std::optional<int> group = TextToInt(asdControl->Cells(GroupNoCol, row));
-    return group && *group >= 1 && *group <= GPRSControlGroups ? *group : 0;
+    return GPRSGroupNoOfRow(asdControl, asdControl->Row(), GPRSControlGroups);
 }
 
 void TGPRSControlPage::cboDevIncontrolClick()
@@ -203,43 +200,31 @@ void TGPRSControlPage::btnReadControlClick()
     const TWaitCursor hourglass;
     const TGPRSHostBusy busy(host_);
     SetControlsEnabled(false);
-    asdControl->SetRowCount(last - first + 2);
-    TGauge* gauge = host_.Gauge();
-    ShowGauge(gauge, true);
-    const int count = last - first + 1;
-    for (int group = first; group <= last; ++group) {
-        // A group that did not come ends the range; the rows read before stay.
-        if (!ReadGPRSControlGroup(module->SubNetID, module->DeviceID, quint8(group - 1), grpControl->title())) {
-            SetControlsEnabled(true);
-            return;
-        }
-        const TPhoneGroup& read = PhoneGroups[std::size_t(group - 1)];
-        const int row = group - first + 1;
-        asdControl->SetCells(GroupNoCol, row, QString::number(group));
-        asdControl->SetCells(RemarkCol, row, read.Remark);
-        asdControl->SetCells(SMSTextCol, row, read.SMSText);
-        if (gauge)
-            gauge->SetProgress((group - first + 1) * 100 / count);
-    }
-    // The grid always has a current group (the first one read until another is picked), and the page shows it.
-    if (asdControl->Row() < 1)
-        asdControl->SetRow(1);
-    asdControlSelectCell(asdControl->Col(), asdControl->Row());
-    ShowGauge(gauge, false);
+    // A group is one request; a group that did not come ends the range, the rows read before stay.
+    const bool read = ReadGPRSGroupRows(
+        asdControl, host_.Gauge(), first, last, 1,
+        [&](int group, int) {
+            return ReadGPRSControlGroup(module->SubNetID, module->DeviceID, quint8(group - 1), grpControl->title());
+        },
+        [this](int row, int group) {
+            const TPhoneGroup& shown = PhoneGroups[std::size_t(group - 1)];
+            asdControl->SetCells(GroupNoCol, row, QString::number(group));
+            asdControl->SetCells(RemarkCol, row, shown.Remark);
+            asdControl->SetCells(SMSTextCol, row, shown.SMSText);
+        });
+    // The page shows the grid's current group.
+    if (read)
+        asdControlSelectCell(asdControl->Col(), asdControl->Row());
     SetControlsEnabled(true);
 }
 
 void TGPRSControlPage::asdControlSelectCell(int col, int row)
 {
-    if (row < 1 || row >= asdControl->RowCount())
+    const int group = GPRSGroupNoOfRow(asdControl, row, GPRSControlGroups);
+    if (group == 0)
         return;
-    const std::optional<int> group = TextToInt(asdControl->Cells(GroupNoCol, row));
-    if (!group || *group < 1 || *group > GPRSControlGroups)
-        return;
-    // Column 1 picks whole rows (for the copy boxes); the other columns single cells to edit.
-    asdControl->setSelectionBehavior(col == GroupNoCol ? QAbstractItemView::SelectRows
-                                                       : QAbstractItemView::SelectItems);
-    ShowGroupDetails(*group);
+    PickGPRSGroupCells(asdControl, col);
+    ShowGroupDetails(group);
 }
 
 void TGPRSControlPage::ShowGroupDetails(int groupNo)
@@ -280,11 +265,7 @@ void TGPRSControlPage::SGD_CtrlDblClick()
         return;
     TakeGPRSModuleOf(host_, cboDevIncontrol);
     targetsHandedBack_ = false;
-    TTargetEditorEntry entry;
-    entry.ModelText = cboDevIncontrol->currentText().trimmed().section(u'-', 2);
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(entry.ModelText, module->SubNetID, module->DeviceID, true);
+    TTargetEditorEntry entry = ListedDeviceTargetEntry(cboDevIncontrol->currentText(), *module);
     entry.GroupNo = quint16(group);
     if (!OpenTargetEditor(host_.Window(), entry))
         return;

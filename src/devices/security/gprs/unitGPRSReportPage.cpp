@@ -1,6 +1,7 @@
 #include "devices/security/gprs/unitGPRSReportPage.h"
 
 #include "devices/security/gprs/unitGPRSDeviceChoice.h"
+#include "devices/security/gprs/unitGPRSGroupGrid.h"
 #include "devices/security/gprs/unitGPRSNumberGrid.h"
 #include "devices/security/gprs/unitGPRSRangeEdits.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
@@ -10,7 +11,6 @@
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
-#include "ui/zanGauge.h"
 #include "ui/zanGridCellDelegate.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int GroupNoCol = 1;
+constexpr int GroupNoCol = GPRSGroupNoCol;
 constexpr int GroupRemarkCol = 2;
 constexpr int RemarkMax = 20;
 // The message grid: row number, remark and number as every number grid, then the SMS text and the switch.
@@ -149,11 +149,7 @@ void TGPRSReportPage::Clear()
 
 int TGPRSReportPage::CurrentGroupNo() const
 {
-    const int row = asdReport->Row();
-    if (row < 1 || row >= asdReport->RowCount())
-        return 0;
-    const std::optional<int> group = TextToInt(asdReport->Cells(GroupNoCol, row));
-    return group && *group >= 1 && *group <= GPRSReportGroups ? *group : 0;
+    return GPRSGroupNoOfRow(asdReport, asdReport->Row(), GPRSReportGroups);
 }
 
 void TGPRSReportPage::cboDevReportClick()
@@ -177,47 +173,32 @@ void TGPRSReportPage::bitbtnEnterClick()
     const TWaitCursor hourglass;
     const TGPRSHostBusy busy(host_);
     SetControlsEnabled(false);
-    asdReport->SetRowCount(last - first + 2);
-    TGauge* gauge = host_.Gauge();
-    ShowGauge(gauge, true);
-    const int steps = GPRSReportParts * (last - first + 1);
-    int done = 0;
-    for (int group = first; group <= last; ++group) {
-        for (int part = 0; part < GPRSReportParts; ++part) {
-            // A part that did not come ends the range; the groups read before stay.
-            if (!ReadGPRSReportPart(module->SubNetID, module->DeviceID, quint8(group - 1), quint8(part),
-                                    grpReports->title())) {
-                SetControlsEnabled(true);
-                return;
-            }
-            if (gauge)
-                gauge->SetProgress(++done * 100 / steps);
-        }
-        const int row = group - first + 1;
-        asdReport->SetCells(GroupNoCol, row, QString::number(group));
-        asdReport->SetCells(GroupRemarkCol, row, PhoneReports[std::size_t(group - 1)].Remark);
-    }
-    // The grid always has a current group (the first one read until another is picked), and the page shows it.
-    if (asdReport->Row() < 1)
-        asdReport->SetRow(1);
-    asdReportSelectCell(asdReport->Col(), asdReport->Row());
-    ShowGauge(gauge, false);
+    // A group travels in parts; a part that did not come ends the range, the groups read before stay.
+    const bool read = ReadGPRSGroupRows(
+        asdReport, host_.Gauge(), first, last, GPRSReportParts,
+        [&](int group, int part) {
+            return ReadGPRSReportPart(module->SubNetID, module->DeviceID, quint8(group - 1), quint8(part),
+                                      grpReports->title());
+        },
+        [this](int row, int group) {
+            asdReport->SetCells(GroupNoCol, row, QString::number(group));
+            asdReport->SetCells(GroupRemarkCol, row, PhoneReports[std::size_t(group - 1)].Remark);
+        });
+    // The page shows the grid's current group.
+    if (read)
+        asdReportSelectCell(asdReport->Col(), asdReport->Row());
     SetControlsEnabled(true);
 }
 
 void TGPRSReportPage::asdReportSelectCell(int col, int row)
 {
-    if (row < 1 || row >= asdReport->RowCount())
+    const int group = GPRSGroupNoOfRow(asdReport, row, GPRSReportGroups);
+    if (group == 0)
         return;
-    const std::optional<int> group = TextToInt(asdReport->Cells(GroupNoCol, row));
-    if (!group || *group < 1 || *group > GPRSReportGroups)
-        return;
-    // Column 1 picks whole rows; the remark column single cells to edit.
-    asdReport->setSelectionBehavior(col == GroupNoCol ? QAbstractItemView::SelectRows
-                                                      : QAbstractItemView::SelectItems);
+    PickGPRSGroupCells(asdReport, col);
     lbGroupNovalue->setText(asdReport->Cells(GroupNoCol, row));
     lbGroupRemarkvalue->setText(asdReport->Cells(GroupRemarkCol, row));
-    const TphoneReport& report = PhoneReports[std::size_t(*group - 1)];
+    const TphoneReport& report = PhoneReports[std::size_t(group - 1)];
     asdReportset->SetRowCount(GPRSReportEntries + 1);
     for (int e = 0; e < GPRSReportEntries; ++e) {
         const TSMSReprot& entry = report.Entries[std::size_t(e)];

@@ -2,11 +2,8 @@
 
 #include "comm/zanSharedClockRequests.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
-#include "foundation/zanCheck.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -32,54 +29,23 @@ namespace {
 // to the editor of the module's type).
 constexpr quint16 SecurityRemarkContext = 0;
 constexpr quint16 SecurityMACContext = 1811;
-constexpr int HourMax = 23;
-constexpr int MinuteMax = 59;
-constexpr int SpinDigitsMax = 99;   // the time fields take two digits; the save checks the range
 // RecBuf after the daylight-saving read: the frame from its length byte on, payload from byte 9.
 constexpr int DaylightSavingFlagAt = 10;
 
-const TDeviceInfoShape SecurityDeviceShape{
-    .Page = "tabsheetDevice",
-    .ListBox = "grpSelDeviceInDevice",
-    .ListLabel = "lblDeviceInDevice",
-    .InfoBox = "grpDeviceConfig",
-    .SubNetLabel = "lblSubNetID",
-    .DeviceIDLabel = "lblDeviceID",
-    .ModelLabel = "lblModel",
-    .ModelValue = "lblDeviceTypeValue",
-    .RemarkBox = "grpDeviceRemark",
-    .RemarkLabel = "lblRemark",
-    .MACBox = "grpMACAddr",
-    .MACLabel = "lblMAC",
-    .MACSave = "bitbtnModifyMAC",
-    .MACSaveHidden = true,
-    .AddressBox = "grpSubNetIDAndDeviceID",
-    .NewSubNetLabel = "lblEditSubNetID",
-    .NewSubNetEdit = "editObjSubNetID",
-    .NewDeviceIDLabel = "lblEditDeviceID",
-    .NewDeviceIDEdit = "editObjDeviceID",
-    .MoveButton = "bitbtnModifySubNetIDAndDeviceID",
-    .ImageBox = "grpDevicePic",
-    .TitleBox = "grpDevicePic",
-    .PictureButtonsBox = "grpDevicePic",
-    .CloseButton = "bitbtnClose",
-    .RefreshMenu = true,
-    .Menu = "PrefreshBI",
-    .MenuRefreshItem = "N1",
-    .ImageCentred = true,
-    .MACDisabled = true,
-    .RemarkMaxLength = 20,
-    .SaveGlyphs = true,
-    .SavesStartDisabled = true,
-    .CloseGlyph = "Close.bmp",
-    .RemarkContext = SecurityRemarkContext,
-    .MACContext = SecurityMACContext,
-    .NoDeviceText = [] { return GetLanguageText("frmPanel", "00296"); },
-    .AddressTyping = TAddressTyping::EnableWhenValid,
-    .FirstAddress = 0,
-    .AddressCheck = CaptionedAddressCheck,
-    .DeleteFollowsPicture = true,
-};
+// The shared device page with a refresh menu, under the names this layout gives its model value, new address and
+// menu.
+const TDeviceInfoShape SecurityDeviceShape = [] {
+    TDeviceInfoShape shape = MenuRefreshDeviceShape(SecurityRemarkContext, "N1");
+    shape.ModelValue = "lblDeviceTypeValue";
+    shape.NewSubNetEdit = "editObjSubNetID";
+    shape.NewDeviceIDEdit = "editObjDeviceID";
+    shape.MoveButton = "bitbtnModifySubNetIDAndDeviceID";
+    shape.Menu = "PrefreshBI";
+    shape.MACContext = SecurityMACContext;
+    // Moving a module leaves the picture rows where they are.
+    shape.MoveTakesModelPicture = false;
+    return shape;
+}();
 
 QSpinBox* NewSpin(const char* name, QWidget* parent, int minimum, int maximum)
 {
@@ -98,7 +64,7 @@ quint8 SecurityWeekDayOf(const QDate& date)
 
 TSecurityDevicePage::TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages,
                                          TDaylightSavingFlags daylightSaving)
-    : TDeviceInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
+    : TSecurityInfoPage(pages, SecurityDeviceShape), host_(host), daylightSaving_(daylightSaving)
 {
     BuildPage();
     bitbtnModifyMAC->hide();
@@ -110,17 +76,8 @@ void TSecurityDevicePage::AddOwnControls(TDeviceInfoPart after)
     if (after != TDeviceInfoPart::Address)
         return;
     grpDateTime = NewControl<QGroupBox>("grpDateTime", this);
-    lblDate = NewControl<QLabel>("lblDate", grpDateTime);
-    dtpDate = NewControl<QDateEdit>("dtpDate", grpDateTime);
-    dtpDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dtpDate->setCalendarPopup(true);
+    BuildClockFields(grpDateTime);
     dtpDate->setDate(QDate::currentDate());
-    lblWeek = NewControl<QLabel>("lblWeek", grpDateTime);
-    lblWeekValue = NewControl<QLabel>("lblWeekValue", grpDateTime);
-    lblTime = NewControl<QLabel>("lblTime", grpDateTime);
-    spineditHour = NewSpin("spineditHour", grpDateTime, 0, SpinDigitsMax);
-    spineditMinute = NewSpin("spineditMinute", grpDateTime, 0, SpinDigitsMax);
-    spineditSecond = NewSpin("spineditSecond", grpDateTime, 0, SpinDigitsMax);
     bitbtnModifyDate = NewControl<QPushButton>("bitbtnModifyDate", grpDateTime);
     bitbtnPCTime = NewControl<QPushButton>("bitbtnPCTime", grpDateTime);
     bitbtnRefreshDate = NewControl<QPushButton>("bitbtnRefreshDate", grpDateTime);
@@ -191,19 +148,12 @@ void TSecurityDevicePage::cboDeviceInDeviceClick()
     try {
         SetControlsEnabled(false);
         ClearDeviceFields();
-        const std::optional<TDeviceAddress> device = EntryAddress(text);
-        if (device) {
-            const QString model = EntryModel(text);
-            lblSubNetIDValue->setText(QString::number(device->SubNetID));
-            lblDeviceIDValue->setText(QString::number(device->DeviceID));
-            ModelValue->setText(model);
-            host_.TakeDevice(text, device->SubNetID, device->DeviceID);
-            QString dIndex;
-            GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                                 QStringLiteral("DIndex"), QString(), dIndex, {device->SubNetID, device->DeviceID});
+        if (const std::optional<TListedSecurityDevice> listed = ShowListedDevice(text)) {
+            const TDeviceAddress device = listed->Address;
+            host_.TakeDevice(text, device.SubNetID, device.DeviceID);
             // A failed read has said why and ends the reads: nothing after it is asked.
-            if (ShowRemarkAndMAC(*device, dIndex) && ReadClockAndDaylightSaving(*device))
-                ShowModelPicture(model);
+            if (ShowRemarkAndMAC(device, WorkingRowOf(device)) && ReadClockAndDaylightSaving(device))
+                ShowModelPicture(listed->Model);
         }
     } catch (const std::exception&) {
         // The reads show what they could; the page is enabled again below.
@@ -244,14 +194,12 @@ void TSecurityDevicePage::ShowSecurityDateTime(const TSecurityDateTime& clock)
 {
     dtpDate->setDate(clock.Date);
     dtpDateChange();
-    spineditHour->setValue(clock.Hour);
-    spineditMinute->setValue(clock.Minute);
-    spineditSecond->setValue(clock.Second);
+    ShowClockTime(clock.Hour, clock.Minute, clock.Second);
 }
 
 void TSecurityDevicePage::dtpDateChange()
 {
-    lblWeekValue->setText(GetWeekNoteFrmWeekID(SecurityWeekDayOf(dtpDate->date())));
+    ShowWeekDay();
     EnableSave(bitbtnModifyDate);
 }
 
@@ -263,15 +211,9 @@ void TSecurityDevicePage::bitbtnModifyDateClick()
     const TWaitCursor hourglass;
     const TSecurityHostBusy busy(host_);
     bitbtnModifyDate->setEnabled(false);
-    const std::pair<QSpinBox*, int> fields[] = {{spineditHour, HourMax}, {spineditMinute, MinuteMax},
-                                                {spineditSecond, MinuteMax}};
-    for (const auto& [spin, maximum] : fields) {
-        if (!IsNumericOrNA(spin->text(), true, 0, maximum, true)) {
-            spin->setFocus();
-            spin->selectAll();
-            bitbtnModifyDate->setEnabled(true);
-            return;
-        }
+    if (FocusFirstBadTime(true)) {
+        bitbtnModifyDate->setEnabled(true);
+        return;
     }
     const QDate date = dtpDate->date();
     const bool written = ModifyLogicTimer(device->SubNetID, device->DeviceID, quint8(date.year() - 2000),
@@ -330,18 +272,9 @@ void TSecurityDevicePage::btnSaveTimeClick()
 
 // ---- What the shared page asks ------------------------------------------------------------------------------------
 
-TDeviceInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
+TSecurityInfoPage::TBusyHold TSecurityDevicePage::HoldBusy(QWidget*)
 {
     return std::make_shared<TSecurityHostBusy>(host_);
-}
-
-std::optional<TDeviceAddress> TSecurityDevicePage::WrittenAddress() const
-{
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
 }
 
 void TSecurityDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

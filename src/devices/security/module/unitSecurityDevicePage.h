@@ -6,12 +6,12 @@
 
 #include "devices/security/links/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
-#include "mainwindow/deviceinfo/zanDeviceInfoPage.h"
+#include "devices/security/pages/unitSecurityInfoPage.h"
+#include "ui/zanClockFields.h"
 
 #include <QDate>
 
 class QCheckBox;
-class QDateEdit;
 class QSpinBox;
 
 // The bytes the module's daylight-saving read (0xDA04, byte 10) and write (0xDA06) use for on and off: the 3055
@@ -24,7 +24,7 @@ struct TDaylightSavingFlags {
 // The bus's day of the week of a date: Sunday 0 to Saturday 6 (Qt counts Monday 1 to Sunday 7).
 quint8 SecurityWeekDayOf(const QDate& date);
 
-class TSecurityDevicePage final : public TDeviceInfoPage {
+class TSecurityDevicePage final : public TSecurityInfoPage, public TClockFields {
 public:
     TSecurityDevicePage(ISecurityModuleHost& host, QTabWidget* pages, TDaylightSavingFlags daylightSaving = {});
 
@@ -43,15 +43,7 @@ public:
     void chbSaveTimeClick();
     void btnSaveTimeClick();
 
-    QGroupBox* grpDateTime = nullptr;
-    QLabel* lblDate = nullptr;
-    QDateEdit* dtpDate = nullptr;
-    QLabel* lblWeek = nullptr;
-    QLabel* lblWeekValue = nullptr;
-    QLabel* lblTime = nullptr;
-    QSpinBox* spineditHour = nullptr;
-    QSpinBox* spineditMinute = nullptr;
-    QSpinBox* spineditSecond = nullptr;
+    QGroupBox* grpDateTime = nullptr;   // the clock fields and the buttons below
     QPushButton* bitbtnModifyDate = nullptr;
     QPushButton* bitbtnPCTime = nullptr;
     QPushButton* bitbtnRefreshDate = nullptr;
@@ -75,7 +67,6 @@ private:
     QWidget* OwnerWindow() const override { return host_.Window(); }
     QString MessageCaption() const override { return host_.Caption(); }
     TBusyHold HoldBusy(QWidget* control) override;
-    std::optional<TDeviceAddress> WrittenAddress() const override;
     void DeviceMoved(TDeviceAddress from, TDeviceAddress to, const QString& model) override;
     bool ForgetReads(const QString& entry) override;
 

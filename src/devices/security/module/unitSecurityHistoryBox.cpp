@@ -34,6 +34,21 @@ void SetUpHistoryDates(QDateEdit* start, QDateEdit* end)
     }
 }
 
+QTreeWidget* NewHistoryList(QGroupBox* group)
+{
+    auto* list = NewControl<QTreeWidget>("listHistory", group);
+    list->setRootIsDecorated(false);
+    list->setColumnCount(8);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return list;
+}
+
+void AddHistoryRow(QTreeWidget* list, int number, const THistoryContext& entry)
+{
+    new QTreeWidgetItem(list, {QString(), QString::number(number), entry.Date, entry.Time, entry.Address,
+                               QString::number(entry.Channel), SecurityEventText(entry.Type), entry.Remark});
+}
+
 TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* page) : QGroupBox(page), host_(host)
 {
     setObjectName(QStringLiteral("grpHistory"));
@@ -44,10 +59,7 @@ TSecurityHistoryBox::TSecurityHistoryBox(ISecurityModuleHost& host, QWidget* pag
     SetUpHistoryDates(DateStart, DateEnd);
     BitBtnReadHistory = NewControl<QPushButton>("BitBtnReadHistory", this);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", this);
-    listHistory = NewControl<QTreeWidget>("listHistory", this);
-    listHistory->setRootIsDecorated(false);
-    listHistory->setColumnCount(8);
-    listHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listHistory = NewHistoryList(this);
     connect(BitBtnReadHistory, &QPushButton::clicked, this, [this] { BitBtnReadHistoryClick(); });
     connect(BitBtnClearAll, &QPushButton::clicked, this, [this] { BitBtnClearAllClick(); });
 }
@@ -117,9 +129,7 @@ void TSecurityHistoryBox::ShowHistory()
 {
     int number = 0;
     for (const THistoryContext& entry : HistoryContexts)
-        new QTreeWidgetItem(listHistory, {QString(), QString::number(++number), entry.Date, entry.Time, entry.Address,
-                                          QString::number(entry.Channel), SecurityEventText(entry.Type),
-                                          entry.Remark});
+        AddHistoryRow(listHistory, ++number, entry);
 }
 
 void TSecurityHistoryBox::BitBtnClearAllClick()

@@ -9,6 +9,7 @@
 // module answered that it cleared.
 
 #include "devices/security/module/unitSecurityModuleHost.h"
+#include "devices/security/protocol/zanSecurityState.h"
 
 #include <QGroupBox>
 
@@ -19,6 +20,10 @@ class QTreeWidget;
 // The history period's two dates as both module kinds send them: from 2000 to 2255 (the year travels as - 2000),
 // today at first.
 void SetUpHistoryDates(QDateEdit* start, QDateEdit* end);
+// The history list of both module kinds ("listHistory" in the group): eight columns, whole rows picked.
+QTreeWidget* NewHistoryList(QGroupBox* group);
+// An entry's row under the number the list shows for it.
+void AddHistoryRow(QTreeWidget* list, int number, const THistoryContext& entry);
 
 class TSecurityHistoryBox final : public QGroupBox {
 public:

@@ -10,27 +10,16 @@
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
-#include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
-#include "mainwindow/accounts/zanUserRights.h"
-#include "ui/zanBusyClose.h"
-#include "ui/zanGridHelpers.h"
-#include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanComboHelpers.h"
-#include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QListWidget>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -39,10 +28,8 @@ constexpr quint8 SecurityDeviceArea = 9;
 
 } // namespace
 
-TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TZanFormOf<QWidget>(owner, SecurityModuleFormName)
+TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TSecurityEditorWindow(owner, SecurityModuleFormName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl);
     TabSheet1 = new TSecurityAreaPage(*this, pageQueControl);
     AddPage(TabSheet1);
@@ -94,20 +81,10 @@ void TfrmsecurityModule::SetFormCaptions()
 
 void TfrmsecurityModule::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        TCachedQuery query;
-        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
-        for (TSecurityPage* page : pages_)
-            lists.push_back(page->DeviceCombo());
-        for (QComboBox* list : lists) {
-            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    std::vector<QComboBox*> lists;
+    for (TSecurityPage* page : pages_)
+        lists.push_back(page->DeviceCombo());
+    TSecurityEditorWindow::FillDeviceLists(lists);
 }
 
 void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
@@ -118,33 +95,16 @@ void TfrmsecurityModule::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID
     }
     try {
         FillDeviceLists();
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
-        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
-        tabsheetDevice->ModelValue->setText(model);
-        devices->setCurrentIndex(
-            GetItemIndexIncboCtrl(devices, QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model), true, 0));
-        tabsheetDevice->cboDeviceInDeviceClick();
+        ChooseModule(subNetID, deviceID, model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmsecurityModule.ReceiveValueFrmSrcForm)"));
     }
     pageQueControl->setCurrentIndex(0);
 }
 
-void TfrmsecurityModule::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
-{
-    curDeviceText_ = deviceText;
-    securitySubNetID_ = subNetID;
-    securityDeviceID_ = deviceID;
-}
-
 void TfrmsecurityModule::pageQueControlChange(int index)
 {
-    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
-    curDeviceText_ = deviceText;
-    securitySubNetID_ = module ? module->SubNetID : 0;
-    securityDeviceID_ = module ? module->DeviceID : 0;
+    const QString deviceText = TakeDevicePageModule();
     auto* page = dynamic_cast<TSecurityPage*>(pageQueControl->widget(index));
     if (!page)
         return;
@@ -162,82 +122,6 @@ void TfrmsecurityModule::pageQueControlChange(int index)
         return;
     }
     page->Enter(areaText);
-}
-
-void TfrmsecurityModule::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
-{
-    targetGrids_[list] = grid;
-}
-
-TTargetGridRows TfrmsecurityModule::TargetGridRows(TTargetCallerGrid grid) const
-{
-    const auto found = targetGrids_.find(grid);
-    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
-}
-
-void TfrmsecurityModule::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows,
-                                            const QList<int>& columns)
-{
-    const auto found = targetGrids_.find(grid);
-    if (found != targetGrids_.end())
-        TakeGridRowTexts(found->second, rows, columns);
-}
-
-void TfrmsecurityModule::OpenTargetEditorFor(const TSecurityTargetList& list)
-{
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
-    if (!module || !CanModify())
-        return;
-    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model;
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
-    entry.ListSelector = list.ListNo;
-    entry.KeyNo = list.Area;
-    entry.KeyMode = list.Mode;
-    entry.OnListFlag = list.OnList;
-    entry.RowToSelect = list.RowToSelect;
-    try {
-        OpenTargetEditor(this, entry);
-    } catch (const std::exception&) {
-        // The editor has said what went wrong.
-    }
-}
-
-void TfrmsecurityModule::EnterBusy()
-{
-    if (busyDepth_++ == 0)
-        pageQueControl->tabBar()->setEnabled(false);
-}
-
-void TfrmsecurityModule::LeaveBusy()
-{
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageQueControl->tabBar()->setEnabled(true);
-}
-
-void TfrmsecurityModule::closeEvent(QCloseEvent* event)
-{
-    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmsecurityModule::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmsecurityModule::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
-}
-
-void TfrmsecurityModule::ShowSecurityDateTime(const TSecurityDateTime& clock)
-{
-    tabsheetDevice->ShowSecurityDateTime(clock);
 }
 
 void RegisterSecurityModuleEditor()

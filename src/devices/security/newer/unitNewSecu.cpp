@@ -13,22 +13,15 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanPublicConnection.h"
-#include "mainwindow/accounts/zanUserRights.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "ui/zanBusyClose.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanGridHelpers.h"
 #include "ui/zanWindowStatusBar.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -42,10 +35,8 @@ constexpr int GaugeWidth = 240;
 
 } // namespace
 
-TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TZanFormOf<QWidget>(owner, NewSecurityFormName)
+TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TSecurityEditorWindow(owner, NewSecurityFormName)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    pageQueControl = NewControl<QTabWidget>("pageQueControl", this);
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl, NewerDaylightSaving);
     stabar = new TWindowStatusBar(this, "stabar", {StatusPanelWidth, SparePanelWidth}, GaugeWidth);
     grpHistory = new TNewSecuHistoryBox(*this, tabsheetDevice, stabar->Gauge());
@@ -99,20 +90,10 @@ TGauge* TfrmNewSecu::Gauge() const
 
 void TfrmNewSecu::FillDeviceLists()
 {
-    if (!PublicConnection.isOpen())
-        return;
-    try {
-        TCachedQuery query;
-        std::vector<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
-        for (TNewSecuPage* page : pages_)
-            lists.push_back(page->DeviceCombo());
-        for (QComboBox* list : lists) {
-            FillDeviceComboByAreaOnQuery(query, list, SecurityDeviceArea, QString());
-            list->setCurrentIndex(-1);
-        }
-    } catch (...) {
-        // A list that cannot be read stays as it is.
-    }
+    std::vector<QComboBox*> lists;
+    for (TNewSecuPage* page : pages_)
+        lists.push_back(page->DeviceCombo());
+    TSecurityEditorWindow::FillDeviceLists(lists);
 }
 
 void TfrmNewSecu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16 deviceType, const QString& model)
@@ -125,33 +106,16 @@ void TfrmNewSecu::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint
         deviceType_ = deviceType;
         SetFormCaptions();
         FillDeviceLists();
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        tabsheetDevice->lblSubNetIDValue->setText(QString::number(subNetID));
-        tabsheetDevice->lblDeviceIDValue->setText(QString::number(deviceID));
-        tabsheetDevice->ModelValue->setText(model);
-        const QString key = QStringLiteral("%1-%2-%3").arg(subNetID).arg(deviceID).arg(model);
-        devices->setCurrentIndex(GetItemIndexIncboCtrl(devices, key, true, 0));
-        tabsheetDevice->cboDeviceInDeviceClick();
+        ChooseModule(subNetID, deviceID, model);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmNewSecu.ReceiveValueFrmSrcForm)"));
     }
     pageQueControl->setCurrentIndex(0);
 }
 
-void TfrmNewSecu::TakeDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
-{
-    deviceKey_ = deviceText;
-    subNetID_ = subNetID;
-    deviceID_ = deviceID;
-}
-
 void TfrmNewSecu::pageQueControlChange(int index)
 {
-    const QString deviceText = tabsheetDevice->cboDeviceInDevice->currentText().trimmed();
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(deviceText);
-    deviceKey_ = deviceText;
-    subNetID_ = module ? module->SubNetID : 0;
-    deviceID_ = module ? module->DeviceID : 0;
+    const QString deviceText = TakeDevicePageModule();
     auto* page = dynamic_cast<TNewSecuPage*>(pageQueControl->widget(index));
     if (!page)
         return;
@@ -169,79 +133,12 @@ void TfrmNewSecu::RefreshClick()
         tabsheetDevice->cboDeviceInDeviceClick();
 }
 
-void TfrmNewSecu::RegisterTargetGrid(TTargetCallerGrid list, TZanStringGrid* grid)
-{
-    targetGrids_[list] = grid;
-}
-
-TTargetGridRows TfrmNewSecu::TargetGridRows(TTargetCallerGrid grid) const
-{
-    const auto found = targetGrids_.find(grid);
-    return found == targetGrids_.end() ? TTargetGridRows() : GridRowTexts(found->second);
-}
-
-void TfrmNewSecu::TakeTargetGridRows(TTargetCallerGrid grid, const TTargetGridRows& rows, const QList<int>& columns)
-{
-    const auto found = targetGrids_.find(grid);
-    if (found != targetGrids_.end())
-        TakeGridRowTexts(found->second, rows, columns);
-}
-
 void TfrmNewSecu::OpenTargetEditorFor(const TSecurityTargetList& list)
 {
-    const std::optional<TSecurityModuleAddress> module = SecurityModuleOfText(list.DeviceText);
-    if (!module || list.Area == 0 || !CanModify())
+    // The newer modules' lists all belong to an area: without one the editor would open on nothing.
+    if (list.Area == 0)
         return;
-    const QString model = list.DeviceText.trimmed().split(u'-').mid(2).join(u'-');
-    TTargetEditorEntry entry;
-    entry.WayOfData = TWayOfData::Device;
-    entry.ModelText = model;
-    entry.SubNetID = module->SubNetID;
-    entry.DeviceID = module->DeviceID;
-    entry.DeviceType = GetDeviceTypeFrmModel(model, entry.SubNetID, entry.DeviceID, true);
-    entry.ListSelector = list.ListNo;
-    entry.KeyNo = list.Area;
-    entry.KeyMode = list.Mode;
-    entry.OnListFlag = list.OnList;
-    entry.RowToSelect = list.RowToSelect;
-    try {
-        OpenTargetEditor(this, entry);
-    } catch (const std::exception&) {
-        // The editor has said what went wrong.
-    }
-}
-
-void TfrmNewSecu::EnterBusy()
-{
-    if (busyDepth_++ == 0)
-        pageQueControl->tabBar()->setEnabled(false);
-}
-
-void TfrmNewSecu::LeaveBusy()
-{
-    if (busyDepth_ > 0 && --busyDepth_ == 0)
-        pageQueControl->tabBar()->setEnabled(true);
-}
-
-void TfrmNewSecu::closeEvent(QCloseEvent* event)
-{
-    // Every page's wait runs inside one of its handlers: the window must not be freed under it.
-    CloseUnlessBusy(this, event, IsBusy(), Caption());
-}
-
-void TfrmNewSecu::ShowDeviceRemark(const QString& remark)
-{
-    tabsheetDevice->ShowDeviceRemark(remark);
-}
-
-void TfrmNewSecu::ShowDeviceMAC(const QString& mac)
-{
-    tabsheetDevice->ShowDeviceMAC(mac);
-}
-
-void TfrmNewSecu::ShowSecurityDateTime(const TSecurityDateTime& clock)
-{
-    tabsheetDevice->ShowSecurityDateTime(clock);
+    TSecurityEditorWindow::OpenTargetEditorFor(list);
 }
 
 void RegisterNewSecurityEditor()

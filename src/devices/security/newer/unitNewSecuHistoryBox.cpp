@@ -64,10 +64,7 @@ TNewSecuHistoryBox::TNewSecuHistoryBox(ISecurityModuleHost& host, QWidget* page,
     Edit1->setMaxLength(NewSecuPasswordLength);
     BitBtnClearAll = NewControl<QPushButton>("BitBtnClearAll", this);
     BitBtnNewPassword = NewControl<QPushButton>("BitBtnNewPassword", this);
-    listHistory = NewControl<QTreeWidget>("listHistory", this);
-    listHistory->setRootIsDecorated(false);
-    listHistory->setColumnCount(8);
-    listHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listHistory = NewHistoryList(this);
     connect(BitBtnReadHistory, &QPushButton::clicked, this, [this] { BitBtnReadHistoryClick(); });
     connect(BitBtnClearAll, &QPushButton::clicked, this, [this] { BitBtnClearAllClick(); });
     connect(BitBtnNewPassword, &QPushButton::clicked, this, [this] { BitBtnNewPasswordClick(); });
@@ -92,13 +89,6 @@ void TNewSecuHistoryBox::SetControlsEnabled(bool enabled)
 QByteArray TNewSecuHistoryBox::PeriodBytes() const
 {
     return DateBytes(DateStart->date()) + DateBytes(DateEnd->date());
-}
-
-void TNewSecuHistoryBox::AddHistoryRow(int position)
-{
-    const THistoryContext& entry = HistoryContexts[std::size_t(position)];
-    new QTreeWidgetItem(listHistory, {QString(), QString::number(position), entry.Date, entry.Time, entry.Address,
-                                      QString::number(entry.Channel), SecurityEventText(entry.Type), entry.Remark});
 }
 
 void TNewSecuHistoryBox::BitBtnReadHistoryClick()
@@ -127,7 +117,8 @@ void TNewSecuHistoryBox::BitBtnReadHistoryClick()
         if (!SendAndWaitReply(module->SubNetID, module->DeviceID, payload, int(payload.size()), HistoryEntryRead,
                               false, QString(), host_.Caption(), 0))
             return;
-        AddHistoryRow(position - 1);
+        // The list numbers the entries from place 0.
+        AddHistoryRow(listHistory, position - 1, HistoryContexts[std::size_t(position - 1)]);
     }
 }
 

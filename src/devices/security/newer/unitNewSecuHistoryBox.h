@@ -40,7 +40,6 @@ public:
 
 private:
     QByteArray PeriodBytes() const;
-    void AddHistoryRow(int position);
     // The new password asked twice; none when the user cancelled or the answers do not do.
     std::optional<QString> AskNewPassword();
 

@@ -1,6 +1,7 @@
 #include "devices/security/newer/unitNewSecuTargetGrid.h"
 
 #include "devices/security/module/unitSecurityTargetGrid.h"
+#include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "ui/zanWaitCursor.h"
 
@@ -14,4 +15,12 @@ int ReadNewSecuTargetGrid(TZanStringGrid* grid, quint8 area, int from, int to, i
     // The newer modules answer with the number asked, never for another target: no asking again.
     return ReadTargetGridFrom(grid, from, to, {SecurityTargetBuffer, false},
                               [&](quint8 index) { return request(quint8(index + 1)); }, false, caption);
+}
+
+TNewSecuTargetRequest NewSecuOperationTargetRead(quint8 subNetID, quint8 deviceID, quint16 op, const QByteArray& head,
+                                                 const QString& caption)
+{
+    return [=](quint8 target) {
+        return SendNewSecurityOperation(subNetID, deviceID, op, head + char(target), QString(), caption);
+    };
 }

@@ -1,5 +1,6 @@
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 
+#include "devices/security/pages/unitSecurityListedDevice.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanForm.h"
@@ -11,14 +12,10 @@
 
 std::optional<TSecurityModuleAddress> SecurityModuleOfText(const QString& deviceText)
 {
-    const QStringList fields = deviceText.trimmed().split(u'-');
-    if (fields.size() < 3)
+    const std::optional<TDeviceAddress> module = ListedDeviceAddress(deviceText, 3);
+    if (!module)
         return std::nullopt;
-    const std::optional<int> subNetID = TextToInt(fields[0]);
-    const std::optional<int> deviceID = TextToInt(fields[1]);
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TSecurityModuleAddress{quint8(*subNetID), quint8(*deviceID)};
+    return TSecurityModuleAddress{module->SubNetID, module->DeviceID};
 }
 
 std::optional<TSecurityModuleAddress> SecurityModuleOf(const QComboBox* devices)

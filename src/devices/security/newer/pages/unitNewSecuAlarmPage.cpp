@@ -85,13 +85,10 @@ void TNewSecuAlarmPage::lvType3Click()
     const int to = NewSecuEditText(TNewSecuEdit::TargetRange, Edit9->text().trimmed()).toInt();
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QListWidget> off(lvType3);
+    const QByteArray head = QByteArray(1, char(*area)) + char(NewSecuItemNumber(type));
     ReadNewSecuTargetGrid(asgCD4, *area, from, to, NewSecuLongListTargets,
-                          [&](quint8 target) {
-                              const QByteArray payload = QByteArray(1, char(*area)) + char(NewSecuItemNumber(type))
-                                                         + char(target);
-                              return SendNewSecurityOperation(module->SubNetID, module->DeviceID, AlarmTargetRead,
-                                                              payload, QString(), host_.Caption());
-                          },
+                          NewSecuOperationTargetRead(module->SubNetID, module->DeviceID, AlarmTargetRead, head,
+                                                     host_.Caption()),
                           host_.Caption());
 }
 

@@ -162,13 +162,10 @@ void TNewSecuAreaPage::lvType1Click()
         return;
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QListWidget> off(lvType1);
+    const QByteArray head = QByteArray(1, char(*area)) + char(NewSecuItemNumber(event));
     ReadNewSecuTargetGrid(asgCD1, *area, 1, NewSecuShortListTargets, NewSecuShortListTargets,
-                          [&](quint8 target) {
-                              const QByteArray payload = QByteArray(1, char(*area)) + char(NewSecuItemNumber(event))
-                                                         + char(target);
-                              return SendNewSecurityOperation(module->SubNetID, module->DeviceID, BuzzerTargetRead,
-                                                              payload, QString(), host_.Caption());
-                          },
+                          NewSecuOperationTargetRead(module->SubNetID, module->DeviceID, BuzzerTargetRead, head,
+                                                     host_.Caption()),
                           host_.Caption());
 }
 

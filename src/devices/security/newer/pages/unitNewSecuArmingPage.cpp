@@ -235,13 +235,10 @@ void TNewSecuArmingPage::lvType2Click()
     }
     const int from = NewSecuEditText(TNewSecuEdit::TargetRange, Edit6->text().trimmed()).toInt();
     const int to = NewSecuEditText(TNewSecuEdit::TargetRange, Edit7->text().trimmed()).toInt();
+    const QByteArray head = QByteArray(1, char(*area)) + char(NewSecuItemNumber(type));
     ReadNewSecuTargetGrid(asgCD3, *area, from, to, NewSecuLongListTargets,
-                          [&](quint8 target) {
-                              const QByteArray payload = QByteArray(1, char(*area)) + char(NewSecuItemNumber(type))
-                                                         + char(target);
-                              return SendNewSecurityOperation(module->SubNetID, module->DeviceID, ArmingTargetRead,
-                                                              payload, QString(), host_.Caption());
-                          },
+                          NewSecuOperationTargetRead(module->SubNetID, module->DeviceID, ArmingTargetRead, head,
+                                                     host_.Caption()),
                           host_.Caption());
 }
 

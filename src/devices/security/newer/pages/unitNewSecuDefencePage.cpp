@@ -204,12 +204,10 @@ void TNewSecuDefencePage::ReadDefenceTargets(int line)
     const int to = NewSecuEditText(TNewSecuEdit::TargetRange, editAdvancedTo->text().trimmed()).toInt();
     const quint8 level = quint8(line + 1);
     const TSecurityHostBusy busy(host_);
+    const QByteArray head = QByteArray(1, char(*area)) + char(level);
     ReadNewSecuTargetGrid(asgCD6, *area, from, to, NewSecuLongListTargets,
-                          [&](quint8 target) {
-                              const QByteArray payload = QByteArray(1, char(*area)) + char(level) + char(target);
-                              return SendNewSecurityOperation(module->SubNetID, module->DeviceID, DefenceTargetRead,
-                                                              payload, QString(), host_.Caption());
-                          },
+                          NewSecuOperationTargetRead(module->SubNetID, module->DeviceID, DefenceTargetRead, head,
+                                                     host_.Caption()),
                           host_.Caption());
 }
 

@@ -169,11 +169,8 @@ void TNewSecuDialPage::btnReadDialClick()
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QPushButton> off(btnReadDial);
     ReadNewSecuTargetGrid(asgCD2, *area, from, to, NewSecuShortListTargets,
-                          [&](quint8 target) {
-                              const QByteArray payload = QByteArray(1, char(*area)) + char(target);
-                              return SendNewSecurityOperation(module->SubNetID, module->DeviceID, DialTargetRead,
-                                                              payload, QString(), host_.Caption());
-                          },
+                          NewSecuOperationTargetRead(module->SubNetID, module->DeviceID, DialTargetRead,
+                                                     QByteArray(1, char(*area)), host_.Caption()),
                           host_.Caption());
 }
 
