@@ -4,6 +4,8 @@
 #include "ui/zanGauge.h"
 #include "ui/zanStringGrid.h"
 
+#include <QScopeGuard>
+
 int GPRSGroupNoOfRow(const TZanStringGrid* grid, int row, int groups)
 {
     if (row < 1 || row >= grid->RowCount())
@@ -24,6 +26,8 @@ bool ReadGPRSGroupRows(TZanStringGrid* grid, TGauge* gauge, int first, int last,
 {
     grid->SetRowCount(last - first + 2);
     ShowGauge(gauge, true);
+    // The gauge goes away however the read ends, a part that fails included.
+    const auto hideGauge = qScopeGuard([gauge] { ShowGauge(gauge, false); });
     const int steps = parts * (last - first + 1);
     int done = 0;
     for (int group = first; group <= last; ++group) {
@@ -37,6 +41,5 @@ bool ReadGPRSGroupRows(TZanStringGrid* grid, TGauge* gauge, int first, int last,
     }
     if (grid->Row() < 1)
         grid->SetRow(1);
-    ShowGauge(gauge, false);
     return true;
 }

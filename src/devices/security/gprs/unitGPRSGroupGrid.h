@@ -17,8 +17,8 @@ void PickGPRSGroupCells(TZanStringGrid* grid, int col);
 
 // The groups first..last read part by part, a group's row shown (showRow(row, group)) once all its parts came,
 // the gauge moving from 0 to 100 across every part. A part that did not come (readPart false) ends the range and
-// gives false: the rows read before stay and the gauge is left as it is. After a whole range the grid has a
-// current group (the first row until another was picked) and the gauge is hidden.
+// gives false: the rows read before stay. After a whole range the grid has a current group (the first row until
+// another was picked). The gauge is hidden when the read ends, either way.
 bool ReadGPRSGroupRows(TZanStringGrid* grid, TGauge* gauge, int first, int last, int parts,
                        const std::function<bool(int group, int part)>& readPart,
                        const std::function<void(int row, int group)>& showRow);
