@@ -143,11 +143,17 @@ void FillSearchResultList(QTreeWidget* list, bool oneDevice, quint8 subNetID, qu
 {
     if (!oneDevice)
         list->clear();
+    // Only devices that answered: at an address two devices share, the one that has not answered yet (known from
+    // an earlier search) is listed, on line, when its own answer comes.
     const QString answered = QStringLiteral(" where IsOnLine=1 and IsSearchDevice=1");
-    for (const TDeviceRow& row : ReadDevices(oneDevice, subNetID, deviceID, answered, sort)) {
+    const std::vector<TDeviceRow> rows =
+        oneDevice ? ReadDevices(answered + QStringLiteral(" and SubNetID=? and DeviceID=?"), {subNetID, deviceID}, sort)
+                  : ReadDevices(answered, {}, sort);
+    for (const TDeviceRow& row : rows) {
         const QString model = GetModelFrmDeviceType(row.DeviceType);
+        // Skipped, not the end: the other devices at a shared address come in the same rows.
         if (oneDevice && IsExistDeviceInLsvForSearchDevice(row.SubNetID, row.DeviceID, model, row.Remark))
-            return;
+            continue;
         AddSearchResultRow(list, row.SubNetID, row.DeviceID, row.Model, row.Remark, row.DeviceType, row.IsOnLine);
         SetDeviceOnlineIcon(row.SubNetID, row.DeviceID, model, true, OnLineImage, false, QString());
     }

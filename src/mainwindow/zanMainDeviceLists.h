@@ -23,8 +23,9 @@ TOnLineOrder OnLineOrderOfColumn(int column);
 void FillOnLineList(QTreeWidget* list, bool oneDevice, quint8 subNetID, quint8 deviceID, const TOnLineSort& sort);
 
 // Lists in the search window's result list every device that answered the last search (on line and searched),
-// or only the given device. With `oneDevice` a device listed already with its model and remark is not added
-// again; every added device gets the on-line image in the main on-line list. Throws EZanError.
+// or only those at the given address. With `oneDevice` a device listed already with its model and remark is not
+// added again, while the others at that address are; every added device gets the on-line image in the main
+// on-line list. Throws EZanError.
 void FillSearchResultList(QTreeWidget* list, bool oneDevice, quint8 subNetID, quint8 deviceID,
                           const TOnLineSort& sort);
 

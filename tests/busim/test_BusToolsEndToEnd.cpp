@@ -9,6 +9,7 @@
 #include "mainwindow/tools/unitModifyAddressByMAC.h"
 #include "mainwindow/tools/unitSearchDevice.h"
 #include "foundation/zanLanguage.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanUserState.h"
 #include "ui/zanListView.h"
 #include "mainwindow/zanMainWindowForms.h"
@@ -133,6 +134,73 @@ TEST_F(BusToolsEndToEnd, DevicesAreFoundReaddressedByMACAndWatched)
     EXPECT_EQ(ItemImageIndex(RowOf(online, 1, 10)), 1);
     EXPECT_EQ(ItemImageIndex(RowOf(online, 1, 11)), 0);
     EXPECT_EQ(ItemImageIndex(RowOf(online, 2, 113)), 0);
+}
+
+// Devices that share an address with a device of the installation: an address conflict a search must show.
+struct TSharedAddressDevice {
+    quint8 SubNetID;
+    quint8 DeviceID;
+    quint16 DeviceType;
+    const char* Remark;
+    const char* Kind;
+};
+constexpr TSharedAddressDevice SharedAddressDevices[] = {
+    {1, 10, 703, "Study curtains", "a second model at a relay's address"},
+    {2, 10, 423, "Hall relays", "a second model at a hotel room module's address"},
+    {2, 10, 40, "DALI gateway", "a third model at the same address"},
+    {3, 10, 172, "Room 3-10", "a second model with the first one's remark"},
+};
+
+// How many rows of the list show this device, and whether all of them show it on line.
+struct TListedDevice {
+    int Rows = 0;
+    bool OnLine = true;
+};
+TListedDevice Listed(const QTreeWidget* list, quint8 subNetID, quint8 deviceID, quint16 deviceType)
+{
+    TListedDevice listed;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        if (SubItem(row, 0) == QString::number(subNetID) && SubItem(row, 1) == QString::number(deviceID)
+            && SubItem(row, 2) == GetModelFrmDeviceType(deviceType)) {
+            ++listed.Rows;
+            listed.OnLine = listed.OnLine && ItemImageIndex(row) == 0;
+        }
+    }
+    return listed;
+}
+
+TEST_F(BusToolsEndToEnd, SearchDeviceListsEveryDeviceAtASharedAddress)
+{
+    for (const TSharedAddressDevice& device : SharedAddressDevices)
+        bus.AddDevice(device.SubNetID, device.DeviceID, device.DeviceType, device.Remark,
+                      SimInstallationMAC(device.SubNetID, device.DeviceID));
+    auto search = std::make_unique<TfrmSearchDevice>();
+    search->setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto expectEveryDeviceListedOnceOnLine = [&](const char* when) {
+        for (const TSimDevice& device : bus.Devices()) {
+            SCOPED_TRACE(QStringLiteral("%1 %2/%3 type %4").arg(QLatin1String(when)).arg(device.SubNetID)
+                             .arg(device.DeviceID).arg(device.DeviceType).toStdString());
+            const TListedDevice listed = Listed(search->lsvOnlineDevice, device.SubNetID, device.DeviceID,
+                                                device.DeviceType);
+            EXPECT_EQ(listed.Rows, 1);
+            EXPECT_TRUE(listed.OnLine);
+        }
+    };
+
+    search->bitbtnSearchDeviceClick();
+    expectEveryDeviceListedOnceOnLine("first search");
+    // Searched again: every device is known from the first search, the later ones at an address too.
+    search->bitbtnSearchDeviceClick();
+    expectEveryDeviceListedOnceOnLine("repeated search");
+    EXPECT_EQ(search->lsvOnlineDevice->topLevelItemCount(), int(bus.Devices().size()));
+
+    search->bitbtnAddAllClick();
+    for (const TSharedAddressDevice& device : SharedAddressDevices) {
+        SCOPED_TRACE(device.Kind);
+        EXPECT_EQ(Listed(main->lsvDeviceOnLine, device.SubNetID, device.DeviceID, device.DeviceType).Rows, 1);
+        EXPECT_EQ(Listed(search->lsvOnlineDevice, device.SubNetID, device.DeviceID, device.DeviceType).Rows, 1);
+    }
 }
 
 } // namespace
