@@ -3,6 +3,7 @@
 // what is typed and saved is exactly what the device receives, and what the device keeps is shown again after
 // the refresh.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
@@ -60,23 +61,6 @@ protected:
             QTest::keyClick(list, Qt::Key_Down);
         while (list->currentIndex() != wanted)
             QTest::keyClick(list, list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-    }
-    // Typed as a user types it: Latin text on the keyboard, Chinese through the input method.
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        bool latin = true;
-        for (QChar ch : text)
-            latin = latin && ch.unicode() < 0x80;
-        if (latin) {
-            QTest::keyClicks(edit, text);
-            return;
-        }
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QCoreApplication::sendEvent(edit, &typed);
     }
     static void CloseEditor()
     {

@@ -3,6 +3,7 @@
 // window's on-line list: 703 (2/6), 701 (2/7), 702 (2/8), 109 (2/9), 112 (2/10) and 117 (2/11), each as the
 // simulator presets it.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/room/window/unitCurtainAirPage.h"
 #include "devices/room/window/unitCurtainChannelPage.h"
 #include "devices/room/window/unitCurtainController.h"
@@ -63,14 +64,6 @@ protected:
     }
     // Every write of the channel page: remark, run time, switching-on and off delay.
     std::size_t Writes() const { return Sent(0xF010) + Sent(0xE802) + Sent(0xE807) + Sent(0xE80B); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static void ChooseRow(TCurtainChannelPage* page, int channel)
     {
         TZanStringGrid* grid = page->strgrdSwitch;

@@ -2,6 +2,7 @@
 // The audio window's bus tests' fixture: the simulated 901 and 902 (and a silent 902 listed on line) on the
 // real main window over UDP on loopback, the window opened from the on-line list, typing and sent-frame helpers.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/room/audio/window/unitTuvradio.h"
 #include "devices/room/audio/window/unitTuvradioLayout.h"
 #include "foundation/zanDBAccess.h"
@@ -42,14 +43,6 @@ protected:
         mainWindow.reset();
     }
     std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     static QStringList Texts(const QTreeWidget* tree, const QTreeWidgetItem* parent = nullptr)
     {
         QStringList texts;

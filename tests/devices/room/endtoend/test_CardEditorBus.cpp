@@ -2,6 +2,7 @@
 // simulated 2600 over UDP on loopback, in Chinese and in English; the remark typed is what is sent, the card
 // presented is shown, Esc closes the window.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/room/card/unitCard.h"
 #include "devices/room/card/unitCardDevicePage.h"
 #include "devices/room/card/unitCardPage.h"
@@ -38,15 +39,6 @@ protected:
         PresetSimRoomHvacDevice(
             bus.AddDevice(Sub, Gate, SimCardReaderType, "Gate card reader", QByteArray::fromHex("5A56000000020C01")));
     }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // Typed as an input method commits it: key clicks carry no Chinese characters.
-        edit->insert(text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
 };
 
 TEST_F(CardEditorBus, TheRemarkTypedIsSavedAndThePresentedCardIsShownInBothLanguages)
@@ -67,7 +59,7 @@ TEST_F(CardEditorBus, TheRemarkTypedIsSavedAndThePresentedCardIsShownInBothLangu
 
         // The remark typed, quote characters and all, is what the device and the working table keep.
         const QString typed = language == 0 ? QStringLiteral("前门 'A'") : QStringLiteral("Back door 'B'");
-        Retype(device->editDeviceRemark, typed);
+        RetypeAndLeave(device->editDeviceRemark, typed);
         QTest::mouseClick(device->bitbtnModifyDeviceRemark, Qt::LeftButton);
         shown = QString(typed).remove(QLatin1Char('\''));
         ASSERT_EQ(bus.PayloadsOf(0x0010).size(), 1u);

@@ -301,7 +301,7 @@ TEST_F(CurtainModuleBus, SettingsAndStatusAreWrittenAsChosenAndTheStatusKeepsThe
     EXPECT_EQ(page->Bars[0]->maximum(), 29);
 
     // A sensor typed as 255 becomes 1; the status write sends its 7 bytes.
-    Retype(page->edtSensorID2, QStringLiteral("255"));
+    RetypeAndLeave(page->edtSensorID2, QStringLiteral("255"));
     EXPECT_EQ(page->edtSensorID2->text(), QStringLiteral("1"));
     page->Bars[0]->setValue(25);
     Pick(page->cboWindSpeed, 0);

@@ -178,7 +178,7 @@ TEST_F(CurtainEditorBus, WhatIsTypedAndSavedIsExactlyWhatTheDeviceGetsAndKeepsIn
         EXPECT_EQ(page->editRemark->text(), QStringLiteral("Curtain %1").arg(c.Channel));
 
         std::size_t writes = Writes();
-        Retype(page->editRemark, c.Remark);
+        RetypeAndLeave(page->editRemark, c.Remark);
         QTest::mouseClick(page->bitbtnSaveRemark, Qt::LeftButton);
         ASSERT_EQ(Writes(), writes + 1) << "the remark and nothing else";
         const QByteArray remark = bus.PayloadsOf(0xF010).back();
@@ -201,8 +201,8 @@ TEST_F(CurtainEditorBus, WhatIsTypedAndSavedIsExactlyWhatTheDeviceGetsAndKeepsIn
             const int minutes = c.Minutes + offset;
             const int seconds = c.Seconds + offset++;
             writes = Writes();
-            Retype(pair.Minutes, QString::number(minutes));
-            Retype(pair.Seconds, QString::number(seconds));
+            RetypeAndLeave(pair.Minutes, QString::number(minutes));
+            RetypeAndLeave(pair.Seconds, QString::number(seconds));
             QTest::mouseClick(pair.Save, Qt::LeftButton);
             ASSERT_EQ(Writes(), writes + 1) << "only the pair saved goes out";
             const quint16 total = quint16(minutes * 60 + seconds);
@@ -241,9 +241,9 @@ TEST_F(CurtainEditorBus, ATimeAboveAnHourIsRefusedOnceSetToSixtyMinutesAndNothin
     const std::size_t writes = Writes();
     TestMessages().Clear();
     // 0:30 is good; 60 minutes beside it is refused when the edit is left.
-    Retype(page->speditSecond, QStringLiteral("30"));
+    RetypeAndLeave(page->speditSecond, QStringLiteral("30"));
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
-    Retype(page->speditMinute, QStringLiteral("60"));
+    RetypeAndLeave(page->speditMinute, QStringLiteral("60"));
     EXPECT_EQ(TestMessages().Messages, QStringList{GetLanguageText("frmCurtainController", "00012")});
     EXPECT_EQ(page->speditMinute->text(), QStringLiteral("60"));
     EXPECT_EQ(page->speditSecond->text(), QStringLiteral("0"));
@@ -258,7 +258,7 @@ TEST_F(CurtainEditorBus, ATooLongRemarkIsCutToTwentyBytesBeforeItCanBeSaved)
     editor->pageCurtain->setCurrentWidget(editor->tabsheetConfig);
     TCurtainChannelPage* page = editor->tabsheetConfig;
     ChooseRow(page, 4);
-    Retype(page->editRemark, QStringLiteral("Curtains of the north"));
+    RetypeAndLeave(page->editRemark, QStringLiteral("Curtains of the north"));
     EXPECT_EQ(page->editRemark->text(), QStringLiteral("Curtains of the nort"));
     QTest::mouseClick(page->bitbtnSaveRemark, Qt::LeftButton);
     EXPECT_EQ(bus.PayloadsOf(0xF010).back().mid(1), QByteArray("Curtains of the nort"));

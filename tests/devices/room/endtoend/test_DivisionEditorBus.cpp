@@ -3,6 +3,7 @@
 // saved is exactly what the device receives, and what it keeps is shown when the device is read again.
 #include "tests/endtoend/ModalDialogShows.h"
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/zanFrame.h"
 #include "devices/room/division/unitChangeGroupState.h"
 #include "devices/room/division/unitRoomDivision.h"
@@ -83,14 +84,6 @@ protected:
         ASSERT_TRUE(
             ExecSQL(QStringLiteral("insert into tmpDivisionGroupModeNew (ID, DIndex, combNumber) values (1, 1, 1)")));
     }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     // Every write of the device page: remark, valid flag, address by MAC.
     std::size_t Writes() const
     {
@@ -121,7 +114,7 @@ TEST_F(DivisionEditorBus, RemarkAndValidFlagAreWrittenExactlyAsEditedAndReadBack
 
         // The remark: that text and nothing else goes out.
         std::size_t writes = Writes();
-        Retype(page->editDeviceRemark, QLatin1String(c.NewRemark));
+        RetypeAndLeave(page->editDeviceRemark, QLatin1String(c.NewRemark));
         QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
         ASSERT_EQ(Writes(), writes + 1);
         EXPECT_EQ(bus.PayloadsOf(0x0010).back().trimmed(), QByteArray(c.NewRemark));
@@ -486,7 +479,7 @@ TEST_F(DivisionEditorBus, TheCombinationGroupingDialogSendsWhatWasEditedAndTheDe
             // Only a remark: no grouping record, one remark, kept for the combination.
             ChooseRow(dialog, 3);
             ASSERT_TRUE(dialog.editRemark->isVisible());
-            Retype(dialog.editRemark, remark);
+            RetypeAndLeave(dialog.editRemark, remark);
             const std::size_t groupings = bus.PayloadsOf(0xE462).size();
             QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
             EXPECT_EQ(bus.PayloadsOf(0xE462).size(), groupings);
@@ -566,8 +559,8 @@ TEST_F(DivisionEditorBus, TheGroupModelGroupingDialogSendsWhatWasEditedAndTheRef
         EXPECT_TRUE(ThroughModalDialog<TfrmSetupGroup>(page->bitbtnDivisionGroup, [&](TfrmSetupGroup& dialog) {
             ASSERT_EQ(dialog.strgrd->RowCount(), 9);
             ChooseRow(dialog, 2);
-            Retype(dialog.editRemark, remark);
-            Retype(dialog.editSubNetID, QStringLiteral("7"));
+            RetypeAndLeave(dialog.editRemark, remark);
+            RetypeAndLeave(dialog.editSubNetID, QStringLiteral("7"));
             QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
             EXPECT_TRUE(dialog.bitbtnModifyDevice->isEnabled());
             EXPECT_FALSE(dialog.IsHadSaved);
@@ -583,9 +576,9 @@ TEST_F(DivisionEditorBus, TheGroupModelGroupingDialogSendsWhatWasEditedAndTheRef
             EXPECT_EQ(dialog.cboGroup->currentText(), QStringLiteral("1"));
             dialog.cboGroup->setFocus();
             QTest::keyClick(dialog.cboGroup, Qt::Key_Home);
-            Retype(dialog.editDeviceID, deviceID);
+            RetypeAndLeave(dialog.editDeviceID, deviceID);
             ChooseRow(dialog, 2);
-            Retype(dialog.editRemark, remark);
+            RetypeAndLeave(dialog.editRemark, remark);
             QTest::mouseClick(dialog.bitbtnModifyDevice, Qt::LeftButton);
             ASSERT_FALSE(bus.PayloadsOf(0xE207).empty());
             const QByteArray record = bus.PayloadsOf(0xE207).back();

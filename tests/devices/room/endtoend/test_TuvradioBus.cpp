@@ -82,14 +82,14 @@ TEST_F(TuvradioBus, TheBasicPageWritesRemarkAndNetworkSettingsAndReadsThemBackIn
         ASSERT_TRUE(page->grpNetInfo->isVisibleTo(editor));
         EXPECT_EQ(AudioDeviceText, QStringLiteral("%1-%2-%3").arg(Sub).arg(Player902).arg(page->ModelValue->text()));
 
-        Retype(page->editDeviceRemark, c.Typed);
+        RetypeAndLeave(page->editDeviceRemark, c.Typed);
         QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
         ASSERT_EQ(Sent(0x0010), 1u);
         EXPECT_EQ(bus.PayloadsOf(0x0010).front().trimmed(), c.Sent) << "quote characters taken out";
 
         TDeviceNetInfoBox* net = page->grpNetInfo;
-        Retype(net->maskeditIP, c.IP);
-        Retype(net->editIPMAC6, QString::number(c.IPMAC6));
+        RetypeAndLeave(net->maskeditIP, c.IP);
+        RetypeAndLeave(net->editIPMAC6, QString::number(c.IPMAC6));
         QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
         ASSERT_EQ(Sent(0xF039), 1u);
         const QByteArray written = bus.PayloadsOf(0xF039).front();
@@ -118,11 +118,11 @@ TEST_F(TuvradioBus, ANetworkSettingThatDoesNotParseSendsNothing)
                                      std::pair{net->editIPMAC4, QStringLiteral("256")}}) {
         const QString before = edit->text();
         TestMessages().Clear();
-        Retype(edit, text);
+        RetypeAndLeave(edit, text);
         QTest::mouseClick(net->bitbtnModifyNetInfo, Qt::LeftButton);
         EXPECT_EQ(Sent(0xF039), 0u) << text.toStdString();
         EXPECT_FALSE(TestMessages().Messages.isEmpty()) << text.toStdString();
-        Retype(edit, before);
+        RetypeAndLeave(edit, before);
     }
 }
 

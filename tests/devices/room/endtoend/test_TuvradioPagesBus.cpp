@@ -84,7 +84,7 @@ TEST_F(TuvradioPagesBus, AStationAndTheFunctionSwitchesAreWrittenAndReadBackInBo
 
         ChooseRow(page, c.Row);
         ASSERT_TRUE(page->editFrequence->isVisible());
-        Retype(page->editFrequence, c.Frequency);
+        RetypeAndLeave(page->editFrequence, c.Frequency);
         PasteInto(page->editRadio, c.Name);
         QTest::mouseClick(page->bibtnRadio, Qt::LeftButton);
         ASSERT_EQ(Sent(0xE142), 1u) << "only the edited station";
@@ -126,7 +126,7 @@ TEST_F(TuvradioPagesBus, ARefusedFrequencyKeepsTheFocusAndSendsNothing)
         SCOPED_TRACE(typed.toStdString());
         TestMessages().Clear();
         bus.Requests.clear();
-        Retype(page->editFrequence, typed);
+        RetypeAndLeave(page->editFrequence, typed);
         EXPECT_FALSE(TestMessages().Messages.isEmpty());
         EXPECT_EQ(page->sgridPlayList->Cells(FrequencyCol, 2), QStringLiteral("101.1"));
         EXPECT_EQ(page->RadioChanged()[1], 0);
@@ -204,7 +204,7 @@ TEST_F(TuvradioPagesBus, FTPSettingsAreWrittenInOrderAndReadBackInBothLanguages)
         EXPECT_FALSE(page->btnFTpsave->isEnabled()) << "nothing edited yet";
 
         bus.Requests.clear();
-        Retype(page->MaskEdit1, c.Address);
+        RetypeAndLeave(page->MaskEdit1, c.Address);
         PasteInto(page->edtUser, c.User);
         PasteInto(page->edtPassword, c.Password);
         page->cboFileCode->setCurrentIndex(1);
@@ -253,7 +253,7 @@ TEST_F(TuvradioPagesBus, ABadFTPAddressOrAnOverlongUserSendsNothing)
         QTest::mouseClick(page->btnFTpsave, Qt::LeftButton);
         EXPECT_EQ(Sent(0x022C), 0u);
         EXPECT_FALSE(TestMessages().Messages.isEmpty());
-        Retype(edit, before);
+        RetypeAndLeave(edit, before);
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(TuvradioPagesBus, AStationThePlayerRefusesStaysMarkedUntilItIsWritten)
     ASSERT_NE(editor, nullptr);
     TTuvradioRadioPage* page = EnterRadio(editor);
     ChooseRow(page, 4);
-    Retype(page->editFrequence, QStringLiteral("92.3"));
+    RetypeAndLeave(page->editFrequence, QStringLiteral("92.3"));
     Sim902(bus).RefuseWrites = true;
     bus.Requests.clear();
     QTest::mouseClick(page->bibtnRadio, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // The GPRS module editor opened from the main window's on-line list against the simulated module (1/112) over
 // UDP on loopback, with what the installer does in its grids and edits.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/security/gprs/unitGPRS.h"
 #include "tools/busim/sim/zanSimGprs.h"
 #include "ui/zanStringGrid.h"
@@ -32,20 +33,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // Chinese text comes through an input method, not as key presses.
-        bool ascii = true;
-        for (const QChar c : text)
-            ascii = ascii && c.unicode() < 0x80;
-        if (ascii)
-            QTest::keyClicks(edit, text);
-        else
-            edit->insert(text);
-    }
     // A cell clicked, typed into and left with Enter, as an installer edits a number grid.
     static void TypeIntoCell(TZanStringGrid* grid, int col, int row, const QString& text)
     {

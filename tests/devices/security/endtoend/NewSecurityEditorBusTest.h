@@ -3,6 +3,7 @@
 // sub-net 4 over UDP on loopback, a stand-in for the control-target editor that records its entries, and the
 // small steps an installer takes (retype an edit, close the window).
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/newer/unitNewSecu.h"
 #include "devices/security/newer/unitNewSecuEditRules.h"
@@ -71,14 +72,6 @@ protected:
     }
     std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
     QByteArray LastSent(quint16 op) const { return Sent(op) ? bus.PayloadsOf(op).back() : QByteArray(); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     void ExpectNoMessages()
     {
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();

@@ -3,6 +3,7 @@
 // UDP on loopback, with what the tests of its pages share: retyping an edit, the payloads the module got.
 
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "tools/busim/sim/zanSimSecurity.h"
 
@@ -55,14 +56,6 @@ protected:
     }
     std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
     QByteArray LastSent(quint16 op) const { return Sent(op) ? bus.PayloadsOf(op).back() : QByteArray(); }
-    static void Retype(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
     // Types over the whole text (the edit never stands empty, which some edits would refuse), then Tab.
     static void Overtype(QWidget* edit, const QString& text)
     {

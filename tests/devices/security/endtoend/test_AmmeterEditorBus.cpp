@@ -3,6 +3,7 @@
 // poll reads the live values in the meter's order only while the window is active on that page; the delay and
 // rate are checked, written and read back; the 899 has its own layout.
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -86,16 +87,6 @@ protected:
         for (std::size_t i = from; i < bus.Requests.size(); ++i)
             ops.push_back(TFrameView(bus.Requests[i]).OperationCode());
         return ops;
-    }
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // Chinese comes from an input method, as it does for an installer.
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QCoreApplication::sendEvent(edit, &typed);
     }
     void ExpectNoMessages()
     {

@@ -68,13 +68,13 @@ TEST_F(NewSecurityAreaDialBus, TheAreaPageWritesExactlyWhatWasEditedAndShowsItAg
         EXPECT_EQ(LastSent(0x0248), Bytes({area}));
         EXPECT_EQ(LastSent(0x0250), Bytes({area}));
         page->chbEnable->setChecked(true);
-        Retype(page->editAreaRemark, QStringLiteral("Hall"));
+        RetypeAndLeave(page->editAreaRemark, QStringLiteral("Hall"));
         page->ChbSirenDelay->setChecked(true);
-        Retype(page->editSirenDelay, QStringLiteral("30"));
-        Retype(page->editEntryDelay, QStringLiteral("200"));
+        RetypeAndLeave(page->editSirenDelay, QStringLiteral("30"));
+        RetypeAndLeave(page->editEntryDelay, QStringLiteral("200"));
         EXPECT_EQ(page->editEntryDelay->text(), QStringLiteral("10")) << "a delay above 180 is put back on leaving";
         TestMessages().Clear();
-        Retype(page->editExitDelay, QStringLiteral("45"));
+        RetypeAndLeave(page->editExitDelay, QStringLiteral("45"));
         Overtype(page->editResetAlam, QStringLiteral("5"));
         page->chbExitRestart->setChecked(true);
         QTest::mouseClick(page->btnSaveBasic, Qt::LeftButton);
@@ -130,7 +130,7 @@ TEST_F(NewSecurityAreaDialBus, TheDialPageSendsTheMessagesOnlyForAChosenAlarmMod
         EXPECT_EQ(LastSent(0x0258), Bytes({area}));
         EXPECT_EQ(LastSent(0x0260), Bytes({area, 8})) << "the dial targets 1 to 8 are read with the page";
         page->chbEnableDial->setChecked(true);
-        Retype(page->EditADDelay, QStringLiteral("60"));
+        RetypeAndLeave(page->EditADDelay, QStringLiteral("60"));
         Overtype(page->GprsSubID, QStringLiteral("5"));
         Overtype(page->GprsDevID, QStringLiteral("30"));
         bus.Requests.clear();

@@ -66,7 +66,7 @@ TEST_F(NewSecurityDefenceBus, BothLinesAreWrittenByteForByteAndReadBack)
         TNewSecuDefencePage::TDefenceLine& nine = page->Line[0];
         QTest::mouseClick(nine.Defence, Qt::LeftButton, {}, QPoint(6, nine.Defence->height() / 2));
         EXPECT_TRUE(nine.Minutes->isEnabled());
-        Retype(nine.Minutes, QStringLiteral("5"));
+        RetypeAndLeave(nine.Minutes, QStringLiteral("5"));
         nine.ModeBoxes[0]->setChecked(true);   // vacation
         nine.ModeBoxes[3]->setChecked(true);   // day
         TNewSecuDefencePage::TDefenceLine& ten = page->Line[1];

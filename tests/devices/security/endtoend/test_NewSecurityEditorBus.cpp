@@ -59,14 +59,14 @@ TEST_F(NewSecurityEditorBus, RemarkClockAndDaylightSavingAreWrittenAndReadBack)
         TfrmNewSecu* editor = Open(c.Language, c.DeviceID);
         ASSERT_NE(editor, nullptr);
         TSecurityDevicePage* page = editor->tabsheetDevice;
-        Retype(page->editDeviceRemark, QStringLiteral("Stock room"));
+        RetypeAndLeave(page->editDeviceRemark, QStringLiteral("Stock room"));
         QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
         EXPECT_EQ(LastSent(0x0010).trimmed(), QByteArray("Stock room"));
 
         page->dtpDate->setDate(c.Date);
-        Retype(page->spineditHour, QStringLiteral("8"));
-        Retype(page->spineditMinute, QStringLiteral("15"));
-        Retype(page->spineditSecond, QStringLiteral("30"));
+        RetypeAndLeave(page->spineditHour, QStringLiteral("8"));
+        RetypeAndLeave(page->spineditMinute, QStringLiteral("15"));
+        RetypeAndLeave(page->spineditSecond, QStringLiteral("30"));
         QTest::mouseClick(page->bitbtnModifyDate, Qt::LeftButton);
         EXPECT_EQ(LastSent(0xDA02).toHex(), c.Clock.toHex()) << "weekday 0 is Sunday";
 

@@ -113,10 +113,10 @@ TEST_F(SecurityAreaPageBus, ValuesOutsideTheirRangeBecomeTheDefaultsTheRecordThe
     EXPECT_EQ(page->AddressEdit("editBuzzerID")->text(), QStringLiteral("1"));
     EXPECT_EQ(page->AddressEdit("editBuzzerDevID")->text(), QStringLiteral("1"));
 
-    Retype(page->editEntryDelay, QStringLiteral("5"));
+    RetypeAndLeave(page->editEntryDelay, QStringLiteral("5"));
     EXPECT_EQ(page->editEntryDelay->text(), QStringLiteral("10")) << "left below 10 s";
     EXPECT_TRUE(page->editEntryDelay->hasFocus()) << "and it keeps the focus";
-    Retype(page->editExitDelay, QStringLiteral("5"));
+    RetypeAndLeave(page->editExitDelay, QStringLiteral("5"));
     EXPECT_EQ(page->editExitDelay->text(), QStringLiteral("5")) << "the exit delay takes 5";
     Overtype(page->editResetAlam, QStringLiteral("31"));
     EXPECT_EQ(page->editResetAlam->text(), QStringLiteral("1"));

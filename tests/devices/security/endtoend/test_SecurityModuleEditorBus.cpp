@@ -66,14 +66,14 @@ TEST_F(SecurityModuleEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLan
         ASSERT_NE(editor, nullptr);
         TSecurityDevicePage* page = editor->tabsheetDevice;
 
-        Retype(page->editDeviceRemark, c.Remark);
+        RetypeAndLeave(page->editDeviceRemark, c.Remark);
         QTest::mouseClick(page->bitbtnModifyDeviceRemark, Qt::LeftButton);
         EXPECT_EQ(LastSent(0x0010).trimmed(), c.Remark.toLatin1());
 
         page->dtpDate->setDate(c.Date);
-        Retype(page->spineditHour, QString::number(c.Hour));
-        Retype(page->spineditMinute, QString::number(c.Minute));
-        Retype(page->spineditSecond, QString::number(c.Second));
+        RetypeAndLeave(page->spineditHour, QString::number(c.Hour));
+        RetypeAndLeave(page->spineditMinute, QString::number(c.Minute));
+        RetypeAndLeave(page->spineditSecond, QString::number(c.Second));
         ASSERT_TRUE(page->bitbtnModifyDate->isEnabled());
         QTest::mouseClick(page->bitbtnModifyDate, Qt::LeftButton);
         EXPECT_EQ(LastSent(0xDA02).toHex(), c.Clock.toHex()) << "weekday 0 is Sunday";
@@ -117,7 +117,7 @@ TEST_F(SecurityModuleEditorBus, AnHourOf24IsRefusedWithTheHourFocusedAndNothingS
     editor->show();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-    Retype(page->spineditHour, QStringLiteral("24"));
+    RetypeAndLeave(page->spineditHour, QStringLiteral("24"));
     QTest::mouseClick(page->bitbtnModifyDate, Qt::LeftButton);
     EXPECT_EQ(Sent(0xDA02), 0u);
     EXPECT_EQ(TestMessages().Messages.size(), 1);
@@ -140,8 +140,8 @@ TEST_F(SecurityModuleEditorBus, TheAddressMovesOnlyWhenTheModuleTookIt)
     ASSERT_NE(editor, nullptr);
     TSecurityDevicePage* page = editor->tabsheetDevice;
     module->FailFrom(0xF005, 1);
-    Retype(page->NewSubNetEdit, QStringLiteral("1"));
-    Retype(page->NewDeviceIDEdit, QStringLiteral("120"));
+    RetypeAndLeave(page->NewSubNetEdit, QStringLiteral("1"));
+    RetypeAndLeave(page->NewDeviceIDEdit, QStringLiteral("120"));
     QTest::mouseClick(page->MoveButton, Qt::LeftButton);
     EXPECT_EQ(page->lblDeviceIDValue->text(), QStringLiteral("110")) << "a silent module keeps the old address";
     EXPECT_EQ(module->DeviceID, Module);

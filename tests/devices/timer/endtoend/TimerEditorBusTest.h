@@ -4,6 +4,7 @@
 // main window's on-line list opens it, and driven with the keyboard and the mouse as an installer drives it.
 
 #include "tests/endtoend/SensorEditorBusTest.h"
+#include "tests/support/TypeAsUser.h"
 #include "devices/timer/window/unitTimer.h"
 #include "devices/timer/window/unitTimerDevicePage.h"
 #include "devices/timer/window/unitTimerProgressPanel.h"
@@ -62,23 +63,6 @@ protected:
         list->setFocus();
         while (list->currentIndex() != wanted)
             QTest::keyClick(list, list->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-    }
-    // Typed as a user types it: Latin text on the keyboard, Chinese through the input method.
-    static void Retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        bool latin = true;
-        for (QChar ch : text)
-            latin = latin && ch.unicode() < 0x80;
-        if (latin) {
-            QTest::keyClicks(edit, text);
-            return;
-        }
-        QInputMethodEvent typed;
-        typed.setCommitString(text);
-        QCoreApplication::sendEvent(edit, &typed);
     }
     std::size_t Sent(quint16 op) const { return bus.PayloadsOf(op).size(); }
     // Every write of the device page: remark, MAC, address by MAC, network settings.
