@@ -630,11 +630,11 @@ bool Tfrmremote305::ShowTargets(quint8 subNetID, quint8 deviceID)
                                      .SubNetID = field("SubNetID"),
                                      .DeviceID = field("DeviceID"),
                                      .Kind = kind == 10 ? 2 : kind == 12 ? 10 : kind,
-                                     .KindNote = row.value(QStringLiteral("TypeNote")).toString(),
                                      .FirstParameter = field("FirstParameter"),
                                      .SecondParameter = field("SecondParameter"),
                                      .RunTimeMinute = field("RunTimeMinute"),
-                                     .RunTimeSecond = field("RunTimeSecond")};
+                                     .RunTimeSecond = field("RunTimeSecond"),
+                                     .KindNote = row.value(QStringLiteral("TypeNote")).toString()};
         const QStringList cells = ReceiverTargetCells(target);
         for (int col = 1; col <= TargetColumns; ++col)
             strgrdObject->SetCells(col, t + 1, cells.at(col - 1));

@@ -281,11 +281,11 @@ bool TRemoteReceiverPage::ShowReceiverObject(int objectIndex, int firstIndex)
                                  .SubNetID = field("SubNetID"),
                                  .DeviceID = field("DeviceID"),
                                  .Kind = field("Kind"),
-                                 .KindNote = query.value(QStringLiteral("TypeNote")).toString(),
                                  .FirstParameter = field("FirstParameter"),
                                  .SecondParameter = field("SecondParameter"),
                                  .RunTimeMinute = field("RunTimeMinute"),
-                                 .RunTimeSecond = field("RunTimeSecond")};
+                                 .RunTimeSecond = field("RunTimeSecond"),
+                                 .KindNote = query.value(QStringLiteral("TypeNote")).toString()};
     query.finish();
     const QStringList cells = ReceiverTargetCells(target);
     const int row = objectIndex - firstIndex + 1;
