@@ -8,8 +8,11 @@
 #include "foundation/zanMessage.h"
 #include "ui/zanStringGrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 
 void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
                               int targetCols)
@@ -23,6 +26,35 @@ void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, 
     list->SetRowCount(listRows);
     targets->SetColCount(targetCols);
     targets->SetRowCount(2);
+}
+
+void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, const T12SensorPageControls& c,
+                                 const T12SensorPageActions& a)
+{
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    QObject::connect(c.Device, &QComboBox::activated, page, a.DeviceChosen);
+    TZanStringGrid* list = c.List;
+    QObject::connect(list, &QTableWidget::currentCellChanged, page,
+                     [&host, list, rowChosen = a.RowChosen](int row, int, int previousRow) {
+                         if (row >= 0 && row != previousRow && !host.IsBusy())
+                             rowChosen(list->GridRow(row));
+                     });
+    QObject::connect(c.Enter, &QPushButton::clicked, page, a.ReadTargets);
+    QObject::connect(c.First, &QLineEdit::textEdited, page, a.FirstEdited);
+    QObject::connect(c.Last, &QLineEdit::textEdited, page, a.LastEdited);
+    QObject::connect(c.First, &QLineEdit::returnPressed, page, [last = c.Last] { last->setFocus(); });
+    QObject::connect(c.Last, &QLineEdit::returnPressed, page, a.ReadTargets);
+    QObject::connect(c.EditTargets, &QPushButton::clicked, page, a.EditTargets);
+    QObject::connect(c.Targets, &QTableWidget::cellDoubleClicked, page,
+                     [button = c.EditTargets, edit = a.EditTargets] {
+                         if (button->isEnabled())
+                             edit();
+                     });
+    QObject::connect(page, &QWidget::customContextMenuRequested, page,
+                     [page, popup = c.Popup](const QPoint& at) { popup->popup(page->mapToGlobal(at)); });
+    QObject::connect(c.Refresh, &QAction::triggered, page, a.Refresh);
 }
 
 void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
