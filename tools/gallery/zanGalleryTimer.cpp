@@ -36,6 +36,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 // The sensor-group dialog showing one kind's panel with `count` chosen.
 static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int kind, int count)
@@ -59,20 +60,36 @@ static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int
             }};
 }
 
+// The timer editor of a type on one of its pages, without the bus: the page control's signals are held while
+// `fill` sets the page up, so that no page handler reads.
+static TGalleryView TimerPageView(const char* variant, quint16 deviceType, std::function<void(TfrmTimer*)> fill)
+{
+    return {"frmTimer", variant, [=](QWidget* window) {
+                auto* timer = dynamic_cast<TfrmTimer*>(window);
+                if (!timer)
+                    return;
+                const QSignalBlocker quiet(timer->pageTimer);
+                timer->State().CurDeviceType = deviceType;
+                timer->ShowPagesByDeviceType();
+                fill(timer);
+            }};
+}
+
+// The page shown with its device list holding the timer and its channel list channel 1.
+static void ShowTimerPage(TfrmTimer* timer, QWidget* page, QComboBox* devices, QComboBox* channels,
+                          const QString& device)
+{
+    timer->pageTimer->setCurrentWidget(page);
+    devices->addItem(device);
+    channels->addItem(QStringLiteral("1-Channel 1"));
+}
+
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
 std::vector<TGalleryView> TimerViews()
 {
-    return {{"frmTimer", "104", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+    return {TimerPageView("104", 104, [](TfrmTimer* timer) {
                  TTimerChannelNewPage* page = timer->tabsheetChannelNew;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInNew->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInNew->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInNew, page->cboChannelInNew, "1-72-ZT-TIMER104");
                  const QString workingDay = GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
                  page->cboDayTypeInNew->addItem(workingDay + QStringLiteral("(Office hours)"));
                  page->ShowModeTreeNew(0, workingDay);
@@ -85,19 +102,11 @@ std::vector<TGalleryView> TimerViews()
                                                              QStringLiteral("60"), GetGroupMemberTypeNoteFrmGroupMemberType(0),
                                                              QString::number(member), QStringLiteral("100"),
                                                              QStringLiteral("N/A")});
-             }},
+             }),
             // The older channel page of a 101 with a season, its working day and a mode opened, without the bus.
-            {"frmTimer", "101", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 101;
-                 timer->ShowPagesByDeviceType();
+            TimerPageView("101", 101, [](TfrmTimer* timer) {
                  TTimerChannelPage* page = timer->tabsheetChannel;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInChannel->addItem(QStringLiteral("1-70-ZT-TIMER101"));
-                 page->cboChannelsInChannels->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInChannel, page->cboChannelsInChannels, "1-70-ZT-TIMER101");
                  page->cboChannelsInChannels->setCurrentIndex(0);
                  page->ShowSeasonInfoInTreeView();
                  QTreeWidget* tree = page->trvChannelInfo;
@@ -128,18 +137,10 @@ std::vector<TGalleryView> TimerViews()
                  page->lblCurDayValue->setText(GetDayTypeNoteFrmDayType(0));
                  page->lblCurDayTypeValue->setText(QStringLiteral("1"));
                  page->lblCurModeValue->setText(QStringLiteral("1"));
-             }},
-            {"frmTimer", "monitor", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+             }),
+            TimerPageView("monitor", 104, [](TfrmTimer* timer) {
                  TTimerMonitorPage* page = timer->tabsheetMonitor;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInMonitor, page->cboChannelInMonitor, "1-72-ZT-TIMER104");
                  auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04736")});
                  auto* mode = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1    ") +
                                                          GetLanguageText(QStringLiteral("public"), QStringLiteral("99815")) +
@@ -157,19 +158,11 @@ std::vector<TGalleryView> TimerViews()
                      page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
                  page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
                                            {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
-             }},
+             }),
             // The monitor on a holiday while its dates are read: the window's progress panel over the page.
-            {"frmTimer", "holiday-progress", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+            TimerPageView("holiday-progress", 104, [](TfrmTimer* timer) {
                  TTimerMonitorPage* page = timer->tabsheetMonitor;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInMonitor, page->cboChannelInMonitor, "1-72-ZT-TIMER104");
                  auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04738") + QStringLiteral("1")});
                  new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
                  auto* dates = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04732")});
@@ -178,7 +171,7 @@ std::vector<TGalleryView> TimerViews()
                  page->InitMonitorFeastListView();
                  timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
                  timer->StepProgress(40);
-             }},
+             }),
             // The channel dialogs of a 104's twelve channels, the enable button over the chosen row.
             {"frmEditChannelEnable", "rows", [](QWidget* window) {
                  auto* dialog = dynamic_cast<TfrmEditChannelEnable*>(window);
