@@ -41,10 +41,7 @@
 // The sensor-group dialog showing one kind's panel with `count` chosen.
 static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int kind, int count)
 {
-    return {"frmEditSensorGroup", variant, [=](QWidget* window) {
-                auto* dialog = dynamic_cast<TfrmEditSensorGroup*>(window);
-                if (!dialog)
-                    return;
+    return GalleryViewOf<TfrmEditSensorGroup>("frmEditSensorGroup", variant, [=](TfrmEditSensorGroup* dialog) {
                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER%1").arg(deviceType), 1, 72, 0, 0, 2, 0, 0,
                                                GetSeasonNoteFrmSeason(0), 2, deviceType);
                 QComboBox* kinds = dialog->cboSensorGroupType;
@@ -57,22 +54,19 @@ static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int
                     dialog->editSubNetID[k]->setText(QStringLiteral("1"));
                     dialog->editDeviceID[k]->setText(QString::number(20 + k));
                 }
-            }};
+            });
 }
 
 // The timer editor of a type on one of its pages, without the bus: the page control's signals are held while
 // `fill` sets the page up, so that no page handler reads.
 static TGalleryView TimerPageView(const char* variant, quint16 deviceType, std::function<void(TfrmTimer*)> fill)
 {
-    return {"frmTimer", variant, [=](QWidget* window) {
-                auto* timer = dynamic_cast<TfrmTimer*>(window);
-                if (!timer)
-                    return;
-                const QSignalBlocker quiet(timer->pageTimer);
-                timer->State().CurDeviceType = deviceType;
-                timer->ShowPagesByDeviceType();
-                fill(timer);
-            }};
+    return GalleryViewOf<TfrmTimer>("frmTimer", variant, [=](TfrmTimer* timer) {
+        const QSignalBlocker quiet(timer->pageTimer);
+        timer->State().CurDeviceType = deviceType;
+        timer->ShowPagesByDeviceType();
+        fill(timer);
+    });
 }
 
 // The page shown with its device list holding the timer and its channel list channel 1.
@@ -173,10 +167,7 @@ std::vector<TGalleryView> TimerViews()
                  timer->StepProgress(40);
              }),
             // The channel dialogs of a 104's twelve channels, the enable button over the chosen row.
-            {"frmEditChannelEnable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditChannelEnable*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditChannelEnable>("frmEditChannelEnable", "rows", [](TfrmEditChannelEnable* dialog) {
                  TZanStringGrid* grid = dialog->strgrdChannelEnable;
                  grid->SetRowCount(13);
                  for (int row = 1; row <= 12; ++row) {
@@ -188,11 +179,8 @@ std::vector<TGalleryView> TimerViews()
                  PlaceOverCell(dialog->bitbtnIsEnable, grid, 3, 3);
                  dialog->bitbtnIsEnable->setText(grid->Cells(3, 3));
                  dialog->bitbtnIsEnable->show();
-             }},
-            {"frmEditChannelRemark", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditChannelRemark*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditChannelRemark>("frmEditChannelRemark", "rows", [](TfrmEditChannelRemark* dialog) {
                  TZanStringGrid* grid = dialog->strgrdChannelRemark;
                  grid->SetRowCount(13);
                  for (int row = 1; row <= 12; ++row) {
@@ -200,12 +188,9 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(2, row, QStringLiteral("Channel %1").arg(row));
                  }
                  dialog->editChannelRemark->hide();
-             }},
+             }),
             // The older timers' groups window with three groups and members of several kinds.
-            {"frmSetGroup", "rows", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmSetGroup*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmSetGroup>("frmSetGroup", "rows", [](TfrmSetGroup* w) {
                  const QSignalBlocker quiet(w->strgrdGroup);
                  w->strgrdGroup->SetRowCount(4);
                  for (int row = 1; row <= 3; ++row)
@@ -223,12 +208,9 @@ std::vector<TGalleryView> TimerViews()
                  }
                  w->lblCountMemberValue->setText(QString::number(members.size()));
                  w->lblCurGroupMemberValue->setText(QStringLiteral("1"));
-             }},
+             }),
             // The date tables of a 104's channel with the editors over the chosen row (no working rows: filled here).
-            {"frmEditFeastTable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditFeastTable*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditFeastTable>("frmEditFeastTable", "rows", [](TfrmEditFeastTable* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
                                                 QStringLiteral("1-Channel 1"), 0, QString(), QString(), 1);
                  TZanStringGrid* grid = dialog->strgrdFeastTable;
@@ -242,11 +224,8 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(5, row, dated && row != 2 ? QStringLiteral("%1:30").arg(row + 6) : "N/A");
                  }
                  grid->SetRow(2);
-             }},
-            {"frmEditOverDayTable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditOverDayTable*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditOverDayTable>("frmEditOverDayTable", "rows", [](TfrmEditOverDayTable* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
                                                 QStringLiteral("1-Channel 1"), 0, QString(), QString());
                  TZanStringGrid* grid = dialog->strgrd;
@@ -259,12 +238,9 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(4, row, dated ? QStringLiteral("%1:15").arg(row + 17) : "0:0");
                  }
                  grid->SetRow(2);
-             }},
+             }),
             // An older timer's day mode with an expression, its groups and a delay.
-            {"frmEditModeContent", "mode", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmEditModeContent*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmEditModeContent>("frmEditModeContent", "mode", [](TfrmEditModeContent* w) {
                  w->cboCurMode->addItem(QStringLiteral("1-Morning"));
                  w->Condition->SetTexts({"(", "(", "S1", "AND", "S2", ")", "OR", "S3", ")"});
                  for (QComboBox* picker : {w->cboGroup1, w->cboGroup2, w->cboGroup3})
@@ -277,12 +253,9 @@ std::vector<TGalleryView> TimerViews()
                  w->lblSeasonValue->setText(GetSeasonNoteFrmSeason(0));
                  w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
                  w->lblDayDtlValue->setText(QStringLiteral("1"));
-             }},
+             }),
             // A newer timer's day mode: an expression, a delay and sixteen slots, the validity list over slot 2.
-            {"frmEditModeContentNew", "mode", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmEditModeContentNew*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmEditModeContentNew>("frmEditModeContentNew", "mode", [](TfrmEditModeContentNew* w) {
                  QString valid;
                  QString invalid;
                  GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, valid);
@@ -305,12 +278,9 @@ std::vector<TGalleryView> TimerViews()
                  w->cboGroupEnable->setCurrentIndex(1);
                  PlaceOverCell(w->cboGroupEnable, w->strgrdGroup, 2, 2);
                  w->cboGroupEnable->show();
-             }},
+             }),
             // A 101's seasons, summer not used; its rest days and a 104's rest day, as the database source shows them.
-            {"frmEditSeason", "seasons", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditSeason*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditSeason>("frmEditSeason", "seasons", [](TfrmEditSeason* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0);
                  const int dates[4][4] = {{3, 1, 5, 31}, {0, 0, 0, 0}, {9, 1, 11, 30}, {12, 1, 2, 28}};
                  for (int s = 0; s < TfrmEditSeason::Seasons; ++s) {
@@ -323,22 +293,16 @@ std::vector<TGalleryView> TimerViews()
                          lists[i]->setEnabled(valid);
                      }
                  }
-             }},
-            {"frmEditRestDay", "season", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditRestDay*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditRestDay>("frmEditRestDay", "season", [](TfrmEditRestDay* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0, true, 1);
                  for (int r = 0; r < TfrmEditRestDay::RestDays; ++r)
                      dialog->cboWeek[r]->setCurrentIndex(r == 2 ? 0 : 6 + r);
-             }},
-            {"frmEditRestDayNew", "restday", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditRestDayNew*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditRestDayNew>("frmEditRestDayNew", "restday", [](TfrmEditRestDayNew* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0, 0, 1);
                  dialog->cboWeek->setCurrentIndex(1);
-             }},
+             }),
             SensorGroupView("numeric", 104, 6, 3),
             SensorGroupView("switch", 104, 5, 1),
             SensorGroupView("points", 104, 1, 4),
