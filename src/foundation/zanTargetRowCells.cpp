@@ -1,8 +1,9 @@
-#include "ui/zanTargetCells.h"
+#include "foundation/zanTargetRowCells.h"
 
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ QString PanelControlValueText(int controlType, int second, const TTargetCellStyl
     if (style.OnOffControlTypes.contains(controlType))
         return SwitchState(Note("defUniversalSwitchStatus", second == 1 ? SwitchOn : second));
     switch (controlType) {
-    case 0: return QStringLiteral("N/A");
+    case 0: return NotApplicable;
     case 4: return Temperature(second, FahrenheitFromType4);
     case 5: return WithUnit(Note("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
     case 6: return WithUnit(Note("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));

@@ -1,7 +1,8 @@
 #pragma once
 // A stored control target (a row of tmpSensorObjectInfo) as the seven cells of a target grid row: number,
 // sub-net, device, kind, first and second parameter, run time or a third value. A parameter with a unit reads
-// value + "(" + unit + ")". The grids that show such rows differ in a few rules, which their style names.
+// value + "(" + unit + ")" (the cell rules of zanTargetCells). The grids that show such rows differ in a few rules,
+// which their style names.
 
 #include <QList>
 #include <QString>

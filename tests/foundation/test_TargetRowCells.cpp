@@ -1,7 +1,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
-#include "ui/zanTargetCells.h"
+#include "foundation/zanTargetRowCells.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ QString Unit(const QString& value, const QString& unit)
     return value + "(" + unit + ")";
 }
 
-class TargetCellsTest : public TZanTest {
+class TargetRowCellsTest : public TZanTest {
 protected:
     void SetUp() override
     {
@@ -21,7 +21,7 @@ protected:
 };
 
 // The grids sharing the cells differ only where their style says; each row shows one such rule both ways.
-TEST_F(TargetCellsTest, TheStyleDecidesWhatTheSharedCellsShowDifferently)
+TEST_F(TargetRowCellsTest, TheStyleDecidesWhatTheSharedCellsShowDifferently)
 {
     const QString status = GetLanguageText("public", "99844");
     const TTargetCellStyle plain{.NoThirdValue = "N/A", .OnOffControlTypes = {}};
