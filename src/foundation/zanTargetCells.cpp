@@ -1,6 +1,15 @@
 #include "foundation/zanTargetCells.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+
+QStringList TargetGridTitles()
+{
+    return {GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+            GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+            GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+            GetLanguageText("frmSensorTouchPoint", "03319")};
+}
 
 QString CellValue(const QString& cell)
 {

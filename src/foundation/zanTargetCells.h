@@ -24,6 +24,10 @@ inline constexpr int Valid = 8;
 
 inline const QString NotApplicable = QStringLiteral("N/A");
 
+// The titles of columns 1 to 7 (number, sub-net, device, kind, first and second parameter, run time) in the
+// current language.
+QStringList TargetGridTitles();
+
 // The value of a cell: the text before its first "(", trimmed (the whole trimmed text without one).
 QString CellValue(const QString& cell);
 // The value read as a decimal integer; nothing for "N/A", letters or an empty cell.

@@ -6,6 +6,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanTargetCells.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
@@ -67,11 +68,7 @@ void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
 
 void Set12SensorTargetTitles(TZanStringGrid* targets)
 {
-    const QStringList titles{
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList titles = TargetGridTitles();
     for (int col = 1; col < targets->ColCount() && col <= titles.size(); ++col)
         targets->SetCells(col, 0, titles[col - 1]);
 }
