@@ -11,6 +11,16 @@ QStringList TargetGridTitles()
             GetLanguageText("frmSensorTouchPoint", "03319")};
 }
 
+QString ValueWithUnit(const QString& value, const QString& unit)
+{
+    return value + QLatin1Char('(') + unit + QLatin1Char(')');
+}
+
+QString ValueWithUnit(int value, const QString& unit)
+{
+    return ValueWithUnit(QString::number(value), unit);
+}
+
 QString CellValue(const QString& cell)
 {
     return GetSubString(cell, 1, QStringLiteral("("));

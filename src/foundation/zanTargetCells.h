@@ -28,6 +28,9 @@ inline const QString NotApplicable = QStringLiteral("N/A");
 // current language.
 QStringList TargetGridTitles();
 
+// A parameter cell: the value followed by its unit in parentheses, as CellValue reads it back.
+QString ValueWithUnit(const QString& value, const QString& unit);
+QString ValueWithUnit(int value, const QString& unit);
 // The value of a cell: the text before its first "(", trimmed (the whole trimmed text without one).
 QString CellValue(const QString& cell);
 // The value read as a decimal integer; nothing for "N/A", letters or an empty cell.

@@ -12,16 +12,6 @@ constexpr int SwitchOn = 255;
 constexpr int FahrenheitFromType4 = 64;
 constexpr int FahrenheitFromType7 = 39;
 
-QString WithUnit(const QString& value, const QString& unit)
-{
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
-
-QString WithUnit(int value, const QString& unit)
-{
-    return WithUnit(QString::number(value), unit);
-}
-
 QString Note(const char* table, int id)
 {
     return GetNoteFrmID(PublicQuery2, QLatin1String(table), id);
@@ -29,13 +19,13 @@ QString Note(const char* table, int id)
 
 QString Temperature(int value, int fahrenheitFrom)
 {
-    return WithUnit(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
-                    GetLanguageText("frmPanel", "03357"));
+    return ValueWithUnit(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
+                         GetLanguageText("frmPanel", "03357"));
 }
 
 QString SwitchState(const QString& note)
 {
-    return WithUnit(note, GetLanguageText("public", "99844"));
+    return ValueWithUnit(note, GetLanguageText("public", "99844"));
 }
 
 QString UniversalSwitchState(int state, TSwitchStateNote rule)
@@ -54,8 +44,8 @@ QString PanelControlValueText(int controlType, int second, const TTargetCellStyl
     switch (controlType) {
     case 0: return NotApplicable;
     case 4: return Temperature(second, FahrenheitFromType4);
-    case 5: return WithUnit(Note("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
-    case 6: return WithUnit(Note("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));
+    case 5: return ValueWithUnit(Note("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
+    case 6: return ValueWithUnit(Note("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));
     case 7: return Temperature(second, FahrenheitFromType7);
     default: return QString();
     }
@@ -65,58 +55,58 @@ QStringList TargetRowCells(const TTargetRow& t, const TTargetCellStyle& style)
 {
     const int first = t.FirstParameter;
     const int second = t.SecondParameter;
-    const QString runTime = WithUnit(QStringLiteral("%1:%2").arg(t.RunTimeMinute).arg(t.RunTimeSecond),
-                                     GetLanguageText("frmQueControl", "00646"));
+    const QString runTime = ValueWithUnit(QStringLiteral("%1:%2").arg(t.RunTimeMinute).arg(t.RunTimeSecond),
+                                          GetLanguageText("frmQueControl", "00646"));
     QString column5 = QString::number(first);
     QString column6 = QString::number(second);
     QString column7 = style.NoThirdValue;
     switch (t.Kind) {
     case 0:   // scene: zone and scene
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case 1:   // sequence: zone and sequence
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99842"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99842"));
         break;
     case 2:   // universal switch: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99843"));
         column6 = UniversalSwitchState(second, style.SwitchState);
         break;
     case 4:   // single channel: channel, level and run time
-        column5 = WithUnit(first, GetLanguageText("public", "99912"));
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99912"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmQueControl", "00647"));
         column7 = runTime;
         break;
     case 5:   // broadcast scene
         column5 = GetLanguageText("public", "99919");
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case 6:   // broadcast channel
         column5 = GetLanguageText("public", "99920");
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmQueControl", "00647"));
         column7 = runTime;
         break;
     case 7:   // curtain: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
-        column6 = WithUnit(Note("defCurtainStatus", second), GetLanguageText("public", "99844"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99843"));
+        column6 = ValueWithUnit(Note("defCurtainStatus", second), GetLanguageText("public", "99844"));
         break;
     case 10:  // switch control: group and value
         if (style.ShowsControlKinds)
-            column5 = WithUnit(first, GetLanguageText("public", "99930"));
+            column5 = ValueWithUnit(first, GetLanguageText("public", "99930"));
         break;
     case 12:  // IR control: key, times and how often it is sent
         if (!style.ShowsControlKinds)
             break;
-        column5 = WithUnit(first, GetLanguageText("frmPanel", "03350"));
-        column6 = WithUnit(second, GetLanguageText("frmPanel", "03351"));
-        column7 = WithUnit(Note("tmpSentCount", t.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
+        column5 = ValueWithUnit(first, GetLanguageText("frmPanel", "03350"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmPanel", "03351"));
+        column7 = ValueWithUnit(Note("tmpSentCount", t.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
         break;
     case 13:  // GPRS control
         if (!style.ShowsControlKinds)
             break;
         column5 = Note("tmpAirControlGPRS", first);
-        column6 = WithUnit(second, GetLanguageText("frmPanel", "03359"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmPanel", "03359"));
         break;
     case 14: {   // panel control: the control type's note, then its value
         column5 = Note("tmpAirControlTypeForPanelControl", first);
@@ -126,7 +116,7 @@ QStringList TargetRowCells(const TTargetRow& t, const TTargetCellStyle& style)
         break;
     }
     case 17:  // security module: area and mode (the modes count from 1 on the bus)
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
         column6 = Note("defModeForSecurityModule", second - 1);
         break;
     default: break;
