@@ -48,13 +48,11 @@ TfrmDataBackup::TfrmDataBackup(QWidget* owner) : TZanFormOf<QWidget>(owner, QStr
     pageBackup = NewControl<QTabWidget>("pageBackup", this);
     BuildDevicePage();
     BuildLaterPages();
-    Panel1 = NewControl<QFrame>("Panel1", this);
-    probarLoadData = NewControl<QProgressBar>("probarLoadData", Panel1);
-    probarLoadData->setRange(0, 100);
-    probarLoadData->setTextVisible(false);
-    lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
-    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
-    CloseOnButtonAndEscape(this, bitbtnClose);
+    progress_ = NewProgressPanel(this);
+    Panel1 = progress_.Panel;
+    probarLoadData = progress_.Bar;
+    lblProgressValue = progress_.Value;
+    bitbtnClose = progress_.Close;
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Backup.ico"));
@@ -171,8 +169,7 @@ void TfrmDataBackup::FillAreaCombos()
 
 void TfrmDataBackup::ResetProgress()
 {
-    probarLoadData->setValue(0);
-    lblProgressValue->setText(QStringLiteral("0%"));
+    ShowProgressEmpty(progress_);
 }
 
 void TfrmDataBackup::ShowStep(const QString& otherKey)
@@ -338,8 +335,7 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
         ShowMessageBox(GetLanguageText("frmDataBackup", "00039"), Caption());
         break;
     case TDeviceBackupResult::Succeeded:
-        probarLoadData->setValue(probarLoadData->maximum());
-        lblProgressValue->setText(QStringLiteral("100%"));
+        ShowProgressFull(progress_);
         lblTooltip->setText(GetLanguageText("frmDataBackup", "00041"));
         ShowMessageBox(lblTooltip->text(), Caption());
         break;
@@ -353,13 +349,9 @@ void TfrmDataBackup::EndDeviceBackup(TDeviceBackupResult result)
 
 void TfrmDataBackup::bitbtnCancelClick()
 {
-    if (!run_.IsRunning()) {
-        ShowMessageBox(GetLanguageText("frmDataBackup", "00044"), Caption());
+    if (!run_.AskCancel(this, GetLanguageText("frmDataBackup", "00044"), GetLanguageText("frmDataBackup", "00045"),
+                        Caption()))
         return;
-    }
-    if (!AskYesNo(this, GetLanguageText("frmDataBackup", "00045"), Caption()))
-        return;
-    run_.Cancel();
     lblTooltip->setText(GetLanguageText("other", "00011"));
     bitbtnCancel->setEnabled(false);
 }

@@ -5,6 +5,7 @@
 // closed. While a backup runs every start button, the scene choice and the device lists are disabled; the
 // cancel button and the close box ask first.
 
+#include "backup/zanBackupWindowParts.h"
 #include "backup/zanDeviceBackupRun.h"
 #include "backup/zanWindowRun.h"
 #include "ui/zanForm.h"
@@ -120,4 +121,5 @@ private:
     QString pathDevice_;
     void ForgetPathOfOtherDevice();
     TWindowRun run_;
+    TProgressPanel progress_;
 };

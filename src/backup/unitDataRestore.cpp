@@ -41,13 +41,11 @@ TfrmDataRestore::TfrmDataRestore(QWidget* owner) : TZanFormOf<QWidget>(owner, Da
     BuildDevicePage();
     BuildLibraryPages();
     BuildMemoryPage();
-    Panel1 = NewControl<QFrame>("Panel1", this);
-    probarLoadData = NewControl<QProgressBar>("probarLoadData", Panel1);
-    probarLoadData->setRange(0, 100);
-    probarLoadData->setTextVisible(false);
-    lblProgressValue = NewControl<QLabel>("lblProgressValue", Panel1);
-    bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
-    CloseOnButtonAndEscape(this, bitbtnClose);
+    progress_ = NewProgressPanel(this);
+    Panel1 = progress_.Panel;
+    probarLoadData = progress_.Bar;
+    lblProgressValue = progress_.Value;
+    bitbtnClose = progress_.Close;
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
     LoadFormIcon(this, QStringLiteral("Restore.ico"));
@@ -169,8 +167,7 @@ void TfrmDataRestore::SetFormCaptions()
 
 void TfrmDataRestore::ResetRestoreProgress()
 {
-    probarLoadData->setValue(0);
-    lblProgressValue->setText(QStringLiteral("0%"));
+    ShowProgressEmpty(progress_);
     lblTooltip->clear();
 }
 
@@ -317,8 +314,7 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
     SetStartsEnabled(true);
     switch (result) {
     case TDeviceRestoreResult::Succeeded:
-        probarLoadData->setValue(probarLoadData->maximum());
-        lblProgressValue->setText(QStringLiteral("100%"));
+        ShowProgressFull(progress_);
         lblTooltip->setText(GetLanguageText("frmDataRestore", "00044"));
         ShowMessageBox(lblTooltip->text(), Caption());
         return;
@@ -346,13 +342,9 @@ void TfrmDataRestore::EndDeviceRestore(TDeviceRestoreResult result, const QStrin
 
 void TfrmDataRestore::bitbtnCancelClick()
 {
-    if (!run_.IsRunning()) {
-        ShowMessageBox(GetLanguageText("frmDataRestore", "00046"), Caption());
+    if (!run_.AskCancel(this, GetLanguageText("frmDataRestore", "00046"), GetLanguageText("frmDataRestore", "00047"),
+                        Caption()))
         return;
-    }
-    if (!AskYesNo(this, GetLanguageText("frmDataRestore", "00047"), Caption()))
-        return;
-    run_.Cancel();
     lblTooltip->setText(GetLanguageText("frmDataRestore", "00048"));
     bitbtnCancel->setEnabled(false);
 }

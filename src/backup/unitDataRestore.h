@@ -7,6 +7,7 @@
 // button and the close box ask first. The restore engine reaches the open window for its progress bar and its
 // cancel request (IDataRestoreLink).
 
+#include "backup/zanBackupWindowParts.h"
 #include "backup/zanDeviceRestoreRun.h"
 #include "backup/zanDownloadProgress.h"
 #include "backup/zanWindowRun.h"
@@ -129,5 +130,6 @@ private:
     void FillDeviceList();
 
     TWindowRun run_;
+    TProgressPanel progress_;
     std::optional<quint16> backupType_;   // the type of the device the chosen backup holds
 };

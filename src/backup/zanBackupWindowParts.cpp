@@ -7,11 +7,13 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QStyle>
 #include <QLabel>
 #include <QProgressBar>
@@ -130,6 +132,31 @@ void PlaceProgressUnder(QProgressBar* bar, const QLabel* status)
 {
     const QRect place = status->geometry();
     bar->setGeometry(place.left(), place.bottom() + place.height() / 2, place.width(), place.height());
+}
+
+TProgressPanel NewProgressPanel(QWidget* window)
+{
+    TProgressPanel progress;
+    progress.Panel = NewControl<QFrame>("Panel1", window);
+    progress.Bar = NewControl<QProgressBar>("probarLoadData", progress.Panel);
+    progress.Bar->setRange(0, 100);
+    progress.Bar->setTextVisible(false);
+    progress.Value = NewControl<QLabel>("lblProgressValue", progress.Panel);
+    progress.Close = NewControl<QPushButton>("bitbtnClose", window);
+    CloseOnButtonAndEscape(window, progress.Close);
+    return progress;
+}
+
+void ShowProgressEmpty(const TProgressPanel& progress)
+{
+    progress.Bar->setValue(0);
+    progress.Value->setText(QStringLiteral("0%"));
+}
+
+void ShowProgressFull(const TProgressPanel& progress)
+{
+    progress.Bar->setValue(progress.Bar->maximum());
+    progress.Value->setText(QStringLiteral("100%"));
 }
 
 QWidget* NewTabPage(QTabWidget* pages, const char* name)

@@ -1,6 +1,6 @@
 #pragma once
 // What the backup and restore windows share: the device kinds they offer, the device chosen in their lists, and
-// the progress bar laid beside its percentage.
+// the progress panel (a bar laid beside its percentage) with the Close button under it.
 
 #include <QList>
 #include <QString>
@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QProgressBar;
@@ -47,6 +48,19 @@ bool TakeChosenDevice(const QComboBox* area, const QComboBox* device, const QStr
 
 // The layout file places the panel and the percentage; the bar fills the panel up to the percentage.
 void PlaceProgressBeside(QProgressBar* bar, const QLabel* value);
+
+// The backup and restore windows' bottom: the panel "Panel1" with the bar "probarLoadData" (0 to 100, no text of
+// its own) and its percentage "lblProgressValue", and the Close button "bitbtnClose", which closes as Esc does.
+struct TProgressPanel {
+    QFrame* Panel = nullptr;
+    QProgressBar* Bar = nullptr;
+    QLabel* Value = nullptr;
+    QPushButton* Close = nullptr;
+};
+TProgressPanel NewProgressPanel(QWidget* window);
+// The bar empty with "0%", or full with "100%" (a run that ended well).
+void ShowProgressEmpty(const TProgressPanel& progress);
+void ShowProgressFull(const TProgressPanel& progress);
 
 // The download windows' bar: as wide as the status line the layout file places, just below it.
 void PlaceProgressUnder(QProgressBar* bar, const QLabel* status);

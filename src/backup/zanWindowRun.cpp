@@ -8,6 +8,19 @@
 #include <QPointer>
 #include <QWidget>
 
+bool TWindowRun::AskCancel(QWidget* window, const QString& notRunning, const QString& question,
+                           const QString& caption)
+{
+    if (!running_) {
+        ShowMessageBox(notRunning, caption);
+        return false;
+    }
+    if (!AskYesNo(window, question, caption))
+        return false;
+    cancelled_ = true;
+    return true;
+}
+
 bool TWindowRun::TakeCancel()
 {
     const bool cancelled = cancelled_;

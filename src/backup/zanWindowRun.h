@@ -14,6 +14,9 @@ public:
     bool IsRunning() const { return running_; }
     bool IsCancelled() const { return cancelled_; }
     void Cancel() { cancelled_ = true; }
+    // The cancel button: without a job `notRunning` is shown; otherwise the job is cancelled when the user says
+    // yes to `question`. True when the cancel was asked.
+    bool AskCancel(QWidget* window, const QString& notRunning, const QString& question, const QString& caption);
     // The cancel request of the job that ended, cleared for the next one.
     bool TakeCancel();
 

@@ -1,6 +1,25 @@
 #include "foundation/zanTargetCells.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanLanguage.h"
+
+QStringList TargetGridTitles()
+{
+    return {GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
+            GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
+            GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
+            GetLanguageText("frmSensorTouchPoint", "03319")};
+}
+
+QString ValueWithUnit(const QString& value, const QString& unit)
+{
+    return value + QLatin1Char('(') + unit + QLatin1Char(')');
+}
+
+QString ValueWithUnit(int value, const QString& unit)
+{
+    return ValueWithUnit(QString::number(value), unit);
+}
 
 QString CellValue(const QString& cell)
 {

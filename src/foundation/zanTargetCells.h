@@ -24,6 +24,13 @@ inline constexpr int Valid = 8;
 
 inline const QString NotApplicable = QStringLiteral("N/A");
 
+// The titles of columns 1 to 7 (number, sub-net, device, kind, first and second parameter, run time) in the
+// current language.
+QStringList TargetGridTitles();
+
+// A parameter cell: the value followed by its unit in parentheses, as CellValue reads it back.
+QString ValueWithUnit(const QString& value, const QString& unit);
+QString ValueWithUnit(int value, const QString& unit);
 // The value of a cell: the text before its first "(", trimmed (the whole trimmed text without one).
 QString CellValue(const QString& cell);
 // The value read as a decimal integer; nothing for "N/A", letters or an empty cell.

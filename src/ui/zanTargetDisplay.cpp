@@ -5,6 +5,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "ui/zanStringGrid.h"
 
 namespace {
@@ -40,28 +41,18 @@ struct TTarget {
     int Fourth = 0;               // array only
 };
 
-QString Labeled(const QString& value, const QString& unit)
-{
-    return value + "(" + unit + ")";
-}
-
-QString Labeled(int value, const QString& unit)
-{
-    return Labeled(QString::number(value), unit);
-}
-
 QString RunTimeText(const TTarget& target, TTargetLayout layout)
 {
     const QString time = layout == TTargetLayout::Reply
                              ? QStringLiteral("%1:%2").arg(target.Third / 60).arg(target.Third % 60)
                              : QStringLiteral("%1:%2").arg(target.Third).arg(target.Fourth);
-    return Labeled(time, GetLanguageText("frmQueControl", "00646"));
+    return ValueWithUnit(time, GetLanguageText("frmQueControl", "00646"));
 }
 
 QString Temperature(int value, int fahrenheitFrom)
 {
-    return Labeled(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
-                   GetLanguageText("frmPanel", "03357"));
+    return ValueWithUnit(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
+                         GetLanguageText("frmPanel", "03357"));
 }
 
 // Entry n (from 1) of a caption table of the active language; empty outside the table.
@@ -86,17 +77,17 @@ void ShowPanelControl(TZanStringGrid* grid, int row, const TTarget& target, TTar
     } else if (type == 4 || (!array && type == 8)) {
         text = Temperature(second, array ? 64 : 57);
     } else if (type == 5) {
-        text = Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), second),
-                       GetLanguageText("frmPanel", "03355"));
+        text = ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), second),
+                             GetLanguageText("frmPanel", "03355"));
     } else if (type == 6) {
-        text = Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), second),
-                       GetLanguageText("frmPanel", "03356"));
+        text = ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), second),
+                             GetLanguageText("frmPanel", "03356"));
     } else if (type == 7 || (array && (type == 8 || type == 19))) {
         text = Temperature(second, 39);
     } else if (type == 9 || type == 10) {
         text = QString::number(second);
     } else if (array && (type == 13 || type == 14)) {
-        text = Labeled(second, GetLanguageText("frmQueControl", "00647"));
+        text = ValueWithUnit(second, GetLanguageText("frmQueControl", "00647"));
     } else if (array && type >= 15 && type <= 18) {
         text = QString::number(second);
         grid->SetCells(7, row, GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), target.Third == 1 ? 1 : 0));
@@ -104,8 +95,9 @@ void ShowPanelControl(TZanStringGrid* grid, int row, const TTarget& target, TTar
         text = GetNoteFrmID(PublicQuery1, QStringLiteral("tmpThMode"), second);
     } else if (type <= (array ? 21 : 11)) {
         // On/off controls store ON as 1 as well as 255.
-        text = Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("defUniversalSwitchStatus"), second == 1 ? 255 : second),
-                       GetLanguageText("public", "99844"));
+        text = ValueWithUnit(
+            GetNoteFrmID(PublicQuery1, QStringLiteral("defUniversalSwitchStatus"), second == 1 ? 255 : second),
+            GetLanguageText("public", "99844"));
     } else {
         return;
     }
@@ -137,59 +129,60 @@ void WriteTarget(TZanStringGrid* grid, int row, int number, const TTarget& targe
     QString column6 = QString::number(second);
     switch (target.Kind) {
     case KindScene:
-        column5 = Labeled(first, GetLanguageText("public", "99840"));
-        column6 = Labeled(second, GetLanguageText("public", "99841"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case KindSequence:
-        column5 = Labeled(first, GetLanguageText("public", "99840"));
-        column6 = Labeled(second, GetLanguageText("public", "99842"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99842"));
         break;
     case KindSwitchControl:
         if (!array)
             break;
         [[fallthrough]];
     case KindUniversalSwitch:
-        column5 = Labeled(first, GetLanguageText("public", "99843"));
-        column6 = Labeled(GetUniversalSwitchStatusNoteFrmID(static_cast<quint8>(second)),
-                          GetLanguageText("public", "99844"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99843"));
+        column6 = ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(static_cast<quint8>(second)),
+                                GetLanguageText("public", "99844"));
         break;
     case KindSingleChannel:
-        column5 = Labeled(first, GetLanguageText("public", "99912"));
-        column6 = Labeled(second, GetLanguageText("frmQueControl", "00647"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99912"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmQueControl", "00647"));
         grid->SetCells(7, row, RunTimeText(target, layout));
         break;
     case KindBroadcastScene:
         column5 = GetLanguageText("public", "99919");
-        column6 = Labeled(second, GetLanguageText("public", "99841"));
+        column6 = ValueWithUnit(second, GetLanguageText("public", "99841"));
         break;
     case KindBroadcastChannel:
         column5 = GetLanguageText("public", "99920");
-        column6 = Labeled(second, GetLanguageText("frmQueControl", "00647"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmQueControl", "00647"));
         grid->SetCells(7, row, RunTimeText(target, layout));
         break;
     case KindCurtain:
-        column5 = Labeled(first, GetLanguageText("public", "99843"));
-        column6 = Labeled(GetNoteFrmID(array ? PublicQuery1 : PublicQuery2, QStringLiteral("defCurtainStatus"), second),
-                          GetLanguageText("public", "99844"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99843"));
+        column6 = ValueWithUnit(
+            GetNoteFrmID(array ? PublicQuery1 : PublicQuery2, QStringLiteral("defCurtainStatus"), second),
+            GetLanguageText("public", "99844"));
         break;
     case KindIRControl:
         if (array) {
-            column5 = Labeled(first, GetLanguageText("public", "99930"));
+            column5 = ValueWithUnit(first, GetLanguageText("public", "99930"));
         } else {
-            column5 = Labeled(first, GetLanguageText("frmPanel", "03350"));
-            column6 = Labeled(second, GetLanguageText("frmPanel", "03351"));
+            column5 = ValueWithUnit(first, GetLanguageText("frmPanel", "03350"));
+            column6 = ValueWithUnit(second, GetLanguageText("frmPanel", "03351"));
         }
         break;
     case KindGPRSControl:
         column5 = GetNoteFrmID(array ? PublicQuery1 : PublicQuery4, QStringLiteral("tmpAirControlGPRS"), first);
-        column6 = Labeled(second, GetLanguageText("frmPanel", "03359"));
+        column6 = ValueWithUnit(second, GetLanguageText("frmPanel", "03359"));
         break;
     case KindPanelControl:
         grid->SetCells(6, row, QString());
         ShowPanelControl(grid, row, target, layout);
         return;
     case KindSecurity:
-        column5 = Labeled(first, GetLanguageText("public", "99840"));
+        column5 = ValueWithUnit(first, GetLanguageText("public", "99840"));
         column6 = GetNoteFrmID(PublicQuery1, QStringLiteral("defModeForSecurityModule"), second - 1);
         break;
     case KindAudio:

@@ -66,10 +66,7 @@ std::vector<TGalleryView> AudioViews()
         node(songs->TrvPlayList, nullptr, QStringLiteral("FTP_PLS"), 3);
         return songs;
     };
-    return {{"frmTuvradio", "902", [](QWidget* window) {
-                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
-                 if (!audio)
-                     return;
+    return {GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902", [](TfrmTuvradio* audio) {
                  TTuvradioBasicPage* page = audio->tabBasicInfo;
                  page->cboDeviceInDevice->addItem(QStringLiteral("1-95-Network audio player"));
                  page->lblSubNetIDValue->setText(QStringLiteral("1"));
@@ -81,12 +78,9 @@ std::vector<TGalleryView> AudioViews()
                                                 .IPMACLetters = DefaultIPMACLetters(),
                                                 .IPMACBytes = {1, 2, 3},
                                                 .Port = 6000});
-             }},
+             }),
             // The radio page with stations read and one being edited, the speech page, the FTP page.
-            {"frmTuvradio", "902-radio", [](QWidget* window) {
-                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
-                 if (!audio)
-                     return;
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902-radio", [](TfrmTuvradio* audio) {
                  const QSignalBlocker quiet(audio->pageTuvvideo);
                  audio->ShowAudioLayoutByType(902);
                  TTuvradioRadioPage* radio = audio->tabRadio;
@@ -102,20 +96,14 @@ std::vector<TGalleryView> AudioViews()
                      radio->chbFunctons[std::size_t(i)]->setChecked(true);
                  radio->lbStatus->setText(QStringLiteral("97.5    Classic FM"));
                  audio->pageTuvvideo->setCurrentWidget(radio);
-             }},
-            {"frmTuvradio", "902-speech", [](QWidget* window) {
-                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
-                 if (!audio)
-                     return;
+             }),
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902-speech", [](TfrmTuvradio* audio) {
                  const QSignalBlocker quiet(audio->pageTuvvideo);
                  audio->ShowAudioLayoutByType(902);
                  audio->tabSentence->memostr->setPlainText(QStringLiteral("Welcome to the lounge."));
                  audio->pageTuvvideo->setCurrentWidget(audio->tabSentence);
-             }},
-            {"frmTuvradio", "902-ftp", [](QWidget* window) {
-                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
-                 if (!audio)
-                     return;
+             }),
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902-ftp", [](TfrmTuvradio* audio) {
                  const QSignalBlocker quiet(audio->pageTuvvideo);
                  audio->ShowAudioLayoutByType(902);
                  TTuvradioFTPPage* ftp = audio->tabFTP;
@@ -124,27 +112,20 @@ std::vector<TGalleryView> AudioViews()
                  ftp->edtUser->setText(QStringLiteral("music"));
                  ftp->edtPassword->setText(QStringLiteral("secret"));
                  audio->pageTuvvideo->setCurrentWidget(ftp);
-             }},
-            {"frmTuvradio", "902-songs", [fill](QWidget* window) {
-                 if (auto* audio = dynamic_cast<TfrmTuvradio*>(window)) {
-                     TTuvradioMusicPage* songs = fill(audio);
-                     const QSignalBlocker quiet(audio->pageTuvvideo);
-                     audio->pageTuvvideo->setCurrentWidget(songs);
-                 }
-             }},
-            {"frmTuvradio", "902-playlists", [fill](QWidget* window) {
-                 if (auto* audio = dynamic_cast<TfrmTuvradio*>(window)) {
-                     TTuvradioMusicPage* songs = fill(audio);
-                     const QSignalBlocker quiet(audio->pageTuvvideo);
-                     audio->pageTuvvideo->setCurrentWidget(songs);
-                     songs->btnPlaylistsClick();
-                 }
-             }},
+             }),
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902-songs", [fill](TfrmTuvradio* audio) {
+                 TTuvradioMusicPage* songs = fill(audio);
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->pageTuvvideo->setCurrentWidget(songs);
+             }),
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "902-playlists", [fill](TfrmTuvradio* audio) {
+                 TTuvradioMusicPage* songs = fill(audio);
+                 const QSignalBlocker quiet(audio->pageTuvvideo);
+                 audio->pageTuvvideo->setCurrentWidget(songs);
+                 songs->btnPlaylistsClick();
+             }),
             // A 901 composing a list: its editing items and the save button, the songs dragged in.
-            {"frmTuvradio", "901-list", [node](QWidget* window) {
-                 auto* audio = dynamic_cast<TfrmTuvradio*>(window);
-                 if (!audio)
-                     return;
+            GalleryViewOf<TfrmTuvradio>("frmTuvradio", "901-list", [node](TfrmTuvradio* audio) {
                  const QSignalBlocker quiet(audio->pageTuvvideo);
                  audio->ShowAudioLayoutByType(901);
                  TTuvradioMusicPage* songs = audio->tabMusic;
@@ -166,25 +147,19 @@ std::vector<TGalleryView> AudioViews()
                  }
                  audio->pageTuvvideo->setCurrentWidget(songs);
                  songs->btnPlaylistsClick();
-             }}};
+             })};
 }
 
 // The room-division window's grouping page as it shows a combination model (type 200), without the bus.
 std::vector<TGalleryView> RoomDivisionViews()
 {
-    return {{"frmRoomDivision", "200", [](QWidget* window) {
-                 auto* division = dynamic_cast<TfrmRoomDivision*>(window);
-                 if (!division)
-                     return;
+    return {GalleryViewOf<TfrmRoomDivision>("frmRoomDivision", "200", [](TfrmRoomDivision* division) {
                  const QSignalBlocker quiet(division->page);
                  division->page->setCurrentWidget(division->tabsheetGroup);
                  division->tabsheetGroup->ShowVariant(true);
-             }},
+             }),
             // The grouping dialog with a combination's twelve panels, the editors over the third.
-            {"frmSetupGroup", "200", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmSetupGroup*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmSetupGroup>("frmSetupGroup", "200", [](TfrmSetupGroup* dialog) {
                  dialog->strgrd->SetRowCount(13);
                  for (int row = 1; row <= 12; ++row) {
                      const QStringList cells{QString::number(row), QStringLiteral("Panel %1").arg(row), "1",
@@ -192,17 +167,14 @@ std::vector<TGalleryView> RoomDivisionViews()
                      for (int col = TfrmSetupGroup::NumberCol; col <= TfrmSetupGroup::GroupCol; ++col)
                          dialog->strgrd->SetCells(col, row, cells[col - 1]);
                  }
-             }}};
+             })};
 }
 
 // The HVAC window of the broadcast type (the broadcast group shown) and the control page of a 2100 in manual
 // control, without the bus.
 std::vector<TGalleryView> AirConditionViews()
 {
-    return {{"frmAirCondition", "2101", [](QWidget* window) {
-                 auto* air = dynamic_cast<TfrmAirCondition*>(window);
-                 if (!air)
-                     return;
+    return {GalleryViewOf<TfrmAirCondition>("frmAirCondition", "2101", [](TfrmAirCondition* air) {
                  const QSignalBlocker quiet(air->page);
                  TAirConditionDevicePage* page = air->tabsheetDevice;
                  page->cboDeviceInDevice->addItem(QStringLiteral("2-10-HVAC controller with broadcast"));
@@ -212,11 +184,8 @@ std::vector<TGalleryView> AirConditionViews()
                  page->editBroadDeviceID->setText(QStringLiteral("9"));
                  page->TbTem->setValue(7);
                  page->lbCurTemp->setText(QStringLiteral("22 C"));
-             }},
-            {"frmAirCondition", "2100", [](QWidget* window) {
-                 auto* air = dynamic_cast<TfrmAirCondition*>(window);
-                 if (!air)
-                     return;
+             }),
+            GalleryViewOf<TfrmAirCondition>("frmAirCondition", "2100", [](TfrmAirCondition* air) {
                  const QSignalBlocker quiet(air->page);
                  TAirConditionControlPage* page = air->tabsheetGroup;
                  air->page->setCurrentWidget(page);
@@ -226,16 +195,13 @@ std::vector<TGalleryView> AirConditionViews()
                  page->rdoWind[2]->setChecked(true);
                  page->rdoCold->setChecked(true);
                  page->ModeChoiceClick();
-             }}};
+             })};
 }
 
 // The card reader window's card page with an RF card read, without the bus.
 std::vector<TGalleryView> CardViews()
 {
-    return {{"frmCard", "2600", [](QWidget* window) {
-                 auto* card = dynamic_cast<TfrmCard*>(window);
-                 if (!card)
-                     return;
+    return {GalleryViewOf<TfrmCard>("frmCard", "2600", [](TfrmCard* card) {
                  const QSignalBlocker quiet(card->pageCurtain);
                  TCardPage* page = card->tabCard;
                  card->pageCurtain->setCurrentWidget(page);
@@ -245,17 +211,14 @@ std::vector<TGalleryView> CardViews()
                  page->cboCardType->setCurrentIndex(1);
                  page->cboCardKind->setCurrentIndex(2);
                  page->editCardNum->setText(QStringLiteral("1234"));
-             }}};
+             })};
 }
 
 // The curtain window of a 117 whose automatic run is on (the flag group shown) and the channel grid of a 701 with
 // its delays, without the bus.
 std::vector<TGalleryView> CurtainViews()
 {
-    return {{"frmCurtainController", "117", [](QWidget* window) {
-                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
-                 if (!curtain)
-                     return;
+    return {GalleryViewOf<TfrmCurtainController>("frmCurtainController", "117", [](TfrmCurtainController* curtain) {
                  const QSignalBlocker quiet(curtain->pageCurtain);
                  TCurtainDevicePage* page = curtain->tabsheetDevice;
                  page->cboDeviceInDevice->addItem(QStringLiteral("2-11-ZT-AIR117"));
@@ -263,11 +226,8 @@ std::vector<TGalleryView> CurtainViews()
                  curtain->TakeAutoRunFlag(1);
                  page->grpControlFlag->show();
                  page->cboFlag->setCurrentIndex(1);
-             }},
-            {"frmCurtainController", "701", [](QWidget* window) {
-                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
-                 if (!curtain)
-                     return;
+             }),
+            GalleryViewOf<TfrmCurtainController>("frmCurtainController", "701", [](TfrmCurtainController* curtain) {
                  const QSignalBlocker quiet(curtain->pageCurtain);
                  TCurtainChannelPage* page = curtain->tabsheetConfig;
                  curtain->pageCurtain->setCurrentWidget(page);
@@ -281,12 +241,9 @@ std::vector<TGalleryView> CurtainViews()
                          page->ShowSwitchTime(channel, column, QStringLiteral("0:%1").arg(channel * 10));
                  }
                  page->ShowSwitchOfRow(1);
-             }},
+             }),
             // The fresh-air page of a 117 (relays and output kind shown) and its module-control page.
-            {"frmCurtainController", "air", [](QWidget* window) {
-                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
-                 if (!curtain)
-                     return;
+            GalleryViewOf<TfrmCurtainController>("frmCurtainController", "air", [](TfrmCurtainController* curtain) {
                  const QSignalBlocker quiet(curtain->pageCurtain);
                  curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
                  curtain->TakeAutoRunFlag(1);
@@ -298,11 +255,8 @@ std::vector<TGalleryView> CurtainViews()
                  page->cboAirMode->setCurrentIndex(1);
                  page->cboAirModeState->setCurrentIndex(2);
                  page->Relays[0].Function->setCurrentIndex(1);
-             }},
-            {"frmCurtainController", "module", [](QWidget* window) {
-                 auto* curtain = dynamic_cast<TfrmCurtainController*>(window);
-                 if (!curtain)
-                     return;
+             }),
+            GalleryViewOf<TfrmCurtainController>("frmCurtainController", "module", [](TfrmCurtainController* curtain) {
                  const QSignalBlocker quiet(curtain->pageCurtain);
                  curtain->TakeDevice(QStringLiteral("2-11-ZT-AIR117"), 2, 11, 117);
                  curtain->TakeAutoRunFlag(1);
@@ -311,5 +265,5 @@ std::vector<TGalleryView> CurtainViews()
                  page->cboDeviceInKey->addItem(QStringLiteral("2-11-ZT-AIR117"));
                  page->cboTempType->setCurrentIndex(0);
                  page->cboTempTypeChange();
-             }}};
+             })};
 }

@@ -36,14 +36,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 // The sensor-group dialog showing one kind's panel with `count` chosen.
 static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int kind, int count)
 {
-    return {"frmEditSensorGroup", variant, [=](QWidget* window) {
-                auto* dialog = dynamic_cast<TfrmEditSensorGroup*>(window);
-                if (!dialog)
-                    return;
+    return GalleryViewOf<TfrmEditSensorGroup>("frmEditSensorGroup", variant, [=](TfrmEditSensorGroup* dialog) {
                 dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER%1").arg(deviceType), 1, 72, 0, 0, 2, 0, 0,
                                                GetSeasonNoteFrmSeason(0), 2, deviceType);
                 QComboBox* kinds = dialog->cboSensorGroupType;
@@ -56,23 +54,36 @@ static TGalleryView SensorGroupView(const char* variant, quint16 deviceType, int
                     dialog->editSubNetID[k]->setText(QStringLiteral("1"));
                     dialog->editDeviceID[k]->setText(QString::number(20 + k));
                 }
-            }};
+            });
+}
+
+// The timer editor of a type on one of its pages, without the bus: the page control's signals are held while
+// `fill` sets the page up, so that no page handler reads.
+static TGalleryView TimerPageView(const char* variant, quint16 deviceType, std::function<void(TfrmTimer*)> fill)
+{
+    return GalleryViewOf<TfrmTimer>("frmTimer", variant, [=](TfrmTimer* timer) {
+        const QSignalBlocker quiet(timer->pageTimer);
+        timer->State().CurDeviceType = deviceType;
+        timer->ShowPagesByDeviceType();
+        fill(timer);
+    });
+}
+
+// The page shown with its device list holding the timer and its channel list channel 1.
+static void ShowTimerPage(TfrmTimer* timer, QWidget* page, QComboBox* devices, QComboBox* channels,
+                          const QString& device)
+{
+    timer->pageTimer->setCurrentWidget(page);
+    devices->addItem(device);
+    channels->addItem(QStringLiteral("1-Channel 1"));
 }
 
 // The timer editor on the newer channel page of a 104 with a day's tree and a group's members, without the bus.
 std::vector<TGalleryView> TimerViews()
 {
-    return {{"frmTimer", "104", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+    return {TimerPageView("104", 104, [](TfrmTimer* timer) {
                  TTimerChannelNewPage* page = timer->tabsheetChannelNew;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInNew->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInNew->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInNew, page->cboChannelInNew, "1-72-ZT-TIMER104");
                  const QString workingDay = GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
                  page->cboDayTypeInNew->addItem(workingDay + QStringLiteral("(Office hours)"));
                  page->ShowModeTreeNew(0, workingDay);
@@ -85,19 +96,11 @@ std::vector<TGalleryView> TimerViews()
                                                              QStringLiteral("60"), GetGroupMemberTypeNoteFrmGroupMemberType(0),
                                                              QString::number(member), QStringLiteral("100"),
                                                              QStringLiteral("N/A")});
-             }},
+             }),
             // The older channel page of a 101 with a season, its working day and a mode opened, without the bus.
-            {"frmTimer", "101", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 101;
-                 timer->ShowPagesByDeviceType();
+            TimerPageView("101", 101, [](TfrmTimer* timer) {
                  TTimerChannelPage* page = timer->tabsheetChannel;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInChannel->addItem(QStringLiteral("1-70-ZT-TIMER101"));
-                 page->cboChannelsInChannels->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInChannel, page->cboChannelsInChannels, "1-70-ZT-TIMER101");
                  page->cboChannelsInChannels->setCurrentIndex(0);
                  page->ShowSeasonInfoInTreeView();
                  QTreeWidget* tree = page->trvChannelInfo;
@@ -128,18 +131,10 @@ std::vector<TGalleryView> TimerViews()
                  page->lblCurDayValue->setText(GetDayTypeNoteFrmDayType(0));
                  page->lblCurDayTypeValue->setText(QStringLiteral("1"));
                  page->lblCurModeValue->setText(QStringLiteral("1"));
-             }},
-            {"frmTimer", "monitor", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+             }),
+            TimerPageView("monitor", 104, [](TfrmTimer* timer) {
                  TTimerMonitorPage* page = timer->tabsheetMonitor;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInMonitor, page->cboChannelInMonitor, "1-72-ZT-TIMER104");
                  auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04736")});
                  auto* mode = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04726") + QStringLiteral("1    ") +
                                                          GetLanguageText(QStringLiteral("public"), QStringLiteral("99815")) +
@@ -157,19 +152,11 @@ std::vector<TGalleryView> TimerViews()
                      page->SetMonitorModeChildImage(0, g, g % 2 ? 1 : 2);
                  page->ShowMonitorSensors({{QStringLiteral("1"), QStringLiteral("41"), QStringLiteral("300")},
                                            {QStringLiteral("1"), QStringLiteral("42"), QStringLiteral("100")}});
-             }},
+             }),
             // The monitor on a holiday while its dates are read: the window's progress panel over the page.
-            {"frmTimer", "holiday-progress", [](QWidget* window) {
-                 auto* timer = dynamic_cast<TfrmTimer*>(window);
-                 if (!timer)
-                     return;
-                 const QSignalBlocker quiet(timer->pageTimer);
-                 timer->State().CurDeviceType = 104;
-                 timer->ShowPagesByDeviceType();
+            TimerPageView("holiday-progress", 104, [](TfrmTimer* timer) {
                  TTimerMonitorPage* page = timer->tabsheetMonitor;
-                 timer->pageTimer->setCurrentWidget(page);
-                 page->cboDeviceInMonitor->addItem(QStringLiteral("1-72-ZT-TIMER104"));
-                 page->cboChannelInMonitor->addItem(QStringLiteral("1-Channel 1"));
+                 ShowTimerPage(timer, page, page->cboDeviceInMonitor, page->cboChannelInMonitor, "1-72-ZT-TIMER104");
                  auto* root = new QTreeWidgetItem(page->trvChannelInMonitor, {GetLanguageText("frmTimer", "04738") + QStringLiteral("1")});
                  new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
                  auto* dates = new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04732")});
@@ -178,12 +165,9 @@ std::vector<TGalleryView> TimerViews()
                  page->InitMonitorFeastListView();
                  timer->ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
                  timer->StepProgress(40);
-             }},
+             }),
             // The channel dialogs of a 104's twelve channels, the enable button over the chosen row.
-            {"frmEditChannelEnable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditChannelEnable*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditChannelEnable>("frmEditChannelEnable", "rows", [](TfrmEditChannelEnable* dialog) {
                  TZanStringGrid* grid = dialog->strgrdChannelEnable;
                  grid->SetRowCount(13);
                  for (int row = 1; row <= 12; ++row) {
@@ -195,11 +179,8 @@ std::vector<TGalleryView> TimerViews()
                  PlaceOverCell(dialog->bitbtnIsEnable, grid, 3, 3);
                  dialog->bitbtnIsEnable->setText(grid->Cells(3, 3));
                  dialog->bitbtnIsEnable->show();
-             }},
-            {"frmEditChannelRemark", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditChannelRemark*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditChannelRemark>("frmEditChannelRemark", "rows", [](TfrmEditChannelRemark* dialog) {
                  TZanStringGrid* grid = dialog->strgrdChannelRemark;
                  grid->SetRowCount(13);
                  for (int row = 1; row <= 12; ++row) {
@@ -207,12 +188,9 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(2, row, QStringLiteral("Channel %1").arg(row));
                  }
                  dialog->editChannelRemark->hide();
-             }},
+             }),
             // The older timers' groups window with three groups and members of several kinds.
-            {"frmSetGroup", "rows", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmSetGroup*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmSetGroup>("frmSetGroup", "rows", [](TfrmSetGroup* w) {
                  const QSignalBlocker quiet(w->strgrdGroup);
                  w->strgrdGroup->SetRowCount(4);
                  for (int row = 1; row <= 3; ++row)
@@ -230,12 +208,9 @@ std::vector<TGalleryView> TimerViews()
                  }
                  w->lblCountMemberValue->setText(QString::number(members.size()));
                  w->lblCurGroupMemberValue->setText(QStringLiteral("1"));
-             }},
+             }),
             // The date tables of a 104's channel with the editors over the chosen row (no working rows: filled here).
-            {"frmEditFeastTable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditFeastTable*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditFeastTable>("frmEditFeastTable", "rows", [](TfrmEditFeastTable* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
                                                 QStringLiteral("1-Channel 1"), 0, QString(), QString(), 1);
                  TZanStringGrid* grid = dialog->strgrdFeastTable;
@@ -249,11 +224,8 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(5, row, dated && row != 2 ? QStringLiteral("%1:30").arg(row + 6) : "N/A");
                  }
                  grid->SetRow(2);
-             }},
-            {"frmEditOverDayTable", "rows", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditOverDayTable*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditOverDayTable>("frmEditOverDayTable", "rows", [](TfrmEditOverDayTable* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0,
                                                 QStringLiteral("1-Channel 1"), 0, QString(), QString());
                  TZanStringGrid* grid = dialog->strgrd;
@@ -266,12 +238,9 @@ std::vector<TGalleryView> TimerViews()
                      grid->SetCells(4, row, dated ? QStringLiteral("%1:15").arg(row + 17) : "0:0");
                  }
                  grid->SetRow(2);
-             }},
+             }),
             // An older timer's day mode with an expression, its groups and a delay.
-            {"frmEditModeContent", "mode", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmEditModeContent*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmEditModeContent>("frmEditModeContent", "mode", [](TfrmEditModeContent* w) {
                  w->cboCurMode->addItem(QStringLiteral("1-Morning"));
                  w->Condition->SetTexts({"(", "(", "S1", "AND", "S2", ")", "OR", "S3", ")"});
                  for (QComboBox* picker : {w->cboGroup1, w->cboGroup2, w->cboGroup3})
@@ -284,12 +253,9 @@ std::vector<TGalleryView> TimerViews()
                  w->lblSeasonValue->setText(GetSeasonNoteFrmSeason(0));
                  w->lblDayTypeValue->setText(GetDayTypeNoteFrmDayType(0));
                  w->lblDayDtlValue->setText(QStringLiteral("1"));
-             }},
+             }),
             // A newer timer's day mode: an expression, a delay and sixteen slots, the validity list over slot 2.
-            {"frmEditModeContentNew", "mode", [](QWidget* window) {
-                 auto* w = dynamic_cast<TfrmEditModeContentNew*>(window);
-                 if (!w)
-                     return;
+            GalleryViewOf<TfrmEditModeContentNew>("frmEditModeContentNew", "mode", [](TfrmEditModeContentNew* w) {
                  QString valid;
                  QString invalid;
                  GetNoteFrmIDInTable(QStringLiteral("defValid"), 1, valid);
@@ -312,12 +278,9 @@ std::vector<TGalleryView> TimerViews()
                  w->cboGroupEnable->setCurrentIndex(1);
                  PlaceOverCell(w->cboGroupEnable, w->strgrdGroup, 2, 2);
                  w->cboGroupEnable->show();
-             }},
+             }),
             // A 101's seasons, summer not used; its rest days and a 104's rest day, as the database source shows them.
-            {"frmEditSeason", "seasons", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditSeason*>(window);
-                 if (!dialog)
-                     return;
+            GalleryViewOf<TfrmEditSeason>("frmEditSeason", "seasons", [](TfrmEditSeason* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0);
                  const int dates[4][4] = {{3, 1, 5, 31}, {0, 0, 0, 0}, {9, 1, 11, 30}, {12, 1, 2, 28}};
                  for (int s = 0; s < TfrmEditSeason::Seasons; ++s) {
@@ -330,22 +293,16 @@ std::vector<TGalleryView> TimerViews()
                          lists[i]->setEnabled(valid);
                      }
                  }
-             }},
-            {"frmEditRestDay", "season", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditRestDay*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditRestDay>("frmEditRestDay", "season", [](TfrmEditRestDay* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER101"), 1, 70, 0, true, 1);
                  for (int r = 0; r < TfrmEditRestDay::RestDays; ++r)
                      dialog->cboWeek[r]->setCurrentIndex(r == 2 ? 0 : 6 + r);
-             }},
-            {"frmEditRestDayNew", "restday", [](QWidget* window) {
-                 auto* dialog = dynamic_cast<TfrmEditRestDayNew*>(window);
-                 if (!dialog)
-                     return;
+             }),
+            GalleryViewOf<TfrmEditRestDayNew>("frmEditRestDayNew", "restday", [](TfrmEditRestDayNew* dialog) {
                  dialog->ReceiveValueFrmSrcForm(1, QStringLiteral("ZT-TIMER104"), 1, 72, 0, 0, 1);
                  dialog->cboWeek->setCurrentIndex(1);
-             }},
+             }),
             SensorGroupView("numeric", 104, 6, 3),
             SensorGroupView("switch", 104, 5, 1),
             SensorGroupView("points", 104, 1, 4),

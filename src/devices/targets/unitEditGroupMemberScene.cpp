@@ -26,11 +26,6 @@ int IntField(const QSqlRecord& record, const char* name)
     return record.value(QLatin1String(name)).toInt();
 }
 
-QString WithText(const QString& value, const QString& unit)
-{
-    return value + "(" + unit + ")";
-}
-
 // A stored panel-control value as the scene lists show it.
 QString PanelControlValueText(int controlType, int value)
 {
@@ -42,18 +37,18 @@ QString PanelControlValueText(int controlType, int value)
     case 3:
     case 11:
     case 12:
-        return WithText(GetUniversalSwitchStatusNoteFrmID(quint8(value == 1 ? 255 : value)),
-                        GetLanguageText("public", "99844"));
+        return ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(value == 1 ? 255 : value)),
+                             GetLanguageText("public", "99844"));
     case 4:
     case 7:
     case 8:
-        return WithText(QString::number(value) + (value < 31 ? "C" : "F"), GetLanguageText("frmPanel", "03357"));
+        return ValueWithUnit(QString::number(value) + (value < 31 ? "C" : "F"), GetLanguageText("frmPanel", "03357"));
     case 5:
-        return WithText(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), value),
-                        GetLanguageText("frmPanel", "03355"));
+        return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), value),
+                             GetLanguageText("frmPanel", "03355"));
     case 6:
-        return WithText(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), value),
-                        GetLanguageText("frmPanel", "03356"));
+        return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), value),
+                             GetLanguageText("frmPanel", "03356"));
     default:
         return QString::number(value);
     }
@@ -92,8 +87,8 @@ void TfrmEditGroupMember::ShowGraphicsTarget(int row, const QSqlRecord& record)
                                                                           : QStringLiteral("no"));
     QString col5 = first;
     QString col6 = second;
-    const QString runTime = WithText(Field(record, "RunTimeMinute") + ":" + Field(record, "RunTimeSecond"),
-                                     GetLanguageText("frmQueControl", "00646"));
+    const QString runTime = ValueWithUnit(Field(record, "RunTimeMinute") + ":" + Field(record, "RunTimeSecond"),
+                                          GetLanguageText("frmQueControl", "00646"));
     using enum TTargetText;
     switch (kind) {
     case 0:

@@ -29,6 +29,16 @@ struct TGalleryView {
     std::function<void(QWidget*)> Prepare;
 };
 
+// A view of a window of the class `TWindow`: `prepare` sets it up; a window of another class is drawn as built.
+template <typename TWindow>
+TGalleryView GalleryViewOf(const QString& formName, const QString& viewName, std::function<void(TWindow*)> prepare)
+{
+    return {formName, viewName, [prepare = std::move(prepare)](QWidget* window) {
+                if (auto* typed = dynamic_cast<TWindow*>(window))
+                    prepare(typed);
+            }};
+}
+
 // The views, in both languages, checked like the windows.
 TGalleryResult RenderGalleryViews(const std::vector<TGalleryView>& views, const QString& outDir);
 

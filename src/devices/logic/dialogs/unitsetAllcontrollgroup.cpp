@@ -9,6 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanCloseButton.h"
@@ -126,13 +127,7 @@ void TfrmsetAllcontrollgroup::SetFormCaptions()
     strgrdSeriesInSeries->SetCells(GroupCol, 0, GetLanguageText("frmsetAllcontrollgroup", "00001"));
     strgrdSeriesInSeries->SetCells(RemarkCol, 0, GetLanguageText("frmsetAllcontrollgroup", "00002"));
     // The member columns are those of the target grid, under its headers.
-    const QStringList memberHeaders{GetLanguageText("frmSensorTouchPoint", "03312"),
-                                    GetLanguageText("frmSensorTouchPoint", "03313"),
-                                    GetLanguageText("frmSensorTouchPoint", "03314"),
-                                    GetLanguageText("frmSensorTouchPoint", "03315"),
-                                    GetLanguageText("frmSensorTouchPoint", "03316"),
-                                    GetLanguageText("frmSensorTouchPoint", "03317"),
-                                    GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList memberHeaders = TargetGridTitles();
     for (int col = 1; col <= memberHeaders.size(); ++col)
         strgrdStepInSeries->SetCells(col, 0, memberHeaders[col - 1]);
     LayOutGrids();

@@ -174,13 +174,9 @@ void TfrmEditMainObj::InitGrid()
         grid->SetColCount(9);
         grid->SetRowCount(qMax(grid->RowCount(), 2));
     }
-    grid->SetCells(TargetCol::Number, 0, GetLanguageText("frmSensorTouchPoint", "03312"));
-    grid->SetCells(TargetCol::SubNet, 0, GetLanguageText("frmSensorTouchPoint", "03313"));
-    grid->SetCells(TargetCol::Device, 0, GetLanguageText("frmSensorTouchPoint", "03314"));
-    grid->SetCells(TargetCol::Kind, 0, GetLanguageText("frmSensorTouchPoint", "03315"));
-    grid->SetCells(TargetCol::First, 0, GetLanguageText("frmSensorTouchPoint", "03316"));
-    grid->SetCells(TargetCol::Second, 0, GetLanguageText("frmSensorTouchPoint", "03317"));
-    grid->SetCells(TargetCol::Third, 0, GetLanguageText("frmSensorTouchPoint", "03319"));
+    const QStringList titles = TargetGridTitles();
+    for (int col = TargetCol::Number; col <= TargetCol::Third; ++col)
+        grid->SetCells(col, 0, titles[col - TargetCol::Number]);
     grid->SetCells(TargetCol::Valid, 0, IsSensorBehaviour() ? GetLanguageText("frmSensorTouchPoint", "03320")
                                                             : GetLanguageText("frmSensorTouchPoint", "03411"));
     // The remark column's share runs past the grid; it takes what the others leave.

@@ -4,6 +4,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "mainwindow/deviceinfo/zanDeviceNetInfoBox.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
@@ -14,29 +15,6 @@
 
 namespace {
 
-std::optional<quint8> ByteOf(const QString& text)
-{
-    const std::optional<int> value = TextToInt(text.trimmed());
-    if (!value || *value < 0 || *value > 255)
-        return std::nullopt;
-    return quint8(*value);
-}
-
-// The four fields of a dotted address, each trimmed (a mask shows " 10" for 10).
-bool AddressInto(const QString& text, TNetInfoBytes& bytes, std::size_t at)
-{
-    const QStringList fields = text.trimmed().split(QLatin1Char('.'));
-    if (fields.size() != 4)
-        return false;
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<quint8> field = ByteOf(fields[i]);
-        if (!field)
-            return false;
-        bytes[at + std::size_t(i)] = *field;
-    }
-    return true;
-}
-
 std::optional<quint16> PortOf(const QString& text)
 {
     const std::optional<int> value = TextToInt(text.trimmed());
@@ -46,27 +24,6 @@ std::optional<quint16> PortOf(const QString& text)
 }
 
 } // namespace
-
-std::optional<TNetInfoBytes> PanelNetInfoBytes(const QString& ip, const QString& routeIP,
-                                               const std::array<QString, 3>& letters,
-                                               const std::array<QString, 3>& numbers)
-{
-    TNetInfoBytes bytes{};
-    if (!AddressInto(ip, bytes, 0) || !AddressInto(routeIP, bytes, 4))
-        return std::nullopt;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const QString letter = letters[i].trimmed();
-        // One bus byte a letter: a character outside ASCII has no single byte.
-        if (letter.isEmpty() || letter.at(0).unicode() > 0x7F)
-            return std::nullopt;
-        bytes[8 + i] = quint8(letter.at(0).unicode());
-        const std::optional<quint8> number = ByteOf(numbers[i]);
-        if (!number)
-            return std::nullopt;
-        bytes[11 + i] = *number;
-    }
-    return bytes;
-}
 
 TPanelNetInfoBox::TPanelNetInfoBox(IPanelEditorHost& host, QWidget* parent) : QGroupBox(parent), host_(host)
 {
@@ -169,7 +126,7 @@ void TPanelNetInfoBox::Save()
         return;
     }
     const std::optional<TNetInfoBytes> bytes =
-        PanelNetInfoBytes(maskeditIP->text(), maskeditRouteIP->text(), Letters(), Numbers());
+        NetInfoBytesOf(maskeditIP->text(), maskeditRouteIP->text(), Letters(), Numbers());
     if (!bytes) {
         ShowMessageBox(GetLanguageText("frmPanel", "03402"), host_.Caption());
         return;

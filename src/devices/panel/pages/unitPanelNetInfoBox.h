@@ -16,13 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The 14 bytes of the settings from the texts the box shows: the dotted addresses (fields trimmed), the first
-// character of each letter box and the three numbers. Nothing when a field is not a number in 0..255, an address
-// has not four fields or a letter box is empty or not ASCII.
-std::optional<TNetInfoBytes> PanelNetInfoBytes(const QString& ip, const QString& routeIP,
-                                               const std::array<QString, 3>& letters,
-                                               const std::array<QString, 3>& numbers);
-
 class TPanelNetInfoBox final : public QGroupBox {
 public:
     TPanelNetInfoBox(IPanelEditorHost& host, QWidget* parent);

@@ -11,6 +11,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
+#include "ui/zanStationListBoxes.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -18,22 +19,18 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 
 namespace {
 
-constexpr int NumberCol = 1;
-constexpr int FrequencyCol = 2;
-constexpr int NameCol = 3;
-constexpr int NameChars = 20;
+constexpr int NumberCol = TStationListBoxes::NumberCol;
+constexpr int FrequencyCol = TStationListBoxes::FrequencyCol;
+constexpr int NameCol = TStationListBoxes::NameCol;
 constexpr int MaxVolume = 15;
 constexpr int MinMHz = 87;
 constexpr int MaxMHz = 108;
@@ -55,18 +52,11 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
     cboDeviceInRadio = NewControl<QComboBox>("cboDeviceInRadio", this);
     grpPlayList = NewControl<QGroupBox>("grpPlayList", this);
     sgridPlayList = NewControl<TZanStringGrid>("sgridPlayList", grpPlayList);
-    sgridPlayList->SetColCount(4);
-    sgridPlayList->SetRowCount(Stations + 1);
-    sgridPlayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgridPlayList->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgridPlayList->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The two boxes belong to the grid's cells: they move with the chosen row.
     editFrequence = NewControl<QLineEdit>("editFrequence", sgridPlayList->viewport());
-    editFrequence->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), editFrequence));
     editRadio = NewControl<QLineEdit>("editRadio", sgridPlayList->viewport());
-    editRadio->setMaxLength(NameChars);
-    editFrequence->hide();
-    editRadio->hide();
+    boxes_ = new TStationListBoxes(sgridPlayList, Stations, editFrequence, editRadio, [this] { editFrequenceExit(); },
+                                   [this] { editRadioExit(); });
 
     grpRadioPlay = NewControl<QGroupBox>("grpRadioPlay", this);
     lbStatus = NewControl<QLabel>("lbStatus", grpRadioPlay);
@@ -94,11 +84,6 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
             sgridPlayListSelectCell(sgridPlayList->GridRow(row));
     });
     connect(sgridPlayList, &QTableWidget::cellDoubleClicked, this, [this] { sgridPlayListDblClick(); });
-    connect(sgridPlayList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditors(); });
-    connect(sgridPlayList->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditors(); });
-    connect(sgridPlayList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
-    new TEditorExitFilter(editFrequence, [this] { editFrequenceExit(); });
-    new TEditorExitFilter(editRadio, [this] { editRadioExit(); });
     connect(SpbtnPlay, &QPushButton::clicked, this, [this] { SpbtnPlayClick(); });
     connect(SpbtnPause, &QPushButton::clicked, this, [this] { SpbtnPauseClick(); });
     // The volume goes to the panel when the user lets the bar go (or moves it with the keys), not at every step
@@ -108,6 +93,11 @@ TPanelRadioPage::TPanelRadioPage(IPanelEditorHost& host, QTabWidget* pages) : TP
             trbarVoiceChange();
     });
     connect(trbarVoice, &QSlider::sliderReleased, this, [this] { trbarVoiceChange(); });
+}
+
+const std::vector<quint8>& TPanelRadioPage::RadioRowChanged() const
+{
+    return boxes_->Marks();
 }
 
 void TPanelRadioPage::SetCaptions()
@@ -176,7 +166,7 @@ void TPanelRadioPage::cboDeviceInRadioClick()
         lbStatus->clear();
         // Entries and marks kept so far stay until the replies overwrite them.
         RadioInfos.resize(Stations + 1);
-        rowChanged_.resize(Stations, 0);
+        boxes_->KeepMarks(Stations);
         sgridPlayList->SetRowCount(Stations + 1);
         bool loaded = true;
         for (int r = 1; r <= Stations && loaded; ++r) {
@@ -219,10 +209,8 @@ void TPanelRadioPage::N4Click()
 {
     if (host_.IsBusy())
         return;
-    RunEditorExits();
-    editFrequence->hide();
-    editRadio->hide();
-    editRow_ = -1;
+    boxes_->RunExits();
+    boxes_->Hide();
     for (int r = 1; r < sgridPlayList->RowCount(); ++r)
         for (int c = 1; c < sgridPlayList->ColCount(); ++c)
             sgridPlayList->SetCells(c, r, QString());
@@ -232,53 +220,25 @@ void TPanelRadioPage::N4Click()
 
 // ---- Editing ----------------------------------------------------------------------------------------------------------
 
-bool TPanelRadioPage::IsEditing() const
-{
-    return editRow_ >= 1 && !editFrequence->isHidden();
-}
-
-void TPanelRadioPage::RunEditorExits()
-{
-    if (!IsEditing())
-        return;
-    editFrequenceExit();
-    editRadioExit();
-}
-
 void TPanelRadioPage::sgridPlayListSelectCell(int row)
 {
     if (row < 1 || row >= sgridPlayList->RowCount())
         return;
     if (sgridPlayList->Cells(FrequencyCol, row).trimmed().isEmpty()) {
         // A row without a station is not chosen: the boxes stay where they are.
-        if (editRow_ >= 1) {
+        if (boxes_->Row() >= 1) {
             const QSignalBlocker quiet(sgridPlayList);
-            sgridPlayList->SetRow(editRow_);
+            sgridPlayList->SetRow(boxes_->Row());
         }
         return;
     }
-    // What the boxes hold belongs to the row they lay over.
-    RunEditorExits();
-    editRow_ = row;
-    editFrequence->setText(sgridPlayList->Cells(FrequencyCol, row).trimmed());
-    editRadio->setText(sgridPlayList->Cells(NameCol, row).trimmed());
-    editFrequence->show();
-    editRadio->show();
-    PlaceEditors();
-}
-
-void TPanelRadioPage::PlaceEditors()
-{
-    if (editRow_ < 1)
-        return;
-    PlaceOverCell(editFrequence, sgridPlayList, FrequencyCol, editRow_);
-    PlaceOverCell(editRadio, sgridPlayList, NameCol, editRow_);
+    boxes_->Show(row);
 }
 
 void TPanelRadioPage::editFrequenceExit()
 {
     const QString text = editFrequence->text().trimmed();
-    if (rowChanged_.empty() || text.isEmpty() || editRow_ < 1)
+    if (boxes_->Marks().empty() || text.isEmpty() || boxes_->Row() < 1)
         return;
     const QString whole = GetSubString(text, 1, QStringLiteral("."));
     QString tenth = GetSubString(text, 2, QStringLiteral("."));
@@ -289,19 +249,12 @@ void TPanelRadioPage::editFrequenceExit()
         editFrequence->selectAll();
         return;
     }
-    if (text == sgridPlayList->Cells(FrequencyCol, editRow_))
-        return;
-    rowChanged_[std::size_t(editRow_ - 1)] = 1;
-    sgridPlayList->SetCells(FrequencyCol, editRow_, text);
+    boxes_->Take(FrequencyCol, text);
 }
 
 void TPanelRadioPage::editRadioExit()
 {
-    const QString text = editRadio->text().trimmed();
-    if (rowChanged_.empty() || editRow_ < 1 || text == sgridPlayList->Cells(NameCol, editRow_))
-        return;
-    rowChanged_[std::size_t(editRow_ - 1)] = 1;
-    sgridPlayList->SetCells(NameCol, editRow_, text);
+    boxes_->Take(NameCol, editRadio->text().trimmed());
 }
 
 // ---- Writing ------------------------------------------------------------------------------------------------------------
@@ -311,11 +264,11 @@ void TPanelRadioPage::bibtnRadioClick()
     const std::optional<TRadioDevice> device = ListDevice();
     if (!device || host_.IsBusy() || !MayModifyDevices(host_.Caption()))
         return;
-    RunEditorExits();
+    boxes_->RunExits();
     const TWaitCursor hourglass;
     const TPanelHostBusy busy(host_);
-    for (int r = 1; r < sgridPlayList->RowCount() && std::size_t(r) <= rowChanged_.size(); ++r) {
-        if (rowChanged_[std::size_t(r - 1)] == 0)
+    for (int r = 1; r < sgridPlayList->RowCount() && std::size_t(r) <= boxes_->Marks().size(); ++r) {
+        if (!boxes_->IsMarked(r))
             continue;
         const std::optional<quint16> frequency = RadioFrequencyOfText(sgridPlayList->Cells(FrequencyCol, r));
         const std::optional<int> channel = TextToInt(sgridPlayList->Cells(NumberCol, r).trimmed());
@@ -325,7 +278,7 @@ void TPanelRadioPage::bibtnRadioClick()
             return;
         if (!ModifyRadioName(device->SubNetID, device->DeviceID, quint8(*channel), sgridPlayList->Cells(NameCol, r)))
             return;
-        rowChanged_[std::size_t(r - 1)] = 0;
+        boxes_->Unmark(r);
     }
 }
 

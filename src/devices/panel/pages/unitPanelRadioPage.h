@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSlider;
+class TStationListBoxes;
 class TZanStringGrid;
 
 class TPanelRadioPage final : public TPanelPage {
@@ -48,7 +49,7 @@ public:
     void LayOutGrid();
 
     // The marks of the rows edited and not yet written (row r at [r - 1]); empty before the first load.
-    const std::vector<quint8>& RadioRowChanged() const { return rowChanged_; }
+    const std::vector<quint8>& RadioRowChanged() const;
 
     QLabel* lblDeviceInRadio;
     QComboBox* cboDeviceInRadio;
@@ -78,9 +79,6 @@ private:
     };
     // The device the list shows; nothing for an empty or unreadable text.
     std::optional<TRadioDevice> ListDevice() const;
-    void PlaceEditors();
-    void RunEditorExits();
-    bool IsEditing() const;
     // Reads the play state, the channel playing and the volume after the stations.
     void ReadPlayState(const TRadioDevice& device);
     // 0x2102 to the list's device, when one is chosen and the user may change it; true when the panel took it.
@@ -88,6 +86,5 @@ private:
     // The volume read from the panel on the bar, without sending it back.
     void ShowVolume(int volume);
 
-    std::vector<quint8> rowChanged_;
-    int editRow_ = -1;   // the row the two boxes lie over
+    TStationListBoxes* boxes_ = nullptr;   // the two boxes over the chosen row, the rows' marks
 };

@@ -15,6 +15,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanPublicVariant.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -183,13 +184,7 @@ void Tfrmremote305::InitRemote305Lists()
     cboMovingSensor->addItems({GetLanguageText("frmDevice305", "00009"), GetLanguageText("frmDevice305", "00008")});
     strgrdObject->SetColCount(TargetColumns + 1);
     strgrdObject->SetRowCount(2);
-    const QStringList headers{GetLanguageText("frmSensorTouchPoint", "03312"),
-                              GetLanguageText("frmSensorTouchPoint", "03313"),
-                              GetLanguageText("frmSensorTouchPoint", "03314"),
-                              GetLanguageText("frmSensorTouchPoint", "03315"),
-                              GetLanguageText("frmSensorTouchPoint", "03316"),
-                              GetLanguageText("frmSensorTouchPoint", "03317"),
-                              GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList headers = TargetGridTitles();
     for (int col = 1; col <= TargetColumns; ++col)
         strgrdObject->SetCells(col, 0, headers.at(col - 1));
 }
@@ -630,11 +625,11 @@ bool Tfrmremote305::ShowTargets(quint8 subNetID, quint8 deviceID)
                                      .SubNetID = field("SubNetID"),
                                      .DeviceID = field("DeviceID"),
                                      .Kind = kind == 10 ? 2 : kind == 12 ? 10 : kind,
-                                     .KindNote = row.value(QStringLiteral("TypeNote")).toString(),
                                      .FirstParameter = field("FirstParameter"),
                                      .SecondParameter = field("SecondParameter"),
                                      .RunTimeMinute = field("RunTimeMinute"),
-                                     .RunTimeSecond = field("RunTimeSecond")};
+                                     .RunTimeSecond = field("RunTimeSecond"),
+                                     .KindNote = row.value(QStringLiteral("TypeNote")).toString()};
         const QStringList cells = ReceiverTargetCells(target);
         for (int col = 1; col <= TargetColumns; ++col)
             strgrdObject->SetCells(col, t + 1, cells.at(col - 1));

@@ -13,6 +13,7 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
@@ -96,13 +97,7 @@ void TRemoteReceiverPage::CreateObjectControls()
 
 void TRemoteReceiverPage::SetObjectCaptions()
 {
-    const QStringList headers{GetLanguageText("frmSensorTouchPoint", "03312"),
-                              GetLanguageText("frmSensorTouchPoint", "03313"),
-                              GetLanguageText("frmSensorTouchPoint", "03314"),
-                              GetLanguageText("frmSensorTouchPoint", "03315"),
-                              GetLanguageText("frmSensorTouchPoint", "03316"),
-                              GetLanguageText("frmSensorTouchPoint", "03317"),
-                              GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList headers = TargetGridTitles();
     for (int col = 1; col <= TargetColumns; ++col)
         strgrdObject->SetCells(col, 0, headers.at(col - 1));
 }
@@ -281,11 +276,11 @@ bool TRemoteReceiverPage::ShowReceiverObject(int objectIndex, int firstIndex)
                                  .SubNetID = field("SubNetID"),
                                  .DeviceID = field("DeviceID"),
                                  .Kind = field("Kind"),
-                                 .KindNote = query.value(QStringLiteral("TypeNote")).toString(),
                                  .FirstParameter = field("FirstParameter"),
                                  .SecondParameter = field("SecondParameter"),
                                  .RunTimeMinute = field("RunTimeMinute"),
-                                 .RunTimeSecond = field("RunTimeSecond")};
+                                 .RunTimeSecond = field("RunTimeSecond"),
+                                 .KindNote = query.value(QStringLiteral("TypeNote")).toString()};
     query.finish();
     const QStringList cells = ReceiverTargetCells(target);
     const int row = objectIndex - firstIndex + 1;

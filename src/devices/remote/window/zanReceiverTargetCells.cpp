@@ -1,127 +1,24 @@
 #include "devices/remote/window/zanReceiverTargetCells.h"
 
-#include "foundation/zanLanguage.h"
-#include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
-
 namespace {
 
-constexpr int SwitchOn = 255;
-// A set temperature at or above these is in Fahrenheit (control types 4 and 7).
-constexpr int FahrenheitFromType4 = 64;
-constexpr int FahrenheitFromType7 = 39;
-const QString NoValue = QStringLiteral("N/A");
-
-QString WithUnit(const QString& value, const QString& unit)
+const TTargetCellStyle& ReceiverCellStyle()
 {
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
-
-QString WithUnit(int value, const QString& unit)
-{
-    return WithUnit(QString::number(value), unit);
-}
-
-QString Note(const char* table, int id)
-{
-    return GetNoteFrmID(PublicQuery2, QLatin1String(table), id);
-}
-
-QString Temperature(int value, int fahrenheitFrom)
-{
-    return WithUnit(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
-                    GetLanguageText("frmPanel", "03357"));
-}
-
-QString SwitchState(int state)
-{
-    return WithUnit(Note("defUniversalSwitchStatus", state), GetLanguageText("public", "99844"));
+    static const TTargetCellStyle style{.NoThirdValue = QStringLiteral("N/A"),
+                                        .SwitchState = TSwitchStateNote::ByStoredCode,
+                                        .ShowsControlKinds = true,
+                                        .OnOffControlTypes = {1, 2, 3}};
+    return style;
 }
 
 } // namespace
 
-QString ReceiverPanelControlText(int controlType, int second)
+QStringList ReceiverTargetCells(const TReceiverTarget& target)
 {
-    switch (controlType) {
-    case 0: return NoValue;
-    case 1:
-    case 2:
-    case 3:
-        // On/off controls keep ON as 1 as well as 255.
-        return SwitchState(second == 1 ? SwitchOn : second);
-    case 4: return Temperature(second, FahrenheitFromType4);
-    case 5: return WithUnit(Note("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
-    case 6: return WithUnit(Note("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));
-    case 7: return Temperature(second, FahrenheitFromType7);
-    default: return QString();
-    }
+    return TargetRowCells(target, ReceiverCellStyle());
 }
 
-QStringList ReceiverTargetCells(const TReceiverTarget& t)
+QString ReceiverPanelControlText(int controlType, int second)
 {
-    const int first = t.FirstParameter;
-    const int second = t.SecondParameter;
-    const QString runTime = WithUnit(QStringLiteral("%1:%2").arg(t.RunTimeMinute).arg(t.RunTimeSecond),
-                                     GetLanguageText("frmQueControl", "00646"));
-    QString column5 = QString::number(first);
-    QString column6 = QString::number(second);
-    QString column7 = NoValue;
-    switch (t.Kind) {
-    case 0:   // scene: zone and scene
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
-        break;
-    case 1:   // sequence: zone and sequence
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99842"));
-        break;
-    case 2:   // universal switch: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
-        column6 = SwitchState(second);
-        break;
-    case 4:   // single channel: channel, level and run time
-        column5 = WithUnit(first, GetLanguageText("public", "99912"));
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
-        column7 = runTime;
-        break;
-    case 5:   // broadcast scene
-        column5 = GetLanguageText("public", "99919");
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
-        break;
-    case 6:   // broadcast channel
-        column5 = GetLanguageText("public", "99920");
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
-        column7 = runTime;
-        break;
-    case 7:   // curtain: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
-        column6 = WithUnit(Note("defCurtainStatus", second), GetLanguageText("public", "99844"));
-        break;
-    case 10:  // switch control: group and value
-        column5 = WithUnit(first, GetLanguageText("public", "99930"));
-        break;
-    case 12:  // IR control: key, times and how often it is sent
-        column5 = WithUnit(first, GetLanguageText("frmPanel", "03350"));
-        column6 = WithUnit(second, GetLanguageText("frmPanel", "03351"));
-        column7 = WithUnit(Note("tmpSentCount", t.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
-        break;
-    case 13:  // GPRS control
-        column5 = Note("tmpAirControlGPRS", first);
-        column6 = WithUnit(second, GetLanguageText("frmPanel", "03359"));
-        break;
-    case 14: {   // panel control: the control type's note, then its value
-        column5 = Note("tmpAirControlTypeForPanelControl", first);
-        const int controlType =
-            GetIDFrmNote(PublicQuery2, QStringLiteral("tmpAirControlTypeForPanelControl"), column5);
-        column6 = ReceiverPanelControlText(controlType, second);
-        break;
-    }
-    case 17:  // security module: area and mode (the modes count from 1 on the bus)
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = Note("defModeForSecurityModule", second - 1);
-        break;
-    default: break;
-    }
-    return {QString::number(t.ObjectID + 1), QString::number(t.SubNetID), QString::number(t.DeviceID), t.KindNote,
-            column5, column6, column7};
+    return PanelControlValueText(controlType, second, ReceiverCellStyle());
 }

@@ -10,6 +10,7 @@
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCloseButton.h"
@@ -201,13 +202,7 @@ void TRoomDivisionKeyPage::SetCaptions()
     strgrdKey->SetCells(1, 0, GetLanguageText("frmRoomDivision", "00027"));
     strgrdKey->SetCells(2, 0, GetLanguageText("public", "99821"));
     strgrdKey->SetCells(3, 0, GetLanguageText("frmRoomDivision", "00028"));
-    const QStringList targetTitles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                                   GetLanguageText("frmSensorTouchPoint", "03313"),
-                                   GetLanguageText("frmSensorTouchPoint", "03314"),
-                                   GetLanguageText("frmSensorTouchPoint", "03315"),
-                                   GetLanguageText("frmSensorTouchPoint", "03316"),
-                                   GetLanguageText("frmSensorTouchPoint", "03317"),
-                                   GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList targetTitles = TargetGridTitles();
     for (int column = 1; column <= targetTitles.size(); ++column)
         strgrdObject->SetCells(column, 0, targetTitles[column - 1]);
     FitColumns();

@@ -5,6 +5,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanTargetCells.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ QString ModeColumn()
     return LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
 }
 
-// A value with its unit: "3(Area)".
-QString Labeled(const QString& value, const QString& unit)
-{
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
-
-QString Labeled(int value, const QString& unit)
-{
-    return Labeled(QString::number(value), unit);
-}
-
 QString KindText(int kind)
 {
     return GetKeyFunTypeNoteFrmKeyFunType(quint8(kind));
@@ -42,7 +32,7 @@ QString KindText(int kind)
 
 QString SwitchState(int value)
 {
-    return Labeled(GetUniversalSwitchStatusNoteFrmID(quint8(value)), GetLanguageText("public", "99844"));
+    return ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(value)), GetLanguageText("public", "99844"));
 }
 
 } // namespace
@@ -92,20 +82,20 @@ QStringList DivisionTargetCells(const TDivisionTargetRow& row, bool combination)
             kind = broadcastKind(KindBroadcastScene);
             first = GetLanguageText("public", "99919");
         } else {
-            first = Labeled(row.First, GetLanguageText("public", "99840"));
+            first = ValueWithUnit(row.First, GetLanguageText("public", "99840"));
         }
-        second = Labeled(row.Second, GetLanguageText("public", "99841"));
+        second = ValueWithUnit(row.Second, GetLanguageText("public", "99841"));
         break;
     case KindSequence:
-        first = Labeled(row.First, GetLanguageText("public", "99840"));
-        second = Labeled(row.Second, GetLanguageText("public", "99842"));
+        first = ValueWithUnit(row.First, GetLanguageText("public", "99840"));
+        second = ValueWithUnit(row.Second, GetLanguageText("public", "99842"));
         break;
     case KindTimeSequence:
         if (combination)
             second = SwitchState(row.Second);
         break;
     case KindUniversalSwitch:
-        first = Labeled(row.First, GetLanguageText("public", "99843"));
+        first = ValueWithUnit(row.First, GetLanguageText("public", "99843"));
         second = SwitchState(row.Second);
         break;
     case KindSingleChannel:
@@ -114,11 +104,11 @@ QStringList DivisionTargetCells(const TDivisionTargetRow& row, bool combination)
             kind = broadcastKind(KindBroadcastChannel);
             first = GetLanguageText("public", "99920");
         } else {
-            first = Labeled(row.First, GetLanguageText("public", "99912"));
+            first = ValueWithUnit(row.First, GetLanguageText("public", "99912"));
         }
-        second = Labeled(row.Second, GetLanguageText("frmQueControl", "00647"));
-        runTime = Labeled(QStringLiteral("%1:%2").arg(row.RunTimeMinute).arg(row.RunTimeSecond),
-                          GetLanguageText("frmQueControl", "00646"));
+        second = ValueWithUnit(row.Second, GetLanguageText("frmQueControl", "00647"));
+        runTime = ValueWithUnit(QStringLiteral("%1:%2").arg(row.RunTimeMinute).arg(row.RunTimeSecond),
+                                GetLanguageText("frmQueControl", "00646"));
         break;
     case KindAudio:
         if (combination) {

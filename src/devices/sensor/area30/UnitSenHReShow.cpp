@@ -43,39 +43,23 @@ int InRangeOr(int value, int minimum, int maximum, int replacement)
     return value >= minimum && value <= maximum ? value : replacement;
 }
 
-void ShowOnSensorsH(ISensorsHWindowLink& window, const QByteArray& frame, TSensorsHDisplay mode)
-{
-    const TFrameView reply(frame);
-    switch (mode) {
-    case TSensorsHDisplay::ItemRemark:
-        if (reply.Payload(1) == 1 || reply.Payload(1) == 2)
-            window.ShowItemRemark(reply.Payload(1), SensorsHRemarkAt(frame, 2));
-        break;
-    case TSensorsHDisplay::LiveStatus:
-        window.ShowLiveStatus(DecodeSensorsHLiveStatus(reply));
-        break;
-    case TSensorsHDisplay::EnableFlags:
-        window.ShowEnableFlags(DecodeSensorsHEnableFlags(reply));
-        break;
-    case TSensorsHDisplay::Compensation:
-        window.ShowCompensation(DecodeSensorsHCompensation(reply));
-        break;
-    case TSensorsHDisplay::Simulation:
-        window.ShowSimulation(DecodeSensorsHSimulation(reply));
-        break;
-    }
-}
+// The items whose remarks each window shows.
+constexpr int LastSensorsHRemarkItem = 2;
+constexpr int LastUltrasonicRemarkItem = 4;
 
-void ShowOnUltrasonic(IUltrasonicWindowLink& window, const QByteArray& frame, TSensorsHDisplay mode)
+// What both windows show alike; each decodes its own live status and names its own items (1 to lastItem).
+template <typename TLink, typename TLiveStatus>
+void ShowOnWindow(TLink& window, const QByteArray& frame, TSensorsHDisplay mode, int lastItem,
+                  TLiveStatus (*decodeLiveStatus)(const TFrameView&))
 {
     const TFrameView reply(frame);
     switch (mode) {
     case TSensorsHDisplay::ItemRemark:
-        if (reply.Payload(1) >= 1 && reply.Payload(1) <= 4)
+        if (reply.Payload(1) >= 1 && reply.Payload(1) <= lastItem)
             window.ShowItemRemark(reply.Payload(1), SensorsHRemarkAt(frame, 2));
         break;
     case TSensorsHDisplay::LiveStatus:
-        window.ShowLiveStatus(DecodeUltrasonicLiveStatus(reply));
+        window.ShowLiveStatus(decodeLiveStatus(reply));
         break;
     case TSensorsHDisplay::EnableFlags:
         window.ShowEnableFlags(DecodeSensorsHEnableFlags(reply));
@@ -202,9 +186,9 @@ bool ShowSensorsHReply(const QByteArray& frame, TSensorsHDisplay mode)
         return false;
     if (IsUltrasonic(reply)) {
         if (auto* window = FindFormAs<IUltrasonicWindowLink>(UltrasonicFormName))
-            ShowOnUltrasonic(*window, frame, mode);
+            ShowOnWindow(*window, frame, mode, LastUltrasonicRemarkItem, DecodeUltrasonicLiveStatus);
     } else if (auto* window = FindFormAs<ISensorsHWindowLink>(SensorsHFormName)) {
-        ShowOnSensorsH(*window, frame, mode);
+        ShowOnWindow(*window, frame, mode, LastSensorsHRemarkItem, DecodeSensorsHLiveStatus);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
@@ -72,13 +73,7 @@ void SetLogicListItems(QComboBox* list, const QStringList& items)
 
 void SetSensorsHTargetTitles(TZanStringGrid* grid)
 {
-    const QStringList titles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                             GetLanguageText("frmSensorTouchPoint", "03313"),
-                             GetLanguageText("frmSensorTouchPoint", "03314"),
-                             GetLanguageText("frmSensorTouchPoint", "03315"),
-                             GetLanguageText("frmSensorTouchPoint", "03316"),
-                             GetLanguageText("frmSensorTouchPoint", "03317"),
-                             GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList titles = TargetGridTitles();
     for (int col = 1; col <= int(titles.size()); ++col)
         grid->SetCells(col, 0, titles[col - 1]);
 }

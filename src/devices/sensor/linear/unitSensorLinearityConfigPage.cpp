@@ -13,6 +13,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -158,11 +159,7 @@ void TSensorLinearityConfigPage::SetCaptions()
 {
     strgrdBlock->SetCells(1, 0, GetLanguageText("frmSensorLinearity", "03403"));
     strgrdBlock->SetCells(2, 0, GetLanguageText("frmSensorLinearity", "03404"));
-    const QString objectHeads[] = {
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList objectHeads = TargetGridTitles();
     for (int col = 1; col < ObjectCols; ++col)
         strgrdObject->SetCells(col, 0, objectHeads[col - 1]);
     pomnuitemRefreshInConfig->setText(GetLanguageText("public", "99830"));

@@ -6,6 +6,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -13,12 +14,6 @@
 namespace {
 
 const QString NA = QStringLiteral("N/A");
-
-// "value(unit)", the way the target grids show a value with its unit.
-QString WithUnit(const QString& value, const QString& unit)
-{
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
 
 QString Num(int value)
 {
@@ -90,34 +85,34 @@ QStringList LinearTargetCells(const TLinearTarget& t)
     const QString runTime = Num(t.RunTimeMinute) + QLatin1Char(':') + Num(t.RunTimeSecond);
     switch (t.Kind) {
     case 0:
-        cells << WithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << WithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841"))
+        cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841"))
               << NA;
         break;
     case 1:
-        cells << WithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << WithUnit(Num(t.SecondParameter), GetLanguageText("public", "99842"))
+        cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99842"))
               << NA;
         break;
     case 2:
-        cells << WithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
-              << WithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(t.SecondParameter)), GetLanguageText("public", "99844")) << NA;
+        cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
+              << ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(t.SecondParameter)), GetLanguageText("public", "99844")) << NA;
         break;
     case 4:
-        cells << WithUnit(Num(t.FirstParameter), GetLanguageText("public", "99912"))
-              << WithUnit(Num(t.SecondParameter), GetLanguageText("frmQueControl", "00647"))
-              << WithUnit(runTime, GetLanguageText("frmQueControl", "00646"));
+        cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99912"))
+              << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("frmQueControl", "00647"))
+              << ValueWithUnit(runTime, GetLanguageText("frmQueControl", "00646"));
         break;
     case 5:
         cells << GetLanguageText("public", "99919")
-              << WithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841")) << NA;
+              << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841")) << NA;
         break;
     case 6:
         cells << GetLanguageText("public", "99920")
-              << WithUnit(Num(t.SecondParameter), GetLanguageText("frmQueControl", "00647"))
-              << WithUnit(runTime, GetLanguageText("frmQueControl", "00646"));
+              << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("frmQueControl", "00647"))
+              << ValueWithUnit(runTime, GetLanguageText("frmQueControl", "00646"));
         break;
     case 7:
-        cells << WithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
-              << WithUnit(CurtainStatusNote(t.SecondParameter), GetLanguageText("public", "99844")) << NA;
+        cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
+              << ValueWithUnit(CurtainStatusNote(t.SecondParameter), GetLanguageText("public", "99844")) << NA;
         break;
     default:
         cells << Num(t.FirstParameter) << Num(t.SecondParameter) << NA;

@@ -15,6 +15,7 @@
 #include "foundation/zanMessage.h"
 #include "devices/remote/links/zanRemoteSensorLinks.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanDeviceTables.h"
@@ -103,14 +104,7 @@ TSensorTouchPointTargets::TSensorTouchPointTargets(ISensorTouchPointHost& host, 
 
 void TSensorTouchPointTargets::SetTexts()
 {
-    const QStringList titles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                             GetLanguageText("frmSensorTouchPoint", "03313"),
-                             GetLanguageText("frmSensorTouchPoint", "03314"),
-                             GetLanguageText("frmSensorTouchPoint", "03315"),
-                             GetLanguageText("frmSensorTouchPoint", "03316"),
-                             GetLanguageText("frmSensorTouchPoint", "03317"),
-                             GetLanguageText("frmSensorTouchPoint", "03319"),
-                             GetLanguageText("frmSensorTouchPoint", "03320")};
+    const QStringList titles = TargetGridTitles() << GetLanguageText("frmSensorTouchPoint", "03320");
     for (int col = NumberCol; col < strgrdSwitchSensor->ColCount(); ++col)
         strgrdSwitchSensor->SetCells(col, 0, titles[col - NumberCol]);
 }

@@ -2,17 +2,12 @@
 
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanTargetCells.h"
 
 namespace {
 
 constexpr quint8 LastKnownKind = 17;
 constexpr quint8 InvalidKind = 3;
-
-// "n(unit)", the way the target grids show a value with its unit.
-QString WithUnit(const QString& value, const QString& unit)
-{
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
 
 QString Number(quint8 value)
 {
@@ -37,30 +32,30 @@ QStringList ReadyModeTargetCells(const TSensorTargetRecord& t)
     const QString runTime = RunTime(t.RunTimeSeconds);
     switch (kind) {
     case 0:   // scene: zone and scene
-        cells << WithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99840")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99841"))) << runTime;
+        cells << ValueWithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99840")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99841"))) << runTime;
         break;
     case 1:   // sequence: zone and sequence
-        cells << WithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99840")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99842"))) << runTime;
+        cells << ValueWithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99840")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99842"))) << runTime;
         break;
     case 2:   // universal switch: number and state
-        cells << WithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99843")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99844"))) << runTime;
+        cells << ValueWithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99843")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99844"))) << runTime;
         break;
     case 4:   // single channel: channel, level and run time
-        cells << WithUnit(first, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00637")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647")))
-              << WithUnit(runTime, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646")));
+        cells << ValueWithUnit(first, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00637")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647")))
+              << ValueWithUnit(runTime, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646")));
         break;
     case 5:   // broadcast scene: every zone
-        cells << WithUnit(QString(), GetLanguageText(QStringLiteral("public"), QStringLiteral("99919")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99841")))
-              << WithUnit(runTime, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646")));
+        cells << ValueWithUnit(QString(), GetLanguageText(QStringLiteral("public"), QStringLiteral("99919")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("public"), QStringLiteral("99841")))
+              << ValueWithUnit(runTime, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00646")));
         break;
     case 6:   // broadcast channel: every channel
-        cells << WithUnit(QString(), GetLanguageText(QStringLiteral("public"), QStringLiteral("99920")))
-              << WithUnit(second, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647")))
+        cells << ValueWithUnit(QString(), GetLanguageText(QStringLiteral("public"), QStringLiteral("99920")))
+              << ValueWithUnit(second, GetLanguageText(QStringLiteral("frmQueControl"), QStringLiteral("00647")))
               << runTime;
         break;
     default:

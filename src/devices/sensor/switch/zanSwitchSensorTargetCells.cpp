@@ -1,117 +1,28 @@
 #include "devices/sensor/switch/zanSwitchSensorTargetCells.h"
 
-#include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
 
 namespace {
 
-constexpr quint8 SwitchOn = 255;
-// A set temperature at or above these is in Fahrenheit (control types 4 and 7).
-constexpr int FahrenheitFromType4 = 64;
-constexpr int FahrenheitFromType7 = 39;
-const QString NoRunTime = QStringLiteral("--");
-
-QString WithUnit(const QString& value, const QString& unit)
+const TTargetCellStyle& SwitchSensorCellStyle()
 {
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
-
-QString WithUnit(int value, const QString& unit)
-{
-    return WithUnit(QString::number(value), unit);
-}
-
-QString Note(const char* table, int id)
-{
-    return GetNoteFrmID(PublicQuery2, QLatin1String(table), id);
-}
-
-QString Temperature(int value, int fahrenheitFrom)
-{
-    return WithUnit(QString::number(value) + (value < fahrenheitFrom ? "C" : "F"),
-                    GetLanguageText("frmPanel", "03357"));
+    static const TTargetCellStyle style{.NoThirdValue = QStringLiteral("--"),
+                                        .SwitchState = TSwitchStateNote::OnUnlessZero,
+                                        .ShowsControlKinds = false,
+                                        .OnOffControlTypes = {1, 2, 3, 11}};
+    return style;
 }
 
 } // namespace
 
-QString SwitchSensorPanelControlText(int controlType, int second)
+QStringList SwitchSensorTargetCells(const TSwitchSensorTarget& target)
 {
-    switch (controlType) {
-    case 0: return QStringLiteral("N/A");
-    case 1:
-    case 2:
-    case 3:
-    case 11:
-        // ON is kept as 1 as well as 255.
-        return WithUnit(Note("defUniversalSwitchStatus", second == 1 ? SwitchOn : second),
-                        GetLanguageText("public", "99844"));
-    case 4: return Temperature(second, FahrenheitFromType4);
-    case 5: return WithUnit(Note("tmpAirControlMode2", second), GetLanguageText("frmPanel", "03355"));
-    case 6: return WithUnit(Note("tmpAirControlMode1", second), GetLanguageText("frmPanel", "03356"));
-    case 7: return Temperature(second, FahrenheitFromType7);
-    default: return QString();
-    }
+    TTargetRow row = target;
+    row.KindNote = GetGroupMemberTypeNoteFrmGroupMemberType(quint8(target.Kind));
+    return TargetRowCells(row, SwitchSensorCellStyle());
 }
 
-QStringList SwitchSensorTargetCells(const TSwitchSensorTarget& t)
+QString SwitchSensorPanelControlText(int controlType, int second)
 {
-    const int first = t.FirstParameter;
-    const int second = t.SecondParameter;
-    const QString runTime = WithUnit(QStringLiteral("%1:%2").arg(t.RunTimeMinute).arg(t.RunTimeSecond),
-                                     GetLanguageText("frmQueControl", "00646"));
-    QString column5 = QString::number(first);
-    QString column6 = QString::number(second);
-    QString column7 = NoRunTime;
-    switch (t.Kind) {
-    case 0:   // scene: zone and scene
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
-        break;
-    case 1:   // sequence: zone and sequence
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = WithUnit(second, GetLanguageText("public", "99842"));
-        break;
-    case 2:   // universal switch: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
-        column6 = WithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(second)), GetLanguageText("public", "99844"));
-        break;
-    case 4:   // single channel: channel, level and run time
-        column5 = WithUnit(first, GetLanguageText("public", "99912"));
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
-        column7 = runTime;
-        break;
-    case 5:   // broadcast scene
-        column5 = GetLanguageText("public", "99919");
-        column6 = WithUnit(second, GetLanguageText("public", "99841"));
-        break;
-    case 6:   // broadcast channel
-        column5 = GetLanguageText("public", "99920");
-        column6 = WithUnit(second, GetLanguageText("frmQueControl", "00647"));
-        column7 = runTime;
-        break;
-    case 7:   // curtain: number and state
-        column5 = WithUnit(first, GetLanguageText("public", "99843"));
-        column6 = WithUnit(Note("defCurtainStatus", second), GetLanguageText("public", "99844"));
-        break;
-    case 14: {   // panel control: the control type's note, then its value
-        column5 = Note("tmpAirControlTypeForPanelControl", first);
-        const int controlType =
-            GetIDFrmNote(PublicQuery2, QStringLiteral("tmpAirControlTypeForPanelControl"), column5);
-        column6 = SwitchSensorPanelControlText(controlType, second);
-        break;
-    }
-    case 17:   // security module: area and mode (the modes count from 1 on the bus)
-        column5 = WithUnit(first, GetLanguageText("public", "99840"));
-        column6 = Note("defModeForSecurityModule", second - 1);
-        break;
-    default: break;
-    }
-    return {QString::number(t.ObjectID + 1),
-            QString::number(t.SubNetID),
-            QString::number(t.DeviceID),
-            GetGroupMemberTypeNoteFrmGroupMemberType(quint8(t.Kind)),
-            column5,
-            column6,
-            column7};
+    return PanelControlValueText(controlType, second, SwitchSensorCellStyle());
 }

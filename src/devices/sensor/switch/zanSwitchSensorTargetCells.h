@@ -1,21 +1,12 @@
 #pragma once
-// A switch or motion sensor's target as the switch sensor editor's target grid shows it: columns 1 to 7 (target
-// number, sub-net, device, kind, first and second parameter, run time). A parameter with a unit reads
-// value + "(" + unit + ")"; "--" is a kind without run time, "N/A" a panel control without a value.
+// A switch or motion sensor's target as the switch sensor editor's target grid shows it (the shared target row
+// cells): "--" is a kind without run time, a universal switch reads ON for any state but 0, the kind's note is
+// looked up from its code.
 
-#include <QStringList>
+#include "foundation/zanTargetRowCells.h"
 
-// One row of tmpSensorObjectInfo.
-struct TSwitchSensorTarget {
-    int ObjectID = 0;          // from 0: the grid shows ObjectID + 1
-    int SubNetID = 0;
-    int DeviceID = 0;
-    int Kind = 0;              // defGroupMemberType
-    int FirstParameter = 0;
-    int SecondParameter = 0;
-    int RunTimeMinute = 0;
-    int RunTimeSecond = 0;
-};
+// One row of tmpSensorObjectInfo; its KindNote is not read.
+using TSwitchSensorTarget = TTargetRow;
 
 // The seven cells, column 1 first.
 QStringList SwitchSensorTargetCells(const TSwitchSensorTarget& target);

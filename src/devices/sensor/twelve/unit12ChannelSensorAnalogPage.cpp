@@ -83,32 +83,25 @@ T12ChannelSensorAnalogPage::T12ChannelSensorAnalogPage(I12ChannelSensorHost& hos
     PopupMenu1 = NewControl<QMenu>("PopupMenu1", this);
     popAnalog = PopupMenu1->addAction(QString());
     popAnalog->setObjectName(QStringLiteral("popAnalog"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-
-    connect(cboDeviceInTest, &QComboBox::activated, this, [this] { cboDeviceInTestClick(); });
-    // A row the user moves to; rows set while the page reads are no choice.
-    connect(sgridSwitchInfoInTest, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
-        if (row >= 0 && row != previousRow && !host_.IsBusy())
-            sgridSwitchInfoInTestSelectCell(sgridSwitchInfoInTest->GridRow(row));
-    });
-    connect(bibtnAnalogEnter, &QPushButton::clicked, this, [this] { bibtnAnalogEnterClick(); });
-    connect(editAnalogFrm, &QLineEdit::textEdited, this, [this] { editAnalogFrmChange(); });
-    connect(editAnalogTo, &QLineEdit::textEdited, this, [this] { editAnalogToChange(); });
-    // Enter moves on to the last number, and there reads the targets.
-    connect(editAnalogFrm, &QLineEdit::returnPressed, this, [this] { editAnalogTo->setFocus(); });
-    connect(editAnalogTo, &QLineEdit::returnPressed, this, [this] { bibtnAnalogEnterClick(); });
-    connect(bibtnEditObject, &QPushButton::clicked, this, [this] { bibtnEditObjectClick(); });
-    connect(sgridObjectTest, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (bibtnEditObject->isEnabled())
-            bibtnEditObjectClick();
-    });
+    Connect12SensorPageControls(this, host_,
+                                {.Device = cboDeviceInTest,
+                                 .List = sgridSwitchInfoInTest,
+                                 .First = editAnalogFrm,
+                                 .Last = editAnalogTo,
+                                 .Enter = bibtnAnalogEnter,
+                                 .Targets = sgridObjectTest,
+                                 .EditTargets = bibtnEditObject,
+                                 .Popup = PopupMenu1,
+                                 .Refresh = popAnalog},
+                                {.DeviceChosen = [this] { cboDeviceInTestClick(); },
+                                 .RowChosen = [this](int row) { sgridSwitchInfoInTestSelectCell(row); },
+                                 .ReadTargets = [this] { bibtnAnalogEnterClick(); },
+                                 .FirstEdited = [this] { editAnalogFrmChange(); },
+                                 .LastEdited = [this] { editAnalogToChange(); },
+                                 .EditTargets = [this] { bibtnEditObjectClick(); },
+                                 .Refresh = [this] { popAnalogClick(); }});
     connect(bibtnAnalogRemark, &QPushButton::clicked, this, [this] { bibtnAnalogRemarkClick(); });
     connect(bibtnLimitInTest, &QPushButton::clicked, this, [this] { bibtnLimitInTestClick(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-    connect(popAnalog, &QAction::triggered, this, [this] { popAnalogClick(); });
 }
 
 void T12ChannelSensorAnalogPage::SetTexts()

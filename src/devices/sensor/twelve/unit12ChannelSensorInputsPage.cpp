@@ -118,36 +118,29 @@ T12ChannelSensorInputsPage::T12ChannelSensorInputsPage(I12ChannelSensorHost& hos
     pomnuConfig = NewControl<QMenu>("pomnuConfig", this);
     pomnuitemRefreshConfig = pomnuConfig->addAction(QString());
     pomnuitemRefreshConfig->setObjectName(QStringLiteral("pomnuitemRefreshConfig"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(false);
-
-    connect(cboDeviceInConfig, &QComboBox::activated, this, [this] { cboDeviceInConfigClick(); });
-    // A row the user moves to (by click or key; another cell of the same row reads nothing again). While the
-    // page waits for the device it is disabled, and rows set by the list itself are not choices.
-    connect(strgrdOnOffInfo, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow) {
-        if (row >= 0 && row != previousRow && !host_.IsBusy())
-            strgrdOnOffInfoonSelectCell(strgrdOnOffInfo->GridRow(row));
-    });
-    connect(bitbtnEnter, &QPushButton::clicked, this, [this] { bitbtnEnterClick(); });
-    connect(editFrmObject, &QLineEdit::textEdited, this, [this] { editFrmObjectChange(); });
-    connect(editToObject, &QLineEdit::textEdited, this, [this] { editToObjectChange(); });
-    connect(editFrmObject, &QLineEdit::returnPressed, this, [this] { editToObject->setFocus(); });
-    connect(editToObject, &QLineEdit::returnPressed, this, [this] { bitbtnEnterClick(); });
-    connect(bitbtnEditObject, &QPushButton::clicked, this, [this] { bitbtnEditObjectClick(); });
-    connect(strgrdObject, &QTableWidget::cellDoubleClicked, this, [this] {
-        if (bitbtnEditObject->isEnabled())
-            bitbtnEditObjectClick();
-    });
+    Connect12SensorPageControls(this, host_,
+                                {.Device = cboDeviceInConfig,
+                                 .List = strgrdOnOffInfo,
+                                 .First = editFrmObject,
+                                 .Last = editToObject,
+                                 .Enter = bitbtnEnter,
+                                 .Targets = strgrdObject,
+                                 .EditTargets = bitbtnEditObject,
+                                 .Popup = pomnuConfig,
+                                 .Refresh = pomnuitemRefreshConfig},
+                                {.DeviceChosen = [this] { cboDeviceInConfigClick(); },
+                                 .RowChosen = [this](int row) { strgrdOnOffInfoonSelectCell(row); },
+                                 .ReadTargets = [this] { bitbtnEnterClick(); },
+                                 .FirstEdited = [this] { editFrmObjectChange(); },
+                                 .LastEdited = [this] { editToObjectChange(); },
+                                 .EditTargets = [this] { bitbtnEditObjectClick(); },
+                                 .Refresh = [this] { pomnuitemRefreshConfigClick(); }});
     connect(bitbtnEditOnOffRemark, &QPushButton::clicked, this, [this] { bitbtnEditOnOffRemarkClick(); });
     connect(bitbtnCloseDelay, &QPushButton::clicked, this, [this] { bitbtnCloseDelayClick(); });
     connect(bitbtnEditSwitchType, &QPushButton::clicked, this, [this] { bitbtnEditSwitchTypeClick(); });
     connect(bitbtnEditSwitchMode, &QPushButton::clicked, this, [this] { bitbtnEditSwitchModeClick(); });
     connect(bitbtnPoweronResume, &QPushButton::clicked, this, [this] { bitbtnPoweronResumeClick(); });
     connect(bibtnLightLimit, &QPushButton::clicked, this, [this] { bibtnLightLimitClick(); });
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pomnuConfig->popup(mapToGlobal(at)); });
-    connect(pomnuitemRefreshConfig, &QAction::triggered, this, [this] { pomnuitemRefreshConfigClick(); });
 }
 
 void T12ChannelSensorInputsPage::SetTexts()

@@ -6,10 +6,14 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
+#include "foundation/zanTargetCells.h"
 #include "ui/zanStringGrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 
 void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
                               int targetCols)
@@ -25,6 +29,35 @@ void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, 
     targets->SetRowCount(2);
 }
 
+void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, const T12SensorPageControls& c,
+                                 const T12SensorPageActions& a)
+{
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    QObject::connect(c.Device, &QComboBox::activated, page, a.DeviceChosen);
+    TZanStringGrid* list = c.List;
+    QObject::connect(list, &QTableWidget::currentCellChanged, page,
+                     [&host, list, rowChosen = a.RowChosen](int row, int, int previousRow) {
+                         if (row >= 0 && row != previousRow && !host.IsBusy())
+                             rowChosen(list->GridRow(row));
+                     });
+    QObject::connect(c.Enter, &QPushButton::clicked, page, a.ReadTargets);
+    QObject::connect(c.First, &QLineEdit::textEdited, page, a.FirstEdited);
+    QObject::connect(c.Last, &QLineEdit::textEdited, page, a.LastEdited);
+    QObject::connect(c.First, &QLineEdit::returnPressed, page, [last = c.Last] { last->setFocus(); });
+    QObject::connect(c.Last, &QLineEdit::returnPressed, page, a.ReadTargets);
+    QObject::connect(c.EditTargets, &QPushButton::clicked, page, a.EditTargets);
+    QObject::connect(c.Targets, &QTableWidget::cellDoubleClicked, page,
+                     [button = c.EditTargets, edit = a.EditTargets] {
+                         if (button->isEnabled())
+                             edit();
+                     });
+    QObject::connect(page, &QWidget::customContextMenuRequested, page,
+                     [page, popup = c.Popup](const QPoint& at) { popup->popup(page->mapToGlobal(at)); });
+    QObject::connect(c.Refresh, &QAction::triggered, page, a.Refresh);
+}
+
 void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
 {
     for (QLineEdit* edit : {first, last})
@@ -35,11 +68,7 @@ void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last)
 
 void Set12SensorTargetTitles(TZanStringGrid* targets)
 {
-    const QStringList titles{
-        GetLanguageText("frmSensorTouchPoint", "03312"), GetLanguageText("frmSensorTouchPoint", "03313"),
-        GetLanguageText("frmSensorTouchPoint", "03314"), GetLanguageText("frmSensorTouchPoint", "03315"),
-        GetLanguageText("frmSensorTouchPoint", "03316"), GetLanguageText("frmSensorTouchPoint", "03317"),
-        GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList titles = TargetGridTitles();
     for (int col = 1; col < targets->ColCount() && col <= titles.size(); ++col)
         targets->SetCells(col, 0, titles[col - 1]);
 }

@@ -6,15 +6,50 @@
 
 #include <QString>
 
+#include <functional>
+
 class I12ChannelSensorHost;
+class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
 class TZanStringGrid;
 
 // Both grids with their columns and rows; the target range starts at 1 to 10 (three digits at most).
 void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
                               int targetCols);
 void Prepare12SensorTargetRange(QLineEdit* first, QLineEdit* last);
+
+// The controls both pages wire alike, and what each of them does on that page.
+struct T12SensorPageControls {
+    QComboBox* Device = nullptr;
+    TZanStringGrid* List = nullptr;
+    QLineEdit* First = nullptr;
+    QLineEdit* Last = nullptr;
+    QPushButton* Enter = nullptr;
+    TZanStringGrid* Targets = nullptr;
+    QPushButton* EditTargets = nullptr;
+    QMenu* Popup = nullptr;
+    QAction* Refresh = nullptr;
+};
+struct T12SensorPageActions {
+    std::function<void()> DeviceChosen;
+    std::function<void(int row)> RowChosen;   // grid row number
+    std::function<void()> ReadTargets;
+    std::function<void()> FirstEdited;
+    std::function<void()> LastEdited;
+    std::function<void()> EditTargets;
+    std::function<void()> Refresh;
+};
+
+// A row the user moves to in the list (by click or key; another cell of the same row reads nothing again) is a
+// choice, rows set while the page reads are not; Enter in the first number moves on to the last, and there reads
+// the targets; a double click edits the targets while the edit button may; the page's pop-up menu opens where it
+// is asked for. No button of the page is a default button: call it after every button of the page exists.
+void Connect12SensorPageControls(QWidget* page, I12ChannelSensorHost& host, const T12SensorPageControls& controls,
+                                 const T12SensorPageActions& actions);
 
 // Columns 1 to 7 of the target grid: number, sub-net, device, kind, first and second parameter, run time.
 void Set12SensorTargetTitles(TZanStringGrid* targets);

@@ -5,6 +5,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanTargetDisplay.h"
 
@@ -21,11 +22,6 @@ constexpr int KindSecurity = 17;
 constexpr int FahrenheitFrom = 31;   // a set temperature of 31 and above is in Fahrenheit
 constexpr quint8 SwitchOn = 255;
 
-QString Labeled(const QString& value, const QString& unit)
-{
-    return value + "(" + unit + ")";
-}
-
 } // namespace
 
 QString TwelveSensorPanelControlText(int controlType, int second)
@@ -38,20 +34,20 @@ QString TwelveSensorPanelControlText(int controlType, int second)
     case 11:
     case 12:
         // ON is stored as 1 as well as 255.
-        return Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("defUniversalSwitchStatus"),
+        return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("defUniversalSwitchStatus"),
                                     second == 1 ? SwitchOn : second),
-                       GetLanguageText("public", "99844"));
+                             GetLanguageText("public", "99844"));
     case 4:
     case 7:
     case 8:
-        return Labeled(QString::number(second) + (second < FahrenheitFrom ? "C" : "F"),
-                       GetLanguageText("frmPanel", "03357"));
+        return ValueWithUnit(QString::number(second) + (second < FahrenheitFrom ? "C" : "F"),
+                             GetLanguageText("frmPanel", "03357"));
     case 5:
-        return Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), second),
-                       GetLanguageText("frmPanel", "03355"));
+        return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode2"), second),
+                             GetLanguageText("frmPanel", "03355"));
     case 6:
-        return Labeled(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), second),
-                       GetLanguageText("frmPanel", "03356"));
+        return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("tmpAirControlMode1"), second),
+                             GetLanguageText("frmPanel", "03356"));
     default: return QString();
     }
 }

@@ -12,6 +12,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
@@ -135,13 +136,7 @@ void TUltrasonicIRReceivePage::SetCaptions()
     strgrdRemoterKey->SetCells(ColKey, 0, GetLanguageText("frmRemoteSender", "00044"));
     strgrdRemoterKey->SetCells(ColRemark, 0, GetLanguageText("frmRemoteSender", "00045"));
     strgrdRemoterKey->SetCells(ColMode, 0, GetLanguageText("frmRemoteSender", "00068"));
-    const QStringList targetTitles{GetLanguageText("frmSensorTouchPoint", "03312"),
-                                   GetLanguageText("frmSensorTouchPoint", "03313"),
-                                   GetLanguageText("frmSensorTouchPoint", "03314"),
-                                   GetLanguageText("frmSensorTouchPoint", "03315"),
-                                   GetLanguageText("frmSensorTouchPoint", "03316"),
-                                   GetLanguageText("frmSensorTouchPoint", "03317"),
-                                   GetLanguageText("frmSensorTouchPoint", "03319")};
+    const QStringList targetTitles = TargetGridTitles();
     for (int col = 1; col < TargetCols; ++col)
         strgrdObject->SetCells(col, 0, targetTitles[col - 1]);
 }

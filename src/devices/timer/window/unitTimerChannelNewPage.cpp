@@ -145,6 +145,16 @@ void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns)
 
 // ---- The shared detail lists ------------------------------------------------------------------------------------
 
+void InitSensorGroupColumns(QTreeWidget* list)
+{
+    InitListColumns(list, {{GetLanguageText("frmTimer", "04741"), 3}, {GetLanguageText("frmTimer", "04742"), 6.8}});
+}
+
+void InitSunColumns(QTreeWidget* list)
+{
+    InitListColumns(list, {{GetLanguageText("frmTimer", "04744"), 3}, {GetLanguageText("frmTimer", "04745"), 6.8}});
+}
+
 void ShowSensorGroupDetail(QTreeWidget* list, const QString& dIndex, quint8 sensorGroup, const TTimerDayKey& day,
                            quint8 mode)
 {
@@ -658,7 +668,7 @@ void TTimerChannelNewPage::trvChannelInInNewClick()
 
 void TTimerChannelNewPage::ClickSun()
 {
-    InitSunListView();
+    InitSunColumns(lsvDtlInNew);
     // Only the date this read brought counts: an unanswered read must not reuse another device's date.
     if (!ReadTimerDate(TimerSubNetID, TimerDeviceID, TimerDateContext, false) || TimerDateText.isEmpty())
         return;
@@ -690,7 +700,7 @@ void TTimerChannelNewPage::ClickSensorGroup(QTreeWidgetItem* node)
 {
     CurMode = quint8(ModeOf(node));
     if (lsvDtlInNew->columnCount() != 2)
-        InitSensorGroupListView();
+        InitSensorGroupColumns(lsvDtlInNew);
     CurSensorGroupNo = quint8(IndexOf(node) + 1);
     const TTimerTableStore store = Store();
     const TTimerDayKey day = Day();
@@ -743,16 +753,6 @@ void TTimerChannelNewPage::InitGroupMemberListView()
                                   {GetLanguageText("frmSensorTouchPoint", "03316"), 1.7},
                                   {GetLanguageText("frmSensorTouchPoint", "03317"), 2},
                                   {GetLanguageText("frmSensorTouchPoint", "03319"), 2}});
-}
-
-void TTimerChannelNewPage::InitSensorGroupListView()
-{
-    InitListColumns(lsvDtlInNew, {{GetLanguageText("frmTimer", "04741"), 3}, {GetLanguageText("frmTimer", "04742"), 6.8}});
-}
-
-void TTimerChannelNewPage::InitSunListView()
-{
-    InitListColumns(lsvDtlInNew, {{GetLanguageText("frmTimer", "04744"), 3}, {GetLanguageText("frmTimer", "04745"), 6.8}});
 }
 
 void TTimerChannelNewPage::InitFeastListView()

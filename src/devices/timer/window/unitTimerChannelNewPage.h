@@ -57,6 +57,9 @@ struct TListColumn {
 };
 // The list emptied, its columns replaced by these.
 void InitListColumns(QTreeWidget* list, const std::vector<TListColumn>& columns);
+// The detail lists of the channel page and the monitor: a sensor group's lines, and the sunrise and sunset times.
+void InitSensorGroupColumns(QTreeWidget* list);
+void InitSunColumns(QTreeWidget* list);
 
 // The marks of imglstChannelNew by index (0 "V" enabled, 1 "X" disabled, ...), for the channel lists too.
 QIcon ChannelNewImage(int index);
@@ -99,8 +102,6 @@ public:
     QString GetGroupSlotText(quint8 slot);
     void ShowGroupMembers(quint16 group);
     void InitGroupMemberListView();
-    void InitSensorGroupListView();
-    void InitSunListView();
     void InitFeastListView();
 
     // ---- The actions (unitTimerChannelNewPageActions.cpp): popups and buttons that read what a dialog edits and

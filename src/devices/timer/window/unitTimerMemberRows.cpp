@@ -4,6 +4,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
+#include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>
@@ -56,11 +57,6 @@ QStringList NewerTimerMemberTexts(const TTimerMemberRow& m)
 
 namespace {
 
-QString WithUnit(const QString& value, const QString& unit)
-{
-    return value + QLatin1Char('(') + unit + QLatin1Char(')');
-}
-
 QString CurtainStatusText(quint8 value)
 {
     QString text;
@@ -78,21 +74,36 @@ QStringList OlderTimerMemberTexts(const TTimerMemberRow& m)
     const QString number = GetLanguageText("public", "99843");
     const QString status = GetLanguageText("public", "99844");
     const QString level = GetLanguageText("frmQueControl", "00647");
-    const QString runTime = WithUnit(QString::number(m.Minutes) + QLatin1Char(':') + QString::number(m.Seconds),
-                                     GetLanguageText("frmQueControl", "00646"));
+    const QString runTime = ValueWithUnit(QString::number(m.Minutes) + QLatin1Char(':') + QString::number(m.Seconds),
+                                          GetLanguageText("frmQueControl", "00646"));
     const QString none = QStringLiteral("N/A");
     QStringList values;
     switch (m.Kind) {
-    case 0: values = {WithUnit(first, zone), WithUnit(second, GetLanguageText("public", "99841")), none}; break;
-    case 1: values = {WithUnit(first, zone), WithUnit(second, GetLanguageText("public", "99842")), none}; break;
-    case 2: values = {WithUnit(first, number), WithUnit(GetUniversalSwitchStatusNoteFrmID(m.Second), status), none}; break;
-    case 4: values = {WithUnit(first, GetLanguageText("public", "99912")), WithUnit(second, level), runTime}; break;
-    case 5:
-        values = {WithUnit(QString(), GetLanguageText("public", "99919")),
-                  WithUnit(second, GetLanguageText("public", "99841")), none};
+    case 0:
+        values = {ValueWithUnit(first, zone),
+                  ValueWithUnit(second, GetLanguageText("public", "99841")), none};
         break;
-    case 6: values = {WithUnit(QString(), GetLanguageText("public", "99920")), WithUnit(second, level), runTime}; break;
-    case 7: values = {WithUnit(first, number), WithUnit(CurtainStatusText(m.Second), status), none}; break;
+    case 1:
+        values = {ValueWithUnit(first, zone),
+                  ValueWithUnit(second, GetLanguageText("public", "99842")), none};
+        break;
+    case 2:
+        values = {ValueWithUnit(first, number),
+                  ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(m.Second), status), none};
+        break;
+    case 4:
+        values = {ValueWithUnit(first, GetLanguageText("public", "99912")),
+                  ValueWithUnit(second, level), runTime};
+        break;
+    case 5:
+        values = {ValueWithUnit(QString(), GetLanguageText("public", "99919")),
+                  ValueWithUnit(second, GetLanguageText("public", "99841")), none};
+        break;
+    case 6:
+        values = {ValueWithUnit(QString(), GetLanguageText("public", "99920")),
+                  ValueWithUnit(second, level), runTime};
+        break;
+    case 7: values = {ValueWithUnit(first, number), ValueWithUnit(CurtainStatusText(m.Second), status), none}; break;
     default: values = {first, second, none}; break;
     }
     return QStringList{QString::number(m.Index), m.SubNetID, m.DeviceID,

@@ -356,7 +356,7 @@ void TTimerMonitorPage::trvChannelInMonitorClick()
 
 void TTimerMonitorPage::ClickSun()
 {
-    InitMonitorSunListView();
+    InitSunColumns(lsvInMonitor);
     if (!ReadTimerDate(TimerSubNetID, TimerDeviceID, TimerDateContext, false) || TimerDateText.isEmpty())
         return;
     const QString date = TimerDateText;
@@ -401,7 +401,7 @@ void TTimerMonitorPage::ClickSensorGroup(QTreeWidgetItem* node)
                                                    SensorGroupContext);
                      }))
         return;
-    InitMonitorSensorGroupListView();
+    InitSensorGroupColumns(lsvInMonitor);
     ShowSensorGroupDetail(lsvInMonitor, CurDIndex, quint8(group), day, CurMode);
 }
 
@@ -480,16 +480,6 @@ void TTimerMonitorPage::InitMonitorListView()
     InitListColumns(lsvInMonitor, {{GetLanguageText("public", "99804"), 2},
                                    {GetLanguageText("public", "99805"), 2},
                                    {GetLanguageText("other", "00091"), 5.7}});
-}
-
-void TTimerMonitorPage::InitMonitorSensorGroupListView()
-{
-    InitListColumns(lsvInMonitor, {{GetLanguageText("frmTimer", "04741"), 3}, {GetLanguageText("frmTimer", "04742"), 6.8}});
-}
-
-void TTimerMonitorPage::InitMonitorSunListView()
-{
-    InitListColumns(lsvInMonitor, {{GetLanguageText("frmTimer", "04744"), 3}, {GetLanguageText("frmTimer", "04745"), 6.8}});
 }
 
 void TTimerMonitorPage::InitMonitorFeastListView()

@@ -59,8 +59,6 @@ public:
     void PollMonitor();
     void ClearMonitorListView();
     void InitMonitorListView();
-    void InitMonitorSensorGroupListView();
-    void InitMonitorSunListView();
     void InitMonitorFeastListView();
 
     // The monitor part of ITimerEditorLink (the window forwards it).

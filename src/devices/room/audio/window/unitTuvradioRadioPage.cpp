@@ -11,6 +11,7 @@
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanForm.h"
+#include "ui/zanStationListBoxes.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -18,19 +19,17 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
 
 namespace {
 
-enum { NumberCol = 1, FrequencyCol = 2, NameCol = 3 };
-constexpr int StationNameChars = 20;
+constexpr int NumberCol = TStationListBoxes::NumberCol;
+constexpr int FrequencyCol = TStationListBoxes::FrequencyCol;
+constexpr int NameCol = TStationListBoxes::NameCol;
 
 } // namespace
 
@@ -42,19 +41,11 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
     lblDeviceInRadio = NewControl<QLabel>("lblDeviceInRadio", grpRadioDevice);
     cboDeviceInRadio = NewControl<QComboBox>("cboDeviceInRadio", grpRadioDevice);
     sgridPlayList = NewControl<TZanStringGrid>("sgridPlayList", this);
-    sgridPlayList->SetColCount(4);
-    sgridPlayList->SetRowCount(RadioStationCount + 1);
-    sgridPlayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgridPlayList->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgridPlayList->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The boxes belong to the grid's cells: they move with the chosen row.
     editFrequence = NewControl<QLineEdit>("editFrequence", sgridPlayList->viewport());
-    editFrequence->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), editFrequence));
     editRadio = NewControl<QLineEdit>("editRadio", sgridPlayList->viewport());
-    editRadio->setMaxLength(StationNameChars);
-    editFrequence->hide();
-    editRadio->hide();
+    boxes_ = new TStationListBoxes(sgridPlayList, RadioStationCount, editFrequence, editRadio,
+                                   [this] { editFrequenceExit(); }, [this] { editRadioExit(); });
     bibtnRadio = NewControl<QPushButton>("bibtnRadio", this);
 
     grpRadioPlay = NewControl<QGroupBox>("grpRadioPlay", this);
@@ -84,10 +75,6 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
             sgridPlayListSelectCell(sgridPlayList->GridRow(row));
     });
     connect(sgridPlayList, &QTableWidget::cellDoubleClicked, this, [this] { SpbtnPlayClick(); });
-    connect(sgridPlayList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceEditors(); });
-    connect(sgridPlayList->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditors(); });
-    new TEditorExitFilter(editFrequence, [this] { editFrequenceExit(); });
-    new TEditorExitFilter(editRadio, [this] { editRadioExit(); });
     connect(bibtnRadio, &QPushButton::clicked, this, [this] { bibtnRadioClick(); });
     connect(SpbtnPlay, &QPushButton::clicked, this, [this] { SpbtnPlayClick(); });
     connect(SpbtnPause, &QPushButton::clicked, this, [this] { SpbtnPauseClick(); });
@@ -98,6 +85,11 @@ TTuvradioRadioPage::TTuvradioRadioPage(ITuvradioHost& host, QTabWidget* pages) :
     });
     connect(trbarVoice, &QSlider::sliderReleased, this, [this] { trbarVoiceChange(); });
     connect(btnModify, &QPushButton::clicked, this, [this] { btnModifyClick(); });
+}
+
+const std::vector<quint8>& TTuvradioRadioPage::RadioChanged() const
+{
+    return boxes_->Marks();
 }
 
 void TTuvradioRadioPage::SetCaptions()
@@ -111,7 +103,7 @@ void TTuvradioRadioPage::LayOutGrid()
     sgridPlayList->SetCells(FrequencyCol, 0, GetLanguageText("frmNewAirSet", "00135"));
     sgridPlayList->SetCells(NameCol, 0, GetLanguageText("frmNewAirSet", "00136"));
     LayOutGridColumns(sgridPlayList, {0.15, 0.25, 0.55});
-    PlaceEditors();
+    boxes_->Place();
 }
 
 bool TTuvradioRadioPage::eventFilter(QObject* watched, QEvent* event)
@@ -138,9 +130,7 @@ bool TTuvradioRadioPage::IsDeviceChosen() const
 
 void TTuvradioRadioPage::ClearGrid()
 {
-    editFrequence->hide();
-    editRadio->hide();
-    editRow_ = -1;
+    boxes_->Hide();
     for (int r = 1; r < sgridPlayList->RowCount(); ++r)
         for (int c = NumberCol; c <= NameCol; ++c)
             sgridPlayList->SetCells(c, r, QString());
@@ -174,7 +164,7 @@ bool TTuvradioRadioPage::ReadStations()
 {
     RadioInfoList.resize(RadioStationCount);
     // Marks of an earlier edit stay: those stations are still to be written.
-    radioChanged_.resize(RadioStationCount, 0);
+    boxes_->KeepMarks(RadioStationCount);
     const TAudioDevice device = ChosenAudioDevice(host_.DeviceType());
     for (int n = 1; n <= RadioStationCount; ++n) {
         if (!ReadRadioStation(device, quint8(n), {QString(), host_.Caption()}))
@@ -189,40 +179,17 @@ bool TTuvradioRadioPage::ReadStations()
 
 // ---- Editing ----------------------------------------------------------------------------------------------------
 
-void TTuvradioRadioPage::RunEditorExits()
-{
-    if (editRow_ < 1 || editFrequence->isHidden())
-        return;
-    editFrequenceExit();
-    editRadioExit();
-}
-
 void TTuvradioRadioPage::sgridPlayListSelectCell(int row)
 {
     if (row < 1 || row >= sgridPlayList->RowCount() || sgridPlayList->Cells(FrequencyCol, row).trimmed().isEmpty())
         return;
-    // What the boxes hold belongs to the row they lay over.
-    RunEditorExits();
-    editRow_ = row;
-    editFrequence->setText(sgridPlayList->Cells(FrequencyCol, row).trimmed());
-    editRadio->setText(sgridPlayList->Cells(NameCol, row).trimmed());
-    editFrequence->show();
-    editRadio->show();
-    PlaceEditors();
-}
-
-void TTuvradioRadioPage::PlaceEditors()
-{
-    if (editRow_ < 1)
-        return;
-    PlaceOverCell(editFrequence, sgridPlayList, FrequencyCol, editRow_);
-    PlaceOverCell(editRadio, sgridPlayList, NameCol, editRow_);
+    boxes_->Show(row);
 }
 
 void TTuvradioRadioPage::editFrequenceExit()
 {
     const QString text = editFrequence->text().trimmed();
-    if (radioChanged_.empty() || editRow_ < 1)
+    if (boxes_->Marks().empty() || boxes_->Row() < 1)
         return;
     const TRadioFrequencyParts parts = SplitRadioFrequency(text);
     const bool inRange = IsNumericOrNA(parts.Whole, true, 87, 108, true) && IsNumericOrNA(parts.Decimal, true, 0, 9, true);
@@ -234,28 +201,21 @@ void TTuvradioRadioPage::editFrequenceExit()
         editFrequence->selectAll();
         return;
     }
-    if (text == sgridPlayList->Cells(FrequencyCol, editRow_))
-        return;
-    radioChanged_[std::size_t(editRow_ - 1)] = 1;
-    sgridPlayList->SetCells(FrequencyCol, editRow_, text);
+    boxes_->Take(FrequencyCol, text);
 }
 
 void TTuvradioRadioPage::editRadioExit()
 {
-    const QString text = editRadio->text().trimmed();
-    if (radioChanged_.empty() || editRow_ < 1 || text == sgridPlayList->Cells(NameCol, editRow_))
-        return;
-    radioChanged_[std::size_t(editRow_ - 1)] = 1;
-    sgridPlayList->SetCells(NameCol, editRow_, text);
+    boxes_->Take(NameCol, editRadio->text().trimmed());
 }
 
 // ---- Writing ----------------------------------------------------------------------------------------------------
 
 void TTuvradioRadioPage::bibtnRadioClick()
 {
-    RunEditorExits();
+    boxes_->RunExits();
     // A frequency the check refused keeps the focus: nothing is written until it is mended.
-    if (editRow_ >= 1 && !editFrequence->isHidden() && !RadioFrequencyTimesTen(editFrequence->text()))
+    if (boxes_->IsEditing() && !RadioFrequencyTimesTen(editFrequence->text()))
         return;
     if (!IsDeviceChosen() || !CanModify())
         return;
@@ -263,8 +223,8 @@ void TTuvradioRadioPage::bibtnRadioClick()
     const TTuvradioBusy busy(host_);
     try {
         const TAudioDevice device = ChosenAudioDevice(host_.DeviceType());
-        for (int n = 1; n <= RadioStationCount && std::size_t(n) <= radioChanged_.size(); ++n) {
-            if (!radioChanged_[std::size_t(n - 1)])
+        for (int n = 1; n <= RadioStationCount && std::size_t(n) <= boxes_->Marks().size(); ++n) {
+            if (!boxes_->IsMarked(n))
                 continue;
             const std::optional<quint16> frequency =
                 RadioFrequencyTimesTen(sgridPlayList->Cells(FrequencyCol, n));
@@ -273,7 +233,7 @@ void TTuvradioRadioPage::bibtnRadioClick()
             const QString name = RadioNameToSend(sgridPlayList->Cells(NameCol, n));
             if (!ModifyRadioStation(device, quint8(n), *frequency, name, {QString(), host_.Caption()}))
                 return;
-            radioChanged_[std::size_t(n - 1)] = 0;
+            boxes_->Unmark(n);
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTuvradio.bibtnRadioClick)"));

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class TStationListBoxes;
 class TZanStringGrid;
 
 class TTuvradioRadioPage final : public QWidget {
@@ -42,7 +43,7 @@ public:
     void trbarVoiceChange();
     void btnModifyClick();
 
-    const std::vector<quint8>& RadioChanged() const { return radioChanged_; }
+    const std::vector<quint8>& RadioChanged() const;
 
     QGroupBox* grpRadioDevice;
     QLabel* lblDeviceInRadio;
@@ -66,13 +67,10 @@ protected:
 
 private:
     void ClearGrid();
-    void PlaceEditors();
-    void RunEditorExits();
     // The stations read into the grid; false at the first that cannot be read.
     bool ReadStations();
     bool IsDeviceChosen() const;
 
     ITuvradioHost& host_;
-    std::vector<quint8> radioChanged_;
-    int editRow_ = -1;
+    TStationListBoxes* boxes_ = nullptr;   // the two boxes over the chosen row, the rows' marks
 };
