@@ -88,8 +88,12 @@ std::vector<TGalleryView> TimerViews()
                  page->cboDayTypeInNew->addItem(workingDay + QStringLiteral("(Office hours)"));
                  page->ShowModeTreeNew(0, workingDay);
                  QTreeWidgetItem* mode = page->trvChannelInInNew->topLevelItem(0)->child(0);
-                 mode->setExpanded(true);
-                 mode->child(0)->setExpanded(true);
+                 {
+                     // Opened as drawn: without the bus the mode's content is not read.
+                     const QSignalBlocker still(page->trvChannelInInNew);
+                     mode->setExpanded(true);
+                     mode->child(0)->setExpanded(true);
+                 }
                  page->InitGroupMemberListView();
                  for (int member = 1; member <= 8; ++member)
                      new QTreeWidgetItem(page->lsvDtlInNew, {QString::number(member), QStringLiteral("1"),
@@ -144,8 +148,11 @@ std::vector<TGalleryView> TimerViews()
                  new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04729") + QStringLiteral("    (S1 AND S2) OR S4")});
                  new QTreeWidgetItem(mode, {GetLanguageText("frmTimer", "04730") + QStringLiteral("        0:30(00:30)")});
                  new QTreeWidgetItem(root, {GetLanguageText("frmTimer", "04731")});
-                 root->setExpanded(true);
-                 mode->setExpanded(true);
+                 {
+                     const QSignalBlocker still(page->trvChannelInMonitor);
+                     root->setExpanded(true);
+                     mode->setExpanded(true);
+                 }
                  page->MonitorModeShown[0] = true;
                  page->SetMonitorModeNodeImage(0, 1);
                  for (int g = 0; g < 4; ++g)
