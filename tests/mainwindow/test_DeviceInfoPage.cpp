@@ -61,6 +61,7 @@ public:
     TSamplePage(QTabWidget* pages, const TDeviceInfoShape& shape) : TDeviceInfoPage(pages, shape) { BuildPage(); }
 
     void cboDeviceInDeviceClick() override { ++Chosen; }
+    using TDeviceInfoPage::ShownAddress;
 
     int Chosen = 0;
     int Holds = 0;
@@ -169,6 +170,29 @@ TEST_F(DeviceInfoPageTest, ControlsComeInPartOrderWithTheFamilysOwnAfterTheirPar
                                "bitbtnModifyMAC", "grpDevicePic", "imgDevice", "grpPic", "lblPicTitle",
                                "bitbtnUpLoadPic", "bitbtnDeletePic", "bitbtnClose"};
     EXPECT_EQ(chain, expected);
+}
+
+TEST_F(DeviceInfoPageTest, TheShownAddressIsTakenOnlyWhenBothLabelsHoldAByte)
+{
+    const auto page = NewPage(SampleShape());
+    struct Case {
+        const char* subNetID;
+        const char* deviceID;
+        std::optional<std::pair<int, int>> address;
+    };
+    for (const Case& c : {Case{"1", "20", std::pair{1, 20}}, Case{" 0 ", "255", std::pair{0, 255}},
+                          Case{"256", "20", std::nullopt}, Case{"1", "-1", std::nullopt},
+                          Case{"", "20", std::nullopt}, Case{"1", "x", std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << c.subNetID << "/" << c.deviceID);
+        page->lblSubNetIDValue->setText(QString::fromLatin1(c.subNetID));
+        page->lblDeviceIDValue->setText(QString::fromLatin1(c.deviceID));
+        const std::optional<TDeviceAddress> shown = page->ShownAddress();
+        ASSERT_EQ(shown.has_value(), c.address.has_value());
+        if (shown) {
+            EXPECT_EQ(shown->SubNetID, c.address->first);
+            EXPECT_EQ(shown->DeviceID, c.address->second);
+        }
+    }
 }
 
 TEST_F(DeviceInfoPageTest, TypingANewAddressSetsTheMoveButtonByTheShapesRule)

@@ -422,3 +422,12 @@ void TDeviceInfoPage::ClearDeviceFields()
         if (edit)
             edit->clear();
 }
+
+std::optional<TDeviceAddress> TDeviceInfoPage::ShownAddress() const
+{
+    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
+    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
+    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
+        return std::nullopt;
+    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+}

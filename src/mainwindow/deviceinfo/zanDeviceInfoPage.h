@@ -114,6 +114,8 @@ protected:
     virtual TBusyHold HoldBusy(QWidget* control) = 0;
     // The device the page's writes go to; none: nothing is written.
     virtual std::optional<TDeviceAddress> WrittenAddress() const = 0;
+    // The address the labels show; nothing when either is no number from 0 to 255.
+    std::optional<TDeviceAddress> ShownAddress() const;
     // Whether a write may go to the device the list shows; by default the list shows one, otherwise the
     // shape's message under the caption.
     virtual bool IsDeviceChosen();

@@ -39,15 +39,10 @@ bool IsFullMutexType(quint16 type)
 } // namespace
 
 TfrmEditPanelKeyMutex::TfrmEditPanelKeyMutex(QWidget* owner)
-    : TZanDialogFrame(owner, QString::fromLatin1(EditPanelKeyMutexFormName),
-                      {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.1, 0.2, 0.3, 0.39},
-                       .ValueCol = FlagCol, .PlainAddressLabels = true, .ModelLabels = true})
+    : TPanelPageKeysDialog(owner, EditPanelKeyMutexFormName,
+                           {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.1, 0.2, 0.3, 0.39},
+                            .ValueCol = FlagCol, .PlainAddressLabels = true, .ModelLabels = true})
 {
-    strgrd = ValueGrid;
-    grpModify = NewControl<QGroupBox>("grpModify", this);
-    strgrd->setParent(grpModify);
-    lblCurPage = NewControl<QLabel>("lblCurPage", grpDeviceInfo);
-    lblCurPageValue = NewControl<QLabel>("lblCurPageValue", grpDeviceInfo);
     cboYesNo = NewControl<QComboBox>("cboYesNo", strgrd->viewport());
     CreateFrame();
     yesNo_ = new TCellCombo(cboYesNo, strgrd, FlagCol, [this] { cboYesNoChange(); });
@@ -81,37 +76,20 @@ bool TfrmEditPanelKeyMutex::IsMutexEditable(quint8 mode, quint16 deviceType)
     return mode == AnyModelMutexMode || (HasMutexFlag(mode) && IsFullMutexType(deviceType));
 }
 
-bool TfrmEditPanelKeyMutex::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
-                                                   quint8 deviceID, const QString& dIndex, quint16 deviceType,
-                                                   quint8 keysPerPage, bool paginated, quint8 page)
+void TfrmEditPanelKeyMutex::HideCellEditor()
 {
-    IsLoading = true;
-    Quietly([&] {
-        dIndex_ = dIndex.trimmed();
-        deviceType_ = deviceType;
-        keysPerPage_ = keysPerPage;
-        page_ = paginated ? std::max<int>(page, 1) : 1;
-        FillDeviceHeader(wayOfData, GetDeviceAreaFrmDeviceType(deviceType), model, subNetID, deviceID);
-        lblCurPage->setVisible(paginated);
-        lblCurPageValue->setVisible(paginated);
-        lblCurPageValue->setText(QString::number(page_));
-        if (!IsDatabaseWay())
-            FillRows();
-    });
-    FinishEntry();
     yesNo_->Hide();
-    return true;
 }
 
-void TfrmEditPanelKeyMutex::FillRows()
+void TfrmEditPanelKeyMutex::FillPageRows()
 {
     rows_.clear();
-    const int first = keysPerPage_ * (page_ - 1) + 1;
+    const int first = FirstKeyOfPage();
     TCachedQuery query;
     if (!RunStatement(query, QStringLiteral("select KeyIndex, Remark, KeyMode, KeyModeID, Mutex from tmpKey where "
                                             "DIndex=? and RemodeAddrIndex=0 and KeyIndex>=? and KeyIndex<=? "
                                             "order by KeyIndex"),
-                      {DIndexParam(dIndex_), first, keysPerPage_ * page_}))
+                      {DIndexParam(dIndex_), first, LastKeyOfPage()}))
         return;
     QList<QStringList> shown;
     while (query.next()) {
@@ -157,17 +135,13 @@ bool TfrmEditPanelKeyMutex::SaveToDevice()
     yesNo_->Hide();
     if (rows_.empty() || !MayModifyDevices(windowTitle()))
         return false;
-    std::map<int, quint8> stored;
-    TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select KeyIndex, Mutex from tmpKey where DIndex=? and RemodeAddrIndex=0"),
-                      {DIndexParam(dIndex_)}))
+    const std::optional<std::map<int, quint8>> stored = StoredKeyValues("Mutex");
+    if (!stored)
         return false;
-    while (query.next())
-        stored[query.value(0).toInt()] = quint8(std::min(query.value(1).toUInt(), 255u));
     std::vector<TPageKeyValue> page;
     for (int row = 1; row <= int(rows_.size()); ++row)
         page.push_back({rows_[size_t(row - 1)].KeyIndex, FlagOfRow(row)});
-    const TKeyBlock flags = BuildMutexFlags(deviceType_, stored, page);
+    const TKeyBlock flags = BuildMutexFlags(deviceType_, *stored, page);
     if (!flags.IsValid()) {
         ShowMessageBox(GetLanguageText("frmEditPanelKeyMutex", "00003")
                            .replace(QLatin1Char('%'), QString::number(flags.OutsideKey)),

@@ -4,34 +4,24 @@
 // on every model, 4, 5 and 11 on the models that know them; other keys show "N/A" and are written as 0. The save
 // writes the flags of all the panel's keys (0xE322, the page's over the stored ones) and then the page's rows.
 
-#include "devices/panel/pages/unitPanelDialogEntries.h"
+#include "devices/panel/dialogs/zanPanelPageKeysDialog.h"
 #include "devices/panel/protocol/zanPanelKeyMutexBlocks.h"
-#include "ui/zanDialogFrame.h"
 
 #include <vector>
 
 class QComboBox;
-class QGroupBox;
 class TCellCombo;
 
-class TfrmEditPanelKeyMutex final : public TZanDialogFrame, public IEditPanelPageKeysEntry {
+class TfrmEditPanelKeyMutex final : public TPanelPageKeysDialog {
     Q_OBJECT
 public:
     explicit TfrmEditPanelKeyMutex(QWidget* owner = nullptr);
-
-    bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
-                                const QString& dIndex, quint16 deviceType, quint8 keysPerPage, bool paginated,
-                                quint8 page) override;
 
     // Whether the flag of a key in `mode` can be changed on the model.
     static bool IsMutexEditable(quint8 mode, quint16 deviceType);
     static bool HasMutexFlag(quint8 mode);
 
-    QGroupBox* grpModify;
-    TZanStringGrid* strgrd;
     QComboBox* cboYesNo;
-    QLabel* lblCurPage;
-    QLabel* lblCurPageValue;
 
 protected:
     void SetFormCaptions() override;
@@ -40,22 +30,19 @@ protected:
     bool SaveToDevice() override;
     bool SaveToDatabase() override { return false; }
     void RefreshEditor() override { }
+    void FillPageRows() override;
+    void HideCellEditor() override;
 
 private:
     struct TMutexRow {
         int KeyIndex = 0;
         quint8 Mode = 0;
     };
-    void FillRows();
     void cboYesNoChange();
     // The flag a row sends: its shown name for keys with a flag, else 0.
     quint8 FlagOfRow(int row) const;
 
     TCellCombo* yesNo_ = nullptr;
-    QString dIndex_;
-    quint16 deviceType_ = 0;
-    int keysPerPage_ = 0;
-    int page_ = 1;
     std::vector<TMutexRow> rows_;
 };
 

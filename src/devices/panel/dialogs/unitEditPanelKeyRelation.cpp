@@ -37,15 +37,10 @@ constexpr quint8 Mode15 = 15;
 } // namespace
 
 TfrmEditPanelKeyRelation::TfrmEditPanelKeyRelation(QWidget* owner)
-    : TZanDialogFrame(owner, QString::fromLatin1(EditPanelKeyRelationFormName),
-                      {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.4, 0.58},
-                       .ValueCol = RelationCol, .PlainAddressLabels = true, .ModelLabels = true})
+    : TPanelPageKeysDialog(owner, EditPanelKeyRelationFormName,
+                           {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.4, 0.58},
+                            .ValueCol = RelationCol, .PlainAddressLabels = true, .ModelLabels = true})
 {
-    strgrd = ValueGrid;
-    grpModify = NewControl<QGroupBox>("grpModify", this);
-    strgrd->setParent(grpModify);
-    lblCurPage = NewControl<QLabel>("lblCurPage", grpDeviceInfo);
-    lblCurPageValue = NewControl<QLabel>("lblCurPageValue", grpDeviceInfo);
     cboKey = NewControl<QComboBox>("cboKey", strgrd->viewport());
     CreateFrame();
     keyList_ = new TCellCombo(cboKey, strgrd, RelationCol, [this] {
@@ -70,43 +65,20 @@ QString TfrmEditPanelKeyRelation::NoRelationText() const
     return GetLanguageText("public", "99924");
 }
 
-int TfrmEditPanelKeyRelation::FirstKeyOfPage() const
-{
-    return keysPerPage_ * (page_ - 1) + 1;
-}
-
 int TfrmEditPanelKeyRelation::BlockKeyCount() const
 {
     return paginated_ ? PaginatedKeyCount : keysPerPage_;
 }
 
-bool TfrmEditPanelKeyRelation::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
-                                                      quint8 deviceID, const QString& dIndex, quint16 deviceType,
-                                                      quint8 keysPerPage, bool paginated, quint8 page)
+void TfrmEditPanelKeyRelation::HideCellEditor()
 {
-    IsLoading = true;
-    Quietly([&] {
-        dIndex_ = dIndex.trimmed();
-        deviceType_ = deviceType;
-        paginated_ = paginated;
-        keysPerPage_ = keysPerPage;
-        page_ = paginated ? std::max<int>(page, 1) : 1;
-        FillDeviceHeader(wayOfData, GetDeviceAreaFrmDeviceType(deviceType), model, subNetID, deviceID);
-        lblCurPage->setVisible(paginated);
-        lblCurPageValue->setVisible(paginated);
-        lblCurPageValue->setText(QString::number(page_));
-        if (!IsDatabaseWay())
-            FillKeys();
-    });
-    FinishEntry();
     keyList_->Hide();
-    return true;
 }
 
-void TfrmEditPanelKeyRelation::FillKeys()
+void TfrmEditPanelKeyRelation::FillPageRows()
 {
     const int first = FirstKeyOfPage();
-    const int last = keysPerPage_ * page_;
+    const int last = LastKeyOfPage();
     const auto pageKeys = [&](quint8 mode, const QString& columns) {
         QSqlQuery query(PublicConnection);   // handed to the caller
         RunStatement(query, QStringLiteral("select %1 from tmpKey where DIndex=? and RemodeAddrIndex=0 and "
@@ -164,14 +136,9 @@ bool TfrmEditPanelKeyRelation::SaveToDevice()
     std::map<int, quint8> wireModes;
     for (std::size_t i = 0; i < modes->size(); ++i)
         wireModes[int(i) + 1] = KeyModeToWire((*modes)[i], as8);
-    std::map<int, quint8> relations;
-    TCachedQuery query;
-    if (!RunStatement(query, QStringLiteral("select KeyIndex, RelationKey from tmpKey where DIndex=? and "
-                                            "RemodeAddrIndex=0"),
-                      {DIndexParam(dIndex_)}))
+    const std::optional<std::map<int, quint8>> relations = StoredKeyValues("RelationKey");
+    if (!relations)
         return false;
-    while (query.next())
-        relations[query.value(0).toInt()] = quint8(std::min(query.value(1).toUInt(), 255u));
     std::vector<TPageKeyValue> page;
     for (int row = 1; row <= LastDataRow(); ++row) {
         const std::optional<int> key = TextToInt(strgrd->Cells(KeyCol, row).trimmed());
@@ -180,7 +147,7 @@ bool TfrmEditPanelKeyRelation::SaveToDevice()
         const std::optional<int> related = TextToInt(strgrd->Cells(RelationCol, row).trimmed());
         page.push_back({FirstKeyOfPage() + *key - 1, quint8(related && *related > 0 && *related < 256 ? *related : 0)});
     }
-    const TKeyBlock block = BuildKeyRelationBlock(keyCount, wireModes, relations, page);
+    const TKeyBlock block = BuildKeyRelationBlock(keyCount, wireModes, *relations, page);
     if (!block.IsValid()) {
         ShowMessageBox(GetLanguageText("frmEditPanelKeyRelation", "04607")
                            .replace(QLatin1Char('%'), QString::number(block.OutsideKey)),

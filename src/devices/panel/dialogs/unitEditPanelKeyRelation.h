@@ -5,29 +5,19 @@
 // paged panels, else the keys a page; modes from tmpKey, mode 15 as 8 where the panel numbers it so) and then the
 // page's rows; closing after a save reloads frmPanel's key list on its row.
 
-#include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "ui/zanDialogFrame.h"
+#include "devices/panel/dialogs/zanPanelPageKeysDialog.h"
 
 #include <vector>
 
 class QComboBox;
-class QGroupBox;
 class TCellCombo;
 
-class TfrmEditPanelKeyRelation final : public TZanDialogFrame, public IEditPanelPageKeysEntry {
+class TfrmEditPanelKeyRelation final : public TPanelPageKeysDialog {
     Q_OBJECT
 public:
     explicit TfrmEditPanelKeyRelation(QWidget* owner = nullptr);
 
-    bool ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID, quint8 deviceID,
-                                const QString& dIndex, quint16 deviceType, quint8 keysPerPage, bool paginated,
-                                quint8 page) override;
-
-    QGroupBox* grpModify;
-    TZanStringGrid* strgrd;
     QComboBox* cboKey;
-    QLabel* lblCurPage;
-    QLabel* lblCurPageValue;
 
 protected:
     void SetFormCaptions() override;
@@ -36,20 +26,15 @@ protected:
     bool SaveToDevice() override;
     bool SaveToDatabase() override { return false; }
     void RefreshEditor() override;
+    void FillPageRows() override;
+    void HideCellEditor() override;
 
 private:
-    void FillKeys();
     QString NoRelationText() const;
-    int FirstKeyOfPage() const;
     // The key count of the block: 16 on paged panels, else the keys a page.
     int BlockKeyCount() const;
 
     TCellCombo* keyList_ = nullptr;
-    QString dIndex_;
-    quint16 deviceType_ = 0;
-    bool paginated_ = false;
-    int keysPerPage_ = 0;
-    int page_ = 1;
 };
 
 void RegisterEditPanelKeyRelationDialog();

@@ -141,11 +141,7 @@ TDeviceInfoPage::TBusyHold TRemoteDevicePage::HoldBusy(QWidget*)
 
 std::optional<TDeviceAddress> TRemoteDevicePage::WrittenAddress() const
 {
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }
 
 void TRemoteDevicePage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)

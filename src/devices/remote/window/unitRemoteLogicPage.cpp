@@ -191,15 +191,7 @@ void TRemoteLogicPage::cboDeviceNameInLogicClick()
     Quietly([&] {
         const TWaitCursor hourglass;
         const TRemoteHostBusy busy(host_);
-        CurIRDeviceText = text;
-        CurIRSubNetID = quint8(*subNetID);
-        CurIRDeviceID = quint8(*deviceID);
-        CurIRModel = text.section(QLatin1Char('-'), 2);
-        QString dIndex;
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex, {*subNetID, *deviceID});
-        CurIRDIndex = dIndex;
-        CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+        TakeRemotePageDevice(text, *subNetID, *deviceID);
         const quint8 sub = CurIRSubNetID;
         const quint8 dev = CurIRDeviceID;
         if (!ReadRemoteInfoD828(sub, dev) || !ReadRemoteInfoD818(sub, dev, true)

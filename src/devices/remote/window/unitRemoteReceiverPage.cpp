@@ -161,15 +161,7 @@ void TRemoteReceiverPage::cboDeviceInReceiverClick()
     Quietly([&] {
         const TWaitCursor hourglass;
         const TRemoteHostBusy busy(host_);
-        CurIRSubNetID = quint8(*subNetID);
-        CurIRDeviceID = quint8(*deviceID);
-        CurIRModel = text.section(QLatin1Char('-'), 2);
-        CurIRDeviceText = text;
-        QString dIndex;
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex, {*subNetID, *deviceID});
-        CurIRDIndex = dIndex;
-        CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+        TakeRemotePageDevice(text, *subNetID, *deviceID);
         {
             // Rebuilding the grid moves its current cell: that is no key chosen by the user.
             const QSignalBlocker quiet(strgrdRemoterKey);

@@ -226,15 +226,7 @@ void TRemoteSenderPage::cboDeviceInKeyClick()
         return;
     chosenDevice_ = text;
     Quietly([&] {
-        CurIRSubNetID = quint8(*subNetID);
-        CurIRDeviceID = quint8(*deviceID);
-        CurIRModel = text.section(QLatin1Char('-'), 2);
-        CurIRDeviceText = text;
-        QString dIndex;
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex, {*subNetID, *deviceID});
-        CurIRDIndex = dIndex;
-        CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
+        TakeRemotePageDevice(text, *subNetID, *deviceID);
         ShowTypeControls();
     });
     // The box's state set from the device's answer is no click of the user's: nothing is written meanwhile.

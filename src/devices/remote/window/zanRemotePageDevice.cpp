@@ -1,5 +1,6 @@
 #include "devices/remote/window/zanRemotePageDevice.h"
 
+#include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanComboHelpers.h"
@@ -19,4 +20,17 @@ bool SelectRemotePageDevice(QComboBox* list, const QString& chosenDevice, const 
         return false;
     list->setCurrentIndex(GetItemIndexIncboCtrl(list, deviceText, true, 0));
     return true;
+}
+
+void TakeRemotePageDevice(const QString& deviceText, int subNetID, int deviceID)
+{
+    CurIRDeviceText = deviceText;
+    CurIRSubNetID = quint8(subNetID);
+    CurIRDeviceID = quint8(deviceID);
+    CurIRModel = deviceText.section(QLatin1Char('-'), 2);
+    QString dIndex;
+    GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
+                         QStringLiteral("DIndex"), QString(), dIndex, {subNetID, deviceID});
+    CurIRDIndex = dIndex;
+    CurIRDeviceType = GetDeviceTypeFrmModel(CurIRModel, CurIRSubNetID, CurIRDeviceID, true);
 }

@@ -3,17 +3,15 @@
 #include "devices/room/card/unitCardDevicePage.h"
 #include "devices/room/card/unitCardPage.h"
 #include "devices/room/card/zanCardAnswer.h"
+#include "devices/room/pages/zanRoomEditorEntry.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QTabWidget>
 
 TfrmCard::TfrmCard(QWidget* owner) : TZanFormOf<QWidget>(owner, CardFormName)
@@ -52,20 +50,12 @@ void TfrmCard::FillDeviceLists()
 
 void TfrmCard::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
 {
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
-        return;
-    }
-    const TWaitCursor hourglass;
-    try {
-        FillDeviceLists();
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        ChooseDeviceItem(devices, subNetID, deviceID, model);
-        pageCurtain->setCurrentIndex(0);
-        tabsheetDevice->cboDeviceInDeviceClick();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmCard.ReceiveValueFrmSrcForm)"));
-    }
+    EnterRoomEditorDevice({.Caption = Caption(),
+                           .Pages = pageCurtain,
+                           .DevicePage = tabsheetDevice,
+                           .FillDeviceLists = [this] { FillDeviceLists(); },
+                           .ErrorTag = QStringLiteral("(TfrmCard.ReceiveValueFrmSrcForm)")},
+                          IsBusy(), subNetID, deviceID, model);
 }
 
 std::optional<TDeviceAddress> TfrmCard::DevicePageAddress() const
@@ -80,14 +70,7 @@ void TfrmCard::ChooseOnDevicePage(const QString& deviceText)
 
 void TfrmCard::pageChange(int index)
 {
-    try {
-        if (pageCurtain->widget(index) == tabsheetDevice)
-            tabsheetDevice->Enter(currentDevice_);
-        else if (pageCurtain->widget(index) == tabCard)
-            tabCard->Enter(currentDevice_);
-    } catch (const std::exception&) {
-        // A page change never stops on a failed read.
-    }
+    EnterRoomEditorPage(pageCurtain, index, currentDevice_, tabsheetDevice, tabCard);
 }
 
 void TfrmCard::EnterBusy()

@@ -2,14 +2,13 @@
 
 #include "devices/room/hvac/unitAirConditionControlPage.h"
 #include "devices/room/hvac/unitAirConditionDevicePage.h"
+#include "devices/room/pages/zanRoomEditorEntry.h"
 #include "foundation/zanLanguage.h"
-#include "foundation/zanMessage.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanFamilyHelpers.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormRegistry.h"
-#include "ui/zanWaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,20 +50,12 @@ void TfrmAirCondition::FillDeviceLists()
 
 void TfrmAirCondition::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint16, const QString& model)
 {
-    if (IsBusy()) {
-        ShowMessageBox(GetLanguageText("public", "99950"), Caption());
-        return;
-    }
-    const TWaitCursor hourglass;
-    try {
-        FillDeviceLists();
-        QComboBox* devices = tabsheetDevice->cboDeviceInDevice;
-        ChooseDeviceItem(devices, subNetID, deviceID, model);
-        page->setCurrentIndex(0);
-        tabsheetDevice->cboDeviceInDeviceClick();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("(TfrmAirCondition.ReceiveValueFrmSrcForm)"));
-    }
+    EnterRoomEditorDevice({.Caption = Caption(),
+                           .Pages = page,
+                           .DevicePage = tabsheetDevice,
+                           .FillDeviceLists = [this] { FillDeviceLists(); },
+                           .ErrorTag = QStringLiteral("(TfrmAirCondition.ReceiveValueFrmSrcForm)")},
+                          IsBusy(), subNetID, deviceID, model);
 }
 
 void TfrmAirCondition::TakeDevice(const QString& deviceText, quint16)
@@ -79,14 +70,7 @@ void TfrmAirCondition::ShowControlPage(bool shown)
 
 void TfrmAirCondition::pageChange(int index)
 {
-    try {
-        if (page->widget(index) == tabsheetDevice)
-            tabsheetDevice->Enter(lastDevice_);
-        else if (page->widget(index) == tabsheetGroup)
-            tabsheetGroup->Enter(lastDevice_);
-    } catch (const std::exception&) {
-        // A page change never stops on a failed read.
-    }
+    EnterRoomEditorPage(page, index, lastDevice_, tabsheetDevice, tabsheetGroup);
 }
 
 void TfrmAirCondition::EnterBusy()

@@ -34,15 +34,6 @@ std::optional<TRoomDevicePage::TShownDevice> TRoomDevicePage::ShowEntryDevice(co
     return device;
 }
 
-std::optional<TDeviceAddress> TRoomDevicePage::ShownAddress() const
-{
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
-}
-
 void TRoomDevicePage::AddRefreshShortcut()
 {
     pomnuitemRefleshDevice->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -25,8 +25,6 @@ protected:
 
     // The item's address and model shown; nothing (fields left cleared) for an item that is no device.
     std::optional<TShownDevice> ShowEntryDevice(const QString& text);
-    // The address the labels show; nothing when either is no number from 0 to 255.
-    std::optional<TDeviceAddress> ShownAddress() const;
     // The refresh item answers Ctrl+R anywhere on the page.
     void AddRefreshShortcut();
     // These devices' MAC is read only.

@@ -27,9 +27,5 @@ QString TSecurityInfoPage::WorkingRowOf(TDeviceAddress device)
 
 std::optional<TDeviceAddress> TSecurityInfoPage::WrittenAddress() const
 {
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }

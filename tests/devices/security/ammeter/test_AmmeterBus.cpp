@@ -1,6 +1,6 @@
 // The energy meter's requests through the program's real UDP way to the simulated meters on loopback (898 at
 // 1/113, 899 at 1/114): what reaches the bus byte for byte, and settings written, read back and decoded equal.
-#include "tests/support/SimLoopbackSupport.h"
+#include "tests/devices/security/protocol/SecurityBusTestSupport.h"
 #include "tests/devices/security/ammeter/AmmeterEditorFake.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanReplyWait.h"
@@ -25,43 +25,13 @@ constexpr quint8 Sub = 1;
 constexpr quint8 MeterDev = 113;
 constexpr quint8 MonitorDev = 114;
 
-class AmmeterBusTest : public TSimLoopbackTest {
+class AmmeterBusTest : public TSecurityFamilyBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        RegisterSimTargetWriteKinds();
-        RegisterSimAmmeterKinds();
-        RegisterSecurityFamily();
-        AddSimDemoAmmeters(bus);
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
+        TSecurityFamilyBusTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartBus(RegisterSimAmmeterKinds, AddSimDemoAmmeters));
     }
-    void TearDown() override
-    {
-        ClearReplyEntries();
-        TSimLoopbackTest::TearDown();
-    }
-    template <std::size_t N>
-    static QByteArray Bytes(const std::array<quint8, N>& a)
-    {
-        return QByteArray(reinterpret_cast<const char*>(a.data()), qsizetype(N));
-    }
-    QByteArray LastSent(quint16 op)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !bus.PayloadsOf(op).empty(); }, 1000));
-        const std::vector<QByteArray> sent = bus.PayloadsOf(op);
-        return sent.empty() ? QByteArray() : sent.back();
-    }
-    void ExpectNoMessages()
-    {
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
-        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
-    }
-
-    TSimBus bus;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 TEST_F(AmmeterBusTest, EveryRequestReachesTheMeterByteForByteAndEndsOnItsAnswer)

@@ -1,6 +1,6 @@
 // The security module's requests through the program's real UDP way to the simulated 3055 (1/110) and 3049
 // (1/111) on loopback: what reaches the bus byte for byte, and records written, read back and decoded equal.
-#include "tests/support/SimLoopbackSupport.h"
+#include "tests/devices/security/protocol/SecurityBusTestSupport.h"
 #include "tests/devices/security/protocol/SecurityEditorFake.h"
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanReplyRegistry.h"
@@ -27,45 +27,14 @@ constexpr quint8 Sub = 1;
 constexpr quint8 OlderDev = 110;
 constexpr quint8 NewerDev = 111;
 
-class SecurityBusTest : public TSimLoopbackTest {
+class SecurityBusTest : public TSecurityFamilyBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        RegisterSimTargetWriteKinds();
-        RegisterSimSecurityKinds();
-        RegisterSecurityFamily();
-        AddSimDemoSecurity(bus);
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-    }
-    void TearDown() override
-    {
-        ClearReplyEntries();
-        TSimLoopbackTest::TearDown();
+        TSecurityFamilyBusTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartBus(RegisterSimSecurityKinds, AddSimDemoSecurity));
     }
     static QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
-    template <std::size_t N>
-    static QByteArray Bytes(const std::array<quint8, N>& a, std::size_t from = 0, std::size_t count = N)
-    {
-        return QByteArray(reinterpret_cast<const char*>(a.data() + from), qsizetype(count));
-    }
-    // The payload of the last frame of that code the simulated modules received.
-    QByteArray LastSent(quint16 op)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !bus.PayloadsOf(op).empty(); }, 1000));
-        const std::vector<QByteArray> sent = bus.PayloadsOf(op);
-        return sent.empty() ? QByteArray() : sent.back();
-    }
-    void ExpectNoMessages()
-    {
-        EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
-        EXPECT_TRUE(TestMessages().Errors.isEmpty()) << TestMessages().Errors.join(" / ").toStdString();
-    }
-
-    TSimBus bus;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 TEST_F(SecurityBusTest, EveryRequestReachesTheModuleByteForByteAndEndsOnItsAnswer)

@@ -1,6 +1,6 @@
 // The 12-channel sensor editor's window and device page as an installer uses them over UDP on loopback against
 // the simulated sensors 92, 114 and 116, opened from the menu and from the on-line list, in both languages.
-#include "tests/support/SimLoopbackSupport.h"
+#include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr quint8 Sub = 2;
+constexpr quint8 Sub = TSensorFamilyBusTest::SensorSubNetID;
 constexpr quint8 PlainID = 12;
 constexpr quint8 SecurityID = 13;
 constexpr quint8 AnalogID = 15;
@@ -50,42 +50,14 @@ TEST(TwelveChannelSensorPages, FollowTheDeviceType)
     }
 }
 
-class TwelveChannelSensorEditorTest : public TSimLoopbackTest {
+class TwelveChannelSensorEditorTest : public TSensorFamilyBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        RegisterSensorFamily();
-        RegisterSimSensorKinds();
-        bus.AddDevice(Sub, PlainID, 92, "Stairs", QByteArray::fromHex("5A56000000020C01"));
-        bus.AddDevice(Sub, SecurityID, 114, "Door keys", QByteArray::fromHex("5A56000000020D01"));
-        analog = &bus.AddDevice(Sub, AnalogID, 116, "Boiler", QByteArray::fromHex("5A56000000020F01"));
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        for (auto [id, type] : {std::pair{PlainID, 92}, std::pair{SecurityID, 114}, std::pair{AnalogID, 116}})
-            SaveSearchedDevice(Sub, id, quint16(type), 0, 0, true, QStringLiteral("found"), true);
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        udp.reset();
-        TSimLoopbackTest::TearDown();
-    }
-
-    static QString ModelOf(quint8 deviceID)
-    {
-        QString model;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), model, {Sub, deviceID});
-        return model;
+        TSensorFamilyBusTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            StartSensors({{PlainID, 92, "Stairs"}, {SecurityID, 114, "Door keys"}, {AnalogID, 116, "Boiler"}}));
+        analog = simSensors[2];
     }
 
     Tfrm12ChannelSensor* Open(quint8 deviceID, quint16 type, bool fromDevice = true)
@@ -101,11 +73,7 @@ protected:
         return FindFormAs<Tfrm12ChannelSensor>(QStringLiteral("frm12ChannelSensor"));
     }
 
-    std::size_t SentOf(quint16 op) const { return bus.PayloadsOf(op).size(); }
-
-    TSimBus bus;
     TSimDevice* analog = nullptr;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 TEST_F(TwelveChannelSensorEditorTest, FromTheMenuEveryButtonAsksForADevice)

@@ -1,7 +1,7 @@
 // The switch sensor editor: its sensitivity levels, and the window as an installer uses it over UDP on loopback
 // against the simulated dry contact sensor 80, the motion sensors 124 and 125, opened from the sensor menu and
 // from the on-line list, in both languages.
-#include "tests/support/SimLoopbackSupport.h"
+#include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
 #include "devices/sensor/area30/UnitSetTime.h"
@@ -60,55 +60,21 @@ TEST(SensorSensitivity, LevelsAndBytesByType)
     EXPECT_EQ(SensitivityLevelOfByte(124, 251), 256);
 }
 
-constexpr quint8 Sub = 2;
+constexpr quint8 Sub = TSensorFamilyBusTest::SensorSubNetID;
 constexpr quint8 ContactID = 5;
 constexpr quint8 MotionID = 7;
 constexpr quint8 SingleZoneID = 8;
 
-class SensorTouchPointEditorTest : public TSimLoopbackTest {
+class SensorTouchPointEditorTest : public TSensorFamilyBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        RegisterSensorFamily();
-        RegisterSimSensorKinds();
-        contact = &bus.AddDevice(Sub, ContactID, 80, "Garden", QByteArray::fromHex("5A56000000020501"));
-        motion = &bus.AddDevice(Sub, MotionID, 125, "Hall", QByteArray::fromHex("5A56000000020701"));
-        singleZone = &bus.AddDevice(Sub, SingleZoneID, 124, "Porch", QByteArray::fromHex("5A56000000020801"));
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-        for (auto [id, type] : {std::pair{ContactID, 80}, std::pair{MotionID, 125}, std::pair{SingleZoneID, 124}})
-            SaveSearchedDevice(Sub, id, quint16(type), 0, 0, true, QStringLiteral("found"), true);
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        udp.reset();
-        TSimLoopbackTest::TearDown();
-    }
-
-    static QString ModelOf(quint8 deviceID)
-    {
-        QString model;
-        GetSearchResultFrmDB(QStringLiteral("select Model from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("Model"), QString(), model, {Sub, deviceID});
-        return model;
-    }
-
-    static QString DIndexOf(quint8 deviceID)
-    {
-        QString dIndex;
-        GetSearchResultFrmDB(QStringLiteral("select DIndex from tmpDevice where SubNetID=? and DeviceID=?"),
-                             QStringLiteral("DIndex"), QString(), dIndex, {Sub, deviceID});
-        return dIndex;
+        TSensorFamilyBusTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            StartSensors({{ContactID, 80, "Garden"}, {MotionID, 125, "Hall"}, {SingleZoneID, 124, "Porch"}}));
+        contact = simSensors[0];
+        motion = simSensors[1];
+        singleZone = simSensors[2];
     }
 
     TfrmSensorTouchPoint* OpenAsTheOnLineListDoes(quint8 deviceID, quint16 type)
@@ -131,13 +97,9 @@ protected:
         return count.toInt();
     }
 
-    std::size_t SentOf(quint16 op) const { return bus.PayloadsOf(op).size(); }
-
-    TSimBus bus;
     TSimDevice* contact = nullptr;
     TSimDevice* motion = nullptr;
     TSimDevice* singleZone = nullptr;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 TEST_F(SensorTouchPointEditorTest, FromTheMenuNothingIsChosenOrSentUntilADeviceIsChosen)

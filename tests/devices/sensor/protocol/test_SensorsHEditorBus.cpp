@@ -1,7 +1,7 @@
 // The multi-function sensor editor as an installer uses it, over UDP on loopback against the simulated 307, in
 // both languages: opened from the on-line list, its remark, dry-contact remarks, enables, compensations and
 // tolerances and its air-quality parameters written, then read back after the refresh and the read button.
-#include "tests/support/SimLoopbackSupport.h"
+#include "tests/devices/sensor/protocol/SensorFamilyBusSupport.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanUDPDatagram.h"
 #include "devices/sensor/area30/UnitairParams.h"
@@ -37,33 +37,17 @@
 
 namespace {
 
-constexpr quint8 Sub = 2;
+constexpr quint8 Sub = TSensorFamilyBusTest::SensorSubNetID;
 constexpr quint8 ID = 9;
 
-class SensorsHEditorBusTest : public TSimLoopbackTest {
+class SensorsHEditorBusTest : public TSensorFamilyBusTest {
 protected:
     void SetUp() override
     {
-        TSimLoopbackTest::SetUp();
-        CurUserIsAdmin = true;
-        CurUserIsCanModify = true;
-        IsLogIn = true;
-        ScreenScaleX = ScreenScaleY = 1.0f;
-        RegisterSensorFamily();
-        RegisterSimSensorKinds();
-        sensor = &bus.AddDevice(Sub, ID, SimMultiFunctionSensorType, "Lobby", QByteArray::fromHex("5A56000000020901"));
-        udp = std::make_unique<TSimUdpLink>(bus, BusUDPPort);
-        ASSERT_TRUE(udp->Start());
-        ASSERT_TRUE(SetCommunicateWay(false));
-    }
-    void TearDown() override
-    {
-        for (QWidget* window : OpenForms())
-            delete window;
-        ClearDeviceEditors();
-        ClearReplyEntries();
-        udp.reset();
-        TSimLoopbackTest::TearDown();
+        TSensorFamilyBusTest::SetUp();
+        // Listed only when opened, as the on-line list finds it.
+        ASSERT_NO_FATAL_FAILURE(StartSensors({{ID, SimMultiFunctionSensorType, "Lobby"}}, false));
+        sensor = simSensors[0];
     }
 
     TfrmSensorsH* OpenAsTheOnLineListDoes()
@@ -80,9 +64,7 @@ protected:
         return FindFormAs<TfrmSensorsH>(QStringLiteral("frmSensorsH"));
     }
 
-    TSimBus bus;
     TSimDevice* sensor = nullptr;
-    std::unique_ptr<TSimUdpLink> udp;
 };
 
 TEST_F(SensorsHEditorBusTest, WritesEverySettingAndReadsItBackInBothLanguages)

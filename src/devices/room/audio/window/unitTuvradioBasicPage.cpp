@@ -217,11 +217,7 @@ TDeviceInfoPage::TBusyHold TTuvradioBasicPage::HoldBusy(QWidget*)
 
 std::optional<TDeviceAddress> TTuvradioBasicPage::WrittenAddress() const
 {
-    const std::optional<int> subNetID = TextToInt(lblSubNetIDValue->text().trimmed());
-    const std::optional<int> deviceID = TextToInt(lblDeviceIDValue->text().trimmed());
-    if (!subNetID || !deviceID || *subNetID < 0 || *subNetID > 255 || *deviceID < 0 || *deviceID > 255)
-        return std::nullopt;
-    return TDeviceAddress{quint8(*subNetID), quint8(*deviceID)};
+    return ShownAddress();
 }
 
 void TTuvradioBasicPage::DeviceMoved(TDeviceAddress, TDeviceAddress to, const QString& model)
