@@ -3,8 +3,7 @@
 // wireless panel 59 on page 2 of a remote address and a plain LED panel (from the keyboard, saved through the closing
 // question), each written and read back on reopening.
 
-#include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
-#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
+#include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
@@ -25,11 +24,10 @@ void Choose(QComboBox* list, int index)
 
 } // namespace
 
-class TAdjSaveEndToEndTest : public TPanelKeyPageTest, public ::testing::WithParamInterface<int> {
+class TAdjSaveEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
-    void SetUp() override
+    void AddDevices() override
     {
-        TPanelKeyPageTest::SetUp();
         AddPanel(AdjSaveHVAC, 79).Memory["stateset"] = QByteArray(16, char(1));
         AddPanel(AdjSaveWireless, 59);
         bus.FindDevice(1, LedPanel)->Memory["stateset"] = QByteArray(8, char(1));
@@ -39,14 +37,6 @@ protected:
         }
         for (int key = 1; key <= 16; ++key)
             StoreKey(AdjSaveWireless, key, 1, QString(), 1);
-        TestMessages().Clear();
-        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
-        ASSERT_TRUE(link.Start(bus));
-    }
-    void TearDown() override
-    {
-        link.Stop();
-        TPanelKeyPageTest::TearDown();
     }
     static QString Note(const char* table, int id)
     {
@@ -59,7 +49,6 @@ protected:
     }
     QByteArray Stored(quint8 deviceID, const char* slot) { return bus.FindDevice(1, deviceID)->Memory[slot]; }
 
-    TPanelsOverUdp link;
 };
 
 TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)

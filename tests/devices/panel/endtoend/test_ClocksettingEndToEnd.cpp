@@ -2,8 +2,7 @@
 // over the program's UDP way to the simulator on loopback: the dialog opens beside the editor, an alarm chosen
 // with the mouse and keyboard is written, kept by the panel and shown again when the dialog is opened anew.
 
-#include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
-#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
+#include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
 #include "devices/panel/dialogs/unitClocksetting.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
@@ -15,20 +14,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
-class TClocksettingEndToEndTest : public TPanelKeyPageTest, public ::testing::WithParamInterface<int> {
+class TClocksettingEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
-    void SetUp() override
-    {
-        TPanelKeyPageTest::SetUp();
-        TestMessages().Clear();
-        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
-        ASSERT_TRUE(link.Start(bus));
-    }
-    void TearDown() override
-    {
-        link.Stop();
-        TPanelKeyPageTest::TearDown();
-    }
     // The alarm dialog of key `key` of the page shown, as the key page's alarm button opens it.
     TfrmClocksetting* OpenAlarm(TPanelKeyPage* keys, int key)
     {
@@ -53,7 +40,6 @@ protected:
         return bus.FindDevice(1, panel)->Memory[QByteArrayLiteral("alarmclock") + char(keyIndex)];
     }
 
-    TPanelsOverUdp link;
 };
 
 TEST_P(TClocksettingEndToEndTest, ClocksettingWeekdayAndOnceAlarmsAreWrittenAndReadBack)

@@ -4,8 +4,7 @@
 // key lock written with the panel's LED levels and remote addresses unchanged. And the Tools menu's key quick
 // set-up, whose key modes and targets the panel keeps.
 
-#include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
-#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
+#include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -29,22 +28,13 @@ constexpr quint8 DimmerModule = 60;     // 12-channel dimmer module 7
 
 } // namespace
 
-class TCloseDelayKeyLockEndToEndTest : public TPanelKeyPageTest, public ::testing::WithParamInterface<int> {
+class TCloseDelayKeyLockEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
-    void SetUp() override
+    void AddDevices() override
     {
-        TPanelKeyPageTest::SetUp();
         AddPanel(HotelCardPanel, 3061);
         bus.AddDevice(1, DimmerModule, 7);
         SaveSearchedDevice(1, DimmerModule, 7, 0, 0, false, QString(), true);
-        TestMessages().Clear();
-        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
-        ASSERT_TRUE(link.Start(bus));
-    }
-    void TearDown() override
-    {
-        link.Stop();
-        TPanelKeyPageTest::TearDown();
     }
     // The close delay typed into the row's spin boxes and saved.
     static void SaveDelay(TfrmEditPanelCloseDelay& dialog, int row, int first, int second)
@@ -66,7 +56,6 @@ protected:
                                             act);
     }
 
-    TPanelsOverUdp link;
 };
 
 TEST_P(TCloseDelayKeyLockEndToEndTest, CloseDelaysOfTheThreeModesAreWrittenAndReadBack)

@@ -3,8 +3,7 @@
 // of a paged panel, a relation of that page and the groups of remote address 2 of a wireless receiver written
 // and read back (on reopening, or after the key page's refresh); a refused write changes no row.
 
-#include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
-#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
+#include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -30,20 +29,8 @@ void Choose(QComboBox* list, int index)
 
 } // namespace
 
-class TKeyMutexEndToEndTest : public TPanelKeyPageTest, public ::testing::WithParamInterface<int> {
+class TKeyMutexEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
-    void SetUp() override
-    {
-        TPanelKeyPageTest::SetUp();
-        TestMessages().Clear();
-        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
-        ASSERT_TRUE(link.Start(bus));
-    }
-    void TearDown() override
-    {
-        link.Stop();
-        TPanelKeyPageTest::TearDown();
-    }
     static QString Working(const char* column, quint8 deviceID, int key, int remote = 0)
     {
         return Rows(QStringLiteral("select %1 from tmpKey where DIndex=? and KeyIndex=? and RemodeAddrIndex=?")
@@ -56,7 +43,6 @@ protected:
         return Rows(QStringLiteral("select %1 from defYesNo where ID=?").arg(LanguageNoteColumn()), {id}).value(0);
     }
 
-    TPanelsOverUdp link;
 };
 
 TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)

@@ -3,8 +3,7 @@
 // panel written and read back on reopening, and a pattern of page 2 of a paged panel written, kept by the panel
 // and shown after the key page's refresh.
 
-#include "tests/devices/panel/editor/PanelKeyPageTestSupport.h"
-#include "tests/devices/panel/endtoend/PanelsOverUdp.h"
+#include "tests/devices/panel/endtoend/PanelKeyPageOverUdpTest.h"
 
 #include "comm/zanCommunicateWay.h"
 #include "comm/zanUDPDatagram.h"
@@ -24,27 +23,17 @@ constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page)
 
 } // namespace
 
-class TStateAndAssembledEndToEndTest : public TPanelKeyPageTest, public ::testing::WithParamInterface<int> {
+class TStateAndAssembledEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
-    void SetUp() override
+    void AddDevices() override
     {
-        TPanelKeyPageTest::SetUp();
         AddPanel(HVACPaged, 84).Memory["stateset"] = QByteArray(16, char(1));
-        TestMessages().Clear();
-        TPanelsOverUdp::UseLanguage(quint8(GetParam()));
-        ASSERT_TRUE(link.Start(bus));
-    }
-    void TearDown() override
-    {
-        link.Stop();
-        TPanelKeyPageTest::TearDown();
     }
     static QString StateName(int id)
     {
         return Rows(QStringLiteral("select %1 from defValid1 where ID=?").arg(LanguageNoteColumn()), {id}).value(0);
     }
 
-    TPanelsOverUdp link;
 };
 
 TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
