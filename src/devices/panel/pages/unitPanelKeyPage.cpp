@@ -29,15 +29,10 @@
 
 namespace {
 
-bool IsOneOf(quint16 type, std::initializer_list<quint16> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 // The large-screen panels (75, 77, 79, 82, 84, 86-88, 149) and the newer 604 and 605 have no close-delay dialog.
 bool HasNoCloseDelay(quint16 type)
 {
-    return IsOneOf(type, {75, 77, 79, 82, 84, 86, 87, 88, 149, 604, 605});
+    return IsPanelTypeOf(type, {75, 77, 79, 82, 84, 86, 87, 88, 149, 604, 605});
 }
 
 bool HasMutex(quint16 type, bool paginated)
@@ -258,12 +253,12 @@ void TPanelKeyPage::ApplyDeviceType(quint16 deviceType)
     if (deviceType == 0)
         return;
     // The remote button of the panels that can have one, shown when the type has IR.
-    if (IsOneOf(deviceType, {58, 59, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79, 82, 83, 84, 85, 86, 87,
+    if (IsPanelTypeOf(deviceType, {58, 59, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79, 82, 83, 84, 85, 86, 87,
                              88, 149, 604, 605})
         || (deviceType >= 245 && deviceType <= 286)) {
         btnRemote->setVisible(IsExsitData(
             QStringLiteral("select * from defDeviceType where DeviceType=? and IsHasIR=1"), {deviceType}));
-        const bool newRemote = IsOneOf(deviceType, {79, 82, 84, 86, 87, 88, 149, 286, 604, 605})
+        const bool newRemote = IsPanelTypeOf(deviceType, {79, 82, 84, 86, 87, 88, 149, 286, 604, 605})
                                || (deviceType >= 245 && deviceType <= 249) || (deviceType >= 260 && deviceType <= 284);
         btnRemote->setText(newRemote ? GetLanguageText("frmPanel", "03383") : GetLanguageText("frmNewRemote", "00000"));
     }
@@ -294,7 +289,7 @@ void TPanelKeyPage::SetControlsEnabled(bool enable)
     bool closeDelay = state.PanelHasPagination && !state.IsWirelessPanel;
     if (HasNoCloseDelay(type))
         closeDelay = false;
-    if (IsOneOf(type, {3054, 3056, 3059, 3061}))
+    if (IsPanelTypeOf(type, {3054, 3056, 3059, 3061}))
         closeDelay = true;
     bitbtnEditCloseDelay->setVisible(closeDelay);
     bitbtnEditCloseDelay->setEnabled(closeDelay && both);
@@ -362,7 +357,7 @@ void TPanelKeyPage::InitKeyGrid()
     const TPanelWindowState& state = host_.State();
     const QSignalBlocker quiet(strgrdKeyInKey);
     const bool withDelay = state.PanelHasPagination && !state.IsWirelessPanel
-                           && !IsOneOf(state.DeviceType, {74, 75, 77, 79, 82, 84, 86, 87, 88, 149, 285, 604, 605});
+                           && !IsPanelTypeOf(state.DeviceType, {74, 75, 77, 79, 82, 84, 86, 87, 88, 149, 285, 604, 605});
     strgrdKeyInKey->SetColCount(withDelay ? 5 : 4);
     const QString key = GetLanguageText("frmPanel", "00282");
     const QString remark = GetLanguageText("frmPanel", "00283");
@@ -458,7 +453,7 @@ void TPanelKeyPage::SetKeyPageCtrlsByType(quint16 deviceType)
     const bool pictures = ((perPage == 4 && deviceType != 273 && deviceType != 286)
                            || (deviceType >= 64 && deviceType <= 69) || (deviceType >= 71 && deviceType <= 73)
                            || deviceType == 249 || (deviceType >= 260 && deviceType <= 284))
-                          && !IsOneOf(deviceType, {3056, 3057, 3060, 3061, 3062});
+                          && !IsPanelTypeOf(deviceType, {3056, 3057, 3060, 3061, 3062});
     const bool oldPictures = (deviceType >= 64 && deviceType <= 68) || (deviceType >= 71 && deviceType <= 73);
     bitbtnEditAssembled->setVisible(pictures && !oldPictures);
     btnDownloadPic->setVisible(pictures && !oldPictures);

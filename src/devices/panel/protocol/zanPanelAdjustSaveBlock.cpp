@@ -1,7 +1,8 @@
 #include "devices/panel/protocol/zanPanelAdjustSaveBlock.h"
 
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
+
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -12,19 +13,9 @@ constexpr int WirelessBlockBytes = 17;
 constexpr int KeysBetweenPages = 4;
 constexpr int WirelessKeysBetweenPages = 8;
 
-bool IsOneOf(quint16 type, std::initializer_list<quint16> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-bool IsBetween(quint16 type, quint16 first, quint16 last)
-{
-    return type >= first && type <= last;
-}
-
 bool HasLongBlocks(quint16 type)
 {
-    return IsBetween(type, 77, 88) || IsBetween(type, 245, 248) || IsOneOf(type, {149, 604, 605});
+    return IsPanelTypeBetween(type, 77, 88) || IsPanelTypeBetween(type, 245, 248) || IsPanelTypeOf(type, {149, 604, 605});
 }
 
 bool IsInBlock(int index, int length)
@@ -42,8 +33,8 @@ int Shown(quint16 type, int nibble)
 
 bool IsFullAdjustSaveModel(quint16 deviceType)
 {
-    return IsOneOf(deviceType, {59, 79, 82, 84, 86, 87, 88, 149, 604, 605}) || IsBetween(deviceType, 245, 249)
-           || IsBetween(deviceType, 260, 286);
+    return IsPanelTypeOf(deviceType, {59, 79, 82, 84, 86, 87, 88, 149, 604, 605}) || IsPanelTypeBetween(deviceType, 245, 249)
+           || IsPanelTypeBetween(deviceType, 260, 286);
 }
 
 bool HasAdjustSaveStateBlock(quint16 deviceType)

@@ -1,9 +1,9 @@
 #include "devices/panel/protocol/zanPanelKeyModeRules.h"
 
 #include "devices/panel/protocol/zanPanelKeyModes.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -14,35 +14,25 @@ constexpr quint16 WirelessAllModesType = 59;
 constexpr quint16 LcdHVACType = 79;
 constexpr quint16 NoKeyRowsType = 76;
 
-bool IsIn(quint16 type, std::initializer_list<quint16> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-bool IsBetween(quint16 type, quint16 first, quint16 last)
-{
-    return type >= first && type <= last;
-}
-
 QString OfferedBy99KeyModel(quint16 type, const TKeyModeModel& model)
 {
-    if (IsIn(type, {58, 60, 66, 68, 69, 71, 73, 74, 286}) || IsBetween(type, 270, 273) || IsBetween(type, 282, 284))
+    if (IsPanelTypeOf(type, {58, 60, 66, 68, 69, 71, 73, 74, 286}) || IsPanelTypeBetween(type, 270, 273) || IsPanelTypeBetween(type, 282, 284))
         return QStringLiteral("ID<8");
-    if (IsIn(type, {64, 65}) || IsBetween(type, 245, 269) || IsBetween(type, 275, 281)
-        || IsBetween(type, 3050, 3054))
+    if (IsPanelTypeOf(type, {64, 65}) || IsPanelTypeBetween(type, 245, 269) || IsPanelTypeBetween(type, 275, 281)
+        || IsPanelTypeBetween(type, 3050, 3054))
         return QStringLiteral("ID<>8 and ID<>9 and ID<12");
     if (type == 75)
         return QStringLiteral("(ID<10 and ID<>8) or ID=15");
-    if (IsIn(type, {77, 78, 83, 604}))
+    if (IsPanelTypeOf(type, {77, 78, 83, 604}))
         return QStringLiteral("(ID<12 and ID<>8) or ID=15");
     if (type == LcdHVACType)
         return IsOldKeyModeFirmware(model.VersionText) ? QStringLiteral("ID<>8 and ID<>12 and ID<>13 and ID<>14")
                                                        : QStringLiteral("ID<12");
     if (type == 82)
         return QStringLiteral("ID<14 and ID<>12");
-    if (IsIn(type, {84, 88}))
+    if (IsPanelTypeOf(type, {84, 88}))
         return QStringLiteral("ID<12");
-    if (IsIn(type, {86, 87}))
+    if (IsPanelTypeOf(type, {86, 87}))
         return QStringLiteral("ID<>14 and ID<>15 and ID<>12");
     if (type == 149)
         return QStringLiteral("ID<>14 and ID<>12");
@@ -50,9 +40,9 @@ QString OfferedBy99KeyModel(quint16 type, const TKeyModeModel& model)
         return QStringLiteral("ID<8 and ID<>6");
     if (type == 605)
         return QStringLiteral("(ID<12 and ID<>8) or ID=15 or ID=13");
-    if (IsIn(type, {3056, 3061}))
+    if (IsPanelTypeOf(type, {3056, 3061}))
         return QStringLiteral("ID<>8 and ID<>9 and ID<>12 and ID<>13 and ID<>15");
-    if (IsIn(type, {3057, 3060}) || IsBetween(type, 3062, 3065))
+    if (IsPanelTypeOf(type, {3057, 3060}) || IsPanelTypeBetween(type, 3062, 3065))
         return QStringLiteral("ID<>13 and ID<>8 and ID<>15");
     if (model.KeyCount == 6)
         return QStringLiteral("ID<>4 and ID<>5 and ID<8");
@@ -82,13 +72,13 @@ std::vector<int> ShownKeyModeRows(quint16 deviceType, int keyCount)
             rows.push_back(row);
         return rows;
     };
-    if (IsIn(deviceType, {69, 73}))
+    if (IsPanelTypeOf(deviceType, {69, 73}))
         return firstRows(1);
-    if (IsIn(deviceType, {68, 72}))
+    if (IsPanelTypeOf(deviceType, {68, 72}))
         return firstRows(2);
-    if (IsIn(deviceType, {67, 71}))
+    if (IsPanelTypeOf(deviceType, {67, 71}))
         return firstRows(3);
-    if (IsIn(deviceType, {66, 74, 75, 77, 79, 84, 88}))
+    if (IsPanelTypeOf(deviceType, {66, 74, 75, 77, 79, 84, 88}))
         return firstRows(4);
     if (deviceType == 65)
         return firstRows(5);

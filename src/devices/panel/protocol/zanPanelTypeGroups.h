@@ -11,6 +11,11 @@ inline bool IsPanelTypeOf(quint16 type, std::initializer_list<quint16> types)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+inline bool IsPanelTypeBetween(quint16 type, quint16 first, quint16 last)
+{
+    return type >= first && type <= last;
+}
+
 // The panels with an HVAC page and (all but 605) a music page.
 inline bool IsHVACPanelType(quint16 type)
 {
