@@ -47,7 +47,7 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
     QStringList areas;
     for (int area : BackupRestoreAreas)
         areas << QString::number(area);
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString note = LanguageNoteColumn();
     TCachedQuery query;
     if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea in (%2) "
                                    "order by DeviceArea")
@@ -64,7 +64,7 @@ void FillBackupAreaCombos(std::initializer_list<QComboBox*> combos)
 
 void FillDownloadAreaCombo(QComboBox* combo)
 {
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString note = LanguageNoteColumn();
     TCachedQuery query;
     if (!query.exec(QStringLiteral("select DeviceArea,%1 as DeviceNote from defDeviceArea where DeviceArea<>10 "
                                    "order by DeviceArea")

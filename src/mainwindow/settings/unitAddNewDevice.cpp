@@ -8,6 +8,7 @@
 #include "foundation/zanLanguage.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanStoredDevices.h"
@@ -88,7 +89,7 @@ void TfrmAddNewDevice::ReceiveValueFrmSrcForm(quint8 deviceArea, bool areaListEn
 {
     deviceArea_ = deviceArea;
     cboDeviceArea->clear();
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString note = LanguageNoteColumn();
     TCachedQuery query;
     if (RunStatement(query,
                      QStringLiteral("select DeviceArea, %1 from defDeviceArea where DeviceArea<>10 order by DeviceArea")

@@ -61,7 +61,7 @@ QString TfrmDeleteSeries::DoneText() const
 QList<QStringList> TfrmDeleteSeries::ItemsOf(const QString& dIndex)
 {
     if (IsDatabaseWay()) {
-        const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+        const QString note = LanguageNoteColumn();
         return TextRowsOf(QStringLiteral("select SeriesIndex,tblSeries.Remark,defSeriesStatus.%1,tblSeries.Status "
                                          "from tblSeries inner join defSeriesStatus on "
                                          "defSeriesStatus.SeriesStatus=tblSeries.Status where DIndex=? and "

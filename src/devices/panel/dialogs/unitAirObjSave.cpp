@@ -62,7 +62,7 @@ void FillFromTable(QComboBox* combo, const QString& table)
 {
     combo->clear();
     TCachedQuery query;
-    const QString field = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString field = LanguageNoteColumn();
     // The table names are the code's own; nothing from outside reaches this text.
     if (RunStatement(query, QStringLiteral("select ID, %1 from %2 order by ID").arg(field, table), {}))
         while (query.next())

@@ -428,7 +428,7 @@ bool TDMXChannelPage::ReadDataFrmDB(const QString& dIndex)
 {
     QSqlQueryModel* model = ModelOf(grdKeyInKey);
     try {
-        const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+        const QString note = LanguageNoteColumn();
         QSqlQuery query(PublicConnection);   // handed to the model
         if (!RunStatement(query, QStringLiteral("select tblKey.KeyIndex, tblKey.Remark, defKeyMode.%1 from "
                                                 "(tblDevice inner join tblKey on tblKey.DIndex=tblDevice.DIndex) "

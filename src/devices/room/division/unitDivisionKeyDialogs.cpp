@@ -7,6 +7,7 @@
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanCellCombo.h"
@@ -38,7 +39,7 @@ QStringList ModeTexts()
     QStringList texts;
     TCachedQuery query;
     RunStatement(query, QStringLiteral("select %1 from defDivisionKeyMode order by ID")
-                            .arg(LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng")),
+                            .arg(LanguageNoteColumn()),
                  {});
     while (query.next())
         texts << query.value(0).toString();

@@ -22,7 +22,7 @@ const QString NoRunTime = QStringLiteral("<NULL>");
 
 QString ModeColumn()
 {
-    return LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    return LanguageNoteColumn();
 }
 
 QString KindText(int kind)

@@ -129,7 +129,7 @@ bool TfrmEditModeContentNew::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStr
     validity_.clear();
     cboGroupEnable->clear();
     QSqlQuery rows(PublicConnection);
-    const QString column = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString column = LanguageNoteColumn();
     if (RunStatement(rows, QStringLiteral("select ID, %1 from defValid order by ID").arg(column), {}))
         while (rows.next()) {
             validity_.push_back({rows.value(0).toInt(), rows.value(1).toString()});

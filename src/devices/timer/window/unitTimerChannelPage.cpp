@@ -95,7 +95,7 @@ bool IsUnfilled(const QTreeWidgetItem* node)
 QString InvalidText()
 {
     QSqlQuery rows(PublicConnection);
-    const QString column = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString column = LanguageNoteColumn();
     if (!RunStatement(rows, QStringLiteral("select %1 from defValid order by ID").arg(column), {}) || !rows.next())
         return {};
     return rows.value(0).toString();

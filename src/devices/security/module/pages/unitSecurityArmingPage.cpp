@@ -7,6 +7,7 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -169,7 +170,7 @@ void TSecurityArmingPage::FillModeLists()
 {
     if (!PublicConnection.isOpen())
         return;
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString note = LanguageNoteColumn();
     try {
         TCachedQuery query;
         for (QComboBox* modes : rbtnModeSelect) {
