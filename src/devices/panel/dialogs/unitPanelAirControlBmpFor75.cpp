@@ -6,6 +6,7 @@
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -242,7 +243,7 @@ void TfrmAirControlBmpFor75::ShowDefaultPicture(int picture)
 
 void TfrmAirControlBmpFor75::FillKindLists()
 {
-    const QString note = LanguageType == 0 ? QStringLiteral("NoteInChn") : QStringLiteral("NoteInEng");
+    const QString note = LanguageNoteColumn();
     const QString select = QStringLiteral("select %1 as Remark from tmpAirControlIcon ").arg(note);
     QSqlQuery query(PublicConnection);
     cboAddItemOnQuery(query, cbIcon, select + QStringLiteral(" where (ID<>0) and (ID<7) ") +
@@ -309,20 +310,27 @@ void TfrmAirControlBmpFor75::ChoosePicture(int picture)
     const QString path = ChoosePictureFile(this, QStringLiteral("BMP Files (*.bmp)"));
     if (path.isEmpty())
         return;
-    const QImage image = ReadPictureOrSay(path, windowTitle());
-    if (image.isNull())
-        return;
-    const int width = WidthOf(picture);
-    if (!PictureFitsOrSay(ExactWidthFit(image, width, PictureHeight), PictureHeight, width, windowTitle()))
+    if (FittingPicture(path, picture).isNull())
         return;
     QLabel* preview = Image(picture);
-    preview->resize(width + 2, PictureHeight + 2);
+    preview->resize(WidthOf(picture) + 2, PictureHeight + 2);
     ShowPictureFile(preview, path);
     accepted_[std::size_t(picture)] = path;
     if (picture == IconPicture)
         lblBmpIconValue->setText(QFileInfo(path).fileName());
     else if (picture == InfoPicture)
         lblBmpName->setText(QFileInfo(path).fileName());
+}
+
+QImage TfrmAirControlBmpFor75::FittingPicture(const QString& path, int picture) const
+{
+    const QImage image = ReadPictureOrSay(path, windowTitle());
+    if (image.isNull())
+        return {};
+    const int width = WidthOf(picture);
+    if (!PictureFitsOrSay(ExactWidthFit(image, width, PictureHeight), PictureHeight, width, windowTitle()))
+        return {};
+    return image;
 }
 
 // The preview and what a send would upload stay the same picture: a cleared picture is no longer sent.
@@ -384,11 +392,8 @@ void TfrmAirControlBmpFor75::SendPicture(int picture)
     }
     // The file is read before anything is written, so that a file gone or changed since it was chosen leaves the
     // panel's flags as they were.
-    const QImage image = ReadPictureOrSay(file, windowTitle());
+    const QImage image = FittingPicture(file, picture);
     if (image.isNull())
-        return;
-    const int width = WidthOf(picture);
-    if (!PictureFitsOrSay(ExactWidthFit(image, width, PictureHeight), PictureHeight, width, windowTitle()))
         return;
     const auto packets = PanelPicturePackets(image, kind, NumberOf(picture));
     if (!packets)

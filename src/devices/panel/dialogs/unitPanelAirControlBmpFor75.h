@@ -9,6 +9,7 @@
 #include "ui/zanForm.h"
 
 #include <QDialog>
+#include <QImage>
 #include <array>
 #include <optional>
 
@@ -115,6 +116,8 @@ private:
     void PlaceConnImages();
     void ShowDefaultPicture(int picture);
     void ChoosePicture(int picture);
+    // The file's picture when it reads and has the exact size of that picture; else null, the reason said.
+    QImage FittingPicture(const QString& path, int picture) const;
     void ClearPicture(int picture);
     void SendPicture(int picture);
     void SaveFlag(TKind kind);
