@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QImage>
 
+namespace test_Gallery {
+
 namespace {
 
 class Gallery : public TLanguageTest {
@@ -72,3 +74,5 @@ TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
 }
 
 } // namespace
+
+} // namespace test_Gallery

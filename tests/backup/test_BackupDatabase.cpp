@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace test_BackupDatabase {
+
 namespace {
 
 QStringList Describe(QSqlDatabase db, const QString& sql)
@@ -171,3 +173,5 @@ TEST_F(TBackupDatabaseTest, OnlyDeviceBackupsAreTakenForOne)
 }
 
 } // namespace
+
+} // namespace test_BackupDatabase

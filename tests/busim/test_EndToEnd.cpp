@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <QUdpSocket>
 
+namespace test_EndToEnd {
+
 namespace {
 
 class TStatusOnlyMain final : public TZanFormOf<QWidget>, public IMainWindowLink {
@@ -346,3 +348,5 @@ TEST_F(EndToEndTest, BusPortTakenByAnotherProgram)
 }
 
 } // namespace
+
+} // namespace test_EndToEnd

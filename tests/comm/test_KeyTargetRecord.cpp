@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace test_KeyTargetRecord {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -118,3 +120,5 @@ TEST(KeyTargetRecord, WhatIsWrittenReadsBackTheSame)
 }
 
 } // namespace
+
+} // namespace test_KeyTargetRecord

@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+namespace test_ReplyWait {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -358,3 +360,5 @@ TEST_F(ReplyWaitTest, ALostLineEndsTheWaitAtOnceAndIsToldOncePerLoss)
 }
 
 } // namespace
+
+} // namespace test_ReplyWait

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace test_RefusalEndsWait {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -89,3 +91,5 @@ TEST_F(RefusalEndsWaitTest, ARefusalEndsTheRequestAtItsFirstAnswer)
 }
 
 } // namespace
+
+} // namespace test_RefusalEndsWait

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace test_QueControlPagesEndToEnd {
+
 namespace {
 
 class QueControlPagesEndToEnd : public TQueControlTest, public ::testing::WithParamInterface<quint8> {
@@ -215,3 +217,5 @@ TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
 }
 
 } // namespace
+
+} // namespace test_QueControlPagesEndToEnd

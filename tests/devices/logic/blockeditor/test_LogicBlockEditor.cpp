@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace test_LogicBlockEditor {
+
 namespace {
 
 constexpr quint16 LogicNo = 3;
@@ -499,3 +501,5 @@ TEST_F(LogicBlockEditorTest, TheUniversalSwitchRemarkIsReadAndWrittenWithTheRigh
     ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 5, 0, 1));
     EXPECT_EQ(LogicUVSwitchRemark.trimmed(), "Porch") << "no right to modify: nothing written";
 }
+
+} // namespace test_LogicBlockEditor

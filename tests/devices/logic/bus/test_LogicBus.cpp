@@ -35,6 +35,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+namespace test_LogicBus {
+
 namespace {
 
 class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
@@ -355,3 +357,5 @@ TEST_F(LogicBusTest, TheCanvasDrawsA1106WithTheGroupRemarksItAsksAndStopsWhenOne
 }
 
 } // namespace
+
+} // namespace test_LogicBus

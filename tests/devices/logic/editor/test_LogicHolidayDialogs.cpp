@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_LogicHolidayDialogs {
+
 namespace {
 
 class LogicHolidayDialogsTest : public TLogicEditorTest {
@@ -87,3 +89,5 @@ TEST_F(LogicHolidayDialogsTest, ACopiedDayTypeIsListedAgainByThePage)
         [](TfrmCopyHoliday& dialog) { dialog.btnExit->click(); }));
     EXPECT_EQ(page->cboDayType->itemText(6), "7:Summer");
 }
+
+} // namespace test_LogicHolidayDialogs

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_LogicWeekdayLogicNoDialog {
+
 namespace {
 
 class LogicWeekdayLogicNoDialogTest : public TLogicEditorTest {};
@@ -69,3 +71,5 @@ TEST_F(LogicWeekdayLogicNoDialogTest, AWeekdaysNumberFlagAndRemarkReachTheDevice
             delete window;
     }
 }
+
+} // namespace test_LogicWeekdayLogicNoDialog

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_CopyHolidayBus {
+
 namespace {
 
 class CopyHolidayBusTest : public TSensorEditorBusTest {
@@ -143,3 +145,5 @@ TEST_F(CopyHolidayBusTest, ASilentDeviceStopsTheCopyWhereItWas)
     EXPECT_TRUE(dialog->btnStar->isEnabled());
     EXPECT_TRUE(dialog->btnExit->isEnabled());
 }
+
+} // namespace test_CopyHolidayBus

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_EditGroupFor1102Bus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -227,3 +229,5 @@ TEST_F(EditGroupFor1102BusTest, GroupsSetForABlockAreWrittenByTheEditorsSaveAndR
     EXPECT_EQ(LogicImages[1].GroupLoopNumber, 1);
     EXPECT_EQ(LogicImages[1].GroupNowRunNumber, 3);
 }
+
+} // namespace test_EditGroupFor1102Bus

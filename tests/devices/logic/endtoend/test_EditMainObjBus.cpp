@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_EditMainObjBus {
+
 namespace {
 
 constexpr quint8 LogicSub = 1;
@@ -245,3 +247,5 @@ TEST_F(EditMainObjBusTest, ATypeOfNeitherKindIsRefusedAndReadsNothing)
     EXPECT_TRUE(bus.PayloadsOf(0xDA1C).empty());
     EXPECT_FALSE(grid->btnModifily->isEnabled());
 }
+
+} // namespace test_EditMainObjBus

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_LogicTableRemarkDialogBus {
+
 namespace {
 
 class LogicTableRemarkDialogBusTest : public TSensorEditorBusTest {
@@ -130,3 +132,5 @@ TEST_F(LogicTableRemarkDialogBusTest, NothingIsKeptOrRepaintedUnlessTheDeviceToo
     EXPECT_FALSE(dialog->btnModifilyClick());
     EXPECT_TRUE(bus.Requests.empty());
 }
+
+} // namespace test_LogicTableRemarkDialogBus

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace test_ModiflyLogicNoBus {
+
 namespace {
 
 // The graphical editor as the dialog opens it: what its entry was given; it closes at once.
@@ -204,3 +206,5 @@ TEST_F(ModiflyLogicNoBusTest, ViewOpensTheEditorOnTheNumberAndReadsItsRemarkAgai
     EXPECT_TRUE(call.DayTypeText.isEmpty());
     EXPECT_EQ(bus.PayloadsOf(0xDA2C).size(), 1u);
 }
+
+} // namespace test_ModiflyLogicNoBus

@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace test_ModifyHolidayBus {
+
 namespace {
 
 class ModifyHolidayBusTest : public TSensorEditorBusTest {
@@ -125,3 +127,5 @@ TEST_F(ModifyHolidayBusTest, ASilentDeviceLeavesTheRecordAndTheFlagAlone)
     EXPECT_FALSE(IsHadSaved);
     EXPECT_EQ(HolidayModes[2].Remark, before);
 }
+
+} // namespace test_ModifyHolidayBus

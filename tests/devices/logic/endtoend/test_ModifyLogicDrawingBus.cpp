@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_ModifyLogicDrawingBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -451,3 +453,5 @@ TEST_F(ModifyLogicDrawingBusTest, ClosingWithChangesAsksAndYesSavesFirst)
     EXPECT_EQ(bus.PayloadsOf(0xDA1A).size(), 1u);
     EXPECT_EQ(questions.size(), 2);
 }
+
+} // namespace test_ModifyLogicDrawingBus

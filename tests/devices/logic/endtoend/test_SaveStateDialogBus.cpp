@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+namespace test_SaveStateDialogBus {
+
 namespace {
 
 class SaveStateDialogBusTest : public TSensorEditorBusTest {
@@ -178,3 +180,5 @@ TEST_F(SaveStateDialogBusTest, AStateNotInItsListSendsNothingAndClosingEmptiesTh
     dialog->btnExit->click();
     EXPECT_EQ(GetIntFrmSQL2("select count(*) as Remark from tmpObjState", "Remark"), 0);
 }
+
+} // namespace test_SaveStateDialogBus

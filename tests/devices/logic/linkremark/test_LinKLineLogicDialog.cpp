@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <memory>
 
+namespace test_LinKLineLogicDialog {
+
 namespace {
 
 class LinKLineLogicDialogTest : public TLanguageTest {
@@ -199,3 +201,5 @@ TEST_F(LinKLineLogicDialogTest, TheCanvasEndPinOpensItAndDrawsTheLinkMade)
     EXPECT_EQ(Input(4, 4).Para2, 2);
     EXPECT_EQ(IsLogicTableModified, 1);
 }
+
+} // namespace test_LinKLineLogicDialog

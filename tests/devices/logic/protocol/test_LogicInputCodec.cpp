@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicInputCodec {
+
 namespace {
 
 constexpr quint8 Marker = 0xEE;
@@ -228,3 +230,5 @@ TEST(LogicInputCodecTest, TheKindTextChoosesTheFamily)
     EXPECT_TRUE(IsLogicLinkInput(1106, 1));
     EXPECT_FALSE(IsLogicLinkInput(1106, 5));
 }
+
+} // namespace test_LogicInputCodec

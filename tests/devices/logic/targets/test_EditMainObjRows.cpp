@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_EditMainObjRows {
+
 namespace {
 
 const QStringList SceneRow{"1", "20", "Scene", "3(Zone)", "4(Scene)", "--", ""};
@@ -199,3 +201,5 @@ TEST_F(MainObjTest, LeavingAsksOnlyAboutChangedRows)
     EXPECT_EQ(Cell(5, 1), "6(Zone)");
     SetYesNoCancelAsker({});
 }
+
+} // namespace test_EditMainObjRows

@@ -8,6 +8,8 @@
 #include "foundation/zanLookup.h"
 #include "tests/support/TestEnvironment.h"
 
+namespace test_MainObjBulkCells {
+
 namespace {
 
 class MainObjBulkCellsTest : public TZanTest {
@@ -59,3 +61,5 @@ TEST_F(MainObjBulkCellsTest, PanelControlAndSecurityTargetsDifferFromTheTargetGr
     EXPECT_EQ(StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::LogicBulk),
               StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::Logic));
 }
+
+} // namespace test_MainObjBulkCells

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <memory>
 
+namespace test_AirControlBmpFor75Dialog {
+
 namespace {
 
 using TDialog = TfrmAirControlBmpFor75;
@@ -246,3 +248,5 @@ TEST_F(TAirControlBmpFor75Test, TheHVACPageOpensTheDialogWithTheFlagsRead)
                                             [](TDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     EXPECT_TRUE(editor->tabAirFun->btnReadACBmp->isEnabled());
 }
+
+} // namespace test_AirControlBmpFor75Dialog

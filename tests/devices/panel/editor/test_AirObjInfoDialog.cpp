@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace test_AirObjInfoDialog {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60, LongPanel = 61 };
@@ -203,3 +205,5 @@ TEST_F(TAirObjInfoDialogTest, ChangingTheTypeWithUnsavedRowsAsksFirst)
         SetYesNoCancelAsker({});
     }
 }
+
+} // namespace test_AirObjInfoDialog

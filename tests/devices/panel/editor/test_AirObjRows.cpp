@@ -7,6 +7,8 @@
 #include "devices/panel/protocol/zanAirObjRows.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
+namespace test_AirObjRows {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60 };
@@ -106,3 +108,5 @@ TEST_F(TAirObjSaveTest, ASilentPanelKeepsTheRowsNotWrittenFlagged)
     EXPECT_FALSE(rows[0].Changed);
     EXPECT_TRUE(rows[1].Changed && rows[2].Changed);
 }
+
+} // namespace test_AirObjRows

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <memory>
 
+namespace test_AirOptionFor75Dialog {
+
 namespace {
 
 class TAirOptionFor75Test : public TPanelEditorTest {
@@ -257,3 +259,5 @@ TEST_F(TAirOptionFor75Test, TheHVACPageOpensTheDialogAndReReadsAfterASave)
     EXPECT_EQ(Sent(0xE12A), 1);
     EXPECT_GT(Sent(0xE0EC), pageReads);
 }
+
+} // namespace test_AirOptionFor75Dialog

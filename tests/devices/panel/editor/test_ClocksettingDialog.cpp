@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+namespace test_ClocksettingDialog {
+
 namespace {
 
 const QByteArray AlarmSlot = QByteArrayLiteral("alarmclock");
@@ -313,3 +315,5 @@ TEST_F(TClocksettingDialogTest, ClocksettingOpensBesideTheEditorWhichStaysUsable
     EXPECT_EQ(FindForm(QString::fromLatin1(ClocksettingFormName)), nullptr) << "freed on closing";
     EXPECT_NE(Editor(), nullptr);
 }
+
+} // namespace test_ClocksettingDialog

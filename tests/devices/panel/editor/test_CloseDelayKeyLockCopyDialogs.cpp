@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <set>
 
+namespace test_CloseDelayKeyLockCopyDialogs {
+
 namespace {
 
 constexpr quint8 DoorbellPanel = 52;   // 3054
@@ -292,3 +294,5 @@ TEST_F(TCloseDelayKeyLockCopyTest, WithoutTheModifyRightNoneOfTheThreeWrites)
     EXPECT_EQ(TestMessages().Messages.size(), 3) << "each says why";
     TestMessages().DefaultAnswer = false;
 }
+
+} // namespace test_CloseDelayKeyLockCopyDialogs

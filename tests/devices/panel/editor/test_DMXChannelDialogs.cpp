@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace test_DMXChannelDialogs {
+
 namespace {
 
 constexpr quint8 Module = 42;
@@ -208,3 +210,5 @@ TEST_F(TDMXChannelDialogTest, ChannelRemarkIsWrittenAndShownOnTheChosenRow)
     EXPECT_EQ(ChannelGrid()->Cells(2, 4), QStringLiteral("Stage left"));
     EXPECT_EQ(ChannelGrid()->Row(), 4);
 }
+
+} // namespace test_DMXChannelDialogs

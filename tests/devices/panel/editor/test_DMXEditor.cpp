@@ -11,6 +11,8 @@
 #include "tools/busim/sim/zanSimDMXInput.h"
 #include "ui/zanStringGrid.h"
 
+namespace test_DMXEditor {
+
 namespace {
 
 constexpr quint8 Module = 42;
@@ -253,3 +255,5 @@ TEST_F(TDMXEditorTest, ClosingWhileALoadWaitsIsRefused)
     EXPECT_FALSE(window->IsBusy());
     EXPECT_TRUE(window->close());
 }
+
+} // namespace test_DMXEditor

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace test_KeyMutexDialogs {
+
 namespace {
 
 constexpr quint8 InterlockPanel = 48;   // 6-key interlock panel 64
@@ -387,3 +389,5 @@ TEST_F(TKeyMutexDialogsTest, WirelessGroupRulesMessagesAndQuestions)
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("public", "99910")});
     EXPECT_TRUE(PayloadsSince(0xE322).empty());
 }
+
+} // namespace test_KeyMutexDialogs

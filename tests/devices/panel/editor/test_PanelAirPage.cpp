@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QSlider>
 
+namespace test_PanelAirPage {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60, LongPanel = 61, ThermoPanel = 62 };
@@ -294,3 +296,5 @@ TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
 }
+
+} // namespace test_PanelAirPage

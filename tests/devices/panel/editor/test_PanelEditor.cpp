@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace test_PanelEditor {
+
 namespace {
 
 bool Shown(const QWidget* control)
@@ -427,3 +429,5 @@ TEST_F(TPanelEditorTest, PanelsOpenFromTheOnlineListInBothLanguages)
         }
     }
 }
+
+} // namespace test_PanelEditor

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+namespace test_PanelHotelPages {
+
 namespace {
 
 enum : quint8 { DoorPanel = 80, CardDoorPanel = 81, IdentityPanel = 82, CheckLastPanel = 83, HotelCardPanel = 84 };
@@ -290,3 +292,5 @@ TEST_F(TPanelHotelPagesTest, KeyPageDoorbellButtonReadsTheKeyPagesPanel)
     EXPECT_FALSE(door->grpsendCards->isHidden());
     EXPECT_TRUE(keys->btnKeyLighting->isEnabled());
 }
+
+} // namespace test_PanelHotelPages

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_PanelKeyPage {
+
 TEST_F(TPanelKeyPageTest, SecondPageOfAPagedPanelShowsItsKeysInRowsFromOne)
 {
     TSimDevice& panel = *bus.FindDevice(1, PagedPanel);
@@ -293,3 +295,5 @@ TEST_F(TPanelKeyPageTest, CombinedKeyColoursFollowThePattern)
             EXPECT_EQ(CombinedKeyRowColour(c.Pattern, row), c.Rows[size_t(row - 1)])
                 << "pattern " << c.Pattern << " row " << row;
 }
+
+} // namespace test_PanelKeyPage

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 
+namespace test_PanelMusicPage {
+
 namespace {
 
 enum : quint8 { ZonePanel = 60, SwitchKeptPanel = 61, SingleTargetPanel = 62 };
@@ -215,3 +217,5 @@ TEST_F(TPanelMusicPageTest, MusicBasicAndRadioPagesOpenFromTheOnlineListInBothLa
         delete editor;
     }
 }
+
+} // namespace test_PanelMusicPage

@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QPushButton>
 
+namespace test_PanelRadioPage {
+
 namespace {
 
 constexpr quint8 RadioPanel = 80;
@@ -212,3 +214,5 @@ TEST_F(TPanelRadioPageTest, ClosingWhileTheStationsLoadIsRefused)
     EXPECT_EQ(Sent(0xE140), 36) << "the load went on";
     EXPECT_TRUE(Editor()->close());
 }
+
+} // namespace test_PanelRadioPage

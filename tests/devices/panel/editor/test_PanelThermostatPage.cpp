@@ -18,6 +18,8 @@
 #include <QTimeEdit>
 #include <QTemporaryDir>
 
+namespace test_PanelThermostatPage {
+
 namespace {
 
 enum : quint8 { FloorPanel = 66 };
@@ -145,3 +147,5 @@ TEST_F(TPanelThermostatPageTest, IconsGoAsTwentyPacketsWithThePaletteDecidingThe
     ASSERT_TRUE(big.save(dir.filePath(QStringLiteral("big.bmp")), "BMP"));
     EXPECT_FALSE(ThermostatIconPackets(dir.filePath(QStringLiteral("big.bmp")), 0));
 }
+
+} // namespace test_PanelThermostatPage

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_StateAndAssembledDialogs {
+
 namespace {
 
 constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page, a 16-byte state block)
@@ -197,3 +199,5 @@ TEST_F(TStateAndAssembledDialogsTest, ChosenPatternIsWrittenForThePageAndTheKeyL
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99918")});
     EXPECT_EQ(PanelAssembledType, 4);
 }
+
+} // namespace test_StateAndAssembledDialogs

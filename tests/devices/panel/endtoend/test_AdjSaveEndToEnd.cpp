@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
+namespace test_AdjSaveEndToEnd {
+
 namespace {
 
 constexpr quint8 AdjSaveHVAC = 70;       // LCD HVAC panel 79 (full settings, 16-byte blocks)
@@ -119,3 +121,5 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAdjSaveEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace test_AdjSaveEndToEnd

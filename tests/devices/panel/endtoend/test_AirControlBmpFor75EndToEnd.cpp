@@ -19,6 +19,8 @@
 #include <functional>
 #include <tuple>
 
+namespace test_AirControlBmpFor75EndToEnd {
+
 namespace {
 
 using TDialog = TfrmAirControlBmpFor75;
@@ -133,3 +135,5 @@ TEST_P(TAirControlBmpFor75EndToEndTest, CustomPicturesAreUploadedTheirFlagsReadB
 // Chinese and English, on the panels 79, 86 and 87.
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirControlBmpFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(79, 86, 87)));
+
+} // namespace test_AirControlBmpFor75EndToEnd

@@ -22,6 +22,8 @@
 #include <memory>
 #include <tuple>
 
+namespace test_AirOptionFor75EndToEnd {
+
 namespace {
 
 enum : quint8 { LcdPanel = 62, LongPanel = 63, DryPanel = 64 };
@@ -105,3 +107,5 @@ TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirOptionFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1),
                                             ::testing::Values(int(LcdPanel), int(LongPanel), int(DryPanel))));
+
+} // namespace test_AirOptionFor75EndToEnd

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_CloseDelayKeyLockEndToEnd {
+
 namespace {
 
 constexpr quint8 HotelCardPanel = 45;   // 3061, 8 keys
@@ -142,3 +144,5 @@ TEST_P(TCloseDelayKeyLockEndToEndTest, QuickSetUpKeysAreKeptByThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TCloseDelayKeyLockEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace test_CloseDelayKeyLockEndToEnd

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_DMXEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -170,3 +172,5 @@ TEST_F(DMXEditorBusTest, DevicePageChannelsStartAddressAndTargetsAreWrittenAndRe
         delete window;
     }
 }
+
+} // namespace test_DMXEditorBus

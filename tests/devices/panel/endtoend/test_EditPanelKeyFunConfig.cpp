@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace test_EditPanelKeyFunConfig {
+
 namespace {
 
 constexpr quint8 Dimmer = 20;        // 12-channel dimmer, type 7: zones 1..3
@@ -512,3 +514,5 @@ TEST_F(TEditKeyFunTest, ClosingWhileTheFunctionIsReadStopsTheReadAndKeepsNothing
     EXPECT_TRUE(KeyFunRows(LedPanel).isEmpty());
     EXPECT_TRUE(IsCancelRead);
 }
+
+} // namespace test_EditPanelKeyFunConfig

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_EditPanelKeyModeEndToEnd {
+
 namespace {
 
 void Choose(QComboBox* list, int index)
@@ -141,3 +143,5 @@ TEST_F(TPanelKeyPageTest, DatabaseWayModeFourMakesTheRowsTheKeyFunctionDialogSav
               QStringList{QStringLiteral("88|1-30|7")});
     EXPECT_EQ(bus.Requests.size(), before) << "the database way sends nothing";
 }
+
+} // namespace test_EditPanelKeyModeEndToEnd

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_KeyMutexDialogsEndToEnd {
+
 namespace {
 
 void Choose(QComboBox* list, int index)
@@ -124,3 +126,5 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TKeyMutexEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace test_KeyMutexDialogsEndToEnd

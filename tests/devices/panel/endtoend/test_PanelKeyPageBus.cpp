@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_PanelKeyPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -187,3 +189,5 @@ TEST_F(PanelKeyPageBusTest, TypesAboveTheUniversalSwitchAreShownAndWrittenBackAs
         delete window;
     }
 }
+
+} // namespace test_PanelKeyPageBus

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace test_PanelKeyPicturesBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -160,3 +162,5 @@ TEST_F(PanelKeyPicturesBusTest, PanelWithoutPagesTakesItsScreenPicture)
         delete window;
     }
 }
+
+} // namespace test_PanelKeyPicturesBus

@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_PanelKeyRemarkBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -202,3 +204,5 @@ TEST_F(PanelKeyRemarkBusTest, ChannelRemarkAndThresholdsAreWrittenAndReadBack)
         delete window;
     }
 }
+
+} // namespace test_PanelKeyRemarkBus

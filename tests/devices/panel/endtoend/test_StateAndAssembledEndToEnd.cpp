@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_StateAndAssembledEndToEnd {
+
 namespace {
 
 constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page)
@@ -75,3 +77,5 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TStateAndAssembledEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace test_StateAndAssembledEndToEnd

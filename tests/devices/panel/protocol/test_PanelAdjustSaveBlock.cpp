@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelAdjustSaveBlock {
+
 TEST(PanelAdjustSaveBlock, LengthsAndPlacesByModel)
 {
     struct TCase {
@@ -106,3 +108,5 @@ TEST(PanelAdjustSaveBlock, SaveReplacesOnlyThePageKeepingWhatTheListsDoNotName)
     EXPECT_FALSE(
         BuildAdjustSaveBlocks(84, 1, {QByteArray(16, '\0'), QByteArray(2, '\0')}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
 }
+
+} // namespace test_PanelAdjustSaveBlock

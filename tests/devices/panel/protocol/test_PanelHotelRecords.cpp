@@ -6,6 +6,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
+namespace test_PanelHotelRecords {
+
 namespace {
 
 THotelIdentity Identity(const QString& name, quint8 building, quint8 floor, quint16 room, bool check)
@@ -124,3 +126,5 @@ TEST(PanelHotelRecords, RecordTexts)
     unknown[11] = 0;
     EXPECT_EQ(CardRecordTexts(unknown, true).DoorState, QStringLiteral("Close the Door"));
 }
+
+} // namespace test_PanelHotelRecords

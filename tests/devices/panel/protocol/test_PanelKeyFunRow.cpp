@@ -8,6 +8,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 
+namespace test_PanelKeyFunRow {
+
 namespace {
 
 TStoredKeyFun Target(quint8 kind, quint8 first, quint8 second, quint8 minute = 0, quint8 seconds = 0)
@@ -102,3 +104,5 @@ TEST_F(PanelKeyFunRowTest, StoredTargetIsFoundByKeyFunctionAndRemoteIndex)
     EXPECT_EQ(StoredKeyFun(dIndex, 2, 3, std::nullopt)->KeyFunType, 85);
     EXPECT_FALSE(StoredKeyFun(dIndex, 2, 4, std::nullopt));
 }
+
+} // namespace test_PanelKeyFunRow

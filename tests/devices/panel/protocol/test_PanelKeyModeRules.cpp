@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+namespace test_PanelKeyModeRules {
+
 namespace {
 
 QList<int> Ints(const QString& sql, const TSqlParams& params = {})
@@ -190,3 +192,5 @@ TEST_F(TPanelKeyModeRules, ProjectRowsFollowTheModeClassAndAMissingKeyKeepsEvery
     EXPECT_EQ(Functions("tblKeyFun", 3), Range(1, 8));
     EXPECT_EQ(StoredKeyModes(dIndex)->size(), 3u);
 }
+
+} // namespace test_PanelKeyModeRules

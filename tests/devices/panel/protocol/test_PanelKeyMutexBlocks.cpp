@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelKeyMutexBlocks {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -93,3 +95,5 @@ TEST(PanelKeyMutexBlocks, AStoredGroupIsShownOnItsOwnPageOnly)
     for (const auto& [stored, page, shown] : cases)
         EXPECT_EQ(WirelessGroupOnPage(stored, page), shown) << int(stored) << " on page " << page;
 }
+
+} // namespace test_PanelKeyMutexBlocks

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_PanelKeyPictures {
+
 namespace {
 
 constexpr quint16 EightyColumns = 604;
@@ -144,3 +146,5 @@ TEST(PanelKeyPictures, AssembledModesLayTheSlotsOut)
         }
     }
 }
+
+} // namespace test_PanelKeyPictures

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelStateBlock {
+
 TEST(PanelStateBlock, LengthAndPagePlaces)
 {
     struct TCase {
@@ -51,3 +53,5 @@ TEST(PanelStateBlock, SaveChangesOnlyTheEditedKeysOfThePage)
 
     EXPECT_FALSE(BuildStateBlock(QByteArray(4, '\0'), 2, {QStringLiteral("Used")}, choices).has_value());
 }
+
+} // namespace test_PanelStateBlock

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_IRNewRemoteDialogBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -196,3 +198,5 @@ TEST_F(IRNewRemoteDialogBus, ThePanelEditorsKeyPageOpensItForItsPanel)
 }
 
 } // namespace
+
+} // namespace test_IRNewRemoteDialogBus

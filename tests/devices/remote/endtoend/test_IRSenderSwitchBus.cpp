@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_IRSenderSwitchBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -219,3 +221,5 @@ TEST_F(IRSenderSwitchBus, The304And306ShowTheirMemoryUseAsTheyReportIt)
 }
 
 } // namespace
+
+} // namespace test_IRSenderSwitchBus

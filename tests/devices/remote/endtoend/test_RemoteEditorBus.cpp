@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <map>
 
+namespace test_RemoteEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -282,3 +284,5 @@ TEST_F(RemoteEditorBus, WithoutTheModifyRightNothingCanBeWritten)
 }
 
 } // namespace
+
+} // namespace test_RemoteEditorBus

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace test_RemoteLearnerOpened {
+
 namespace {
 
 // Runs `open`; while the learner window is shown as the application's modal window runs `use` on it, then
@@ -98,3 +100,5 @@ TEST_P(RemoteLearnerOpened, ACodeIsLearnedShownAndStoredUnderAnAppliance)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RemoteLearnerOpened, ::testing::Values(quint8(0), quint8(1)));
 
 } // namespace
+
+} // namespace test_RemoteLearnerOpened

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_RemoteLearnerWindow {
+
 namespace {
 
 // A learner that takes nothing written to it.
@@ -350,3 +352,5 @@ TEST_F(RemoteLearnerWindow, ALongCodeConversionReportsWhatTheLearnerAnswered)
 }
 
 } // namespace
+
+} // namespace test_RemoteLearnerWindow

@@ -3,6 +3,10 @@
 // exactly what the device receives, and what it keeps is shown again when the device is read again.
 #include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
 
+namespace test_CurtainEditorBus {
+
+using namespace curtain_bus;
+
 namespace {
 
 TEST_F(CurtainEditorBus, TheTwoCurtainControllerOpensOnItsDevicePageAlone)
@@ -265,3 +269,5 @@ TEST_F(CurtainEditorBus, ATooLongRemarkIsCutToTwentyBytesBeforeItCanBeSaved)
 }
 
 } // namespace
+
+} // namespace test_CurtainEditorBus

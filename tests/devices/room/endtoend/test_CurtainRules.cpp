@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_CurtainRules {
+
 TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
 {
     const struct {
@@ -80,3 +82,5 @@ TEST(CurtainRules, TheFreshAirControlValueAndModeTimeTravelAsTheDeviceKeepsThem)
         EXPECT_EQ(back.Index, c.Index);
     }
 }
+
+} // namespace test_CurtainRules

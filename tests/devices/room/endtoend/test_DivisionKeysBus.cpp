@@ -27,6 +27,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace test_DivisionKeysBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -448,3 +450,5 @@ TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadB
 }
 
 } // namespace
+
+} // namespace test_DivisionKeysBus

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TuvradioPageRules {
+
 TEST(TuvradioPageRules, FrequenciesAreCheckedPartByPartAndSentAsTenths)
 {
     const struct {
@@ -78,3 +80,5 @@ TEST(TuvradioPageRules, FTPItemsAreTheAddressBytesOrTheTextPaddedWithZeros)
     EXPECT_FALSE(FTPTextValue(QString(31, QLatin1Char('p'))));
     EXPECT_FALSE(FTPTextValue(QString(16, QChar(0x5BC6))));
 }
+
+} // namespace test_TuvradioPageRules

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+namespace test_TuvradioPagesBus {
+
 namespace {
 
 using namespace tuvradio_bus;
@@ -277,3 +279,5 @@ TEST_F(TuvradioPagesBus, AStationThePlayerRefusesStaysMarkedUntilItIsWritten)
     EXPECT_EQ(page->RadioChanged()[3], 0);
     EXPECT_EQ(SimAudioStation(Sim902(bus), 4).left(2), QByteArray::fromHex("039B"));
 }
+
+} // namespace test_TuvradioPagesBus

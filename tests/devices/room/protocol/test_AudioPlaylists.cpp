@@ -7,6 +7,8 @@
 #include "devices/room/audio/zanAudioPlaylists.h"
 #include "devices/room/audio/zanAudioPlaylistWrite.h"
 
+namespace test_AudioPlaylists {
+
 namespace {
 
 using namespace audio_test;
@@ -317,3 +319,5 @@ TEST_F(AudioPlaylistsOnSim, SavingAndDeletingKeepTheOtherListsInTheirSlots)
 }
 
 } // namespace
+
+} // namespace test_AudioPlaylists

@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace test_SwitchDialogs {
+
 namespace {
 
 constexpr quint16 SwitchType = 1300;
@@ -404,3 +406,5 @@ TEST_F(SwitchDialogs, NetworkSettingsAreCheckedInOrderBeforeAnythingIsSent)
 }
 
 } // namespace
+
+} // namespace test_SwitchDialogs

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+namespace test_UniversalSwitchTool {
+
 namespace {
 
 const QColor Lime(0, 255, 0);
@@ -99,3 +101,5 @@ TEST_F(UniversalSwitchTool, TheBusSideReadsAndColoursTheOpenToolsCircles)
 }
 
 } // namespace
+
+} // namespace test_UniversalSwitchTool

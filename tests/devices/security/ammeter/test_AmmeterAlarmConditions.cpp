@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterAlarmConditions {
+
 namespace {
 
 TEST(AmmeterAlarmConditions, ARangeReplyGivesSwitchAndLimitsAndAShortOneNothing)
@@ -56,3 +58,5 @@ TEST(AmmeterAlarmConditions, TheOutputSpanTakesOneToTenFirstNotAboveLast)
 }
 
 } // namespace
+
+} // namespace test_AmmeterAlarmConditions

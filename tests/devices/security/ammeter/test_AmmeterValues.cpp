@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterValues {
+
 namespace {
 
 TAmmeterGroup G(quint8 a, quint8 b, quint8 c, quint8 d)
@@ -62,3 +64,5 @@ TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
 }
 
 } // namespace
+
+} // namespace test_AmmeterValues

@@ -46,6 +46,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_AmmeterEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -588,3 +590,5 @@ TEST_F(AmmeterEditorBus, TheAlarmPagesRefreshEmptiesItsGridsAndReadsTheMeterAgai
 }
 
 } // namespace
+
+} // namespace test_AmmeterEditorBus

@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace test_SensorsHFireSimulation {
+
 namespace {
 
 using SensorsHFirePage = TSensorsHEditorTest;
@@ -302,3 +304,5 @@ TEST_F(SensorsHSimulationPage, TheRefreshClearsTheSimulationControls)
 }
 
 } // namespace
+
+} // namespace test_SensorsHFireSimulation

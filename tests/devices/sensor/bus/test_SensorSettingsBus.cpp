@@ -9,6 +9,8 @@
 #include "devices/sensor/protocol/zanSensorRequests.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 
+namespace test_SensorSettingsBus {
+
 namespace {
 
 using namespace sensor_bus;
@@ -105,3 +107,5 @@ TEST_F(SensorSettingsBusTest, TheReadyModeTimeTravelsInTheWidthOfTheType)
 }
 
 } // namespace
+
+} // namespace test_SensorSettingsBus

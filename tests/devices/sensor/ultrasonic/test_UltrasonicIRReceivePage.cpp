@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_UltrasonicIRReceivePage {
+
 namespace {
 
 constexpr int ReceiverPage = 2;
@@ -424,3 +426,5 @@ TEST_F(UltrasonicIRReceiver, TheKeyRemarkDialogGetsThePageAndGivesTheRemarksBack
     EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 4), "Hall light");
     EXPECT_TRUE(page->bitbtnEditKeyRemarkInReceiver->isEnabled());
 }
+
+} // namespace test_UltrasonicIRReceivePage

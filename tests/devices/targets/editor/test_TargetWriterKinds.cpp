@@ -17,6 +17,8 @@
 #include <QSet>
 #include <functional>
 
+namespace test_TargetWriterKinds {
+
 namespace {
 
 constexpr quint8 Sub = 4;
@@ -210,3 +212,5 @@ TEST_F(TargetWriterKindsTest, AKindNoFamilyRegisteredSaysSoAndWritesNothing)
 }
 
 } // namespace
+
+} // namespace test_TargetWriterKinds

@@ -11,6 +11,8 @@
 
 #include <QTreeWidget>
 
+namespace test_TimerChannelNewBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -277,3 +279,5 @@ TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowO
 }
 
 } // namespace
+
+} // namespace test_TimerChannelNewBus

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace test_SimTimer {
+
 namespace {
 
 // A request from the PC, from its length byte on.
@@ -205,3 +207,5 @@ TEST_F(SimTimerLoopbackTest, ABroadcastSearchListsAnOlderAndANewerTimer)
     EXPECT_EQ(found[1].DeviceType, 103);
     EXPECT_EQ(found[1].Remark, QStringLiteral("Building timer"));
 }
+
+} // namespace test_SimTimer

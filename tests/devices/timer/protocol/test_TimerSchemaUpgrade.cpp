@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+namespace test_TimerSchemaUpgrade {
+
 namespace {
 
 // The shipped steps before the one that completes the timer tables.
@@ -100,3 +102,5 @@ TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsR
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.bak")}, QDir::Files), copiesBefore)
         << "an up-to-date project is not upgraded again";
 }
+
+} // namespace test_TimerSchemaUpgrade

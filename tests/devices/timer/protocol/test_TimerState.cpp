@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TimerState {
+
 TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
 {
     TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
@@ -27,3 +29,5 @@ TEST(TimerState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_TIMER_STATE);
 }
+
+} // namespace test_TimerState

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+namespace test_TimerTables {
+
 namespace {
 
 QString Field(const QString& sql, const TSqlParams& params = {})
@@ -214,3 +216,5 @@ TEST_F(TimerTablesTest, UniversalSwitchesHaveAStatusEach)
     EXPECT_FALSE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (24, 1)")))
         << "one row a switch";
 }
+
+} // namespace test_TimerTables
