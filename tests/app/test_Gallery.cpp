@@ -50,10 +50,6 @@ TEST_F(Gallery, RendersEachWindowInBothLanguages)
     EXPECT_TRUE(OpenForms().isEmpty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
 {
     RegisterAllFamilies();

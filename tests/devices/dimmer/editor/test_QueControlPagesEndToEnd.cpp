@@ -149,10 +149,6 @@ TEST_P(QueControlPagesEndToEnd, OpenedAgainAfterALanguageSwitchListsTheNewModelA
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QueControlPagesEndToEnd, ::testing::Values(quint8(0), quint8(1)));
 
-} // namespace
-
-namespace {
-
 class QueControlPagesFromDatabase : public TQueControlTest {};
 
 TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)

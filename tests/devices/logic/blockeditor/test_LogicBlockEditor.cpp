@@ -123,8 +123,6 @@ public:
     QStringList questions;
 };
 
-} // namespace
-
 TEST_F(LogicBlockEditorTest, TheGraphicalEditorFindsTheBlockEditorByItsName)
 {
     LogicImages = {};
@@ -501,5 +499,7 @@ TEST_F(LogicBlockEditorTest, TheUniversalSwitchRemarkIsReadAndWrittenWithTheRigh
     ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 5, 0, 1));
     EXPECT_EQ(LogicUVSwitchRemark.trimmed(), "Porch") << "no right to modify: nothing written";
 }
+
+} // namespace
 
 } // namespace test_LogicBlockEditor

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(LogicHolidayDialogsTest, ASavedRemarkRenamesTheDayTypeAnUnsavedOneDoesNot)
 {
     ASSERT_TRUE(ModifyLogicHolidayRemark(1, 90, 2, QStringLiteral("Summer")));
@@ -89,5 +87,7 @@ TEST_F(LogicHolidayDialogsTest, ACopiedDayTypeIsListedAgainByThePage)
         [](TfrmCopyHoliday& dialog) { dialog.btnExit->click(); }));
     EXPECT_EQ(page->cboDayType->itemText(6), "7:Summer");
 }
+
+} // namespace
 
 } // namespace test_LogicHolidayDialogs

@@ -24,8 +24,6 @@ namespace {
 
 class LogicWeekdayLogicNoDialogTest : public TLogicEditorTest {};
 
-} // namespace
-
 TEST_F(LogicWeekdayLogicNoDialogTest, AWeekdaysNumberFlagAndRemarkReachTheDeviceAndThePage)
 {
     for (auto [language, logicNo, remark] :
@@ -71,5 +69,7 @@ TEST_F(LogicWeekdayLogicNoDialogTest, AWeekdaysNumberFlagAndRemarkReachTheDevice
             delete window;
     }
 }
+
+} // namespace
 
 } // namespace test_LogicWeekdayLogicNoDialog

@@ -69,8 +69,6 @@ protected:
     QPointer<TfrmsetAllcontrollgroup> window;
 };
 
-} // namespace
-
 TEST_F(AllControlGroupsBusTest, ARangeListsEachGroupWithItsRemarkAndTheWindowIsReused)
 {
     Remark(1, QStringLiteral("Hall"));
@@ -217,5 +215,6 @@ TEST_F(AllControlGroupsBusTest, TheTargetGridOpensOnTheChosenGroupAndItsSaveShow
     EXPECT_EQ(SimLogicMember(Device(), 62, 1).mid(1, 2), QByteArray::fromHex("0121"));
     EXPECT_EQ(MemberCell(3, 1), "33");
 }
+} // namespace
 
 } // namespace test_AllControlGroupsBus

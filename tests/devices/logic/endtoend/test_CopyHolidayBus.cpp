@@ -61,8 +61,6 @@ protected:
     std::unique_ptr<TfrmCopyHoliday> dialog;
 };
 
-} // namespace
-
 TEST_F(CopyHolidayBusTest, AWeekdaysEntryIsCopiedToTheTickedDaysOnly)
 {
     ASSERT_TRUE(ModifyLogicHolidayMode(1, 90, 4, 1, 0, 12));
@@ -145,5 +143,6 @@ TEST_F(CopyHolidayBusTest, ASilentDeviceStopsTheCopyWhereItWas)
     EXPECT_TRUE(dialog->btnStar->isEnabled());
     EXPECT_TRUE(dialog->btnExit->isEnabled());
 }
+} // namespace
 
 } // namespace test_CopyHolidayBus

@@ -70,8 +70,6 @@ protected:
     std::unique_ptr<TfrmEditGroupFor1102> dialog;
 };
 
-} // namespace
-
 TEST_F(EditGroupFor1102BusTest, TheEntryShowsTheBlocksGroupsRulesAndTheirRemarksFromTheDevice)
 {
     ASSERT_TRUE(ModifyLogicGroupRemark(Sub, Logic1102, 40, QStringLiteral("Hall")));
@@ -229,5 +227,6 @@ TEST_F(EditGroupFor1102BusTest, GroupsSetForABlockAreWrittenByTheEditorsSaveAndR
     EXPECT_EQ(LogicImages[1].GroupLoopNumber, 1);
     EXPECT_EQ(LogicImages[1].GroupNowRunNumber, 3);
 }
+} // namespace
 
 } // namespace test_EditGroupFor1102Bus

@@ -100,8 +100,6 @@ protected:
     TSimDevice* motion = nullptr;
 };
 
-} // namespace
-
 TEST_F(EditMainObjBusTest, LogicGroupIsReadEditedSavedAndReadBackEqual)
 {
     WriteMember(92, 21, 1, {0, 1, 20, 3, 4, 0, 0});
@@ -247,5 +245,6 @@ TEST_F(EditMainObjBusTest, ATypeOfNeitherKindIsRefusedAndReadsNothing)
     EXPECT_TRUE(bus.PayloadsOf(0xDA1C).empty());
     EXPECT_FALSE(grid->btnModifily->isEnabled());
 }
+} // namespace
 
 } // namespace test_EditMainObjBus

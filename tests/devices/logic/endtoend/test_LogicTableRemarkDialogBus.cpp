@@ -51,8 +51,6 @@ protected:
     QList<int> repainted;
 };
 
-} // namespace
-
 TEST_F(LogicTableRemarkDialogBusTest, OnTheModelsWithoutOutputGroupsOnlyTheBlockRemarkIsWritten)
 {
     for (auto [language, device, type] : {std::tuple(quint8(0), quint8(90), quint16(1102)), {1, 91, 1104}}) {
@@ -132,5 +130,6 @@ TEST_F(LogicTableRemarkDialogBusTest, NothingIsKeptOrRepaintedUnlessTheDeviceToo
     EXPECT_FALSE(dialog->btnModifilyClick());
     EXPECT_TRUE(bus.Requests.empty());
 }
+} // namespace
 
 } // namespace test_LogicTableRemarkDialogBus

@@ -51,8 +51,6 @@ protected:
     std::unique_ptr<TfrmModifyHoliday> dialog;
 };
 
-} // namespace
-
 TEST_F(ModifyHolidayBusTest, NothingChangedOrAFieldOutOfRangeSendsNothing)
 {
     Open(1, 90, 1102, 3);
@@ -127,5 +125,6 @@ TEST_F(ModifyHolidayBusTest, ASilentDeviceLeavesTheRecordAndTheFlagAlone)
     EXPECT_FALSE(IsHadSaved);
     EXPECT_EQ(HolidayModes[2].Remark, before);
 }
+} // namespace
 
 } // namespace test_ModifyHolidayBus

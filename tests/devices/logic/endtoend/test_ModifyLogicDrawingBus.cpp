@@ -186,8 +186,6 @@ protected:
     TAnswer answer = TAnswer::Cancel;
 };
 
-} // namespace
-
 TEST_F(ModifyLogicDrawingBusTest, ADrawingBuiltSavedAndReadBackFromTheDeviceIsTheSame)
 {
     quint8 language = 0;
@@ -453,5 +451,7 @@ TEST_F(ModifyLogicDrawingBusTest, ClosingWithChangesAsksAndYesSavesFirst)
     EXPECT_EQ(bus.PayloadsOf(0xDA1A).size(), 1u);
     EXPECT_EQ(questions.size(), 2);
 }
+
+} // namespace
 
 } // namespace test_ModifyLogicDrawingBus

@@ -74,8 +74,6 @@ protected:
     std::unique_ptr<TFrmSaveState> dialog;
 };
 
-} // namespace
-
 TEST_F(SaveStateDialogBusTest, RowsFollowTheObjectNumbersAndTheListsTheKind)
 {
     ReadObjects();
@@ -180,5 +178,7 @@ TEST_F(SaveStateDialogBusTest, AStateNotInItsListSendsNothingAndClosingEmptiesTh
     dialog->btnExit->click();
     EXPECT_EQ(GetIntFrmSQL2("select count(*) as Remark from tmpObjState", "Remark"), 0);
 }
+
+} // namespace
 
 } // namespace test_SaveStateDialogBus

@@ -64,8 +64,6 @@ protected:
     std::unique_ptr<TfrmLinKLineLogic> dialog;
 };
 
-} // namespace
-
 TEST_F(LinKLineLogicDialogTest, TheEndBlocksInputsShowTheirLinksByModel)
 {
     struct Case {
@@ -201,5 +199,7 @@ TEST_F(LinKLineLogicDialogTest, TheCanvasEndPinOpensItAndDrawsTheLinkMade)
     EXPECT_EQ(Input(4, 4).Para2, 2);
     EXPECT_EQ(IsLogicTableModified, 1);
 }
+
+} // namespace
 
 } // namespace test_LinKLineLogicDialog

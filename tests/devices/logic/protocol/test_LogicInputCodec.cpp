@@ -114,8 +114,6 @@ std::vector<TCodecCase> Cases()
     };
 }
 
-} // namespace
-
 TEST(LogicInputCodecTest, EachKindWritesItsBytesOnlyAndShowsThemBack)
 {
     for (const TCodecCase& item : Cases()) {
@@ -230,5 +228,7 @@ TEST(LogicInputCodecTest, TheKindTextChoosesTheFamily)
     EXPECT_TRUE(IsLogicLinkInput(1106, 1));
     EXPECT_FALSE(IsLogicLinkInput(1106, 5));
 }
+
+} // namespace
 
 } // namespace test_LogicInputCodec

@@ -29,8 +29,6 @@ QString PanelNote(int controlType)
     return note.trimmed();
 }
 
-} // namespace
-
 TEST_F(MainObjBulkCellsTest, PanelControlAndSecurityTargetsDifferFromTheTargetGrid)
 {
     const auto unit = [](const QString& value, TMainObjText text) { return WithUnitText(value, text); };
@@ -61,5 +59,7 @@ TEST_F(MainObjBulkCellsTest, PanelControlAndSecurityTargetsDifferFromTheTargetGr
     EXPECT_EQ(StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::LogicBulk),
               StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::Logic));
 }
+
+} // namespace
 
 } // namespace test_MainObjBulkCells

@@ -24,8 +24,6 @@ void Choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
-} // namespace
-
 class TAdjSaveDialogTest : public TPanelKeyPageTest {
 protected:
     void SetUp() override
@@ -245,5 +243,6 @@ TEST_F(TAdjSaveDialogTest, ClosingAsksOnlyAfterAStateSaveOrEnableChange)
     }
     EXPECT_EQ(quint8(bus.FindDevice(1, AdjSaveHVAC)->Memory["adjustsave"].at(3)), 0x10);
 }
+} // namespace
 
 } // namespace test_AdjSaveDialog

@@ -71,8 +71,6 @@ QByteArray Packet(quint8 kind, quint8 number, quint8 p, QByteArray first = {})
     return QByteArray(1, char(kind)) + char(number) + char(p) + first.leftJustified(16, '\0');
 }
 
-} // namespace
-
 TEST_F(TAirControlBmpFor75Test, AnIconIsSentAsFourPacketsAfterItsFlagWhateverThePaletteOrder)
 {
     // Its first row is black on the left half: the panel wants dark pixels as 1, the leftmost in bit 0.
@@ -248,5 +246,6 @@ TEST_F(TAirControlBmpFor75Test, TheHVACPageOpensTheDialogWithTheFlagsRead)
                                             [](TDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     EXPECT_TRUE(editor->tabAirFun->btnReadACBmp->isEnabled());
 }
+} // namespace
 
 } // namespace test_AirControlBmpFor75Dialog

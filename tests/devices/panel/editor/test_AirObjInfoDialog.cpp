@@ -76,8 +76,6 @@ protected:
     static QByteArray Key(quint8 type, quint8 order) { return QByteArray("airobj") + char(type) + char(order); }
 };
 
-} // namespace
-
 TEST_F(TAirObjInfoDialogTest, SynchronisedSubNetAndAChannelRowAreWrittenInRowOrderAndShownByThePage)
 {
     TPanelAirPage* page = AirPageOfType(LongPanel, 3);   // the five modes of a long HVAC panel
@@ -205,5 +203,6 @@ TEST_F(TAirObjInfoDialogTest, ChangingTheTypeWithUnsavedRowsAsksFirst)
         SetYesNoCancelAsker({});
     }
 }
+} // namespace
 
 } // namespace test_AirObjInfoDialog

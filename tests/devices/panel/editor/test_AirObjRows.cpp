@@ -15,8 +15,6 @@ enum : quint8 { LcdPanel = 60 };
 
 using TParms = std::array<quint8, 4>;
 
-} // namespace
-
 TEST(AirObjRows, ObjectsAreNumberedByTemperatureOrByRow)
 {
     const struct {
@@ -108,5 +106,6 @@ TEST_F(TAirObjSaveTest, ASilentPanelKeepsTheRowsNotWrittenFlagged)
     EXPECT_FALSE(rows[0].Changed);
     EXPECT_TRUE(rows[1].Changed && rows[2].Changed);
 }
+} // namespace
 
 } // namespace test_AirObjRows

@@ -39,8 +39,6 @@ std::ostream& operator<<(std::ostream& out, const TShownAlarm& shown)
                << shown.Weekdays.toStdString();
 }
 
-} // namespace
-
 class TClocksettingDialogTest : public TPanelKeyPageTest {
 protected:
     // The record the panel keeps for a key index (the bytes after the index).
@@ -315,5 +313,6 @@ TEST_F(TClocksettingDialogTest, ClocksettingOpensBesideTheEditorWhichStaysUsable
     EXPECT_EQ(FindForm(QString::fromLatin1(ClocksettingFormName)), nullptr) << "freed on closing";
     EXPECT_NE(Editor(), nullptr);
 }
+} // namespace
 
 } // namespace test_ClocksettingDialog

@@ -25,8 +25,6 @@ constexpr quint8 HotelCardPanel = 53;  // 3061
 constexpr quint8 DoorbellPanel2 = 54;  // 3056
 constexpr quint8 DimmerModule = 60;    // 12-channel dimmer module 7 (area 1)
 
-} // namespace
-
 class TCloseDelayKeyLockCopyTest : public TPanelKeyPageTest {
 protected:
     void SetUp() override
@@ -294,5 +292,6 @@ TEST_F(TCloseDelayKeyLockCopyTest, WithoutTheModifyRightNoneOfTheThreeWrites)
     EXPECT_EQ(TestMessages().Messages.size(), 3) << "each says why";
     TestMessages().DefaultAnswer = false;
 }
+} // namespace
 
 } // namespace test_CloseDelayKeyLockCopyDialogs

@@ -29,8 +29,6 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-} // namespace
-
 class TDMXChannelDialogTest : public TPanelEditorTest {
 protected:
     void SetUp() override
@@ -210,5 +208,6 @@ TEST_F(TDMXChannelDialogTest, ChannelRemarkIsWrittenAndShownOnTheChosenRow)
     EXPECT_EQ(ChannelGrid()->Cells(2, 4), QStringLiteral("Stage left"));
     EXPECT_EQ(ChannelGrid()->Row(), 4);
 }
+} // namespace
 
 } // namespace test_DMXChannelDialogs

@@ -25,8 +25,6 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-} // namespace
-
 class TDMXEditorTest : public TPanelEditorTest {
 protected:
     void SetUp() override
@@ -255,5 +253,6 @@ TEST_F(TDMXEditorTest, ClosingWhileALoadWaitsIsRefused)
     EXPECT_FALSE(window->IsBusy());
     EXPECT_TRUE(window->close());
 }
+} // namespace
 
 } // namespace test_DMXEditor

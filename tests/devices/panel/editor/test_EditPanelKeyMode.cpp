@@ -39,8 +39,6 @@ QList<int> Ints(const QString& sql, const TSqlParams& params = {})
     return values;
 }
 
-} // namespace
-
 class TEditPanelKeyModeTest : public TPanelKeyPageTest {
 protected:
     void SetUp() override
@@ -377,5 +375,6 @@ TEST_F(TEditPanelKeyModeTest, SameModeForAllAndClosingAsksBeforeSaving)
     EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{Bytes({2, 1, 1, 1, 1, 1, 1, 1})});
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(0), GetKeyModeNoteFrmID(2));
 }
+} // namespace
 
 } // namespace test_EditPanelKeyMode

@@ -57,8 +57,6 @@ QByteArray With(QByteArray bytes, std::initializer_list<std::pair<int, int>> at)
     return bytes;
 }
 
-} // namespace
-
 class TKeyMutexDialogsTest : public TPanelKeyPageTest {
 protected:
     void SetUp() override
@@ -389,5 +387,6 @@ TEST_F(TKeyMutexDialogsTest, WirelessGroupRulesMessagesAndQuestions)
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("public", "99910")});
     EXPECT_TRUE(PayloadsSince(0xE322).empty());
 }
+} // namespace
 
 } // namespace test_KeyMutexDialogs

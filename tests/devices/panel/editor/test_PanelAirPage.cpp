@@ -41,8 +41,6 @@ protected:
     static QByteArray Key(quint8 type, quint8 order) { return QByteArray("airobj") + char(type) + char(order); }
 };
 
-} // namespace
-
 TEST(AirObjectNumbers, FollowTheTemperaturesOnTheNewerModels)
 {
     const auto range = [](int from, int to) {
@@ -296,5 +294,6 @@ TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
 }
+} // namespace
 
 } // namespace test_PanelAirPage

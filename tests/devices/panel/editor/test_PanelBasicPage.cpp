@@ -57,8 +57,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TPanelBasicPageTest, ShownPagesFollowTheTypeAndSaveSevenOrSixFlags)
 {
     TPanelBasicPage* page = EnterBasic(MultiPanel);
@@ -268,5 +266,6 @@ TEST_F(TPanelBasicPageTest, WritesNeedTheModifyRight)
     EXPECT_EQ(Sent(0xE13A), 0);
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 }
+} // namespace
 
 } // namespace test_PanelBasicPage

@@ -20,8 +20,6 @@ bool Shown(const QWidget* control)
     return !control->isHidden();
 }
 
-} // namespace
-
 // ---- Pages and controls by type ------------------------------------------------------------------------------------
 
 TEST_F(TPanelEditorTest, PagesAndGroupsFollowThePanelType)
@@ -429,5 +427,6 @@ TEST_F(TPanelEditorTest, PanelsOpenFromTheOnlineListInBothLanguages)
         }
     }
 }
+} // namespace
 
 } // namespace test_PanelEditor

@@ -54,8 +54,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TPanelHotelPagesTest, HotelCardPanelEnteringShowsItsSheetsAndReadsEverything)
 {
     Device(HotelCardPanel).Memory[QByteArrayLiteral("ledlinkage") + QByteArray::fromHex("0101")] =
@@ -292,5 +290,6 @@ TEST_F(TPanelHotelPagesTest, KeyPageDoorbellButtonReadsTheKeyPagesPanel)
     EXPECT_FALSE(door->grpsendCards->isHidden());
     EXPECT_TRUE(keys->btnKeyLighting->isEnabled());
 }
+} // namespace
 
 } // namespace test_PanelHotelPages

@@ -46,8 +46,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TPanelMusicPageTest, ZonePanelShowsItsStateAndTheShownZonesTarget)
 {
     TSimDevice& panel = *bus.FindDevice(1, ZonePanel);
@@ -217,5 +215,6 @@ TEST_F(TPanelMusicPageTest, MusicBasicAndRadioPagesOpenFromTheOnlineListInBothLa
         delete editor;
     }
 }
+} // namespace
 
 } // namespace test_PanelMusicPage

@@ -53,8 +53,6 @@ protected:
     QString chosen;
 };
 
-} // namespace
-
 TEST_F(TPanelPictureDialogTest, OnStatePictureOfACombinedSlotReachesThePanelWithItsRowPairs)
 {
     TfrmDownloadPicToPanel* dialog = KeyDialog(PagedPanel, 249, 2, 1);   // mode 2: slots 1 and 3 of 64 rows
@@ -165,5 +163,6 @@ TEST_F(TPanelPictureDialogTest, PanelWithoutPagesTakesTheChosenPicturesAsNumbere
     dialog->SendOne(1);
     EXPECT_TRUE(TestMessages().Messages.contains(QStringLiteral("Please choose the picture first!")));
 }
+} // namespace
 
 } // namespace test_PanelPictureDialogs

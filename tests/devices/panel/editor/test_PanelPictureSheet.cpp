@@ -57,8 +57,6 @@ protected:
     QString chosen;
 };
 
-} // namespace
-
 TEST_F(TPanelPictureSheetTest, PicturesAreCheckedBySizeAndSentWithTheirIndex)
 {
     TPanelPictureSheet* sheet = EnterSheet(MenuPanel);
@@ -128,5 +126,6 @@ TEST_F(TPanelPictureSheetTest, MenuPagesShiftTheirCodesOnTheTypeWithoutAudioPage
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[0]), 5);
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[1]), 255);
 }
+} // namespace
 
 } // namespace test_PanelPictureSheet

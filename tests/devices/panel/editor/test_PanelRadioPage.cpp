@@ -49,8 +49,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TPanelRadioPageTest, LoadShowsTheStationsAndWhatIsPlaying)
 {
     TPanelRadioPage* page = EnterRadio();
@@ -214,5 +212,6 @@ TEST_F(TPanelRadioPageTest, ClosingWhileTheStationsLoadIsRefused)
     EXPECT_EQ(Sent(0xE140), 36) << "the load went on";
     EXPECT_TRUE(Editor()->close());
 }
+} // namespace
 
 } // namespace test_PanelRadioPage

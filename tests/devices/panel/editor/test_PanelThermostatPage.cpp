@@ -54,8 +54,6 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
-
 TEST_F(TPanelThermostatPageTest, ReadsTheSettingsAndStatusOfThePanel)
 {
     QByteArray settings(46, '\0');
@@ -147,5 +145,6 @@ TEST_F(TPanelThermostatPageTest, IconsGoAsTwentyPacketsWithThePaletteDecidingThe
     ASSERT_TRUE(big.save(dir.filePath(QStringLiteral("big.bmp")), "BMP"));
     EXPECT_FALSE(ThermostatIconPackets(dir.filePath(QStringLiteral("big.bmp")), 0));
 }
+} // namespace
 
 } // namespace test_PanelThermostatPage

@@ -33,8 +33,6 @@ QByteArray Counting(int length)
     return bytes;
 }
 
-} // namespace
-
 class TStateAndAssembledDialogsTest : public TPanelKeyPageTest {
 protected:
     void SetUp() override
@@ -199,5 +197,6 @@ TEST_F(TStateAndAssembledDialogsTest, ChosenPatternIsWrittenForThePageAndTheKeyL
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99918")});
     EXPECT_EQ(PanelAssembledType, 4);
 }
+} // namespace
 
 } // namespace test_StateAndAssembledDialogs

@@ -24,8 +24,6 @@ void Choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
-} // namespace
-
 class TAdjSaveEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
     void AddDevices() override
@@ -121,5 +119,6 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAdjSaveEndToEndTest, ::testing::Values(0, 1));
+} // namespace
 
 } // namespace test_AdjSaveEndToEnd

@@ -50,8 +50,6 @@ protected:
     TPanelsOverUdp link;
 };
 
-} // namespace
-
 // Every option group written from the HVAC page's dialog, then read back by a second opening.
 TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
 {
@@ -107,5 +105,6 @@ TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirOptionFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1),
                                             ::testing::Values(int(LcdPanel), int(LongPanel), int(DryPanel))));
+} // namespace
 
 } // namespace test_AirOptionFor75EndToEnd

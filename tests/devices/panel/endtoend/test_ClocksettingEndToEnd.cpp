@@ -16,6 +16,8 @@
 
 namespace test_ClocksettingEndToEnd {
 
+namespace {
+
 class TClocksettingEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
     // The alarm dialog of key `key` of the page shown, as the key page's alarm button opens it.
@@ -96,5 +98,7 @@ TEST_P(TClocksettingEndToEndTest, ClocksettingWeekdayAndOnceAlarmsAreWrittenAndR
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TClocksettingEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
 
 } // namespace test_ClocksettingEndToEnd

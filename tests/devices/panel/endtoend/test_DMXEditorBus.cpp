@@ -38,8 +38,6 @@ namespace {
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 42;
 
-} // namespace
-
 class DMXEditorBusTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
@@ -172,5 +170,6 @@ TEST_F(DMXEditorBusTest, DevicePageChannelsStartAddressAndTargetsAreWrittenAndRe
         delete window;
     }
 }
+} // namespace
 
 } // namespace test_DMXEditorBus

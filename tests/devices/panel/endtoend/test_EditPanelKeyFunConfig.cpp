@@ -58,8 +58,6 @@ int ItemStartingWith(const QComboBox* combo, const QString& start)
     return -1;
 }
 
-} // namespace
-
 class TEditKeyFunTest : public TPanelEditorTest {
 protected:
     void SetUp() override
@@ -514,5 +512,6 @@ TEST_F(TEditKeyFunTest, ClosingWhileTheFunctionIsReadStopsTheReadAndKeepsNothing
     EXPECT_TRUE(KeyFunRows(LedPanel).isEmpty());
     EXPECT_TRUE(IsCancelRead);
 }
+} // namespace
 
 } // namespace test_EditPanelKeyFunConfig

@@ -29,8 +29,6 @@ void Choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
-} // namespace
-
 class TEditKeyModeEndToEndTest : public TPanelKeyPageTest,
                                  public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
@@ -143,5 +141,6 @@ TEST_F(TPanelKeyPageTest, DatabaseWayModeFourMakesTheRowsTheKeyFunctionDialogSav
               QStringList{QStringLiteral("88|1-30|7")});
     EXPECT_EQ(bus.Requests.size(), before) << "the database way sends nothing";
 }
+} // namespace
 
 } // namespace test_EditPanelKeyModeEndToEnd

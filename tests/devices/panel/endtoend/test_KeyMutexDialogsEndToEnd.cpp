@@ -29,8 +29,6 @@ void Choose(QComboBox* list, int index)
     emit list->activated(index);
 }
 
-} // namespace
-
 class TKeyMutexEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
     static QString Working(const char* column, quint8 deviceID, int key, int remote = 0)
@@ -126,5 +124,6 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TKeyMutexEndToEndTest, ::testing::Values(0, 1));
+} // namespace
 
 } // namespace test_KeyMutexDialogsEndToEnd

@@ -35,8 +35,6 @@ namespace {
 constexpr quint8 Sub = 2;
 constexpr quint8 LargePanel = 30;   // type 604: 99 key targets, 16 keys a page
 
-} // namespace
-
 class PanelKeyPageBusTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
@@ -189,5 +187,6 @@ TEST_F(PanelKeyPageBusTest, TypesAboveTheUniversalSwitchAreShownAndWrittenBackAs
         delete window;
     }
 }
+} // namespace
 
 } // namespace test_PanelKeyPageBus

@@ -38,8 +38,6 @@ constexpr quint8 Sub = 1;
 constexpr quint8 Paged = 41;     // paged panel 249, 64 columns
 constexpr quint8 Unpaged = 44;   // voice panel 274, no pages
 
-} // namespace
-
 class PanelKeyPicturesBusTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
@@ -162,5 +160,6 @@ TEST_F(PanelKeyPicturesBusTest, PanelWithoutPagesTakesItsScreenPicture)
         delete window;
     }
 }
+} // namespace
 
 } // namespace test_PanelKeyPicturesBus

@@ -63,8 +63,6 @@ void TypeInto(TZanDialogFrame& dialog, int row, const QString& text)
     dialog.ValueEditorExit();
 }
 
-} // namespace
-
 class PanelKeyRemarkBusTest : public TSimLoopbackTest {
 protected:
     void SetUp() override
@@ -204,5 +202,6 @@ TEST_F(PanelKeyRemarkBusTest, ChannelRemarkAndThresholdsAreWrittenAndReadBack)
         delete window;
     }
 }
+} // namespace
 
 } // namespace test_PanelKeyRemarkBus

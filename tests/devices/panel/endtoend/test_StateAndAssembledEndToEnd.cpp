@@ -23,8 +23,6 @@ namespace {
 
 constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page)
 
-} // namespace
-
 class TStateAndAssembledEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
     void AddDevices() override
@@ -77,5 +75,6 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TStateAndAssembledEndToEndTest, ::testing::Values(0, 1));
+} // namespace
 
 } // namespace test_StateAndAssembledEndToEnd

@@ -7,6 +7,8 @@
 
 namespace test_PanelAdjustSaveBlock {
 
+namespace {
+
 TEST(PanelAdjustSaveBlock, LengthsAndPlacesByModel)
 {
     struct TCase {
@@ -108,5 +110,7 @@ TEST(PanelAdjustSaveBlock, SaveReplacesOnlyThePageKeepingWhatTheListsDoNotName)
     EXPECT_FALSE(
         BuildAdjustSaveBlocks(84, 1, {QByteArray(16, '\0'), QByteArray(2, '\0')}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
 }
+
+} // namespace
 
 } // namespace test_PanelAdjustSaveBlock

@@ -30,8 +30,6 @@ std::array<quint8, 40> FrameOf(const QByteArray& payload)
     return frame;
 }
 
-} // namespace
-
 TEST(PanelHotelRecords, IdentityRecordLayoutByType)
 {
     const THotelIdentity identity = Identity(QStringLiteral("AB"), 0x0A, 0x03, 0x01F2, true);
@@ -126,5 +124,6 @@ TEST(PanelHotelRecords, RecordTexts)
     unknown[11] = 0;
     EXPECT_EQ(CardRecordTexts(unknown, true).DoorState, QStringLiteral("Close the Door"));
 }
+} // namespace
 
 } // namespace test_PanelHotelRecords

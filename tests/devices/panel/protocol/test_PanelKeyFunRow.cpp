@@ -23,8 +23,6 @@ QString Unit(const char* section, const char* key)
     return "(" + GetLanguageText(QLatin1String(section), QLatin1String(key)) + ")";
 }
 
-} // namespace
-
 class PanelKeyFunRowTest : public TPanelTest {
 protected:
     void SetUp() override
@@ -104,5 +102,6 @@ TEST_F(PanelKeyFunRowTest, StoredTargetIsFoundByKeyFunctionAndRemoteIndex)
     EXPECT_EQ(StoredKeyFun(dIndex, 2, 3, std::nullopt)->KeyFunType, 85);
     EXPECT_FALSE(StoredKeyFun(dIndex, 2, 4, std::nullopt));
 }
+} // namespace
 
 } // namespace test_PanelKeyFunRow

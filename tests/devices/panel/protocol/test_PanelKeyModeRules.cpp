@@ -66,8 +66,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TPanelKeyModeRules, ListsOfferWhatTheModelSupportsAndNeverAboveFifteen)
 {
     const std::vector<TListCase> cases = {
@@ -192,5 +190,6 @@ TEST_F(TPanelKeyModeRules, ProjectRowsFollowTheModeClassAndAMissingKeyKeepsEvery
     EXPECT_EQ(Functions("tblKeyFun", 3), Range(1, 8));
     EXPECT_EQ(StoredKeyModes(dIndex)->size(), 3u);
 }
+} // namespace
 
 } // namespace test_PanelKeyModeRules

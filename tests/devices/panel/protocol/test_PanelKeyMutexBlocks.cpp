@@ -23,8 +23,6 @@ QByteArray With(QByteArray bytes, std::initializer_list<std::pair<int, int>> at)
     return bytes;
 }
 
-} // namespace
-
 TEST(PanelKeyMutexBlocks, MutexFlagsAreLaidByKeyOverTheStoredFlags)
 {
     // Page 2 of four keys: key 2 of the page is the panel's key 6; key 3 keeps its stored flag, a stored 2 goes as 0.
@@ -95,5 +93,6 @@ TEST(PanelKeyMutexBlocks, AStoredGroupIsShownOnItsOwnPageOnly)
     for (const auto& [stored, page, shown] : cases)
         EXPECT_EQ(WirelessGroupOnPage(stored, page), shown) << int(stored) << " on page " << page;
 }
+} // namespace
 
 } // namespace test_PanelKeyMutexBlocks

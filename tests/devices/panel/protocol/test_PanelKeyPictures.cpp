@@ -30,8 +30,6 @@ QByteArray Hex(const char* hex)
     return QByteArray::fromHex(hex);
 }
 
-} // namespace
-
 TEST(PanelKeyPictures, EightyColumnRowsAreDarkBitsLeftmostInBitZeroWhateverTheFileSays)
 {
     // Pixels 0 and 1 of row 0 black, and pixel 79 of row 1.
@@ -146,5 +144,6 @@ TEST(PanelKeyPictures, AssembledModesLayTheSlotsOut)
         }
     }
 }
+} // namespace
 
 } // namespace test_PanelKeyPictures

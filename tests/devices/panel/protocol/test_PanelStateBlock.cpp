@@ -6,6 +6,8 @@
 
 namespace test_PanelStateBlock {
 
+namespace {
+
 TEST(PanelStateBlock, LengthAndPagePlaces)
 {
     struct TCase {
@@ -53,5 +55,7 @@ TEST(PanelStateBlock, SaveChangesOnlyTheEditedKeysOfThePage)
 
     EXPECT_FALSE(BuildStateBlock(QByteArray(4, '\0'), 2, {QStringLiteral("Used")}, choices).has_value());
 }
+
+} // namespace
 
 } // namespace test_PanelStateBlock

@@ -6,6 +6,8 @@
 
 namespace test_CurtainRules {
 
+namespace {
+
 TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
 {
     const struct {
@@ -28,8 +30,9 @@ TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
         EXPECT_EQ(pages.Channels, c.Pages.Channels);
         EXPECT_EQ(pages.FreshAir, c.Pages.FreshAir);
         EXPECT_EQ(pages.ModuleControl, c.Pages.ModuleControl);
-        if (c.Pages.FreshAir)
+        if (c.Pages.FreshAir) {
             EXPECT_EQ(pages.Relays, c.Pages.Relays);
+        }
     }
 }
 
@@ -82,5 +85,7 @@ TEST(CurtainRules, TheFreshAirControlValueAndModeTimeTravelAsTheDeviceKeepsThem)
         EXPECT_EQ(back.Index, c.Index);
     }
 }
+
+} // namespace
 
 } // namespace test_CurtainRules

@@ -266,10 +266,6 @@ TEST_F(DivisionKeysBus, EachModelTakesItsOwnTargetRange)
     }
 }
 
-} // namespace
-
-namespace {
-
 QByteArray LastPayload(const TSimBus& bus, quint16 op)
 {
     for (auto it = bus.Requests.rbegin(); it != bus.Requests.rend(); ++it) {
@@ -390,10 +386,6 @@ TEST_F(DivisionKeysBus, TheCombinationModelWritesItsKeysWithTheCombinationAndAMo
     CloseAndForget();
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
 {
     const QString level = GetLanguageText("frmQueControl", "00647");
@@ -423,10 +415,6 @@ TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
         EXPECT_EQ(DivisionTargetCells(c.Row, c.Combination).mid(3), c.Kind56And7);
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadBackAfterTheRefresh)
 {

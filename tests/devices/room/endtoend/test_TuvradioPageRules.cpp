@@ -7,6 +7,8 @@
 
 namespace test_TuvradioPageRules {
 
+namespace {
+
 TEST(TuvradioPageRules, FrequenciesAreCheckedPartByPartAndSentAsTenths)
 {
     const struct {
@@ -80,5 +82,7 @@ TEST(TuvradioPageRules, FTPItemsAreTheAddressBytesOrTheTextPaddedWithZeros)
     EXPECT_FALSE(FTPTextValue(QString(31, QLatin1Char('p'))));
     EXPECT_FALSE(FTPTextValue(QString(16, QChar(0x5BC6))));
 }
+
+} // namespace
 
 } // namespace test_TuvradioPageRules

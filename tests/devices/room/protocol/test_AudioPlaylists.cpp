@@ -166,10 +166,6 @@ TEST_F(AudioPlaylistsOnSim, AnFTPListOfMoreThanOneBlockIsReadInTwo)
     EXPECT_EQ(bus.PayloadsOf(0x020A).size(), 3u) << "the open and two blocks";
 }
 
-} // namespace
-
-namespace {
-
 std::vector<TAudioListSong> NumberedSongs(int count, const QString& stem = QStringLiteral("S"))
 {
     std::vector<TAudioListSong> songs;

@@ -65,7 +65,7 @@ TEST_F(UniversalSwitchTool, ARightClickStoresTheShownStateOfThatCircleAndChanges
     for (int n = 1; n <= UniversalSwitchCount; ++n)
         tool.ShowSwitchState(n, n % 3 == 0 ? 0 : 1);
     for (int n = 1; n <= UniversalSwitchCount; ++n) {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QCoreApplication::sendEvent(tool.Shape[std::size_t(n - 1)], &click);
     }
     QSqlQuery rows(PublicConnection);

@@ -49,10 +49,6 @@ TEST(AmmeterValues, EachEncodingGivesTheTextTheMeterEditorShows)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.name;
 }
 
-} // namespace
-
-namespace {
-
 TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
 {
     // Period 1 from 8:05 to 18:00 on Monday to Friday, enabled, phase B.
@@ -62,7 +58,6 @@ TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
     EXPECT_EQ(AmmeterPeriodTexts({3, 0, 0, 23, 59, 0x00, 3}, "Yes", "No"),
               QStringList({"ABC之和", "0:0", "23:59", "×", "×", "×", "×", "×", "×", "×", "No"}));
 }
-
 } // namespace
 
 } // namespace test_AmmeterValues

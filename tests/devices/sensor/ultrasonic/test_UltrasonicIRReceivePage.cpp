@@ -184,8 +184,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(UltrasonicIRReceiver, APageReadsItsKeysModesRemarksAndTheSwitch)
 {
     TUltrasonicIRReceivePage* page = ShowReceiver();
@@ -426,5 +424,7 @@ TEST_F(UltrasonicIRReceiver, TheKeyRemarkDialogGetsThePageAndGivesTheRemarksBack
     EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 4), "Hall light");
     EXPECT_TRUE(page->bitbtnEditKeyRemarkInReceiver->isEnabled());
 }
+
+} // namespace
 
 } // namespace test_UltrasonicIRReceivePage

@@ -168,8 +168,9 @@ TEST_F(TargetWriterKindsTest, EveryCallerReachesTheWriterOfItsFamily)
             AddCaller(c.Grid, {row}, c.Caller);
         }
         TfrmEditGroupMember& e = Open(c.Entry);
-        if (c.WorkingRow)
+        if (c.WorkingRow) {
             ASSERT_TRUE(ExecSQL(QString::fromLatin1(c.WorkingRow).replace('?', e.State().CurDIndex)));
+        }
         if (c.BeforeSave)
             c.BeforeSave(e);
         Writes.clear();

@@ -48,8 +48,6 @@ protected:
     TSimBus bus;
 };
 
-} // namespace
-
 TEST_F(SimTimerTest, ATimerAnswersItsDateAndChannelsFromWhatItKeeps)
 {
     EXPECT_EQ(OnlyAnswer(bus, Request(0xD000, 1, 70)),
@@ -207,5 +205,6 @@ TEST_F(SimTimerLoopbackTest, ABroadcastSearchListsAnOlderAndANewerTimer)
     EXPECT_EQ(found[1].DeviceType, 103);
     EXPECT_EQ(found[1].Remark, QStringLiteral("Building timer"));
 }
+} // namespace
 
 } // namespace test_SimTimer

@@ -61,8 +61,6 @@ protected:
     QTemporaryDir dir_;
 };
 
-} // namespace
-
 TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsRows)
 {
     const QString project = dir_.filePath(QStringLiteral("Environment.db"));
@@ -102,5 +100,6 @@ TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsR
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.bak")}, QDir::Files), copiesBefore)
         << "an up-to-date project is not upgraded again";
 }
+} // namespace
 
 } // namespace test_TimerSchemaUpgrade

@@ -8,6 +8,8 @@
 
 namespace test_TimerState {
 
+namespace {
+
 TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
 {
     TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
@@ -29,5 +31,7 @@ TEST(TimerState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_TIMER_STATE);
 }
+
+} // namespace
 
 } // namespace test_TimerState

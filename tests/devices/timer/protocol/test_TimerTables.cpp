@@ -74,8 +74,6 @@ TTimerColumns KeyOf(int dIndex, const TTimerColumns& rest)
     return key;
 }
 
-} // namespace
-
 TEST_F(TimerTablesTest, EachTableKeepsOneRowPerFullKeyAndTheLastValue)
 {
     for (const TTableCase& c : TableCases) {
@@ -216,5 +214,6 @@ TEST_F(TimerTablesTest, UniversalSwitchesHaveAStatusEach)
     EXPECT_FALSE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (24, 1)")))
         << "one row a switch";
 }
+} // namespace
 
 } // namespace test_TimerTables
