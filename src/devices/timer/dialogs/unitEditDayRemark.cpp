@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 TfrmEditDayRemark::TfrmEditDayRemark(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditDayRemark"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditDayRemark"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannel = NewControl<QLabel>("lblCurChannel", grpDeviceInfo);
     lblCurChannelValue = NewControl<QLabel>("lblCurChannelValue", grpDeviceInfo);

@@ -18,7 +18,7 @@
 #include <QSignalBlocker>
 
 TfrmEditRestDay::TfrmEditRestDay(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDay"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDay"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 TfrmEditRestDayNew::TfrmEditRestDayNew(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDayNew"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDayNew"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);

@@ -38,7 +38,7 @@ bool UpdateTmpSeasonDate(const QString& dIndex, int channel, int season, int mon
 }
 
 TfrmEditSeason::TfrmEditSeason(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditSeason"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditSeason"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);

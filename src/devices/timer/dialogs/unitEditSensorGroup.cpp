@@ -59,7 +59,7 @@ void SetMinutes(QSpinBox* hour, QSpinBox* minute, int value)
 } // namespace
 
 TfrmEditSensorGroup::TfrmEditSensorGroup(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditSensorGroup"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditSensorGroup"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);

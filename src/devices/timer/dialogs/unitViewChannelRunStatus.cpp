@@ -30,7 +30,7 @@ constexpr int HolidayType = 2;
 
 TfrmViewChannelRunStatus::TfrmViewChannelRunStatus(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmViewChannelRunStatus"),
-                      {.HasValueGrid = false, .FrameSavesOnButtons = false})
+                      {.ColumnParts = {}, .HasValueGrid = false, .FrameSavesOnButtons = false})
 {
     lblCurChannel = NewControl<QLabel>("lblCurChannel", this);
     cboCurChannel = NewControl<QComboBox>("cboCurChannel", this);

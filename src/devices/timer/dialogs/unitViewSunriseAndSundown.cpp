@@ -14,7 +14,8 @@
 #include <QPushButton>
 
 TfrmViewSunriseAndSundown::TfrmViewSunriseAndSundown(QWidget* owner)
-    : TZanDialogFrame(owner, SunriseViewFormName, {.HasValueGrid = false, .FrameSavesOnButtons = false})
+    : TZanDialogFrame(owner, SunriseViewFormName,
+                      {.ColumnParts = {}, .HasValueGrid = false, .FrameSavesOnButtons = false})
 {
     chkDate = NewControl<QCheckBox>("chkDate", this);
     dtpDate = NewControl<QDateEdit>("dtpDate", this);
