@@ -44,7 +44,7 @@ int FirstField(const QString& text)
 
 TfrmEditWirelessMutex::TfrmEditWirelessMutex(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditWirelessMutexFormName),
-                      {.HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
+                      {.ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
 {
     lblCurAddrID = NewControl<QLabel>("lblCurAddrID", grpDeviceInfo);
     lblCurAddrIDValue = NewControl<QLabel>("lblCurAddrIDValue", grpDeviceInfo);
