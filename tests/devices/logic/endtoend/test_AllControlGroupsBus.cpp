@@ -215,6 +215,7 @@ TEST_F(AllControlGroupsBusTest, TheTargetGridOpensOnTheChosenGroupAndItsSaveShow
     EXPECT_EQ(SimLogicMember(Device(), 62, 1).mid(1, 2), QByteArray::fromHex("0121"));
     EXPECT_EQ(MemberCell(3, 1), "33");
 }
+
 } // namespace
 
 } // namespace test_AllControlGroupsBus

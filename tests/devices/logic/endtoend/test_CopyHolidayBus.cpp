@@ -143,6 +143,7 @@ TEST_F(CopyHolidayBusTest, ASilentDeviceStopsTheCopyWhereItWas)
     EXPECT_TRUE(dialog->btnStar->isEnabled());
     EXPECT_TRUE(dialog->btnExit->isEnabled());
 }
+
 } // namespace
 
 } // namespace test_CopyHolidayBus

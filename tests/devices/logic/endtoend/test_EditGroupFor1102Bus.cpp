@@ -227,6 +227,7 @@ TEST_F(EditGroupFor1102BusTest, GroupsSetForABlockAreWrittenByTheEditorsSaveAndR
     EXPECT_EQ(LogicImages[1].GroupLoopNumber, 1);
     EXPECT_EQ(LogicImages[1].GroupNowRunNumber, 3);
 }
+
 } // namespace
 
 } // namespace test_EditGroupFor1102Bus

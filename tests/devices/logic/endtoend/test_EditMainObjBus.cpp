@@ -245,6 +245,7 @@ TEST_F(EditMainObjBusTest, ATypeOfNeitherKindIsRefusedAndReadsNothing)
     EXPECT_TRUE(bus.PayloadsOf(0xDA1C).empty());
     EXPECT_FALSE(grid->btnModifily->isEnabled());
 }
+
 } // namespace
 
 } // namespace test_EditMainObjBus

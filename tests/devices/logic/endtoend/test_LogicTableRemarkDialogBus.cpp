@@ -130,6 +130,7 @@ TEST_F(LogicTableRemarkDialogBusTest, NothingIsKeptOrRepaintedUnlessTheDeviceToo
     EXPECT_FALSE(dialog->btnModifilyClick());
     EXPECT_TRUE(bus.Requests.empty());
 }
+
 } // namespace
 
 } // namespace test_LogicTableRemarkDialogBus

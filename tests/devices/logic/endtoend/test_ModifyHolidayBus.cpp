@@ -125,6 +125,7 @@ TEST_F(ModifyHolidayBusTest, ASilentDeviceLeavesTheRecordAndTheFlagAlone)
     EXPECT_FALSE(IsHadSaved);
     EXPECT_EQ(HolidayModes[2].Remark, before);
 }
+
 } // namespace
 
 } // namespace test_ModifyHolidayBus
