@@ -128,6 +128,20 @@ TEST_F(ReplyWaitTest, LateReplyToTheFirstTryEndsTheSecondTry)
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
+// The answer handled in the pass that reaches the time-out ends the wait as answered (a busy machine may only
+// run the program again at that moment); one handled after it belongs to the second try.
+TEST_F(ReplyWaitTest, AnAnswerHandledAtTheTimeOutCountsForTheFirstTry)
+{
+    for (const auto& [answerAt, sends] : {std::pair{1999, 1u}, {2000, 1u}, {2001, 2u}}) {
+        SCOPED_TRACE(answerAt);
+        transport.Frames.clear();
+        const qint64 start = clock.now;
+        DeviceAnswersAt(start + answerAt, 0x0032);
+        EXPECT_TRUE(Send(0x0031));
+        EXPECT_EQ(transport.Frames.size(), sends);
+    }
+}
+
 TEST_F(ReplyWaitTest, ReplyFromAnotherDeviceDoesNotCount)
 {
     clock.At(100, [] {

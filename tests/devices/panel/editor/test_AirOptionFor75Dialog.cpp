@@ -258,6 +258,7 @@ TEST_F(TAirOptionFor75Test, TheHVACPageOpensTheDialogAndReReadsAfterASave)
     EXPECT_EQ(Sent(0xE12A), 1);
     EXPECT_GT(Sent(0xE0EC), pageReads);
 }
+
 } // namespace
 
 } // namespace test_AirOptionFor75Dialog

@@ -387,6 +387,7 @@ TEST_F(TKeyMutexDialogsTest, WirelessGroupRulesMessagesAndQuestions)
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("public", "99910")});
     EXPECT_TRUE(PayloadsSince(0xE322).empty());
 }
+
 } // namespace
 
 } // namespace test_KeyMutexDialogs

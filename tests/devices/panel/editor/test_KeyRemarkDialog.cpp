@@ -323,6 +323,7 @@ TEST_F(TKeyRemarkRequestTest, PayloadsAndTriesByKind)
     EXPECT_NEAR(double(transport.SentAt[9] - transport.SentAt[8]), 2000, 5);
     EXPECT_EQ(TestMessages().Messages.value(2), Text("frmMainZanVelmora", "00971"));
 }
+
 } // namespace
 
 } // namespace test_KeyRemarkDialog

@@ -266,6 +266,7 @@ TEST_F(TPanelBasicPageTest, WritesNeedTheModifyRight)
     EXPECT_EQ(Sent(0xE13A), 0);
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 }
+
 } // namespace
 
 } // namespace test_PanelBasicPage

@@ -290,6 +290,7 @@ TEST_F(TPanelHotelPagesTest, KeyPageDoorbellButtonReadsTheKeyPagesPanel)
     EXPECT_FALSE(door->grpsendCards->isHidden());
     EXPECT_TRUE(keys->btnKeyLighting->isEnabled());
 }
+
 } // namespace
 
 } // namespace test_PanelHotelPages

@@ -505,6 +505,7 @@ TEST_F(TPanelKeyActionsTest, RemoteAddressesAreReadAndWrittenWithTheLedBlock)
     EXPECT_EQ(bus.PayloadsOf(0xE012).back(), Bytes({0, 0, 0, 0x01, 0x2C, 0, 2, 0, 3, 0xFF, 0xFE}));
     EXPECT_FALSE(device->bitbtnSaveRemote->isEnabled()) << "saved";
 }
+
 } // namespace
 
 } // namespace test_PanelKeyActions

@@ -205,6 +205,7 @@ TEST_F(SimTimerLoopbackTest, ABroadcastSearchListsAnOlderAndANewerTimer)
     EXPECT_EQ(found[1].DeviceType, 103);
     EXPECT_EQ(found[1].Remark, QStringLiteral("Building timer"));
 }
+
 } // namespace
 
 } // namespace test_SimTimer

@@ -100,6 +100,7 @@ TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsR
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.bak")}, QDir::Files), copiesBefore)
         << "an up-to-date project is not upgraded again";
 }
+
 } // namespace
 
 } // namespace test_TimerSchemaUpgrade

@@ -214,6 +214,7 @@ TEST_F(TimerTablesTest, UniversalSwitchesHaveAStatusEach)
     EXPECT_FALSE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (24, 1)")))
         << "one row a switch";
 }
+
 } // namespace
 
 } // namespace test_TimerTables
