@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int RemarkHalfBytes = 10;
 constexpr quint8 NoEcho = 255;
 constexpr quint8 QuietRead = 255;
 constexpr quint8 NoRoomReason = 3;
@@ -30,7 +29,7 @@ TBusRequest SenderRequest(
     return request;
 }
 
-TBusRequest Watched(TBusRequest request)
+TBusRequest StopOnFail(TBusRequest request)
 {
     request.StopOnReplyFail = true;
     return request;
@@ -42,7 +41,7 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD914));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD914));
             request.SetContext = true;
             request.ContextCode = contextCode;
             return request;
@@ -56,7 +55,7 @@ bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType,
     return RunDeviceRequest(
         [&] {
             TBusRequest request
-                = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
+                = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
             request.TimeoutMs = KeyBatchTimeoutMs;
             AlsoBeforeEachSend(request, [fromKey, count] {
                 KeyCountReqFirst = fromKey;
@@ -101,7 +100,7 @@ bool ModifyRemoteKeyRemark(
         [&] {
             if (half > 1)
                 throw EZanError(QStringLiteral("A key remark has no half %1").arg(half));
-            const QByteArray bytes = RemarkField(remark).mid(half * RemarkHalfBytes, RemarkHalfBytes);
+            const QByteArray bytes = RemarkField(remark).mid(half * RemoteRemarkHalfBytes, RemoteRemarkHalfBytes);
             return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
         },
         {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
@@ -114,7 +113,7 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
     // it itself and then resets the reply state as the others do.
     const bool done = RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(
+            TBusRequest request = StopOnFail(SenderRequest(
                 subNetID, deviceID, deviceType, 0xD900, BytesOf({key, quint8(word >> 8), quint8(word & 0xFF)})));
             request.TimeoutMs = AddKeyTimeoutMs;
             AlsoBeforeEachSend(request, [key] {
@@ -147,7 +146,7 @@ bool SendPackToRemote(quint8 subNetID, quint8 deviceID, quint16 deviceType, cons
                 throw EZanError(QStringLiteral("A code package has %1 bytes where %2 are due")
                                     .arg(package.size())
                                     .arg(CodePackageBytes));
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD906, package));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD906, package));
             request.TimeoutMs = AddKeyTimeoutMs;
             return request;
         },
@@ -158,14 +157,14 @@ bool SendPackToRemote(quint8 subNetID, quint8 deviceID, quint16 deviceType, cons
 bool DeleteRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key)
 {
     return RunDeviceRequest(
-        [&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
+        [&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
         {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
 bool DeleteRemoteKeyD9E0(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
-    return RunDeviceRequest([&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
+    return RunDeviceRequest([&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
         {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
@@ -174,7 +173,8 @@ bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD912, BytesOf({key, value})));
+            TBusRequest request
+                = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD912, BytesOf({key, value})));
             AlsoBeforeEachSend(request, [key] {
                 CurSwitchNo = key;
                 ReplyKeyNo = NoEcho;
@@ -190,7 +190,7 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD910));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD910));
             request.SetContext = true;
             request.ContextCode = contextCode;
             return request;
@@ -203,7 +203,7 @@ bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status));
+            TBusRequest request = StopOnFail(SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status));
             request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
             return request;
         },
