@@ -90,7 +90,7 @@ int TfrmModiflyLogicNoFor1102::SaveMaximum() const
 
 bool TfrmModiflyLogicNoFor1102::IsKnownEntry() const
 {
-    return dayIndex_ >= 0 && dayIndex_ + 1 <= HolidayModes.High() && weekIndex_ < LogicWeekdays;
+    return dayIndex_ >= 0 && dayIndex_ + 1 <= int(HolidayModes.High()) && weekIndex_ < LogicWeekdays;
 }
 
 void TfrmModiflyLogicNoFor1102::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,

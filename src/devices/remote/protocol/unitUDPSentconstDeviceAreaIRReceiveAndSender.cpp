@@ -45,7 +45,7 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
          .MainCaption = false,
          .ClosingIsSuccess = false,
          .ErrorTag = QStringLiteral("(TfrmMain.ReadSensorBlockObjectInfo)")});
@@ -64,7 +64,7 @@ bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QSt
             request.RefusalEcho = half.left(3);
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
          .ResetAfter = false,
          .ErrorTag = QStringLiteral("(TfrmMain.ModifyDeviceRemark)")});
 }
@@ -81,6 +81,6 @@ bool Remote305InTotalDB04(quint8 subNetID, quint8 deviceID, const QByteArray& by
             request.StopOnReplyFail = true;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
          .ErrorTag = QStringLiteral("(TfrmsetRemote305InTotal)")});
 }

@@ -46,7 +46,7 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
@@ -67,7 +67,7 @@ bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType,
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03851")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03851")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
@@ -89,7 +89,7 @@ bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, q
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03852")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03852")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteKeyRemark)")});
 }
 
@@ -103,7 +103,7 @@ bool ModifyRemoteKeyRemark(
             const QByteArray bytes = RemarkField(remark).mid(half * RemoteRemarkHalfBytes, RemoteRemarkHalfBytes);
             return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
             .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});
 }
 
@@ -123,7 +123,7 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
             request.IsReplied = [key] { return LastReplyCommand == 0xD901 || ReplyKeyNo == key; };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),
             .ResetAfter = false,
             .ErrorTag = QStringLiteral("(TfrmMain.AddNewRemoteKey)"),
             .ShowRefusal = false});
@@ -150,7 +150,7 @@ bool SendPackToRemote(quint8 subNetID, quint8 deviceID, quint16 deviceType, cons
             request.TimeoutMs = AddKeyTimeoutMs;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.SendPackToRemote)")});
 }
 
@@ -158,14 +158,14 @@ bool DeleteRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
 {
     return RunDeviceRequest(
         [&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
 bool DeleteRemoteKeyD9E0(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
     return RunDeviceRequest([&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
@@ -181,7 +181,7 @@ bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 
             });
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)"),
             .ShowRefusal = false});
 }
@@ -195,7 +195,7 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.StopSendKeyCode)")});
 }
 
@@ -207,6 +207,6 @@ bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8
             request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)")});
 }
