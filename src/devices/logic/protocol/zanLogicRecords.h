@@ -29,8 +29,26 @@ struct LogicInput {
     qint32 InputLink = 0;       // link line drawn into this input
 };
 
+inline constexpr quint8 LogicMaxActionTime = 250;
+inline constexpr int LogicBlockInputs = 4;
 inline constexpr int LogicBlockCount = 24;
 inline constexpr int LogicPartListSize = 21;   // the count, then up to 20 block numbers
+// What OutputNo, an input's Para2 and a link line hold for "no block".
+inline constexpr quint8 LogicNoBlock = 255;
+// Years travel as year - 2000 in one byte.
+inline constexpr int LogicYearBase = 2000;
+
+// A block's place in LogicImages counted from 0.
+inline bool IsLogicBlockIndex(int index)
+{
+    return index >= 0 && index < LogicBlockCount;
+}
+
+// A value read from the device, or 0 when it lies above what the record may hold.
+template <typename T> T LogicZeroAbove(T value, T limit)
+{
+    return value > limit ? T(0) : value;
+}
 
 // One block of the logic number in work; LogicImages[n] is block n.
 struct TLogicImageFor1102 {
