@@ -243,6 +243,7 @@ TEST_F(TAdjSaveDialogTest, ClosingAsksOnlyAfterAStateSaveOrEnableChange)
     }
     EXPECT_EQ(quint8(bus.FindDevice(1, AdjSaveHVAC)->Memory["adjustsave"].at(3)), 0x10);
 }
+
 } // namespace
 
 } // namespace test_AdjSaveDialog

@@ -246,6 +246,7 @@ TEST_F(TAirControlBmpFor75Test, TheHVACPageOpensTheDialogWithTheFlagsRead)
                                             [](TDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     EXPECT_TRUE(editor->tabAirFun->btnReadACBmp->isEnabled());
 }
+
 } // namespace
 
 } // namespace test_AirControlBmpFor75Dialog

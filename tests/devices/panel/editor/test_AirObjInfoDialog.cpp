@@ -203,6 +203,7 @@ TEST_F(TAirObjInfoDialogTest, ChangingTheTypeWithUnsavedRowsAsksFirst)
         SetYesNoCancelAsker({});
     }
 }
+
 } // namespace
 
 } // namespace test_AirObjInfoDialog

@@ -106,6 +106,7 @@ TEST_F(TAirObjSaveTest, ASilentPanelKeepsTheRowsNotWrittenFlagged)
     EXPECT_FALSE(rows[0].Changed);
     EXPECT_TRUE(rows[1].Changed && rows[2].Changed);
 }
+
 } // namespace
 
 } // namespace test_AirObjRows

@@ -313,6 +313,7 @@ TEST_F(TClocksettingDialogTest, ClocksettingOpensBesideTheEditorWhichStaysUsable
     EXPECT_EQ(FindForm(QString::fromLatin1(ClocksettingFormName)), nullptr) << "freed on closing";
     EXPECT_NE(Editor(), nullptr);
 }
+
 } // namespace
 
 } // namespace test_ClocksettingDialog

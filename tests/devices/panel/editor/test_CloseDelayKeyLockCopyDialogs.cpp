@@ -292,6 +292,7 @@ TEST_F(TCloseDelayKeyLockCopyTest, WithoutTheModifyRightNoneOfTheThreeWrites)
     EXPECT_EQ(TestMessages().Messages.size(), 3) << "each says why";
     TestMessages().DefaultAnswer = false;
 }
+
 } // namespace
 
 } // namespace test_CloseDelayKeyLockCopyDialogs

@@ -208,6 +208,7 @@ TEST_F(TDMXChannelDialogTest, ChannelRemarkIsWrittenAndShownOnTheChosenRow)
     EXPECT_EQ(ChannelGrid()->Cells(2, 4), QStringLiteral("Stage left"));
     EXPECT_EQ(ChannelGrid()->Row(), 4);
 }
+
 } // namespace
 
 } // namespace test_DMXChannelDialogs

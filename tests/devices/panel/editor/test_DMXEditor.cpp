@@ -253,6 +253,7 @@ TEST_F(TDMXEditorTest, ClosingWhileALoadWaitsIsRefused)
     EXPECT_FALSE(window->IsBusy());
     EXPECT_TRUE(window->close());
 }
+
 } // namespace
 
 } // namespace test_DMXEditor

@@ -375,6 +375,7 @@ TEST_F(TEditPanelKeyModeTest, SameModeForAllAndClosingAsksBeforeSaving)
     EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{Bytes({2, 1, 1, 1, 1, 1, 1, 1})});
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(0), GetKeyModeNoteFrmID(2));
 }
+
 } // namespace
 
 } // namespace test_EditPanelKeyMode

@@ -294,6 +294,7 @@ TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
 }
+
 } // namespace
 
 } // namespace test_PanelAirPage

@@ -427,6 +427,7 @@ TEST_F(TPanelEditorTest, PanelsOpenFromTheOnlineListInBothLanguages)
         }
     }
 }
+
 } // namespace
 
 } // namespace test_PanelEditor

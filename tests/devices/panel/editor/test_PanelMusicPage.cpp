@@ -215,6 +215,7 @@ TEST_F(TPanelMusicPageTest, MusicBasicAndRadioPagesOpenFromTheOnlineListInBothLa
         delete editor;
     }
 }
+
 } // namespace
 
 } // namespace test_PanelMusicPage

@@ -163,6 +163,7 @@ TEST_F(TPanelPictureDialogTest, PanelWithoutPagesTakesTheChosenPicturesAsNumbere
     dialog->SendOne(1);
     EXPECT_TRUE(TestMessages().Messages.contains(QStringLiteral("Please choose the picture first!")));
 }
+
 } // namespace
 
 } // namespace test_PanelPictureDialogs

@@ -126,6 +126,7 @@ TEST_F(TPanelPictureSheetTest, MenuPagesShiftTheirCodesOnTheTypeWithoutAudioPage
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[0]), 5);
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[1]), 255);
 }
+
 } // namespace
 
 } // namespace test_PanelPictureSheet

@@ -212,6 +212,7 @@ TEST_F(TPanelRadioPageTest, ClosingWhileTheStationsLoadIsRefused)
     EXPECT_EQ(Sent(0xE140), 36) << "the load went on";
     EXPECT_TRUE(Editor()->close());
 }
+
 } // namespace
 
 } // namespace test_PanelRadioPage

@@ -145,6 +145,7 @@ TEST_F(TPanelThermostatPageTest, IconsGoAsTwentyPacketsWithThePaletteDecidingThe
     ASSERT_TRUE(big.save(dir.filePath(QStringLiteral("big.bmp")), "BMP"));
     EXPECT_FALSE(ThermostatIconPackets(dir.filePath(QStringLiteral("big.bmp")), 0));
 }
+
 } // namespace
 
 } // namespace test_PanelThermostatPage

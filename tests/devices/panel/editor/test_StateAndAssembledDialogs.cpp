@@ -197,6 +197,7 @@ TEST_F(TStateAndAssembledDialogsTest, ChosenPatternIsWrittenForThePageAndTheKeyL
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99918")});
     EXPECT_EQ(PanelAssembledType, 4);
 }
+
 } // namespace
 
 } // namespace test_StateAndAssembledDialogs

@@ -119,6 +119,7 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAdjSaveEndToEndTest, ::testing::Values(0, 1));
+
 } // namespace
 
 } // namespace test_AdjSaveEndToEnd

@@ -133,6 +133,7 @@ TEST_P(TAirControlBmpFor75EndToEndTest, CustomPicturesAreUploadedTheirFlagsReadB
 // Chinese and English, on the panels 79, 86 and 87.
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirControlBmpFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(79, 86, 87)));
+
 } // namespace
 
 } // namespace test_AirControlBmpFor75EndToEnd

@@ -111,6 +111,7 @@ TEST_P(TAirObjInfoEndToEndTest, ObjectsOfTwoTypesAreWrittenAndReadBackByThePage)
 // Chinese and English, on the panels 79 and 86.
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirObjInfoEndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(int(LcdPanel), int(LongPanel))));
+
 } // namespace
 
 } // namespace test_AirObjInfoEndToEnd

@@ -105,6 +105,7 @@ TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirOptionFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1),
                                             ::testing::Values(int(LcdPanel), int(LongPanel), int(DryPanel))));
+
 } // namespace
 
 } // namespace test_AirOptionFor75EndToEnd

@@ -142,6 +142,7 @@ TEST_P(TCloseDelayKeyLockEndToEndTest, QuickSetUpKeysAreKeptByThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TCloseDelayKeyLockEndToEndTest, ::testing::Values(0, 1));
+
 } // namespace
 
 } // namespace test_CloseDelayKeyLockEndToEnd

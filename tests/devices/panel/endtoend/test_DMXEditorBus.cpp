@@ -170,6 +170,7 @@ TEST_F(DMXEditorBusTest, DevicePageChannelsStartAddressAndTargetsAreWrittenAndRe
         delete window;
     }
 }
+
 } // namespace
 
 } // namespace test_DMXEditorBus

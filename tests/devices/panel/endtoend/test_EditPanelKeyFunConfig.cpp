@@ -512,6 +512,7 @@ TEST_F(TEditKeyFunTest, ClosingWhileTheFunctionIsReadStopsTheReadAndKeepsNothing
     EXPECT_TRUE(KeyFunRows(LedPanel).isEmpty());
     EXPECT_TRUE(IsCancelRead);
 }
+
 } // namespace
 
 } // namespace test_EditPanelKeyFunConfig

@@ -141,6 +141,7 @@ TEST_F(TPanelKeyPageTest, DatabaseWayModeFourMakesTheRowsTheKeyFunctionDialogSav
               QStringList{QStringLiteral("88|1-30|7")});
     EXPECT_EQ(bus.Requests.size(), before) << "the database way sends nothing";
 }
+
 } // namespace
 
 } // namespace test_EditPanelKeyModeEndToEnd

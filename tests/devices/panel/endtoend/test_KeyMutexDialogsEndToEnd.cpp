@@ -124,6 +124,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TKeyMutexEndToEndTest, ::testing::Values(0, 1));
+
 } // namespace
 
 } // namespace test_KeyMutexDialogsEndToEnd

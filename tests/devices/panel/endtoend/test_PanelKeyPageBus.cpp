@@ -187,6 +187,7 @@ TEST_F(PanelKeyPageBusTest, TypesAboveTheUniversalSwitchAreShownAndWrittenBackAs
         delete window;
     }
 }
+
 } // namespace
 
 } // namespace test_PanelKeyPageBus

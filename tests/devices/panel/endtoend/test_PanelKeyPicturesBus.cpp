@@ -160,6 +160,7 @@ TEST_F(PanelKeyPicturesBusTest, PanelWithoutPagesTakesItsScreenPicture)
         delete window;
     }
 }
+
 } // namespace
 
 } // namespace test_PanelKeyPicturesBus

@@ -202,6 +202,7 @@ TEST_F(PanelKeyRemarkBusTest, ChannelRemarkAndThresholdsAreWrittenAndReadBack)
         delete window;
     }
 }
+
 } // namespace
 
 } // namespace test_PanelKeyRemarkBus

@@ -75,6 +75,7 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TStateAndAssembledEndToEndTest, ::testing::Values(0, 1));
+
 } // namespace
 
 } // namespace test_StateAndAssembledEndToEnd

@@ -124,6 +124,7 @@ TEST(PanelHotelRecords, RecordTexts)
     unknown[11] = 0;
     EXPECT_EQ(CardRecordTexts(unknown, true).DoorState, QStringLiteral("Close the Door"));
 }
+
 } // namespace
 
 } // namespace test_PanelHotelRecords

@@ -102,6 +102,7 @@ TEST_F(PanelKeyFunRowTest, StoredTargetIsFoundByKeyFunctionAndRemoteIndex)
     EXPECT_EQ(StoredKeyFun(dIndex, 2, 3, std::nullopt)->KeyFunType, 85);
     EXPECT_FALSE(StoredKeyFun(dIndex, 2, 4, std::nullopt));
 }
+
 } // namespace
 
 } // namespace test_PanelKeyFunRow

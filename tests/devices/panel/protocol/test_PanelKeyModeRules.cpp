@@ -190,6 +190,7 @@ TEST_F(TPanelKeyModeRules, ProjectRowsFollowTheModeClassAndAMissingKeyKeepsEvery
     EXPECT_EQ(Functions("tblKeyFun", 3), Range(1, 8));
     EXPECT_EQ(StoredKeyModes(dIndex)->size(), 3u);
 }
+
 } // namespace
 
 } // namespace test_PanelKeyModeRules

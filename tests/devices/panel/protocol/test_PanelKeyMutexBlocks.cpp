@@ -93,6 +93,7 @@ TEST(PanelKeyMutexBlocks, AStoredGroupIsShownOnItsOwnPageOnly)
     for (const auto& [stored, page, shown] : cases)
         EXPECT_EQ(WirelessGroupOnPage(stored, page), shown) << int(stored) << " on page " << page;
 }
+
 } // namespace
 
 } // namespace test_PanelKeyMutexBlocks

@@ -144,6 +144,7 @@ TEST(PanelKeyPictures, AssembledModesLayTheSlotsOut)
         }
     }
 }
+
 } // namespace
 
 } // namespace test_PanelKeyPictures

@@ -58,6 +58,7 @@ TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
     EXPECT_EQ(AmmeterPeriodTexts({3, 0, 0, 23, 59, 0x00, 3}, "Yes", "No"),
               QStringList({"ABC之和", "0:0", "23:59", "×", "×", "×", "×", "×", "×", "×", "No"}));
 }
+
 } // namespace
 
 } // namespace test_AmmeterValues
