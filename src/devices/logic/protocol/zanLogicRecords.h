@@ -64,15 +64,15 @@ struct TLogicImageFor1102 {
     quint16 Group2 = 0;
     quint16 Group3 = 0;
     quint16 Group4 = 0;
-    QString GroupText1;
-    QString GroupText2;
-    QString GroupText3;
-    QString GroupText4;
+    QString GroupText1{};
+    QString GroupText2{};
+    QString GroupText3{};
+    QString GroupText4{};
     quint8 GroupLoopNumber = 0;   // group run rule 0-4 (tmpLogicRool)
     quint8 GroupNowRunNumber = 0; // group start rule 0-3 (tmpGroupStartRool)
-    TArray1<LogicInput, 4> Inputs;
-    QString PartRemark;
-    QString RelationBmp;          // file name of the relation picture in use
+    TArray1<LogicInput, 4> Inputs{};
+    QString PartRemark{};
+    QString RelationBmp{};        // file name of the relation picture in use
     // Element 0: the block count of the logic number. On 1105-1107 the device lists its blocks in use: element k
     // of that list is kept in record k + 1 (see zanLogicBlockList.h).
     std::array<quint8, LogicPartListSize> PartList{};

@@ -227,8 +227,9 @@ TEST_F(LogicBusTest, BlocksRemarksMembersAndObjectsAreWrittenAndReadBack)
         ASSERT_TRUE(ModifyLogicTableSize(1, deviceID, 7, 2));
         ASSERT_TRUE(zanReadLogicTableTotalSize(1, deviceID, 7));
         EXPECT_EQ(LogicTablePartCount, 2);
-        if (model.ListsBlocksInPartList)
+        if (model.ListsBlocksInPartList) {
             EXPECT_EQ(std::pair(LogicListedBlock(1), LogicListedBlock(2)), std::pair(quint8(1), quint8(5)));
+        }
 
         for (const quint8 blockNo : {1, 5}) {
             const TLogicImageFor1102 written = SampleBlock(blockNo, model);

@@ -52,8 +52,9 @@ TEST(AmmeterAlarmConditions, TheOutputSpanTakesOneToTenFirstNotAboveLast)
     for (const Case& c : cases) {
         const std::optional<TAmmeterOutputSpan> span = AmmeterOutputSpanOf(c.from, c.to);
         ASSERT_EQ(span.has_value(), c.span.has_value()) << c.from << "/" << c.to;
-        if (span)
+        if (span) {
             EXPECT_EQ(std::pair(span->First, span->Last), *c.span) << c.from << "/" << c.to;
+        }
     }
 }
 

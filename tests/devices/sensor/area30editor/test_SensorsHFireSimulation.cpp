@@ -85,8 +85,9 @@ TEST_F(SensorsHFirePage, ShowsOutOfRangeBytesAsTheirDefaults)
         EXPECT_EQ(page->chbSecurityModule->isChecked(), c.On) << c.Settings;
         EXPECT_EQ(page->CboAreaNo->currentIndex(), c.Area) << c.Settings;
         EXPECT_EQ(page->cboMode->currentIndex(), c.Mode) << c.Settings;
-        if (c.Zone >= 0)
+        if (c.Zone >= 0) {
             EXPECT_EQ(page->rgp24securityMode.ItemIndex(), c.Zone) << c.Settings;
+        }
         EXPECT_EQ(page->Delay->isChecked(), c.Delayed) << c.Settings;
         EXPECT_EQ(page->rbcondition.Group->isEnabled(), c.On) << c.Settings;
     }
