@@ -25,8 +25,8 @@ TfrmEditRestDay::TfrmEditRestDay(QWidget* owner)
     lblCurSeason = NewControl<QLabel>("lblCurSeason", this);
     cboCurSeason = NewControl<QComboBox>("cboCurSeason", this);
     for (int r = 0; r < RestDays; ++r) {
-        lblRestDay[r] = NewControl<QLabel>(NumberedName("lblRestDay", r + 1).constData(), this);
-        cboWeek[r] = NewControl<QComboBox>(NumberedName("cboWeek", r + 1).constData(), this);
+        lblRestDay[r] = NewControl<QLabel>(NumberedObjectName("lblRestDay", r + 1).constData(), this);
+        cboWeek[r] = NewControl<QComboBox>(NumberedObjectName("cboWeek", r + 1).constData(), this);
         FillOlderRestDayList(cboWeek[r]);
         connect(cboWeek[r], &QComboBox::activated, this, [this, r] {
             RestDayChanged[r] = true;

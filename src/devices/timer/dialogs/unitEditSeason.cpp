@@ -43,12 +43,12 @@ TfrmEditSeason::TfrmEditSeason(QWidget* owner)
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
     for (int s = 0; s < Seasons; ++s) {
-        lblSeason[s] = NewControl<QLabel>(NumberedName("lblSeason", s + 1).constData(), this);
-        chkValid[s] = NewControl<QCheckBox>(NumberedName("chkValid", s + 1).constData(), this);
+        lblSeason[s] = NewControl<QLabel>(NumberedObjectName("lblSeason", s + 1).constData(), this);
+        chkValid[s] = NewControl<QCheckBox>(NumberedObjectName("chkValid", s + 1).constData(), this);
         for (int end = 0; end < 2; ++end) {
             const int n = 2 * s + end;   // list n + 1
-            cboMonth[n] = NewControl<QComboBox>(NumberedName("cboMonth", n + 1).constData(), this);
-            cboDay[n] = NewControl<QComboBox>(NumberedName("cboDay", n + 1).constData(), this);
+            cboMonth[n] = NewControl<QComboBox>(NumberedObjectName("cboMonth", n + 1).constData(), this);
+            cboDay[n] = NewControl<QComboBox>(NumberedObjectName("cboDay", n + 1).constData(), this);
             for (int month = 1; month <= 12; ++month)
                 cboMonth[n]->addItem(QString::number(month));
             for (int day = 1; day <= 31; ++day)
@@ -59,7 +59,7 @@ TfrmEditSeason::TfrmEditSeason(QWidget* owner)
                     ApplySaveButtonRule();
                 });
         }
-        lblTo[s] = NewControl<QLabel>(NumberedName("lblTo", s + 1).constData(), this);
+        lblTo[s] = NewControl<QLabel>(NumberedObjectName("lblTo", s + 1).constData(), this);
         connect(chkValid[s], &QCheckBox::clicked, this, [this, s] { ValidClicked(s); });
     }
     CreateFrame();

@@ -91,26 +91,26 @@ TfrmEditSensorGroup::TfrmEditSensorGroup(QWidget* owner)
     panSensors = NewControl<QFrame>("panSensors", this);
     for (int k = 0; k < SensorGroupSensors; ++k) {
         grpSensorAddr[k] =
-            NewControl<QGroupBox>(NumberedName("grpSensor", k + 1).append("Addr").constData(), panSensors);
-        editSubNetID[k] = NewControl<QLineEdit>(NumberedName("editSubNetID", k + 1).constData(), grpSensorAddr[k]);
-        editDeviceID[k] = NewControl<QLineEdit>(NumberedName("editDeviceID", k + 1).constData(), grpSensorAddr[k]);
+            NewControl<QGroupBox>(NumberedObjectName("grpSensor", k + 1).append("Addr").constData(), panSensors);
+        editSubNetID[k] = NewControl<QLineEdit>(NumberedObjectName("editSubNetID", k + 1).constData(), grpSensorAddr[k]);
+        editDeviceID[k] = NewControl<QLineEdit>(NumberedObjectName("editDeviceID", k + 1).constData(), grpSensorAddr[k]);
         for (QLineEdit* edit : {editSubNetID[k], editDeviceID[k]})
             connect(edit, &QLineEdit::textEdited, this, [this, edit] { CheckAddress(edit); });
     }
     panTimePoint = NewControl<QFrame>("panTimePoint", this);
     for (int k = 0; k < SensorGroupSensors; ++k) {
-        lblPoint[k] = NewControl<QLabel>(NumberedName("lblPoint", k + 1).constData(), panTimePoint);
-        spHourPoint[k] = NewTimeBox(NumberedName("spHourPoint", k + 1).constData(), panTimePoint, 23);
-        spMinutePoint[k] = NewTimeBox(NumberedName("spMinutePoint", k + 1).constData(), panTimePoint, 59);
+        lblPoint[k] = NewControl<QLabel>(NumberedObjectName("lblPoint", k + 1).constData(), panTimePoint);
+        spHourPoint[k] = NewTimeBox(NumberedObjectName("spHourPoint", k + 1).constData(), panTimePoint, 23);
+        spMinutePoint[k] = NewTimeBox(NumberedObjectName("spMinutePoint", k + 1).constData(), panTimePoint, 59);
     }
     panTimeSegment = NewControl<QFrame>("panTimeSegment", this);
     for (int k = 0; k < Segments; ++k) {
-        lblSeg[k] = NewControl<QLabel>(NumberedName("lblSeg", k + 1).constData(), panTimeSegment);
-        spFrmHourSeg[k] = NewTimeBox(NumberedName("spFrmHourSeg", k + 1).constData(), panTimeSegment, 23);
-        spFrmMinuteSeg[k] = NewTimeBox(NumberedName("spFrmMinuteSeg", k + 1).constData(), panTimeSegment, 59);
-        lblSegTo[k] = NewControl<QLabel>(NumberedName("lblSegTo", k + 1).constData(), panTimeSegment);
-        spToHourSeg[k] = NewTimeBox(NumberedName("spToHourSeg", k + 1).constData(), panTimeSegment, 23);
-        spToMinuteSeg[k] = NewTimeBox(NumberedName("spToMinuteSeg", k + 1).constData(), panTimeSegment, 59);
+        lblSeg[k] = NewControl<QLabel>(NumberedObjectName("lblSeg", k + 1).constData(), panTimeSegment);
+        spFrmHourSeg[k] = NewTimeBox(NumberedObjectName("spFrmHourSeg", k + 1).constData(), panTimeSegment, 23);
+        spFrmMinuteSeg[k] = NewTimeBox(NumberedObjectName("spFrmMinuteSeg", k + 1).constData(), panTimeSegment, 59);
+        lblSegTo[k] = NewControl<QLabel>(NumberedObjectName("lblSegTo", k + 1).constData(), panTimeSegment);
+        spToHourSeg[k] = NewTimeBox(NumberedObjectName("spToHourSeg", k + 1).constData(), panTimeSegment, 23);
+        spToMinuteSeg[k] = NewTimeBox(NumberedObjectName("spToMinuteSeg", k + 1).constData(), panTimeSegment, 59);
     }
     CreateFrame();
     ApplyTimerDialogLook(this);

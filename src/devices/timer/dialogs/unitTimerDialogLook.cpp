@@ -16,7 +16,7 @@ void ShowTimerCurChannel(QLabel* curChannelValue, const QString& channelText)
         curChannelValue->setText(channelText);
 }
 
-QByteArray NumberedName(const char* name, int number)
+QByteArray NumberedObjectName(const char* name, int number)
 {
     return QByteArray(name) + QByteArray::number(number);
 }

@@ -12,4 +12,4 @@ class QWidget;
 void ApplyTimerDialogLook(QWidget* dialog);
 void ShowTimerCurChannel(QLabel* curChannelValue, const QString& channelText);
 // The object name of a numbered control: "lblSeason" and 1 give "lblSeason1".
-QByteArray NumberedName(const char* name, int number);
+QByteArray NumberedObjectName(const char* name, int number);

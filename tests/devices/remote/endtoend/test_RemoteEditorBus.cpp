@@ -241,6 +241,7 @@ TEST_F(RemoteEditorBus, TheAddressMovesByTheMACOnlyToAValidAddressAndIsReadBackT
 
 TEST_F(RemoteEditorBus, AFailedReadEndsThePageReadAndClosingWaitsForIt)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TfrmRemoteSender* editor = Open(1, Sender);
     ASSERT_NE(editor, nullptr);
     TRemoteDevicePage* page = editor->tabsheetDevice;

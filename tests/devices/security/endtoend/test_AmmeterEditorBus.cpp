@@ -154,6 +154,7 @@ TEST_F(AmmeterEditorBus, TheStatusPagePollsTheMeterInOrderOnlyWhileItsWindowIsAc
 
 TEST_F(AmmeterEditorBus, ASilentMeterEndsTheChainQuietlyAndClosingDuringAReadStopsIt)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TfrmAmmeter* editor = Open(1);
     ASSERT_NE(editor, nullptr);
     ShowStatusPage(editor);

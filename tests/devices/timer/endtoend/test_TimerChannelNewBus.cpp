@@ -262,6 +262,7 @@ TEST_F(TimerChannelNewBus, AModeRemarkUnansweredLeavesNoTree)
 
 TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowOpen)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TTimerChannelNewPage* page = OpenPage(1);
     ASSERT_NE(page, nullptr);
     Choose(page->cboChannelInNew, 0);
