@@ -32,6 +32,15 @@ function(tavix_add_child_folders)
   endforeach()
 endfunction()
 
+# tavix_test_code_options(<target>)
+# The tests' own code is compiled for debugging (-Og): it runs little, the program's libraries it tests keep their
+# optimisation, and it compiles in two thirds of the time.
+function(tavix_test_code_options target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
 # One GoogleTest executable per test folder. Every test suite becomes a CTest test that runs the suite's cases in
 # one process (cmake/TavixTestSuites.cmake); SERIAL marks executables whose tests use the bus port 6000: each of
@@ -44,6 +53,7 @@ function(tavix_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
+  tavix_test_code_options(${name})
   add_dependencies(${name} tavix_data)
   set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
   set(launcher "")

@@ -18,21 +18,33 @@
 #include <algorithm>
 
 // Real time, but when every simulator of the process has read and answered every datagram sent to it, no delayed
-// answer is due and the program has read every datagram sent to it, the simulated devices have said all they
-// will: a wait that goes on waiting then can only end by its time-out, so the clock moves on to it instead of
-// sitting it out. A try ends early only when nothing is on its way, so no reply depends on how fast the machine
-// is. A test whose own timers act during a wait (a frame sent in from outside the simulator, a click) uses the
-// real clock.
+// answer is due, the program has read every datagram sent to it and handled all that followed, the simulated
+// devices have said all they will: a wait that goes on waiting then can only end by its time-out, so the clock
+// moves on to it instead of sitting it out. A try ends early only when nothing is on its way, so no reply depends
+// on how fast the machine is. A test whose own timers act during a wait (a frame sent in from outside the
+// simulator, a click) uses the real clock.
 class TQuietBusClock final : public IReplyWaitClock {
 public:
-    TQuietBusClock() { elapsed_.start(); }
+    TQuietBusClock() : events_(new TEventCounter(QCoreApplication::instance()))
+    {
+        QCoreApplication::instance()->installEventFilter(events_);
+        elapsed_.start();
+    }
+    ~TQuietBusClock() override { delete events_; }
+    TQuietBusClock(const TQuietBusClock&) = delete;
+    TQuietBusClock& operator=(const TQuietBusClock&) = delete;
+
     qint64 NowMs() override { return elapsed_.elapsed() + skipped_; }
-    void Pass() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void Pass() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        settled_ = false;
+    }
     void PassUntil(qint64 untilMs) override
     {
-        // Quiet already when the wait asks again: what the last pass brought has been looked at, and it was not
-        // what the wait waits for.
-        if (BusIsQuiet())
+        // Settled at the end of the last pass, and nothing has happened since: what that pass brought has been
+        // looked at by the wait, and it was not what the wait waits for.
+        if (settled_ && events_->Count == settledAt_ && BusIsQuiet())
             skipped_ += std::max<qint64>(0, untilMs - NowMs());
         const qint64 left = untilMs - NowMs();
         if (left <= 0) {
@@ -43,10 +55,30 @@ public:
         wake.setSingleShot(true);
         wake.start(int(std::min<qint64>(left, 60000)));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Then everything that follows from it (a datagram read, what its reply unit posts ...), to the end.
+        for (int round = 0; round < 1000; ++round) {
+            const quint64 before = events_->Count;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (events_->Count == before)
+                break;
+        }
+        settled_ = BusIsQuiet();
+        settledAt_ = events_->Count;
     }
 
 private:
+    // Counts the events the application delivers.
+    class TEventCounter final : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++Count;
+            return false;
+        }
+        quint64 Count = 0;
+    };
+
     static bool BusIsQuiet()
     {
         const std::vector<TSimUdpLink*>& links = TSimUdpLink::Running();
@@ -57,6 +89,9 @@ private:
 
     QElapsedTimer elapsed_;
     qint64 skipped_ = 0;
+    TEventCounter* events_;
+    bool settled_ = false;
+    quint64 settledAt_ = 0;
 };
 
 class TSimLoopbackTest : public TCommTest {

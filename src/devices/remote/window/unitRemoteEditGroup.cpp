@@ -220,7 +220,7 @@ void TfrmRemoteEditGroup::ReadKeys()
 
 void TfrmRemoteEditGroup::popuReflushClick()
 {
-    Quietly([this] {
+    Quietly([] {
         ClearTable(QStringLiteral("tmpRemoteEditGroup"));
         ClearTable(QStringLiteral("tmpRemoteGroupTime"));
         for (int key = 1; key <= RemoteGroupKeySlots; ++key)

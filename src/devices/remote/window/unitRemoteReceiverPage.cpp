@@ -276,7 +276,7 @@ void TRemoteReceiverPage::bitbtnEditKeyRemarkInReceiverClick()
     const TDisabledWhile<QWidget> off(this);
     Quietly([this] {
         RunFamilyDialog<IEditPanelKeyRemarkEntry>(
-            EditPanelKeyRemarkFormName, host_.Window(), [this](IEditPanelKeyRemarkEntry& dialog) {
+            EditPanelKeyRemarkFormName, host_.Window(), [](IEditPanelKeyRemarkEntry& dialog) {
                 return dialog.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurIRModel, CurIRSubNetID,
                                                      CurIRDeviceID, QString(), KeyRemarkRemoteSender, false, 0, 0);
             });
