@@ -32,10 +32,20 @@ function(tavix_add_child_folders)
   endforeach()
 endfunction()
 
+# tavix_test_code_options(<target>)
+# The tests' own code is compiled for debugging (-Og): it runs little, the program's libraries it tests keep their
+# optimisation, and it compiles in two thirds of the time.
+function(tavix_test_code_options target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
 # tavix_test(<name> DEPENDS <targets...> [SERIAL])
-# One GoogleTest executable per test folder. Every test case becomes a CTest test; SERIAL marks executables
-# whose tests use the bus port 6000: each of their tests runs in a network namespace of its own where the
-# machine allows one (TAVIX_TEST_NETNS), else CTest never runs them beside each other.
+# One GoogleTest executable per test folder. Every test suite becomes a CTest test that runs the suite's cases in
+# one process (cmake/TavixTestSuites.cmake); SERIAL marks executables whose tests use the bus port 6000: each of
+# their suites runs in a network namespace of its own where the machine allows one (TAVIX_TEST_NETNS), else CTest
+# never runs them beside each other.
 function(tavix_test name)
   cmake_parse_arguments(ARG "SERIAL" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -43,13 +53,24 @@ function(tavix_test name)
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} tavix_testsupport)
+  tavix_test_code_options(${name})
   add_dependencies(${name} tavix_data)
-  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  set(launcher "")
   if(ARG_SERIAL AND TAVIX_TEST_NETNS)
-    # Each test in a network namespace of its own: its bus port is its own.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TAVIX_TEST_NETNS})
+    # Each suite in a network namespace of its own: its bus port is its own.
+    set(launcher ${TAVIX_TEST_NETNS})
   elseif(ARG_SERIAL)
-    list(APPEND props RESOURCE_LOCK bus_port_6000)
+    list(APPEND properties RESOURCE_LOCK bus_port_6000)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(TAVIX_PROGRAM_NAME [==[${name}]==])
+set(TAVIX_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(TAVIX_LAUNCHER [==[${launcher}]==])
+set(TAVIX_SUITE_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(TAVIX_PROPERTIES [==[${properties}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TavixTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

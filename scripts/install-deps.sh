@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev libssl-dev libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-dejavu-core
   sqlite3 desktop-file-utils iproute2
-  clang-14 libclang-rt-14-dev llvm-14
+  clang-14 libclang-rt-14-dev llvm-14 lld
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "backup/zanBackupDatabase.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
 #include "foundation/zanProgramDir.h"
 
 #include <QCryptographicHash>
@@ -63,36 +64,29 @@ private:
     QString name_;
 };
 
-bool Fail(QString* error, const QString& reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
 // Runs the schema's statements on a new file at `path` in one transaction and stamps it.
 bool BuildTemplate(const QString& path, const QByteArray& schema, QString* error)
 {
     TScopedConnection connection(QStringLiteral("backup-template-build:") + path, path, false);
     QSqlDatabase db = connection.Database();
     if (!db.open())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     QSqlQuery query(db);
     if (!db.transaction())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     for (const QString& statement : SplitSqlScript(QString::fromUtf8(schema))) {
         if (!query.exec(statement)) {
             const QString reason = query.lastError().text() + QStringLiteral(": ") + statement.simplified();
             query.finish();
             db.rollback();
-            return Fail(error, reason);
+            return FailWithReason(error, reason);
         }
     }
     query.finish();
     if (!db.commit())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     if (!query.exec(QStringLiteral("pragma user_version = %1").arg(SchemaStamp(schema))))
-        return Fail(error, query.lastError().text());
+        return FailWithReason(error, query.lastError().text());
     query.finish();
     return true;
 }
@@ -108,14 +102,14 @@ bool EnsureBackupTemplate(QString* error)
 {
     QFile schemaFile(ShippedFilePath(BackupTemplateSchema));
     if (!schemaFile.open(QIODevice::ReadOnly))
-        return Fail(error, QStringLiteral("%1: %2").arg(schemaFile.fileName(), schemaFile.errorString()));
+        return FailWithReason(error, QStringLiteral("%1: %2").arg(schemaFile.fileName(), schemaFile.errorString()));
     const QByteArray schema = schemaFile.readAll();
     const QString templatePath = BackupTemplatePath();
     if (StampOfFile(templatePath) == SchemaStamp(schema))
         return true;
 
     if (!QDir().mkpath(QFileInfo(templatePath).absolutePath()))
-        return Fail(error, QStringLiteral("cannot make the folder of %1").arg(templatePath));
+        return FailWithReason(error, QStringLiteral("cannot make the folder of %1").arg(templatePath));
     const QString building = templatePath + QStringLiteral(".new");
     QFile::remove(building);
     if (!BuildTemplate(building, schema, error)) {
@@ -126,7 +120,8 @@ bool EnsureBackupTemplate(QString* error)
     std::filesystem::rename(building.toStdString(), templatePath.toStdString(), failed);
     if (failed) {
         QFile::remove(building);
-        return Fail(error, QStringLiteral("%1: %2").arg(templatePath, QString::fromStdString(failed.message())));
+        return FailWithReason(error,
+                              QStringLiteral("%1: %2").arg(templatePath, QString::fromStdString(failed.message())));
     }
     return true;
 }
@@ -134,12 +129,12 @@ bool EnsureBackupTemplate(QString* error)
 bool CopyBackupTemplate(const QString& target, QString* error)
 {
     if (QFileInfo::exists(target))
-        return Fail(error, QStringLiteral("%1 already exists").arg(target));
+        return FailWithReason(error, QStringLiteral("%1 already exists").arg(target));
     if (!EnsureBackupTemplate(error))
         return false;
     QFile source(BackupTemplatePath());
     if (!source.copy(target))
-        return Fail(error, QStringLiteral("%1: %2").arg(target, source.errorString()));
+        return FailWithReason(error, QStringLiteral("%1: %2").arg(target, source.errorString()));
     return true;
 }
 
@@ -151,16 +146,16 @@ bool HasSQLiteHeader(const QString& path)
 bool IsDeviceBackupDatabase(const QString& path, QString* error)
 {
     if (!StampOfFile(path))
-        return Fail(error, QStringLiteral("%1 is not a backup database").arg(path));
+        return FailWithReason(error, QStringLiteral("%1 is not a backup database").arg(path));
     TScopedConnection connection(QStringLiteral("backup-check:") + path, path, true);
     QSqlDatabase db = connection.Database();
     if (!db.open())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     // A project database holds the working tables too, and its definition tables besides.
     const QStringList tables = db.tables(QSql::Tables);
     if (!tables.contains(QStringLiteral("tmpDevice"), Qt::CaseInsensitive)
         || tables.contains(QStringLiteral("defDeviceType"), Qt::CaseInsensitive))
-        return Fail(error, QStringLiteral("%1 is not a device backup").arg(path));
+        return FailWithReason(error, QStringLiteral("%1 is not a device backup").arg(path));
     return true;
 }
 
@@ -180,12 +175,12 @@ bool TBackupConnection::Open(QString* error)
         return true;
     // The driver would create a missing file: a backup is only ever opened on a file that exists.
     if (!QFileInfo(path_).isFile())
-        return Fail(error, QStringLiteral("%1 does not exist").arg(path_));
+        return FailWithReason(error, QStringLiteral("%1 does not exist").arg(path_));
     QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
                                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path_);
     if (!db.open())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     return true;
 }
 

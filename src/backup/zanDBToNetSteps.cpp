@@ -1,5 +1,6 @@
 #include "backup/zanDBToNetSteps.h"
 
+#include "backup/zanDownload.h"
 #include "backup/zanDownloadRows.h"
 #include "comm/zanDeviceRequests.h"
 #include "devices/dimmer/protocol/unitRecQueSeries.h"
@@ -8,6 +9,7 @@
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -21,11 +23,8 @@
 
 namespace {
 
-constexpr quint8 DimmerArea = 1;
-constexpr quint8 RelayArea = 6;
 constexpr int DelayModuleChannels = 48;    // the dimmers with delays have exactly 48 channel rows
 constexpr quint16 SeriesStatusContext = 145;
-constexpr quint8 InUse = 1;
 
 std::vector<QSqlRecord> ProjectRows(const QString& sql, const QVariantList& values)
 {
@@ -55,7 +54,7 @@ TDBToNetDevice ProjectDeviceForDownload(const QString& dIndex, quint8 subNetID, 
 
 bool TDBToNetSteps::Run()
 {
-    if (device_.DeviceArea != DimmerArea && device_.DeviceArea != RelayArea)
+    if (device_.DeviceArea != DeviceArea::Dimmer && device_.DeviceArea != DeviceArea::Relay)
         return true;
     if (run_.IsDownloadCancelled() || !DownloadZone())
         return false;
@@ -63,13 +62,13 @@ bool TDBToNetSteps::Run()
         return false;
     if (run_.IsDownloadCancelled() || !DownloadQue())
         return false;
-    return device_.DeviceArea != DimmerArea || DownloadSeries();
+    return device_.DeviceArea != DeviceArea::Dimmer || DownloadSeries();
 }
 
 bool TDBToNetSteps::HasSequences() const
 {
     // Dimmer types without sequences would refuse the sequence requests and fail the whole download.
-    return device_.DeviceArea == DimmerArea && DeviceTypeIsHasSeries(device_.DeviceType);
+    return device_.DeviceArea == DeviceArea::Dimmer && DeviceTypeIsHasSeries(device_.DeviceType);
 }
 
 bool TDBToNetSteps::ChannelsFitTheModule() const
@@ -127,7 +126,7 @@ bool TDBToNetSteps::ClearDeviceSeries(int zoneCount)
             ShowSeriesStatus(RecBuf, SeriesStatusContext);
             for (int sequence = DeviceSeriesCount; sequence >= 1; --sequence) {
                 const auto place = std::size_t(sequence - 1);
-                const bool inUse = place < DeviceSeriesStatus.size() && DeviceSeriesStatus[place] == InUse;
+                const bool inUse = place < DeviceSeriesStatus.size() && DeviceSeriesStatus[place] == SeriesPlaceInUse;
                 if (inUse && !FreeRoomSeries(zone, quint8(sequence), device_.SubNetID, device_.DeviceID, false, 0)) {
                     ShowMessageBox(GetLanguageText("frmDBToNet", "03108"), GetLanguageText("frmDBToNet", "03100"));
                     return false;
@@ -177,7 +176,7 @@ bool TDBToNetSteps::DownloadChns()
         if (!ModifyChnsLoadType(subNet, id, n, loadTypes, false))
             return false;
         run_.StepDownloadProgress();
-        if (device_.DeviceArea != RelayArea) {
+        if (device_.DeviceArea != DeviceArea::Relay) {
             if (!ModifyChnsLimit(subNet, id, device_.DeviceType, n, lowLimits, false, 0)
                 || !ModifyChnsLimit(subNet, id, device_.DeviceType, n, highLimits, false, 0))
                 return false;
@@ -187,7 +186,7 @@ bool TDBToNetSteps::DownloadChns()
             run_.StepDownloadProgress();
         }
         // Type 0 chooses the plain operations of the delay writes.
-        if (device_.DeviceArea == RelayArea || int(rows.size()) == DelayModuleChannels) {
+        if (device_.DeviceArea == DeviceArea::Relay || int(rows.size()) == DelayModuleChannels) {
             if (!ModifyChnsTurnOnDelayTime(subNet, id, n, turnOnDelays, 0)
                 || !ModifyChnsPowerOnDelayTime(subNet, id, n, powerOnDelays, 0))
                 return false;

@@ -38,7 +38,7 @@ std::vector<TCopyStep> CopyStepsOf(quint8 area)
             {"00009", {CopySeriesToBackup, CopyStepToBackup}}};
 }
 
-void Show(const TDeviceBackupJob& job, const char* key)
+void ShowBackupStep(const TDeviceBackupJob& job, const char* key)
 {
     if (job.ShowStep)
         job.ShowStep(QLatin1String(key));
@@ -49,21 +49,21 @@ bool ReadDevice(const TDeviceBackupJob& job)
 {
     const TBackupDevice& device = job.Device;
     if (device.DeviceArea == 2 || device.DeviceArea == 22) {
-        Show(job, "00010");
+        ShowBackupStep(job, "00010");
         return !device.Cancelled() && BackupPanel(device) && !device.Cancelled();
     }
-    Show(job, "00001");
+    ShowBackupStep(job, "00001");
     if (device.Cancelled() || !BackupZones(device))
         return false;
     const int zones = BackupZoneCount(device.DIndex);
-    Show(job, "00002");
+    ShowBackupStep(job, "00002");
     if (device.Cancelled() || !BackupChannels(device, zones))
         return false;
-    Show(job, "00003");
+    ShowBackupStep(job, "00003");
     if (device.Cancelled() || !BackupScenes(device, zones, job.Selective))
         return false;
     if (BackupReadsSequences(device)) {
-        Show(job, "00004");
+        ShowBackupStep(job, "00004");
         if (device.Cancelled() || !BackupSequences(device, zones))
             return false;
     }
@@ -73,7 +73,7 @@ bool ReadDevice(const TDeviceBackupJob& job)
 bool CopyRows(const TDeviceBackupJob& job, QSqlDatabase backup)
 {
     for (const TCopyStep& step : CopyStepsOf(job.Device.DeviceArea)) {
-        Show(job, step.OtherKey);
+        ShowBackupStep(job, step.OtherKey);
         for (TCopy copy : step.Copies) {
             if (!copy(job.Device.DIndex, backup))
                 return false;

@@ -17,7 +17,7 @@
 
 namespace {
 
-void Show(const TDeviceRestoreJob& job, const char* key)
+void ShowRestoreStep(const TDeviceRestoreJob& job, const char* key)
 {
     if (job.ShowStep)
         job.ShowStep(QLatin1String(key));
@@ -29,22 +29,22 @@ bool WriteModule(const TDeviceRestoreJob& job, QSqlDatabase backup, const QStrin
     const TBackupDevice& t = job.Target;
     const bool area7 = t.DeviceArea == 7;
     const int channels = t.Capacity;
-    Show(job, "00038");
+    ShowRestoreStep(job, "00038");
     if (!zanDownloadZone(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, channels, t.DeviceType,
                          RestoreWindowCaller, area7) || t.Cancelled())
         return false;
-    Show(job, "00039");
+    ShowRestoreStep(job, "00039");
     if (!zanDownloadChns(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, RestoreWindowCaller, channels,
                          t.DeviceType) || t.Cancelled())
         return false;
-    Show(job, "00040");
+    ShowRestoreStep(job, "00040");
     if (!zanDownloadQue(backup, key, t.SubNetID, t.DeviceID, channels, area7, RestoreWindowCaller))
         return false;
     if (!DeviceTypeIsHasSeries(t.DeviceType))
         return true;
     if (t.Cancelled())
         return false;
-    Show(job, "00041");
+    ShowRestoreStep(job, "00041");
     return DownloadSeriesOfZone(backup, key, t.DeviceArea, t.DeviceType, t.SubNetID, t.DeviceID, channels,
                                 RestoreZoneCount, area7, RestoreWindowCaller);
 }
@@ -55,7 +55,7 @@ bool WriteDevice(const TDeviceRestoreJob& job, QSqlDatabase backup, const QStrin
     if (t.Cancelled())
         return false;
     if (t.DeviceArea == 2 || t.DeviceArea == 22) {
-        Show(job, "00042");
+        ShowRestoreStep(job, "00042");
         return zanDownloadPanel(backup, key, t.SubNetID, t.DeviceID, t.DeviceArea, t.Capacity, RestoreWindowCaller,
                                 t.DeviceType);
     }

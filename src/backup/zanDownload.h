@@ -78,6 +78,8 @@ bool DownloadSeriesOfOneZone(QSqlDatabase backup, const QString& key, quint8 sub
                              bool area7, quint8 caller);
 bool zanDownloadStep(QSqlDatabase backup, const QString& key, quint8 subNetID, quint8 deviceID, quint8 zone,
                      quint8 sequence, bool area7);
+// The status bit of a sequence place that holds a sequence in use (the module's sequence status reply).
+inline constexpr quint8 SeriesPlaceInUse = 1;
 
 // A wall panel or wireless receiver: LED levels, keys (modes, remarks, targets, state saving) page by page,
 // the HVAC page, the maximum level and change value, the radio keys of the voice panel.

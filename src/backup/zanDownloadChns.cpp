@@ -11,6 +11,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanWiringTables.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr quint8 RelayArea = 6;
 constexpr int CurtainChannel = 9;
 constexpr quint8 Curtain1 = 1;
 constexpr int FireTargets = 4;
@@ -70,7 +70,7 @@ bool WriteTables(const TChannelTables& t, quint8 subNetID, quint8 deviceID, quin
     const bool area7 = deviceArea == 7;
     if (!ModifyChnsLoadType(subNetID, deviceID, channelCount, t.LoadTypes, area7))
         return false;
-    if (deviceArea != RelayArea) {
+    if (deviceArea != DeviceArea::Relay) {
         if (!ModifyChnsLimit(subNetID, deviceID, deviceType, channelCount, LimitTable(0, t.LowLimits), area7, 0))
             return false;
         StepRestoreProgress(caller, 1);

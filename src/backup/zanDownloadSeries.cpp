@@ -19,7 +19,6 @@
 namespace {
 
 constexpr quint16 StatusOnlyContext = 146;   // the status reply is decoded here, nothing else is done with it
-constexpr quint8 InUse = 1;
 constexpr int CreatePauseMs = 10;
 constexpr int ZonePauseMs = 1000;
 
@@ -55,7 +54,7 @@ bool ClearSeriesOfZone(quint8 subNetID, quint8 deviceID, quint8 zone)
         if (!status)
             return false;
         for (int sequence = int(status->size()); sequence >= 1; --sequence) {
-            if ((*status)[std::size_t(sequence - 1)] == InUse
+            if ((*status)[std::size_t(sequence - 1)] == SeriesPlaceInUse
                 && !FreeRoomSeries(zone, quint8(sequence), subNetID, deviceID, true, 0))
                 return false;
             if (!DeleteSeries(subNetID, deviceID, zone, quint8(sequence), true))

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t MaxGroupValues = 500;
 
-void Step(const TLogicDayTypeBackupJob& job, int amount)
+void StepDayTypeProgress(const TLogicDayTypeBackupJob& job, int amount)
 {
     if (job.Step)
         job.Step(amount);
@@ -44,7 +44,7 @@ bool InsertDayType(const TLogicDayTypeBackupJob& job, QSqlDatabase db)
                 {job.HolidayNo, day.Flag, day.StarYear, day.StarMonth, day.StarDay, day.StarHour, day.StarMinute,
                  day.EndYear, day.EndMonth, day.EndDay, day.EndHour, day.EndMinute, day.Remark}))
         return false;
-    Step(job, 1);
+    StepDayTypeProgress(job, 1);
     for (int w = 0; w < LogicWeekdays; ++w) {
         const TarayWeekTypeFor1102& week = day.Weeks[std::size_t(w)];
         if (!Insert(db,
@@ -52,7 +52,7 @@ bool InsertDayType(const TLogicDayTypeBackupJob& job, QSqlDatabase db)
                                    "LogicRemark) values (?, ?, ?, ?, ?, ?)"),
                     {w + 1, job.HolidayNo, w, week.Flag, week.LogicTableNo, week.LogicRemark}))
             return false;
-        Step(job, 1);
+        StepDayTypeProgress(job, 1);
     }
     return true;
 }
@@ -88,7 +88,7 @@ bool InsertInputs(const TLogicDayTypeBackupJob& job, QSqlDatabase db, quint16 lo
             values << quint8(inputs[part * width + b]);
         if (!Insert(db, text, values))
             return false;
-        Step(job, 1);
+        StepDayTypeProgress(job, 1);
     }
     return true;
 }
@@ -137,7 +137,7 @@ bool BackUpGroup(const TLogicDayTypeBackupJob& job, QSqlDatabase db, quint16 gro
                     {groupNo, memberNo, m.Kind, m.SubNetID, m.DeviceID, m.Para1, m.Para2, time.Minute, time.Second}))
             return false;
     }
-    Step(job, 1);
+    StepDayTypeProgress(job, 1);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool FillBackup(const TLogicDayTypeBackupJob& job, QSqlDatabase db)
     for (const quint16 logicNo : job.LogicNumbers) {
         if (!BackUpLogicNumber(job, db, logicNo, groups))
             return false;
-        Step(job, 5);
+        StepDayTypeProgress(job, 5);
     }
     for (const quint16 group : DistinctGroups(groups))
         if (!BackUpGroup(job, db, group))

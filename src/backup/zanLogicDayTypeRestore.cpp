@@ -6,6 +6,7 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanError.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,13 +23,6 @@ const QStringList LogicTables{
     QStringLiteral("LogicNoChildTable1104"),  QStringLiteral("LogicGroupInfo")};
 
 constexpr std::size_t MaxRestoreLogicNumbers = 7;
-
-bool Fail(QString* error, const QString& reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
 
 // A connection of its own on the backup: the dialog and a test may hold another on the same file.
 QString ConnectionName(const QString& path)
@@ -216,7 +210,7 @@ bool IsLogicBackupDatabase(const QString& path, QString* error)
     const QStringList tables = backup.Database().tables(QSql::Tables);
     for (const QString& table : LogicDayTypeBackupTables())
         if (!tables.contains(table, Qt::CaseInsensitive))
-            return Fail(error, QStringLiteral("%1 holds no logic backup").arg(path));
+            return FailWithReason(error, QStringLiteral("%1 holds no logic backup").arg(path));
     return true;
 }
 

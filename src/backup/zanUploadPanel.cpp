@@ -34,7 +34,7 @@ struct TKeyPage {
     quint8 Index = 0;
 };
 
-void Step(const TBackupDevice& d, int step = 1)
+void StepPanelProgress(const TBackupDevice& d, int step = 1)
 {
     StepBackupProgress(d.StepsProgress, step);
 }
@@ -74,7 +74,7 @@ bool ReadKeyFunctions(const TBackupDevice& d, const TKeyPage& page)
             if (!ReadPanelKeyFunConfig(d.SubNetID, d.DeviceID, key, quint8(function), 0, extra))
                 return false;
             if (!has99 || function % 9 == 0)
-                Step(d);
+                StepPanelProgress(d);
         }
         if ((mode == 8 || mode == 10) && !ReadPanelKeyFunConfig(d.SubNetID, d.DeviceID, key, 50, 0, extra))
             return false;
@@ -126,12 +126,12 @@ bool ReadKeys(const TBackupDevice& d)
         for (int key = 1; key <= keys; ++key) {
             if (!ReadPanelKeyRemark(quint8(key), d.SubNetID, d.DeviceID, BackupReadContext, page.Remote, page.Index))
                 return false;
-            Step(d);
+            StepPanelProgress(d);
         }
         if (!ReadPanelKeyMode(d.SubNetID, d.DeviceID, 0, page.Index, page.Remote))
             return false;
         SaveKeyModesFromReply(QByteArray(reinterpret_cast<const char*>(RecBuf.data()), int(RecBuf.size())), 0);
-        Step(d);
+        StepPanelProgress(d);
         if (!ReadKeyFunctions(d, page))
             return false;
         if (IsSaveStateType(d.DeviceType) && !ReadKeyStates(d, page))
@@ -167,7 +167,7 @@ bool ReadAirPage(const TBackupDevice& d)
         for (int item = 1; item <= count; ++item)
             if (!ReadAirObjInfo(d.SubNetID, d.DeviceID, kind, quint8(item)))
                 return false;
-    Step(d);
+    StepPanelProgress(d);
     if (!ReadSignINBase(d.SubNetID, d.DeviceID) || !ReadAirOptionTemType(d.SubNetID, d.DeviceID) ||
         !ReadAirOptionControl(d.SubNetID, d.DeviceID) || !ReadAirTimeType(d.SubNetID, d.DeviceID) ||
         !ReadAirOptionTemTypeIR(d.SubNetID, d.DeviceID))

@@ -11,7 +11,7 @@
 struct TDeviceRequestReport {
     // The request's name. An exception is shown in the error box followed by "(TfrmMain." + Name + ")";
     // with an empty name the error box shows the message alone.
-    QString Name;
+    QString Name{};
     QString TimeoutText;       // shown after the last unanswered try; empty: nothing is shown
     bool MainCaption = true;   // box caption of the time-out and refusal messages: the main window's title,
     QString Caption{};         // or this one

@@ -4,6 +4,7 @@
 #include "comm/zanCommState.h"
 #include "comm/zanCommWindows.h"
 #include "foundation/zanBlockTransferState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanOpenWindows.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
 constexpr quint16 VersionContext = 350;
 constexpr quint16 AddressManagementContext = 253;
 
@@ -62,9 +61,9 @@ TResult RemarkReply(const TDispatchFrame& f)
 // Write confirmations: 0xF8 marks, 0xF5 is a refusal.
 void Confirmation(const TDispatchFrame& f)
 {
-    if (f.P(0) == Done)
+    if (f.P(0) == ReplyDone)
         f.Mark();
-    else if (f.P(0) == Refused)
+    else if (f.P(0) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -82,7 +81,7 @@ TResult StatusConfirmation(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource())
         return TResult::Route;
-    if (f.P(0) == Refused)
+    if (f.P(0) == ReplyRefused)
         IsReplyFail = true;
     else
         f.Mark();
@@ -93,7 +92,7 @@ TResult FileBlockAck(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource())
         return TResult::Route;
-    if (f.P(0) == Done) {
+    if (f.P(0) == ReplyDone) {
         if (f.T() == 901) {
             if (Word(f, 1) == CurPacketNo)
                 f.Mark();
@@ -102,7 +101,7 @@ TResult FileBlockAck(const TDispatchFrame& f)
                 AudioUploadReply[std::size_t(i)] = f.P(4 + i);
             f.Mark();
         }
-    } else if (f.P(0) == Refused) {
+    } else if (f.P(0) == ReplyRefused) {
         IsReplyFail = true;
     }
     return TResult::End;
@@ -168,7 +167,7 @@ TResult MemoryReadReply(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource())
         return TResult::End;
-    if (f.P(0) != Done) {
+    if (f.P(0) != ReplyDone) {
         IsReplyFail = true;
         return TResult::End;
     }
@@ -194,7 +193,7 @@ TResult MemoryWriteReply(const TDispatchFrame& f)
 {
     if (!f.FromExpectedSource())
         return TResult::Route;
-    if (f.P(0) != Done) {
+    if (f.P(0) != ReplyDone) {
         IsReplyFail = true;
         return TResult::End;
     }
@@ -254,9 +253,9 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
     case 0xF03A:
         return StatusConfirmation(f);
     case 0x0193:
-        if (f.FromExpectedSource() && f.P(0) == Done)
+        if (f.FromExpectedSource() && f.P(0) == ReplyDone)
             EibNewReplyByte = f.P(2);
-        return MarkFromExpected(f, f.P(0) == Done);
+        return MarkFromExpected(f, f.P(0) == ReplyDone);
     case 0x0201:
         return FileBlockAck(f);
     case 0x20DC:
@@ -267,7 +266,7 @@ TOwnCodeResult HandleOwnCode(const TDispatchFrame& f)
         return MarkFromExpected(f, f.P(0) == CurSwitchNo);
     case 0xE033:
     case 0xE119:
-        return MarkFromExpected(f, f.P(0) == Done);
+        return MarkFromExpected(f, f.P(0) == ReplyDone);
     case 0xE5F6:
         // The start-address answer is taken only while its read waits, and only from the device it asked (the
         // read to 255/255 asks whichever device is in address mode).

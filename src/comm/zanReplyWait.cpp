@@ -101,10 +101,14 @@ TWaitOutcome WaitAfterSend(const TBusRequest& request, const std::function<bool(
         if ((request.StopOnCancelRead && IsCancelRead) || (request.StopOnStopSearch && IsStopSearch)
             || (request.IsCancelled && request.IsCancelled()))
             return TWaitOutcome::Cancelled;
-        if (clock.NowMs() - sentAt >= request.TimeoutMs)
-            return TWaitOutcome::TimedOut;
+        // An answer handled in the pass that reached the time-out still counts: on a busy machine the program
+        // may only get to run again after the time-out, with the answer waiting for it.
+        if (isReplied())
+            return TWaitOutcome::Replied;
         if ((request.StopOnReplyFail || request.RefusalEcho) && IsReplyFail)
             return TWaitOutcome::Refused;
+        if (clock.NowMs() - sentAt >= request.TimeoutMs)
+            return TWaitOutcome::TimedOut;
     }
 }
 

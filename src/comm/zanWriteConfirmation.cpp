@@ -1,12 +1,8 @@
 #include "comm/zanWriteConfirmation.h"
 
 #include "comm/zanFrame.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanReplyState.h"
-
-namespace {
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
-} // namespace
 
 void ConfirmWrite(const QByteArray& frame, quint16 op, const std::function<bool(const TFrameView& frame)>& echoMatches)
 {
@@ -14,8 +10,8 @@ void ConfirmWrite(const QByteArray& frame, quint16 op, const std::function<bool(
     if (!view.HasPayload(0) || view.SourceSubNetID() != CurSubNetID || view.SourceDeviceID() != CurDeviceID)
         return;
     const quint8 status = view.Payload(0);
-    if (status == Refused)
+    if (status == ReplyRefused)
         IsReplyFail = true;
-    else if (status == Done && (!echoMatches || echoMatches(view)))
+    else if (status == ReplyDone && (!echoMatches || echoMatches(view)))
         LastReplyCommand = op;
 }

@@ -24,3 +24,12 @@ inline QString ExceptionMessage(const std::exception& e)
         return zan->Message();
     return QString::fromLocal8Bit(e.what());
 }
+
+// For an operation that reports why it failed through an optional text: hands the reason over when the caller
+// asked for it and returns false.
+inline bool FailWithReason(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}

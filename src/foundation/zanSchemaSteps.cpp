@@ -1,6 +1,7 @@
 #include "foundation/zanSchemaSteps.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProjectCopies.h"
 
@@ -15,13 +16,6 @@
 
 namespace {
 
-bool Fail(QString* error, const QString& reason)
-{
-    if (error)
-        *error = reason;
-    return false;
-}
-
 bool IsDefinitionFile(const QString& path)
 {
     return QFileInfo(path).fileName().contains(QStringLiteral("-definitions-"));
@@ -34,12 +28,12 @@ bool RunSqlFile(QSqlQuery& query, const QString& path, QString* error)
     const QString name = info.dir().dirName() + "/" + info.fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(error, QStringLiteral("Cannot read %1").arg(path));
+        return FailWithReason(error, QStringLiteral("Cannot read %1").arg(path));
     for (const QString& statement : SplitSqlScript(QString::fromUtf8(file.readAll()))) {
         if (!query.exec(statement)) {
             const QString reason = name + ": " + query.lastError().text() + "\n" + statement;
             query.finish();
-            return Fail(error, reason);
+            return FailWithReason(error, reason);
         }
     }
     query.finish();
@@ -127,7 +121,7 @@ int StepOfUnrecordedProject(const QList<TSchemaStep>& steps, const QSet<QString>
 bool ApplySteps(QSqlDatabase db, const QList<TSchemaStep>& steps, int projectStep, QString* error)
 {
     if (!db.transaction())
-        return Fail(error, db.lastError().text());
+        return FailWithReason(error, db.lastError().text());
     QSqlQuery query(db);
     bool ok = true;
     for (const TSchemaStep& step : steps) {
@@ -138,12 +132,12 @@ bool ApplySteps(QSqlDatabase db, const QList<TSchemaStep>& steps, int projectSte
         }
     }
     if (ok && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(steps.size())))
-        ok = Fail(error, query.lastError().text());
+        ok = FailWithReason(error, query.lastError().text());
     query.finish();
     if (ok && db.commit())
         return true;
     if (ok)
-        Fail(error, db.lastError().text());
+        FailWithReason(error, db.lastError().text());
     db.rollback();
     return false;
 }
@@ -200,16 +194,16 @@ bool ReadSchemaSteps(const QString& schemaDir, QList<TSchemaStep>& steps, QStrin
                                                                            QDir::Name))
             step.Files << file.filePath();
         if (step.Files.isEmpty())
-            return Fail(error, QStringLiteral("Schema step %1 has no *.sql files").arg(folder.filePath()));
+            return FailWithReason(error, QStringLiteral("Schema step %1 has no *.sql files").arg(folder.filePath()));
         steps << step;
     }
     if (steps.isEmpty())
-        return Fail(error, QStringLiteral("No schema steps (step-001, ...) in %1").arg(schemaDir));
+        return FailWithReason(error, QStringLiteral("No schema steps (step-001, ...) in %1").arg(schemaDir));
     std::sort(steps.begin(), steps.end(),
               [](const TSchemaStep& a, const TSchemaStep& b) { return a.Number < b.Number; });
     for (qsizetype i = 0; i < steps.size(); ++i) {
         if (steps[i].Number != i + 1)
-            return Fail(error, QStringLiteral("Schema steps in %1 must be numbered 1, 2, 3 ...: step %2 is "
+            return FailWithReason(error, QStringLiteral("Schema steps in %1 must be numbered 1, 2, 3 ...: step %2 is "
                                               "missing or given twice")
                                    .arg(schemaDir)
                                    .arg(i + 1));
@@ -235,11 +229,11 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
     TProjectState project;
     QString reason;
     if (!ReadProjectState(db, project, reason)) {
-        Fail(error, DamagedMessage(databaseFile, reason));
+        FailWithReason(error, DamagedMessage(databaseFile, reason));
         return TProjectUpgrade::Damaged;
     }
     if (project.Step > programStep) {
-        Fail(error, TextOr(GetLanguageText("public", "99960"), {{'%', databaseFile}},
+        FailWithReason(error, TextOr(GetLanguageText("public", "99960"), {{'%', databaseFile}},
                            QStringLiteral("The project database %1 is at step %2, newer than this program's step "
                                           "%3; it was left unchanged.")
                                .arg(databaseFile)
@@ -257,7 +251,7 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
         if (projectStep == 0 && !project.Tables.isEmpty())
             projectStep = StepOfUnrecordedProject(steps, project.Tables);
         if (projectStep == 0 || project.Tables.isEmpty()) {
-            Fail(error, DamagedMessage(databaseFile, NotAProjectReason()));
+            FailWithReason(error, DamagedMessage(databaseFile, NotAProjectReason()));
             return TProjectUpgrade::Damaged;
         }
     }
@@ -269,7 +263,7 @@ TProjectUpgrade UpgradeProjectDatabase(QSqlDatabase db, const QString& databaseF
     if (keepCopy && !KeepStepCopy(db, databaseFile, projectStep, &copyPath, error))
         return TProjectUpgrade::Failed;
     if (!ApplySteps(db, steps, isEmpty ? 0 : projectStep, &reason)) {
-        Fail(error, keepCopy ? TextOr(GetLanguageText("public", "99961"), {{'%', copyPath}},
+        FailWithReason(error, keepCopy ? TextOr(GetLanguageText("public", "99961"), {{'%', copyPath}},
                                       QStringLiteral("The project database could not be brought up to date; it "
                                                      "was left as it was. A copy is kept in %1.")
                                           .arg(copyPath)) +

@@ -3,9 +3,10 @@
 #include "foundation/zanPublicVariant.h"
 #include "foundation/zanPublicConnection.h"
 
-#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
+
+#include <unordered_map>
 
 namespace {
 
@@ -19,7 +20,8 @@ struct TKeptStatement {
 
 struct TStatementCache {
     const QSqlDriver* Driver = nullptr;   // the connection the statements belong to
-    QHash<QString, TKeptStatement> Statements;
+    // A map that never copies its values: a query object is meant to be moved, not copied.
+    std::unordered_map<QString, TKeptStatement> Statements;
     quint64 Uses = 0;
 };
 
@@ -42,7 +44,7 @@ void DropLeastRecentlyUsed(TStatementCache& cache)
 {
     auto oldest = cache.Statements.begin();
     for (auto it = cache.Statements.begin(); it != cache.Statements.end(); ++it)
-        if (it->LastUse < oldest->LastUse)
+        if (it->second.LastUse < oldest->second.LastUse)
             oldest = it;
     if (oldest != cache.Statements.end())
         cache.Statements.erase(oldest);
@@ -54,10 +56,10 @@ void Park(TStatementCache& cache, QSqlQuery& query)
     const QString text = query.lastQuery();
     if (text.isEmpty() || cache.Statements.contains(text))
         return;
-    if (cache.Statements.size() >= MaxKeptStatements)
+    if (qsizetype(cache.Statements.size()) >= MaxKeptStatements)
         DropLeastRecentlyUsed(cache);
     query.finish();
-    cache.Statements.insert(text, {std::move(query), ++cache.Uses});
+    cache.Statements.emplace(text, TKeptStatement{std::move(query), ++cache.Uses});
 }
 
 bool BindAndRun(QSqlQuery& query, const TSqlParams& params)
@@ -76,7 +78,11 @@ bool RunCachedStatement(const QSqlDatabase& db, QSqlQuery& query, const QString&
     UseConnection(cache, db.driver());
     query.finish();
     if (query.lastQuery() != sql) {
-        QSqlQuery kept = cache.Statements.take(sql).Query;
+        QSqlQuery kept;
+        if (const auto found = cache.Statements.find(sql); found != cache.Statements.end()) {
+            kept = std::move(found->second.Query);
+            cache.Statements.erase(found);
+        }
         Park(cache, query);
         query = kept.lastQuery() == sql ? std::move(kept) : QSqlQuery(db);
     }

@@ -23,9 +23,9 @@ struct TDeviceToOpen {
     quint8 DeviceID = 0;
     quint16 DeviceType = 0;
     quint8 DeviceArea = 0;
-    QString Model;            // as the list shows it
-    QString Remark;
-    QString DIndex;           // its tmpDevice row; filled for editors that need one
+    QString Model{};          // as the list shows it
+    QString Remark{};
+    QString DIndex{};         // its tmpDevice row; filled for editors that need one
     bool FromDevice = true;   // the on-line list: working tables and the device; the stored list: the project
 };
 

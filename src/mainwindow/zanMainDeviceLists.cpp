@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int OnLineImage = 0;
-constexpr int OffLineImage = 1;
-constexpr int StoredImage = 2;
-
 // The order clause of the code's own choice; nothing that comes from outside reaches it.
 QString OrderClause(const TOnLineSort& sort)
 {

@@ -8,6 +8,11 @@
 
 class QTreeWidget;
 
+// The images of a device row: found on the bus and answering, found but silent now, stored in the project.
+inline constexpr int OnLineImage = 0;
+inline constexpr int OffLineImage = 1;
+inline constexpr int StoredImage = 2;
+
 // The order of the on-line list: by address, or by one of the sortable columns.
 enum class TOnLineOrder { Address, SubNetID, DeviceID, Model, Remark };
 struct TOnLineSort {

@@ -1,6 +1,7 @@
 #include "mainwindow/zanReplyDisplay.h"
 
 #include "foundation/zanConvert.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int MACBytes = 8;
 
 std::map<quint16, TRemarkContextView>& RemarkContextViews()
@@ -168,7 +168,7 @@ bool ShowRemarkInContext(const TReplyFields& f, const TDeviceRemarkReply& reply,
 TDeviceRemarkReply DeviceRemarkReplyOf(std::span<const quint8> frame)
 {
     const TReplyFields f(frame);
-    return {.SubNetID = f.S(), .DeviceID = f.D(), .DeviceType = f.T(), .Remark = GetRemark(frame, 0, RemarkBytes),
+    return {.SubNetID = f.S(), .DeviceID = f.D(), .DeviceType = f.T(), .Remark = GetRemark(frame, 0, RemarkBusBytes),
             .Model = GetModelFrmDeviceType(f.T())};
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/zanProgramState.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
+#include "mainwindow/zanMainDeviceLists.h"
 #include "ui/zanListView.h"
 #include "comm/zanOnLineCheck.h"
 #include "ui/zanOnlineList.h"
@@ -17,9 +18,6 @@
 #include <QVariant>
 
 namespace {
-
-constexpr int OnLineImage = 0;
-constexpr int OffLineImage = 1;
 
 // The row still lists the device that was asked (the list may change during the question).
 bool StillHolds(const QTreeWidgetItem* row, quint8 subNetID, quint8 deviceID)

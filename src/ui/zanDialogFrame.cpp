@@ -6,6 +6,7 @@
 #include "foundation/zanDBAccess.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
+#include "ui/zanQuietly.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanStringGrid.h"
@@ -21,16 +22,6 @@
 namespace {
 
 constexpr int NumberCol = 1;
-
-// Runs a handler so that nothing it throws leaves the dialog: the frame's handlers end silently.
-template <typename TBody>
-void Quietly(TBody&& body)
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 } // namespace
 

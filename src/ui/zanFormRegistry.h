@@ -29,6 +29,12 @@ using TFormFactory = std::function<QWidget*(QWidget* owner)>;
 
 // Registers (or replaces) the factory of a window; the window it builds has the objectName formName.
 void RegisterFormFactory(const QString& formName, TFormFactory factory);
+// The factory of a window class that needs nothing but its owner to be built.
+template <typename TWindow>
+void RegisterFormOf(const QString& formName)
+{
+    RegisterFormFactory(formName, [](QWidget* owner) -> QWidget* { return new TWindow(owner); });
+}
 void UnregisterFormFactory(const QString& formName);
 bool IsFormAvailable(const QString& formName);
 // The names of every registered window, in registration order.

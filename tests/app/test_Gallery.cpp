@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QImage>
 
+namespace test_Gallery {
+
 namespace {
 
 class Gallery : public TLanguageTest {
@@ -48,10 +50,6 @@ TEST_F(Gallery, RendersEachWindowInBothLanguages)
     EXPECT_TRUE(OpenForms().isEmpty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
 {
     RegisterAllFamilies();
@@ -72,3 +70,5 @@ TEST_F(Gallery, RendersTheDimmerEditorLaidOutCleanlyInBothLanguages)
 }
 
 } // namespace
+
+} // namespace test_Gallery

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_IncludeLayers {
+
 namespace {
 
 void Plant(const QTemporaryDir& root, const QString& path, const QByteArray& text)
@@ -95,3 +97,5 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
 }
 
 } // namespace
+
+} // namespace test_IncludeLayers

@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 
+namespace test_LanguageFiles {
+
 namespace {
 
 const QString sourceDir = QStringLiteral(TAVIX_SOURCE_DIR);
@@ -166,3 +168,5 @@ TEST(LanguageFiles, BothFilesHaveTheSameKeysAndPlaceholders)
 }
 
 } // namespace
+
+} // namespace test_LanguageFiles

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+namespace test_LayoutCheck {
+
 namespace {
 
 class LayoutCheck : public TLanguageTest {
@@ -166,3 +168,5 @@ TEST_F(LayoutCheck, FindsMissingFilesEntriesAndCaptions)
 }
 
 } // namespace
+
+} // namespace test_LayoutCheck

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace test_RegisteredForms {
+
 namespace {
 
 class RegisteredForms : public TLanguageTest {
@@ -123,3 +125,5 @@ TEST_F(RegisteredForms, EveryLayoutFileBelongsToARegisteredWindow)
 }
 
 } // namespace
+
+} // namespace test_RegisteredForms

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+namespace test_ShippedSchema {
+
 namespace {
 
 const QString schemaDir = QStringLiteral(TAVIX_SOURCE_DIR "/data/Database/schema");
@@ -30,3 +32,5 @@ TEST(ShippedSchema, EverySchemaFileLiesInAStepFolder)
 }
 
 } // namespace
+
+} // namespace test_ShippedSchema

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace test_StateReset {
+
 namespace {
 
 // Each file of the source tree's folder `top` whose name matches `pattern`, with its path below `top` and its text.
@@ -79,3 +81,5 @@ TEST(StateReset, NoSharedValueIsDeclaredOutsideAStateList)
 }
 
 } // namespace
+
+} // namespace test_StateReset

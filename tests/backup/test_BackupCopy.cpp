@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+namespace test_BackupCopy {
+
 namespace {
 
 class TBackupCopyTest : public TZanTest {
@@ -144,3 +146,5 @@ TEST_F(TBackupCopyTest, FailedInsertsStopOrAreSkippedByTable)
 }
 
 } // namespace
+
+} // namespace test_BackupCopy

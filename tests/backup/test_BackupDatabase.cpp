@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace test_BackupDatabase {
+
 namespace {
 
 QStringList Describe(QSqlDatabase db, const QString& sql)
@@ -59,8 +61,9 @@ TEST_F(TBackupDatabaseTest, TemplateHoldsTheProjectsTablesAsTheyAreAndNoRows)
         EXPECT_TRUE(tables.contains(table)) << table.toStdString();
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());
-        if (!LogicDayTypeBackupTables().contains(table))
+        if (!LogicDayTypeBackupTables().contains(table)) {
             EXPECT_EQ(TableShape(backup.Database(), table), TableShape(PublicConnection, table));
+        }
         EXPECT_EQ(Describe(backup.Database(), QStringLiteral("select count(*) from %1").arg(table)), QStringList{"0"});
     }
 }
@@ -171,3 +174,5 @@ TEST_F(TBackupDatabaseTest, OnlyDeviceBackupsAreTakenForOne)
 }
 
 } // namespace
+
+} // namespace test_BackupDatabase

@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+namespace test_BackupEngine {
+
 namespace {
 
 constexpr quint8 Relay429 = 31;  // 4-channel relay (area 6)
@@ -332,3 +334,5 @@ TEST_F(TBackupEngineTest, ProgressStepsTheOpenBackupWindow)
 }
 
 } // namespace
+
+} // namespace test_BackupEngine

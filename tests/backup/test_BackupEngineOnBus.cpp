@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace test_BackupEngineOnBus {
+
 namespace {
 
 constexpr quint8 Dimmer = 10; // type 7, the first device listed: DIndex 1 as in the golden dump
@@ -134,3 +136,5 @@ TEST_F(TBackupEngineOnBusTest, BackupWindowBacksUpTheDimmerOverUDPInBothLanguage
 }
 
 } // namespace
+
+} // namespace test_BackupEngineOnBus

@@ -20,6 +20,8 @@
 
 #include <QTemporaryDir>
 
+namespace test_BackupEnginePanel {
+
 namespace {
 
 enum TSimPanel : quint8 {
@@ -232,3 +234,5 @@ TEST_F(TBackupPanelTest, SilentPanelEndsTheReadWithFalse)
 }
 
 } // namespace
+
+} // namespace test_BackupEnginePanel

@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+namespace test_BackupKilled {
+
 namespace {
 
 constexpr quint8 Dimmer = 40;   // type 7, 12 channels
@@ -121,3 +123,5 @@ TEST_F(TBackupKilledTest, AKilledBackupLeavesThePreviousFileOrTheCompleteOne)
 }
 
 } // namespace
+
+} // namespace test_BackupKilled

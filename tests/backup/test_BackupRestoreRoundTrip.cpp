@@ -27,6 +27,8 @@
 #include <QProgressBar>
 #include <memory>
 
+namespace test_BackupRestoreRoundTrip {
+
 namespace {
 
 class TBackupRestoreRoundTripTest : public TSimLoopbackTest {
@@ -145,3 +147,5 @@ TEST_F(TBackupRestoreRoundTripTest, DimmerAndPanelRoundTripFromTheMenuInChinese)
 }
 
 } // namespace
+
+} // namespace test_BackupRestoreRoundTrip

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+namespace test_BackupSelection {
+
 namespace {
 
 constexpr quint8 Show240 = 30; // type 20, device area 7: 500 scenes a zone
@@ -282,3 +284,5 @@ TEST_F(TBackupSelectionTest, SilentModuleLeavesTheTreeEmpty)
 }
 
 } // namespace
+
+} // namespace test_BackupSelection

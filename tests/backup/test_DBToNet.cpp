@@ -11,6 +11,8 @@
 
 #include <QProgressBar>
 
+namespace test_DBToNet {
+
 namespace {
 
 constexpr quint8 Dimmer = DownloadDimmer;
@@ -259,3 +261,5 @@ TEST_F(TDBToNetTest, TheOtherDirectionOnlyListsTheKinds)
 }
 
 } // namespace
+
+} // namespace test_DBToNet

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <memory>
 
+namespace test_DBToNetOnBus {
+
 namespace {
 
 class TDBToNetOnBusTest : public TSimLoopbackTest {
@@ -124,3 +126,5 @@ TEST_F(TDBToNetOnBusTest, ProjectDimmerAndRelayDownloadedFromTheMenuInChinese)
 }
 
 } // namespace
+
+} // namespace test_DBToNetOnBus

@@ -34,6 +34,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+namespace test_DataBackupWindow {
+
 namespace {
 
 constexpr quint8 Relay429 = 31;
@@ -404,3 +406,5 @@ TEST_F(TDataBackupWindowTest, BackupsOfLaterVersionsSaySoAndWriteNothing)
 }
 
 } // namespace
+
+} // namespace test_DataBackupWindow

@@ -32,6 +32,8 @@
 #include <QSqlQuery>
 #include <QTabBar>
 
+namespace test_DataRestoreWindow {
+
 namespace {
 
 constexpr quint8 DimmerA = 70;  // type 7, configured
@@ -431,3 +433,5 @@ TEST_F(TDataRestoreWindowTest, ChineseTextsAndKinds)
 }
 
 } // namespace
+
+} // namespace test_DataRestoreWindow

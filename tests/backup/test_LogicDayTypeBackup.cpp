@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+namespace test_LogicDayTypeBackup {
+
 namespace {
 
 constexpr quint8 Logic1102 = 90;
@@ -511,3 +513,5 @@ TEST_F(TBackDataDialogTest, BackDataShowsALongPathWithItsFileNameInSight)
 }
 
 } // namespace
+
+} // namespace test_LogicDayTypeBackup

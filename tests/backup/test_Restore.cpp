@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace test_Restore {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -425,3 +427,5 @@ TEST(BackupState, TheZoneCountOfARestoreIsResetWithTheSharedValues)
 }
 
 } // namespace
+
+} // namespace test_Restore

@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <functional>
 
+namespace test_RestoreOnBus {
+
 namespace {
 
 class TRestoreOnBusTest : public TRestoreTestOf<TSimLoopbackTest> {
@@ -183,3 +185,5 @@ TEST_F(TRestoreOnBusTest, RestoredModulesAnswerWhatTheBackupHolds)
 }
 
 } // namespace
+
+} // namespace test_RestoreOnBus

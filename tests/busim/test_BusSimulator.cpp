@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_BusSimulator {
+
 namespace {
 
 // A request from the PC (1/254, type 0xFFFE), from its length byte on.
@@ -177,3 +179,5 @@ TEST_F(BusSimulatorTest, CorruptFramesAndDevicesOwnFramesGetNoAnswer)
 }
 
 } // namespace
+
+} // namespace test_BusSimulator

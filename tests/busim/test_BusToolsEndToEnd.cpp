@@ -24,6 +24,8 @@
 #include <QThread>
 #include <QTreeWidget>
 
+namespace test_BusToolsEndToEnd {
+
 namespace {
 
 class TFastClock final : public IReplyWaitClock {
@@ -204,3 +206,5 @@ TEST_F(BusToolsEndToEnd, SearchDeviceListsEveryDeviceAtASharedAddress)
 }
 
 } // namespace
+
+} // namespace test_BusToolsEndToEnd

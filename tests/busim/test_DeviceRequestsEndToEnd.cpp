@@ -24,6 +24,8 @@
 
 #include <QTreeWidget>
 
+namespace test_DeviceRequestsEndToEnd {
+
 namespace {
 
 constexpr quint16 RelayType = 423;       // area 6
@@ -219,3 +221,5 @@ TEST_F(DeviceRequestsEndToEndTest, VersionStartAddressAndTheBusSwitchPort)
 }
 
 } // namespace
+
+} // namespace test_DeviceRequestsEndToEnd

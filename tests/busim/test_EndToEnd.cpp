@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <QUdpSocket>
 
+namespace test_EndToEnd {
+
 namespace {
 
 class TStatusOnlyMain final : public TZanFormOf<QWidget>, public IMainWindowLink {
@@ -185,7 +187,11 @@ TEST_F(EndToEndTest, UnderAFloodFromOtherDevicesTheAskedDeviceIsHeard)
     floodTimer.start(1);
     heartbeat.start(20);
 
-    for (int round = 0; round < 3 || elapsed.elapsed() < 1500; ++round) {
+    // Requests go on until the flood has sent its frames, however slowly a busy machine lets it send them; a
+    // wait that stopped the event loop would stop the flood too and end on the guard.
+    constexpr int FloodFrames = 500;
+    constexpr qint64 GuardMs = 120000;
+    for (int round = 0; (round < 3 || sent < FloodFrames) && elapsed.elapsed() < GuardMs; ++round) {
         SCOPED_TRACE(round);
         EXPECT_EQ(ReadRemark(1, 10), TWaitOutcome::Replied);
         EXPECT_EQ(RecBufPayload(20), QByteArray("Hall").leftJustified(20, ' '));
@@ -199,9 +205,10 @@ TEST_F(EndToEndTest, UnderAFloodFromOtherDevicesTheAskedDeviceIsHeard)
         EXPECT_EQ(RunBusRequest(write), TWaitOutcome::Replied);
     }
     floodTimer.stop();
-    const qint64 ms = elapsed.elapsed();
-    EXPECT_GT(sent, 500) << "the flood ran";
-    EXPECT_GE(heartbeats, int(ms / 20 / 4)) << "timers kept running for " << ms << " ms";
+    EXPECT_GE(sent, FloodFrames) << "the flood ran";
+    // Both timers fire from the one event loop: a machine that holds the program back delays both alike, so the
+    // 20 ms heartbeat keeps to its share of the 1 ms flood unless the waits starve the timers.
+    EXPECT_GE(heartbeats * 40, sent) << heartbeats << " heartbeats beside " << sent << " flood frames";
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
 }
 
@@ -346,3 +353,5 @@ TEST_F(EndToEndTest, BusPortTakenByAnotherProgram)
 }
 
 } // namespace
+
+} // namespace test_EndToEnd

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+namespace test_FamilyRequestsEndToEnd {
+
 namespace {
 
 using namespace family_requests;
@@ -70,3 +72,5 @@ TEST_F(FamilyRequestsEndToEndTest, CommandTestWindowSendsTheTypedCommandAndLogsT
 }
 
 } // namespace
+
+} // namespace test_FamilyRequestsEndToEnd

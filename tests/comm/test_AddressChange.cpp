@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+namespace test_AddressChange {
+
 namespace {
 
 constexpr quint16 RelayType = 423;
@@ -151,3 +153,5 @@ TEST_F(AddressChangeTest, PictureRowsFollowTheAddress)
 }
 
 } // namespace
+
+} // namespace test_AddressChange

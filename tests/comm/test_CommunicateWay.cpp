@@ -3,6 +3,8 @@
 #include "comm/zanCommunicateWay.h"
 #include "foundation/zanDBAccess.h"
 
+namespace test_CommunicateWay {
+
 namespace {
 
 class PCAddressTest : public TCommTest {
@@ -59,3 +61,5 @@ TEST_F(PCAddressTest, WithoutAHostListTheStoredAddressStaysAndABadOneIsReported)
 }
 
 } // namespace
+
+} // namespace test_CommunicateWay

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace test_DeviceRequests {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -318,3 +320,5 @@ TEST_F(DeviceRequestsTest, RawSendNeverTakesOverAWaitingRequest)
 }
 
 } // namespace
+
+} // namespace test_DeviceRequests

@@ -13,6 +13,8 @@
 
 #include <QTreeWidget>
 
+namespace test_Dispatcher {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -594,3 +596,5 @@ TEST_F(DispatcherTest, OnLineListMatchByAddressModelAndRemark)
 }
 
 } // namespace
+
+} // namespace test_Dispatcher

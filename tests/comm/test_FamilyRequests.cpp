@@ -5,6 +5,8 @@
 #include "comm/zanRemarkRequests.h"
 #include "foundation/zanError.h"
 
+namespace test_FamilyRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -36,3 +38,5 @@ TEST_F(NumberedRemarkTest, AnErrorShowsItsMessageAloneAndCountsAsDone)
 }
 
 } // namespace
+
+} // namespace test_FamilyRequests

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace test_Frame {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -132,3 +134,5 @@ TEST(FrameView, LongFrameLengthIsCountPlusEleven)
 }
 
 } // namespace
+
+} // namespace test_Frame

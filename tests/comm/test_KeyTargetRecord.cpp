@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace test_KeyTargetRecord {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -112,9 +114,12 @@ TEST(KeyTargetRecord, WhatIsWrittenReadsBackTheSame)
                                  .Seconds = quint8(type == 0x5D || type == 0x5F || type == 0x60 ? 0 : 6), .LastByte = 1};
         // The devices keep whatever they were written; a panel's reply is held to what the model knows.
         EXPECT_EQ(DecodeKeyTargetRecord(EncodeKeyTargetRecord(written)), written);
-        if (type <= 0x67)
+        if (type <= 0x67) {
             EXPECT_EQ(DecodeKeyTargetReply(EncodeKeyTargetRecord(written), 604, true), written);
+        }
     }
 }
 
 } // namespace
+
+} // namespace test_KeyTargetRecord

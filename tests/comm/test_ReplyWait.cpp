@@ -10,6 +10,8 @@
 
 #include <sys/resource.h>
 
+namespace test_ReplyWait {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -124,6 +126,20 @@ TEST_F(ReplyWaitTest, LateReplyToTheFirstTryEndsTheSecondTry)
     EXPECT_EQ(transport.Frames.size(), 2u);
     EXPECT_LT(clock.now, 2510);
     EXPECT_TRUE(TestMessages().Messages.isEmpty());
+}
+
+// The answer handled in the pass that reaches the time-out ends the wait as answered (a busy machine may only
+// run the program again at that moment); one handled after it belongs to the second try.
+TEST_F(ReplyWaitTest, AnAnswerHandledAtTheTimeOutCountsForTheFirstTry)
+{
+    for (const auto& [answerAt, sends] : {std::pair{1999, 1u}, {2000, 1u}, {2001, 2u}}) {
+        SCOPED_TRACE(answerAt);
+        transport.Frames.clear();
+        const qint64 start = clock.now;
+        DeviceAnswersAt(start + answerAt, 0x0032);
+        EXPECT_TRUE(Send(0x0031));
+        EXPECT_EQ(transport.Frames.size(), sends);
+    }
 }
 
 TEST_F(ReplyWaitTest, ReplyFromAnotherDeviceDoesNotCount)
@@ -358,3 +374,5 @@ TEST_F(ReplyWaitTest, ALostLineEndsTheWaitAtOnceAndIsToldOncePerLoss)
 }
 
 } // namespace
+
+} // namespace test_ReplyWait

@@ -7,6 +7,8 @@
 #include "comm/zanSearchRequests.h"
 #include "tools/busim/sim/zanSimDirectLink.h"
 
+namespace test_SearchRequests {
+
 namespace {
 
 constexpr quint16 RelayType = 423;
@@ -187,3 +189,5 @@ TEST_F(SearchRequestsTest, OnLineQuestion)
 }
 
 } // namespace
+
+} // namespace test_SearchRequests

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace test_SerialAssembler {
+
 namespace {
 
 const QByteArray searchFrame = QByteArray::fromHex("AAAA0B01FEFFFE000EFFFFFC37");
@@ -104,3 +106,5 @@ TEST_F(TZanTest, SerDataProcessDispatchesEachFrameFromSerRecBuf)
 }
 
 } // namespace
+
+} // namespace test_SerialAssembler

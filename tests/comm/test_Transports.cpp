@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QUdpSocket>
 
+namespace test_Transports {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -219,3 +221,5 @@ TEST_F(TransportTest, AHungUpSerialLineIsClosedOnceAndNotPolledAgain)
 }
 
 } // namespace
+
+} // namespace test_Transports

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_UDPDatagram {
+
 namespace {
 
 TIPv4Bytes IP(const char* text)
@@ -121,3 +123,5 @@ TEST(UDPDatagram, LongFrameLengthIsItsCountPlusElevenPaddedOrCut)
 }
 
 } // namespace
+
+} // namespace test_UDPDatagram

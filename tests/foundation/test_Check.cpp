@@ -2,6 +2,8 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
 
+namespace test_Check {
+
 namespace {
 
 class Check : public TLanguageTest {};
@@ -131,3 +133,5 @@ TEST_F(Check, IsPageInRange)
 }
 
 } // namespace
+
+} // namespace test_Check

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace test_Convert {
+
 namespace {
 
 // A frame buffer (from its length byte on) with `payload` from frame byte 9.
@@ -181,3 +183,5 @@ TEST(Convert, ReadFileToBytesReadsAllOrThrows)
 }
 
 } // namespace
+
+} // namespace test_Convert

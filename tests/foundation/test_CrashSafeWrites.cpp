@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace test_CrashSafeWrites {
+
 namespace {
 
 constexpr int Devices = 20;
@@ -138,3 +140,5 @@ TEST_F(CrashSafeWrites, AClearInsideAWriteIsUndoneWithIt)
 }
 
 } // namespace
+
+} // namespace test_CrashSafeWrites

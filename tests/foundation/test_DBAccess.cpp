@@ -5,6 +5,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "tests/support/SqliteCounters.h"
 
+namespace test_DBAccess {
 
 namespace {
 
@@ -184,3 +185,5 @@ TEST(SqlScript, SplitsAtSemicolonsOutsideQuotesAndComments)
 }
 
 } // namespace
+
+} // namespace test_DBAccess

@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+namespace test_DefinitionData {
+
 namespace {
 
 class DefinitionDataTest : public TZanTest {
@@ -85,3 +87,5 @@ TEST_F(DefinitionDataTest, CodeListsThatWindowsRelyOnAreComplete)
 }
 
 } // namespace
+
+} // namespace test_DefinitionData

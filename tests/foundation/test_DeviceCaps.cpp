@@ -4,6 +4,7 @@
 #include "foundation/zanError.h"
 #include "foundation/zanLanguageState.h"
 
+namespace test_DeviceCaps {
 
 namespace {
 
@@ -85,3 +86,5 @@ TEST_F(DeviceCapsTest, SmallLookups)
 }
 
 } // namespace
+
+} // namespace test_DeviceCaps

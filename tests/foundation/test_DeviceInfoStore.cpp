@@ -4,6 +4,8 @@
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanPublicConnection.h"
 
+namespace test_DeviceInfoStore {
+
 namespace {
 
 class DeviceInfoStoreTest : public TZanTest {
@@ -67,3 +69,5 @@ TEST_F(DeviceInfoStoreTest, IndexAndTypeFromEitherTable)
 }
 
 } // namespace
+
+} // namespace test_DeviceInfoStore

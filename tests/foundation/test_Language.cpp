@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QIcon>
 
+namespace test_Language {
+
 namespace {
 
 class Language : public TLanguageTest {};
@@ -36,3 +38,5 @@ TEST_F(Language, StateIconsShipWithTheProgram)
 }
 
 } // namespace
+
+} // namespace test_Language

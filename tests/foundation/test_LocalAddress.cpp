@@ -2,6 +2,8 @@
 #include "foundation/zanLocalAddress.h"
 #include "foundation/zanPCIdentity.h"
 
+namespace test_LocalAddress {
+
 namespace {
 
 class LocalAddress : public TLanguageTest {
@@ -47,3 +49,5 @@ TEST_F(LocalAddress, TheLocalComputerListsLoopbackLast)
 }
 
 } // namespace
+
+} // namespace test_LocalAddress

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace test_Lookup {
+
 namespace {
 
 using TCodeToNote = std::function<QString(quint8)>;
@@ -184,3 +186,5 @@ TEST_F(LookupTest, LookupsOnATableChosenAtRunTime)
 }
 
 } // namespace
+
+} // namespace test_Lookup

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PasswordHash {
+
 namespace {
 
 TEST(PasswordHash, MatchesAnIndependentPbkdf2AndVerifiesOnlyItsPassword)
@@ -63,3 +65,5 @@ TEST(PasswordHash, TextsThatAreNoHashOfThisFormVerifyNothing)
 }
 
 } // namespace
+
+} // namespace test_PasswordHash

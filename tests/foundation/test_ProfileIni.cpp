@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_ProfileIni {
+
 namespace {
 
 QString WriteFile(const QTemporaryDir& dir, const QByteArray& content)
@@ -62,3 +64,5 @@ TEST(ProfileIni, MissingFileReadsEmptyAndIsCreatedOnWrite)
 }
 
 } // namespace
+
+} // namespace test_ProfileIni

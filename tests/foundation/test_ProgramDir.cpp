@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace test_ProgramDir {
+
 namespace {
 
 class ProgramDirTest : public ::testing::Test {
@@ -65,3 +67,5 @@ TEST_F(ProgramDirTest, TheFirstStartMakesTheUsersFolderAndSaysWhichOneItCouldNot
 }
 
 } // namespace
+
+} // namespace test_ProgramDir

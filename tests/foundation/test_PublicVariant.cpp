@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PublicVariant {
+
 namespace {
 
 TEST(PublicVariant, ResetBringsEveryValueBackToItsStartState)
@@ -71,3 +73,5 @@ TEST(CaptionTables, AreShownExactlyAsInstallersKnowThem)
 }
 
 } // namespace
+
+} // namespace test_PublicVariant

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+namespace test_SchemaSteps {
+
 namespace {
 
 using TStepFiles = QMap<QString, QString>; // file name -> SQL text
@@ -527,3 +529,5 @@ TEST_F(SchemaStepsTest, StepFoldersMustBeNumberedWithoutAGap)
 }
 
 } // namespace
+
+} // namespace test_SchemaSteps

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <memory>
 
+namespace test_StatementCache {
+
 namespace {
 
 class StatementCacheTest : public TZanTest {
@@ -144,3 +146,5 @@ TEST_F(StatementCacheTest, DeviceAreasFollowTheCatalogue)
 }
 
 } // namespace
+
+} // namespace test_StatementCache

@@ -3,6 +3,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTargetRowCells.h"
 
+namespace test_TargetRowCells {
+
 namespace {
 
 QString Unit(const QString& value, const QString& unit)
@@ -57,3 +59,5 @@ TEST_F(TargetRowCellsTest, TheStyleDecidesWhatTheSharedCellsShowDifferently)
 }
 
 } // namespace
+
+} // namespace test_TargetRowCells

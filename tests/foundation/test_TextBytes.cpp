@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace test_TextBytes {
+
 namespace {
 
 using TextBytesTest = TZanTest;
@@ -71,3 +73,5 @@ TEST_F(TextBytesTest, ShortAudioNamesAreUniqueWithinTheLevel)
 }
 
 } // namespace
+
+} // namespace test_TextBytes

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <vector>
 
+namespace test_WorkTable {
+
 namespace {
 
 class WorkTableTest : public TZanTest {
@@ -203,3 +205,5 @@ TEST_F(WorkTableTest, ANewSubNetIsAddedOnce)
 }
 
 } // namespace
+
+} // namespace test_WorkTable

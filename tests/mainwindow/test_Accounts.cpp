@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace test_Accounts {
+
 namespace {
 
 QString StoredPassword(const QString& userName)
@@ -288,3 +290,5 @@ TEST_F(Accounts, PasswordChangeNeedsTheOldPassword)
 }
 
 } // namespace
+
+} // namespace test_Accounts

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace test_AddressTools {
+
 namespace {
 
 class AddressTools : public TBusToolTest {
@@ -233,3 +235,5 @@ TEST_F(AddressTools, StartAddressIsReadFromAnyDeviceAndSetForThoseThatTakeIt)
 }
 
 } // namespace
+
+} // namespace test_AddressTools

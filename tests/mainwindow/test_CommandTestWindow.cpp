@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace test_CommandTestWindow {
+
 namespace {
 
 class CommandTestWindowTest : public TCommTest {
@@ -328,3 +330,5 @@ TEST_F(CommandTestWindowTest, OnlyAnAdministratorOpensIt)
 }
 
 } // namespace
+
+} // namespace test_CommandTestWindow

@@ -5,6 +5,8 @@
 #include "foundation/zanProgramState.h"
 #include "ui/zanFormRegistry.h"
 
+namespace test_DeviceEditors {
+
 namespace {
 
 class TfrmTestEditor : public TZanFormOf<QWidget> {
@@ -131,3 +133,5 @@ TEST_F(OpeningEditors, AnEditorWhoseWindowIsNotBuiltSaysSo)
 }
 
 } // namespace
+
+} // namespace test_DeviceEditors

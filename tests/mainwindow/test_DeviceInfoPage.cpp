@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+namespace test_DeviceInfoPage {
+
 namespace {
 
 constexpr const char* GoodMAC = "5A.56.00.00.00.02.05.01";
@@ -319,3 +321,5 @@ TEST_F(DeviceInfoPageTest, TheRefreshForgetsTheListedDeviceThenChoosesItAgain)
 }
 
 } // namespace
+
+} // namespace test_DeviceInfoPage

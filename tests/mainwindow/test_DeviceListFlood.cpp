@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+namespace test_DeviceListFlood {
+
 namespace {
 
 constexpr int Devices = 1000;
@@ -132,3 +134,5 @@ TEST_F(DeviceListFlood, EveryDeviceIsListedOnceWithItsTextsAndTheWindowKeepsItsT
 }
 
 } // namespace
+
+} // namespace test_DeviceListFlood

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 
+namespace test_DeviceLists {
+
 namespace {
 
 using DeviceLists = TMainWindowTest;
@@ -219,3 +221,5 @@ TEST_F(DeletingDevices, DeleteAllEmptiesTheListAndTheWorkingDevices)
 }
 
 } // namespace
+
+} // namespace test_DeviceLists

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_DeviceNetInfoBox {
+
 namespace {
 
 TEST(DeviceNetInfoBytes, TheShownFieldsBecomeTheFourteenBytesOrNothing)
@@ -34,3 +36,5 @@ TEST(DeviceNetInfoBytes, TheShownFieldsBecomeTheFourteenBytesOrNothing)
 }
 
 } // namespace
+
+} // namespace test_DeviceNetInfoBox

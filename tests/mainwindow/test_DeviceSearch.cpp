@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_DeviceSearch {
+
 namespace {
 
 constexpr int Devices = 50;
@@ -233,3 +235,5 @@ TEST_F(DeviceSearch, RangeFieldsTakeDeviceIDsOnly)
 }
 
 } // namespace
+
+} // namespace test_DeviceSearch

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QTreeWidget>
 
+namespace test_FamilyHelpers {
+
 namespace {
 
 class TTitledMain final : public TZanFormOf<QWidget> {
@@ -164,3 +166,5 @@ TEST_F(FamilyHelpersTest, BusSwitchAnswerSetsThePCSubNet)
 }
 
 } // namespace
+
+} // namespace test_FamilyHelpers

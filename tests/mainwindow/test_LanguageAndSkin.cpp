@@ -28,6 +28,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+namespace test_LanguageAndSkin {
+
 namespace {
 
 QString FileText(const QString& path)
@@ -313,3 +315,5 @@ TEST_F(LanguageSwitch, TheCheckedLanguageChangesNothingButShowsTheWindowAgain)
 }
 
 } // namespace
+
+} // namespace test_LanguageAndSkin

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace test_MACTools {
+
 namespace {
 
 const QString ServicePassword = QStringLiteral("58417760495");
@@ -302,3 +304,5 @@ TEST_F(MACTools, EditorGivesTheNextMACOfItsCounter)
 }
 
 } // namespace
+
+} // namespace test_MACTools

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+namespace test_MainWindowSteps {
+
 namespace {
 
 using MainWindowSteps = TMainWindowTest;
@@ -174,3 +176,5 @@ TEST_F(MainWindowSteps, TheMessageThatADeviceHasNoEditorIsShownWholeAt1280)
 }
 
 } // namespace
+
+} // namespace test_MainWindowSteps

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_MenuActions {
+
 namespace {
 
 class MenuActions : public TMainWindowTest {
@@ -320,3 +322,5 @@ TEST_F(MenuActions, TheBusSwitchWindowIsShownOnlyWhenEveryReadSucceeded)
 }
 
 } // namespace
+
+} // namespace test_MenuActions

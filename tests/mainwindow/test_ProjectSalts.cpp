@@ -10,6 +10,8 @@
 
 #include <QSqlQuery>
 
+namespace test_ProjectSalts {
+
 namespace {
 
 const QString ServicePassword = QStringLiteral("58417760495");
@@ -82,3 +84,5 @@ TEST_F(ProjectSalts, ASecretTheInstallerChangedIsLeftAlone)
 }
 
 } // namespace
+
+} // namespace test_ProjectSalts

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace test_RecordDialogs {
+
 namespace {
 
 // The dimmer editor as the record dialogs refresh it.
@@ -393,3 +395,5 @@ TEST_F(RecordDialogs, AboutShowsTheProgramsNameAndVersion)
 }
 
 } // namespace
+
+} // namespace test_RecordDialogs

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace test_ReplyDisplay {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -214,3 +216,5 @@ TEST_F(ReplyDisplayTest, ShortFramesAreReadOnlyAsFarAsTheyGo)
 }
 
 } // namespace
+
+} // namespace test_ReplyDisplay

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace test_SettingsDialogs {
+
 namespace {
 
 class Settings : public TZanTest {
@@ -344,3 +346,5 @@ TEST_F(Settings, TheAutomaticCheckStartsAndStopsWithTheStoredChoice)
 }
 
 } // namespace
+
+} // namespace test_SettingsDialogs

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+namespace test_SystemAutoCheck {
+
 namespace {
 
 constexpr quint16 RelayType = 423;   // area 6
@@ -163,3 +165,5 @@ TEST_F(AutoOnLineCheck, SettingSwitchesTheProgramsCheck)
 }
 
 } // namespace
+
+} // namespace test_SystemAutoCheck

@@ -48,6 +48,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+namespace test_StartUp {
+
 namespace {
 
 // The OK button's caption of the login dialog last answered.
@@ -617,3 +619,5 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, SearchAgainstTheSimulator, ::testing::Va
                          });
 
 } // namespace
+
+} // namespace test_StartUp

@@ -21,7 +21,8 @@ inline void KeepActive(QWidget* dialog)
                 return;
         }
         dialog->activateWindow();
-        QTest::qWaitForWindowActive(dialog, 500);
+        // Whether it became active is tested again at the top of the loop.
+        (void)QTest::qWaitForWindowActive(dialog, 500);
     }
 }
 

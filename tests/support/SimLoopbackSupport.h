@@ -1,17 +1,105 @@
 #pragma once
-// Tests against the simulator on loopback: real time (the replies travel through the sockets), the program's
-// own transports, and the PC on 127.0.0.1.
+// Tests against the simulator on loopback: the replies travel through the sockets, the program's own transports,
+// and the PC on 127.0.0.1. The reply clock is real time, except that a wait with nothing left to happen on the
+// simulated bus ends at once (TQuietBusClock).
 
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanCommunicateWay.h"
+#include "comm/zanReplyWait.h"
 #include "foundation/zanLocalAddress.h"
+#include "foundation/zanTransportState.h"
+#include "tools/busim/sim/zanSimUdpLink.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+// Real time, but when every simulator of the process has read and answered every datagram sent to it, no delayed
+// answer is due, the program has read every datagram sent to it and handled all that followed, the simulated
+// devices have said all they will: a wait that goes on waiting then can only end by its time-out, so the clock
+// moves on to it instead of sitting it out. A try ends early only when nothing is on its way, so no reply depends
+// on how fast the machine is. A test whose own timers act during a wait (a frame sent in from outside the
+// simulator, a click) uses the real clock.
+class TQuietBusClock final : public IReplyWaitClock {
+public:
+    TQuietBusClock() : events_(new TEventCounter(QCoreApplication::instance()))
+    {
+        QCoreApplication::instance()->installEventFilter(events_);
+        elapsed_.start();
+    }
+    ~TQuietBusClock() override { delete events_; }
+    TQuietBusClock(const TQuietBusClock&) = delete;
+    TQuietBusClock& operator=(const TQuietBusClock&) = delete;
+
+    qint64 NowMs() override { return elapsed_.elapsed() + skipped_; }
+    void Pass() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        settled_ = false;
+    }
+    void PassUntil(qint64 untilMs) override
+    {
+        // Settled at the end of the last pass, and nothing has happened since: what that pass brought has been
+        // looked at by the wait, and it was not what the wait waits for.
+        if (settled_ && events_->Count == settledAt_ && BusIsQuiet())
+            skipped_ += std::max<qint64>(0, untilMs - NowMs());
+        const qint64 left = untilMs - NowMs();
+        if (left <= 0) {
+            Pass();
+            return;
+        }
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.start(int(std::min<qint64>(left, 60000)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Then everything that follows from it (a datagram read, what its reply unit posts ...), to the end.
+        for (int round = 0; round < 1000; ++round) {
+            const quint64 before = events_->Count;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (events_->Count == before)
+                break;
+        }
+        settled_ = BusIsQuiet();
+        settledAt_ = events_->Count;
+    }
+
+private:
+    // Counts the events the application delivers.
+    class TEventCounter final : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++Count;
+            return false;
+        }
+        quint64 Count = 0;
+    };
+
+    static bool BusIsQuiet()
+    {
+        const std::vector<TSimUdpLink*>& links = TSimUdpLink::Running();
+        if (links.empty() || !std::all_of(links.begin(), links.end(), [](auto* link) { return link->IsQuiet(); }))
+            return false;
+        return !UDPSocket || !UDPSocket->hasPendingDatagrams();
+    }
+
+    QElapsedTimer elapsed_;
+    qint64 skipped_ = 0;
+    TEventCounter* events_;
+    bool settled_ = false;
+    quint64 settledAt_ = 0;
+};
 
 class TSimLoopbackTest : public TCommTest {
 protected:
     void SetUp() override
     {
         TCommTest::SetUp();
-        SetReplyWaitClock(nullptr);
+        SetReplyWaitClock(&quietClock);
         SetBusTransport(nullptr);
         SetLocalAddressProvider([] { return QStringList{QStringLiteral("127.0.0.1")}; });
     }
@@ -19,6 +107,11 @@ protected:
     {
         CloseCommunicateWay();
         SetLocalAddressProvider({});
+        SetReplyWaitClock(nullptr);
         TCommTest::TearDown();
     }
+    // For a test that sends frames or clicks from its own timers while the program waits.
+    void UseRealClock() { SetReplyWaitClock(nullptr); }
+
+    TQuietBusClock quietClock;
 };

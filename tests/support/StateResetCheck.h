@@ -82,8 +82,9 @@ template <class T> bool AtStart(const T& value)
         ++marked;                                                                                              \
     }
 #define ZAN_EXPECT_STATE_VALUE_AT_START(type, name)                                                           \
-    if constexpr (state_reset_check::Markable<type>())                                                        \
-        EXPECT_TRUE(state_reset_check::AtStart(name)) << #name " is not reset";
+    if constexpr (state_reset_check::Markable<type>()) {                                                      \
+        EXPECT_TRUE(state_reset_check::AtStart(name)) << #name " is not reset";                                \
+    }
 
 // Every value of LIST (a state list macro such as ZAN_DIMMER_STATE) is back at its start after the reset.
 #define EXPECT_STATE_LIST_RESETS(LIST)                                                                         \

@@ -5,6 +5,15 @@
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanPublicVariant.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
 void TRecordingMessageSink::ShowMessage(const QString& text, const QString& caption)
 {
     Messages << text;
@@ -44,8 +53,75 @@ TRecordingMessageSink& TestMessages()
     return sink;
 }
 
+namespace {
+
+// A digest of the shipped schema's files (names and contents): a project made from one schema is never taken for
+// one made from another.
+QByteArray SchemaDigest(const QString& schemaDir)
+{
+    QStringList files;
+    QDirIterator it(schemaDir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        digest.addData(QDir(schemaDir).relativeFilePath(path).toUtf8());
+        digest.addData(file.readAll());
+    }
+    return digest.result().toHex().left(16);
+}
+
+// The project of the schema in `schemaDir`, kept under the schema's digest; empty when it cannot be made.
+QString MakeProjectTemplate(const QString& schemaDir)
+{
+    const QByteArray digest = SchemaDigest(schemaDir);
+    const QDir dir(QStringLiteral(TAVIX_TEST_TEMPLATE_DIR));
+    if (digest.isEmpty() || !dir.mkpath(QStringLiteral(".")))
+        return QString();
+    const QString kept = dir.filePath(QStringLiteral("project-%1.db").arg(QString::fromLatin1(digest)));
+    if (QFile::exists(kept))
+        return kept;
+    // Made under a name of its own and renamed when complete: test processes running side by side never see half
+    // a file, and the last one to finish replaces an equal file.
+    QTemporaryFile made(dir.filePath(QStringLiteral("project-XXXXXX.db")));
+    if (!made.open())
+        return QString();
+    const QString madePath = made.fileName();
+    made.close();
+    QFile::remove(madePath);
+    const bool complete = OpenPublicConnection(madePath, nullptr, schemaDir);
+    CloseDatabase();
+    if (!complete || std::rename(madePath.toLocal8Bit().constData(), kept.toLocal8Bit().constData()) != 0) {
+        QFile::remove(madePath);
+        return QString();
+    }
+    return kept;
+}
+
+// A new project as the program makes it from the shipped schema, made once per schema and kept in the build folder
+// for every test process: making one parses the whole schema, which took most of a short test's time, while a
+// copy takes a millisecond. Empty when it cannot be made (each test then makes its own).
+QString ProjectTemplate()
+{
+    static QHash<QString, QString> made;   // schema folder -> its project
+    const QString schemaDir = ShippedFilePath(QStringLiteral("Database/schema"));
+    auto found = made.find(schemaDir);
+    if (found == made.end())
+        found = made.insert(schemaDir, MakeProjectTemplate(schemaDir));
+    return found.value();
+}
+
+} // namespace
+
 TTempDatabase::TTempDatabase()
 {
+    const QString projectTemplate = ProjectTemplate();
+    if (!projectTemplate.isEmpty() && !QFile::copy(projectTemplate, FilePath()))
+        ADD_FAILURE() << "cannot copy the test project " << projectTemplate.toStdString();
     QString error;
     if (!OpenPublicConnection(FilePath(), &error))
         ADD_FAILURE() << "cannot create the test database: " << error.toStdString();

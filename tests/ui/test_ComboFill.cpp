@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+namespace test_ComboFill {
+
 namespace {
 
 class ComboFillTest : public TZanTest {};
@@ -41,3 +43,5 @@ TEST_F(ComboFillTest, AComboWithoutChoiceIsReportedWhenAsked)
 }
 
 } // namespace
+
+} // namespace test_ComboFill

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace test_DevicePic {
+
 namespace {
 
 // Pictures and chosen icons live in a user folder of the test's own.
@@ -152,3 +154,5 @@ TEST_F(DevicePicTest, IconsAndRelationBitmaps)
 }
 
 } // namespace
+
+} // namespace test_DevicePic

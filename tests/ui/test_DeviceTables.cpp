@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+namespace test_DeviceTables {
+
 namespace {
 
 QStringList Items(const QComboBox& combo)
@@ -100,3 +102,5 @@ TEST_F(DeviceTablesTest, RemarkAndTypeOfADevice)
 }
 
 } // namespace
+
+} // namespace test_DeviceTables

@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace test_FormLayout {
+
 namespace {
 
 class FormLayout : public TLanguageTest {
@@ -286,3 +288,5 @@ TEST_F(FormLayout, FormControlsAreTheNamedControlsOutsideQtParts)
 }
 
 } // namespace
+
+} // namespace test_FormLayout

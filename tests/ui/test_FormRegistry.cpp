@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace test_FormRegistry {
+
 namespace {
 
 class FormRegistry : public TLanguageTest {
@@ -83,3 +85,5 @@ TEST_F(FormRegistry, CloseOtherFormsClosesEveryOtherName)
 }
 
 } // namespace
+
+} // namespace test_FormRegistry

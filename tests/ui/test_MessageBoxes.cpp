@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace test_MessageBoxes {
+
 namespace {
 
 TEST(MessageBoxes, ABoxIsAtLeastAsWideAsItsTitleNeeds)
@@ -55,3 +57,5 @@ TEST_F(MessageBoxButtons, SpeakTheChosenLanguage)
 }
 
 } // namespace
+
+} // namespace test_MessageBoxes

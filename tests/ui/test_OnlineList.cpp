@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_OnlineList {
+
 namespace {
 
 // A stand-in for a window that holds a device list, found by the helpers through the registry.
@@ -158,3 +160,5 @@ TEST_F(OnlineList, UpdateDeviceSetsRemarkAndResolvesTheModel)
 }
 
 } // namespace
+
+} // namespace test_OnlineList

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <array>
 
+namespace test_Selection {
+
 namespace {
 
 class Selection : public TLanguageTest {};
@@ -84,3 +86,5 @@ TEST_F(Selection, MoveIntoAFullTargetLosesNothing)
 }
 
 } // namespace
+
+} // namespace test_Selection

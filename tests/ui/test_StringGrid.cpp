@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
+namespace test_StringGrid {
+
 namespace {
 
 TEST(StringGrid, CellsCountTheFixedRowAndColumn)
@@ -87,3 +89,5 @@ TEST(StringGrid, CurrentCellAndSizesInGridNumbers)
 }
 
 } // namespace
+
+} // namespace test_StringGrid

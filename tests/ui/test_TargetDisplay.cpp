@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace test_TargetDisplay {
+
 namespace {
 
 class TargetDisplayTest : public TZanTest {
@@ -154,3 +156,5 @@ TEST_F(TargetDisplayTest, ListReplyRecordsGoToTheirRow)
 }
 
 } // namespace
+
+} // namespace test_TargetDisplay

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace test_UiHelpers {
+
 namespace {
 
 class UiHelpers : public TLanguageTest {};
@@ -165,3 +167,5 @@ TEST_F(UiHelpers, ListViewImageIndexShowsTheImage)
 }
 
 } // namespace
+
+} // namespace test_UiHelpers

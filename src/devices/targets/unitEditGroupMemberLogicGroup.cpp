@@ -30,11 +30,6 @@ QString WithUnit(quint8 value, const QString& unit)
     return QString::number(value) + "(" + unit + ")";
 }
 
-QString RunTimeOf(const TLogicGroupMemberRecord& m)
-{
-    return QString::number(m.Minutes) + ":" + QString::number(m.Seconds);
-}
-
 // Columns 5-7 of a member by its kind.
 QStringList ParamCellsOf(const TLogicGroupMemberRecord& m)
 {
@@ -48,11 +43,13 @@ QStringList ParamCellsOf(const TLogicGroupMemberRecord& m)
     case 2: return {WithUnit(m.First, switchNo), GetUniversalSwitchStatusNoteFrmID(m.Second) + state, NotApplicable};
     case 4:
         return {WithUnit(m.First, GetLanguageText("public", "99912")), QString::number(m.Second) + levelUnit,
-                RunTimeOf(m)};
+                RunTimeText({m.Minutes, m.Seconds})};
     case 5:
         return {GetLanguageText("public", "99919"), WithUnit(m.Second, GetLanguageText("public", "99841")),
                 NotApplicable};
-    case 6: return {GetLanguageText("public", "99920"), QString::number(m.Second) + levelUnit, RunTimeOf(m)};
+    case 6:
+        return {GetLanguageText("public", "99920"), QString::number(m.Second) + levelUnit,
+                RunTimeText({m.Minutes, m.Seconds})};
     case 7: {
         QString curtain;
         GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), m.Second, curtain);

@@ -1,5 +1,7 @@
 #include "devices/targets/zanTargetEncoding.h"
 
+#include "foundation/zanLookup.h"
+#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 
 namespace {
@@ -16,6 +18,11 @@ quint8 IndexByte(const QStringList& list, const QString& text)
 }
 
 } // namespace
+
+quint8 IdOfNote(const char* table, const QString& note)
+{
+    return GetIDFrmNote(PublicQuery2, QString::fromLatin1(table), note);
+}
 
 quint8 EncodePanelControlValue(int controlType, const QString& text, const TTargetParamLists& lists)
 {

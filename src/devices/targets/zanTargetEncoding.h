@@ -7,6 +7,13 @@
 #include <QtGlobal>
 #include <optional>
 
+// The first byte of a target that addresses every channel of the target device (group-member kinds 5 and 6,
+// key-function kinds 100 and 101).
+inline constexpr quint8 WholeGroup = 255;
+
+// The ID (as a byte) of the row of the definition table whose text equals the note; 0 when none.
+quint8 IdOfNote(const char* table, const QString& note);
+
 // The value byte of a panel-control target (kind 95 / 14) from the text of column 6; controlType is the row's
 // tmpAirControlTypeForPanelControl ID. 0 for type 0, types above 21 and any text that does not convert.
 //   4, 7, 8, 19: the number before the text's last character (temperatures read "25C", "77F")

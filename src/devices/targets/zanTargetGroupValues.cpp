@@ -3,17 +3,9 @@
 #include "devices/targets/zanTargetEncoding.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 
 namespace {
-
-constexpr quint8 WholeGroup = 255;   // kinds 5 and 6 address every channel of the target
-
-quint8 IdOfNote(const char* table, const QString& note)
-{
-    return GetIDFrmNote(PublicQuery2, QString::fromLatin1(table), note);
-}
 
 bool IsSensorSideWriter(TGroupValueWriter w)
 {

@@ -21,11 +21,6 @@ constexpr quint8 SwitchKind = 2;
 constexpr quint8 InvalidKind = 3;
 constexpr quint8 SwitchOn = 255;
 
-TRowWrite Outcome(bool ok)
-{
-    return ok ? TRowWrite::Written : TRowWrite::Failed;
-}
-
 // The member index a target number is written to (target numbers count from 1).
 std::optional<quint8> MemberIndexOf(quint8 number)
 {
@@ -110,7 +105,7 @@ bool SaveTargetToTimerGroup(TTargetSaveContext& ctx)
                                       s.SourceDeviceID, change);
         if (!sent)
             return TRowWrite::Failed;
-        return Outcome(UpdateGroupMemberRow(s, now->Bytes, now->Number));
+        return WrittenOrFailed(UpdateGroupMemberRow(s, now->Bytes, now->Number));
     });
 }
 
@@ -125,7 +120,7 @@ bool SaveTargetToGroupMember(TTargetSaveContext& ctx)
         if (!RunTargetWriter(TargetWrite::ModifySensorObjectInfo, s.SourceSubNetID, s.SourceDeviceID, s.CurGroupNo,
                              *index, row->Bytes))
             return TRowWrite::Failed;
-        return Outcome(UpdateGroupMemberRow(s, row->Bytes, *index));
+        return WrittenOrFailed(UpdateGroupMemberRow(s, row->Bytes, *index));
     });
 }
 
@@ -160,7 +155,7 @@ bool RunGraphicsPass(TTargetSaveContext& ctx, const std::function<bool(quint8 nu
         const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Graphics, texts, ctx.Lists);
         if (!row)
             return TRowWrite::NotConvertible;
-        return Outcome(store(row->Number, row->Bytes));
+        return WrittenOrFailed(store(row->Number, row->Bytes));
     });
 }
 

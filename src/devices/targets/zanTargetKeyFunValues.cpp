@@ -1,21 +1,9 @@
 #include "devices/targets/zanTargetKeyFunValues.h"
 
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "devices/targets/zanTargetEncoding.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
-
-namespace {
-
-constexpr quint8 WholeGroup = 255;   // kinds 100 and 101 address every channel of the target
-
-quint8 IdOfNote(const char* table, const QString& note)
-{
-    return GetIDFrmNote(PublicQuery2, QString::fromLatin1(table), note);
-}
-
-} // namespace
 
 std::optional<TKeyFunValues> KeyFunValuesOf(quint8 kind, const TTargetRowTexts& row, const TTargetParamLists& lists)
 {

@@ -53,11 +53,6 @@ bool IsOpenSideChosen(const TTargetEditorState& s)
     return s.CallerKind != DMXInputCallerKind && panel && panel->IsOpenSideChosen();
 }
 
-TRowWrite Outcome(bool ok)
-{
-    return ok ? TRowWrite::Written : TRowWrite::Failed;
-}
-
 } // namespace
 
 int PanelFunctionNumber(int targetNumber, bool openSideChosen, quint16 sourceType)
@@ -106,7 +101,7 @@ bool SaveTargetToKeyFun(TTargetSaveContext& ctx, int mode)
             sql += QStringLiteral(" and RemodeAddrIndex=?");
             params << s.RemoteAddrIndex;
         }
-        return Outcome(ExecSQL(sql, params));
+        return WrittenOrFailed(ExecSQL(sql, params));
     });
 }
 
@@ -135,17 +130,17 @@ bool SaveDivisionRows(TTargetSaveContext& ctx, bool combination)
             IsHadSaved = true;
             const quint8 stored = StoredDivisionKind(v);
             if (combination)
-                return Outcome(ExecSQL(QStringLiteral("update tmpDivisionObjectNew set Type=?,SubNetID=?,DeviceID=?,"
-                                                      "FirstParameter=?,SecondParameter=?,RunTimeMinute=?,"
-                                                      "RunTimeSecond=? where ObjectID=?"),
-                                       {stored, row->SubNetID, row->DeviceID, v.First, v.Second, v.Third, v.Fourth,
-                                        row->Number}));
-            return Outcome(ExecSQL(QStringLiteral("update tmpDivisionObject set Type=?,SubNetID=?,DeviceID=?,"
-                                                  "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,RunTimeMinute=?,"
-                                                  "RunTimeSecond=? where DIndex=? and KeyIndex=? and GroupIndex=? "
-                                                  "and ObjectID=?"),
-                                   {stored, row->SubNetID, row->DeviceID, v.First, v.Second, v.Third, v.Fourth,
-                                    DIndexParam(s.CurDIndex), key, s.DivisionGroupNo, row->Number}));
+                return WrittenOrFailed(ExecSQL(QStringLiteral("update tmpDivisionObjectNew set Type=?,SubNetID=?,"
+                                                              "DeviceID=?,FirstParameter=?,SecondParameter=?,"
+                                                              "RunTimeMinute=?,RunTimeSecond=? where ObjectID=?"),
+                                               {stored, row->SubNetID, row->DeviceID, v.First, v.Second, v.Third,
+                                                v.Fourth, row->Number}));
+            return WrittenOrFailed(ExecSQL(QStringLiteral("update tmpDivisionObject set Type=?,SubNetID=?,DeviceID=?,"
+                                                          "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,"
+                                                          "RunTimeMinute=?,RunTimeSecond=? where DIndex=? and "
+                                                          "KeyIndex=? and GroupIndex=? and ObjectID=?"),
+                                           {stored, row->SubNetID, row->DeviceID, v.First, v.Second, v.Third, v.Fourth,
+                                            DIndexParam(s.CurDIndex), key, s.DivisionGroupNo, row->Number}));
         },
         false);
 }

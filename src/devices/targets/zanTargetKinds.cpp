@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace {
 
@@ -79,11 +78,6 @@ const std::array groupMemberRules{
     Own(17, EditFirst | EditSecurityMode),
     Own(18, EditAudio),
 };
-
-bool IsIn(quint16 value, std::initializer_list<quint16> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 bool InRange(quint16 value, quint16 low, quint16 high)
 {

@@ -14,8 +14,16 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <initializer_list>
 
 enum class TTargetCatalogue : quint8 { KeyFunction, GroupMember };
+
+// Whether a kind code, caller kind or device type is one of the listed numbers.
+inline bool IsIn(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
 
 // Caller kinds 2, 14, 20, 22 and 24 list and store key-function types.
 bool IsKeyFunctionCallerKind(quint8 callerKind);

@@ -2,17 +2,9 @@
 
 #include "foundation/zanLookup.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace {
 
 using enum TTargetText;
-
-bool IsIn(quint8 code, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), int(code)) != codes.end();
-}
 
 bool IsKey(TTargetCatalogue catalogue)
 {

@@ -75,6 +75,11 @@ enum class TRowWrite : quint8 {
     Failed,         // the device refused or did not answer, or the table update failed
     NotConvertible, // a text that must be a number (or a note) is not
 };
+// The result of a row whose write and table update either succeeded or did not.
+inline TRowWrite WrittenOrFailed(bool ok)
+{
+    return ok ? TRowWrite::Written : TRowWrite::Failed;
+}
 
 // The pass every writer shares: rows 1.. in grid order, only those marked in RowModified; `write` turns each
 // into bytes, sends and updates the table. A written row sets IsTargetSaved. The pass ends at the first row

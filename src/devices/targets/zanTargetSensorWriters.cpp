@@ -30,11 +30,6 @@ constexpr int ValidObjectOffset = 100;    // action type 1 numbers its objects f
 constexpr int MultiSensorPauseMs = 100;   // between two records to the multi-function sensors
 constexpr quint8 EibSceneMode = 2;
 
-TRowWrite Outcome(bool ok)
-{
-    return ok ? TRowWrite::Written : TRowWrite::Failed;
-}
-
 std::optional<quint8> ObjectIndexOf(quint8 number)
 {
     return number >= 1 ? std::optional<quint8>(quint8(number - 1)) : std::nullopt;
@@ -117,12 +112,12 @@ bool SaveTargetToSensorObject(TTargetSaveContext& ctx)
         IsHadSaved = true;
         const TTargetBytes& b = row->Bytes;
         const int sensorType = receiver ? int(s.SourceDeviceType) : int(s.SensorListNo);
-        return Outcome(ExecSQL(QStringLiteral("update tmpSensorObjectInfo set Kind=?,SubNetID=?,DeviceID=?,"
-                                              "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,RunTimeMinute=?,"
-                                              "RunTimeSecond=? where DIndex=? and SensorType=? and BlockID=? and "
-                                              "ObjectID=?"),
-                               {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth,
-                                DIndexParam(s.CurDIndex), sensorType, block, *index}));
+        return WrittenOrFailed(ExecSQL(QStringLiteral("update tmpSensorObjectInfo set Kind=?,SubNetID=?,DeviceID=?,"
+                                                      "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,"
+                                                      "RunTimeMinute=?,RunTimeSecond=? where DIndex=? and "
+                                                      "SensorType=? and BlockID=? and ObjectID=?"),
+                                       {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth,
+                                        DIndexParam(s.CurDIndex), sensorType, block, *index}));
     });
 }
 
@@ -235,12 +230,12 @@ bool SaveTargetTo12SensorObject(TTargetSaveContext& ctx)
         // The caller reads its targets again after the editor closes.
         IsHadSaved = true;
         const TTargetBytes& b = row->Bytes;
-        return Outcome(ExecSQL(QStringLiteral("update tmp12SensorObjectInfo set ObjType=?,SubNetID=?,DeviceID=?,"
-                                              "FirstParameter=?,SecondParameter=?,IsHadUpdated=1,RunTimeMinute=?,"
-                                              "RunTimeSecond=? where DIndex=? and OnOffID=? and Status=? and "
-                                              "ObjectID=?"),
-                               {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth,
-                                DIndexParam(s.CurDIndex), list->ListNo, list->Status, *index}));
+        return WrittenOrFailed(ExecSQL(QStringLiteral("update tmp12SensorObjectInfo set ObjType=?,SubNetID=?,"
+                                                      "DeviceID=?,FirstParameter=?,SecondParameter=?,"
+                                                      "IsHadUpdated=1,RunTimeMinute=?,RunTimeSecond=? where "
+                                                      "DIndex=? and OnOffID=? and Status=? and ObjectID=?"),
+                                       {b.Kind, b.SubNetID, b.DeviceID, b.First, b.Second, b.Third, b.Fourth,
+                                        DIndexParam(s.CurDIndex), list->ListNo, list->Status, *index}));
     });
 }
 
@@ -289,9 +284,10 @@ bool SaveTargetToEibObject(TTargetSaveContext& ctx)
         const std::optional<TGroupMemberRow> row = GroupMemberRowOf(TGroupValueWriter::Eib, texts, ctx.Lists);
         if (!row || !list || !status)
             return TRowWrite::NotConvertible;
-        return Outcome(RunTargetWriter(TargetWrite::ModifyEIBObject, s.SourceSubNetID, s.SourceDeviceID, EibSceneMode,
-                                       TListTarget{.ListNo = *list, .Status = *status, .ObjectIndex = row->Number,
-                                                   .Target = row->Bytes}));
+        return WrittenOrFailed(RunTargetWriter(TargetWrite::ModifyEIBObject, s.SourceSubNetID, s.SourceDeviceID,
+                                               EibSceneMode,
+                                               TListTarget{.ListNo = *list, .Status = *status,
+                                                           .ObjectIndex = row->Number, .Target = row->Bytes}));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "comm/zanAddressRequests.h"
 #include "comm/zanRemarkRequests.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int LastAddress = 254;
 
 bool PlainNumberCheck(const QString& text, int minimum, int maximum, bool show)
@@ -73,7 +73,7 @@ void TDeviceInfoPage::editDeviceRemarkChange()
 {
     if (!CanModify())
         return;
-    FitRemarkWhileTyping(editDeviceRemark, RemarkBytes);
+    FitRemarkWhileTyping(editDeviceRemark, RemarkBusBytes);
     bitbtnModifyDeviceRemark->setEnabled(true);
 }
 

@@ -11,27 +11,17 @@
 #include "mainwindow/tools/unitUpdateDeviceType.h"
 #include "ui/zanFormRegistry.h"
 
-namespace {
-
-template <typename TWindow>
-void Register(const char* formName)
-{
-    RegisterFormFactory(QLatin1String(formName), [](QWidget* owner) -> QWidget* { return new TWindow(owner); });
-}
-
-} // namespace
-
 void RegisterSettingsForms()
 {
-    Register<TfrmSetCommunicateWay>("frmSetCommunicateWay");
-    Register<TfrmSetSysSubNetID>("frmSetSysSubNetID");
-    Register<TfrmSetSystemCheckInfo>("frmSetSystemCheckInfo");
-    Register<TfrmSubNetTable>("frmSubNetTable");
-    Register<TfrmAddNewSubNetID>("frmAddNewSubNetID");
-    Register<TfrmEditSubNetID>("frmEditSubNetID");
-    Register<TfrmAddNewDevice>("frmAddNewDevice");
-    Register<TfrmEditDevice>("frmEditDevice");
-    Register<TfrmUpdateDeviceType>("frmUpdateDeviceType");
-    Register<TfrmModifyToolbarIcon>("frmModifyToolbarIcon");
-    Register<TfrmAbout>("frmAbout");
+    RegisterFormOf<TfrmSetCommunicateWay>("frmSetCommunicateWay");
+    RegisterFormOf<TfrmSetSysSubNetID>("frmSetSysSubNetID");
+    RegisterFormOf<TfrmSetSystemCheckInfo>("frmSetSystemCheckInfo");
+    RegisterFormOf<TfrmSubNetTable>("frmSubNetTable");
+    RegisterFormOf<TfrmAddNewSubNetID>("frmAddNewSubNetID");
+    RegisterFormOf<TfrmEditSubNetID>("frmEditSubNetID");
+    RegisterFormOf<TfrmAddNewDevice>("frmAddNewDevice");
+    RegisterFormOf<TfrmEditDevice>("frmEditDevice");
+    RegisterFormOf<TfrmUpdateDeviceType>("frmUpdateDeviceType");
+    RegisterFormOf<TfrmModifyToolbarIcon>("frmModifyToolbarIcon");
+    RegisterFormOf<TfrmAbout>("frmAbout");
 }

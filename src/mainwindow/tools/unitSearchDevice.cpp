@@ -4,6 +4,7 @@
 #include "mainwindow/unitMainZanVelmora.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "foundation/zanBusToolState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanFormLayout.h"
@@ -32,18 +33,17 @@
 namespace {
 
 constexpr quint16 SearchContext = 1;
-constexpr int RemarkBytes = 20;
 
 // The remark of an advanced-search record: its 20 bytes, ending at the first zero byte.
 QString RecordRemark(const TAdvSearchResult& record)
 {
-    std::array<quint8, 9 + RemarkBytes> frame{};   // GetRemark counts from payload byte 0, frame byte 9
+    std::array<quint8, 9 + RemarkBusBytes> frame{};   // GetRemark counts from payload byte 0, frame byte 9
     bool ended = false;
-    for (int i = 0; i < RemarkBytes; ++i) {
+    for (int i = 0; i < RemarkBusBytes; ++i) {
         ended = ended || record.Remark[std::size_t(i)] == 0;
         frame[std::size_t(9 + i)] = ended ? 0 : record.Remark[std::size_t(i)];
     }
-    return GetRemark(frame, 0, RemarkBytes);
+    return GetRemark(frame, 0, RemarkBusBytes);
 }
 
 // Every tmpDevice row counts as neither found nor on line until it answers the search that starts.

@@ -10,24 +10,14 @@
 #include "mainwindow/zanMainWindowHooks.h"
 #include "mainwindow/zanSystemAutoCheck.h"
 
-namespace {
-
-template <typename TWindow>
-void Register(const QString& formName)
-{
-    RegisterFormFactory(formName, [](QWidget* owner) -> QWidget* { return new TWindow(owner); });
-}
-
-} // namespace
-
 void RegisterBusTools()
 {
-    Register<TfrmSearchDevice>(QStringLiteral("frmSearchDevice"));
-    Register<TfrmAddressManagement>(QStringLiteral("frmAddressManagement"));
-    Register<TfrmModifyAddressByMAC>(QStringLiteral("frmModifyAddressByMAC"));
-    Register<TfrmSetAddress>(QStringLiteral("frmSetAddress"));
-    Register<TfrmMACManage>(QStringLiteral("frmMACManage"));
-    Register<TfrmModifyMAC>(QStringLiteral("frmModifyMAC"));
+    RegisterFormOf<TfrmSearchDevice>(QStringLiteral("frmSearchDevice"));
+    RegisterFormOf<TfrmAddressManagement>(QStringLiteral("frmAddressManagement"));
+    RegisterFormOf<TfrmModifyAddressByMAC>(QStringLiteral("frmModifyAddressByMAC"));
+    RegisterFormOf<TfrmSetAddress>(QStringLiteral("frmSetAddress"));
+    RegisterFormOf<TfrmMACManage>(QStringLiteral("frmMACManage"));
+    RegisterFormOf<TfrmModifyMAC>(QStringLiteral("frmModifyMAC"));
     MainWindowHooks().StartSystemAutoCheck = StartSystemAutoCheck;
     MainWindowHooks().StopSystemAutoCheck = StopSystemAutoCheck;
 }

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace test_RefusalEndsWait {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -82,10 +84,13 @@ TEST_F(RefusalEndsWaitTest, ARefusalEndsTheRequestAtItsFirstAnswer)
         EXPECT_FALSE(c.run());
         EXPECT_LT(clock.now - started, ReplyTimeoutMs) << "ended on the refusal, not on a time-out";
         EXPECT_EQ(loop.Frames.size(), 1u) << "sent once";
-        if (!loop.Frames.empty())
+        if (!loop.Frames.empty()) {
             EXPECT_EQ(TSent(loop.Frames[0]).View.OperationCode(), c.op);
+        }
         EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99917")});
     }
 }
 
 } // namespace
+
+} // namespace test_RefusalEndsWait

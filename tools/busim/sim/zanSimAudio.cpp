@@ -2,14 +2,13 @@
 
 #include "tools/busim/sim/zanSimAudioImage.h"
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-constexpr quint8 Done = SimDone;
-constexpr quint8 Refused = SimRefused;
 constexpr int Block = 1024;
 constexpr int MaxShortReplyPayload = MaxShortFrameLength - FrameHeaderSize;
 constexpr quint8 UpdateFinished = 50;
@@ -22,24 +21,14 @@ const QByteArray UploadLongNameSlot = QByteArrayLiteral("audiouploadlong");
 const QByteArray ListWriteSlot = QByteArrayLiteral("audiolistwrite");
 const QByteArray ListNameSlot = QByteArrayLiteral("audiolistname");
 
-quint8 Byte(const QByteArray& bytes, int i)
-{
-    return i >= 0 && i < bytes.size() ? quint8(bytes[i]) : 0;
-}
-
-quint32 Word(const QByteArray& bytes, int i)
-{
-    return quint32(Byte(bytes, i)) << 8 | Byte(bytes, i + 1);
-}
-
 quint32 Bytes24(const QByteArray& bytes, int i)
 {
-    return quint32(Byte(bytes, i)) << 16 | Word(bytes, i + 1);
+    return quint32(SimByte(bytes, i)) << 16 | SimWord(bytes, i + 1);
 }
 
 quint32 Long(const QByteArray& bytes, int i)
 {
-    return Word(bytes, i) << 16 | Word(bytes, i + 2);
+    return quint32(SimWord(bytes, i)) << 16 | SimWord(bytes, i + 2);
 }
 
 QByteArray WordBytesOf(quint32 value)
@@ -47,16 +36,11 @@ QByteArray WordBytesOf(quint32 value)
     return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF);
 }
 
-QByteArray LongBytes(quint32 value)
-{
-    return WordBytesOf(value >> 16) + WordBytesOf(value);
-}
-
 QString Utf16Text(const QByteArray& bytes)
 {
     QString text;
     for (int i = 0; i + 1 < bytes.size(); i += 2) {
-        const quint16 unit = quint16(Byte(bytes, i) | Byte(bytes, i + 1) << 8);
+        const quint16 unit = quint16(SimByte(bytes, i) | SimByte(bytes, i + 1) << 8);
         if (unit == 0)
             break;
         text.append(QChar(unit));
@@ -100,8 +84,8 @@ TSimRule AudioWrite(quint16 request, std::function<bool(TSimDevice&, const QByte
 {
     return AudioRule(request, [store](TSimDevice& device, const QByteArray& bytes, const TFrameView&) {
         if (device.RefuseWrites || !store(device, bytes))
-            return std::optional(Status(Refused));
-        return std::optional(Status(Done));
+            return std::optional(Status(SimRefused));
+        return std::optional(Status(SimDone));
     });
 }
 
@@ -115,15 +99,15 @@ QByteArray PathOf(const QByteArray& bytes, bool utf16)
 std::optional<TSimAnswer> DirectoryBlock(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
     const bool is902 = device.DeviceType == 902;
-    const QByteArray path = is902 ? PathOf(bytes.mid(7, Byte(bytes, 4) - 4), true)
+    const QByteArray path = is902 ? PathOf(bytes.mid(7, SimByte(bytes, 4) - 4), true)
                                   : PathOf(bytes.mid(5), false);
     if (!SimAudioDirExists(device, path))
-        return Status(Refused);
+        return Status(SimRefused);
     const int block = int(Bytes24(bytes, 0) / 4);
     const QByteArray entries = SimAudioDir(device, path).mid(block * Block, Block).leftJustified(Block, '\0');
     // The block starts at payload byte 6 of a 902's answer and byte 10 of a 901's (count included).
-    const QByteArray head = is902 ? QByteArray(1, char(Done)) + QByteArray(3, '\0')
-                                  : QByteArray(1, char(Done)) + QByteArray(7, '\0');
+    const QByteArray head = is902 ? QByteArray(1, char(SimDone)) + QByteArray(3, '\0')
+                                  : QByteArray(1, char(SimDone)) + QByteArray(7, '\0');
     return TSimAnswer{0, head + entries + QByteArray(is902 ? 11 : 12, '\0'), true};
 }
 
@@ -132,8 +116,8 @@ std::optional<TSimAnswer> FileBlock(const QByteArray& file, const QByteArray& by
     const int from = int(Bytes24(bytes, 3)) * 256;
     const QByteArray data = file.mid(from, length);
     if (from >= file.size() || data.isEmpty())
-        return Status(Refused);
-    const QByteArray head = QByteArray(1, char(Done)) + char(1) + bytes.mid(1, 2) + bytes.mid(3, 3) + char(0);
+        return Status(SimRefused);
+    const QByteArray head = QByteArray(1, char(SimDone)) + char(1) + bytes.mid(1, 2) + bytes.mid(3, 3) + char(0);
     const QByteArray count = withLength ? WordBytesOf(quint32(data.size() + 2)) : WordBytesOf(quint32(data.size() - 1));
     return TSimAnswer{0, head + count + data, true};
 }
@@ -141,17 +125,17 @@ std::optional<TSimAnswer> FileBlock(const QByteArray& file, const QByteArray& by
 std::optional<TSimAnswer> ReadFile(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
     const bool is902 = device.DeviceType == 902;
-    if (Byte(bytes, 0) == 1)
+    if (SimByte(bytes, 0) == 1)
         return FileBlock(SimAudioFile(device, device.Memory[OpenFileSlot]), bytes, Block, false);
-    const QByteArray path = is902 ? PathOf(bytes.mid(6, Byte(bytes, 3) - 4), true)
-                                  : PathOf(bytes.mid(6, Byte(bytes, 4) - 1), false);
+    const QByteArray path = is902 ? PathOf(bytes.mid(6, SimByte(bytes, 3) - 4), true)
+                                  : PathOf(bytes.mid(6, SimByte(bytes, 4) - 1), false);
     if (!SimAudioFileExists(device, path))
-        return Status(Refused);
+        return Status(SimRefused);
     device.Memory[OpenFileSlot] = path;
     const quint32 length = quint32(SimAudioFile(device, path).size());
-    QByteArray answer = QByteArray(1, char(Done)) + char(0) + bytes.mid(1, 2);
+    QByteArray answer = QByteArray(1, char(SimDone)) + char(0) + bytes.mid(1, 2);
     if (is902) {
-        answer += LongBytes(length);
+        answer += SimLongBytes(length);
     } else {
         answer += QByteArray(2, '\0');
         for (int i = 0; i < 4; ++i)
@@ -162,17 +146,17 @@ std::optional<TSimAnswer> ReadFile(TSimDevice& device, const QByteArray& bytes, 
 
 std::optional<TSimAnswer> ReadPlaylistFile(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
-    if (Byte(bytes, 0) == 1) {
+    if (SimByte(bytes, 0) == 1) {
         const QByteArray file = SimAudioFile(device, device.Memory[OpenFileSlot]);
-        return FileBlock(file, bytes, quint16(Word(bytes, 7)), true);
+        return FileBlock(file, bytes, quint16(SimWord(bytes, 7)), true);
     }
-    const QByteArray name = device.DeviceType == 902 ? bytes.mid(4, Byte(bytes, 3)) : bytes.mid(5, Byte(bytes, 4));
+    const QByteArray name = device.DeviceType == 902 ? bytes.mid(4, SimByte(bytes, 3)) : bytes.mid(5, SimByte(bytes, 4));
     const QByteArray path = SimAudioPath({QByteArrayLiteral("MEDIAPLS"), name});
     if (!SimAudioFileExists(device, path))
-        return Status(Refused);
+        return Status(SimRefused);
     device.Memory[OpenFileSlot] = path;
     const quint32 length = quint32(SimAudioFile(device, path).size());
-    return Short(QByteArray(1, char(Done)) + char(0) + bytes.mid(1, 2) + LongBytes(length));
+    return Short(QByteArray(1, char(SimDone)) + char(0) + bytes.mid(1, 2) + SimLongBytes(length));
 }
 
 // ---- Uploads: the 902 asks for each block of the file; the 901 takes the header alone ----------------------------
@@ -180,8 +164,8 @@ std::optional<TSimAnswer> ReadPlaylistFile(TSimDevice& device, const QByteArray&
 TSimAnswer UploadAck(const TSimDevice& device, const QByteArray& packet, quint32 offset, quint32 length)
 {
     if (device.DeviceType != 902)
-        return Short(QByteArray(1, char(Done)) + packet);
-    return Short(QByteArray(1, char(Done)) + char(0) + packet + LongBytes(offset) + WordBytesOf(length));
+        return Short(QByteArray(1, char(SimDone)) + packet);
+    return Short(QByteArray(1, char(SimDone)) + char(0) + packet + SimLongBytes(offset) + WordBytesOf(length));
 }
 
 void FinishUpload(TSimDevice& device)
@@ -194,9 +178,9 @@ void FinishUpload(TSimDevice& device)
 std::optional<TSimAnswer> Upload(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
     if (device.RefuseWrites)
-        return Status(Refused);
+        return Status(SimRefused);
     if (device.DeviceType != 902) {
-        const int pathLength = int(Word(bytes, 2)) - 1;
+        const int pathLength = int(SimWord(bytes, 2)) - 1;
         const QByteArray path = PathOf(bytes.mid(5, pathLength), false);
         device.Memory[UploadNameSlot] = path;
         device.Memory[UploadSlot] = QByteArray(int(Long(bytes, 5 + pathLength)), '\0');
@@ -205,8 +189,8 @@ std::optional<TSimAnswer> Upload(TSimDevice& device, const QByteArray& bytes, co
         return UploadAck(device, bytes.mid(0, 2), 0, 0);
     }
     const QByteArray packet = bytes.mid(1, 2);
-    if (Byte(bytes, 0) == 0) {
-        const int p = Byte(bytes, 3) - 13;
+    if (SimByte(bytes, 0) == 0) {
+        const int p = SimByte(bytes, 3) - 13;
         QByteArray pathAndName = bytes.mid(6, p);
         pathAndName.chop(2);   // the two zero bytes after the long name
         QList<QByteArray> names = SplitSimAudioPath(pathAndName, true);
@@ -222,12 +206,12 @@ std::optional<TSimAnswer> Upload(TSimDevice& device, const QByteArray& bytes, co
         return UploadAck(device, packet, 0, std::min<quint32>(Block, size));
     }
     if (!device.Memory.count(UploadSlot))
-        return Status(Refused);
+        return Status(SimRefused);
     QByteArray& file = device.Memory[UploadSlot];
     const quint32 offset = Long(bytes, 3);
-    const QByteArray data = bytes.mid(9, int(Word(bytes, 7)));
+    const QByteArray data = bytes.mid(9, int(SimWord(bytes, 7)));
     if (offset + quint32(data.size()) > quint32(file.size()))
-        return Status(Refused);
+        return Status(SimRefused);
     file.replace(int(offset), int(data.size()), data);
     const quint32 next = offset + quint32(data.size());
     const quint32 size = quint32(file.size());
@@ -240,7 +224,7 @@ std::optional<TSimAnswer> Upload(TSimDevice& device, const QByteArray& bytes, co
 
 bool CreateFolder(TSimDevice& device, const QByteArray& bytes)
 {
-    const int units = (Byte(bytes, 0) - 15) / 2;
+    const int units = (SimByte(bytes, 0) - 15) / 2;
     if (units < 0)
         return false;
     const QString longName = Utf16Text(bytes.mid(3, 2 * units));
@@ -254,17 +238,17 @@ bool CreateFolder(TSimDevice& device, const QByteArray& bytes)
 std::optional<TSimAnswer> Delete(TSimDevice& device, const QByteArray& bytes, const TFrameView& request)
 {
     if (device.RefuseWrites)
-        return Status(Refused);
-    const QByteArray path = request.IsLong() ? PathOf(bytes.mid(3, Byte(bytes, 0)), true)
-                                             : PathOf(bytes.mid(2, Byte(bytes, 0) - 1), false);
-    return Status(DeleteSimAudioItem(device, path) ? Done : Refused);
+        return Status(SimRefused);
+    const QByteArray path = request.IsLong() ? PathOf(bytes.mid(3, SimByte(bytes, 0)), true)
+                                             : PathOf(bytes.mid(2, SimByte(bytes, 0) - 1), false);
+    return Status(DeleteSimAudioItem(device, path) ? SimDone : SimRefused);
 }
 
 bool SetAttribute(TSimDevice& device, const QByteArray& bytes)
 {
-    const int length = Byte(bytes, 1) - 3;
-    return Byte(bytes, 0) == 2 && length > 0 && bytes.size() >= 3 + length
-           && SetSimAudioAttribute(device, bytes.mid(2, length), Byte(bytes, 2 + length));
+    const int length = SimByte(bytes, 1) - 3;
+    return SimByte(bytes, 0) == 2 && length > 0 && bytes.size() >= 3 + length
+           && SetSimAudioAttribute(device, bytes.mid(2, length), SimByte(bytes, 2 + length));
 }
 
 // ---- Playlist files and indexes ---------------------------------------------------------------------------------
@@ -272,29 +256,29 @@ bool SetAttribute(TSimDevice& device, const QByteArray& bytes)
 std::optional<TSimAnswer> WritePlaylist(TSimDevice& device, const QByteArray& bytes, const TFrameView& request)
 {
     if (device.RefuseWrites)
-        return Status(Refused);
+        return Status(SimRefused);
     if (!request.IsLong()) {
-        const int nameLength = int(Word(bytes, 2));
+        const int nameLength = int(SimWord(bytes, 2));
         device.Memory[ListNameSlot] = bytes.mid(4, nameLength);
         device.Memory[ListWriteSlot] = QByteArray(int(Long(bytes, 4 + nameLength)), ' ');
-        return Short(QByteArray(1, char(Done)) + bytes.mid(0, 2));
+        return Short(QByteArray(1, char(SimDone)) + bytes.mid(0, 2));
     }
     QByteArray& file = device.Memory[ListWriteSlot];
     const int at = int(Bytes24(bytes, 4)) * 256;
-    const QByteArray data = bytes.mid(10, int(Word(bytes, 8)));
+    const QByteArray data = bytes.mid(10, int(SimWord(bytes, 8)));
     if (at + data.size() > file.size())
-        return Status(Refused);
+        return Status(SimRefused);
     file.replace(at, int(data.size()), data);
     AddSimAudioFile(device, SimAudioPath({QByteArrayLiteral("MEDIAPLS"), device.Memory[ListNameSlot]}), file);
-    return Short(QByteArray(1, char(Done)) + bytes.mid(2, 2));
+    return Short(QByteArray(1, char(SimDone)) + bytes.mid(2, 2));
 }
 
 std::optional<TSimAnswer> PlaylistIndex(TSimDevice& device, const QByteArray& bytes, const TFrameView& request)
 {
-    quint8 kind = Byte(bytes, 0);
+    quint8 kind = SimByte(bytes, 0);
     if (request.IsLong()) {
         if (device.RefuseWrites || kind != 2)
-            return Status(Refused);
+            return Status(SimRefused);
         device.Memory["audioindex1"] = bytes.mid(1);
         kind = 1;
     }
@@ -302,7 +286,7 @@ std::optional<TSimAnswer> PlaylistIndex(TSimDevice& device, const QByteArray& by
     const QByteArray stored = device.Memory["audioindex" + QByteArray::number(kind)];
     const int count = stored.isEmpty() ? 0 : quint8(stored[0]);
     const QByteArray body = QByteArray(1, char(count)) + char((count + 47) / 48) + stored.mid(1);
-    const QByteArray answer = WordBytesOf(quint32(body.size())) + char(kind) + char(Done) + body;
+    const QByteArray answer = WordBytesOf(quint32(body.size())) + char(kind) + char(SimDone) + body;
     return TSimAnswer{0, answer, answer.size() > MaxShortReplyPayload};
 }
 
@@ -317,38 +301,38 @@ QByteArray& Setting(TSimDevice& device, quint8 kind)
 
 std::optional<TSimAnswer> SettingAnswer(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
-    const quint8 kind = Byte(bytes, 0);
+    const quint8 kind = SimByte(bytes, 0);
     if (bytes.size() >= 3) {
         if (device.RefuseWrites)
-            return Status(Refused);
+            return Status(SimRefused);
         Setting(device, kind) = QByteArray(1, bytes[1]) + QByteArray(3, '\0');
     }
-    return Short(QByteArray(1, char(kind)) + char(Done) + Setting(device, kind));
+    return Short(QByteArray(1, char(kind)) + char(SimDone) + Setting(device, kind));
 }
 
 std::optional<TSimAnswer> FTPItem(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
-    const quint8 item = Byte(bytes, 0);
+    const quint8 item = SimByte(bytes, 0);
     if (item < 1 || item > 3)
-        return Short(QByteArray(1, '\0') + char(Refused));
+        return Short(QByteArray(1, '\0') + char(SimRefused));
     const QByteArray value = device.Memory["audioftp" + QByteArray::number(item)];
-    return Short(QByteArray(1, char(Done)) + char(item) + (item == 1 ? value.left(4) : value));
+    return Short(QByteArray(1, char(SimDone)) + char(item) + (item == 1 ? value.left(4) : value));
 }
 
 std::optional<TSimAnswer> Station(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
-    const quint8 station = Byte(bytes, 0);
+    const quint8 station = SimByte(bytes, 0);
     const QByteArray stored = device.Memory["audiostation" + QByteArray::number(station)];
-    return Short(QByteArray(1, char(Done)) + char(station) + stored.leftJustified(42, '\0', true));
+    return Short(QByteArray(1, char(SimDone)) + char(station) + stored.leftJustified(42, '\0', true));
 }
 
 std::optional<TSimAnswer> ModifyStation(TSimDevice& device, const QByteArray& bytes, const TFrameView&)
 {
-    const quint8 station = Byte(bytes, 0);
+    const quint8 station = SimByte(bytes, 0);
     if (device.RefuseWrites || station < 1 || station > 25 || bytes.size() < 43)
-        return Short(QByteArray(1, char(Refused)) + char(station));
+        return Short(QByteArray(1, char(SimRefused)) + char(station));
     device.Memory["audiostation" + QByteArray::number(station)] = bytes.mid(1, 42);
-    return Short(QByteArray(1, char(Done)) + char(station));
+    return Short(QByteArray(1, char(SimDone)) + char(station));
 }
 
 QByteArray UpdateReport(quint8 state)
@@ -387,7 +371,7 @@ std::vector<TSimRule> AudioSimRules()
                    }),
         AudioRule(0x0222,
                   [](TSimDevice& device, const QByteArray&, const TFrameView&) {
-                      return std::optional(Short(QByteArray(1, char(Done)) + device.Memory["audiofunctions"].left(1)));
+                      return std::optional(Short(QByteArray(1, char(SimDone)) + device.Memory["audiofunctions"].left(1)));
                   }),
         AudioWrite(0x0224,
                    [](TSimDevice& device, const QByteArray& bytes) {
@@ -398,7 +382,7 @@ std::vector<TSimRule> AudioSimRules()
         AudioRule(0x022A, FTPItem),
         AudioWrite(0x022C,
                    [](TSimDevice& device, const QByteArray& bytes) {
-                       const quint8 item = Byte(bytes, 0);
+                       const quint8 item = SimByte(bytes, 0);
                        if (item < 1 || item > 3 || bytes.size() != 33)
                            return false;
                        device.Memory["audioftp" + QByteArray::number(item)] = bytes.mid(1);
@@ -468,7 +452,7 @@ QByteArray SimAudioSpeech(const TSimDevice& device)
 quint8 SimAudioFunctions(const TSimDevice& device)
 {
     const auto found = device.Memory.find("audiofunctions");
-    return found == device.Memory.end() ? 0 : Byte(found->second, 0);
+    return found == device.Memory.end() ? 0 : SimByte(found->second, 0);
 }
 
 QByteArray SimAudioSetting(const TSimDevice& device, quint8 kind)

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimAudioImage.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 namespace {
 
@@ -73,25 +74,15 @@ QByteArray Utf16Name(const QString& name, int units)
     return bytes;
 }
 
-QByteArray Word(quint32 value)
-{
-    return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF);
-}
-
-QByteArray Long(quint32 value)
-{
-    return Word(value >> 16) + Word(value);
-}
-
 // A 901-style list file: the header record and one record per song (short names, clusters, lengths).
 QByteArray MediaList(quint8 slot, const QList<std::pair<QByteArray, quint32>>& songs)
 {
-    QByteArray header = QByteArrayLiteral("MEDIA-PLS ") + char(slot) + QByteArray(5, ' ') + Long(quint32(songs.size()));
+    QByteArray header = QByteArrayLiteral("MEDIA-PLS ") + char(slot) + QByteArray(5, ' ') + SimLongBytes(quint32(songs.size()));
     QByteArray file = header.leftJustified(128, ' ');
     quint16 number = 1;
     for (const auto& [name, length] : songs) {
-        QByteArray record = Word(number) + QByteArray(54, ' ') + name.leftJustified(8, ' ') + "MP3"
-                            + Long(quint32(number + 2)) + Long(length);
+        QByteArray record = WordBytes(number) + QByteArray(54, ' ') + name.leftJustified(8, ' ') + "MP3"
+                            + SimLongBytes(quint32(number + 2)) + SimLongBytes(length);
         file += record.leftJustified(128, ' ');
         ++number;
     }
@@ -105,7 +96,7 @@ QByteArray FTPList(const QStringList& songs)
     quint16 number = 1;
     for (const QString& song : songs) {
         const quint32 length = 100000u * number;
-        QByteArray record = Word(number) + Utf16Name(song, 60);
+        QByteArray record = WordBytes(number) + Utf16Name(song, 60);
         for (int i = 0; i < 4; ++i)
             record.append(char(length >> (8 * i) & 0xFF));
         file += record.leftJustified(128, '\0');
@@ -136,7 +127,7 @@ QByteArray SimDirEntry(const QByteArray& name, const QByteArray& ext, quint8 att
     entry.append(QByteArray(10, '\0'));
     entry.append(QByteArray::fromHex("6A58"));   // 11:03:20
     entry.append(QByteArray::fromHex("8E5A"));   // 2025-04-14
-    entry.append(Word(cluster));
+    entry.append(WordBytes(cluster));
     for (int i = 0; i < 4; ++i)
         entry.append(char(size >> (8 * i) & 0xFF));
     return entry;

@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
-constexpr int MACBytes = 8;
-
 std::map<quint16, std::vector<TSimRule>>& KindRules()
 {
     static std::map<quint16, std::vector<TSimRule>> rules;
@@ -30,12 +27,12 @@ TSimDevice::TSimDevice(quint8 subNetID, quint8 deviceID, quint16 deviceType)
     for (const TSimRule& rule : SimRulesForDeviceType(deviceType))
         AddRule(rule);
     SetRemark({});
-    SetMAC(QByteArray(MACBytes, '\0'));
+    SetMAC(QByteArray(SimMACBytes, '\0'));
 }
 
 void TSimDevice::SetRemark(const QByteArray& remark)
 {
-    Memory[RemarkSlot] = remark.left(RemarkBytes).leftJustified(RemarkBytes, ' ');
+    Memory[RemarkSlot] = remark.left(RemarkBusBytes).leftJustified(RemarkBusBytes, ' ');
 }
 
 QByteArray TSimDevice::Remark() const
@@ -45,7 +42,7 @@ QByteArray TSimDevice::Remark() const
 
 void TSimDevice::SetMAC(const QByteArray& mac)
 {
-    Memory[MACSlot] = mac.left(MACBytes).leftJustified(MACBytes, '\0');
+    Memory[MACSlot] = mac.left(SimMACBytes).leftJustified(SimMACBytes, '\0');
 }
 
 QByteArray TSimDevice::MAC() const

@@ -4,6 +4,7 @@
 // simulator their devices by registering rules for their device types as data.
 
 #include "comm/zanFrame.h"
+#include "foundation/zanBusConstants.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,11 +18,16 @@
 class TSimDevice;
 struct TSimAnswer;
 
-// Names of the standard stored items, and the confirmation bytes of a write.
+// Names of the standard stored items, and the MAC's length.
 inline const QByteArray RemarkSlot = QByteArrayLiteral("remark");
 inline const QByteArray MACSlot = QByteArrayLiteral("mac");
-constexpr quint8 SimDone = 0xF8;
-constexpr quint8 SimRefused = 0xF5;
+inline const QByteArray SimConfigSlot = QByteArrayLiteral("config");   // zone count, then the table of the protocol
+constexpr int SimMACBytes = 8;
+// The confirmation bytes of a write, and the replies that are nothing else.
+constexpr quint8 SimDone = ReplyDone;
+constexpr quint8 SimRefused = ReplyRefused;
+inline const QByteArray SimDoneReply(1, char(SimDone));
+inline const QByteArray SimRefusedReply(1, char(SimRefused));
 
 // The payload bytes of a request, as far as the frame carries them: up to its frame length, or for a long frame
 // every byte before the CRC (the program's long reads count only the data bytes after the count, so the count
@@ -34,6 +40,10 @@ enum class TSimRuleKind {
     Write,    // store the bytes after the key as the item; reply with the echoed key bytes, then Answer
 };
 
+// Computes a reply from the device and the request; it may change the device (its address, its memory).
+// Nothing: the device does not answer.
+using TSimBuild = std::function<std::optional<QByteArray>(TSimDevice& device, const TFrameView& request)>;
+
 struct TSimRule {
     quint16 Request = 0;
     quint16 Reply = 0;
@@ -41,9 +51,7 @@ struct TSimRule {
     QByteArray Slot{};   // name of the stored item; Read and Write of one item share it
     int KeyBytes = 0;    // leading request payload bytes that pick the item (zone, scene, key ...)
     QByteArray Answer{}; // see the kinds; a Write confirms with F8 when this is empty
-    // Computes the reply from the device and the request; it may change the device (its address, its memory).
-    // Nothing: the device does not answer.
-    std::function<std::optional<QByteArray>(TSimDevice& device, const TFrameView& request)> Build{};
+    TSimBuild Build{};   // computes the reply (see TSimBuild)
     // Like Build, for answers whose code or frame kind depends on the request (an open answered short, a block
     // long); an answer's Op 0 stands for Reply.
     std::function<std::optional<TSimAnswer>(TSimDevice& device, const TFrameView& request)> BuildAnswer{};
@@ -52,6 +60,8 @@ struct TSimRule {
     int SkipBytes = 0;        // leading request bytes that are not part of the key or the item (a long-frame count)
     bool EchoKey = true;      // the reply repeats the key bytes (Read and Write)
 };
+
+using TSimRules = std::vector<TSimRule>;
 
 // A frame a device sends on its own some time after a request (progress of a long job, its end message):
 // `DelayMs` counts from the request.

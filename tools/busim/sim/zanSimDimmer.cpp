@@ -5,6 +5,7 @@
 #include "tools/busim/sim/zanSimDimmerLoad.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 #include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,10 +15,6 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-const QByteArray Done(1, char(0xF8));
-constexpr int RemarkBytes = 20;
 constexpr int HotelItemBytes = 9;
 constexpr int DALITableBytes = 48;
 constexpr int GroupChannels = 96;
@@ -35,13 +32,7 @@ QByteArray Filled(int count, int value)
 
 QByteArray Blanks()
 {
-    return QByteArray(RemarkBytes, ' ');
-}
-
-QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
+    return QByteArray(RemarkBusBytes, ' ');
 }
 
 // ---- Rule makers ---------------------------------------------------------------------------------------------
@@ -65,12 +56,6 @@ TSimRule Write(quint16 request, quint16 reply, const char* slot, int keyBytes = 
 TSimRule Answer(quint16 request, quint16 reply, const QByteArray& answer)
 {
     return {.Request = request, .Reply = reply, .Answer = answer};
-}
-
-TSimRule Built(quint16 request, quint16 reply,
-               std::function<std::optional<QByteArray>(TSimDevice&, const TFrameView&)> build)
-{
-    return {.Request = request, .Reply = reply, .Build = std::move(build)};
 }
 
 // The reply does not repeat the key (a write confirmed by F8 alone, a read answered with the item alone).
@@ -100,21 +85,15 @@ TSimRule LongReply(TSimRule rule)
     return rule;
 }
 
-TRules Join(std::initializer_list<TRules> parts)
+TSimRules Join(std::initializer_list<TSimRules> parts)
 {
-    TRules all;
-    for (const TRules& part : parts)
+    TSimRules all;
+    for (const TSimRules& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
-// Byte i of the bytes, 0 past their end.
-int ByteAt(const QByteArray& bytes, int i)
-{
-    return i < bytes.size() ? quint8(bytes[i]) : 0;
-}
-
-QByteArray Slot(const char* name, int number)
+QByteArray NumberedSlot(const char* name, int number)
 {
     return QByteArray(name) + char(number);
 }
@@ -122,7 +101,7 @@ QByteArray Slot(const char* name, int number)
 // ---- Zones, channels, scenes and sequences -------------------------------------------------------------------
 
 // Zone and channel remarks, the same in both layouts except for the width of the channel number.
-TRules RemarkRules(int channelNumberBytes)
+TSimRules RemarkRules(int channelNumberBytes)
 {
     return {Read(0xF00A, 0xF00B, "zoneremark", 1, Blanks()), Write(0xF00C, 0xF00D, "zoneremark", 1),
             Read(0xF00E, 0xF00F, "chnremark", channelNumberBytes, Blanks()),
@@ -136,7 +115,7 @@ TRules RemarkRules(int channelNumberBytes)
 // channels of the other zones.
 TSimRule SceneWrite(quint16 request, quint16 reply, int sceneBytes, int channels, TSimZoneTable table)
 {
-    TSimRule rule = Built(request, reply, [=](TSimDevice& device, const TFrameView& frame) {
+    TSimRule rule = SimBuiltRule(request, reply, [=](TSimDevice& device, const TFrameView& frame) {
         if (device.RefuseWrites)
             return QByteArray(1, char(SimRefused));
         // The new layouts' two-byte scenes come behind a count.
@@ -144,12 +123,12 @@ TSimRule SceneWrite(quint16 request, quint16 reply, int sceneBytes, int channels
         const int keyBytes = 1 + sceneBytes;
         const QByteArray levels = payload.mid(keyBytes + 2);
         QByteArray scene = payload.mid(keyBytes, 2).leftJustified(2, '\0') + Zeros(channels);
-        const std::vector<int> zoneChannels = SimZoneChannels(device, ByteAt(payload, 0), table);
+        const std::vector<int> zoneChannels = SimZoneChannels(device, SimByte(payload, 0), table);
         for (int k = 0; k < std::min(int(levels.size()), int(zoneChannels.size())); ++k)
             if (zoneChannels[size_t(k)] <= channels)
                 scene[1 + zoneChannels[size_t(k)]] = levels[k];
         device.Memory[QByteArray("scene") + payload.left(keyBytes)] = scene;
-        return Done;
+        return SimDoneReply;
     });
     // A fault answers the zone and scene before its status, as the other writes of the module do.
     rule.KeyBytes = 1 + sceneBytes;
@@ -161,13 +140,13 @@ TSimRule SceneWrite(quint16 request, quint16 reply, int sceneBytes, int channels
 // SimSequencePlaces of them, all released) and one status bit a place, set while the sequence is in use.
 int SequenceCount(const TSimDevice& device, int zone)
 {
-    const QByteArray count = StoredOr(device, Slot("seqcount", zone), {});
+    const QByteArray count = SimStoredOr(device, NumberedSlot("seqcount", zone), {});
     return count.isEmpty() ? SimSequencePlaces : quint8(count[0]);
 }
 
 QByteArray& SequenceBits(TSimDevice& device, int zone)
 {
-    QByteArray& bits = device.Memory[Slot("seqstatus", zone)];
+    QByteArray& bits = device.Memory[NumberedSlot("seqstatus", zone)];
     bits = SimFitted(bits, (SequenceCount(device, zone) + 7) / 8, '\0');
     return bits;
 }
@@ -190,7 +169,7 @@ void SetSequenceCount(TSimDevice& device, int zone, int count)
 {
     for (int place = count + 1; place <= SequenceCount(device, zone); ++place)
         SetSequenceInUse(device, zone, place, false);
-    device.Memory[Slot("seqcount", zone)] = QByteArray(1, char(count));
+    device.Memory[NumberedSlot("seqcount", zone)] = QByteArray(1, char(count));
     SequenceBits(device, zone);
 }
 
@@ -199,7 +178,7 @@ int SequencesInUse(TSimDevice& device)
 {
     int used = 0;
     for (int zone = 0; zone <= 255; ++zone)
-        if (device.Memory.count(Slot("seqstatus", zone)) != 0)
+        if (device.Memory.count(NumberedSlot("seqstatus", zone)) != 0)
             for (int place = 1; place <= SequenceCount(device, zone); ++place)
                 used += IsSequenceInUse(device, zone, place) ? 1 : 0;
     return used;
@@ -210,8 +189,6 @@ int FreeSequencePlaces(TSimDevice& device)
     return std::max(SimSequenceMemory - SequencesInUse(device), 0);
 }
 
-const QByteArray Refused(1, char(0xF5));
-
 // Create: an existing place is taken into use again, place N + 1 makes the zone one longer; both need a free
 // place of the module. Delete: only the last place; it forgets what the sequence held. Release and resume:
 // the status bit of an existing place (a resume needs a free place).
@@ -219,24 +196,24 @@ enum class TSequenceChange { Create, Delete, Release, Resume };
 
 TSimRule SequenceChange(quint16 request, quint16 reply, TSequenceChange change)
 {
-    return Built(request, reply, [change](TSimDevice& device, const TFrameView& frame) {
+    return SimBuiltRule(request, reply, [change](TSimDevice& device, const TFrameView& frame) {
         const QByteArray payload = PayloadOf(frame);
-        const int zone = ByteAt(payload, 0);
-        const int place = ByteAt(payload, 1);
+        const int zone = SimByte(payload, 0);
+        const int place = SimByte(payload, 1);
         const int count = SequenceCount(device, zone);
         const bool exists = place >= 1 && place <= count;
         switch (change) {
         case TSequenceChange::Create:
             if ((!exists && place != count + 1) || (!(exists && IsSequenceInUse(device, zone, place))
                                                     && FreeSequencePlaces(device) == 0))
-                return Refused;
+                return SimRefusedReply;
             if (!exists)
                 SetSequenceCount(device, zone, place);
             SetSequenceInUse(device, zone, place, true);
-            return Done;
+            return SimDoneReply;
         case TSequenceChange::Delete:
             if (place != count || count == 0)
-                return Refused;
+                return SimRefusedReply;
             SetSequenceCount(device, zone, count - 1);
             for (const char* item : {"series", "seriesremark"})
                 device.Memory.erase(QByteArray(item) + char(zone) + char(place));
@@ -244,36 +221,36 @@ TSimRule SequenceChange(quint16 request, quint16 reply, TSequenceChange change)
                 it = it->first.startsWith(QByteArray("step") + char(zone) + char(place)) && it->first.size() == 7
                          ? device.Memory.erase(it)
                          : std::next(it);
-            return Done;
+            return SimDoneReply;
         case TSequenceChange::Release:
         case TSequenceChange::Resume: {
             const bool resume = change == TSequenceChange::Resume;
             if (!exists || (resume && !IsSequenceInUse(device, zone, place) && FreeSequencePlaces(device) == 0))
-                return Refused;
+                return SimRefusedReply;
             SetSequenceInUse(device, zone, place, resume);
-            return Done;
+            return SimDoneReply;
         }
         }
-        return Refused;
+        return SimRefusedReply;
     });
 }
 
 // Sequences, steps and the zone that holds them; `sceneBytes` is the width of a step's scene.
-TRules SequenceRules(int sceneBytes)
+TSimRules SequenceRules(int sceneBytes)
 {
-    return {Built(0xF067, 0xF068,
-                  [](TSimDevice& device, const TFrameView& frame) {
-                      const int zone = ByteAt(PayloadOf(frame), 0);
-                      return QByteArray(1, char(zone)) + char(SequenceCount(device, zone)) + SequenceBits(device, zone);
-                  }),
+    return {SimBuiltRule(0xF067, 0xF068,
+                         [](TSimDevice& device, const TFrameView& frame) {
+                             const int zone = SimByte(PayloadOf(frame), 0);
+                             return QByteArray(1, char(zone)) + char(SequenceCount(device, zone)) + SequenceBits(device, zone);
+                         }),
             SequenceChange(0xF069, 0xF06A, TSequenceChange::Create),
             SequenceChange(0xF06B, 0xF06C, TSequenceChange::Release),
             SequenceChange(0xF06E, 0xF06F, TSequenceChange::Resume),
             SequenceChange(0xF072, 0xF073, TSequenceChange::Delete),
-            Built(0xF070, 0xF071,
-                  [](TSimDevice& device, const TFrameView&) {
-                      return QByteArray(1, char(FreeSequencePlaces(device)));
-                  }),
+            SimBuiltRule(0xF070, 0xF071,
+                         [](TSimDevice& device, const TFrameView&) {
+                             return QByteArray(1, char(FreeSequencePlaces(device)));
+                         }),
             Read(0x0012, 0x0013, "series", 2, QByteArray("\x01\x00\x01", 3)),
             WithoutKey(Write(0x0018, 0x0019, "series", 2)),
             Read(0x0014, 0x0015, "step", 3, Zeros(sceneBytes + 2)),
@@ -286,7 +263,7 @@ TRules SequenceRules(int sceneBytes)
 
 // What the zones restore at power-on, kept per device: the restore type (one byte a zone, 1 the fixed scene) and
 // the fixed scene (`sceneBytes` a zone, high byte first). An unwritten module answers zeros for one zone.
-TRules PowerOnRules(int sceneBytes)
+TSimRules PowerOnRules(int sceneBytes)
 {
     return {Read(0xF051, 0xF052, "poweronflag", 0, Zeros(1)),
             Write(0xF053, 0xF054, "poweronflag"),
@@ -298,22 +275,22 @@ TRules PowerOnRules(int sceneBytes)
 // reply repeats the channel and the level after F8.
 TSimRule SingleChannelRule(int channels)
 {
-    return Built(0x0031, 0x0032, [channels](TSimDevice& device, const TFrameView& frame) {
+    return SimBuiltRule(0x0031, 0x0032, [channels](TSimDevice& device, const TFrameView& frame) {
         const QByteArray payload = PayloadOf(frame);
-        const int channel = ByteAt(payload, 0);
+        const int channel = SimByte(payload, 0);
         const QByteArray level = payload.mid(1, 1).leftJustified(1, '\0');
         if (channel == SimAllChannels) {
             for (int c = 1; c <= channels; ++c)
-                device.Memory[Slot("level", c)] = level;
+                device.Memory[NumberedSlot("level", c)] = level;
         } else if (channel >= 1 && channel <= channels) {
-            device.Memory[Slot("level", channel)] = level;
+            device.Memory[NumberedSlot("level", channel)] = level;
         }
-        return QByteArray(1, char(channel)) + Done + level;
+        return QByteArray(1, char(channel)) + SimDoneReply + level;
     });
 }
 
 // Wiring of the old-layout and 96-channel modules: blocks of 64 output positions; the read asks [1, block].
-TRules WiringBlockRules()
+TSimRules WiringBlockRules()
 {
     return {Skipping(1, Read(0xF059, 0xF05A, "distribute", 1, Zeros(64))),
             WithoutKey(Write(0xF05B, 0xF05C, "distribute", 1))};
@@ -324,7 +301,7 @@ TRules WiringBlockRules()
 // shorter one is taken: the module stands in for the smaller modules the simulator does not keep.)
 TSimRule OldLayoutLimitWrite(int channels)
 {
-    return Built(0xF018, 0xF019, [channels](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+    return SimBuiltRule(0xF018, 0xF019, [channels](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
         const QByteArray payload = PayloadOf(frame);
         if (payload.size() < 2 || payload.size() > 1 + channels)
             return std::nullopt;
@@ -332,15 +309,15 @@ TSimRule OldLayoutLimitWrite(int channels)
         if (device.RefuseWrites)
             return kind + char(SimRefused);
         device.Memory[QByteArray("limit") + kind] = payload.mid(1);
-        return kind + Done;
+        return kind + SimDoneReply;
     });
 }
 
 // Modules of the old layout: one-byte channel and scene numbers, the 0xF0xx channel codes. Their zone
 // configuration is one of the rules every simulated device has.
-TRules OldLayoutRules(int channels)
+TSimRules OldLayoutRules(int channels)
 {
-    const TRules own = {
+    const TSimRules own = {
         Read(0xF012, 0xF013, "loadtype", 0, Zeros(channels)),
         Write(0xF014, 0xF015, "loadtype"),
         Read(0xF016, 0xF017, "limit", 1, Zeros(channels)),
@@ -355,7 +332,7 @@ TRules OldLayoutRules(int channels)
         Read(0x0000, 0x0001, "scene", 2, Zeros(2 + channels)),
         SceneWrite(0x0008, 0x0009, 1, channels, TSimZoneTable::ZoneOfChannel),
         // A scene preview (0xF074) changes nothing kept; its end is confirmed.
-        Answer(0xF076, 0xF077, Done),
+        Answer(0xF076, 0xF077, SimDoneReply),
         Read(0xF024, 0xF025, "sceneremark", 2, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 2),
         Read(0xEFF8, 0xEFF9, "fire", 0, Zeros(channels)),
@@ -369,9 +346,9 @@ TRules OldLayoutRules(int channels)
 
 // The 512-channel show controller: 0x11xx codes, counts in front of requests, long list replies, two-byte
 // channel and scene numbers.
-TRules ShowControllerRules(int channels)
+TSimRules ShowControllerRules(int channels)
 {
-    const TRules own = {
+    const TSimRules own = {
         LongReply(AfterCount(Read(0x1104, 0x1105, "loadtype", 0, Zeros(channels)))),
         AfterCount(Write(0x1106, 0x1107, "loadtype")),
         LongReply(AfterCount(Read(0x1108, 0x1109, "limit", 1, Zeros(channels)))),
@@ -386,7 +363,7 @@ TRules ShowControllerRules(int channels)
         LongReply(AfterCount(Read(0x1118, 0x1119, "scene", 3, Zeros(2 + channels)))),
         SceneWrite(0x111A, 0x111B, 2, channels, TSimZoneTable::ZoneOfChannel),
         // A scene preview (0x1120) changes nothing kept; its end is confirmed.
-        Answer(0x1122, 0x1123, Done),
+        Answer(0x1122, 0x1123, SimDoneReply),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
@@ -404,7 +381,7 @@ std::optional<QByteArray> Wiring240Write(TSimDevice& device, const TFrameView& r
     const QByteArray payload = PayloadOf(request);
     const QByteArray slot = QByteArrayLiteral("distribute");
     if (payload.size() == PageOutputs + 1 && quint8(payload[0]) < outputs / PageOutputs) {
-        QByteArray table = StoredOr(device, slot, Zeros(outputs)).leftJustified(outputs, '\0');
+        QByteArray table = SimStoredOr(device, slot, Zeros(outputs)).leftJustified(outputs, '\0');
         table.replace(quint8(payload[0]) * PageOutputs, PageOutputs, payload.mid(1));
         device.Memory[slot] = table;
     } else {
@@ -416,10 +393,10 @@ std::optional<QByteArray> Wiring240Write(TSimDevice& device, const TFrameView& r
 // The 240-channel show controller: the 0x10xx codes answered with the old layout's reply codes, counts in front
 // of requests, long list replies, two-byte scene numbers, one-byte channel numbers; its wiring table has 512
 // output positions. Its zone configuration is the standard rules' (0x100E / 0x100F).
-TRules ShowController240Rules(int channels)
+TSimRules ShowController240Rules(int channels)
 {
     constexpr int WiredOutputs = 512;
-    const TRules own = {
+    const TSimRules own = {
         LongReply(AfterCount(Read(0x1002, 0xF013, "loadtype", 0, Zeros(channels)))),
         AfterCount(Write(0x1003, 0xF015, "loadtype")),
         LongReply(AfterCount(Read(0x1004, 0xF017, "limit", 1, Zeros(channels)))),
@@ -429,13 +406,13 @@ TRules ShowController240Rules(int channels)
         LongReply(AfterCount(Read(0x1008, 0xF089, "change", 0, Zeros(channels)))),
         AfterCount(Write(0x1009, 0xF08B, "change")),
         LongReply(AfterCount(Read(0x100A, 0xF05A, "distribute", 0, Zeros(WiredOutputs)))),
-        Built(0x100B, 0xF08B,
-              [](TSimDevice& device, const TFrameView& request) { return Wiring240Write(device, request, WiredOutputs); }),
+        SimBuiltRule(0x100B, 0xF08B,
+                     [](TSimDevice& device, const TFrameView& request) { return Wiring240Write(device, request, WiredOutputs); }),
         // Scenes: zone, scene hi, lo, then the run time (tenths) and one level a channel.
         LongReply(AfterCount(Read(0x1000, 0x0001, "scene", 3, Zeros(2 + channels)))),
         SceneWrite(0x1001, 0x0009, 2, channels, TSimZoneTable::Compact240),
         // A scene preview (0x100C) changes nothing kept; its end is confirmed.
-        Answer(0xF076, 0xF077, Done),
+        Answer(0xF076, 0xF077, SimDoneReply),
         Read(0x10FE, 0x10FF, "scene", 3, Zeros(2 + channels)),
         Read(0xF024, 0xF025, "sceneremark", 3, Blanks()),
         Write(0xF026, 0xF027, "sceneremark", 3),
@@ -446,27 +423,27 @@ TRules ShowController240Rules(int channels)
 // ---- Further kinds -------------------------------------------------------------------------------------------
 
 // The hotel room module: delay tables 3 (turn-on) and 4 (power-on), numbered fire items, the curtain channel.
-TRules HotelRules(int channels)
+TSimRules HotelRules(int channels)
 {
-    const TRules own = {
+    const TSimRules own = {
         Read(0xE908, 0xE909, "hoteldelay", 1, Zeros(HotelItemBytes)),
-        Built(0xE90A, 0xE90B,
-              [](TSimDevice& device, const TFrameView& frame) {
-                  const QByteArray payload = PayloadOf(frame);
-                  device.Memory[QByteArray("hoteldelay") + payload.left(1)] = payload.mid(1);
-                  return Done + payload.left(1);
-              }),
-        Built(0xEA0A, 0xEA0B,
-              [](TSimDevice& device, const TFrameView& frame) {
-                  const QByteArray item = PayloadOf(frame).left(1);
-                  return Done + item + StoredOr(device, QByteArray("hotelfire") + item, Zeros(HotelItemBytes));
-              }),
-        Built(0xEA0C, 0xEA0D,
-              [](TSimDevice& device, const TFrameView& frame) {
-                  const QByteArray payload = PayloadOf(frame);
-                  device.Memory[QByteArray("hotelfire") + payload.left(1)] = payload.mid(1);
-                  return Done + payload.left(1);
-              }),
+        SimBuiltRule(0xE90A, 0xE90B,
+                     [](TSimDevice& device, const TFrameView& frame) {
+                         const QByteArray payload = PayloadOf(frame);
+                         device.Memory[QByteArray("hoteldelay") + payload.left(1)] = payload.mid(1);
+                         return SimDoneReply + payload.left(1);
+                     }),
+        SimBuiltRule(0xEA0A, 0xEA0B,
+                     [](TSimDevice& device, const TFrameView& frame) {
+                         const QByteArray item = PayloadOf(frame).left(1);
+                         return SimDoneReply + item + SimStoredOr(device, QByteArray("hotelfire") + item, Zeros(HotelItemBytes));
+                     }),
+        SimBuiltRule(0xEA0C, 0xEA0D,
+                     [](TSimDevice& device, const TFrameView& frame) {
+                         const QByteArray payload = PayloadOf(frame);
+                         device.Memory[QByteArray("hotelfire") + payload.left(1)] = payload.mid(1);
+                         return SimDoneReply + payload.left(1);
+                     }),
         Read(0xE800, 0xE801, "curtainstart", 1, Zeros(2)),
         Write(0xE807, 0xE808, "curtainstart", 1),
         WithoutKey(Read(0xE809, 0xE80A, "curtainclose", 1, Zeros(2))),
@@ -475,51 +452,51 @@ TRules HotelRules(int channels)
         Write(0xE802, 0xE803, "curtainrun", 1),
         Read(0xE804, 0xE805, "curtainrun", 1, QByteArray("\x00\x1E", 2)),
         Read(0xE3E2, 0xE3E3, "curtainstatus", 1, Zeros(1)),
-        Built(0xE3E0, 0xE3E1,
-              [](TSimDevice& device, const TFrameView& frame) {
-                  const QByteArray payload = PayloadOf(frame);
-                  device.Memory[QByteArray("curtainstatus") + payload.left(1)] = payload.mid(1, 1);
-                  return payload.left(2) + Done;
-              }),
+        SimBuiltRule(0xE3E0, 0xE3E1,
+                     [](TSimDevice& device, const TFrameView& frame) {
+                         const QByteArray payload = PayloadOf(frame);
+                         device.Memory[QByteArray("curtainstatus") + payload.left(1)] = payload.mid(1, 1);
+                         return payload.left(2) + SimDoneReply;
+                     }),
     };
     return Join({OldLayoutRules(channels), own});
 }
 
 // Circuit current warnings of the current-monitoring relays; one circuit a channel.
-TRules CircuitWarningRules(int circuits)
+TSimRules CircuitWarningRules(int circuits)
 {
     return {
-        Built(0xE0D1, 0xE0D2,
-              [](TSimDevice& device, const TFrameView& frame) {
-                  const QByteArray circuit = PayloadOf(frame).left(1);
-                  return Done + circuit + StoredOr(device, QByteArray("loadtime") + circuit, Zeros(4));
-              }),
+        SimBuiltRule(0xE0D1, 0xE0D2,
+                     [](TSimDevice& device, const TFrameView& frame) {
+                         const QByteArray circuit = PayloadOf(frame).left(1);
+                         return SimDoneReply + circuit + SimStoredOr(device, QByteArray("loadtime") + circuit, Zeros(4));
+                     }),
         Write(0xE0D3, 0xE0D4, "loadtime", 1),
         Answer(0xE0D5, 0xE0D6, QByteArray(1, char(circuits)) + Filled(circuits, 100)),
         // Mode, circuit count, then what the last warning write of that mode stored: the warning bits (most
         // significant byte first) and the limits after them (maxima; for mode 3 the minima follow).
-        Built(0xE0D7, 0xE0D8,
-              [circuits](TSimDevice& device, const TFrameView& frame) {
-                  const int mode = ByteAt(PayloadOf(frame), 0);
-                  const int maskBytes = circuits <= 8 ? 1 : (circuits + 7) / 8;
-                  const int limits = mode == 3 ? 2 * circuits : mode == 2 ? circuits : 0;
-                  const QByteArray written = StoredOr(device, Slot("warninfo", mode), {});
-                  return Done + char(mode) + char(circuits)
-                         + written.leftJustified(maskBytes + limits, '\0', true);
-              }),
+        SimBuiltRule(0xE0D7, 0xE0D8,
+                     [circuits](TSimDevice& device, const TFrameView& frame) {
+                         const int mode = SimByte(PayloadOf(frame), 0);
+                         const int maskBytes = circuits <= 8 ? 1 : (circuits + 7) / 8;
+                         const int limits = mode == 3 ? 2 * circuits : mode == 2 ? circuits : 0;
+                         const QByteArray written = SimStoredOr(device, NumberedSlot("warninfo", mode), {});
+                         return SimDoneReply + char(mode) + char(circuits)
+                                + written.leftJustified(maskBytes + limits, '\0', true);
+                     }),
         WithoutKey(Write(0xE0D9, 0xE0DA, "warninfo", 1)),
         Answer(0xE0DB, 0xE0DC, QByteArray(1, '\0') + char(circuits) + Zeros(circuits)),
         // The current measurement starts anew.
-        Answer(0xE0DE, 0xE0DF, Done),
+        Answer(0xE0DE, 0xE0DF, SimDoneReply),
     };
 }
 
-TRules DALIRules(int channels)
+TSimRules DALIRules(int channels)
 {
-    const TRules own = {
+    const TSimRules own = {
         WithoutKey(Read(0xA008, 0xA009, "dalitable", 1, Zeros(DALITableBytes))),
-        Answer(0xA014, 0xA015, Done),
-        Answer(0xA016, 0xA017, Done),
+        Answer(0xA014, 0xA015, SimDoneReply),
+        Answer(0xA016, 0xA017, SimDoneReply),
         Write(0xA010, 0xA011, "distribute"),
         Read(0xA012, 0xA013, "distribute", 0, Zeros(channels)),
     };
@@ -528,7 +505,7 @@ TRules DALIRules(int channels)
 
 // The 96-channel DMX module's groups: [group, 96 levels, up time hi, lo, down time hi, lo] as the level write
 // sends it behind its count, and read back as a long frame.
-TRules GroupModuleRules()
+TSimRules GroupModuleRules()
 {
     return Join({RemarkRules(1), WiringBlockRules(),
                  {LongReply(Read(0xF900, 0xF901, "group", 1, Zeros(GroupChannels + 4))),
@@ -536,7 +513,7 @@ TRules GroupModuleRules()
                   Write(0xF906, 0xF907, "groupremark", 1)}});
 }
 
-TRules NetworkHostRules()
+TSimRules NetworkHostRules()
 {
     return {Read(0xE478, 0xE479, "acnetinfo", 0, Zeros(NetItems)), WithoutKey(Write(0xE47A, 0xE47B, "acnetinfo")),
             Read(0xE47C, 0xE47D, "acnetitem", 1, Zeros(3)), WithoutKey(Write(0xE47E, 0xE47F, "acnetitem", 1))};
@@ -572,5 +549,5 @@ void RegisterSimDimmerKinds()
 
 int SimChannelLevel(const TSimDevice& device, int channel)
 {
-    return ByteAt(StoredOr(device, Slot("level", channel), Zeros(1)), 0);
+    return SimByte(SimStoredOr(device, NumberedSlot("level", channel), Zeros(1)), 0);
 }

@@ -1,5 +1,7 @@
 #include "tools/busim/sim/zanSimDimmerDALI.h"
 
+#include "tools/busim/sim/zanSimRuleMakers.h"
+
 #include <algorithm>
 
 namespace {
@@ -132,18 +134,12 @@ std::optional<QByteArray> CopyToBallasts(TSimDevice& device, const TFrameView&)
     return std::nullopt;
 }
 
-TSimRule Built(quint16 request, quint16 reply,
-               std::function<std::optional<QByteArray>(TSimDevice&, const TFrameView&)> build)
-{
-    return {.Request = request, .Reply = reply, .Build = std::move(build)};
-}
-
 } // namespace
 
 std::vector<TSimRule> SimDALILineRules()
 {
-    return {Built(0xA006, 0xA007, AddressJob), Built(0xA020, 0xA021, ChangeAddress),
-            Built(0xA018, 0xA019, CopyToBallasts)};
+    return {SimBuiltRule(0xA006, 0xA007, AddressJob), SimBuiltRule(0xA020, 0xA021, ChangeAddress),
+            SimBuiltRule(0xA018, 0xA019, CopyToBallasts)};
 }
 
 void SetSimDALILine(TSimDevice& device, int ballasts)

@@ -1,23 +1,17 @@
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 #include <algorithm>
 
 namespace {
 
-const QByteArray ConfigSlot = QByteArrayLiteral("config");
-
-int ByteAt(const QByteArray& bytes, int i)
-{
-    return i >= 0 && i < bytes.size() ? quint8(bytes[i]) : 0;
-}
-
 std::vector<int> ChannelsByZoneByte(const QByteArray& config, int zone)
 {
     std::vector<int> channels;
     for (int channel = 1; channel < config.size(); ++channel)
-        if (ByteAt(config, channel) == zone)
+        if (SimByte(config, channel) == zone)
             channels.push_back(channel);
     return channels;
 }
@@ -25,16 +19,16 @@ std::vector<int> ChannelsByZoneByte(const QByteArray& config, int zone)
 // A zone's places run from its first to its last, taken as bytes: a zone without channels has last = first - 1.
 std::vector<int> ChannelsOfCompactTable(const QByteArray& config, int zone)
 {
-    const int zones = ByteAt(config, 0);
+    const int zones = SimByte(config, 0);
     if (zone < 1 || zone > zones)
         return {};
-    const int first = ByteAt(config, 1 + 2 * (zone - 1));
-    const int last = ByteAt(config, 2 + 2 * (zone - 1));
+    const int first = SimByte(config, 1 + 2 * (zone - 1));
+    const int last = SimByte(config, 2 + 2 * (zone - 1));
     const int count = (last - first + 1) & 0xFF;
     const int list = 1 + 2 * zones;
     std::vector<int> channels;
     for (int place = first; place < first + count; ++place)
-        if (const int channel = ByteAt(config, list + place); channel != 0)
+        if (const int channel = SimByte(config, list + place); channel != 0)
             channels.push_back(channel);
     std::sort(channels.begin(), channels.end());
     return channels;
@@ -61,12 +55,12 @@ void PresetSimZones(TSimDevice& device, const std::vector<quint8>& zoneOfChannel
         }
         config += list.leftJustified(qsizetype(zoneOfChannel.size()), '\0');
     }
-    device.Memory[ConfigSlot] = config;
+    device.Memory[SimConfigSlot] = config;
 }
 
 std::vector<int> SimZoneChannels(const TSimDevice& device, int zone, TSimZoneTable table)
 {
-    const auto found = device.Memory.find(ConfigSlot);
+    const auto found = device.Memory.find(SimConfigSlot);
     if (found == device.Memory.end() || zone < 1)
         return {};
     return table == TSimZoneTable::Compact240 ? ChannelsOfCompactTable(found->second, zone)

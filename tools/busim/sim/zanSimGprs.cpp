@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimGprs.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 
 #include <functional>
 #include <optional>
@@ -30,9 +31,7 @@ QByteArray DataOf(const TFrameView& frame)
     return frame.IsLong() ? payload.mid(2, frame.WordAt(9)) : payload;
 }
 
-using TBuild = std::function<std::optional<QByteArray>(TSimDevice& d, const QByteArray& data)>;
-
-TSimRule Rule(quint16 request, bool longReply, TBuild build)
+TSimRule Rule(quint16 request, bool longReply, TSimPayloadBuild build)
 {
     TSimRule rule{.Request = request,
                   .Reply = quint16(request + 1),

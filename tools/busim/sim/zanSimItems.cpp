@@ -2,8 +2,6 @@
 
 namespace {
 
-const QByteArray Done(1, char(SimDone));
-
 TSimRule ReadRule(const TSimItem& item)
 {
     return {.Request = item.Read,
@@ -12,7 +10,7 @@ TSimRule ReadRule(const TSimItem& item)
                 const QByteArray key = SimFitted(PayloadOf(request), item.KeyBytes, '\0');
                 const QByteArray unwritten = item.WholePayload ? key : QByteArray();
                 const QByteArray data = SimStoredOr(device, item.Slot + key, unwritten);
-                return (item.NoStatus ? QByteArray() : Done) + (item.EchoKey ? key : QByteArray())
+                return (item.NoStatus ? QByteArray() : SimDoneReply) + (item.EchoKey ? key : QByteArray())
                        + SimFitted(data, item.DataBytes, item.Fill);
             }};
 }
@@ -27,7 +25,7 @@ TSimRule WriteRule(const TSimItem& item)
                 const QByteArray payload = PayloadOf(request);
                 const QByteArray key = SimFitted(payload, item.KeyBytes, '\0');
                 device.Memory[item.Slot + key] = item.WholePayload ? payload : payload.mid(item.KeyBytes);
-                return Done;
+                return SimDoneReply;
             }};
 }
 
@@ -52,4 +50,9 @@ QByteArray SimStoredOr(const TSimDevice& device, const QByteArray& slot, const Q
 QByteArray SimFitted(const QByteArray& bytes, int count, char fill)
 {
     return bytes.left(count).leftJustified(count, fill);
+}
+
+QByteArray SimItemKey(const QByteArray& slot, std::initializer_list<quint8> numbers)
+{
+    return slot + BytesOf(numbers);
 }

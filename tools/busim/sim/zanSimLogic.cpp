@@ -1,13 +1,14 @@
 #include "tools/busim/sim/zanSimLogic.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 
 #include <functional>
 #include <optional>
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int LocationBytes = 7;
 constexpr int PrayerSettingBytes = 14;
 constexpr int WeekdayCount = 7;
@@ -34,7 +35,7 @@ const QByteArray InputMarksItem = QByteArrayLiteral("logic-marks");
 constexpr int MaxLogicNo = 300;
 constexpr int MaxGroupNo = 500;
 constexpr int MembersPerGroup = 20;
-constexpr int MemberBytes = 7;        // kind, sub-net, device, two parameters, two time bytes
+constexpr int GroupMemberBytes = 7;   // kind, sub-net, device, two parameters, two time bytes
 constexpr int BlockKeyBytes = 3;      // logic number (2), block
 constexpr int ListedBlocks = 20;
 constexpr int HighestBlockNo = 24;
@@ -85,11 +86,6 @@ const std::vector<QByteArray>& SimLogicObjects(const TSimDevice& d)
     return d.DeviceType == 1104 ? objectsOf1104 : objects;
 }
 
-quint8 ByteAt(const QByteArray& bytes, int i)
-{
-    return i >= 0 && i < bytes.size() ? quint8(bytes[i]) : 0;
-}
-
 QByteArray Item(const TSimDevice& d, const QByteArray& key, const QByteArray& fallback)
 {
     const auto found = d.Memory.find(key);
@@ -98,9 +94,7 @@ QByteArray Item(const TSimDevice& d, const QByteArray& key, const QByteArray& fa
 
 // A reply of status 0xF8 and what `build` makes of the request's payload; nothing to a payload shorter than
 // `minPayload` or when the build gives nothing.
-using TBuild = std::function<std::optional<QByteArray>(TSimDevice& device, const QByteArray& payload)>;
-
-TSimRule LogicRead(quint16 request, int minPayload, TBuild build)
+TSimRule LogicRead(quint16 request, int minPayload, TSimPayloadBuild build)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
@@ -129,14 +123,9 @@ TSimRule LogicWrite(quint16 request, int minPayload, int echoBytes,
             }};
 }
 
-QByteArray Key(const QByteArray& item, std::initializer_list<quint8> numbers)
-{
-    return item + BytesOf(numbers);
-}
-
 int WordAt(const QByteArray& bytes, int i)
 {
-    return ByteAt(bytes, i) << 8 | ByteAt(bytes, i + 1);
+    return SimByte(bytes, i) << 8 | SimByte(bytes, i + 1);
 }
 
 bool IsLogicNo(const QByteArray& p)
@@ -146,7 +135,7 @@ bool IsLogicNo(const QByteArray& p)
 
 bool IsBlock(const TSimDevice& d, const QByteArray& p)
 {
-    return IsLogicNo(p) && ByteAt(p, 2) >= 1 && ByteAt(p, 2) <= MaxBlocks(d);
+    return IsLogicNo(p) && SimByte(p, 2) >= 1 && SimByte(p, 2) <= MaxBlocks(d);
 }
 
 bool IsGroup(const QByteArray& p)
@@ -156,14 +145,14 @@ bool IsGroup(const QByteArray& p)
 
 bool IsMember(const QByteArray& p)
 {
-    return IsGroup(p) && ByteAt(p, 2) >= 1 && ByteAt(p, 2) <= MembersPerGroup;
+    return IsGroup(p) && SimByte(p, 2) >= 1 && SimByte(p, 2) <= MembersPerGroup;
 }
 
 // A block count as the device takes it: the count alone, or on the 1106 the count and the 20 block numbers in
 // use (each 1-24, as many as the count says, then zeros).
 bool IsBlockCount(const TSimDevice& d, const QByteArray& countAndList)
 {
-    const int count = ByteAt(countAndList, 0);
+    const int count = SimByte(countAndList, 0);
     if (count > MaxBlocks(d))
         return false;
     if (!ListsBlocks(d))
@@ -171,7 +160,7 @@ bool IsBlockCount(const TSimDevice& d, const QByteArray& countAndList)
     if (countAndList.size() != 1 + ListedBlocks)
         return false;
     for (int k = 1; k <= ListedBlocks; ++k) {
-        const int block = ByteAt(countAndList, k);
+        const int block = SimByte(countAndList, k);
         if (k <= count ? block < 1 || block > HighestBlockNo : block != 0)
             return false;
     }
@@ -219,48 +208,48 @@ std::vector<TSimRule> LogicNumberSimRules()
         LogicRead(0xDA38, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (!IsBlock(d, p))
                 return std::nullopt;
-            return p.left(BlockKeyBytes) + Item(d, BlockRemarkItem + p.left(BlockKeyBytes), QByteArray(RemarkBytes, '\0'));
+            return p.left(BlockKeyBytes) + Item(d, BlockRemarkItem + p.left(BlockKeyBytes), QByteArray(RemarkBusBytes, '\0'));
         }),
-        LogicWrite(0xDA3A, BlockKeyBytes + RemarkBytes, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) {
+        LogicWrite(0xDA3A, BlockKeyBytes + RemarkBusBytes, BlockKeyBytes, [](TSimDevice& d, const QByteArray& p) {
             if (!IsBlock(d, p))
                 return false;
-            d.Memory[BlockRemarkItem + p.left(BlockKeyBytes)] = p.mid(BlockKeyBytes, RemarkBytes);
+            d.Memory[BlockRemarkItem + p.left(BlockKeyBytes)] = p.mid(BlockKeyBytes, RemarkBusBytes);
             return true;
         }),
         // A logic number's remark: [logic (2)] -> [logic (2), remark].
         LogicRead(0xDA2C, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (!IsLogicNo(p))
                 return std::nullopt;
-            return p.left(2) + Item(d, LogicNORemarkItem + p.left(2), QByteArray(RemarkBytes, '\0'));
+            return p.left(2) + Item(d, LogicNORemarkItem + p.left(2), QByteArray(RemarkBusBytes, '\0'));
         }),
-        LogicWrite(0xDA2E, 2 + RemarkBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+        LogicWrite(0xDA2E, 2 + RemarkBusBytes, 2, [](TSimDevice& d, const QByteArray& p) {
             if (!IsLogicNo(p))
                 return false;
-            d.Memory[LogicNORemarkItem + p.left(2)] = p.mid(2, RemarkBytes);
+            d.Memory[LogicNORemarkItem + p.left(2)] = p.mid(2, RemarkBusBytes);
             return true;
         }),
         // A controlled group's remark: [group (2)] -> [group (2), remark].
         LogicRead(0xDA30, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (!IsGroup(p))
                 return std::nullopt;
-            return p.left(2) + Item(d, GroupRemarkItem + p.left(2), QByteArray(RemarkBytes, '\0'));
+            return p.left(2) + Item(d, GroupRemarkItem + p.left(2), QByteArray(RemarkBusBytes, '\0'));
         }),
-        LogicWrite(0xDA32, 2 + RemarkBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+        LogicWrite(0xDA32, 2 + RemarkBusBytes, 2, [](TSimDevice& d, const QByteArray& p) {
             if (!IsGroup(p))
                 return false;
-            d.Memory[GroupRemarkItem + p.left(2)] = p.mid(2, RemarkBytes);
+            d.Memory[GroupRemarkItem + p.left(2)] = p.mid(2, RemarkBusBytes);
             return true;
         }),
         // A member of a controlled group: [group (2), member] -> [group (2), member, its 7 bytes as written].
         LogicRead(0xDA1C, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (!IsMember(p))
                 return std::nullopt;
-            return p.left(3) + Item(d, SimLogicMemberSlot + p.left(3), QByteArray(MemberBytes, '\0'));
+            return p.left(3) + Item(d, SimLogicMemberSlot + p.left(3), QByteArray(GroupMemberBytes, '\0'));
         }),
-        LogicWrite(0xDA1E, 3 + MemberBytes, 3, [](TSimDevice& d, const QByteArray& p) {
+        LogicWrite(0xDA1E, 3 + GroupMemberBytes, 3, [](TSimDevice& d, const QByteArray& p) {
             if (!IsMember(p))
                 return false;
-            d.Memory[SimLogicMemberSlot + p.left(3)] = p.mid(3, MemberBytes);
+            d.Memory[SimLogicMemberSlot + p.left(3)] = p.mid(3, GroupMemberBytes);
             return true;
         }),
         // Objects: on the 1106 [logic (2)] -> [logic (2), the marked inputs of blocks 1-20]; on the others
@@ -354,59 +343,59 @@ std::vector<TSimRule> LogicSimRules()
          }},
         // A holiday's dates: [holiday] -> [holiday, valid, start (5), end (5)].
         LogicRead(0xDA08, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-            if (!IsHoliday(d, ByteAt(p, 0)))
+            if (!IsHoliday(d, SimByte(p, 0)))
                 return std::nullopt;
-            return p.left(1) + Item(d, Key(HolidayDateItem, {ByteAt(p, 0)}), QByteArray(11, '\0'));
+            return p.left(1) + Item(d, SimItemKey(HolidayDateItem, {SimByte(p, 0)}), QByteArray(11, '\0'));
         }),
         LogicWrite(0xDA0A, 12, 1, [](TSimDevice& d, const QByteArray& p) {
-            if (!IsHoliday(d, ByteAt(p, 0)))
+            if (!IsHoliday(d, SimByte(p, 0)))
                 return false;
-            d.Memory[Key(HolidayDateItem, {ByteAt(p, 0)})] = p.mid(1, 11);
+            d.Memory[SimItemKey(HolidayDateItem, {SimByte(p, 0)})] = p.mid(1, 11);
             return true;
         }),
         // A holiday's weekday: [holiday, weekday] -> [holiday, weekday, enable, logic number (2)].
         LogicRead(0xDA0C, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-            if (!IsHoliday(d, ByteAt(p, 0)) || ByteAt(p, 1) >= WeekdayCount)
+            if (!IsHoliday(d, SimByte(p, 0)) || SimByte(p, 1) >= WeekdayCount)
                 return std::nullopt;
-            return p.left(2) + Item(d, Key(HolidayWeekItem, {ByteAt(p, 0), ByteAt(p, 1)}), QByteArray(3, '\0'));
+            return p.left(2) + Item(d, SimItemKey(HolidayWeekItem, {SimByte(p, 0), SimByte(p, 1)}), QByteArray(3, '\0'));
         }),
         LogicWrite(0xDA0E, 5, 1, [](TSimDevice& d, const QByteArray& p) {
-            if (!IsHoliday(d, ByteAt(p, 0)) || ByteAt(p, 1) >= WeekdayCount)
+            if (!IsHoliday(d, SimByte(p, 0)) || SimByte(p, 1) >= WeekdayCount)
                 return false;
-            d.Memory[Key(HolidayWeekItem, {ByteAt(p, 0), ByteAt(p, 1)})] = p.mid(2, 3);
+            d.Memory[SimItemKey(HolidayWeekItem, {SimByte(p, 0), SimByte(p, 1)})] = p.mid(2, 3);
             return true;
         }),
         // A holiday's remark: [holiday] -> [holiday, remark (20)].
         LogicRead(0xDA20, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-            if (!IsHoliday(d, ByteAt(p, 0)))
+            if (!IsHoliday(d, SimByte(p, 0)))
                 return std::nullopt;
-            return p.left(1) + Item(d, Key(HolidayRemarkItem, {ByteAt(p, 0)}), QByteArray(RemarkBytes, '\0'));
+            return p.left(1) + Item(d, SimItemKey(HolidayRemarkItem, {SimByte(p, 0)}), QByteArray(RemarkBusBytes, '\0'));
         }),
-        LogicWrite(0xDA22, 1 + RemarkBytes, 1, [](TSimDevice& d, const QByteArray& p) {
-            if (!IsHoliday(d, ByteAt(p, 0)))
+        LogicWrite(0xDA22, 1 + RemarkBusBytes, 1, [](TSimDevice& d, const QByteArray& p) {
+            if (!IsHoliday(d, SimByte(p, 0)))
                 return false;
-            d.Memory[Key(HolidayRemarkItem, {ByteAt(p, 0)})] = p.mid(1, RemarkBytes);
+            d.Memory[SimItemKey(HolidayRemarkItem, {SimByte(p, 0)})] = p.mid(1, RemarkBusBytes);
             return true;
         }),
         // A universal switch's remark [no] -> [no, remark]; the older models name a week mode [no, sub] and
         // repeat both.
         LogicRead(0xDA28, 1, [](TSimDevice& d, const QByteArray& p) {
             const QByteArray key = HasPrayerTimes(d) ? p.left(1) : p.left(2).leftJustified(2, '\0');
-            return key + Item(d, SwitchRemarkItem + key, QByteArray(RemarkBytes, '\0'));
+            return key + Item(d, SwitchRemarkItem + key, QByteArray(RemarkBusBytes, '\0'));
         }),
-        LogicWrite(0xDA2A, 1 + RemarkBytes, 1, [](TSimDevice& d, const QByteArray& p) {
-            const int keyBytes = int(p.size()) - RemarkBytes;
+        LogicWrite(0xDA2A, 1 + RemarkBusBytes, 1, [](TSimDevice& d, const QByteArray& p) {
+            const int keyBytes = int(p.size()) - RemarkBusBytes;
             const QByteArray key = HasPrayerTimes(d) ? p.left(1) : p.left(keyBytes).leftJustified(2, '\0');
-            d.Memory[SwitchRemarkItem + key] = p.mid(keyBytes, RemarkBytes);
+            d.Memory[SwitchRemarkItem + key] = p.mid(keyBytes, RemarkBusBytes);
             return true;
         }),
         // An object's remark: [object (2), index] -> [object (2), (index,) remark].
         LogicRead(0xDA34, 3, [](TSimDevice& d, const QByteArray& p) {
-            const QByteArray remark = Item(d, ObjectRemarkItem + p.left(3), QByteArray(RemarkBytes, '\0'));
+            const QByteArray remark = Item(d, ObjectRemarkItem + p.left(3), QByteArray(RemarkBusBytes, '\0'));
             return p.left(EchoesObjectIndex(d) ? 3 : 2) + remark;
         }),
-        LogicWrite(0xDA36, 3 + RemarkBytes, 2, [](TSimDevice& d, const QByteArray& p) {
-            d.Memory[ObjectRemarkItem + p.left(3)] = p.mid(3, RemarkBytes);
+        LogicWrite(0xDA36, 3 + RemarkBusBytes, 2, [](TSimDevice& d, const QByteArray& p) {
+            d.Memory[ObjectRemarkItem + p.left(3)] = p.mid(3, RemarkBusBytes);
             return true;
         }),
     };

@@ -1,18 +1,16 @@
 #include "tools/busim/sim/zanSimPanelPages.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 
 #include <vector>
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-using TBuild = std::function<std::optional<QByteArray>(TSimDevice&, const TFrameView&)>;
-
 constexpr int ZoneHalfBytes = 24;
 constexpr int RadioNameBytes = 20;
 constexpr int Stations = 18;
-constexpr char Done = char(SimDone);
 
 const QByteArray MusicStateSlot = QByteArrayLiteral("musicstate");
 const QByteArray MusicTargetsSlot = QByteArrayLiteral("musictargets");
@@ -21,80 +19,50 @@ const QByteArray RadioFrequencySlot = QByteArrayLiteral("radiofreq");
 const QByteArray RadioNameSlot = QByteArrayLiteral("radioname");
 const QByteArray RadioStateSlot = QByteArrayLiteral("radiostate");   // playing, channel, volume
 
-QByteArray Byte(int value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
-
-TSimRule Rule(quint16 request, TBuild build)
-{
-    return {.Request = request, .Reply = quint16(request + 1), .Build = std::move(build)};
-}
-
-// A write of at least `minimumBytes` that `store` keeps, confirmed with 0xF8 (or 0xF5 and nothing kept).
-TSimRule Write(quint16 request, int minimumBytes, std::function<void(TSimDevice&, const QByteArray&)> store)
-{
-    return Rule(request, [minimumBytes, store](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-        const QByteArray payload = PayloadOf(frame);
-        if (payload.size() < minimumBytes)
-            return std::nullopt;
-        if (device.RefuseWrites)
-            return Byte(SimRefused);
-        store(device, payload);
-        return Byte(SimDone);
-    });
-}
-
 QByteArray InitialZoneTargets()
 {
     QByteArray table;
     for (int zone = 1; zone <= 2 * ZoneHalfBytes / 2; ++zone)
-        table += Byte(1) + Byte(zone);
+        table += SimOneByte(1) + SimOneByte(zone);
     return table;
 }
 
-TRules ZoneMusicRules()
+TSimRules ZoneMusicRules()
 {
     return {
-        Rule(0x1930, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-            return StoredOr(device, MusicStateSlot, QByteArray::fromHex("0001"));
+        SimBuiltRule(0x1930, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return SimStoredOr(device, MusicStateSlot, QByteArray::fromHex("0001"));
         }),
-        Write(0x1932, 2, [](TSimDevice& device, const QByteArray& payload) { device.Memory[MusicStateSlot] = payload.left(2); }),
-        Rule(0x1934, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimConfirmedWrite(0x1932, 2, [](TSimDevice& device, const QByteArray& payload) { device.Memory[MusicStateSlot] = payload.left(2); }),
+        SimBuiltRule(0x1934, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray payload = PayloadOf(frame);
             if (payload.isEmpty() || quint8(payload[0]) > 1)
                 return std::nullopt;
             const int half = payload[0];
-            return Byte(SimDone) + Byte(half)
-                   + StoredOr(device, MusicTargetsSlot, InitialZoneTargets()).mid(half * ZoneHalfBytes, ZoneHalfBytes);
+            return SimOneByte(SimDone) + SimOneByte(half)
+                   + SimStoredOr(device, MusicTargetsSlot, InitialZoneTargets()).mid(half * ZoneHalfBytes, ZoneHalfBytes);
         }),
-        Write(0x1936, 1 + ZoneHalfBytes, [](TSimDevice& device, const QByteArray& payload) {
+        SimConfirmedWrite(0x1936, 1 + ZoneHalfBytes, [](TSimDevice& device, const QByteArray& payload) {
             const int half = quint8(payload[0]);
             if (half > 1)
                 return;
-            QByteArray table = StoredOr(device, MusicTargetsSlot, InitialZoneTargets());
+            QByteArray table = SimStoredOr(device, MusicTargetsSlot, InitialZoneTargets());
             table.replace(half * ZoneHalfBytes, ZoneHalfBytes, payload.mid(1, ZoneHalfBytes));
             device.Memory[MusicTargetsSlot] = table;
         }),
     };
 }
 
-TRules VoicePanelRules(bool withTestValues)
+TSimRules VoicePanelRules(bool withTestValues)
 {
-    TRules rules = {
-        Rule(0x1919, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-            return StoredOr(device, VoiceLampSlot, QByteArray::fromHex("000501")) + Byte(0);
+    TSimRules rules = {
+        SimBuiltRule(0x1919, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return SimStoredOr(device, VoiceLampSlot, QByteArray::fromHex("000501")) + SimOneByte(0);
         }),
-        Write(0x191B, 3, [](TSimDevice& device, const QByteArray& payload) { device.Memory[VoiceLampSlot] = payload.left(3); }),
+        SimConfirmedWrite(0x191B, 3, [](TSimDevice& device, const QByteArray& payload) { device.Memory[VoiceLampSlot] = payload.left(3); }),
     };
     if (withTestValues)
-        rules.push_back(Rule(0x1926, [](TSimDevice&, const TFrameView&) -> std::optional<QByteArray> {
+        rules.push_back(SimBuiltRule(0x1926, [](TSimDevice&, const TFrameView&) -> std::optional<QByteArray> {
             return QByteArray::fromHex("012c00c8");
         }));
     return rules;
@@ -102,7 +70,7 @@ TRules VoicePanelRules(bool withTestValues)
 
 QByteArray StationSlot(const QByteArray& slot, quint8 channel)
 {
-    return slot + Byte(channel);
+    return slot + SimOneByte(channel);
 }
 
 // A request that names a station 1..18; nothing for any other.
@@ -115,43 +83,43 @@ std::optional<quint8> StationOf(const QByteArray& payload)
 
 QByteArray RadioState(const TSimDevice& device)
 {
-    return StoredOr(device, RadioStateSlot, QByteArray::fromHex("010308"));
+    return SimStoredOr(device, RadioStateSlot, QByteArray::fromHex("010308"));
 }
 
-TRules RadioRules()
+TSimRules RadioRules()
 {
     return {
-        Rule(0xE140, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0xE140, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const std::optional<quint8> channel = StationOf(PayloadOf(frame));
             if (!channel)
                 return std::nullopt;
             const quint16 f = SimRadioFrequency(device, *channel);
-            return Byte(SimDone) + Byte(*channel) + Byte(f >> 8) + Byte(f & 0xFF);
+            return SimOneByte(SimDone) + SimOneByte(*channel) + SimOneByte(f >> 8) + SimOneByte(f & 0xFF);
         }),
-        Rule(0xE144, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0xE144, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const std::optional<quint8> channel = StationOf(PayloadOf(frame));
             if (!channel)
                 return std::nullopt;
-            return Byte(SimDone) + Byte(*channel) + SimRadioName(device, *channel);
+            return SimOneByte(SimDone) + SimOneByte(*channel) + SimRadioName(device, *channel);
         }),
-        Write(0xE142, 3, [](TSimDevice& device, const QByteArray& payload) {
+        SimConfirmedWrite(0xE142, 3, [](TSimDevice& device, const QByteArray& payload) {
             if (const std::optional<quint8> channel = StationOf(payload))
                 device.Memory[StationSlot(RadioFrequencySlot, *channel)] = payload.mid(1, 2);
         }),
-        Write(0xE146, 1 + RadioNameBytes, [](TSimDevice& device, const QByteArray& payload) {
+        SimConfirmedWrite(0xE146, 1 + RadioNameBytes, [](TSimDevice& device, const QByteArray& payload) {
             if (const std::optional<quint8> channel = StationOf(payload))
                 device.Memory[StationSlot(RadioNameSlot, *channel)] = payload.mid(1, RadioNameBytes);
         }),
-        Rule(0x2100, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0x2100, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray payload = PayloadOf(frame);
             if (payload.isEmpty() || quint8(payload[0]) < 1 || quint8(payload[0]) > 3)
                 return std::nullopt;
             const QByteArray state = RadioState(device);
             const int item = payload[0];
             // [item, play state, channel or volume]
-            return Byte(item) + state.mid(0, 1) + state.mid(item == 3 ? 2 : 1, 1);
+            return SimOneByte(item) + state.mid(0, 1) + state.mid(item == 3 ? 2 : 1, 1);
         }),
-        Rule(0x2102, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0x2102, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray payload = PayloadOf(frame);
             if (payload.size() < 3)
                 return std::nullopt;
@@ -163,7 +131,7 @@ TRules RadioRules()
             default: return std::nullopt;
             }
             device.Memory[RadioStateSlot] = state;
-            return Byte(SimDone);
+            return SimOneByte(SimDone);
         }),
     };
 }
@@ -172,7 +140,7 @@ TRules RadioRules()
 
 quint16 SimRadioFrequency(const TSimDevice& device, quint8 channel)
 {
-    const QByteArray stored = StoredOr(device, StationSlot(RadioFrequencySlot, channel), {});
+    const QByteArray stored = SimStoredOr(device, StationSlot(RadioFrequencySlot, channel), {});
     if (stored.size() == 2)
         return quint16(quint8(stored[0]) << 8 | quint8(stored[1]));
     return quint16(8750 + 100 * (channel - 1));
@@ -180,40 +148,40 @@ quint16 SimRadioFrequency(const TSimDevice& device, quint8 channel)
 
 QByteArray SimRadioName(const TSimDevice& device, quint8 channel)
 {
-    return StoredOr(device, StationSlot(RadioNameSlot, channel),
-                    QByteArrayLiteral("Station ").append(QByteArray::number(channel)).leftJustified(RadioNameBytes, '\0'));
+    return SimStoredOr(device, StationSlot(RadioNameSlot, channel),
+                       QByteArrayLiteral("Station ").append(QByteArray::number(channel)).leftJustified(RadioNameBytes, '\0'));
 }
 
 // The floor heating of type 149: its settings and status blocks as written, a fixed current temperature
 // ("thcurrent", 22 unless a test sets it) and every icon packet kept in order ("thicons").
-TRules ThermostatRules()
+TSimRules ThermostatRules()
 {
     return {
-        Rule(0x1940, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-            return StoredOr(device, QByteArrayLiteral("thsettings"), QByteArray(46, '\0'));
+        SimBuiltRule(0x1940, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            return SimStoredOr(device, QByteArrayLiteral("thsettings"), QByteArray(46, '\0'));
         }),
-        Rule(0x1942, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0x1942, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray payload = PayloadOf(frame);
             if (payload.size() < 46)
                 return std::nullopt;
             if (device.RefuseWrites)
-                return Byte(SimRefused);
+                return SimOneByte(SimRefused);
             device.Memory[QByteArrayLiteral("thsettings")] = payload.left(46);
-            return Byte(SimDone) + QByteArray(12, '\0');
+            return SimOneByte(SimDone) + QByteArray(12, '\0');
         }),
-        Rule(0x1944, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-            const QByteArray status = StoredOr(device, QByteArrayLiteral("thstatus"), QByteArray::fromHex("00010114141414"));
-            return status.left(1) + StoredOr(device, QByteArrayLiteral("thcurrent"), Byte(22)) + status.mid(1, 6);
+        SimBuiltRule(0x1944, [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
+            const QByteArray status = SimStoredOr(device, QByteArrayLiteral("thstatus"), QByteArray::fromHex("00010114141414"));
+            return status.left(1) + SimStoredOr(device, QByteArrayLiteral("thcurrent"), SimOneByte(22)) + status.mid(1, 6);
         }),
-        Write(0x1946, 7, [](TSimDevice& device, const QByteArray& payload) {
+        SimConfirmedWrite(0x1946, 7, [](TSimDevice& device, const QByteArray& payload) {
             device.Memory[QByteArrayLiteral("thstatus")] = payload.left(7);
         }),
-        Rule(0x1917, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
+        SimBuiltRule(0x1917, [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
             const QByteArray payload = PayloadOf(frame);
             if (payload.size() < 18)
                 return std::nullopt;
             device.Memory[QByteArrayLiteral("thicons")] += payload.left(18);
-            return Byte(SimDone);
+            return SimOneByte(SimDone);
         }),
     };
 }

@@ -1,20 +1,19 @@
 #include "tools/busim/sim/zanSimPanelSettings.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 #include <functional>
 #include <vector>
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
 using TLengthOf = std::function<int(quint16 deviceType)>;
 
 constexpr int LEDBlockBytes = 11;
 constexpr int RoomTextBytes = 5;
 constexpr int AirObjRecordBytes = 7;   // kind, sub-net, device, four parameters
 constexpr int AirConnStateBytes = 3;   // state, sub-net, device
-constexpr char Done = char(SimDone);
 
 bool IsLongHVACPanel(quint16 deviceType)
 {
@@ -57,12 +56,6 @@ int AdjustSaveBlockBytes(quint16 type)
     return StateBlockBytes(type);
 }
 
-QByteArray StoredOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
-
 // A block stored by its write, answered in the length the device's type has (zero-filled, or cut), after the
 // status byte where the reply carries one.
 TSimRule BlockRead(quint16 request, const QByteArray& slot, TLengthOf lengthOf, bool withStatus = false,
@@ -71,9 +64,9 @@ TSimRule BlockRead(quint16 request, const QByteArray& slot, TLengthOf lengthOf, 
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [=](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-                const QByteArray block = StoredOr(device, slot, initial);
+                const QByteArray block = SimStoredOr(device, slot, initial);
                 const int length = lengthOf(device.DeviceType);
-                return (withStatus ? QByteArray(1, Done) : QByteArray()) + block.leftJustified(length, '\0', true);
+                return (withStatus ? SimDoneReply : QByteArray()) + block.leftJustified(length, '\0', true);
             }};
 }
 
@@ -93,19 +86,19 @@ TSimRule Confirmed(quint16 request)
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-                return QByteArray(1, device.RefuseWrites ? char(SimRefused) : Done);
+                return QByteArray(1, device.RefuseWrites ? char(SimRefused) : char(SimDone));
             }};
 }
 
 // A read whose request names the item (`keyBytes` bytes): answered with the status, the key and the item.
-TSimRule KeyedRead(quint16 request, const QByteArray& slot, int keyBytes, int itemBytes)
+TSimRule KeyedBlockRead(quint16 request, const QByteArray& slot, int keyBytes, int itemBytes)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [=](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
                 const QByteArray key = PayloadOf(frame).left(keyBytes).leftJustified(keyBytes, '\0');
-                const QByteArray item = StoredOr(device, slot + key, {});
-                return QByteArray(1, Done) + key + item.leftJustified(itemBytes, '\0', true);
+                const QByteArray item = SimStoredOr(device, slot + key, {});
+                return SimDoneReply + key + item.leftJustified(itemBytes, '\0', true);
             }};
 }
 
@@ -117,7 +110,7 @@ QByteArray LEDBlockAtStart()
     return block;
 }
 
-TRules SettingsRules()
+TSimRules SettingsRules()
 {
     return {
         BlockRead(0xE010, "ledlevel", Fixed(LEDBlockBytes), false, LEDBlockAtStart()),
@@ -146,7 +139,7 @@ TRules SettingsRules()
     };
 }
 
-TRules AirRules()
+TSimRules AirRules()
 {
     return {
         // HVAC function on for the HVAC device 1-50, no offset (10), HVAC number 1, the new control type.
@@ -154,13 +147,13 @@ TRules AirRules()
                   [](quint16 type) { return type == 88 || IsLongHVACPanel(type) ? 6 : 4; }, true,
                   QByteArray::fromHex("0101320a0101")),
         BlockWrite(0xE0E6, "airbase"),
-        KeyedRead(0xE0E8, "airconn", 1, AirConnStateBytes),
+        KeyedBlockRead(0xE0E8, "airconn", 1, AirConnStateBytes),
         BlockWrite(0xE0EA, "airconn", 1),
         BlockRead(0xE0EC, "airmode", LongerOnHVAC(8, 2)),
         BlockWrite(0xE0EE, "airmode"),
         BlockRead(0xE0F0, "airconnsetting", Fixed(1)),
         BlockWrite(0xE0F2, "airroute"),
-        KeyedRead(0xE0F4, "airobj", 2, AirObjRecordBytes),
+        KeyedBlockRead(0xE0F4, "airobj", 2, AirObjRecordBytes),
         BlockWrite(0xE0F6, "airobj", 2),
         BlockRead(0xE0F8, "airboard", Fixed(3)),
         BlockWrite(0xE0FA, "airboard"),
@@ -188,7 +181,7 @@ TRules AirRules()
 // The alarm clock of each key: the 11-byte record [key index, mode, hour, minute, 7 date or weekday bytes],
 // stored by 0x1924 under its key index and answered to 0x1922 [key index] with the index and the rest of the
 // record (zeros, no mode, until written).
-TRules AlarmClockRules()
+TSimRules AlarmClockRules()
 {
     constexpr int alarmBytesAfterKey = 10;
     return {{.Request = 0x1922,
@@ -200,7 +193,7 @@ TRules AlarmClockRules()
             BlockWrite(0x1924, "alarmclock", 1)};
 }
 
-TRules DMXInputRules()
+TSimRules DMXInputRules()
 {
     QByteArray initial = QByteArray::fromHex("0001");
     initial += QByteArray(8, char(50));

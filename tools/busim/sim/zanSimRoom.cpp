@@ -9,27 +9,14 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-constexpr int RemarkBytes = 20;
 constexpr int RelayFunctionBytes = 5;   // function and four step times
 constexpr int NowStatusBytes = 10;
 constexpr int NowStatusWritten = 7;
 constexpr quint8 Relays = 3;
 
-QByteArray Key(const QByteArray& slot, quint8 key)
-{
-    return slot + char(key);
-}
-
-bool IsChannel(int channel)
+bool IsCurtainChannel(int channel)
 {
     return channel >= 1 && channel <= SimCurtainChannels;
-}
-
-quint8 ByteOf(const QByteArray& bytes, int i)
-{
-    return i < bytes.size() ? quint8(bytes.at(i)) : 0;
 }
 
 // A channel's time or remark: read [channel] -> [channel, item]; unknown channels get no answer.
@@ -38,10 +25,10 @@ TSimRule ChannelRead(quint16 request, const QByteArray& slot, int bytes, char fi
     return {.Request = request,
             .Reply = quint16(request + 1),
             .Build = [slot, bytes, fill](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-                const quint8 channel = ByteOf(PayloadOf(frame), 0);
-                if (!IsChannel(channel))
+                const quint8 channel = SimByte(PayloadOf(frame), 0);
+                if (!IsCurtainChannel(channel))
                     return std::nullopt;
-                return char(channel) + SimFitted(SimStoredOr(device, Key(slot, channel), {}), bytes, fill);
+                return char(channel) + SimFitted(SimStoredOr(device, SimItemKey(slot, {channel}), {}), bytes, fill);
             }};
 }
 
@@ -52,21 +39,21 @@ TSimRule ChannelWrite(quint16 request, const QByteArray& slot, int bytes)
             .Reply = quint16(request + 1),
             .Build = [slot, bytes](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
                 const QByteArray payload = PayloadOf(frame);
-                const quint8 channel = ByteOf(payload, 0);
-                if (device.RefuseWrites || !IsChannel(channel) || payload.size() < 1 + bytes)
+                const quint8 channel = SimByte(payload, 0);
+                if (device.RefuseWrites || !IsCurtainChannel(channel) || payload.size() < 1 + bytes)
                     return QByteArray(1, char(channel)) + char(SimRefused);
-                device.Memory[Key(slot, channel)] = payload.mid(1, bytes);
+                device.Memory[SimItemKey(slot, {channel})] = payload.mid(1, bytes);
                 return QByteArray(1, char(channel)) + char(SimDone);
             }};
 }
 
-TRules CurtainRules(bool withDelays)
+TSimRules CurtainRules(bool withDelays)
 {
-    TRules rules = {
+    TSimRules rules = {
         ChannelRead(0xE800, SimCurtainRunTime, 2, '\0'),
         ChannelWrite(0xE802, SimCurtainRunTime, 2),
-        ChannelRead(0xF00E, SimCurtainRemark, RemarkBytes, ' '),
-        ChannelWrite(0xF010, SimCurtainRemark, RemarkBytes),
+        ChannelRead(0xF00E, SimCurtainRemark, RemarkBusBytes, ' '),
+        ChannelWrite(0xF010, SimCurtainRemark, RemarkBusBytes),
     };
     if (withDelays)
         rules.insert(rules.end(), {ChannelRead(0xE805, SimCurtainOnDelay, 2, '\0'),
@@ -77,7 +64,7 @@ TRules CurtainRules(bool withDelays)
 }
 
 // A write the device confirms with 0xF8 alone after `keep` stored what it takes (0xF5 when it refuses writes).
-TSimRule Confirmed(quint16 request, std::function<bool(TSimDevice&, const QByteArray& payload)> keep)
+TSimRule ConfirmedIfKept(quint16 request, std::function<bool(TSimDevice&, const QByteArray& payload)> keep)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
@@ -88,41 +75,41 @@ TSimRule Confirmed(quint16 request, std::function<bool(TSimDevice&, const QByteA
             }};
 }
 
-TRules FreshAirRules()
+TSimRules FreshAirRules()
 {
-    TRules rules = {
+    TSimRules rules = {
         // [item, value, eight fixed bytes]
-        Confirmed(0xE3F0,
-                  [](TSimDevice& device, const QByteArray& payload) {
-                      if (payload.size() < 10)
-                          return false;
-                      device.Memory[Key(SimAirControl, ByteOf(payload, 0))] = payload.mid(1, 1);
-                      return true;
-                  }),
+        ConfirmedIfKept(0xE3F0,
+                        [](TSimDevice& device, const QByteArray& payload) {
+                            if (payload.size() < 10)
+                                return false;
+                            device.Memory[SimItemKey(SimAirControl, {SimByte(payload, 0)})] = payload.mid(1, 1);
+                            return true;
+                        }),
         {.Request = 0xE3F2,
          .Reply = 0xE3F3,
          .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-             const quint8 item = ByteOf(PayloadOf(frame), 0);
-             return char(item) + SimFitted(SimStoredOr(device, Key(SimAirControl, item), {}), 1, '\0');
+             const quint8 item = SimByte(PayloadOf(frame), 0);
+             return char(item) + SimFitted(SimStoredOr(device, SimItemKey(SimAirControl, {item}), {}), 1, '\0');
          }},
         // [0xF8, relay] -> [0xF8, relay, function, steps]
         {.Request = 0xE3FC,
          .Reply = 0xE3FD,
          .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-             const quint8 relay = ByteOf(PayloadOf(frame), 1);
+             const quint8 relay = SimByte(PayloadOf(frame), 1);
              if (relay < 1 || relay > Relays)
                  return QByteArray(1, char(SimRefused));
              return QByteArray(1, char(SimDone)) + char(relay)
-                    + SimFitted(SimStoredOr(device, Key(SimAirRelay, relay), {}), RelayFunctionBytes, '\0');
+                    + SimFitted(SimStoredOr(device, SimItemKey(SimAirRelay, {relay}), {}), RelayFunctionBytes, '\0');
          }},
-        Confirmed(0xE3FE,
-                  [](TSimDevice& device, const QByteArray& payload) {
-                      const quint8 relay = ByteOf(payload, 1);
-                      if (payload.size() < 2 + RelayFunctionBytes || relay < 1 || relay > Relays)
-                          return false;
-                      device.Memory[Key(SimAirRelay, relay)] = payload.mid(2, RelayFunctionBytes);
-                      return true;
-                  }),
+        ConfirmedIfKept(0xE3FE,
+                        [](TSimDevice& device, const QByteArray& payload) {
+                            const quint8 relay = SimByte(payload, 1);
+                            if (payload.size() < 2 + RelayFunctionBytes || relay < 1 || relay > Relays)
+                                return false;
+                            device.Memory[SimItemKey(SimAirRelay, {relay})] = payload.mid(2, RelayFunctionBytes);
+                            return true;
+                        }),
     };
     AddSimItems(rules, {
                            {.Read = 0xE3F4, .Write = 0xE3F6, .Slot = "airtime", .DataBytes = 4, .NoStatus = true},
@@ -131,9 +118,9 @@ TRules FreshAirRules()
     return rules;
 }
 
-TRules ModuleRules()
+TSimRules ModuleRules()
 {
-    TRules rules = FreshAirRules();
+    TSimRules rules = FreshAirRules();
     AddSimItems(rules, {
                            {.Read = 0x018C, .Write = 0x018E, .Slot = "autorun", .DataBytes = 1},
                            {.Read = 0x0184, .Write = 0x0186, .Slot = "outputkind", .DataBytes = 1},
@@ -141,7 +128,7 @@ TRules ModuleRules()
                            {.Read = 0x0180, .Slot = "nowstatus", .DataBytes = NowStatusBytes, .NoStatus = true},
                        });
     // The written part of the status; what the module measures and runs at stays its own.
-    rules.push_back(Confirmed(0x0182, [](TSimDevice& device, const QByteArray& payload) {
+    rules.push_back(ConfirmedIfKept(0x0182, [](TSimDevice& device, const QByteArray& payload) {
         if (payload.size() < NowStatusWritten)
             return false;
         QByteArray status = SimFitted(SimStoredOr(device, SimNowStatus, {}), NowStatusBytes, '\0');
@@ -150,11 +137,6 @@ TRules ModuleRules()
         return true;
     }));
     return rules;
-}
-
-QByteArray Word(int value)
-{
-    return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
 }
 
 } // namespace
@@ -179,21 +161,21 @@ void PresetSimRoomDevice(TSimDevice& device)
     auto& memory = device.Memory;
     if (device.DeviceType == SimCurtainWithDelaysType || device.DeviceType == SimCurtainType) {
         for (quint8 channel = 1; channel <= SimCurtainChannels; ++channel) {
-            memory[Key(SimCurtainRemark, channel)] =
-                QByteArray("Curtain ").append(char('0' + channel)).leftJustified(RemarkBytes, ' ');
-            memory[Key(SimCurtainRunTime, channel)] = Word(channel * 10);
+            memory[SimItemKey(SimCurtainRemark, {channel})] =
+                QByteArray("Curtain ").append(char('0' + channel)).leftJustified(RemarkBusBytes, ' ');
+            memory[SimItemKey(SimCurtainRunTime, {channel})] = WordBytes(channel * 10);
             if (device.DeviceType == SimCurtainWithDelaysType) {
-                memory[Key(SimCurtainOnDelay, channel)] = Word(channel);
-                memory[Key(SimCurtainOffDelay, channel)] = Word(channel * 2);
+                memory[SimItemKey(SimCurtainOnDelay, {channel})] = WordBytes(channel);
+                memory[SimItemKey(SimCurtainOffDelay, {channel})] = WordBytes(channel * 2);
             }
         }
         return;
     }
-    memory[Key(SimAirControl, 1)] = BytesOf({0x12});
+    memory[SimItemKey(SimAirControl, {1})] = BytesOf({0x12});
     memory[SimAirTime] = BytesOf({3, 4, 5, 6});
     memory[SimAirWindEle] = BytesOf({10, 6, 3});
     for (quint8 relay = 1; relay <= Relays; ++relay)
-        memory[Key(SimAirRelay, relay)] = BytesOf({relay, 10, 20, 30, 40});
+        memory[SimItemKey(SimAirRelay, {relay})] = BytesOf({relay, 10, 20, 30, 40});
     if (device.DeviceType != SimFreshAirModuleType)
         return;
     memory[SimAutoRunFlag] = BytesOf({1});

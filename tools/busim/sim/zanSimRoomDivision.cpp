@@ -9,13 +9,8 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-constexpr int RemarkBytes = 20;
 constexpr int MemberBytes = 7;
-constexpr int Keys = 32;
-
-const QByteArray Done(1, char(SimDone));
+constexpr int ModeKeys = 32;
 
 // A read [key bytes] -> [F8, key bytes, item], the item kept under slot + key bytes.
 TSimRule ReadItem(quint16 request, const QByteArray& slot, int keyBytes, int dataBytes, char fill)
@@ -27,7 +22,7 @@ TSimRule ReadItem(quint16 request, const QByteArray& slot, int keyBytes, int dat
                 if (payload.size() < keyBytes)
                     return std::nullopt;
                 const QByteArray key = payload.left(keyBytes);
-                return Done + key + SimFitted(SimStoredOr(device, slot + key, {}), dataBytes, fill);
+                return SimDoneReply + key + SimFitted(SimStoredOr(device, slot + key, {}), dataBytes, fill);
             }};
 }
 
@@ -44,7 +39,7 @@ TSimRule WriteItem(quint16 request, const QByteArray& slot, int keyBytes, int da
                     return QByteArray(1, char(SimRefused));
                 const QByteArray key = payload.left(keyBytes);
                 device.Memory[slot + key] = payload.mid(keyBytes, dataBytes);
-                return echoKey ? Done + key : Done;
+                return echoKey ? SimDoneReply + key : SimDoneReply;
             }};
 }
 
@@ -55,8 +50,8 @@ TSimRule GroupModesRead()
             .Reply = 0xE215,
             .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
                 const QByteArray groups = SimStoredOr(device, "divgroups", QByteArray(1, '\1'));
-                const int keys = groups.size() > 0 && groups.at(0) == 2 ? Keys : Keys / 2;
-                return Done + SimFitted(SimStoredOr(device, "divmodes", {}), keys, '\0');
+                const int keys = groups.size() > 0 && groups.at(0) == 2 ? ModeKeys : ModeKeys / 2;
+                return SimDoneReply + SimFitted(SimStoredOr(device, "divmodes", {}), keys, '\0');
             }};
 }
 
@@ -66,51 +61,51 @@ TSimRule GroupModesWrite()
             .Reply = 0xE217,
             .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
                 const QByteArray payload = PayloadOf(frame);
-                if (payload.size() < Keys / 2)
+                if (payload.size() < ModeKeys / 2)
                     return std::nullopt;
                 if (device.RefuseWrites)
                     return QByteArray(1, char(SimRefused));
-                device.Memory["divmodes"] = payload.left(Keys);
-                return Done;
+                device.Memory["divmodes"] = payload.left(ModeKeys);
+                return SimDoneReply;
             }};
 }
 
-TRules CommonRules()
+TSimRules CommonRules()
 {
     return {ReadItem(0xE201, "divvalid", 0, 1, '\1'), WriteItem(0xE203, "divvalid", 0, 1)};
 }
 
-TRules CombinationRules()
+TSimRules CombinationRules()
 {
-    TRules rules = CommonRules();
+    TSimRules rules = CommonRules();
     rules.insert(rules.end(), {
         ReadItem(0xE460, "divcomb", 1, 38, '\0'),
         WriteItem(0xE462, "divcomb", 1, 38),
-        ReadItem(0xE46C, "divcombremark", 1, RemarkBytes, ' '),
-        WriteItem(0xE46E, "divcombremark", 1, RemarkBytes),
-        ReadItem(0xE470, "divpanelremark", 2, RemarkBytes, ' '),
-        WriteItem(0xE472, "divpanelremark", 2, RemarkBytes),
-        ReadItem(0xE464, "divmodes", 1, Keys, '\0'),
-        WriteItem(0xE466, "divmodes", 1, Keys),
-        ReadItem(0xE474, "divkeyremark", 2, RemarkBytes, ' '),
-        WriteItem(0xE476, "divkeyremark", 2, RemarkBytes),
+        ReadItem(0xE46C, "divcombremark", 1, RemarkBusBytes, ' '),
+        WriteItem(0xE46E, "divcombremark", 1, RemarkBusBytes),
+        ReadItem(0xE470, "divpanelremark", 2, RemarkBusBytes, ' '),
+        WriteItem(0xE472, "divpanelremark", 2, RemarkBusBytes),
+        ReadItem(0xE464, "divmodes", 1, ModeKeys, '\0'),
+        WriteItem(0xE466, "divmodes", 1, ModeKeys),
+        ReadItem(0xE474, "divkeyremark", 2, RemarkBusBytes, ' '),
+        WriteItem(0xE476, "divkeyremark", 2, RemarkBusBytes),
         ReadItem(0xE468, SimDivisionMemberSlot, 3, MemberBytes, '\0'),
     });
     return rules;
 }
 
-TRules GroupRules()
+TSimRules GroupRules()
 {
-    TRules rules = CommonRules();
+    TSimRules rules = CommonRules();
     rules.insert(rules.end(), {
         ReadItem(0xE205, "divgroups", 0, 25, '\0'),
         WriteItem(0xE207, "divgroups", 0, 25),
-        ReadItem(0xE21C, "divpanelremark", 1, RemarkBytes, ' '),
-        WriteItem(0xE21E, "divpanelremark", 1, RemarkBytes),
+        ReadItem(0xE21C, "divpanelremark", 1, RemarkBusBytes, ' '),
+        WriteItem(0xE21E, "divpanelremark", 1, RemarkBusBytes),
         GroupModesRead(),
         GroupModesWrite(),
-        ReadItem(0xE210, "divkeyremark", 1, RemarkBytes, ' '),
-        WriteItem(0xE212, "divkeyremark", 1, RemarkBytes, true),
+        ReadItem(0xE210, "divkeyremark", 1, RemarkBusBytes, ' '),
+        WriteItem(0xE212, "divkeyremark", 1, RemarkBusBytes, true),
         ReadItem(0xE218, SimDivisionMemberSlot, 2, MemberBytes, '\0'),
     });
     return rules;
@@ -118,7 +113,7 @@ TRules GroupRules()
 
 QByteArray Remark(const QByteArray& text)
 {
-    return text.leftJustified(RemarkBytes, ' ');
+    return text.leftJustified(RemarkBusBytes, ' ');
 }
 
 } // namespace
@@ -156,7 +151,7 @@ void PresetSimRoomDivision(TSimDevice& device)
         memory["divgroups"] = groups;
     }
     QByteArray modes;
-    for (int key = 1; key <= Keys; ++key) {
+    for (int key = 1; key <= ModeKeys; ++key) {
         modes.append(char(key % 4));
         memory[QByteArray("divkeyremark") + char(key)] = Remark("Key " + QByteArray::number(key));
     }

@@ -8,22 +8,15 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-constexpr int StatusBytes = 6;
+constexpr int HvacStatusBytes = 6;
 constexpr int BroadcastBytes = 5;
 constexpr int BroadcastWritten = 4;
 constexpr int CardAnswerBytes = 22;
 constexpr int ReaderTypeAt = 28;
 enum TStatusAt { Power = 0, SetTemp = 1, TenthsHigh = 2, TenthsLow = 3, Fan = 4, CoolHeat = 5 };
 
-quint8 ByteOf(const QByteArray& bytes, int i)
-{
-    return i < bytes.size() ? quint8(bytes.at(i)) : 0;
-}
-
 // A write confirmed with 0xF8 after `keep` took it (0xF5 when it is short or the device refuses writes).
-TSimRule Confirmed(quint16 request, int bytes, std::function<void(TSimDevice&, const QByteArray&)> keep)
+TSimRule CheckedWrite(quint16 request, int bytes, std::function<void(TSimDevice&, const QByteArray&)> keep)
 {
     return {.Request = request,
             .Reply = quint16(request + 1),
@@ -38,33 +31,33 @@ TSimRule Confirmed(quint16 request, int bytes, std::function<void(TSimDevice&, c
 
 void SetStatusBytes(TSimDevice& device, std::initializer_list<std::pair<int, quint8>> values)
 {
-    QByteArray status = SimFitted(SimStoredOr(device, SimAirStatus, {}), StatusBytes, '\0');
+    QByteArray status = SimFitted(SimStoredOr(device, SimAirStatus, {}), HvacStatusBytes, '\0');
     for (const auto& [at, value] : values)
         status[at] = char(value);
     device.Memory[SimAirStatus] = status;
 }
 
-TRules AirConditionRules()
+TSimRules AirConditionRules()
 {
     return {
         {.Request = 0xEC50,
          .Reply = 0xEC51,
          .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             const QByteArray status = SimFitted(SimStoredOr(device, SimAirStatus, {}), StatusBytes, '\0');
+             const QByteArray status = SimFitted(SimStoredOr(device, SimAirStatus, {}), HvacStatusBytes, '\0');
              // [0xF8, power, set temperature, tenths high, tenths low, fan, cool/heat]
              return QByteArray(1, char(SimDone)) + status;
          }},
-        Confirmed(0xEC52, 1, [](TSimDevice& device, const QByteArray& p) { SetStatusBytes(device, {{SetTemp, ByteOf(p, 0)}}); }),
-        Confirmed(0xEC54, 2,
-                  [](TSimDevice& device, const QByteArray& p) {
-                      SetStatusBytes(device, {{Fan, ByteOf(p, 0)}, {CoolHeat, ByteOf(p, 1)}});
-                  }),
+        CheckedWrite(0xEC52, 1, [](TSimDevice& device, const QByteArray& p) { SetStatusBytes(device, {{SetTemp, SimByte(p, 0)}}); }),
+        CheckedWrite(0xEC54, 2,
+                     [](TSimDevice& device, const QByteArray& p) {
+                         SetStatusBytes(device, {{Fan, SimByte(p, 0)}, {CoolHeat, SimByte(p, 1)}});
+                     }),
         // [switch, value] -> [switch, value]; only switch 1 exists.
         {.Request = 0xE01C,
          .Reply = 0xE01D,
          .Build = [](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
              const QByteArray payload = PayloadOf(frame);
-             if (payload.size() < 2 || ByteOf(payload, 0) != 1 || device.RefuseWrites)
+             if (payload.size() < 2 || SimByte(payload, 0) != 1 || device.RefuseWrites)
                  return std::nullopt;
              device.Memory[SimAirAutoSwitch] = payload.mid(1, 1);
              return payload.left(2);
@@ -72,7 +65,7 @@ TRules AirConditionRules()
     };
 }
 
-TRules BroadcastRules()
+TSimRules BroadcastRules()
 {
     return {
         {.Request = 0xE0F8,
@@ -80,23 +73,23 @@ TRules BroadcastRules()
          .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
              return SimFitted(SimStoredOr(device, SimAirBroadcast, {}), BroadcastBytes, '\0');
          }},
-        Confirmed(0xE0FA, BroadcastWritten,
-                  [](TSimDevice& device, const QByteArray& p) {
-                      QByteArray settings = SimFitted(SimStoredOr(device, SimAirBroadcast, {}), BroadcastBytes, '\0');
-                      settings.replace(0, BroadcastWritten, p.left(BroadcastWritten));
-                      device.Memory[SimAirBroadcast] = settings;
-                  }),
+        CheckedWrite(0xE0FA, BroadcastWritten,
+                     [](TSimDevice& device, const QByteArray& p) {
+                         QByteArray settings = SimFitted(SimStoredOr(device, SimAirBroadcast, {}), BroadcastBytes, '\0');
+                         settings.replace(0, BroadcastWritten, p.left(BroadcastWritten));
+                         device.Memory[SimAirBroadcast] = settings;
+                     }),
     };
 }
 
-TRules CardReaderRules()
+TSimRules CardReaderRules()
 {
     return {
         {.Request = 0x20DB,
          .Reply = 0x20DC,
          .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
              QByteArray answer(ReaderTypeAt + 1, '\0');
-             answer[ReaderTypeAt] = char(ByteOf(SimStoredOr(device, SimCardReaderKind, {}), 0));
+             answer[ReaderTypeAt] = char(SimByte(SimStoredOr(device, SimCardReaderKind, {}), 0));
              return answer;
          }},
         // [IC start, RF start] -> the card (or one error byte).

@@ -1,6 +1,7 @@
 #include "tools/busim/sim/zanSimSecurity.h"
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimRuleMakers.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
 
 #include <functional>
@@ -24,41 +25,22 @@ bool IsArea(quint8 area)
     return area >= 1 && area <= AreaCount;
 }
 
-QByteArray OpBytes(quint16 op)
-{
-    return QByteArray(1, char(op >> 8)) + char(op & 0xFF);
-}
-
 // What a module keeps under a write code and key; zeros of `size` until written.
-QByteArray Kept(const TSimDevice& d, quint16 writeOp, const QByteArray& key, int size)
+QByteArray WrittenRecord(const TSimDevice& d, quint16 writeOp, const QByteArray& key, int size)
 {
-    const auto found = d.Memory.find(RecordSlot + OpBytes(writeOp) + key);
+    const auto found = d.Memory.find(RecordSlot + WordBytes(writeOp) + key);
     return found == d.Memory.end() ? QByteArray(size, '\0') : found->second.leftJustified(size, '\0', true);
-}
-
-using TBuild = std::function<std::optional<QByteArray>(TSimDevice& d, const QByteArray& payload)>;
-
-TSimRule Rule(quint16 request, int minPayload, TBuild build)
-{
-    return {.Request = request,
-            .Reply = quint16(request + 1),
-            .Build = [minPayload, build](TSimDevice& d, const TFrameView& frame) -> std::optional<QByteArray> {
-                const QByteArray payload = PayloadOf(frame);
-                if (payload.size() < minPayload)
-                    return std::nullopt;
-                return build(d, payload);
-            }};
 }
 
 // A write of `length` bytes kept whole under its code and its first `keyBytes`; the answer is the status and
 // the area (payload byte 0). Byte 0 must be an area 1-8 (`checkArea`).
-TSimRule KeptWrite(quint16 op, int length, int keyBytes, bool checkArea = true)
+TSimRule AreaRecordWrite(quint16 op, int length, int keyBytes, bool checkArea = true)
 {
-    return Rule(op, length, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+    return SimPayloadRule(op, length, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         const quint8 area = quint8(p[0]);
         if (d.RefuseWrites || (checkArea && !IsArea(area)))
             return BytesOf({SimRefused, area});
-        d.Memory[RecordSlot + OpBytes(op) + p.left(keyBytes)] = p.left(length);
+        d.Memory[RecordSlot + WordBytes(op) + p.left(keyBytes)] = p.left(length);
         return BytesOf({SimDone, area});
     });
 }
@@ -66,7 +48,7 @@ TSimRule KeptWrite(quint16 op, int length, int keyBytes, bool checkArea = true)
 // The byte-1 echo read of the 3055 editor: [F8, then what `answer` makes].
 TSimRule DoneRead(quint16 op, int minPayload, std::function<QByteArray(TSimDevice&, const QByteArray&)> answer)
 {
-    return Rule(op, minPayload, [answer](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+    return SimPayloadRule(op, minPayload, [answer](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         return char(SimDone) + answer(d, p);
     });
 }
@@ -74,8 +56,8 @@ TSimRule DoneRead(quint16 op, int minPayload, std::function<QByteArray(TSimDevic
 // A newer-module record read: the kept record of `writeOp` under the request's key, 26 bytes.
 TSimRule NewRecordRead(quint16 op, int keyBytes, quint16 writeOp, int recordBytes)
 {
-    return Rule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-        QByteArray record = Kept(d, writeOp, p.left(keyBytes), recordBytes);
+    return SimPayloadRule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        QByteArray record = WrittenRecord(d, writeOp, p.left(keyBytes), recordBytes);
         record.replace(0, keyBytes, p.left(keyBytes));
         return record.leftJustified(NewRecordBytes, '\0', true);
     });
@@ -85,7 +67,7 @@ TSimRule NewRecordRead(quint16 op, int keyBytes, quint16 writeOp, int recordByte
 // request's key, or the key and zeros.
 TSimRule NewTargetRead(quint16 op, int keyBytes, quint16 writeOp, int recordBytes)
 {
-    return Rule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+    return SimPayloadRule(op, keyBytes, [=](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         QByteArray record = SimTargetWrite(d, writeOp, p.left(keyBytes));
         if (record.isEmpty())
             record = p.left(keyBytes) + QByteArray(recordBytes - keyBytes, '\0');
@@ -121,7 +103,7 @@ int HistoryCount(const TSimDevice& d, quint8 kind)
 // [count, first, last] (two bytes each) of every record kept; no status byte.
 TSimRule HistoryCountRead(quint16 op, quint8 kind)
 {
-    return Rule(op, 6, [kind](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
+    return SimPayloadRule(op, 6, [kind](TSimDevice& d, const QByteArray&) -> std::optional<QByteArray> {
         const quint16 count = quint16(HistoryCount(d, kind));
         return WordBytes(count) + WordBytes(count ? 1 : 0) + WordBytes(count);
     });
@@ -131,7 +113,7 @@ TSimRule HistoryCountRead(quint16 op, quint8 kind)
 // the newer modules ask [the period (6), its first record number (2), the place in the period from 1 (2)].
 TSimRule HistoryRecordRead(quint16 op, quint8 kind)
 {
-    return Rule(op, 2, [kind](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+    return SimPayloadRule(op, 2, [kind](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
         const auto word = [&p](int at) { return quint8(p[at]) << 8 | quint8(p[at + 1]); };
         const int number = p.size() >= 10 ? word(6) + word(8) - 1 : word(0);
         if (number < 1 || number > HistoryCount(d, kind))
@@ -149,50 +131,50 @@ std::vector<TSimRule> SharedRules()
             const auto found = d.Memory.find(RecordSlot + "clock");
             return found == d.Memory.end() ? BytesOf({26, 1, 1, 0, 0, 0, 4}) : found->second;
         }),
-        Rule(0xDA02, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        SimPayloadRule(0xDA02, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites)
                 return BytesOf({SimRefused, 0});
             d.Memory[RecordSlot + "clock"] = p.left(7);
             return BytesOf({SimDone, 0});
         }),
-        DoneRead(0xDA04, 0, [](TSimDevice& d, const QByteArray&) { return Kept(d, 0xDA06, {}, 5); }),
-        Rule(0xDA06, 5, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        DoneRead(0xDA04, 0, [](TSimDevice& d, const QByteArray&) { return WrittenRecord(d, 0xDA06, {}, 5); }),
+        SimPayloadRule(0xDA06, 5, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites)
                 return BytesOf({SimRefused, 0});
-            d.Memory[RecordSlot + OpBytes(0xDA06)] = p.left(5);
+            d.Memory[RecordSlot + WordBytes(0xDA06)] = p.left(5);
             return BytesOf({SimDone, 100});
         }),
         // Auto slots [area, slot, 4 bytes] and vacation slots [area, slot, 5 bytes; the newer modules 7 bytes with
         // the seconds], by area and slot.
-        KeptWrite(0x0110, 6, 2),
-        Rule(0x0114, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        AreaRecordWrite(0x0110, 6, 2),
+        SimPayloadRule(0x0114, 7, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             const quint8 area = quint8(p[0]);
             if (d.RefuseWrites || !IsArea(area))
                 return BytesOf({SimRefused, area});
-            d.Memory[RecordSlot + OpBytes(0x0114) + p.left(2)] = p.left(9);
+            d.Memory[RecordSlot + WordBytes(0x0114) + p.left(2)] = p.left(9);
             return BytesOf({SimDone, area});
         }),
         // Advanced settings of an area [area, 10 bytes].
         DoneRead(0x0120, 1, [](TSimDevice& d, const QByteArray& p) {
-            return p.left(1) + Kept(d, 0x0122, p.left(1), 11).mid(1) + char(0);
+            return p.left(1) + WrittenRecord(d, 0x0122, p.left(1), 11).mid(1) + char(0);
         }),
-        KeptWrite(0x0122, 11, 1),
+        AreaRecordWrite(0x0122, 11, 1),
         // Bypass: entry 0 the auto-bypass flag, entries 1-40 four bytes each.
-        Rule(0x012E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        SimPayloadRule(0x012E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             const quint8 entry = quint8(p[1]);
             if (!IsArea(quint8(p[0])) || entry > BypassEntries)
                 return BytesOf({SimRefused, quint8(p[0])});
-            const QByteArray kept = Kept(d, 0x0130, p.left(2), 6);
+            const QByteArray kept = WrittenRecord(d, 0x0130, p.left(2), 6);
             return char(SimDone) + p.left(2) + (entry == 0 ? kept.mid(2, 1) : kept.mid(2, 4));
         }),
         // The newer modules take the switch (entry 0) as three bytes.
-        Rule(0x0130, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        SimPayloadRule(0x0130, 3, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             const quint8 area = quint8(p[0]);
             if (p.size() < 6 && p[1] != 0)
                 return std::nullopt;
             if (d.RefuseWrites || !IsArea(area) || quint8(p[1]) > BypassEntries)
                 return BytesOf({SimRefused, area});
-            d.Memory[RecordSlot + OpBytes(0x0130) + p.left(2)] = p.left(6).leftJustified(6, '\0');
+            d.Memory[RecordSlot + WordBytes(0x0130) + p.left(2)] = p.left(6).leftJustified(6, '\0');
             return BytesOf({SimDone, area});
         }),
         // Alarm history and the second history.
@@ -202,7 +184,7 @@ std::vector<TSimRule> SharedRules()
         HistoryRecordRead(0x0176, 1),
         // History clear: [F8] on the 3055, [F8, password (6)] on the newer modules; answered with the progress.
         // A wrong password is refused and the history kept.
-        Rule(0x014A, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        SimPayloadRule(0x014A, 1, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites || (p.size() >= 7 && p.mid(1, 6) != SimSecurityPassword(d)))
                 return BytesOf({SimRefused, 0});
             d.Memory.erase(HistorySlot + char(0));
@@ -223,28 +205,28 @@ std::vector<TSimRule> OlderRules()
     return {
         // Area record [area, 35 bytes] and area remark [area, 20 bytes].
         DoneRead(0x0106, 1, [](TSimDevice& d, const QByteArray& p) {
-            return p.left(1) + Kept(d, 0x0108, p.left(1), 36).mid(1);
+            return p.left(1) + WrittenRecord(d, 0x0108, p.left(1), 36).mid(1);
         }),
-        KeptWrite(0x0108, 36, 1),
+        AreaRecordWrite(0x0108, 36, 1),
         DoneRead(0x014C, 1, [](TSimDevice& d, const QByteArray& p) {
-            QByteArray remark = Kept(d, 0x014E, p.left(1), 21).mid(1);
+            QByteArray remark = WrittenRecord(d, 0x014E, p.left(1), 21).mid(1);
             if (remark == QByteArray(20, '\0'))
                 remark = QByteArray(20, ' ');
             return p.left(1) + remark;
         }),
-        KeptWrite(0x014E, 21, 1),
+        AreaRecordWrite(0x014E, 21, 1),
         // Auto and vacation slots: [F8, area, slot, the kept bytes].
-        DoneRead(0x010E, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0110, p.left(2), 6).mid(2); }),
-        DoneRead(0x0112, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0114, p.left(2), 7).mid(2); }),
+        DoneRead(0x010E, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + WrittenRecord(d, 0x0110, p.left(2), 6).mid(2); }),
+        DoneRead(0x0112, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + WrittenRecord(d, 0x0114, p.left(2), 7).mid(2); }),
         // Dial-out record [area, 8 bytes] (0x011C).
-        DoneRead(0x011A, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + Kept(d, 0x011C, p.left(1), 9).mid(1); }),
-        KeptWrite(0x011C, 9, 1),
+        DoneRead(0x011A, 1, [](TSimDevice& d, const QByteArray& p) { return p.left(1) + WrittenRecord(d, 0x011C, p.left(1), 9).mid(1); }),
+        AreaRecordWrite(0x011C, 9, 1),
         // The exit-delay flag of an area's mode [area, mode, flag], kept per area and mode.
-        DoneRead(0x0140, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0142, p.left(2), 3).mid(2); }),
-        KeptWrite(0x0142, 3, 2),
+        DoneRead(0x0140, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + WrittenRecord(d, 0x0142, p.left(2), 3).mid(2); }),
+        AreaRecordWrite(0x0142, 3, 2),
         // Message times [area, alarm kind, 24 bytes], by area and kind.
-        DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + Kept(d, 0x0134, p.left(2), 26).mid(2); }),
-        KeptWrite(0x0134, 26, 2),
+        DoneRead(0x0132, 2, [](TSimDevice& d, const QByteArray& p) { return p.left(2) + WrittenRecord(d, 0x0134, p.left(2), 26).mid(2); }),
+        AreaRecordWrite(0x0134, 26, 2),
     };
 }
 
@@ -252,23 +234,23 @@ std::vector<TSimRule> NewerRules()
 {
     return {
         // Auto and vacation slots without status: [area, slot, the kept bytes].
-        Rule(0x010E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-            return p.left(2) + Kept(d, 0x0110, p.left(2), 6).mid(2);
+        SimPayloadRule(0x010E, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            return p.left(2) + WrittenRecord(d, 0x0110, p.left(2), 6).mid(2);
         }),
-        Rule(0x0112, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-            return p.left(2) + Kept(d, 0x0114, p.left(2), 9).mid(2);
+        SimPayloadRule(0x0112, 2, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+            return p.left(2) + WrittenRecord(d, 0x0114, p.left(2), 9).mid(2);
         }),
-        KeptWrite(0x024A, 22, 1),
+        AreaRecordWrite(0x024A, 22, 1),
         NewRecordRead(0x0248, 1, 0x024A, 22),
-        KeptWrite(0x0252, 7, 1),
+        AreaRecordWrite(0x0252, 7, 1),
         NewRecordRead(0x0250, 1, 0x0252, 7),
-        KeptWrite(0x0256, 3, 1),
+        AreaRecordWrite(0x0256, 3, 1),
         NewRecordRead(0x0254, 1, 0x0256, 3),
-        KeptWrite(0x025A, 3, 1),
+        AreaRecordWrite(0x025A, 3, 1),
         NewRecordRead(0x0258, 1, 0x025A, 3),
-        KeptWrite(0x025E, 26, 2),
+        AreaRecordWrite(0x025E, 26, 2),
         NewRecordRead(0x025C, 2, 0x025E, 26),
-        KeptWrite(0x0266, 3, 2),
+        AreaRecordWrite(0x0266, 3, 2),
         NewRecordRead(0x0264, 2, 0x0266, 3),
         NewTargetRead(0x024C, 3, 0x024E, 10),
         NewTargetRead(0x0260, 2, 0x0262, 9),
@@ -276,7 +258,7 @@ std::vector<TSimRule> NewerRules()
         NewTargetRead(0x026C, 3, 0x026E, 10),
         NewTargetRead(0x0270, 3, 0x0272, 10),
         // Password change [F8, current (6), new (6)]: kept only when the current one is right.
-        Rule(0x0278, 13, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+        SimPayloadRule(0x0278, 13, [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
             if (d.RefuseWrites || p.mid(1, 6) != SimSecurityPassword(d))
                 return BytesOf({SimRefused, 0});
             SetSimSecurityPassword(d, p.mid(7, 6));

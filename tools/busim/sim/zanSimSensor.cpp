@@ -10,8 +10,6 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
 TSimRule ReadSetting(quint16 request, const char* slot, const QByteArray& fallback)
 {
     return {.Request = request,
@@ -29,14 +27,14 @@ TSimRule WriteSetting(quint16 request, const char* slot)
 const QByteArray OneZero(1, '\0');
 const QByteArray TwoZeros(2, '\0');
 
-TRules DelayRules()
+TSimRules DelayRules()
 {
     return {WriteSetting(0xD80C, "delay"), ReadSetting(0xD818, "delay", TwoZeros)};
 }
 
-TRules SwitchSensorRules()
+TSimRules SwitchSensorRules()
 {
-    TRules rules = DelayRules();
+    TSimRules rules = DelayRules();
     rules.insert(rules.end(), {WriteSetting(0xD822, "reportdelay"), ReadSetting(0xD824, "reportdelay", TwoZeros),
                                WriteSetting(0xD826, "sensitivity"), ReadSetting(0xD828, "sensitivity", OneZero),
                                WriteSetting(0xD82A, "retrigger"), ReadSetting(0xD82C, "retrigger", OneZero)});
@@ -61,10 +59,10 @@ TSimRule JumpinessWrite()
             }};
 }
 
-TRules LinearSensorRules()
+TSimRules LinearSensorRules()
 {
     constexpr int UnreadMaxLevel = 20000;
-    TRules rules = DelayRules();
+    TSimRules rules = DelayRules();
     rules.insert(rules.end(),
                  {WriteSetting(0xD816, "maxlevel"),
                   {.Request = 0xD81A,
@@ -77,7 +75,7 @@ TRules LinearSensorRules()
     return rules;
 }
 
-void RegisterKinds(const std::vector<quint16>& types, const TRules& rules)
+void RegisterKinds(const std::vector<quint16>& types, const TSimRules& rules)
 {
     for (quint16 type : types)
         RegisterSimDeviceKind({type}, rules);

@@ -4,10 +4,7 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-constexpr int RemarkBytes = 20;
-constexpr int TargetBytes = 7;        // kind, address, parameters, run time
+constexpr int InputTargetBytes = 7;   // kind, address, parameters, run time
 constexpr int KeyRecordBytes = 9;
 constexpr int KeyStatusBytes = 8;
 constexpr int AnalogKindsReplyBytes = 9;
@@ -51,9 +48,9 @@ std::vector<TSimRule> TwelveChannelSensorSimRules(quint16 deviceType)
         {.Read = 0xD205, .Write = 0xD207, .Slot = "switchtypes", .DataBytes = inputs},
         {.Read = 0xD230, .Write = 0xD232, .Slot = "modes", .DataBytes = inputs},
         {.Write = 0xD203, .Slot = "poweron"},
-        {.Read = 0xD210, .Write = 0xD220, .Slot = "remark", .KeyBytes = 2, .DataBytes = RemarkBytes, .EchoKey = true,
+        {.Read = 0xD210, .Write = 0xD220, .Slot = "remark", .KeyBytes = 2, .DataBytes = RemarkBusBytes, .EchoKey = true,
          .Fill = ' '},
-        {.Read = 0xD21C, .Slot = "target", .KeyBytes = 3, .DataBytes = TargetBytes, .EchoKey = true},
+        {.Read = 0xD21C, .Slot = "target", .KeyBytes = 3, .DataBytes = InputTargetBytes, .EchoKey = true},
         {.Read = 0xD218, .Write = 0xD20C, .Slot = "closedelay", .KeyBytes = IsSecurityType(deviceType) ? 2 : 1,
          .DataBytes = 2, .EchoKey = true},
     };
@@ -74,7 +71,7 @@ std::vector<TSimRule> TwelveChannelSensorSimRules(quint16 deviceType)
     // The dimming input keeps the low limit of IR dimming, its one IR option.
     if (deviceType == 113)
         items.push_back({.Read = 0xE0E0, .Write = 0xE0E2, .Slot = "remoteoptions", .DataBytes = 1});
-    TRules rules;
+    TSimRules rules;
     AddSimItems(rules, items);
     if (IsSecurityType(deviceType))
         rules.push_back(KeyStatusRead());
@@ -104,7 +101,7 @@ void PresetSimSensorInputs(TSimDevice& device, const QByteArray& prefix)
             const QByteArray key = QByteArray(1, char(input)) + char(state);
             const QByteArray name = prefix + ' ' + QByteArray::number(input + 1)
                                     + (isSwitch ? (state ? " ON" : " OFF") : "");
-            device.Memory[QByteArray("remark") + key] = SimFitted(name, RemarkBytes, ' ');
+            device.Memory[QByteArray("remark") + key] = SimFitted(name, RemarkBusBytes, ' ');
             // A scene of zone 1 and a channel at 80 % for 1:05.
             const quint8 target = quint8(10 + input);
             device.Memory[QByteArray("target") + key + char(0)] = QByteArray::fromHex("00") + char(device.SubNetID)
@@ -132,7 +129,7 @@ void PresetSimSensorAnalogChannels(TSimDevice& device, const QByteArray& prefix)
         for (int channel = 1; channel <= 5; ++channel) {
             const auto input = quint8((analog == 1 ? 3 : 8) + channel);
             const QByteArray name = prefix + " A" + QByteArray::number(analog) + '-' + QByteArray::number(channel);
-            device.Memory[QByteArray("remark") + char(input) + char(AnalogState)] = SimFitted(name, RemarkBytes, ' ');
+            device.Memory[QByteArray("remark") + char(input) + char(AnalogState)] = SimFitted(name, RemarkBusBytes, ' ');
             device.Memory[QByteArray("analoglimit") + char(input)] =
                 QByteArray(1, char(channel == 5 ? 0xF5 : SimDone)) + char(45) + char(180);
             // Scene <input> of zone 1 of device 30 + input on the module's own sub-net.

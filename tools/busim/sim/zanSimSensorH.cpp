@@ -10,10 +10,6 @@
 
 namespace {
 
-using TRules = std::vector<TSimRule>;
-
-constexpr int RemarkBytes = 20;
-const QByteArray Done(1, char(SimDone));
 
 // A fixed answer after 0xF8 unless a test stored other bytes under the slot (and the request's first byte).
 TSimRule FixedRead(quint16 request, const char* slot, int keyBytes, const QByteArray& answer)
@@ -22,7 +18,7 @@ TSimRule FixedRead(quint16 request, const char* slot, int keyBytes, const QByteA
             .Reply = quint16(request + 1),
             .Build = [slot, keyBytes, answer](TSimDevice& device, const TFrameView& view) -> std::optional<QByteArray> {
                 const QByteArray key = SimFitted(PayloadOf(view), keyBytes, '\0');
-                return (keyBytes ? key : QByteArray()) + SimStoredOr(device, slot + key, Done + answer);
+                return (keyBytes ? key : QByteArray()) + SimStoredOr(device, slot + key, SimDoneReply + answer);
             }};
 }
 
@@ -65,7 +61,7 @@ TSimRule UltrasonicSettingsRead()
                 const QByteArray written = SimFitted(SimStoredOr(device, "settings", {}), WrittenBytes, '\0');
                 const QByteArray height =
                     SimFitted(SimStoredOr(device, "height", WordBytes(DetectedHeightCm)), 2, '\0');
-                return Done + written + height + QByteArray(2, '\0');
+                return SimDoneReply + written + height + QByteArray(2, '\0');
             }};
 }
 
@@ -78,7 +74,7 @@ TSimRule MultiFunctionLiveRead()
     return {.Request = 0x1604,
             .Reply = 0x1605,
             .Build = [](TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-                QByteArray live = SimFitted(SimStoredOr(device, "live", Done + Fixed), 1 + int(Fixed.size()), '\0');
+                QByteArray live = SimFitted(SimStoredOr(device, "live", SimDoneReply + Fixed), 1 + int(Fixed.size()), '\0');
                 const QByteArray simulation = SimFitted(SimStoredOr(device, "simulation", {}), 12, '\0');
                 if (simulation[0] != 1)
                     return live;
@@ -97,12 +93,12 @@ TSimRule MultiFunctionLiveRead()
             }};
 }
 
-TRules MultiFunctionSensorRules()
+TSimRules MultiFunctionSensorRules()
 {
-    TRules rules;
+    TSimRules rules;
     AddSimItems(rules, {
         {.Read = 0x1600, .Write = 0x1602, .Slot = "compensation", .DataBytes = 10},
-        {.Read = 0x1606, .Write = 0x1608, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x1606, .Write = 0x1608, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x160A, .Write = 0x160C, .Slot = "switchrecord", .KeyBytes = 1, .DataBytes = 24, .Fill = ' '},
         {.Read = 0x160E, .Write = 0x1610, .Slot = "conditions", .KeyBytes = 1, .DataBytes = 23, .EchoKey = true},
@@ -110,7 +106,7 @@ TRules MultiFunctionSensorRules()
         {.Read = 0x1618, .Write = 0x161A, .Slot = "valid", .DataBytes = 24},
         {.Read = 0x161C, .Write = 0x161E, .Slot = "enable", .DataBytes = 9},
         {.Read = 0x1620, .Write = 0x1622, .Slot = "simulation", .DataBytes = 12},
-        {.Read = 0x1624, .Write = 0x1626, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x1624, .Write = 0x1626, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x1628, .Write = 0x162A, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
         {.Read = 0x162C, .Write = 0x162E, .Slot = "air", .DataBytes = 11},
@@ -141,15 +137,10 @@ std::vector<int> UsedCodeSlots(const TSimDevice& device)
     return used;
 }
 
-int ByteAt(const QByteArray& payload, int i)
-{
-    return i < payload.size() ? quint8(payload[i]) : 0;
-}
-
 // A confirmation that carries a code index in byte 2, as the code replies do.
 QByteArray CodeConfirmation(int index)
 {
-    return Done + char(0) + char(index);
+    return SimDoneReply + char(0) + char(index);
 }
 
 TSimRule CodeRule(quint16 request, bool isWrite,
@@ -164,18 +155,18 @@ TSimRule CodeRule(quint16 request, bool isWrite,
             }};
 }
 
-TRules IRCodeRules()
+TSimRules IRCodeRules()
 {
     constexpr int ChunkReplyBytes = 18;   // status, 0, start, count, up to 11 slots, the next start, filler
     return {
         // The count of occupied slots and the first of them, where listing them starts (0xFF: none).
         CodeRule(0x168A, false, [](TSimDevice& device, const QByteArray&) {
             const std::vector<int> used = UsedCodeSlots(device);
-            return Done + char(used.size()) + char(used.empty() ? 0xFF : used.front());
+            return SimDoneReply + char(used.size()) + char(used.empty() ? 0xFF : used.front());
         }),
         CodeRule(0x168C, false, [](TSimDevice& device, const QByteArray& payload) {
-            const int start = ByteAt(payload, 0);
-            const int count = std::min(int(ByteAt(payload, 1)), 11);
+            const int start = SimByte(payload, 0);
+            const int count = std::min(int(SimByte(payload, 1)), 11);
             QByteArray listed;
             int next = 0xFF;
             for (int slot : UsedCodeSlots(device)) {
@@ -187,17 +178,17 @@ TRules IRCodeRules()
                 }
                 listed += char(slot);
             }
-            return SimFitted(Done + char(0) + char(start) + char(listed.size()) + listed + char(next), ChunkReplyBytes,
+            return SimFitted(SimDoneReply + char(0) + char(start) + char(listed.size()) + listed + char(next), ChunkReplyBytes,
                              '\0');
         }),
         CodeRule(0x168E, false, [](TSimDevice& device, const QByteArray& payload) {
             const QByteArray key = SimFitted(payload, 2, '\0');
             const QByteArray half = SimStoredOr(device, "coderemark" + key, QByteArray(10, char(0xFF)));
-            return Done + char(0) + key + SimFitted(half, 10, ' ');
+            return SimDoneReply + char(0) + key + SimFitted(half, 10, ' ');
         }),
         CodeRule(0x1690, true, [](TSimDevice& device, const QByteArray& payload) {
             device.Memory["coderemark" + SimFitted(payload, 2, '\0')] = payload.mid(2, 10);
-            return CodeConfirmation(ByteAt(payload, 0));
+            return CodeConfirmation(SimByte(payload, 0));
         }),
         CodeRule(0x1692, true, [](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
             const QByteArray slot = SimFitted(payload, 1, '\0');
@@ -223,7 +214,7 @@ TRules IRCodeRules()
             std::erase_if(device.Memory, [](const auto& item) {
                 return item.first.startsWith("code");
             });
-            device.Outbox.push_back({SimIRCodeClearMs, 0x1699, Done});
+            device.Outbox.push_back({SimIRCodeClearMs, 0x1699, SimDoneReply});
             return std::nullopt;
         }),
         CodeRule(0x169A, true, [](TSimDevice& device, const QByteArray& payload) {
@@ -234,7 +225,7 @@ TRules IRCodeRules()
             return CodeConfirmation(quint8(slot[0]));
         }),
         CodeRule(0x169C, false, [](TSimDevice&, const QByteArray& payload) {
-            return CodeConfirmation(ByteAt(payload, 0));
+            return CodeConfirmation(SimByte(payload, 0));
         }),
     };
 }
@@ -262,7 +253,7 @@ TSimRule UltrasonicSwitchRecordRead()
             .Build = [](TSimDevice& device, const TFrameView& request) -> std::optional<QByteArray> {
                 const QByteArray key = SimFitted(PayloadOf(request), 1, '\0');
                 const QByteArray fresh = key + QByteArray(20, ' ') + BytesOf({0, 0, 1});
-                return Done + SimFitted(SimStoredOr(device, "switchrecord" + key, fresh), 24, '\0');
+                return SimDoneReply + SimFitted(SimStoredOr(device, "switchrecord" + key, fresh), 24, '\0');
             }};
 }
 
@@ -275,24 +266,24 @@ TSimRule UltrasonicSwitchRecordWrite()
                     return QByteArray(1, char(SimRefused));
                 const QByteArray payload = PayloadOf(request);
                 device.Memory["switchrecord" + SimFitted(payload, 1, '\0')] = SimFitted(payload, 24, '\0');
-                return Done;
+                return SimDoneReply;
             }};
 }
 
 // The sensor keeps 24 blocks, 48 target lists of 20 targets, the switches 201..248 and 40 IR keys of 20 targets:
 // a request about any other is refused and changes nothing.
-void KeepLogicItemsInRange(TRules& rules)
+void KeepLogicItemsInRange(TSimRules& rules)
 {
-    const auto block = [](const QByteArray& p) { return InRange(ByteAt(p, 0), 1, UltrasonicBlocks); };
+    const auto block = [](const QByteArray& p) { return InRange(SimByte(p, 0), 1, UltrasonicBlocks); };
     const auto target = [](const QByteArray& p) {
-        return InRange(ByteAt(p, 0), 1, UltrasonicTargetLists) && InRange(ByteAt(p, 1), 1, UltrasonicTargetSlots);
+        return InRange(SimByte(p, 0), 1, UltrasonicTargetLists) && InRange(SimByte(p, 1), 1, UltrasonicTargetSlots);
     };
     const auto switchNo = [](const QByteArray& p) {
-        return InRange(ByteAt(p, 0), UltrasonicFirstSwitch, UltrasonicLastSwitch);
+        return InRange(SimByte(p, 0), UltrasonicFirstSwitch, UltrasonicLastSwitch);
     };
-    const auto key = [](const QByteArray& p) { return InRange(ByteAt(p, 0), 1, UltrasonicKeys); };
+    const auto key = [](const QByteArray& p) { return InRange(SimByte(p, 0), 1, UltrasonicKeys); };
     const auto keyTarget = [](const QByteArray& p) {
-        return InRange(ByteAt(p, 0), 1, UltrasonicKeys) && InRange(ByteAt(p, 1), 1, UltrasonicTargetSlots);
+        return InRange(SimByte(p, 0), 1, UltrasonicKeys) && InRange(SimByte(p, 1), 1, UltrasonicTargetSlots);
     };
     const std::map<quint16, std::function<bool(const QByteArray&)>> checks = {
         {0x1676, keyTarget}, {0x1678, keyTarget}, {0x167A, key}, {0x167C, key},
@@ -312,28 +303,28 @@ void KeepLogicItemsInRange(TRules& rules)
     }
 }
 
-TRules UltrasonicSensorRules()
+TSimRules UltrasonicSensorRules()
 {
-    TRules rules;
+    TSimRules rules;
     AddSimItems(rules, {
         {.Read = 0x1641, .Write = 0x1643, .Slot = "compensation", .DataBytes = 2},
-        {.Read = 0x1648, .Write = 0x164A, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x1648, .Write = 0x164A, .Slot = "blockremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x1650, .Write = 0x1652, .Slot = "conditions", .KeyBytes = 1, .DataBytes = 23, .EchoKey = true},
         {.Read = 0x1654, .Write = 0x1656, .Slot = "target", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
         {.Read = 0x165A, .Write = 0x165C, .Slot = "valid", .DataBytes = 24},
         {.Read = 0x165E, .Write = 0x1660, .Slot = "enable", .DataBytes = 8},
         {.Read = 0x1662, .Write = 0x1664, .Slot = "simulation", .DataBytes = 10},
-        {.Read = 0x1666, .Write = 0x1668, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x1666, .Write = 0x1668, .Slot = "itemremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x166A, .Write = 0x166C, .Slot = "fire", .KeyBytes = 1, .DataBytes = 9, .WholePayload = true},
         {.Write = 0x1670, .Slot = "settings"},
         {.Read = 0x1672, .Write = 0x1674, .Slot = "keymodes", .DataBytes = 40},
         {.Read = 0x1676, .Write = 0x1678, .Slot = "keytarget", .KeyBytes = 2, .DataBytes = 7, .EchoKey = true},
-        {.Read = 0x167A, .Write = 0x167C, .Slot = "keyremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x167A, .Write = 0x167C, .Slot = "keyremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x167E, .Write = 0x1680, .Slot = "relayrecord", .KeyBytes = 1, .DataBytes = 8, .WholePayload = true},
-        {.Read = 0x1682, .Write = 0x1684, .Slot = "relayremark", .KeyBytes = 1, .DataBytes = RemarkBytes,
+        {.Read = 0x1682, .Write = 0x1684, .Slot = "relayremark", .KeyBytes = 1, .DataBytes = RemarkBusBytes,
          .EchoKey = true, .Fill = ' '},
         {.Read = 0x169E, .Write = 0x16A0, .Slot = "poweron", .DataBytes = 25},
     });
@@ -346,7 +337,7 @@ TRules UltrasonicSensorRules()
     rules.push_back(UltrasonicSwitchRecordRead());
     rules.push_back(UltrasonicSwitchRecordWrite());
     KeepLogicItemsInRange(rules);
-    const TRules codes = IRCodeRules();
+    const TSimRules codes = IRCodeRules();
     rules.insert(rules.end(), codes.begin(), codes.end());
     return rules;
 }

@@ -1,22 +1,18 @@
 #include "tools/busim/sim/zanSimSensorRequests.h"
 
+#include "tools/busim/sim/zanSimItems.h"
+
 namespace {
 
 const QByteArray SensorTypeSlot = QByteArrayLiteral("sensortype");
 const QByteArray BlockLevelSlot = QByteArrayLiteral("blocklevel");
 const QByteArray BlockModeSlot = QByteArrayLiteral("blockmode");
-const QByteArray TargetSlot = QByteArrayLiteral("target");
+const QByteArray InputTargetSlot = QByteArrayLiteral("target");
 const QByteArray SwitchSlot = QByteArrayLiteral("switch");
 constexpr int TargetKeyBytes = 3;   // input, state, object
 constexpr int BlockRecordBytes = 5; // sensor type, block, mode, start level
 constexpr int FirstValidBitSwitch = 200;
 constexpr int ValidBitBytes = 13;   // switches 200..303, eight a byte, the lowest bit first
-
-QByteArray ItemOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
 
 std::optional<QByteArray> BlockReply(TSimDevice& device, const TFrameView& request)
 {
@@ -24,18 +20,18 @@ std::optional<QByteArray> BlockReply(TSimDevice& device, const TFrameView& reque
     if (payload.isEmpty())
         return std::nullopt;
     const quint8 block = quint8(payload[0]);
-    return ItemOr(device, SensorTypeSlot, BytesOf({1})).left(1) + char(block)
-           + ItemOr(device, BlockModeSlot + char(block), BytesOf({0})).left(1)
-           + ItemOr(device, BlockLevelSlot + char(block), WordBytes(0)).left(2);
+    return SimStoredOr(device, SensorTypeSlot, BytesOf({1})).left(1) + char(block)
+           + SimStoredOr(device, BlockModeSlot + char(block), BytesOf({0})).left(1)
+           + SimStoredOr(device, BlockLevelSlot + char(block), WordBytes(0)).left(2);
 }
 
-std::optional<QByteArray> TargetWriteReply(TSimDevice& device, const TFrameView& request)
+std::optional<QByteArray> InputTargetWriteReply(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray payload = PayloadOf(request);
     if (payload.size() <= TargetKeyBytes)
         return std::nullopt;
     const QByteArray key = payload.left(TargetKeyBytes);
-    device.Memory[TargetSlot + key] = payload.mid(TargetKeyBytes);
+    device.Memory[InputTargetSlot + key] = payload.mid(TargetKeyBytes);
     return QByteArray(1, char(SimDone)) + key;
 }
 
@@ -57,7 +53,7 @@ std::optional<QByteArray> BlockWriteReply(TSimDevice& device, const TFrameView& 
 
 quint8 SwitchStatus(const TSimDevice& device, int switchNo)
 {
-    return quint8(ItemOr(device, SwitchSlot + char(switchNo), BytesOf({0})).at(0));
+    return quint8(SimStoredOr(device, SwitchSlot + char(switchNo), BytesOf({0})).at(0));
 }
 
 std::optional<QByteArray> SwitchStatusReply(TSimDevice& device, const TFrameView& request)
@@ -112,7 +108,7 @@ std::vector<TSimRule> SensorRequestSimRules()
          .Slot = "maxlevel",
          .Answer = WordBytes(UnwrittenMaxLevel)},
         {.Request = 0xD201, .Reply = 0xD202, .Answer = BytesOf({SimDone})},
-        {.Request = 0xD21E, .Reply = 0xD21F, .Build = TargetWriteReply},
+        {.Request = 0xD21E, .Reply = 0xD21F, .Build = InputTargetWriteReply},
         {.Request = 0xE018, .Reply = 0xE019, .Build = SwitchStatusReply},
         {.Request = 0xE01C, .Reply = 0xE01D, .Build = SwitchWriteReply},
         {.Request = 0xD808, .Reply = 0xD809, .Build = BlockWriteReply},

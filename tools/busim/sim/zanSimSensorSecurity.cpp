@@ -1,26 +1,21 @@
 #include "tools/busim/sim/zanSimSensorSecurity.h"
 
+#include "tools/busim/sim/zanSimItems.h"
+
 namespace {
 
 const QByteArray StatusSlot = QByteArrayLiteral("sensorstatus");
-const QByteArray RecordSlot = QByteArrayLiteral("securityrecord");
+const QByteArray SecurityRecordSlot = QByteArrayLiteral("securityrecord");
 const QByteArray RemarkItemSlot = QByteArrayLiteral("securityremark");
 constexpr int StatusBytes = 8;
 constexpr int PresenceByte = 3;
 constexpr int RecordBytes = 9;
-constexpr int RemarkBytes = 20;
-
-QByteArray ItemOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
 
 std::optional<QByteArray> StatusReply(TSimDevice& device, const TFrameView& request)
 {
     if (PayloadOf(request).isEmpty())
         return std::nullopt;
-    return ItemOr(device, StatusSlot, QByteArray(StatusBytes, '\0'));
+    return SimStoredOr(device, StatusSlot, QByteArray(StatusBytes, '\0'));
 }
 
 std::optional<QByteArray> RecordWriteReply(TSimDevice& device, const TFrameView& request)
@@ -30,7 +25,7 @@ std::optional<QByteArray> RecordWriteReply(TSimDevice& device, const TFrameView&
         return std::nullopt;
     if (device.RefuseWrites)
         return record.left(1) + char(SimRefused);
-    device.Memory[RecordSlot + record[0]] = record;
+    device.Memory[SecurityRecordSlot + record[0]] = record;
     return record;
 }
 
@@ -39,18 +34,18 @@ std::optional<QByteArray> RecordReadReply(TSimDevice& device, const TFrameView& 
     const QByteArray item = PayloadOf(request).left(1);
     if (item.isEmpty())
         return std::nullopt;
-    return ItemOr(device, RecordSlot + item, item + QByteArray(RecordBytes - 1, '\0'));
+    return SimStoredOr(device, SecurityRecordSlot + item, item + QByteArray(RecordBytes - 1, '\0'));
 }
 
 std::optional<QByteArray> RemarkWriteReply(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray payload = PayloadOf(request);
-    if (payload.size() < RemarkBytes + 1)
+    if (payload.size() < RemarkBusBytes + 1)
         return std::nullopt;
-    const QByteArray item = payload.mid(RemarkBytes, 1);
+    const QByteArray item = payload.mid(RemarkBusBytes, 1);
     if (device.RefuseWrites)
         return item + char(SimRefused);
-    device.Memory[RemarkItemSlot + item] = payload.left(RemarkBytes);
+    device.Memory[RemarkItemSlot + item] = payload.left(RemarkBusBytes);
     return item + char(SimDone);
 }
 
@@ -59,7 +54,7 @@ std::optional<QByteArray> RemarkReadReply(TSimDevice& device, const TFrameView& 
     const QByteArray item = PayloadOf(request).left(1);
     if (item.isEmpty())
         return std::nullopt;
-    return ItemOr(device, RemarkItemSlot + item, QByteArray(RemarkBytes, ' ')) + item;
+    return SimStoredOr(device, RemarkItemSlot + item, QByteArray(RemarkBusBytes, ' ')) + item;
 }
 
 } // namespace
@@ -93,7 +88,7 @@ std::vector<TSimRule> SensorSecuritySimRules()
 
 void PresetSimSensorPresence(TSimDevice& device, bool present)
 {
-    QByteArray status = ItemOr(device, StatusSlot, QByteArray(StatusBytes, '\0'));
+    QByteArray status = SimStoredOr(device, StatusSlot, QByteArray(StatusBytes, '\0'));
     status[PresenceByte] = char(present ? 1 : 0);
     device.Memory[StatusSlot] = status;
 }

@@ -1,5 +1,7 @@
 #include "tools/busim/sim/zanSimSensorSettings.h"
 
+#include "tools/busim/sim/zanSimItems.h"
+
 namespace {
 
 const QByteArray CurLevelSlot = QByteArrayLiteral("curlevel");
@@ -14,12 +16,6 @@ constexpr int TargetBytes = 10;
 constexpr int TargetsPerBlock = 99;   // objects 0..98
 constexpr int MainSubRows = 16;
 constexpr int ReadyModeRows = 8;
-
-QByteArray ItemOr(const TSimDevice& device, const QByteArray& slot, const QByteArray& fallback)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? fallback : found->second;
-}
 
 bool HasShortTarget(quint16 type)
 {
@@ -37,7 +33,7 @@ std::optional<QByteArray> CurLevelReply(TSimDevice& device, const TFrameView&)
 {
     constexpr int DriftStep = 137;
     constexpr int DriftLimit = 20000;
-    const QByteArray level = ItemOr(device, CurLevelSlot, WordBytes(0));
+    const QByteArray level = SimStoredOr(device, CurLevelSlot, WordBytes(0));
     const int now = (quint8(level[0]) << 8) | quint8(level[1]);
     device.Memory[CurLevelSlot] = WordBytes(quint16((now + DriftStep) % DriftLimit));
     return QByteArray(1, '\0') + level;
@@ -70,13 +66,13 @@ std::optional<QByteArray> TargetReadReply(TSimDevice& device, const TFrameView& 
         return std::nullopt;
     // The short read names no sensor type: the answer carries the one the sensor keeps once a block set it, else 0.
     const QByteArray asked =
-        isShort ? ItemOr(device, QByteArrayLiteral("sensortype"), BytesOf({0})).left(1) + payload.left(2)
+        isShort ? SimStoredOr(device, QByteArrayLiteral("sensortype"), BytesOf({0})).left(1) + payload.left(2)
                 : payload.left(3);
     if (quint8(asked[2]) >= TargetsPerBlock)
         return std::nullopt;
     const QByteArray unwritten = asked + QByteArray((isShort ? ShortTargetBytes : TargetBytes) - 3, '\0');
-    return ItemOr(device, TargetSlot + TargetKey(device.DeviceType, quint8(asked[0]), quint8(asked[1]),
-                                                 quint8(asked[2])),
+    return SimStoredOr(device, TargetSlot + TargetKey(device.DeviceType, quint8(asked[0]), quint8(asked[1]),
+                                                      quint8(asked[2])),
                   unwritten);
 }
 
@@ -96,7 +92,7 @@ std::optional<QByteArray> MainSubReadReply(TSimDevice& device, const TFrameView&
     const QByteArray payload = PayloadOf(request);
     if (payload.isEmpty() || quint8(payload[0]) >= MainSubRows)
         return std::nullopt;
-    return payload.left(1) + ItemOr(device, MainSubSlot + payload[0], QByteArray(3, '\0'));
+    return payload.left(1) + SimStoredOr(device, MainSubSlot + payload[0], QByteArray(3, '\0'));
 }
 
 // A one-byte value whose write is answered with the value kept.
@@ -136,7 +132,7 @@ std::optional<QByteArray> ReadyModeWriteReply(TSimDevice& device, const TFrameVi
 
 std::optional<QByteArray> ReadyModeReadReply(TSimDevice& device, const TFrameView&)
 {
-    const QByteArray kept = ItemOr(device, ReadyModeSlot, QByteArray(3, '\0'));
+    const QByteArray kept = SimStoredOr(device, ReadyModeSlot, QByteArray(3, '\0'));
     return HasWordReadyTime(device.DeviceType) ? kept : kept.left(1) + kept.mid(2, 1);
 }
 
@@ -155,7 +151,7 @@ std::optional<QByteArray> ReadyRowsReply(TSimDevice& device, const TFrameView&)
 {
     QByteArray rows;
     for (int row = 0; row < ReadyModeRows; ++row)
-        rows += ItemOr(device, ReadyRowSlot + char(row), QByteArray(1, '\0'));
+        rows += SimStoredOr(device, ReadyRowSlot + char(row), QByteArray(1, '\0'));
     return rows;
 }
 

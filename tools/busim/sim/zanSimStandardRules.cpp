@@ -2,28 +2,20 @@
 // under their slot names, so that a test can preset or inspect them.
 
 #include "tools/busim/sim/zanSimDevice.h"
+#include "tools/busim/sim/zanSimItems.h"
 
 namespace {
 
 const QByteArray NetInfoSlot = QByteArrayLiteral("netinfo");
 const QByteArray VersionSlot = QByteArrayLiteral("version");
-const QByteArray ConfigSlot = QByteArrayLiteral("config");     // zone count, then the table of the protocol
 const QByteArray PortInfoSlot = QByteArrayLiteral("portinfo"); // switch ID, port, the port's sub-net
 const QByteArray PortsSlot = QByteArrayLiteral("ports");       // sub-nets of the switch's eight ports
-
-constexpr int MACBytes = 8;
 
 // A device that was never written: 192.168.10.100, gateway 192.168.10.1, IP-MAC 'V' 'E' 'L' 0 0 100, port
 // 6000, 16 DMX channels on DMX port 6454. Only data: the simulator sends nothing anywhere but loopback.
 QByteArray DefaultNetInfo()
 {
     return BytesOf({192, 168, 10, 100, 192, 168, 10, 1, 'V', 'E', 'L', 0, 0, 100, 0x17, 0x70, 16, 0x19, 0x36});
-}
-
-QByteArray Stored(const TSimDevice& device, const QByteArray& slot)
-{
-    const auto found = device.Memory.find(slot);
-    return found == device.Memory.end() ? QByteArray() : found->second;
 }
 
 // Stores the bytes as the item unless the device refuses writes; the confirmation byte.
@@ -39,7 +31,7 @@ QByteArray StoreOrRefuse(TSimDevice& device, const QByteArray& slot, const QByte
 // table (payload byte 4 is the zone count; the new protocol's long reply puts the count bytes in front).
 std::optional<QByteArray> ConfigReply(TSimDevice& device, const TFrameView&)
 {
-    const QByteArray config = Stored(device, ConfigSlot);
+    const QByteArray config = SimStoredOr(device, SimConfigSlot, {});
     return BytesOf({device.SubNetID, device.DeviceID, 0, 0}) + (config.isEmpty() ? QByteArray(1, '\0') : config);
 }
 
@@ -47,7 +39,7 @@ std::optional<QByteArray> ConfigReply(TSimDevice& device, const TFrameView&)
 // protocol's count.
 std::optional<QByteArray> ConfigWrite(TSimDevice& device, const TFrameView& request)
 {
-    return StoreOrRefuse(device, ConfigSlot, PayloadOf(request).mid(2));
+    return StoreOrRefuse(device, SimConfigSlot, PayloadOf(request).mid(2));
 }
 
 // The 240-channel model's block: length (2 bytes), sub-net, device, then the zone count, the zones' first and
@@ -60,19 +52,19 @@ std::optional<QByteArray> Config240Write(TSimDevice& device, const TFrameView& r
     const QByteArray payload = PayloadOf(request);
     if (payload.size() <= BlockHead)
         return QByteArray(1, char(SimRefused));
-    return StoreOrRefuse(device, ConfigSlot, payload.mid(BlockHead));
+    return StoreOrRefuse(device, SimConfigSlot, payload.mid(BlockHead));
 }
 
 // A new address for the device whose MAC the request names; the answer goes out from the new address.
 std::optional<QByteArray> AddressByMAC(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray payload = PayloadOf(request);
-    if (payload.size() < MACBytes + 2 || payload.left(MACBytes) != device.MAC())
+    if (payload.size() < SimMACBytes + 2 || payload.left(SimMACBytes) != device.MAC())
         return std::nullopt;
     if (device.RefuseWrites)
         return QByteArray(1, char(SimRefused));
-    device.SubNetID = quint8(payload[MACBytes]);
-    device.DeviceID = quint8(payload[MACBytes + 1]);
+    device.SubNetID = quint8(payload[SimMACBytes]);
+    device.DeviceID = quint8(payload[SimMACBytes + 1]);
     return QByteArray(1, char(SimDone));
 }
 
@@ -133,12 +125,12 @@ const QByteArray SwitchNetSlot = QByteArrayLiteral("swnetinfo");
 std::optional<QByteArray> SwitchConfigWrite(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray payload = PayloadOf(request);
-    if (payload.size() < 1 + 8 + MACBytes)
+    if (payload.size() < 1 + 8 + SimMACBytes)
         return std::nullopt;
     if (device.RefuseWrites)
         return QByteArray(1, char(SimRefused));
     device.Memory[PortsSlot] = payload.mid(1, 8);
-    device.SetMAC(payload.mid(9, MACBytes));
+    device.SetMAC(payload.mid(9, SimMACBytes));
     device.DeviceID = quint8(payload[0]);
     return QByteArray(1, char(SimDone));
 }
@@ -147,11 +139,11 @@ std::optional<QByteArray> SwitchConfigWrite(TSimDevice& device, const TFrameView
 std::optional<QByteArray> SwitchIDByMAC(TSimDevice& device, const TFrameView& request)
 {
     const QByteArray payload = PayloadOf(request);
-    if (payload.size() < MACBytes + 1 || payload.left(MACBytes) != device.MAC())
+    if (payload.size() < SimMACBytes + 1 || payload.left(SimMACBytes) != device.MAC())
         return std::nullopt;
     if (device.RefuseWrites)
         return QByteArray(1, char(SimRefused));
-    device.DeviceID = quint8(payload[MACBytes]);
+    device.DeviceID = quint8(payload[SimMACBytes]);
     return QByteArray(1, char(SimDone));
 }
 
@@ -170,7 +162,7 @@ std::vector<TSimRule> BusSwitchSimRules()
         {.Request = 0xFF02,
          .Reply = 0xFF03,
          .Build = [](const TSimDevice& device, const TFrameView&) -> std::optional<QByteArray> {
-             return char(device.DeviceID) + Stored(device, PortsSlot).leftJustified(8, '\0', true) + device.MAC();
+             return char(device.DeviceID) + SimStoredOr(device, PortsSlot, {}).leftJustified(8, '\0', true) + device.MAC();
          }},
         {.Request = 0xFF04, .Reply = 0xFF05, .Build = SwitchConfigWrite},
         {.Request = 0xFF06,

@@ -24,15 +24,10 @@ TSimRule StoringWrite(quint16 request, int minimumBytes, TStore store)
             }};
 }
 
-QByteArray OpBytes(quint16 op)
-{
-    return QByteArray(1, char(op >> 8)) + char(op & 0xFF);
-}
-
 TSimRule ConverterObjectWrite(quint16 op)
 {
     return StoringWrite(op, 9, [op](TSimDevice& device, const QByteArray& payload) {
-        device.Memory[SimConverterObjectSlot + OpBytes(op) + payload.left(2)] = payload.mid(2, 7);
+        device.Memory[SimConverterObjectSlot + WordBytes(op) + payload.left(2)] = payload.mid(2, 7);
         return payload.left(2);
     });
 }
@@ -42,7 +37,7 @@ TSimRule ConverterObjectWrite(quint16 op)
 TSimRule KeptTargetWrite(quint16 op, int minimumBytes, int keyBytes, std::vector<int> echo = {})
 {
     return StoringWrite(op, minimumBytes, [op, keyBytes, echo](TSimDevice& device, const QByteArray& payload) {
-        device.Memory[SimTargetWriteSlot + OpBytes(op) + payload.left(keyBytes)] = payload;
+        device.Memory[SimTargetWriteSlot + WordBytes(op) + payload.left(keyBytes)] = payload;
         QByteArray answer;
         for (int i : echo)
             answer.append(payload[i]);
@@ -95,12 +90,12 @@ void RegisterSimTargetWriteKinds()
 
 QByteArray SimConverterObject(const TSimDevice& device, quint16 op, quint8 command, quint8 object)
 {
-    const auto it = device.Memory.find(SimConverterObjectSlot + OpBytes(op) + char(command) + char(object));
+    const auto it = device.Memory.find(SimConverterObjectSlot + WordBytes(op) + char(command) + char(object));
     return it == device.Memory.end() ? QByteArray() : it->second;
 }
 
 QByteArray SimTargetWrite(const TSimDevice& device, quint16 op, const QByteArray& key)
 {
-    const auto it = device.Memory.find(SimTargetWriteSlot + OpBytes(op) + key);
+    const auto it = device.Memory.find(SimTargetWriteSlot + WordBytes(op) + key);
     return it == device.Memory.end() ? QByteArray() : it->second;
 }

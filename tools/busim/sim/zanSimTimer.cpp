@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int Seasons = 4;
 constexpr quint16 NoGroup = 0xFFFF;
 
@@ -21,7 +20,7 @@ void Put16(QByteArray& bytes, quint16 value)
 // channel.
 TSimRule ChannelItemRead(quint16 request, const QByteArray& item, const QByteArray& fallback)
 {
-    return SimTimerRule(request, 1, [item, fallback](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
+    return SimPayloadRule(request, 1, [item, fallback](TSimDevice& device, const QByteArray& payload) -> std::optional<QByteArray> {
         const quint8 channel = SimByte(payload, 0);
         if (channel >= SimTimerChannels)
             return std::nullopt;
@@ -32,11 +31,11 @@ TSimRule ChannelItemRead(quint16 request, const QByteArray& item, const QByteArr
 std::vector<TSimRule> TimerRules()
 {
     std::vector<TSimRule> rules{
-        SimTimerRule(0xD000, 0,
-                     [](TSimDevice& device, const QByteArray&) {
-                         return SimTimerItem(device, SimTimerDate, BytesOf({26, 1, 1, 0, 0, 0, 0, 0}));
-                     }),
-        ChannelItemRead(0xD054, SimTimerChannelRemark, QByteArray(RemarkBytes, char(0xFF))),
+        SimPayloadRule(0xD000, 0,
+                       [](TSimDevice& device, const QByteArray&) {
+                           return SimTimerItem(device, SimTimerDate, BytesOf({26, 1, 1, 0, 0, 0, 0, 0}));
+                       }),
+        ChannelItemRead(0xD054, SimTimerChannelRemark, QByteArray(RemarkBusBytes, char(0xFF))),
         ChannelItemRead(0xD02C, SimTimerChannelEnable, BytesOf({1})),
     };
     for (const auto& topic : {SimTimerCalendarRules(), SimTimerGroupRules(), SimTimerModeRules()})
@@ -106,28 +105,6 @@ void PresetOlderTimerSensors(TSimDevice& device)
 
 } // namespace
 
-TSimRule SimTimerRule(quint16 request, int minPayload, TSimTimerBuild build)
-{
-    return {.Request = request,
-            .Reply = quint16(request + 1),
-            .Build = [minPayload, build](TSimDevice& device, const TFrameView& frame) -> std::optional<QByteArray> {
-                const QByteArray payload = PayloadOf(frame);
-                if (payload.size() < minPayload)
-                    return std::nullopt;
-                return build(device, payload);
-            }};
-}
-
-TSimRule SimTimerWrite(quint16 request, int minPayload, std::function<void(TSimDevice&, const QByteArray&)> store)
-{
-    return SimTimerRule(request, minPayload, [store](TSimDevice& device, const QByteArray& payload) {
-        if (device.RefuseWrites)
-            return BytesOf({SimRefused});
-        store(device, payload);
-        return BytesOf({SimDone});
-    });
-}
-
 QByteArray SimTimerItem(const TSimDevice& device, const QByteArray& key, const QByteArray& fallback)
 {
     const auto found = device.Memory.find(key);
@@ -136,15 +113,12 @@ QByteArray SimTimerItem(const TSimDevice& device, const QByteArray& key, const Q
 
 QByteArray SimTimerRemarkBytes(const QByteArray& text)
 {
-    return text.left(RemarkBytes).leftJustified(RemarkBytes, ' ');
+    return text.left(RemarkBusBytes).leftJustified(RemarkBusBytes, ' ');
 }
 
 QByteArray SimTimerKey(const QByteArray& item, std::initializer_list<quint8> key)
 {
-    QByteArray bytes = item;
-    for (quint8 b : key)
-        bytes += char(b);
-    return bytes;
+    return SimItemKey(item, key);
 }
 
 int SimTimerGroupSlots(quint16 deviceType)

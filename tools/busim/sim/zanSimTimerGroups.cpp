@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int GroupsPerPage = 30;
-constexpr int Remark = 20;
 constexpr int MaxPayload = 69;   // what an ordinary frame carries
 constexpr quint16 PackedMemberType = 101;
 constexpr int UniversalSwitches = 24;
@@ -81,7 +80,7 @@ QByteArray KeptMember(const QByteArray& p, int at, quint16 deviceType)
 // A group write: F8 when `change` took it, F5 when it did not (or the timer refuses writes).
 TSimRule GroupWrite(quint16 request, int minPayload, std::function<bool(TSimDevice&, const QByteArray&)> change)
 {
-    return SimTimerRule(request, minPayload, [change](TSimDevice& d, const QByteArray& p) {
+    return SimPayloadRule(request, minPayload, [change](TSimDevice& d, const QByteArray& p) {
         return BytesOf({!d.RefuseWrites && change(d, p) ? SimDone : SimRefused});
     });
 }
@@ -172,55 +171,55 @@ std::vector<TSimRule> MemberWriteRules()
 std::vector<TSimRule> SimTimerGroupRules()
 {
     std::vector<TSimRule> rules{
-        SimTimerRule(0xD060, 0,
-                     [](TSimDevice& d, const QByteArray&) { return WordBytes(quint16(GroupsOf(d).size())); }),
+        SimPayloadRule(0xD060, 0,
+                       [](TSimDevice& d, const QByteArray&) { return WordBytes(quint16(GroupsOf(d).size())); }),
         // A page of group numbers: [page] -> [page, count, numbers].
-        SimTimerRule(0xD062, 1,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const std::vector<quint16> groups = GroupsOf(d);
-                         const int first = SimByte(p, 0) * GroupsPerPage;
-                         const int count = std::clamp(int(groups.size()) - first, 0, GroupsPerPage);
-                         QByteArray reply = BytesOf({SimByte(p, 0), quint8(count)});
-                         for (int i = 0; i < count; ++i)
-                             reply += WordBytes(groups[std::size_t(first + i)]);
-                         return reply;
-                     }),
-        SimTimerWrite(0xD006, 2,
-                      [](TSimDevice& d, const QByteArray& p) {
-                          d.Memory.try_emplace(GroupKey(SimWord(p, 0)), QByteArray(Remark, char(0xFF)));
-                      }),
-        SimTimerRule(0xD082, 2,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         return p.left(2) + SimTimerItem(d, GroupKey(SimWord(p, 0)), QByteArray(Remark, char(0xFF)));
-                     }),
-        SimTimerWrite(0xD080, 22,
-                      [](TSimDevice& d, const QByteArray& p) { d.Memory[GroupKey(SimWord(p, 0))] = p.mid(2, Remark); }),
+        SimPayloadRule(0xD062, 1,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const std::vector<quint16> groups = GroupsOf(d);
+                           const int first = SimByte(p, 0) * GroupsPerPage;
+                           const int count = std::clamp(int(groups.size()) - first, 0, GroupsPerPage);
+                           QByteArray reply = BytesOf({SimByte(p, 0), quint8(count)});
+                           for (int i = 0; i < count; ++i)
+                               reply += WordBytes(groups[std::size_t(first + i)]);
+                           return reply;
+                       }),
+        SimConfirmedWrite(0xD006, 2,
+                          [](TSimDevice& d, const QByteArray& p) {
+                              d.Memory.try_emplace(GroupKey(SimWord(p, 0)), QByteArray(RemarkBusBytes, char(0xFF)));
+                          }),
+        SimPayloadRule(0xD082, 2,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           return p.left(2) + SimTimerItem(d, GroupKey(SimWord(p, 0)), QByteArray(RemarkBusBytes, char(0xFF)));
+                       }),
+        SimConfirmedWrite(0xD080, 22,
+                          [](TSimDevice& d, const QByteArray& p) { d.Memory[GroupKey(SimWord(p, 0))] = p.mid(2, RemarkBusBytes); }),
         // Member count: [group] -> [F8, group, count].
-        SimTimerRule(0xD012, 2,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         return BytesOf({SimDone}) + p.left(2) + char(MemberCount(d, SimWord(p, 0)));
-                     }),
+        SimPayloadRule(0xD012, 2,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           return BytesOf({SimDone}) + p.left(2) + char(MemberCount(d, SimWord(p, 0)));
+                       }),
         // A chunk: [group, first, count] -> [F8, 0, group, first, n, records]; as many as one frame carries.
-        SimTimerRule(0xD00A, 4,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const quint16 group = SimWord(p, 0);
-                         const int first = SimByte(p, 2);
-                         const int recordBytes = d.DeviceType == PackedMemberType ? 4 : 7;
-                         const int fitting = (MaxPayload - 6) / recordBytes;
-                         const int count = std::clamp(std::min({int(SimByte(p, 3)), MemberCount(d, group) - first, fitting}), 0, 255);
-                         QByteArray reply = BytesOf({SimDone, 0}) + p.left(3) + char(count);
-                         for (int k = 0; k < count; ++k)
-                             reply += MemberRecord(d.Memory[MemberKey(group, quint8(first + k))], d.DeviceType);
-                         return reply;
-                     }),
+        SimPayloadRule(0xD00A, 4,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const quint16 group = SimWord(p, 0);
+                           const int first = SimByte(p, 2);
+                           const int recordBytes = d.DeviceType == PackedMemberType ? 4 : 7;
+                           const int fitting = (MaxPayload - 6) / recordBytes;
+                           const int count = std::clamp(std::min({int(SimByte(p, 3)), MemberCount(d, group) - first, fitting}), 0, 255);
+                           QByteArray reply = BytesOf({SimDone, 0}) + p.left(3) + char(count);
+                           for (int k = 0; k < count; ++k)
+                               reply += MemberRecord(d.Memory[MemberKey(group, quint8(first + k))], d.DeviceType);
+                           return reply;
+                       }),
         // One member: [group, index] -> [group, index, sub-net, device, parameters, run time, kind].
-        SimTimerRule(0xD086, 3,
-                     [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                         const auto found = d.Memory.find(MemberKey(SimWord(p, 0), SimByte(p, 2)));
-                         if (found == d.Memory.end())
-                             return std::nullopt;
-                         return p.left(3) + MemberRecord(found->second, 0);
-                     }),
+        SimPayloadRule(0xD086, 3,
+                       [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+                           const auto found = d.Memory.find(MemberKey(SimWord(p, 0), SimByte(p, 2)));
+                           if (found == d.Memory.end())
+                               return std::nullopt;
+                           return p.left(3) + MemberRecord(found->second, 0);
+                       }),
         // The member write: [group, index, sub-net, device, parameters, run time, kind] -> [group, index, F8].
         {.Request = 0xD084,
          .Reply = 0xD085,
@@ -235,10 +234,10 @@ std::vector<TSimRule> SimTimerGroupRules()
              return p.left(3) + char(SimDone);
          }},
         // The universal switches' states, to any timer asked (also by broadcast).
-        SimTimerRule(0xF12E, 0,
-                     [](TSimDevice& d, const QByteArray&) {
-                         return SimTimerItem(d, SimTimerSwitches, QByteArray(UniversalSwitches, '\0'));
-                     }),
+        SimPayloadRule(0xF12E, 0,
+                       [](TSimDevice& d, const QByteArray&) {
+                           return SimTimerItem(d, SimTimerSwitches, QByteArray(UniversalSwitches, '\0'));
+                       }),
     };
     for (const TSimRule& rule : MemberWriteRules())
         rules.push_back(rule);

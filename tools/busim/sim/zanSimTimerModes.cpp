@@ -10,8 +10,6 @@
 namespace {
 
 constexpr quint8 HolidayDayType = 2;
-constexpr quint8 HolidaySeason = 4;
-constexpr int Remark = 20;
 constexpr int Modes = 12;
 constexpr int SensorGroups = 4;
 constexpr int Tokens = 20;
@@ -30,7 +28,7 @@ constexpr int SensorRecordBytes = 18;
 // The remark and enable requests name season and day as they are: [day type, channel, season, day, mode].
 TModeKey PlainModeKey(quint8 dayType, quint8 channel, quint8 season, quint8 day, quint8 mode)
 {
-    return {.Channel = channel, .Season = dayType == HolidayDayType ? HolidaySeason : season, .DayType = dayType,
+    return {.Channel = channel, .Season = dayType == HolidayDayType ? SimTimerHolidaySeason : season, .DayType = dayType,
             .Day = day, .Mode = mode};
 }
 
@@ -39,7 +37,7 @@ TModeKey ModeKeyOfRequest(const QByteArray& p)
 {
     TModeKey key{.Channel = SimByte(p, 1), .DayType = SimByte(p, 0), .Mode = SimByte(p, 4)};
     if (key.DayType == HolidayDayType) {
-        key.Season = HolidaySeason;
+        key.Season = SimTimerHolidaySeason;
         key.Day = SimByte(p, 2);
     } else {
         key.Season = SimByte(p, 2);
@@ -79,7 +77,7 @@ QByteArray SensorGroupContent(const TSimDevice& d, const TModeKey& key, quint8 g
         const quint16 value = SimWord(item, at);
         limits += type == 5 || type == 6 ? WordBytes(value) : BytesOf({quint8(value / 60), quint8(value % 60)});
     }
-    const quint8 holidaySeason = d.DeviceType == 103 || d.DeviceType == 104 ? 0 : HolidaySeason;
+    const quint8 holidaySeason = d.DeviceType == 103 || d.DeviceType == 104 ? 0 : SimTimerHolidaySeason;
     return BytesOf({quint8(type << 4 | (SimByte(item, 2) & 0x0F)), SimByte(item, 0), SimByte(item, 7)}) + item.mid(8, 10)
            + item.mid(18, 1) + limits + KeyTail(key, holidaySeason) + char(key.Mode) + char(group);
 }
@@ -147,70 +145,70 @@ std::vector<TSimRule> SimTimerModeRules()
     return {
         // Mode remark: [day type, channel, season, day, mode] -> [remark, day type, channel, p22, p23, mode]; a
         // holiday answers its day in p22 and the season asked for in p23.
-        SimTimerRule(0xD040, 5,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
-                         const QByteArray remark = SimTimerItem(d, key.Of(SimTimerModeRemark), QByteArray(Remark, char(0xFF)));
-                         const QByteArray day = key.DayType == HolidayDayType ? BytesOf({key.Day, SimByte(p, 2)})
-                                                                              : BytesOf({key.Season, key.Day});
-                         return remark + BytesOf({key.DayType, key.Channel}) + day + char(key.Mode);
-                     }),
-        SimTimerWrite(0xD042, 25,
-                      [](TSimDevice& d, const QByteArray& p) {
-                          const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
-                          d.Memory[key.Of(SimTimerModeRemark)] = p.mid(5, Remark);
-                      }),
+        SimPayloadRule(0xD040, 5,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
+                           const QByteArray remark = SimTimerItem(d, key.Of(SimTimerModeRemark), QByteArray(RemarkBusBytes, char(0xFF)));
+                           const QByteArray day = key.DayType == HolidayDayType ? BytesOf({key.Day, SimByte(p, 2)})
+                                                                                : BytesOf({key.Season, key.Day});
+                           return remark + BytesOf({key.DayType, key.Channel}) + day + char(key.Mode);
+                       }),
+        SimConfirmedWrite(0xD042, 25,
+                          [](TSimDevice& d, const QByteArray& p) {
+                              const TModeKey key = PlainModeKey(SimByte(p, 0), SimByte(p, 1), SimByte(p, 2), SimByte(p, 3), SimByte(p, 4));
+                              d.Memory[key.Of(SimTimerModeRemark)] = p.mid(5, RemarkBusBytes);
+                          }),
         // Content: item 0 the mode's own content, 1..4 a sensor group.
-        SimTimerRule(0xD044, 6,
-                     [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                         const TModeKey key = ModeKeyOfRequest(p);
-                         const quint8 item = SimByte(p, 5);
-                         if (item > SensorGroups)
-                             return std::nullopt;
-                         return item == 0 ? ModeContent(d, key) : SensorGroupContent(d, key, item);
-                     }),
+        SimPayloadRule(0xD044, 6,
+                       [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+                           const TModeKey key = ModeKeyOfRequest(p);
+                           const quint8 item = SimByte(p, 5);
+                           if (item > SensorGroups)
+                               return std::nullopt;
+                           return item == 0 ? ModeContent(d, key) : SensorGroupContent(d, key, item);
+                       }),
         // Content written: the content key, then item 0 the mode's content block, 1..4 an 18-byte sensor group.
-        SimTimerRule(0xD046, 6,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const bool taken = !d.RefuseWrites && KeepContent(d, ModeKeyOfRequest(p), SimByte(p, 5), p.mid(6));
-                         return BytesOf({taken ? SimDone : SimRefused});
-                     }),
+        SimPayloadRule(0xD046, 6,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const bool taken = !d.RefuseWrites && KeepContent(d, ModeKeyOfRequest(p), SimByte(p, 5), p.mid(6));
+                           return BytesOf({taken ? SimDone : SimRefused});
+                       }),
         // Enables of a day's modes: [channel, day type, season, day] -> the same, then one byte a mode.
-        SimTimerRule(0xD06C, 4,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const TModeKey key = PlainModeKey(SimByte(p, 1), SimByte(p, 0), SimByte(p, 2), SimByte(p, 3), 0);
-                         return p.left(4) + ModeBits(d, key);
-                     }),
+        SimPayloadRule(0xD06C, 4,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const TModeKey key = PlainModeKey(SimByte(p, 1), SimByte(p, 0), SimByte(p, 2), SimByte(p, 3), 0);
+                           return p.left(4) + ModeBits(d, key);
+                       }),
         // The monitor's poll of a channel: [channel] -> [channel, on, day type, 0, holiday, rest day, modes]; the
         // running day and the mode bytes as the knob sets them.
-        SimTimerRule(0xD06E, 1,
-                     [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
-                         const quint8 channel = SimByte(p, 0);
-                         if (channel >= SimTimerChannels)
-                             return std::nullopt;
-                         const quint8 on = SimByte(SimTimerItem(d, SimTimerKey(SimTimerChannelEnable, {channel}), BytesOf({1})), 0);
-                         const QByteArray day = SimTimerItem(d, SimTimerKey(SimTimerMonitorDay, {channel}), BytesOf({0, 0, 0}));
-                         const quint8 dayType = SimByte(day, 0);
-                         const quint8 number = dayType == 2 ? SimByte(day, 1) : dayType == 1 ? SimByte(day, 2) : 0;
-                         const QByteArray modes = SimTimerItem(
-                             d, SimTimerKey(SimTimerMonitorModes, {channel}),
-                             ModeBits(d, TModeKey{.Channel = channel, .DayType = dayType, .Day = number}));
-                         return BytesOf({channel, on, dayType, 0, SimByte(day, 1), SimByte(day, 2)}) + modes.left(Modes);
-                     }),
+        SimPayloadRule(0xD06E, 1,
+                       [](TSimDevice& d, const QByteArray& p) -> std::optional<QByteArray> {
+                           const quint8 channel = SimByte(p, 0);
+                           if (channel >= SimTimerChannels)
+                               return std::nullopt;
+                           const quint8 on = SimByte(SimTimerItem(d, SimTimerKey(SimTimerChannelEnable, {channel}), BytesOf({1})), 0);
+                           const QByteArray day = SimTimerItem(d, SimTimerKey(SimTimerMonitorDay, {channel}), BytesOf({0, 0, 0}));
+                           const quint8 dayType = SimByte(day, 0);
+                           const quint8 number = dayType == 2 ? SimByte(day, 1) : dayType == 1 ? SimByte(day, 2) : 0;
+                           const QByteArray modes = SimTimerItem(
+                               d, SimTimerKey(SimTimerMonitorModes, {channel}),
+                               ModeBits(d, TModeKey{.Channel = channel, .DayType = dayType, .Day = number}));
+                           return BytesOf({channel, on, dayType, 0, SimByte(day, 1), SimByte(day, 2)}) + modes.left(Modes);
+                       }),
         // A sensor group's values: [channel, mode, group from 0] -> [the same, count, (sub-net, device, value)...,
         // relation]; a sensor without a value from the knob reports none.
-        SimTimerRule(0xD070, 3,
-                     [](TSimDevice& d, const QByteArray& p) {
-                         const quint8 group = quint8(SimByte(p, 2) + 1);
-                         const QByteArray item = SimTimerItem(
-                             d, SimTimerKey(SimTimerSensorGroup, {SimByte(p, 0), 0, 0, 0, SimByte(p, 1), group}), QByteArray(19, '\0'));
-                         const QByteArray values =
-                             SimTimerItem(d, SimTimerKey(SimTimerSensorValues, {SimByte(p, 0), SimByte(p, 1), group}), {});
-                         const int count = std::min<int>(SimByte(item, 7), 5);
-                         QByteArray reply = p.left(3) + char(count);
-                         for (int i = 0; i < count; ++i)
-                             reply += item.mid(8 + 2 * i, 2) + (values.size() >= 2 * i + 2 ? values.mid(2 * i, 2) : WordBytes(0xFFFF));
-                         return reply + item.mid(18, 1);
-                     }),
+        SimPayloadRule(0xD070, 3,
+                       [](TSimDevice& d, const QByteArray& p) {
+                           const quint8 group = quint8(SimByte(p, 2) + 1);
+                           const QByteArray item = SimTimerItem(
+                               d, SimTimerKey(SimTimerSensorGroup, {SimByte(p, 0), 0, 0, 0, SimByte(p, 1), group}), QByteArray(19, '\0'));
+                           const QByteArray values =
+                               SimTimerItem(d, SimTimerKey(SimTimerSensorValues, {SimByte(p, 0), SimByte(p, 1), group}), {});
+                           const int count = std::min<int>(SimByte(item, 7), 5);
+                           QByteArray reply = p.left(3) + char(count);
+                           for (int i = 0; i < count; ++i)
+                               reply += item.mid(8 + 2 * i, 2) + (values.size() >= 2 * i + 2 ? values.mid(2 * i, 2) : WordBytes(0xFFFF));
+                           return reply + item.mid(18, 1);
+                       }),
     };
 }

@@ -6,13 +6,38 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 TSimUdpLink::TSimUdpLink(TSimBus& bus, quint16 port)
     : bus_(bus), port_(port), listen_(std::make_unique<QUdpSocket>()), send_(std::make_unique<QUdpSocket>())
 {
     connect(listen_.get(), &QUdpSocket::readyRead, this, &TSimUdpLink::ReadPending);
 }
 
-TSimUdpLink::~TSimUdpLink() = default;
+namespace {
+
+std::vector<TSimUdpLink*>& RunningLinks()
+{
+    static std::vector<TSimUdpLink*> links;
+    return links;
+}
+
+} // namespace
+
+TSimUdpLink::~TSimUdpLink()
+{
+    std::erase(RunningLinks(), this);
+}
+
+const std::vector<TSimUdpLink*>& TSimUdpLink::Running()
+{
+    return RunningLinks();
+}
+
+bool TSimUdpLink::IsQuiet() const
+{
+    return laterDue_ == 0 && !listen_->hasPendingDatagrams();
+}
 
 bool TSimUdpLink::Start(QString* error)
 {
@@ -27,6 +52,8 @@ bool TSimUdpLink::Start(QString* error)
             *error = send_->errorString();
         return false;
     }
+    if (std::find(RunningLinks().begin(), RunningLinks().end(), this) == RunningLinks().end())
+        RunningLinks().push_back(this);
     return true;
 }
 
@@ -58,8 +85,13 @@ void TSimUdpLink::ReadPending()
         const QByteArray frame = datagram.mid(DatagramEnvelopeSize + 2);
         const std::vector<QByteArray> answers = bus_.Answer(frame);
         Broadcast(answers);
-        for (TSimBus::TTimedFrame& later : bus_.TakeLaterFrames())
-            QTimer::singleShot(later.DelayMs, this, [this, frame = std::move(later.Frame)] { Broadcast({frame}); });
+        for (TSimBus::TTimedFrame& later : bus_.TakeLaterFrames()) {
+            ++laterDue_;
+            QTimer::singleShot(later.DelayMs, this, [this, frame = std::move(later.Frame)] {
+                --laterDue_;
+                Broadcast({frame});
+            });
+        }
         if (OnTraffic)
             OnTraffic(frame, int(answers.size()));
     }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QUdpSocket;
 
@@ -31,6 +32,11 @@ public:
     // Called with every request frame the link answered and the number of answers (for the command line).
     std::function<void(const QByteArray& request, int answers)> OnTraffic;
 
+    // Nothing left to do: every datagram sent to the bus port read and answered, no delayed answer still due.
+    bool IsQuiet() const;
+    // The links of this process that are running now (tests ask whether the simulated bus has gone quiet).
+    static const std::vector<TSimUdpLink*>& Running();
+
 private:
     void ReadPending();
     void Broadcast(const std::vector<QByteArray>& frames);
@@ -39,4 +45,5 @@ private:
     quint16 port_;
     std::unique_ptr<QUdpSocket> listen_;
     std::unique_ptr<QUdpSocket> send_;
+    int laterDue_ = 0;   // delayed answers not sent yet
 };

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr quint16 CountsContext = 140;
-constexpr quint16 FreePlacesContext = 138;
+constexpr quint16 FreePlacesForAddingContext = 138;
 // A new sequence: mode 0, no steps, endless.
 constexpr quint8 NewMode = 0;
 constexpr quint8 NewSteps = 0;
@@ -117,7 +117,7 @@ void TfrmAddNewSeries::ShowSeriesCountFrmDevice()
     if (!ReadSeriesTotal(Zone(), HeaderSubNetID(), HeaderDeviceID(), CountsContext))
         return;
     ShowSeriesStatus(RecBuf, CountsContext);
-    if (ReadSeriesLeftCountRoom(HeaderSubNetID(), HeaderDeviceID(), FreePlacesContext))
+    if (ReadSeriesLeftCountRoom(HeaderSubNetID(), HeaderDeviceID(), FreePlacesForAddingContext))
         ShowZoneRest(true);
 }
 

@@ -3,6 +3,7 @@
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "foundation/zanCheck.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr quint8 ShowControllerArea = 7;
 constexpr int EditorDigits = 3;
 
 } // namespace
@@ -46,7 +46,7 @@ bool TChnsLevelDialog::ShowLevelRows(quint8 way, quint8 deviceArea, const QStrin
                                      quint8 showStyle, const QString& projectSelect, int editorColumn)
 {
     IsLoading = true;
-    IsArea7 = deviceArea == ShowControllerArea;
+    IsArea7 = deviceArea == DeviceArea::ShowController;
     CurDeviceType = GetDeviceTypeFrmModel(model, subNetID, deviceID, true);
     if (CurDeviceType == 0)
         CurDeviceType = GetDeviceTypeFrmModel(model, subNetID, deviceID, false);

@@ -7,6 +7,7 @@
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "comm/zanDeviceRequests.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr quint8 DimmerArea = 1;
-constexpr quint8 RelayArea = 6;
 // The dimmer type that keeps no sequences: its set ends after the maximum levels.
 constexpr quint16 NoSequenceDimmer = 17;
 constexpr quint8 Zone1 = 1;
@@ -76,8 +75,8 @@ TfrmCopyQue::TfrmCopyQue(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::f
     CreateForm(false);
     // The relay modules first, the dimmer modules after them.
     QComboBox dimmers;
-    FillDeviceComboWithRemark(cboObjDevice, true, RelayArea, true);
-    FillDeviceComboWithRemark(&dimmers, true, DimmerArea, true);
+    FillDeviceComboWithRemark(cboObjDevice, true, DeviceArea::Relay, true);
+    FillDeviceComboWithRemark(&dimmers, true, DeviceArea::Dimmer, true);
     for (int i = 0; i < dimmers.count(); ++i)
         cboObjDevice->addItem(dimmers.itemText(i));
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -121,9 +120,9 @@ void TfrmCopyQue::BitBtn1Click()
                 const int channels = GetMaxValueFrmDeviceType(deviceType);
                 if (channels > 0
                     && ModifyDeviceConfig(subNetID, deviceID, Filled(channels, Zone1), 1, channels, false)) {
-                    if (area == RelayArea)
+                    if (area == DeviceArea::Relay)
                         copied = CopyToRelay(subNetID, deviceID, channels);
-                    else if (area == DimmerArea)
+                    else if (area == DeviceArea::Dimmer)
                         copied = CopyToDimmer(subNetID, deviceID, channels, deviceType);
                 }
             }

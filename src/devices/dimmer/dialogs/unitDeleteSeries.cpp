@@ -18,12 +18,8 @@
 
 namespace {
 
-constexpr quint8 InUse = 1;
-constexpr quint8 Released = 0;
 constexpr quint16 StatusOfOneContext = 142;
 constexpr quint16 IsLastContext = 144;
-// A late answer of the module arrives before its status is judged.
-constexpr int LateAnswerMs = 300;
 
 } // namespace
 
@@ -101,7 +97,7 @@ bool TfrmDeleteSeries::ReadZoneAbout(int sequence, quint16 context)
 {
     PauseOnWaitClock(LateAnswerMs);
     askedIndex_ = quint8(sequence - 1);
-    readStatus_ = InUse;
+    readStatus_ = SeriesStatusInUse;
     isLast_ = true;
     if (!ReadSeriesTotal(Zone(), HeaderSubNetID(), HeaderDeviceID(), context))
         return false;
@@ -112,14 +108,14 @@ bool TfrmDeleteSeries::ReadZoneAbout(int sequence, quint16 context)
 bool TfrmDeleteSeries::Release(int index, int sequence, const QString& dIndex)
 {
     if (!FreeRoomSeries(Zone(), quint8(sequence), HeaderSubNetID(), HeaderDeviceID(), false, 0)) {
-        if (!ReadZoneAbout(sequence, StatusOfOneContext) || readStatus_ != Released) {
+        if (!ReadZoneAbout(sequence, StatusOfOneContext) || readStatus_ != SeriesStatusReleased) {
             ShowMessageBox(GetLanguageText("frmDeleteSeries", "02018").replace('%', QString::number(sequence)),
                            windowTitle());
             return false;
         }
-        SetStatusText(index, GetSeriesNoteFrmStatus(Released));
+        SetStatusText(index, GetSeriesNoteFrmStatus(SeriesStatusReleased));
     }
-    SetTmpSeriesStatus(dIndex, Zone(), sequence, Released, false);
+    SetTmpSeriesStatus(dIndex, Zone(), sequence, SeriesStatusReleased, false);
     return true;
 }
 
@@ -152,8 +148,8 @@ void TfrmDeleteSeries::Walk(bool& failed)
         if (!IsItemChecked(i))
             continue;
         const int sequence = SequenceOf(i);
-        if (StatusOf(i) != InUse)
-            SetTmpSeriesStatus(dIndex, Zone(), sequence, Released, false);
+        if (StatusOf(i) != SeriesStatusInUse)
+            SetTmpSeriesStatus(dIndex, Zone(), sequence, SeriesStatusReleased, false);
         else if (!Release(i, sequence, dIndex)) {
             failed = true;
             return;

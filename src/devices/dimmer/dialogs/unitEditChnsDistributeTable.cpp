@@ -11,6 +11,7 @@
 #include "comm/zanReplyWait.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -34,9 +35,8 @@
 namespace {
 
 constexpr int OutputCol = 1;
-constexpr int ChannelCol = 2;
+constexpr int WiredChannelCol = 2;
 constexpr quint16 WiringContext = 67;
-constexpr quint8 ShowControllerArea = 7;
 constexpr quint8 GroupModuleArea = 17;
 constexpr quint16 ShowController240 = 240;
 // After the range is opened in the working table the dialog lets replies still on their way be stored.
@@ -76,7 +76,7 @@ TfrmEditChnsDistributeTable::TfrmEditChnsDistributeTable(QWidget* owner)
     setWindowTitle(GetLanguageText("frmEditChnsDistributeTable", "03152"));
     pomnuitemRefresh->setText(GetLanguageText("public", "99830"));
     strgrdChns->SetCells(OutputCol, 0, GetLanguageText("frmQueControl", "00666"));
-    strgrdChns->SetCells(ChannelCol, 0, GetLanguageText("frmQueControl", "00637"));
+    strgrdChns->SetCells(WiredChannelCol, 0, GetLanguageText("frmQueControl", "00637"));
     grpLoadTest->hide();
 
     connect(editFrmDimmer, &QLineEdit::textEdited, this, [this] { editFrmDimmerChange(); });
@@ -110,7 +110,7 @@ bool TfrmEditChnsDistributeTable::ReceiveValueFrmSrcForm(quint8 way, quint8 devi
             grpLoadTest->StartTimer();
             grpInputDimmer->setTitle(GetLanguageText("DALI", "00009"));
             strgrdChns->SetCells(OutputCol, 0, GetLanguageText("DALI", "00010"));
-            strgrdChns->SetCells(ChannelCol, 0, GetLanguageText("DALI", "00011"));
+            strgrdChns->SetCells(WiredChannelCol, 0, GetLanguageText("DALI", "00011"));
             // The rows name their channel: remarks the working rows lack are read first.
             if (!ReadUnknownChnsRemarks(WorkingDIndex(true), subNetID, deviceID, false)) {
                 FinishEntry();
@@ -261,7 +261,7 @@ bool TfrmEditChnsDistributeTable::FillFromWorkingTable(const QString& dIndex, in
             shown += QStringLiteral("-") + (remark.empty() ? QString() : remark.front().value(0).toString());
         }
         strgrdChns->SetCells(OutputCol, row, shown);
-        strgrdChns->SetCells(ChannelCol, row, rows[std::size_t(row - 1)].value(1).toString());
+        strgrdChns->SetCells(WiredChannelCol, row, rows[std::size_t(row - 1)].value(1).toString());
     }
     return true;
 }
@@ -269,7 +269,7 @@ bool TfrmEditChnsDistributeTable::FillFromWorkingTable(const QString& dIndex, in
 bool TfrmEditChnsDistributeTable::ReadTablePart(quint8 block)
 {
     if (!ReadChnsDistributeTable(HeaderSubNetID(), HeaderDeviceID(), WiringContext, CurDeviceArea, block,
-                                 CurDeviceArea == ShowControllerArea && Is512Model))
+                                 CurDeviceArea == DeviceArea::ShowController && Is512Model))
         return false;
     // A show controller's answer fills the grid (ShowWiring); the other modules' answers go to the working table.
     ShowChnsDistributeTable(RecBuf, WiringContext);
@@ -278,7 +278,7 @@ bool TfrmEditChnsDistributeTable::ReadTablePart(quint8 block)
 
 void TfrmEditChnsDistributeTable::ReadRangeFromDevice(const QString& dIndex, int first, int last)
 {
-    if (CurDeviceArea == ShowControllerArea) {
+    if (CurDeviceArea == DeviceArea::ShowController) {
         ReadTablePart(0);
         return;
     }
@@ -304,7 +304,7 @@ void TfrmEditChnsDistributeTable::ShowWiring(int firstPosition, const std::vecto
         if (row < 1 || row > LastDataRow())
             continue;
         strgrdChns->SetCells(OutputCol, row, QString::number(position));
-        strgrdChns->SetCells(ChannelCol, row, QString::number(channels[std::size_t(i)]));
+        strgrdChns->SetCells(WiredChannelCol, row, QString::number(channels[std::size_t(i)]));
     }
 }
 
@@ -339,7 +339,7 @@ void TfrmEditChnsDistributeTable::ValueEditorChange()
         }
         if (chkSyn->isChecked()) {
             for (int row = 1; row <= LastDataRow(); ++row)
-                strgrdChns->SetCells(ChannelCol, row, text);
+                strgrdChns->SetCells(WiredChannelCol, row, text);
             bitbtnModifyDevice->setEnabled(true);
         } else if (text != ValueOf(EditorRow()).trimmed()) {
             bitbtnModifyDevice->setEnabled(true);
@@ -359,7 +359,7 @@ void TfrmEditChnsDistributeTable::ValueEditorExit()
             editChns->setText(text);
         }
         if (text != ValueOf(row).trimmed()) {
-            strgrdChns->SetCells(ChannelCol, row, text);
+            strgrdChns->SetCells(WiredChannelCol, row, text);
             bitbtnModifyDevice->setEnabled(true);
         }
     });
@@ -451,7 +451,7 @@ bool TfrmEditChnsDistributeTable::SaveToDevice()
     if (!MayModifyDevices(windowTitle()))
         return false;
     const QString dIndex = WorkingDIndex(true);
-    if (CurDeviceArea == ShowControllerArea) {
+    if (CurDeviceArea == DeviceArea::ShowController) {
         const TWiring wiring = WiringToSend(dIndex);
         if (!SendWholeTable(wiring))
             return false;
@@ -494,7 +494,7 @@ void TfrmEditChnsDistributeTable::ShowWholeTable(const TWiring& wiring)
         const int channel = it == wiring.end() ? 0 : it->second;
         readFromModule_[d] = channel;
         strgrdChns->SetCells(OutputCol, d, QString::number(d));
-        strgrdChns->SetCells(ChannelCol, d, QString::number(channel));
+        strgrdChns->SetCells(WiredChannelCol, d, QString::number(channel));
     }
 }
 
@@ -509,7 +509,7 @@ bool TfrmEditChnsDistributeTable::GiveInitialWiring()
     int wired = std::min<int>(WiringBlockOutputs, ChannelCapacity);
     if (IsDALI())
         wired = DALIWiringNumbers;
-    else if (CurDeviceArea == ShowControllerArea)
+    else if (CurDeviceArea == DeviceArea::ShowController)
         wired = ChannelCapacity == ShowController240 ? int(ShowController240) : std::min<int>(WiringOutputs, ChannelCapacity);
     else if (CurDeviceArea == GroupModuleArea)
         wired = std::max(WiringBlockOutputs, std::min<int>(2 * WiringBlockOutputs, ChannelCapacity));
@@ -517,7 +517,7 @@ bool TfrmEditChnsDistributeTable::GiveInitialWiring()
     for (int d = 1; d <= wired; ++d)
         wiring[d] = d;
 
-    if (CurDeviceArea == ShowControllerArea) {
+    if (CurDeviceArea == DeviceArea::ShowController) {
         if (!SendWholeTable(wiring))
             return false;
         ShowWholeTable(wiring);

@@ -1,6 +1,7 @@
 #include "devices/dimmer/dialogs/unitEditChnsLimit.h"
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int EditorLowColumn = 5;
 constexpr int EditorHighColumn = 6;
-constexpr int HighestLevel = 100;
 constexpr int NoLimitStored = 255;
 
 } // namespace
@@ -66,7 +66,7 @@ bool TfrmEditChnsLimit::SaveToDevice()
         {.Setting = IsLowLimit ? TChannelSetting{QStringLiteral("QtyLowLimit"), QStringLiteral("IsHadUpdatedLowLimit")}
                                : TChannelSetting{QStringLiteral("QtyHighLimit"), QStringLiteral("IsHadUpdatedHighLimit")},
          .Lead = QByteArray(1, char(IsLowLimit ? 0 : 1)),
-         .NotApplicableSent = IsLowLimit ? 0 : HighestLevel,
+         .NotApplicableSent = IsLowLimit ? 0 : MaxPercent,
          .NotApplicableStored = NoLimitStored,
          .Send = [=, this](const QByteArray& table, int channelCount) {
              return ModifyChnsLimit(subNetID, deviceID, CurDeviceType, channelCount, table, IsArea7, 0);

@@ -4,6 +4,7 @@
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr quint8 ShowControllerArea = 7;
 constexpr int EditorLoadTypeColumn = 4;
 
 } // namespace
@@ -104,7 +104,7 @@ bool TfrmEditChnsLoadType::SaveToDevice()
         },
         [this](const QByteArray& table, int channelCount) {
             return ModifyChnsLoadType(HeaderSubNetID(), HeaderDeviceID(), channelCount, table,
-                                      CurDeviceArea == ShowControllerArea);
+                                      CurDeviceArea == DeviceArea::ShowController);
         });
 }
 

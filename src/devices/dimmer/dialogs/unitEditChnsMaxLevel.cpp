@@ -1,6 +1,7 @@
 #include "devices/dimmer/dialogs/unitEditChnsMaxLevel.h"
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int EditorMaxLevelColumn = 7;
-constexpr int HighestLevel = 100;
 
 } // namespace
 
@@ -60,8 +60,8 @@ bool TfrmEditChnsMaxLevel::SaveToDevice()
     return SaveLevelsToDevice(
         {.Setting = {QStringLiteral("QtyMaxLevel"), QStringLiteral("IsHadUpdatedMaxLevel")},
          .Lead = {},
-         .NotApplicableSent = HighestLevel,
-         .NotApplicableStored = HighestLevel,
+         .NotApplicableSent = MaxPercent,
+         .NotApplicableStored = MaxPercent,
          .Send = [=, this](const QByteArray& table, int channelCount) {
              return ModifyChnsMaxLevel(subNetID, deviceID, channelCount, table, IsArea7);
          },

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr quint16 ReadContext = 65;
+constexpr quint16 PowerOnDelayReadContext = 65;
 constexpr int EditorPowerOnColumn = 9;
-constexpr int LongestSeconds = 60;
+constexpr int MaxPowerOnSeconds = 60;
 // The panel leaves room at the right of the value column.
 constexpr int PanelNarrower = 20;
 
@@ -37,7 +37,7 @@ TfrmEditChnsPowerOnDelayTime::TfrmEditChnsPowerOnDelayTime(QWidget* owner)
                                            QStringLiteral("IsHadUpdatedPowerOnDelayTime")},
                                .ProjectColumn = "QtyPowerOnDelayTime",
                                .EditorColumn = EditorPowerOnColumn,
-                               .ReadContext = ReadContext}),
+                               .ReadContext = PowerOnDelayReadContext}),
       strgrdChnsPowerOnDelayTime(ValueGrid)
 {
     panValue = NewControl<QLabel>("panValue", panChns);
@@ -45,7 +45,7 @@ TfrmEditChnsPowerOnDelayTime::TfrmEditChnsPowerOnDelayTime(QWidget* owner)
     panValue->setAlignment(Qt::AlignCenter);
     scrbarChns = NewControl<QScrollBar>("scrbarChns", panChns);
     scrbarChns->setOrientation(Qt::Horizontal);
-    scrbarChns->setRange(0, LongestSeconds);
+    scrbarChns->setRange(0, MaxPowerOnSeconds);
     scrbarChns->setFocusPolicy(Qt::StrongFocus);
     CreateFrame();
 
@@ -119,12 +119,12 @@ void TfrmEditChnsPowerOnDelayTime::scrbarChnsExit()
 
 bool TfrmEditChnsPowerOnDelayTime::IsValidCell(const QString& cell) const
 {
-    return IsNumericInRange(cell.trimmed(), true, 0, LongestSeconds, true);
+    return IsNumericInRange(cell.trimmed(), true, 0, MaxPowerOnSeconds, true);
 }
 
 quint8 TfrmEditChnsPowerOnDelayTime::SentByte(const QString& cell) const
 {
-    return quint8(std::clamp(cell.trimmed().toInt(), 0, LongestSeconds));
+    return quint8(std::clamp(cell.trimmed().toInt(), 0, MaxPowerOnSeconds));
 }
 
 QVariant TfrmEditChnsPowerOnDelayTime::StoredValue(const QString& cell) const
@@ -134,14 +134,14 @@ QVariant TfrmEditChnsPowerOnDelayTime::StoredValue(const QString& cell) const
 
 quint8 TfrmEditChnsPowerOnDelayTime::StoredByte(const QVariant& stored) const
 {
-    return quint8(std::clamp(stored.toInt(), 0, LongestSeconds));
+    return quint8(std::clamp(stored.toInt(), 0, MaxPowerOnSeconds));
 }
 
 bool TfrmEditChnsPowerOnDelayTime::ReadAllDelays(quint8 subNetID, quint8 deviceID)
 {
-    if (!ReadChnsPowerOnDelayTime(subNetID, deviceID, ReadContext, CurDeviceType))
+    if (!ReadChnsPowerOnDelayTime(subNetID, deviceID, PowerOnDelayReadContext, CurDeviceType))
         return false;
-    ShowChnsPowerOnDelayTime(RecBuf, ReadContext);
+    ShowChnsPowerOnDelayTime(RecBuf, PowerOnDelayReadContext);
     return true;
 }
 

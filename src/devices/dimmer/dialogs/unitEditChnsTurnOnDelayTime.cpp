@@ -22,13 +22,13 @@
 
 namespace {
 
-constexpr quint16 ReadContext = 64;
+constexpr quint16 TurnOnDelayReadContext = 64;
 constexpr int EditorTurnOnColumn = 8;
-constexpr int LongestSeconds = 25;
+constexpr int MaxTurnOnSeconds = 25;
 constexpr int LongestTenths = 250;
 constexpr int HighestTenth = 9;
 // The boxes take any typed number: their change rule says what is allowed.
-constexpr int HighestTyped = 999;
+constexpr int HighestTypedInBox = 999;
 
 // The message's first "%" replaced by the limit.
 QString WithLimit(QString text, const QString& limit)
@@ -42,7 +42,7 @@ QString WithLimit(QString text, const QString& limit)
 QSpinBox* NewDelayBox(const char* name, QWidget* parent)
 {
     auto* box = NewControl<QSpinBox>(name, parent);
-    box->setRange(0, HighestTyped);
+    box->setRange(0, HighestTypedInBox);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
 }
@@ -58,7 +58,7 @@ TfrmEditChnsTurnOnDelayTime::TfrmEditChnsTurnOnDelayTime(QWidget* owner)
                                            QStringLiteral("IsHadUpdatedTurnOnDelayTime")},
                                .ProjectColumn = "QtyTurnOnDelayTime",
                                .EditorColumn = EditorTurnOnColumn,
-                               .ReadContext = ReadContext}),
+                               .ReadContext = TurnOnDelayReadContext}),
       strgrdChnsTurnOnDelayTime(ValueGrid)
 {
     // The grid and its two boxes lie in the box of the changed values.
@@ -140,9 +140,9 @@ QString TfrmEditChnsTurnOnDelayTime::PanelText() const
 
 void TfrmEditChnsTurnOnDelayTime::SayLongestDelay()
 {
-    ShowMessageBox(WithLimit(GetLanguageText("frmEditChnsTurnOnDelayTime", "01707"), QString::number(LongestSeconds)),
+    ShowMessageBox(WithLimit(GetLanguageText("frmEditChnsTurnOnDelayTime", "01707"), QString::number(MaxTurnOnSeconds)),
                    windowTitle());
-    SetBoxes(QString::number(LongestSeconds), QStringLiteral("0"));
+    SetBoxes(QString::number(MaxTurnOnSeconds), QStringLiteral("0"));
     spineditSecond->setFocus();
 }
 
@@ -155,7 +155,7 @@ void TfrmEditChnsTurnOnDelayTime::spineditSecondChange()
         const QString tenths = spineditTenthSecond->cleanText().trimmed();
         if (seconds.isEmpty() || tenths.isEmpty())
             return;
-        if (spineditSecond->value() > LongestSeconds)
+        if (spineditSecond->value() > MaxTurnOnSeconds)
             return SayLongestDelay();
         if (spineditTenthSecond->value() > HighestTenth) {
             ShowMessageBox(WithLimit(GetLanguageText("frmEditChnsTurnOnDelayTime", "01708"), QStringLiteral("0.9")),
@@ -164,7 +164,7 @@ void TfrmEditChnsTurnOnDelayTime::spineditSecondChange()
             spineditTenthSecond->setFocus();
             return;
         }
-        if (SecondsOf(PanelText()) > LongestSeconds)
+        if (SecondsOf(PanelText()) > MaxTurnOnSeconds)
             return SayLongestDelay();
         if (chkSynChns->isChecked())
             GiveEveryRow(PanelText(), [](const QString& value) { return value == NotApplicableText(); });
@@ -182,8 +182,8 @@ void TfrmEditChnsTurnOnDelayTime::spineditSecondExit()
         SetBoxes(spineditSecond->cleanText().trimmed().isEmpty() ? QStringLiteral("0") : spineditSecond->cleanText(),
                  spineditTenthSecond->cleanText().trimmed().isEmpty() ? QStringLiteral("0")
                                                                        : spineditTenthSecond->cleanText());
-        if (spineditSecond->value() > LongestSeconds || spineditTenthSecond->value() > HighestTenth
-            || SecondsOf(PanelText()) > LongestSeconds)
+        if (spineditSecond->value() > MaxTurnOnSeconds || spineditTenthSecond->value() > HighestTenth
+            || SecondsOf(PanelText()) > MaxTurnOnSeconds)
             return;   // the change rule says why and corrects the boxes
         if (chkSynChns->isChecked())
             return;
@@ -213,7 +213,7 @@ double TfrmEditChnsTurnOnDelayTime::SecondsOf(const QString& cell) const
 bool TfrmEditChnsTurnOnDelayTime::IsValidCell(const QString& cell) const
 {
     QString text = cell.trimmed();
-    return IsFloat(text.replace(DelaySeparator, QStringLiteral(".")), true, 0, LongestSeconds, true);
+    return IsFloat(text.replace(DelaySeparator, QStringLiteral(".")), true, 0, MaxTurnOnSeconds, true);
 }
 
 quint8 TfrmEditChnsTurnOnDelayTime::SentByte(const QString& cell) const
@@ -233,9 +233,9 @@ quint8 TfrmEditChnsTurnOnDelayTime::StoredByte(const QVariant& stored) const
 
 bool TfrmEditChnsTurnOnDelayTime::ReadAllDelays(quint8 subNetID, quint8 deviceID)
 {
-    if (!ReadChnsTurnOnDelayTime(subNetID, deviceID, ReadContext, CurDeviceType))
+    if (!ReadChnsTurnOnDelayTime(subNetID, deviceID, TurnOnDelayReadContext, CurDeviceType))
         return false;
-    ShowChnsTurnOnDelayTime(RecBuf, ReadContext);
+    ShowChnsTurnOnDelayTime(RecBuf, TurnOnDelayReadContext);
     return true;
 }
 

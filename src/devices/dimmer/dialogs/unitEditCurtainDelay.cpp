@@ -1,6 +1,7 @@
 #include "devices/dimmer/dialogs/unitEditCurtainDelay.h"
 
 #include "comm/zanCurtainRequests.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueCurtain.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanHandBackState.h"
@@ -20,8 +21,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(CurtainDelayLog, "tavix.dimmer.curtaindelay")
 
-// The dialogs of these modules always edit their one curtain.
-constexpr quint8 Curtain1 = 1;
 constexpr int MaxMinutes = 60;
 constexpr int MaxSeconds = 59;
 // The edits take any typed number: the change check says what is allowed and puts 0 back.
@@ -139,12 +138,12 @@ void TfrmEditCurtainDelay::bitbtnSaveClick()
     try {
         const quint16 start = CurtainSeconds(seM1->value(), seS1->value());
         const quint16 close = CurtainSeconds(seM2->value(), seS2->value());
-        if (!ModifyCurtainStartDelay(subNetID_, deviceID_, Curtain1, start))
+        if (!ModifyCurtainStartDelay(subNetID_, deviceID_, ModuleCurtain, start))
             return;
         IsHadSaved = true;
-        if (!ModifyCurtainCloseDelay(subNetID_, deviceID_, Curtain1, close))
+        if (!ModifyCurtainCloseDelay(subNetID_, deviceID_, ModuleCurtain, close))
             return;
-        if (ModifyCurtainRunTime(subNetID_, deviceID_, Curtain1, quint8(SeRunmin->value()), quint8(SeRunsec->value())))
+        if (ModifyCurtainRunTime(subNetID_, deviceID_, ModuleCurtain, quint8(SeRunmin->value()), quint8(SeRunsec->value())))
             // The editor keeps the whole run time the module took, not its low byte.
             CurtainRunTime = CurtainSeconds(SeRunmin->value(), SeRunsec->value());
     } catch (const std::exception& e) {

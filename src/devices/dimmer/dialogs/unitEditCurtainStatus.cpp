@@ -20,7 +20,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(CurtainStatusLog, "tavix.dimmer.curtainstatus")
 
-constexpr quint8 Curtain1 = 1;
 // ReadCurtainStatus asks the status (not the run time) with kind 0.
 constexpr quint16 StatusRead = 0;
 
@@ -57,7 +56,7 @@ bool TfrmEditCurtainStatus::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 devic
     subNetID_ = subNetID;
     deviceID_ = deviceID;
     const TWaitCursor hourglass;
-    if (ReadCurtainStatus(subNetID, deviceID, Curtain1, StatusRead)) {
+    if (ReadCurtainStatus(subNetID, deviceID, ModuleCurtain, StatusRead)) {
         QString note;
         GetNoteFrmIDInTable(QStringLiteral("defCurtainStatus"), CurtainStatus, note);
         cboStatus->setCurrentIndex(cboStatus->findText(note.trimmed()));
@@ -74,7 +73,7 @@ void TfrmEditCurtainStatus::bitbtnSaveClick()
     try {
         TCachedQuery query;
         const quint8 code = GetIDFrmNote(query, QStringLiteral("defCurtainStatus"), cboStatus->currentText());
-        if (ModifyCurtainStatus(subNetID_, deviceID_, Curtain1, code))
+        if (ModifyCurtainStatus(subNetID_, deviceID_, ModuleCurtain, code))
             CurtainStatus = code;
         else
             bitbtnSave->setEnabled(true);

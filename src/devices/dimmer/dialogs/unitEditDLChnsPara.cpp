@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int HighestLevel = 100;
-
 struct TDLKind {
     quint8 Kind;
     int EditorColumn;
@@ -72,7 +70,7 @@ TfrmEditDLChnsPara::TfrmEditDLChnsPara(QWidget* owner)
     editBright->setMaxLength(3);
     scrbarBright = NewControl<QScrollBar>("scrbarBright", panBright);
     scrbarBright->setOrientation(Qt::Horizontal);
-    scrbarBright->setRange(0, HighestLevel);
+    scrbarBright->setRange(0, MaxPercent);
     scrbarBright->setFocusPolicy(Qt::StrongFocus);
     CreateFrame();
     chkSyn->setFont(font());
@@ -221,7 +219,7 @@ void TfrmEditDLChnsPara::editBrightChange()
         const QString text = editBright->text().trimmed();
         if (text.isEmpty())
             return;
-        if (!IsNumericOrNA(text, true, 0, HighestLevel, true)) {
+        if (!IsNumericOrNA(text, true, 0, MaxPercent, true)) {
             editBright->setText(QStringLiteral("0"));
             editBright->setFocus();
             editBright->selectAll();

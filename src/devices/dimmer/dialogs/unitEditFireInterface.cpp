@@ -1,6 +1,7 @@
 #include "devices/dimmer/dialogs/unitEditFireInterface.h"
 
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueFire.h"
 #include "devices/dimmer/protocol/zanHotelChannels.h"
 #include "foundation/zanConvert.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int ChannelCol = 1;
 constexpr int ValueCol = 2;
-constexpr int HighestLevel = 100;
 
 } // namespace
 
@@ -49,7 +49,7 @@ TfrmEditFireInterface::TfrmEditFireInterface(QWidget* owner)
     panBright->setFrameShape(QFrame::StyledPanel);
     scrbarBright = NewControl<QScrollBar>("scrbarBright", panQueBright);
     scrbarBright->setOrientation(Qt::Horizontal);
-    scrbarBright->setRange(0, HighestLevel);
+    scrbarBright->setRange(0, MaxPercent);
     scrbarBright->setFocusPolicy(Qt::StrongFocus);
     cboRelayStatus = NewControl<QComboBox>("cboRelayStatus", strgrd->viewport());
     cboCurtainStatus = NewControl<QComboBox>("cboCurtainStatus", strgrd->viewport());

@@ -32,10 +32,7 @@
 
 namespace {
 
-constexpr int GroupCol = 1;
-constexpr int LevelCol = 3;
 constexpr int GroupChannels = 96;
-constexpr int FirstRelayGroup = 49;
 constexpr int LongestMinutes = 30;
 constexpr int LongestSeconds = 59;
 constexpr int PayloadLength = 103;

@@ -87,7 +87,11 @@ protected:
     void RefreshEditor() override;
 
 private:
+    // The columns of strgrdGroup and of strgrdBright.
+    static constexpr int GroupCol = 1;
     enum class TTimeColumn { Rise = 2, Fall = 3 };
+    static constexpr int ChannelCol = 1;
+    static constexpr int LevelCol = 3;
     int RecordIndexOf(int group) const;
     int ChosenRecordIndex() const;
     void ShowGroupLevels(int record);

@@ -23,12 +23,10 @@
 
 namespace {
 
-constexpr int ChannelCol = 1;
-constexpr int LevelCol = 3;
 constexpr int DimmerChannels = 48;
 constexpr quint16 DimmerRelayModule = 851;
 constexpr int RelayLabelOffset = 2;   // a relay row shows "<relay>-<ChnsIndex + 2>"
-constexpr int RelayOn = 255;
+constexpr int RelayGroupOn = 255;
 
 } // namespace
 
@@ -45,7 +43,7 @@ void TfrmEditGroupLevel::ShowGroupLevels(int record)
         const int level = levels[std::size_t(row - 1)].value(1).toInt();
         strgrdBright->SetCells(LevelCol, row,
                                IsDimmerGroup ? QString::number(level)
-                                             : GetUniversalSwitchStatusNoteFrmID(level == 0 ? 0 : RelayOn));
+                                             : GetUniversalSwitchStatusNoteFrmID(level == 0 ? 0 : RelayGroupOn));
     }
 }
 
@@ -60,7 +58,7 @@ int TfrmEditGroupLevel::LevelOfRow(int row) const
     const QString text = strgrdBright->Cells(LevelCol, row).trimmed();
     if (CurDeviceType == DimmerRelayModule && ChannelOfLevelRow(row) > DimmerChannels) {
         // The grid shows the states in one table's words and the list in another's: compared without case.
-        return text.compare(cboRelayStatus->itemText(0), Qt::CaseInsensitive) == 0 ? 0 : RelayOn;
+        return text.compare(cboRelayStatus->itemText(0), Qt::CaseInsensitive) == 0 ? 0 : RelayGroupOn;
     }
     return text.toInt();
 }

@@ -7,12 +7,14 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/zanHotelChannels.h"
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/pages/unitQueRunTimeSpins.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueLevels.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLanguage.h"
@@ -44,25 +46,9 @@
 #include <QSpinBox>
 #include <QTimer>
 
-namespace {
-
-constexpr quint8 RelayArea = 6;
-constexpr quint8 ShowControllerArea = 7;
-constexpr quint8 DALIArea = 23;
-constexpr int SpinMaximum = 99;   // typed beyond the limits, a value is refused with its message
-
-QSpinBox* NewSpin(const char* name, QWidget* parent)
-{
-    auto* spin = NewControl<QSpinBox>(name, parent);
-    spin->setRange(0, SpinMaximum);
-    return spin;
-}
-
-} // namespace
-
 TfrmEditQueBright::TfrmEditQueBright(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditQueBrightFormName),
-                      {.HasZoneLabel = true, .HasValueGrid = false})
+                      {.ColumnParts = {}, .HasZoneLabel = true, .HasValueGrid = false})
 {
     lblCurQueInfo = NewControl<QLabel>("lblCurQueInfo", this);
     lblCurQueInfoValue = NewControl<QLabel>("lblCurQueInfoValue", this);
@@ -104,15 +90,15 @@ void TfrmEditQueBright::CreateCellEditors()
 {
     QWidget* scenes = strgrdQue->viewport();
     panQueRunTime = NewControl<QWidget>("panQueRunTime", scenes);
-    spineditMinute = NewSpin("spineditMinute", panQueRunTime);
+    spineditMinute = NewRunTimeSpin("spineditMinute", panQueRunTime);
     lblColon = NewControl<QLabel>("lblColon", panQueRunTime);
-    spineditSecond = NewSpin("spineditSecond", panQueRunTime);
+    spineditSecond = NewRunTimeSpin("spineditSecond", panQueRunTime);
     panRunTimeOfShowController = NewControl<QWidget>("panRunTimeOfShowController", scenes);
-    spineditMinute1 = NewSpin("spineditMinute1", panRunTimeOfShowController);
+    spineditMinute1 = NewRunTimeSpin("spineditMinute1", panRunTimeOfShowController);
     lblColon1 = NewControl<QLabel>("lblColon1", panRunTimeOfShowController);
-    spineditSecond1 = NewSpin("spineditSecond1", panRunTimeOfShowController);
+    spineditSecond1 = NewRunTimeSpin("spineditSecond1", panRunTimeOfShowController);
     lblDot = NewControl<QLabel>("lblDot", panRunTimeOfShowController);
-    spinTenthSecond1 = NewSpin("spinTenthSecond1", panRunTimeOfShowController);
+    spinTenthSecond1 = NewRunTimeSpin("spinTenthSecond1", panRunTimeOfShowController);
     cboTimeDL = NewControl<QComboBox>("cboTimeDL", scenes);
     for (QLabel* label : {lblColon, lblColon1, lblDot}) {
         label->setAlignment(Qt::AlignCenter);
@@ -137,7 +123,7 @@ void TfrmEditQueBright::CreateCellEditors()
 
 void TfrmEditQueBright::SetFormCaptions()
 {
-    const bool relay = CurDeviceArea == RelayArea;
+    const bool relay = CurDeviceArea == DeviceArea::Relay;
     setWindowTitle(relay ? GetLanguageText("frmEditQueBright", "01816") : GetLanguageText("frmEditQueBright", "01800"));
     chkSynBright->setText(relay ? GetLanguageText("frmEditQueBright", "01817")
                                 : GetLanguageText("frmEditQueBright", "01805"));
@@ -145,7 +131,7 @@ void TfrmEditQueBright::SetFormCaptions()
                                  : GetLanguageText("frmEditQueBright", "01808"));
     strgrdQue->SetCells(1, 0, GetLanguageText("frmEditQueBright", "01809"));
     strgrdQue->SetCells(2, 0, GetLanguageText("frmEditQueBright", "01810"));
-    strgrdQue->SetCells(3, 0, CurDeviceArea == DALIArea ? GetLanguageText("2006-10-26", "00013")
+    strgrdQue->SetCells(3, 0, CurDeviceArea == DeviceArea::DALI ? GetLanguageText("2006-10-26", "00013")
                                                         : GetLanguageText("frmEditQueBright", "01811"));
     strgrdQueBright->SetCells(1, 0, GetLanguageText("public", "99912"));
     strgrdQueBright->SetCells(2, 0, GetLanguageText("public", "99913"));
@@ -177,7 +163,7 @@ bool TfrmEditQueBright::ReceiveValueFrmSrcForm(quint8 way, quint8 deviceArea, co
         CurZoneNo = quint8(GetSubString(zoneText, 1, QStringLiteral("-")).trimmed().toUInt());
         CurQueNo = scene;
         FirstQueNo = firstScene;
-        IsShowController = deviceArea == ShowControllerArea;
+        IsShowController = deviceArea == DeviceArea::ShowController;
         chkSynBright->setVisible(!IsHotelDevice);
 
         SetFormCaptions();
@@ -273,7 +259,7 @@ void TfrmEditQueBright::FillCombos()
     cboCurtainStatus->clear();
     cboCurtainStatus->addItems(LanguageNotesOf(QStringLiteral("select %1 from defCurtainStatus order by ID")));
     cboTimeDL->clear();
-    if (CurDeviceArea == DALIArea)
+    if (CurDeviceArea == DeviceArea::DALI)
         for (const QVariantList& row : ReadQueRows(QStringLiteral("select FadeTime from defFadeTime order by X"), {}))
             cboTimeDL->addItem(row.value(0).toString().trimmed());
 }
@@ -287,7 +273,7 @@ std::optional<int> TfrmEditQueBright::ChannelOfRow(int row) const
 
 TfrmEditQueBright::TLevelKind TfrmEditQueBright::LevelKindOf(int row) const
 {
-    if (CurDeviceArea == RelayArea)
+    if (CurDeviceArea == DeviceArea::Relay)
         return TLevelKind::Relay;
     if (IsHotelDevice) {
         switch (HotelChannelKind(ChannelOfRow(row).value_or(0))) {
@@ -344,7 +330,7 @@ QString TfrmEditQueBright::CellOfStoredLevel(int row, int level) const
 TQueTime TfrmEditQueBright::RunTimeOfRow(int row) const
 {
     const QString cell = strgrdQue->Cells(ValueCol, row).trimmed();
-    if (CurDeviceArea == DALIArea)
+    if (CurDeviceArea == DeviceArea::DALI)
         return {0, cell.isEmpty() ? 0 : GetXFrmFadeTime(cell), 0};
     TQueTime time = QueTimeOfText(cell);
     if (!IsShowController)
@@ -455,7 +441,7 @@ void TfrmEditQueBright::PlaceRunTimeEditor(int row)
         spinTenthSecond1->setValue(time.Tenth);
         PlaceOverCell(panRunTimeOfShowController, strgrdQue, ValueCol, row, 0);
         panRunTimeOfShowController->show();
-    } else if (CurDeviceArea == DALIArea) {
+    } else if (CurDeviceArea == DeviceArea::DALI) {
         const QSignalBlocker b(cboTimeDL);
         cboTimeDL->setCurrentIndex(GetItemIndexIncbo(cboTimeDL, cell, true, 1));
         PlaceOverCell(cboTimeDL, strgrdQue, ValueCol, row, 0);

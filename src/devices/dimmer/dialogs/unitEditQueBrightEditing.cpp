@@ -16,6 +16,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanCellEditors.h"
+#include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -34,23 +35,6 @@
 namespace {
 
 constexpr quint16 FullRangeType = 16;   // a dimmer type whose levels always go to 255
-constexpr int MaxMinute = 60;
-constexpr int MaxSecond = 59;
-
-template <typename TBody>
-void Quietly(TBody&& body)
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
-
-void SetSpin(QSpinBox* spin, int value)
-{
-    const QSignalBlocker quiet(spin);
-    spin->setValue(value);
-}
 
 } // namespace
 
@@ -282,20 +266,20 @@ void TfrmEditQueBright::spineditMinuteChange(QSpinBox* changed)
         if (changed->text().trimmed().isEmpty())
             return;
         const QString limit = GetLanguageText("frmEditQueBright", "01812").replace(QLatin1Char('%'), QStringLiteral("60"));
-        if (spineditMinute->value() > MaxMinute) {
+        if (spineditMinute->value() > MaxRunTimeMinute) {
             ShowMessageBox(limit, windowTitle());
-            SetSpin(spineditMinute, MaxMinute);
+            SetSpinQuietly(spineditMinute, MaxRunTimeMinute);
             return;
         }
-        if (spineditSecond->value() > MaxSecond) {
+        if (spineditSecond->value() > MaxRunTimeSecond) {
             ShowMessageBox(GetLanguageText("frmEditQueBright", "01813").replace(QLatin1Char('%'), QStringLiteral("60")),
                            windowTitle());
-            SetSpin(spineditSecond, MaxSecond);
+            SetSpinQuietly(spineditSecond, MaxRunTimeSecond);
             return;
         }
-        if (spineditMinute->value() == MaxMinute && spineditSecond->value() != 0) {
+        if (spineditMinute->value() == MaxRunTimeMinute && spineditSecond->value() != 0) {
             ShowMessageBox(limit, windowTitle());
-            SetSpin(spineditSecond, 0);
+            SetSpinQuietly(spineditSecond, 0);
         }
         ApplyRunTime(QueTimeText({spineditMinute->value(), spineditSecond->value(), 0}, false), false);
     });
@@ -411,12 +395,12 @@ void TfrmEditQueBright::pomnuitemPasteQueClick()
             strgrdQue->SetCells(ValueCol, curSceneRow_, CopiedRunTime);
         const TQueTime time = QueTimeOfText(CopiedRunTime);
         if (panQueRunTime->isVisibleTo(this)) {
-            SetSpin(spineditMinute, time.Minute);
-            SetSpin(spineditSecond, time.Second);
+            SetSpinQuietly(spineditMinute, time.Minute);
+            SetSpinQuietly(spineditSecond, time.Second);
         } else if (panRunTimeOfShowController->isVisibleTo(this)) {
-            SetSpin(spineditMinute1, time.Minute);
-            SetSpin(spineditSecond1, time.Second);
-            SetSpin(spinTenthSecond1, time.Tenth);
+            SetSpinQuietly(spineditMinute1, time.Minute);
+            SetSpinQuietly(spineditSecond1, time.Second);
+            SetSpinQuietly(spinTenthSecond1, time.Tenth);
         }
         MarkCurScene();
         PreviewCurQue();

@@ -8,6 +8,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanWorkTable.h"
@@ -18,13 +19,11 @@
 
 namespace {
 
-constexpr quint8 DALIArea = 23;
-
 QString RunTimeText(const QSqlRecord& row, quint8 area)
 {
     const int minute = row.value(QStringLiteral("QtyRunTimeMinute")).toInt();
     const int second = row.value(QStringLiteral("QtyRunTimeSecond")).toInt();
-    if (area == DALIArea)
+    if (area == DeviceArea::DALI)
         return GetFadeTimeFrmX(second);
     return QueTimeText({minute, second, row.value(QStringLiteral("QtyRunTimeTenthSecond")).toInt()}, area == 7);
 }

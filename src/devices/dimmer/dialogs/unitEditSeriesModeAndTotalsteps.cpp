@@ -10,6 +10,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -32,16 +33,9 @@
 
 namespace {
 
-// The number a cell or box holds (its first "-" field), 0 when it holds none.
-int NumberIn(const QString& cell)
-{
-    return QueCellNumber(cell).value_or(0);
-}
-
 constexpr int SequenceRowHeight = 24;
 constexpr int MostRunTimes = 99;
 constexpr int StepCountDigits = 3;
-constexpr int ShowControllerArea = 7;
 constexpr int ShowControllerStepLimit = 255;
 constexpr int OneZoneModuleStepLimit = 12;
 constexpr int StepLimitOfOthers = 99;
@@ -141,7 +135,7 @@ bool TfrmEditSeriesModeAndTotalsteps::ReceiveValueFrmSrcForm(quint8 way, quint8 
 
 int TfrmEditSeriesModeAndTotalsteps::StepLimit() const
 {
-    if (CurDeviceArea == ShowControllerArea)
+    if (CurDeviceArea == DeviceArea::ShowController)
         return ShowControllerStepLimit;
     if (IsRelaySeriesType(CurDeviceType))
         return SeriesZoneNo;

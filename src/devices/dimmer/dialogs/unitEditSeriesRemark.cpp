@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int SequenceRowHeight = 24;
+constexpr int RemarkRowHeight = 24;
 
 } // namespace
 
@@ -26,7 +26,7 @@ TfrmEditSeriesRemark::TfrmEditSeriesRemark(QWidget* owner)
                        .HasZoneLabel = true}),
       strgrdRemark(ValueGrid), editRemark(ValueEditor)
 {
-    strgrdRemark->verticalHeader()->setDefaultSectionSize(SequenceRowHeight);
+    strgrdRemark->verticalHeader()->setDefaultSectionSize(RemarkRowHeight);
     CreateFrame();
 }
 

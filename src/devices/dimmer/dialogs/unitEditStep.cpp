@@ -7,6 +7,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -33,15 +34,8 @@
 
 namespace {
 
-// The number a cell or box holds (its first "-" field), 0 when it holds none.
-int NumberIn(const QString& cell)
-{
-    return QueCellNumber(cell).value_or(0);
-}
-
 constexpr int StepRowHeight = 24;
 constexpr int SignWidth = 8;
-constexpr int ShowControllerArea = 7;
 constexpr int HighestTypedNumber = 99999;
 
 QString ZeroTime()
@@ -383,7 +377,7 @@ bool TfrmEditStep::SaveToDevice()
     const QString zone = HeaderZone();
     const QString sequence = SequenceNumber();
     const QString dIndex = HeaderWorkingDIndex();
-    const bool twoByteScene = CurDeviceArea == ShowControllerArea;
+    const bool twoByteScene = CurDeviceArea == DeviceArea::ShowController;
     for (const int row : MarkedRows()) {
         const QString step = strgrdStep->Cells(StepCol, row).trimmed();
         const int scene = NumberIn(strgrdStep->Cells(SceneCol, row));

@@ -54,7 +54,7 @@ public:
     const int Channel;
 };
 
-int ChannelOf(const QListWidgetItem* item)
+int ChannelOfItem(const QListWidgetItem* item)
 {
     const auto* channel = dynamic_cast<const TChannelItem*>(item);
     return channel ? channel->Channel : 0;
@@ -285,7 +285,7 @@ void TfrmEditZone::MoveChecked(QListWidget* from, QListWidget* to, int zone)
     for (int i = from->count() - 1; i >= 0; --i) {
         if (from->item(i)->checkState() != Qt::Checked)
             continue;
-        const int channel = ChannelOf(from->item(i));
+        const int channel = ChannelOfItem(from->item(i));
         Division.SetZone(channel, zone);
         delete from->takeItem(i);
         AddChannelItem(to, channel);

@@ -10,8 +10,8 @@ constexpr int ListBytes240 = 240;
 constexpr int ScenesOfZone = 100;   // scenes 0..99
 
 // Dependants first, so that no row is left pointing at a zone that is gone.
-const char* const ProjectTables[] = {"tblQueBright", "tblQue", "tblStep", "tblSeries", "tblChns", "tblZone"};
-const char* const WorkingTables[] = {"tmpQueBright", "tmpQue", "tmpStep", "tmpSeries", "tmpChns", "tmpZone"};
+const char* const ProjectDivisionTables[] = {"tblQueBright", "tblQue", "tblStep", "tblSeries", "tblChns", "tblZone"};
+const char* const WorkingDivisionTables[] = {"tmpQueBright", "tmpQue", "tmpStep", "tmpSeries", "tmpChns", "tmpZone"};
 
 template <std::size_t N>
 bool DeleteRowsOfDevice(const char* const (&tables)[N], const QVariant& dIndex,
@@ -130,7 +130,7 @@ bool RewriteDivisionInProject(const TZoneDivision& division, const QVariant& dIn
             progress(zone, false);
     };
     return RunInTransaction([&] {
-        if (!DeleteRowsOfDevice(ProjectTables, dIndex, [&] { step(0); }))
+        if (!DeleteRowsOfDevice(ProjectDivisionTables, dIndex, [&] { step(0); }))
             return false;
         for (int zone = 1; zone <= division.ZoneCount(); ++zone) {
             if (progress)
@@ -167,5 +167,5 @@ bool RewriteDivisionInProject(const TZoneDivision& division, const QVariant& dIn
 
 bool DeleteWorkingRowsOfDivision(const QVariant& dIndex)
 {
-    return RunInTransaction([&] { return DeleteRowsOfDevice(WorkingTables, dIndex); });
+    return RunInTransaction([&] { return DeleteRowsOfDevice(WorkingDivisionTables, dIndex); });
 }

@@ -11,9 +11,7 @@
 
 namespace {
 
-constexpr quint8 Released = 0;
 constexpr quint16 IsReleasedContext = 143;
-constexpr int LateAnswerMs = 300;
 // The columns of the page's sequence rows the list takes: number, remark, status text.
 constexpr int NumberCell = 0;
 constexpr int RemarkCell = 1;
@@ -106,7 +104,7 @@ void TfrmFreeRoomSeries::Walk(bool& failed)
         if (released == TReleased::Yes) {
             IsSaved = true;
             ItemDone[std::size_t(i)] = 1;
-            if (SetTmpSeriesStatus(dIndex, Zone(), sequence, Released, true))
+            if (SetTmpSeriesStatus(dIndex, Zone(), sequence, SeriesStatusReleased, true))
                 continue;
         }
         failed = true;

@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/dialogs/unitQueRemarkDialogs.h"
 #include "devices/dimmer/dialogs/unitSeriesPlacesStore.h"
+#include "devices/dimmer/protocol/unitRecQueSeries.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/zanQueRequests.h"
 #include "foundation/zanLanguage.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-constexpr quint8 InUse = 1;
-constexpr quint16 FreePlacesContext = 141;
+constexpr quint16 FreePlacesForResumingContext = 141;
 
 } // namespace
 
@@ -57,7 +57,7 @@ void TfrmResumeSeries::SetFreePlaces(int count)
 QList<QStringList> TfrmResumeSeries::ItemsOf(const QString&)
 {
     lblLeftRoomValue->clear();
-    if (IsDatabaseWay() || !ReadSeriesLeftCountRoom(HeaderSubNetID(), HeaderDeviceID(), FreePlacesContext))
+    if (IsDatabaseWay() || !ReadSeriesLeftCountRoom(HeaderSubNetID(), HeaderDeviceID(), FreePlacesForResumingContext))
         return {};
     const QString working = HeaderWorkingDIndex();
     if (working.isEmpty())
@@ -93,7 +93,7 @@ void TfrmResumeSeries::Resumed(int index, int sequence, const QString& dIndex)
     lblLeftRoomValue->setText(QString::number(std::max(lblLeftRoomValue->text().toInt() - 1, 0)));
     lblCountValue->setText(QString::number(std::max(lblCountValue->text().toInt() - 1, 0)));
     ItemDone[std::size_t(index)] = 1;
-    SetTmpSeriesStatus(dIndex, Zone(), sequence, InUse, true);
+    SetTmpSeriesStatus(dIndex, Zone(), sequence, SeriesStatusInUse, true);
 }
 
 void TfrmResumeSeries::Walk(bool& failed)

@@ -50,6 +50,9 @@ public:
     void done(int result) override;
 
 protected:
+    // A late answer of the module arrives before a sequence's status is read and judged.
+    static constexpr int LateAnswerMs = 300;
+
     TSeriesPlacesListDialog(QWidget* owner, const char* formName, const char* actionButtonName);
 
     // The list's rows (number, remark, status text and, where known, the status code) for the way; `dIndex` is

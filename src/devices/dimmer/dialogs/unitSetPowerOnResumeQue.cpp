@@ -15,6 +15,7 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
+#include "ui/zanQuietly.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
@@ -30,18 +31,8 @@
 namespace {
 
 constexpr quint8 FixedSceneKind = 1;
-constexpr int MaxZones = 255;
 // A scene cell the synchronous change to the fixed kind keeps as it is.
 constexpr int KeptSceneMax = 99;
-
-template <typename TBody>
-void Quietly(TBody&& body)
-{
-    try {
-        body();
-    } catch (...) {
-    }
-}
 
 bool IsTwoByteScene(quint16 channels)
 {
@@ -157,7 +148,7 @@ int TfrmSetPowerOnResumeQue::QueRowCount() const
 
 void TfrmSetPowerOnResumeQue::SetQueRowCount(int count)
 {
-    strgrdQue->SetRowCount(std::clamp(count, 2, MaxZones + 1));
+    strgrdQue->SetRowCount(std::clamp(count, 2, MaxPowerOnResumeZones + 1));
 }
 
 QString TfrmSetPowerOnResumeQue::QueCell(int col, int row) const

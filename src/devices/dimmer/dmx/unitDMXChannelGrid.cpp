@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int ChannelCol = 1;
+constexpr int LampChannelCol = 1;
 constexpr int LevelCol = 2;
 constexpr int PropertyCol = 3;
 constexpr int MaxChannels = 512;
@@ -55,7 +55,7 @@ void TDMXChannelGrid::LayOutColumns()
 
 void TDMXChannelGrid::SetTitles(const QString& channelTitle, const QString& levelTitle, const QString& propertyTitle)
 {
-    Grid->SetCells(ChannelCol, 0, channelTitle);
+    Grid->SetCells(LampChannelCol, 0, channelTitle);
     Grid->SetCells(LevelCol, 0, levelTitle);
     Grid->SetCells(PropertyCol, 0, propertyTitle);
 }
@@ -83,7 +83,7 @@ void TDMXChannelGrid::SetRowCount(int channels)
     HideEditors();
     Grid->SetRowCount(channels + 1);
     for (int row = 1; row <= channels; ++row) {
-        Grid->SetCells(ChannelCol, row, QString::number(row));
+        Grid->SetCells(LampChannelCol, row, QString::number(row));
         Grid->SetCells(LevelCol, row, QStringLiteral("1"));
     }
 }
@@ -148,14 +148,14 @@ void TDMXChannelGrid::Clear()
     CountBox->clear();
     CountBox->blockSignals(false);
     for (int row = 1; row < Grid->RowCount(); ++row)
-        for (int col = ChannelCol; col <= PropertyCol; ++col)
+        for (int col = LampChannelCol; col <= PropertyCol; ++col)
             Grid->SetCells(col, row, QString());
 }
 
 void TDMXChannelGrid::ShowChannels(const QList<TDMXChannelShown>& channels)
 {
     for (int i = 0; i < channels.size() && i + 1 < Grid->RowCount(); ++i) {
-        Grid->SetCells(ChannelCol, i + 1, QString::number(channels[i].ChnsNO));
+        Grid->SetCells(LampChannelCol, i + 1, QString::number(channels[i].ChnsNO));
         Grid->SetCells(LevelCol, i + 1, QString::number(channels[i].ChangeLevel));
         Grid->SetCells(PropertyCol, i + 1, channels[i].Property);
     }

@@ -7,6 +7,7 @@
 #include "devices/dimmer/dmx/unitAddNewDMXLampSubType.h"
 #include "devices/dimmer/dmx/unitDMXNameLists.h"
 #include "devices/dimmer/pages/unitQueEditorDialogHost.h"
+#include "devices/dimmer/pages/unitQueRunTimeSpins.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/dmx/unitSelectMaterial.h"
 #include "devices/dimmer/dmx/unitSetMaterial.h"
@@ -50,15 +51,7 @@
 
 namespace {
 
-constexpr int SpinMaximum = 99;   // typed beyond the limits, a value is refused with its message
 constexpr int FirstLampType = 1;  // the lamp type with a picture of its own in the lamp list
-
-QSpinBox* NewSpin(const char* name, QWidget* parent)
-{
-    auto* spin = NewControl<QSpinBox>(name, parent);
-    spin->setRange(0, SpinMaximum);
-    return spin;
-}
 
 QAction* NewAction(QMenu* menu, const char* name)
 {
@@ -71,7 +64,7 @@ QAction* NewAction(QMenu* menu, const char* name)
 
 TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditDMXChnsLevelFormName),
-                      {.HasZoneLabel = true, .HasValueGrid = false})
+                      {.ColumnParts = {}, .HasZoneLabel = true, .HasValueGrid = false})
 {
     mnuMainDMX = NewControl<QMenuBar>("mnuMainDMX", this);
     mnuDataBackAndRestore = mnuMainDMX->addMenu(QString());
@@ -99,11 +92,11 @@ TfrmEditDMXChnsLevel::TfrmEditDMXChnsLevel(QWidget* owner)
 
     QWidget* scenes = strgrdQue->viewport();
     panQueRunTime = NewControl<QWidget>("panQueRunTime", scenes);
-    spineditMinute = NewSpin("spineditMinute", panQueRunTime);
+    spineditMinute = NewRunTimeSpin("spineditMinute", panQueRunTime);
     lblColon = NewControl<QLabel>("lblColon", panQueRunTime);
-    spineditSecond = NewSpin("spineditSecond", panQueRunTime);
+    spineditSecond = NewRunTimeSpin("spineditSecond", panQueRunTime);
     lblDot = NewControl<QLabel>("lblDot", panQueRunTime);
-    spinTenthSecond = NewSpin("spinTenthSecond", panQueRunTime);
+    spinTenthSecond = NewRunTimeSpin("spinTenthSecond", panQueRunTime);
     for (QLabel* label : {lblColon, lblDot}) {
         label->setAlignment(Qt::AlignCenter);
         QFont bold = label->font();

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int ChannelsOf512 = 512;
-constexpr int FullLevel = 255;
-constexpr int FullPercent = 100;
 constexpr int FirstLevelByte = 5;   // after the count, the zone and the scene
 
 } // namespace
@@ -51,7 +49,7 @@ int TfrmSaveMaterial::PreviewLevelOf(int shown) const
 {
     // The preview frame cuts the fraction off where the stored level rounds it. Levels that are shown as they
     // are stored go out as they are, in the scale of the frame's other levels.
-    return IsPercentShown() ? shown * FullLevel / FullPercent : shown;
+    return IsPercentShown() ? shown * FullLevel / MaxPercent : shown;
 }
 
 // ---- The level editor over the level column ---------------------------------------------------------------------

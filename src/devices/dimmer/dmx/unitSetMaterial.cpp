@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int NumberColumn = 0;
+constexpr int ChannelNumberColumn = 0;
 constexpr int PropertyColumn = 1;
 constexpr int ChangeLevelColumn = 2;
 
@@ -82,7 +82,7 @@ void TfrmSetMaterial::SetFormCaptions()
 void TfrmSetMaterial::LayOutColumns()
 {
     const int width = lsvChns->width() - 2 * lsvChns->frameWidth();
-    lsvChns->setColumnWidth(NumberColumn, int(std::lround(width * 0.2)));
+    lsvChns->setColumnWidth(ChannelNumberColumn, int(std::lround(width * 0.2)));
     lsvChns->setColumnWidth(PropertyColumn, int(std::lround(width * 0.3)));
     lsvChns->setColumnWidth(ChangeLevelColumn, int(std::lround(width * 0.4)));
 }
@@ -133,18 +133,18 @@ void TfrmSetMaterial::cboSubTypeClick()
     lsvChns->clear();
     for (const TDMXChannelShown& channel : ReadSubTypeChannels(CurLampType, CurLampSubType)) {
         auto* item = new QTreeWidgetItem(lsvChns);
-        item->setText(NumberColumn, QString::number(channel.ChnsNO));
+        item->setText(ChannelNumberColumn, QString::number(channel.ChnsNO));
         SetSubItem(item, PropertyColumn - 1, channel.Property);
         SetSubItem(item, ChangeLevelColumn - 1, QString::number(channel.ChangeLevel));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(NumberColumn, Qt::Unchecked);
+        item->setCheckState(ChannelNumberColumn, Qt::Unchecked);
     }
 }
 
 void TfrmSetMaterial::SetAllChecked(bool checked)
 {
     for (int i = 0; i < lsvChns->topLevelItemCount(); ++i)
-        lsvChns->topLevelItem(i)->setCheckState(NumberColumn, checked ? Qt::Checked : Qt::Unchecked);
+        lsvChns->topLevelItem(i)->setCheckState(ChannelNumberColumn, checked ? Qt::Checked : Qt::Unchecked);
 }
 
 void TfrmSetMaterial::bitbtnSelAllClick()
@@ -162,8 +162,8 @@ QList<TDMXChannelShown> TfrmSetMaterial::CheckedChannels() const
     QList<TDMXChannelShown> channels;
     for (int i = 0; i < lsvChns->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = lsvChns->topLevelItem(i);
-        if (item->checkState(NumberColumn) == Qt::Checked)
-            channels << TDMXChannelShown{.ChnsNO = item->text(NumberColumn).toInt(),
+        if (item->checkState(ChannelNumberColumn) == Qt::Checked)
+            channels << TDMXChannelShown{.ChnsNO = item->text(ChannelNumberColumn).toInt(),
                                          .ChangeLevel = SubItem(item, ChangeLevelColumn - 1).toInt(),
                                          .Property = SubItem(item, PropertyColumn - 1)};
     }

@@ -14,13 +14,6 @@ QString TableName(TDMXSceneTable table)
                                              : QStringLiteral("tmpQueBrightForDMX");
 }
 
-const QString SceneWhere = QStringLiteral(" where DIndex=? and ZoneIndex=? and QueIndex=?");
-
-TSqlParams SceneParams(const TDMXSceneKey& scene)
-{
-    return {DIndexParam(scene.DIndex), scene.ZoneNo, scene.QueNo};
-}
-
 const QString SubTypeMaterialWhere = QStringLiteral(" where DMXLampType=? and DMXLampSubType=? and MaterialID=?");
 
 TSqlParams DetailParams(const TDMXMaterialDtlKey& detail)
@@ -39,6 +32,11 @@ QList<std::pair<int, QString>> CodesAndNames(const QString& sql, const TSqlParam
 }
 
 } // namespace
+
+TSqlParams SceneParams(const TDMXSceneKey& scene)
+{
+    return {DIndexParam(scene.DIndex), scene.ZoneNo, scene.QueNo};
+}
 
 std::map<int, int> DMXSceneLevels(TDMXSceneTable table, const TDMXSceneKey& scene)
 {

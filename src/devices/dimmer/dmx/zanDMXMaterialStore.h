@@ -5,6 +5,8 @@
 // scene, and the detail whose levels a lamp of a scene already has. Lamp channel n of a lamp with start address a
 // is the scene's channel a + n - 1. Every value is bound.
 
+#include "foundation/zanDBAccess.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -18,6 +20,9 @@ struct TDMXSceneKey {
     int ZoneNo = 0;
     int QueNo = 0;
 };
+// The scene's rows of a scene table: the condition on DIndex, zone and scene, and its values in that order.
+inline const QString SceneWhere = QStringLiteral(" where DIndex=? and ZoneIndex=? and QueIndex=?");
+TSqlParams SceneParams(const TDMXSceneKey& scene);
 
 // One material detail of one lamp sub-type.
 struct TDMXMaterialDtlKey {

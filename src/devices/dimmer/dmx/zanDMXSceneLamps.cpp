@@ -8,13 +8,6 @@
 
 namespace {
 
-const QString SceneWhere = QStringLiteral(" where DIndex=? and ZoneIndex=? and QueIndex=?");
-
-TSqlParams SceneParams(const TDMXSceneKey& scene)
-{
-    return {DIndexParam(scene.DIndex), scene.ZoneNo, scene.QueNo};
-}
-
 // The (channel, level) rows of a select, in its order; false when it failed.
 bool ReadLevels(const QString& sql, const TSqlParams& params, QList<std::pair<int, int>>& levels)
 {

@@ -26,7 +26,7 @@ namespace {
 // The largest duration a module keeps is one below the 32-bit maximum.
 constexpr quint64 DurationLimit = 4294967295ULL;
 
-std::optional<quint64> WholeNumber(const QString& text)
+std::optional<quint64> DurationOf(const QString& text)
 {
     bool isNumber = false;
     const quint64 value = text.trimmed().toULongLong(&isNumber);
@@ -85,7 +85,7 @@ bool TfrmModifilyloadTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 device
     ShowDevice(subNetID, deviceID, model);
     // A duration the monitor could not read leaves the dialog closed.
     for (int row = 1; row <= circuits_; ++row)
-        if (!WholeNumber(monitor->strgrdInfo->Cells(TfrmModifilyHuilu::InfoDurationCol, row))) {
+        if (!DurationOf(monitor->strgrdInfo->Cells(TfrmModifilyHuilu::InfoDurationCol, row))) {
             isEntering_ = false;
             return false;
         }
@@ -127,7 +127,7 @@ void TfrmModifilyloadTime::editTimeExit()
     const QString text = editTime->text().trimmed();
     if (text.isEmpty() || curRow_ == 0)
         return;
-    const std::optional<quint64> value = WholeNumber(text);
+    const std::optional<quint64> value = DurationOf(text);
     if (!value || *value >= DurationLimit) {
         ShowMessageBox(GetLanguageText("frmModifilyloadTime", "00010"));
         editTime->setText(QStringLiteral("0"));
@@ -148,7 +148,7 @@ bool TfrmModifilyloadTime::Save()
     if (!MayModifyDevices(windowTitle()))
         return false;
     for (int c = 1; c <= circuits_; ++c) {
-        const quint32 duration = quint32(WholeNumber(strgrdInfo->Cells(DurationCol, c)).value_or(0));
+        const quint32 duration = quint32(DurationOf(strgrdInfo->Cells(DurationCol, c)).value_or(0));
         if (!ModifyLoadTime(subNetID_, deviceID_, quint8(c), quint8(duration >> 24), quint8(duration >> 16),
                             quint8(duration >> 8), quint8(duration)))
             return false;

@@ -4,6 +4,7 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 #include "comm/zanOnLineCheck.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -38,7 +39,6 @@ constexpr int MaxInterval = 60;
 constexpr int MsPerSecond = 1000;
 constexpr quint8 LevelOn = 100;
 constexpr quint8 LevelOff = 0;
-constexpr int RemarkBytes = 20;
 
 // The checked number of a field (the address check has accepted it; "N/A" passes the check but is no address).
 std::optional<int> CheckedNumber(const QString& text, int minimum, int maximum)
@@ -100,7 +100,7 @@ TfrmViewLoadPst::TfrmViewLoadPst(QWidget* owner) : TZanFormOf<QDialog>(owner, Vi
     // The ends wrap around: 0 and 256 only pass on the way to 255 and 1.
     spineditChns->setRange(0, MaxChannel + 1);
     spineditChns->setValue(1);
-    FitRemarkWhileTyping(editChnsRemark, RemarkBytes);
+    FitRemarkWhileTyping(editChnsRemark, RemarkBusBytes);
     imgStatus->setAttribute(Qt::WA_TranslucentBackground);
     stxt->setFrameShape(QFrame::Panel);
     stxt->setFrameShadow(QFrame::Sunken);

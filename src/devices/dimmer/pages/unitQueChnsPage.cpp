@@ -62,7 +62,6 @@ constexpr int SettingSteps = 11;
 constexpr int CurtainColumn = 16;
 constexpr int CurtainStartDelayColumn = 14;
 constexpr int CurtainCloseDelayColumn = 15;
-constexpr quint8 CurtainChannelKind = 9;
 constexpr int ZoneRemarkColumn = 2;
 constexpr int ChannelRemarkColumn = 3;
 constexpr double Hidden = QueHiddenColumn;
@@ -81,17 +80,6 @@ constexpr TAttributeColumn AttributeColumns[] = {
     {TChnsInfoKind::ChangeAttribute, 10}, {TChnsInfoKind::FadeRate, 11},        {TChnsInfoKind::SysFail, 12},
     {TChnsInfoKind::PowerOn, 13},
 };
-
-QString BeforeBracket(const QString& text)
-{
-    return GetSubString(text, 1, QStringLiteral("("));
-}
-
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
 
 } // namespace
 
@@ -411,7 +399,7 @@ bool TQueChnsPage::ShowChnsFrmTmp(int code, const QString& dIndex, const QString
             return !zones.empty();
         }
         if (code == 35) {
-            const auto remark = ZoneRemark(dIndex, zone);
+            const auto remark = StoredZoneRemark(dIndex, zone);
             if (remark)
                 strgrdZoneInChns->SetCells(ZoneRemarkColumn, zone.toInt(), QueFieldText(*remark, "Remark"));
             return remark.has_value();

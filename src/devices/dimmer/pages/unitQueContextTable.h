@@ -15,6 +15,10 @@ struct TQueContextRoute {
     TQuePage Page;
 };
 
+// The context of the zone and channel reads whose replies are only stored: no page or window answers to it for
+// those topics.
+inline constexpr quint16 StoreOnlyContext = 0;
+
 // The page that shows the topic's result of a reply to that context, or nothing.
 std::optional<TQuePage> QueReceivingPage(quint16 context, TQueTopic topic);
 

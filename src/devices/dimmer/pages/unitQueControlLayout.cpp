@@ -33,22 +33,11 @@
 
 namespace {
 
-constexpr double Hidden = QueHiddenColumn;
 constexpr int MaxHotelChannels = 9;
-
-QString BeforeBracket(const QString& text)
-{
-    return GetSubString(text, 1, QStringLiteral("("));
-}
 
 void SetCaption(QAction* item, const QString& text)
 {
     item->setText(text);
-}
-
-QString WithEllipsis(const QString& text)
-{
-    return text + QStringLiteral("...");
 }
 
 } // namespace

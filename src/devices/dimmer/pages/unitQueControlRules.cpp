@@ -7,6 +7,7 @@
 #include "devices/dimmer/pages/unitQueDALIStatusPage.h"
 #include "devices/dimmer/pages/unitQueFirePage.h"
 #include "devices/dimmer/pages/unitQueGroupPage.h"
+#include "devices/dimmer/pages/unitQuePageKit.h"
 #include "devices/dimmer/protocol/unitRecQueFrame.h"
 #include "ui/zanComboHelpers.h"
 #include "foundation/zanDeviceCaps.h"
@@ -27,16 +28,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
-
-namespace {
-
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
-} // namespace
 
 // ---- Pages ------------------------------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "devices/dimmer/pages/unitQueDALIAddressPage.h"
 
+#include "devices/dimmer/pages/unitQueContextTable.h"
 #include "devices/dimmer/pages/unitQueDALIFlashBox.h"
 #include "devices/dimmer/pages/unitQueDALITable.h"
 #include "devices/dimmer/pages/unitQueDALIWiringCopy.h"
@@ -40,7 +41,6 @@ namespace {
 constexpr quint8 AddressUsedTwice = 128;
 constexpr quint8 DeleteAddress = 255;
 constexpr int AddressesPerLine = 8;
-constexpr quint16 StoreOnlyContext = 0;   // the configuration and remarks go into the working tables only
 
 QString AddressText(int address)
 {

@@ -9,6 +9,7 @@
 #include "comm/zanNetInfoRequests.h"
 #include "comm/zanRemarkRequests.h"
 #include "comm/zanReplyWait.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
@@ -44,18 +45,11 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr quint16 NetInfoContext = 5;
 
 std::span<const quint8> ReceivedFrame()
 {
     return {RecBuf.data(), RecBuf.size()};
-}
-
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
 }
 
 const TDeviceInfoShape QueDeviceShape{
@@ -81,7 +75,7 @@ const TDeviceInfoShape QueDeviceShape{
     .CloseButton = "bitbtnCloseInDevice",
     .RefreshMenu = true,
     .MACReadOnly = true,
-    .RemarkMaxLength = RemarkBytes,
+    .RemarkMaxLength = RemarkBusBytes,
     .CloseClosesWindow = false,
     .RemarkContext = 3,
     .MACContext = 4,
@@ -148,7 +142,7 @@ void TQueDevicePage::ConnectNetInfo()
 
 void TQueDevicePage::Init()
 {
-    editDeviceRemark->setMaxLength(RemarkBytes);
+    editDeviceRemark->setMaxLength(RemarkBusBytes);
     for (QLabel* label : {ModelValue, lblSubNetIDValue, lblDeviceIDValue})
         label->setFont(host_.Window()->font());
 }

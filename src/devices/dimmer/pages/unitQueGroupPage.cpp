@@ -53,7 +53,6 @@ constexpr quint16 WiredModuleType = 850;
 constexpr int HalfChannels = 48;   // dimmer channels of the dimmer/relay module; channels of the other modules
 constexpr int AllChannels = 96;
 constexpr int LastGroup = 96;
-constexpr int FirstRelayGroup = HalfChannels + 1;
 constexpr int FirstRelayChannel = HalfChannels + 1;
 constexpr quint16 RemarkReadContext = 0;
 

@@ -72,7 +72,7 @@ QString ValidNote(quint8 flag)
 }
 
 // An address byte of a row: a whole number 0..255.
-std::optional<quint8> AddressByte(const QString& text)
+std::optional<quint8> CheckedAddressByte(const QString& text)
 {
     const std::optional<int> value = TextToInt(text.trimmed());
     if (!value || *value < 0 || *value > 255)
@@ -325,9 +325,9 @@ void TQueNetBusPage::btnSaveACNetClick()
                 for (int r = 1; r < strACaddress->RowCount() && std::size_t(r) <= RowChangedFlags.size(); ++r) {
                     if (RowChangedFlags[std::size_t(r - 1)] == 0)
                         continue;
-                    const std::optional<quint8> entry = AddressByte(strACaddress->Cells(EntryCol, r));
-                    const std::optional<quint8> itemSubNetID = AddressByte(strACaddress->Cells(SubNetCol, r));
-                    const std::optional<quint8> itemDeviceID = AddressByte(strACaddress->Cells(DeviceCol, r));
+                    const std::optional<quint8> entry = CheckedAddressByte(strACaddress->Cells(EntryCol, r));
+                    const std::optional<quint8> itemSubNetID = CheckedAddressByte(strACaddress->Cells(SubNetCol, r));
+                    const std::optional<quint8> itemDeviceID = CheckedAddressByte(strACaddress->Cells(DeviceCol, r));
                     // "N/A" or any other text is no address: the row is not sent, and nothing after it.
                     if (!entry || !itemSubNetID || !itemDeviceID) {
                         ShowMessageBox(GetLanguageText("public", "99904"), host_.Caption());

@@ -71,6 +71,22 @@ void AddComboItemKeepingChoice(QComboBox* combo, const QString& item)
     combo->setCurrentIndex(shown);
 }
 
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+QString BeforeBracket(const QString& text)
+{
+    return GetSubString(text, 1, QStringLiteral("("));
+}
+
+QString WithEllipsis(const QString& text)
+{
+    return text + QStringLiteral("...");
+}
+
 void AddQuePage(QTabWidget* pages, QWidget* page, const char* name)
 {
     page->setObjectName(QLatin1String(name));

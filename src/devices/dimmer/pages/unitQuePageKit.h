@@ -1,11 +1,13 @@
 #pragma once
 // What every page of the dimmer and relay editor builds its controls with: a tab of the window's page control,
-// a string grid choosing whole rows, and a grid laid out in its group box with its titles and column widths.
+// a string grid choosing whole rows, a grid laid out in its group box with its titles and column widths, and the
+// captions and enabled state of its controls.
 
 #include "devices/dimmer/pages/unitQueDataPageHost.h"
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,6 +23,9 @@ class TZanStringGrid;
 
 // A column width that hides the column.
 inline constexpr double QueHiddenColumn = -1;
+// The remark column of the page grids that list numbered items with their remarks (zones, a zone's channels,
+// scenes, sequences, steps); column 1 holds the number.
+inline constexpr int QueRemarkColumn = 2;
 
 // The whole number of a field (as TextToInt reads it) when it lies in minimum..maximum; nothing otherwise.
 std::optional<int> QueNumberIn(const QString& text, int minimum, int maximum);
@@ -58,6 +63,12 @@ QString QueZoneLabel(const QString& zone, const QString& remark);
 void AddQueZoneItem(QComboBox* zones, const QString& item);
 // The item added at the combo's end; the combo keeps showing what it showed.
 void AddComboItemKeepingChoice(QComboBox* combo, const QString& item);
+// The controls enabled or disabled together.
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+// A caption's text before its first "(" (all of it when it has none).
+QString BeforeBracket(const QString& text);
+// The caption of a menu item that opens a dialog: the text followed by "...".
+QString WithEllipsis(const QString& text);
 // The page added as the next tab of the page control, under its object name.
 void AddQuePage(QTabWidget* pages, QWidget* page, const char* name);
 // Column widths as fractions of the room right of column 0, each at least as wide as its title; QueHiddenColumn

@@ -2,47 +2,54 @@
 
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
+#include "ui/zanForm.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace {
 
-constexpr int MaxMinute = 60;
-constexpr int MaxSecond = 59;
 constexpr int MaxTenth = 9;
+constexpr int SpinMaximum = 99;
 
-void SetSpin(QSpinBox* spin, int value)
+} // namespace
+
+QSpinBox* NewRunTimeSpin(const char* name, QWidget* parent)
+{
+    auto* spin = NewControl<QSpinBox>(name, parent);
+    spin->setRange(0, SpinMaximum);
+    return spin;
+}
+
+void SetSpinQuietly(QSpinBox* spin, int value)
 {
     const QSignalBlocker quiet(spin);
     spin->setValue(value);
 }
 
-} // namespace
-
 bool CheckShowControllerRunTime(QSpinBox* minute, QSpinBox* second, QSpinBox* tenth, const QString& caption)
 {
     const QString limit = GetLanguageText("frmEditQueBright", "01812").replace(QLatin1Char('%'), QStringLiteral("60"));
     const QString seconds = GetLanguageText("frmEditQueBright", "01813");
-    if (minute->value() > MaxMinute) {
+    if (minute->value() > MaxRunTimeMinute) {
         ShowMessageBox(limit, caption);
-        SetSpin(minute, MaxMinute);
+        SetSpinQuietly(minute, MaxRunTimeMinute);
         return false;
     }
-    if (second->value() > MaxSecond) {
+    if (second->value() > MaxRunTimeSecond) {
         ShowMessageBox(QString(seconds).replace(QLatin1Char('%'), QStringLiteral("60")), caption);
-        SetSpin(second, MaxSecond);
+        SetSpinQuietly(second, MaxRunTimeSecond);
         return false;
     }
     if (tenth->value() > MaxTenth) {
         ShowMessageBox(QString(seconds).replace(QLatin1Char('%'), QStringLiteral("0.9")), caption);
-        SetSpin(tenth, 0);
+        SetSpinQuietly(tenth, 0);
         return false;
     }
-    if (minute->value() == MaxMinute && second->value() != 0) {
+    if (minute->value() == MaxRunTimeMinute && second->value() != 0) {
         ShowMessageBox(limit, caption);
-        SetSpin(second, 0);
-        SetSpin(tenth, 0);
+        SetSpinQuietly(second, 0);
+        SetSpinQuietly(tenth, 0);
     }
     return true;
 }

@@ -56,11 +56,6 @@
 
 namespace {
 
-constexpr int RemarkColumn = 2;
-constexpr int MaxPercent = 100;
-constexpr int MaxCurtainStatus = 2;
-constexpr int HotelCurtainChannel = 9;
-
 QString RelayStatusNote(int status)
 {
     QString note;
@@ -70,13 +65,6 @@ QString RelayStatusNote(int status)
         QStringLiteral("Remark"), {status}, note);
     return note.trimmed();
 }
-
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
 
 constexpr quint16 ScenePageConfigContext = 16;
 constexpr quint16 SceneRemarkContext = 90;
@@ -459,7 +447,7 @@ void TQueScenePage::ShowResult(const TSceneRunTimeResult& runTime)
 
 void TQueScenePage::ShowResult(const TSceneRemarkResult& remark)
 {
-    strgrdQueInQue->SetCells(RemarkColumn, remark.Row, remark.Remark);
+    strgrdQueInQue->SetCells(QueRemarkColumn, remark.Row, remark.Remark);
 }
 
 // ---- Choosing the device and the zone ----------------------------------------------------------------------------

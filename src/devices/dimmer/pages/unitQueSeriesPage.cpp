@@ -83,17 +83,6 @@ bool IsSequenceNumber(QLineEdit* edit)
     return false;
 }
 
-void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
-QString WithEllipsis(const QString& text)
-{
-    return text + QStringLiteral("...");
-}
-
 } // namespace
 
 TQueSeriesPage::TQueSeriesPage(IQueDataPageHost& host, QTabWidget* pages) : host_(host)

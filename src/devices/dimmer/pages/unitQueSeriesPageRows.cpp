@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int RemarkColumn = 2;
-
 // The grid's rows 1..rows - 1 emptied: its row count is first cut to the title row, then set.
 void ResetRows(TZanStringGrid* grid, int rows)
 {
@@ -304,13 +302,13 @@ void TQueSeriesPage::ShowResult(const TZoneRemarkResult& remark)
 
 void TQueSeriesPage::ShowResult(const TSceneRemarkResult& remark)
 {
-        strgrdStepInSeries->SetCells(RemarkColumn, remark.Row, remark.Item());
+        strgrdStepInSeries->SetCells(QueRemarkColumn, remark.Row, remark.Item());
 }
 
 void TQueSeriesPage::ShowResult(const TSeriesRemarkResult& remark)
 {
     strgrdSeriesInSeries->SetCells(1, remark.Row, QString::number(remark.Sequence));
-    strgrdSeriesInSeries->SetCells(RemarkColumn, remark.Row, remark.Remark);
+    strgrdSeriesInSeries->SetCells(QueRemarkColumn, remark.Row, remark.Remark);
 }
 
 void TQueSeriesPage::ShowResult(const TSeriesStatusResult& status)

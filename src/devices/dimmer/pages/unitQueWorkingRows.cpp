@@ -27,7 +27,7 @@ std::vector<QSqlRecord> ModuleZones(const QString& dIndex)
                           {DIndexParam(dIndex)});
 }
 
-std::optional<QSqlRecord> ZoneRemark(const QString& dIndex, const QString& zone)
+std::optional<QSqlRecord> StoredZoneRemark(const QString& dIndex, const QString& zone)
 {
     std::vector<QSqlRecord> rows =
         ReadQueRecords(QStringLiteral("select Remark from tmpZone where DIndex=? and ZoneIndex=? and IsQueCtrl=1"
@@ -101,6 +101,11 @@ std::optional<TQueSaverTarget> QueSaverTarget(const QComboBox* devices, const QC
 std::optional<int> QueCellNumber(const QString& cell)
 {
     return TextToInt(GetSubString(cell, 1, "-"));
+}
+
+int NumberIn(const QString& cell)
+{
+    return QueCellNumber(cell).value_or(0);
 }
 
 bool HasQueRow(const QString& sql, const QVariantList& params)

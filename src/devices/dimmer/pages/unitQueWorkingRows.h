@@ -17,7 +17,7 @@ class TZanStringGrid;
 // The zones the module reported, in their order.
 std::vector<QSqlRecord> ModuleZones(const QString& dIndex);
 // The stored remark of one zone (its "Remark" field); nothing when it has not been read.
-std::optional<QSqlRecord> ZoneRemark(const QString& dIndex, const QString& zone);
+std::optional<QSqlRecord> StoredZoneRemark(const QString& dIndex, const QString& zone);
 // A zone list: the count, then one row per zone (number, channels).
 void ListZones(TZanStringGrid* grid, QLabel* count, const std::vector<QSqlRecord>& zones);
 // The same from a zone configuration reply; without zones the grid keeps one empty row.
@@ -40,6 +40,8 @@ struct TQueSaverTarget {
 std::optional<TQueSaverTarget> QueSaverTarget(const QComboBox* devices, const QComboBox* zones);
 // A whole number of a grid cell (its first "-" field, so that "3-Relay" or "3-Living room" gives 3).
 std::optional<int> QueCellNumber(const QString& cell);
+// The number a cell or box holds (its first "-" field), 0 when it holds none.
+int NumberIn(const QString& cell);
 // Whether the select finds a row (a failed statement throws).
 bool HasQueRow(const QString& sql, const QVariantList& params);
 // The first row of a select; nothing when it has none.

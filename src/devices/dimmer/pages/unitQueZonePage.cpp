@@ -49,7 +49,6 @@ constexpr quint16 ZonePageZoneRemarkContext = 14;
 constexpr quint16 ZonePageChnsRemarkContext = 60;
 // From this many unread channel remarks on, the read before the zone dialog shows its progress.
 constexpr int RemarksWithProgress = 20;
-constexpr int RemarkColumn = 2;
 
 
 } // namespace
@@ -156,9 +155,9 @@ bool TQueZonePage::ShowZoneFrmTmp(const QString& dIndex, bool oneZone, const QSt
 {
     try {
         if (oneZone) {
-            const auto remark = ZoneRemark(dIndex, zone);
+            const auto remark = StoredZoneRemark(dIndex, zone);
             if (remark)
-                strgrdZoneInZone->SetCells(RemarkColumn, zone.toInt(),
+                strgrdZoneInZone->SetCells(QueRemarkColumn, zone.toInt(),
                                            remark->value(QStringLiteral("Remark")).toString());
             return remark.has_value();
         }
@@ -180,12 +179,12 @@ void TQueZonePage::ShowResult(const TZoneConfigResult& zones)
 
 void TQueZonePage::ShowResult(const TZoneRemarkResult& remark)
 {
-    strgrdZoneInZone->SetCells(RemarkColumn, remark.Zone, remark.Remark);
+    strgrdZoneInZone->SetCells(QueRemarkColumn, remark.Zone, remark.Remark);
 }
 
 void TQueZonePage::ShowResult(const TChannelRemarkResult& remark)
 {
-    strgrdChnsInZone->SetCells(RemarkColumn, remark.Row, remark.Remark);
+    strgrdChnsInZone->SetCells(QueRemarkColumn, remark.Row, remark.Remark);
 }
 
 // ---- Choosing the device ------------------------------------------------------------------------------------

@@ -22,10 +22,8 @@
 
 namespace {
 
-constexpr int MaxPercent = 100;
 constexpr int MaxTurnOnDelayTenths = 250;
 constexpr int MaxPowerOnDelaySeconds = 60;
-constexpr int MaxFadeIndex = 15;
 
 struct TKindColumn {
     TChnsInfoKind Kind;

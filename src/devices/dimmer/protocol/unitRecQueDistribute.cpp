@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int MaxChannel = 512;
+constexpr int MaxStoredChannel = 512;
 constexpr int BlockPositions = 64;
 constexpr int Positions240 = 512; // the 240-channel model wires 512 outputs
 
@@ -47,7 +47,7 @@ TWiringLayout LayoutOf(int deviceArea, int maxValue)
 // A channel number the table cannot hold is stored as no channel.
 int StoredChannel(int channel)
 {
-    return channel > MaxChannel ? 0 : channel;
+    return channel > MaxStoredChannel ? 0 : channel;
 }
 
 } // namespace

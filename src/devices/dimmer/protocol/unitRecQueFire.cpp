@@ -11,9 +11,6 @@
 namespace {
 
 constexpr int HotelChannels = 9;
-constexpr int HotelCurtainChannel = 9;
-constexpr int MaxPercent = 100;
-constexpr int MaxCurtainStatus = 2;
 
 QString NoteOf(const char* table, int id)
 {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int MaxPercent = 100;
 constexpr int MaxRunSeconds = 1800; // 30:00
 constexpr int UpTimeByte = 99;
 constexpr int DownTimeByte = 101;

@@ -20,10 +20,6 @@
 namespace {
 
 constexpr quint16 SceneListReply = 0x10FF; // the 512-channel models' scene page
-constexpr int MaxFadeIndex = 15;
-constexpr int MaxPercent = 100;
-constexpr int HotelCurtainChannel = 9;
-constexpr int MaxCurtainLevel = 2;
 
 struct TSceneReply {
     quint8 Zone = 0;
@@ -81,7 +77,7 @@ std::optional<int> LevelOf(const TQueFrame& f, quint16 scene, int channel, bool 
     if (!area7 && f.IsHotel()) {
         if (IsHotelRelayChannel(channel) && level != MaxPercent)
             level = 0;
-        else if (channel == HotelCurtainChannel && level > MaxCurtainLevel)
+        else if (channel == HotelCurtainChannel && level > MaxCurtainStatus)
             level = 0;
     }
     return is512 ? level : std::min(level, MaxPercent);

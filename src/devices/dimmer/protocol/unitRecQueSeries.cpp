@@ -22,12 +22,10 @@
 
 namespace {
 
-constexpr quint8 InUse = 1;
 constexpr int MaxSteps = 99;
 constexpr int MaxOldLayoutScene = 99;
 constexpr int MaxStepsOneZoneModule = 12;
 constexpr quint16 OneZoneSequenceModule = 15;
-constexpr int MaxTenths = 36000;
 
 // The editor when its sequence page shows the zone.
 IQueControlLink* SeriesPageOf(const TQueFrame& f, int zone)
@@ -82,7 +80,7 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context)
         std::vector<quint8> bits;
         for (int i = 0; i < places; ++i)
             bits.push_back(quint8(f.B(2 + i / 8) >> (i % 8) & 1));
-        const int used = int(std::count(bits.begin(), bits.end(), InUse));
+        const int used = int(std::count(bits.begin(), bits.end(), SeriesStatusInUse));
         const bool editorOpen = FindQueControlByArea(f.Area()) != nullptr;
         const auto store = [&] {
             if (places > 0)
@@ -94,9 +92,9 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context)
             if (!editor)
                 return;
             editor->SetSeriesListed(quint8(places));
-            TSeriesStatusResult status{zone, places, {}, GetSeriesNoteFrmStatus(InUse)};
+            TSeriesStatusResult status{zone, places, {}, GetSeriesNoteFrmStatus(SeriesStatusInUse)};
             for (int i = 0; i < places; ++i)
-                if (bits[std::size_t(i)] == InUse)
+                if (bits[std::size_t(i)] == SeriesStatusInUse)
                     status.InUse.push_back(i + 1);
             DeliverQueResult(f.Area(), context, status);
             store();
@@ -120,7 +118,7 @@ void ShowSeriesStatus(std::span<const quint8> frame, quint16 context)
             if (auto* dialog = FindFormAs<IFreeRoomSeriesLink>(QStringLiteral("frmFreeRoomSeries"));
                 dialog && editorOpen) {
                 const int index = dialog->SeriesIndex();
-                dialog->SetIsReleased(index < places && bits[std::size_t(index)] != InUse);
+                dialog->SetIsReleased(index < places && bits[std::size_t(index)] != SeriesStatusInUse);
             }
             return;
         case 145:
@@ -209,10 +207,10 @@ void ShowSeries(std::span<const quint8> frame, quint16 context)
         }
         const QString repeatText = f.B(4) == 0 ? GetLanguageText("public", "99829") : QString::number(f.B(4));
         const QString modeText = GetSeriesModeNoteFrmSeriesMode(mode);
-        const QString statusText = GetSeriesNoteFrmStatus(InUse);
+        const QString statusText = GetSeriesNoteFrmStatus(SeriesStatusInUse);
         const auto store = [&] {
             SaveSeriesModeAndSteps(f.SubNetID(), f.DeviceID(), zone, sequence, modeText, repeatText, steps, statusText,
-                                   InUse, mode);
+                                   SeriesStatusInUse, mode);
         };
         switch (context) {
         case 133: {
@@ -268,7 +266,7 @@ void ShowStep(std::span<const quint8> frame, quint16 context)
         const int tenths = area7 ? f.W(5) : f.W(4);
         TQueTime interval = QueTimeOfTenths(tenths);
         // The relay modules never run a step of no seconds.
-        if (IsRelaySeriesType(f.DeviceType()) && tenths <= MaxTenths && interval.Second == 0)
+        if (IsRelaySeriesType(f.DeviceType()) && tenths <= MaxQueTimeTenths && interval.Second == 0)
             interval.Second = 1;
         if (context == 134) {
             DeliverQueResult(f.Area(), context, TSeriesStepResult{step, scene, QueTimeText(interval, true)});

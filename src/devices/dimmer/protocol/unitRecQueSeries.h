@@ -7,6 +7,10 @@
 #include <span>
 #include <vector>
 
+// A sequence place's status (its bit in the status reply, tblSeries.Status, defSeriesStatus).
+inline constexpr quint8 SeriesStatusInUse = 1;
+inline constexpr quint8 SeriesStatusReleased = 0;
+
 // Sequence status 0xF068: zone byte 0, b = byte 1 places, their status bits from byte 2, least significant bit
 // first (1 in use). By context: 139 (sequence page, for the zone it shows) IsSeriesListed := b and the
 // sequences in use handed to the page (TSeriesStatusResult), stored; 140 the add dialog's used and free counts; 142

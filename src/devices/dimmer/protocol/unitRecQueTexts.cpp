@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int MaxTenths = 36000; // 60:00.0
 constexpr quint16 HotelRoomModule = 603;
 
 const QStringList HotelChannelsChn = {"1-调光", "2-调光", "3-继电器", "4-继电器", "5-继电器",
@@ -22,14 +21,14 @@ const QStringList HotelChannelsEng = {"1-Dimmer", "2-Dimmer", "3-Relay", "4-Rela
 
 TQueTime QueTimeOfTenths(int tenths)
 {
-    if (tenths > MaxTenths)
+    if (tenths > MaxQueTimeTenths)
         return {60, 0, 0};
     return {tenths / 600, tenths / 10 % 60, tenths % 10};
 }
 
 TQueTime QueTimeOfSeconds(int seconds)
 {
-    if (seconds * 10 > MaxTenths)
+    if (seconds * 10 > MaxQueTimeTenths)
         return {60, 0, 0};
     return {seconds / 60, seconds % 60, 0};
 }

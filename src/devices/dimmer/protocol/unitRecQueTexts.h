@@ -10,6 +10,7 @@ struct TQueTime {
     int Second = 0;
     int Tenth = 0;
 };
+inline constexpr int MaxQueTimeTenths = 36000; // 60:00.0
 TQueTime QueTimeOfTenths(int tenths);
 TQueTime QueTimeOfSeconds(int seconds);
 // "m:ss.t" (1:05.3), or "m:ss" without the tenths.
@@ -22,9 +23,20 @@ QString QueChannelLabel(quint16 deviceType, int channel);
 // Shown for a value that a hotel module's channel does not have.
 QString NotApplicableText();
 
-// On the hotel module channels 3..6 are relays and 9 is the curtain.
+// On the hotel module channels 3..6 are relays and 9 is the curtain, whose state (defCurtainStatus) is at most
+// MaxCurtainStatus.
 bool IsHotelRelayChannel(int channel);
 bool IsHotelLevelChannel(int channel); // neither relay nor curtain
+inline constexpr int HotelCurtainChannel = 9;
+inline constexpr int MaxCurtainStatus = 2;
+
+// A level in percent, 0..MaxPercent, as every model but the 512-channel ones keeps it; their levels go up to
+// FullLevel.
+inline constexpr int MaxPercent = 100;
+inline constexpr int FullLevel = 255;
+
+// The highest DALI fade index (X of defFadeTime); a reply's 0 or any larger index is taken as this one.
+inline constexpr int MaxFadeIndex = 15;
 
 // A level of a 512-channel model as the channel grids show it: percent (level * 100 div 255) in display style
 // 0 (ChnsShowStyle), the raw value 0..255 otherwise.

@@ -2,6 +2,7 @@
 
 #include "devices/dimmer/pages/unitQueControlLink.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQueDecoders.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceCaps.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
-constexpr int RemarkBytes = 20;
 constexpr quint16 MaxCurtainDelay = 3600;
 constexpr quint16 WideChannelRemarkType = 0x0015; // numbers its channels in two bytes in the 0xF011 reply
 constexpr quint16 BackupContext = 310; // the backup engine takes the hotel fire bytes from RecBuf
@@ -65,9 +63,9 @@ void Confirm(const TQueReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.B(0) == Done)
+    if (r.B(0) == ReplyDone)
         r.Mark();
-    else if (r.B(0) == Refused)
+    else if (r.B(0) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -81,9 +79,9 @@ void Copy(const TQueReply& r)
 // A confirmation that follows an item check: done with that item marks, a refusal fails.
 void ConfirmItem(const TQueReply& r, bool itemMatches)
 {
-    if (r.Has(0) && r.B(0) == Done && itemMatches)
+    if (r.Has(0) && r.B(0) == ReplyDone && itemMatches)
         r.Mark();
-    else if (r.Has(0) && r.B(0) == Refused)
+    else if (r.Has(0) && r.B(0) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -119,7 +117,7 @@ void SceneRemark(const TQueReply& r)
 QByteArray WithRemarkEndingAtZero(const QByteArray& frame, int remarkStart)
 {
     QByteArray copy = frame;
-    const int end = std::min<int>(int(copy.size()), remarkStart + RemarkBytes);
+    const int end = std::min<int>(int(copy.size()), remarkStart + RemarkBusBytes);
     for (int i = remarkStart; i < end; ++i) {
         if (copy[i] == 0) {
             std::fill(copy.begin() + i, copy.end(), '\0');
@@ -194,11 +192,11 @@ void HotelFireItem(const TQueReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.B(0) == Refused) {
+    if (r.B(0) == ReplyRefused) {
         IsReplyFail = true;
         return;
     }
-    if (r.B(0) != Done || !r.Has(1) || r.B(1) != CurObjNo)
+    if (r.B(0) != ReplyDone || !r.Has(1) || r.B(1) != CurObjNo)
         return;
     if (r.Context == BackupContext) {
         if (!r.Has(1 + HotelFireBytes))
@@ -213,9 +211,9 @@ void HotelFireItem(const TQueReply& r)
 
 void HotelFireItemWritten(const TQueReply& r)
 {
-    if (r.Has(1) && r.B(0) == Done && r.B(1) == CurObjNo)
+    if (r.Has(1) && r.B(0) == ReplyDone && r.B(1) == CurObjNo)
         r.Mark();
-    else if (r.Has(2) && r.B(0) != Done && r.B(2) == Refused)
+    else if (r.Has(2) && r.B(0) != ReplyDone && r.B(2) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -229,9 +227,9 @@ void CurtainStatusWritten(const TQueReply& r)
 {
     if (!r.Has(2))
         return;
-    if (r.B(2) == Done)
+    if (r.B(2) == ReplyDone)
         r.Mark();
-    else if (r.B(2) == Refused)
+    else if (r.B(2) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -292,7 +290,7 @@ void DALITable(const TQueReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.B(0) == Refused) {
+    if (r.B(0) == ReplyRefused) {
         IsReplyFail = true;
         return;
     }
@@ -483,7 +481,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         Keep(r, 0, [&] { NewAddrReplyNo = r.B(0); });
         return;
     case 0xE5F3:
-        Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == Done; });
+        Keep(r, 0, [&] { IsNewAddrDone = r.B(0) == ReplyDone; });
         return;
     case 0xE479:
         NetItemFlags(r);
@@ -518,7 +516,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         decoders.ShowLoadInfo(r.Frame, r.Context);
         return;
     case 0xE0D2:
-        if (r.Has(5) && r.B(0) == Done) {
+        if (r.Has(5) && r.B(0) == ReplyDone) {
             LoadWarnValue = double(quint32(r.W(2)) << 16 | r.W(4));
             r.Mark();
         }
@@ -531,7 +529,7 @@ void HandleFromExpectedSource(const TQueReply& r)
         return;
     case 0xE0DA:
     case 0xE0DF:
-        if (r.Has(0) && r.B(0) == Done)
+        if (r.Has(0) && r.B(0) == ReplyDone)
             r.Mark();
         return;
     default:

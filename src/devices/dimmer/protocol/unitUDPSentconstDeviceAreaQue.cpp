@@ -4,7 +4,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanDeviceCaps.h"
-#include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 
@@ -42,14 +41,6 @@ TBusRequest ChannelTableWrite(quint8 subNetID, quint8 deviceID, const TQueOp& op
     TBusRequest bus = DeviceRequest(subNetID, deviceID, op.Op, newLayout ? NewLayoutTablePayload(data) : data);
     bus.ReplyOp = op.ReplyOp;
     return bus;
-}
-
-// The first `count` bytes of the caller's array; an array that holds fewer is refused rather than sent short.
-QByteArray FirstBytes(const QByteArray& bytes, int count)
-{
-    if (count < 0 || count > bytes.size())
-        throw EZanError(QStringLiteral("%1 values asked for, %2 given").arg(count).arg(bytes.size()));
-    return bytes.left(count);
 }
 
 // Hotel models keep their delays in numbered tables that the reply must name.
@@ -124,7 +115,7 @@ bool ModifyChnsLoadType(quint8 subNetID, quint8 deviceID, int count, const QByte
     return RunQueRequest(
         QStringLiteral("(TfrmMain.ModifyChnsLoadType)"), GetLanguageText("frmMainZanVelmora", "00975"), [&] {
             return RefusableWrite(ChannelTableWrite(subNetID, deviceID, PickQueOp(LoadTypeWrite, newLayout, quint16(count)),
-                                                    newLayout, FirstBytes(loadTypes, count)));
+                                                    newLayout, FirstBytes(loadTypes, count, "values")));
         });
 }
 
@@ -147,7 +138,7 @@ bool ModifyChnsLimit(quint8 subNetID, quint8 deviceID, quint16 deviceType, int c
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsLimit)"), timeoutText, [&] {
         // The kind and the limits, nothing after them (13 bytes for 12 channels on the old layout); the new
         // layout puts its count in front.
-        const QByteArray table = FirstBytes(values, count + 1);
+        const QByteArray table = FirstBytes(values, count + 1, "values");
         TBusRequest bus = ChannelTableWrite(subNetID, deviceID, PickQueOp(LimitWrite, newLayout, quint16(count)),
                                             newLayout, table);
         if (deviceType == SlowLimitDeviceType)
@@ -182,7 +173,7 @@ bool ModifyChnsChange(quint8 subNetID, quint8 deviceID, const QByteArray& data, 
     return RunQueRequest(QStringLiteral("(TfrmMain.ModifyChnsChange)"), GetLanguageText("frmEditChnsChange", "03252"),
                          [&] {
                              return ChannelTableWrite(subNetID, deviceID, PickQueOp(ChangeWrite, true, quint16(count)),
-                                                      true, FirstBytes(data, count));
+                                                      true, FirstBytes(data, count, "values"));
                          });
 }
 

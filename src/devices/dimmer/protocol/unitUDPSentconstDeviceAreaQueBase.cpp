@@ -1,5 +1,6 @@
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"
@@ -10,8 +11,6 @@
 #include <array>
 
 namespace {
-
-constexpr int RemarkFieldBytes = 20;
 
 bool isStopWatched = false;   // a TStopChnsReadWatch lives
 
@@ -40,9 +39,17 @@ QByteArray NewLayoutTablePayload(const QByteArray& data)
 
 QByteArray QueRemarkField(const QString& text)
 {
-    std::array<quint8, RemarkFieldBytes> field{};
-    DecomposeRemark(text, field, 0, RemarkFieldBytes);
-    return QByteArray(reinterpret_cast<const char*>(field.data()), RemarkFieldBytes);
+    std::array<quint8, RemarkBusBytes> field{};
+    DecomposeRemark(text, field, 0, RemarkBusBytes);
+    return QByteArray(reinterpret_cast<const char*>(field.data()), RemarkBusBytes);
+}
+
+QByteArray FirstBytes(const QByteArray& data, int count, const char* what)
+{
+    if (count < 0 || count > data.size())
+        throw EZanError(
+            QStringLiteral("%1 %2 asked for, %3 given").arg(count).arg(QLatin1String(what)).arg(data.size()));
+    return data.left(count);
 }
 
 TBusRequest LongQueRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16 context, const QByteArray& payload)

@@ -45,6 +45,9 @@ TQueOp PickQueOp(const TQueOpVariants& variants, bool newLayout, quint16 channel
 QByteArray NewLayoutReadPayload(const QByteArray& data); // count = data bytes, then the data
 QByteArray NewLayoutTablePayload(const QByteArray& data); // count = whole payload length, then the data
 QByteArray QueRemarkField(const QString& text); // 20 bytes: trimmed text, blanks after it
+// The first `count` bytes of the caller's array; an array that holds fewer is refused rather than sent short (it
+// throws "<count> <what> asked for, <size> given").
+QByteArray FirstBytes(const QByteArray& data, int count, const char* what);
 
 // A request to one module with the long-frame flag (DeviceRequest gives the ordinary ones).
 TBusRequest LongQueRequest(quint8 subNetID, quint8 deviceID, quint16 op, quint16 context, const QByteArray& payload);

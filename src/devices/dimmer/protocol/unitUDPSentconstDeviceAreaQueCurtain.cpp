@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr quint16 CurtainChannelKind = 9;
-
 // Every curtain request stops on a refusal.
 bool CurtainRequest(const QString& label, const TBusRequest& bus)
 {

@@ -7,6 +7,10 @@
 #include <QString>
 #include <functional>
 
+// The curtain of the modules that drive one (they number it 1), and the channel kind of their curtain channel.
+inline constexpr quint8 ModuleCurtain = 1;
+inline constexpr quint16 CurtainChannelKind = 9;
+
 // A non-zero kind asks 0xE804 [1] (-> 0xE805, CurtainRunTime); kind 0 asks 0xE3E2 [curtain] (-> 0xE3E3,
 // CurtainStatus).
 bool ReadCurtainStatus(quint8 subNetID, quint8 deviceID, quint8 curtain, quint16 kind);

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+// The dimmer/relay module (type 851) numbers its dimmer groups 1..48 and its relay groups from this one on.
+inline constexpr int FirstRelayGroup = 49;
+
 // 0xF900 [group]: done when the reply entry records a level reply for that group (DMX96ReplyGroupNo), so a
 // reply for another group does not end it.
 bool Read96ChannelLevel(quint8 subNetID, quint8 deviceID, quint8 group);

@@ -1,9 +1,10 @@
 #include "devices/dimmer/protocol/zanChannelRequests.h"
 
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "comm/zanDeviceRequestForm.h"
-#include "foundation/zanError.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -11,23 +12,14 @@
 
 namespace {
 
-constexpr int ChannelsOf512Model = 512;
 constexpr quint8 NewLayoutArea = 7;
-constexpr quint8 DALIArea = 23;
 constexpr int SingleChannelRetries = 5;
-
-QByteArray FirstBytes(const QByteArray& data, int count)
-{
-    if (count < 0 || count > data.size())
-        throw EZanError(QStringLiteral("%1 bytes asked for, %2 given").arg(count).arg(data.size()));
-    return data.left(count);
-}
 
 // The delays of hotel models travel on one code behind a selector byte that the reply echoes.
 TBusRequest ChannelDelayRequest(quint8 subNetID, quint8 deviceID, int length, const QByteArray& timeBytes,
                                 quint16 deviceType, quint8 hotelSelector, quint16 op)
 {
-    const QByteArray times = FirstBytes(timeBytes, length);
+    const QByteArray times = FirstBytes(timeBytes, length, "bytes");
     TBusRequest request;
     if (DeviceTypeIsHotel(deviceType)) {
         request = DeviceRequest(subNetID, deviceID, 0xE90A, BytesOf({hotelSelector}) + times);
@@ -46,10 +38,10 @@ bool ModifyChnsMaxLevel(quint8 subNetID, quint8 deviceID, int channelCount, cons
 {
     return RunDeviceRequest(
         [&] {
-            const QByteArray channelLevels = FirstBytes(levels, channelCount);
+            const QByteArray channelLevels = FirstBytes(levels, channelCount, "bytes");
             if (!newProtocol)
                 return RefusableWrite(DeviceRequest(subNetID, deviceID, 0xF022, channelLevels));
-            const bool is512 = channelCount == ChannelsOf512Model;
+            const bool is512 = channelCount == QueBigChannelMax;
             TBusRequest request = DeviceRequest(subNetID, deviceID, is512 ? 0x110E : 0x1007,
                                                 WordBytes(quint16(channelCount + 2)) + channelLevels);
             request.ReplyOp = is512 ? 0x110F : 0xF023;
@@ -88,7 +80,7 @@ bool ReadChnsDistributeTable(quint8 subNetID, quint8 deviceID, quint16 contextCo
                 request.ReplyOp = is512 ? 0x1115 : 0xF05A;
                 return request;
             }
-            if (deviceArea == DALIArea)
+            if (deviceArea == DeviceArea::DALI)
                 return DeviceRequestWithContext(subNetID, deviceID, 0xA012, contextCode);
             return DeviceRequestWithContext(subNetID, deviceID, 0xF059, contextCode, BytesOf({1, page}));
         },

@@ -1,5 +1,6 @@
 #include "devices/dimmer/protocol/zanChnsRemarkReads.h"
 
+#include "devices/dimmer/pages/unitQueContextTable.h"
 #include "devices/dimmer/protocol/unitRecQueChnsRemark.h"
 #include "devices/dimmer/protocol/unitRecQueStore.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"
@@ -7,13 +8,6 @@
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlRecord>
-
-namespace {
-
-// A context no window answers to: the reply is only stored.
-constexpr quint16 StoreOnlyContext = 0;
-
-} // namespace
 
 bool ReadUnknownChnsRemarks(const QString& dIndex, quint8 subNetID, quint8 deviceID, bool is512,
                             const std::function<bool(int n, int total)>& afterEach)

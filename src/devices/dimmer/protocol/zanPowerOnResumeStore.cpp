@@ -16,7 +16,6 @@ namespace {
 
 const QString DialogName = QStringLiteral("frmSetPowerOnResumeQue");
 constexpr quint8 ChosenSceneKind = 1;
-constexpr int MaxZones = 255;
 
 ISetPowerOnResumeQueLink* Dialog()
 {
@@ -63,7 +62,7 @@ void SavePowerOnResumeType(const QByteArray& frame, quint16 contextCode)
         ISetPowerOnResumeQueLink* dialog = Dialog();
         if (!dialog)
             return;
-        const int zones = std::clamp(dialog->MaxZoneText().trimmed().toInt(), 0, MaxZones);
+        const int zones = std::clamp(dialog->MaxZoneText().trimmed().toInt(), 0, MaxPowerOnResumeZones);
         dialog->SetQueRowCount(zones + 1);
         const QString chosen = GetPoweronResumeQueNoteFrmID(ChosenSceneKind);
         const QString before = GetPoweronResumeQueNoteFrmID(0);

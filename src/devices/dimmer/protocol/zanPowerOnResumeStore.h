@@ -21,6 +21,9 @@ public:
     virtual void SetQueCell(int col, int row, const QString& text) = 0;
 };
 
+// The most zones the restore dialog lists.
+inline constexpr int MaxPowerOnResumeZones = 255;
+
 // The context codes with which the restore dialog reads the flags and the scenes.
 constexpr quint16 PowerOnFlagDialogContext = 22;
 constexpr quint16 PowerOnSceneDialogContext = 23;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int FullLevel = 255;
-constexpr int FullPercent = 100;
 constexpr int RelayOff = 0;
 constexpr int RelayOn = 100;
 constexpr int RelayUnchanged = 50;
@@ -40,12 +38,12 @@ QByteArray ShowControllerPreviewPayload(int zoneNo, int queNo, const QByteArray&
 
 int QueLevelPercentOf(int level)
 {
-    return int(std::nearbyint(level * double(FullPercent) / FullLevel));
+    return int(std::nearbyint(level * double(MaxPercent) / FullLevel));
 }
 
 int QueLevelOfPercent(int percent)
 {
-    return int(std::nearbyint(percent * double(FullLevel) / FullPercent));
+    return int(std::nearbyint(percent * double(FullLevel) / MaxPercent));
 }
 
 int RelayLevelOfStatus(int status)

@@ -1,18 +1,13 @@
 #include "devices/dimmer/protocol/zanQueRequests.h"
 
 #include "comm/zanDeviceRequestForm.h"
+#include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueBase.h"
 #include "foundation/zanError.h"
 #include "comm/zanFrame.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanReplyState.h"
 #include "comm/zanSendAddBuf.h"
-
-namespace {
-
-constexpr int ChannelsOf512Model = 512;
-
-} // namespace
 
 bool ReadSeriesLeftCountRoom(quint8 subNetID, quint8 deviceID, quint16 contextCode)
 {
@@ -36,7 +31,7 @@ bool ResumeSeries(quint8 zone, quint8 sequence, quint8 subNetID, quint8 deviceID
 bool PreviewQue(quint8 subNetID, quint8 deviceID, const QByteArray& levels, bool newProtocol, int channelCount)
 {
     try {
-        const quint16 op = !newProtocol ? 0xF074 : channelCount == ChannelsOf512Model ? 0x1120 : 0x100C;
+        const quint16 op = !newProtocol ? 0xF074 : channelCount == QueBigChannelMax ? 0x1120 : 0x100C;
         // A preview sent while another request waits leaves that request's expected source alone.
         if (!IsRequestPending()) {
             CurSubNetID = subNetID;
@@ -57,7 +52,7 @@ bool EndPreviewQue(quint8 zone, quint16 scene, quint8 subNetID, quint8 deviceID,
         [&] {
             if (!newProtocol)
                 return DeviceRequest(subNetID, deviceID, 0xF076, BytesOf({zone, quint8(scene & 0xFF)}));
-            const quint16 op = channelCount == ChannelsOf512Model ? 0x1122 : 0xF076;
+            const quint16 op = channelCount == QueBigChannelMax ? 0x1122 : 0xF076;
             return DeviceRequest(subNetID, deviceID, op, BytesOf({zone}) + WordBytes(scene));
         },
         {.Name = QStringLiteral("EndPreviewQue"),
@@ -99,7 +94,7 @@ bool ModifyQueOfZone(quint8 subNetID, quint8 deviceID, int channelCount, quint8 
             // The count is that of the bytes after it: the payload length less its own two bytes.
             if (body.size() > 0xFFFF)
                 throw EZanError(QStringLiteral("%1 level bytes do not fit one frame").arg(levels.size()));
-            const bool is512 = channelCount == ChannelsOf512Model;
+            const bool is512 = channelCount == QueBigChannelMax;
             TBusRequest request = DeviceRequest(subNetID, deviceID, is512 ? 0x111A : 0x1001,
                                                 WordBytes(quint16(body.size())) + body);
             request.IsLong = true;

@@ -5,6 +5,7 @@
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int MaxRemarkReadGroup = 500;
 // The remark write and the member view take any group the remark map can hold.
 constexpr int MaxAnyGroup = 1000;
@@ -83,7 +83,7 @@ TfrmEditGroupFor1102::TfrmEditGroupFor1102(QWidget* owner)
     for (int k = 0; k < GroupRows; ++k) {
         const TGroupRow& row = rows_[std::size_t(k)];
         row.Group->setMaxLength(4);
-        FitRemarkWhileTyping(row.Remark, RemarkBytes);
+        FitRemarkWhileTyping(row.Remark, RemarkBusBytes);
         connect(row.Group, &QLineEdit::textEdited, this, [this, k] { editGroupChange(k); });
         connect(row.ReadRemark, &QPushButton::clicked, this, [this, k] { bitbtnReadGroupRemarkClick(k); });
         connect(row.ModifyRemark, &QPushButton::clicked, this, [this, k] { bitbtnModifyGroupRemarkClick(k); });

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr quint8 NoBlock = 255;
 constexpr quint8 FreeInputKind = 0;
 
 TLogicImageFor1102& BlockAt(int index)
@@ -27,24 +26,19 @@ LogicInput& InputOf(int block, int input)
     return BlockAt(block).Inputs[std::size_t(input)];
 }
 
-bool IsBlockIndex(int index)
-{
-    return index >= 0 && index < LogicBlockCount;
-}
-
 // An input names its source block (1-24) in Para2; 0 and 255 mean none.
 bool NamesSource(const LogicInput& input)
 {
-    return input.Para2 != 0 && input.Para2 != NoBlock;
+    return input.Para2 != 0 && input.Para2 != LogicNoBlock;
 }
 
 void FreeInput(int block, int input)
 {
-    if (!IsBlockIndex(block) || input < 1 || input > TfrmLinKLineLogic::Inputs)
+    if (!IsLogicBlockIndex(block) || input < 1 || input > TfrmLinKLineLogic::Inputs)
         return;
     LogicInput& freed = InputOf(block, input);
     freed.InputType = FreeInputKind;
-    freed.Para2 = NoBlock;
+    freed.Para2 = LogicNoBlock;
 }
 
 // The 0-based entry of the first line matching `match`, or -1.
@@ -117,7 +111,7 @@ void TfrmLinKLineLogic::ReceiveValueFrmSrcForm(int startBlock, int endBlock, qui
     start_ = startBlock;
     end_ = endBlock;
     deviceType_ = deviceType;
-    if (!IsBlockIndex(end_) || !IsBlockIndex(start_)) {
+    if (!IsLogicBlockIndex(end_) || !IsLogicBlockIndex(start_)) {
         bibtnLink->setEnabled(false);
         return;
     }
@@ -142,7 +136,7 @@ void TfrmLinKLineLogic::rdobtnClick(int input)
 
 void TfrmLinKLineLogic::chbClick(int input)
 {
-    if (input < 1 || input > Inputs || !chb[input - 1]->isChecked() || !IsBlockIndex(end_))
+    if (input < 1 || input > Inputs || !chb[input - 1]->isChecked() || !IsLogicBlockIndex(end_))
         return;
     FreeInput(end_, input);
     lblHint[input - 1]->setText(GetLanguageText("frmLinKLineLogic", "00005"));
@@ -169,8 +163,8 @@ int TfrmLinKLineLogic::FindLinkLineSlot(int start, int end, int input)
     });
     if (intoInput >= 0) {
         const int oldSource = LogicLinkLines[std::size_t(intoInput + 1)].FromBlock;
-        if (IsBlockIndex(oldSource))
-            BlockAt(oldSource).OutputNo = NoBlock;
+        if (IsLogicBlockIndex(oldSource))
+            BlockAt(oldSource).OutputNo = LogicNoBlock;
         // Both ends were linked elsewhere: the start block's old line leads to an input freed above, so it goes
         // too rather than stay drawn for a link that no longer exists.
         if (fromStart >= 0 && fromStart != intoInput)
@@ -190,7 +184,7 @@ std::optional<int> TfrmLinKLineLogic::CheckedInput() const
 
 void TfrmLinKLineLogic::bibtnLinkClick()
 {
-    if (!IsBlockIndex(start_) || !IsBlockIndex(end_))
+    if (!IsLogicBlockIndex(start_) || !IsLogicBlockIndex(end_))
         return;
     // The 1102 takes input 1 when none is chosen; the others record nothing then.
     std::optional<int> input = CheckedInput();

@@ -3,6 +3,7 @@
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanDisabledWhile.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int GroupsPerLogicNo = 20;
 
 } // namespace
@@ -38,8 +38,8 @@ TfrmModifilyLogicTableRemark::TfrmModifilyLogicTableRemark(QWidget* owner)
     btnModifily = NewControl<QPushButton>("btnModifily", this);
     btnExit = NewControl<QPushButton>("btnExit", this);
     CreateForm();
-    FitRemarkWhileTyping(editRemark, RemarkBytes);
-    FitRemarkWhileTyping(editOutputRemark, RemarkBytes);
+    FitRemarkWhileTyping(editRemark, RemarkBusBytes);
+    FitRemarkWhileTyping(editOutputRemark, RemarkBusBytes);
     connect(btnModifily, &QPushButton::clicked, this, [this] { btnModifilyClick(); });
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
 }

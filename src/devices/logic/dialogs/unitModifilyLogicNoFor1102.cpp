@@ -3,6 +3,7 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanHandBackState.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int MaxLogicNo1104 = 100;
 constexpr int MaxLogicNo = 300;
 constexpr int MaxRemarkLogicNo = 1000;   // the remark and the editor take numbers the weekday entry cannot
@@ -58,7 +58,7 @@ TfrmModiflyLogicNoFor1102::TfrmModiflyLogicNoFor1102(QWidget* owner)
     bitbtnSave = NewControl<QPushButton>("bitbtnSave", this);
     bitbtnClose = NewControl<QPushButton>("bitbtnClose", this);
     CreateForm();
-    FitRemarkWhileTyping(editLogicNORemark, RemarkBytes);
+    FitRemarkWhileTyping(editLogicNORemark, RemarkBusBytes);
     editLogicNO->setMaxLength(4);
     // The weekday is the entry's: the list shows it and is not a choice.
     cboWeekType->setEnabled(false);
@@ -90,7 +90,7 @@ int TfrmModiflyLogicNoFor1102::SaveMaximum() const
 
 bool TfrmModiflyLogicNoFor1102::IsKnownEntry() const
 {
-    return dayIndex_ >= 0 && dayIndex_ + 1 <= HolidayModes.High() && weekIndex_ < LogicWeekdays;
+    return dayIndex_ >= 0 && dayIndex_ + 1 <= int(HolidayModes.High()) && weekIndex_ < LogicWeekdays;
 }
 
 void TfrmModiflyLogicNoFor1102::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model,

@@ -2,6 +2,7 @@
 
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int YearItems = 256;   // 2000..2254, then the "no year" item 255
 
 } // namespace
@@ -58,7 +58,7 @@ TfrmModifyHoliday::TfrmModifyHoliday(QWidget* owner) : TZanFormOf<QDialog>(owner
     bitbtnSave = NewDialogButton("bitbtnSave", this);
     bitbtnClose = NewCloseButton(this);
     CreateForm();
-    FitRemarkWhileTyping(editRemark, RemarkBytes);
+    FitRemarkWhileTyping(editRemark, RemarkBusBytes);
 
     const QString noYear = GetLanguageText("frmModifyHoliday", "00011");
     for (QComboBox* years : {cbStarY, cbEndY}) {

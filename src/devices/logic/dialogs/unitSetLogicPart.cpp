@@ -1,16 +1,15 @@
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
+#include "devices/logic/dialogs/zanLogicPartLookups.h"
 #include "devices/logic/pages/zanLogicBlockText.h"
 #include "devices/logic/pages/zanLogicDrawingView.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "foundation/zanQuestion.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDisabledWhile.h"
@@ -28,33 +27,6 @@
 namespace {
 
 constexpr int SecondsPerHour = 3600;
-constexpr int MaxActionTime = 250;
-
-quint8 IdOfText(const char* table, const QString& text)
-{
-    if (!PublicConnection.isOpen())
-        return 0;
-    TCachedQuery query;
-    return GetIDFrmNote(query, QLatin1String(table), text.trimmed());
-}
-
-QString NoteOfId(const char* table, int id)
-{
-    if (!PublicConnection.isOpen())
-        return {};
-    TCachedQuery query;
-    return GetNoteFrmID(query, QLatin1String(table), id);
-}
-
-void FillList(QComboBox* combo, const QString& table, const QString& condition)
-{
-    if (!PublicConnection.isOpen())
-        return;
-    TCachedQuery query;
-    cboAddItemOnQuery(query, combo,
-                      QStringLiteral("select %1 as Remark from %2%3").arg(LanguageNoteColumn(), table, condition),
-                      QStringLiteral("Remark"), QString(), QString(), false);
-}
 
 // The relation pictures of the window, by relation code (0 or any unknown code: no relation).
 QString RelationPicture(quint8 relation)
@@ -99,7 +71,7 @@ void TfrmSetLogicPart::MarkPinChanged()
 TLogicKind TfrmSetLogicPart::ChosenKind() const
 {
     const QString text = cboType->currentText();
-    return ChooseLogicKind(deviceType_, IdOfText("defLogicType", text), IdOfText("defLogicType1105", text));
+    return ChooseLogicKind(deviceType_, LogicPartIdOf("defLogicType", text), LogicPartIdOf("defLogicType1105", text));
 }
 
 void TfrmSetLogicPart::ReceiveValueFrmSrcForm(quint16 logicNo, quint8 blockIndex, quint8 subNetID, quint8 deviceID,
@@ -112,16 +84,17 @@ void TfrmSetLogicPart::ReceiveValueFrmSrcForm(quint16 logicNo, quint8 blockIndex
     logicNo_ = logicNo;
     deviceType_ = deviceType;
     if (IsLogicFamilyBModel(deviceType))
-        FillList(cboType, QStringLiteral("defLogicType1105"), QStringLiteral(" order by ID"));
+        FillLogicPartList(cboType, QStringLiteral("defLogicType1105"), QStringLiteral(" order by ID"));
     else if (deviceType == 1104)
-        FillList(cboType, QStringLiteral("defLogicType"), QStringLiteral(" where ID<>5 order by ID"));
+        FillLogicPartList(cboType, QStringLiteral("defLogicType"), QStringLiteral(" where ID<>5 order by ID"));
     else
-        FillList(cboType, QStringLiteral("defLogicType"), QStringLiteral(" where ID<=12 and ID<>5 order by ID"));
+        FillLogicPartList(cboType, QStringLiteral("defLogicType"),
+                          QStringLiteral(" where ID<=12 and ID<>5 order by ID"));
     for (QComboBox* list : {cboTimePoint, cboTimeTypeInAfterTimePoint})
-        FillList(list, QStringLiteral("defLogicTimeTypeNew"), QStringLiteral(" order by ID"));
+        FillLogicPartList(list, QStringLiteral("defLogicTimeTypeNew"), QStringLiteral(" order by ID"));
     for (QComboBox* list : {cboFrmTime, cboToTime})
-        FillList(list, QStringLiteral("defLogicSunNew"), QStringLiteral(" order by ID"));
-    FillList(cboReSentCount, QStringLiteral("tmpSentCount"), QStringLiteral(" order by ID"));
+        FillLogicPartList(list, QStringLiteral("defLogicSunNew"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboReSentCount, QStringLiteral("tmpSentCount"), QStringLiteral(" order by ID"));
     --filling_;
     if (blockIndex >= LogicBlockCount)
         return;
@@ -147,9 +120,9 @@ void TfrmSetLogicPart::ReceiveValueFrmSrcForm(quint16 logicNo, quint8 blockIndex
         part->setVisible(!familyB);
     img->setToolTip(familyB ? QString()
                             : GetLogicPartDescription(block, blockIndex, LogicGroupRemarks, LogicDatabaseNote));
-    cboTime->setCurrentIndex(std::min<int>(block.Inputs[1].bytActionTime, MaxActionTime));
+    cboTime->setCurrentIndex(std::min<int>(block.Inputs[1].bytActionTime, LogicMaxActionTime));
     cboRelation->setCurrentIndex(
-        GetItemIndexIncbo(cboRelation, NoteOfId("defLogicRelation", block.Relation), true, 0));
+        GetItemIndexIncbo(cboRelation, LogicPartNoteOf("defLogicRelation", block.Relation), true, 0));
     cboRelationChange();
     cboPartNO->setCurrentIndex(0);
     pinNo_ = 1;
@@ -198,10 +171,11 @@ void TfrmSetLogicPart::cboPartNOClick()
 
     ++filling_;
     const TLogicKind stored = StoredLogicKind(deviceType_, input.InputType);
-    const QString note = stored.Code == 0 ? QString()
-                                          : NoteOfId(stored.FamilyB ? "defLogicType1105" : "defLogicType", stored.Code);
+    const QString note =
+        stored.Code == 0 ? QString()
+                         : LogicPartNoteOf(stored.FamilyB ? "defLogicType1105" : "defLogicType", stored.Code);
     const int item = note.isEmpty() ? -1 : GetItemIndexIncbo(cboType, note, true, 0);
-    cboTime->setCurrentIndex(std::min<int>(input.bytActionTime, MaxActionTime));
+    cboTime->setCurrentIndex(std::min<int>(input.bytActionTime, LogicMaxActionTime));
     --filling_;
     if (item < 0) {
         // No kind (0, or 255 after a released link) or one this model does not list: no panel.
@@ -229,10 +203,10 @@ void TfrmSetLogicPart::cboTypeClick()
         const TLogicInputValues values = DecodeLogicInput(kind, input);
         ShowKindControls(kind, input);
         ShowValues(kind, values);
-        const quint8 codeA = IdOfText("defLogicType", cboType->currentText());
+        const quint8 codeA = LogicPartIdOf("defLogicType", cboType->currentText());
         PlaceStatusFields(codeA);
         const bool repeat = HasLogicRepeatTrigger(deviceType_)
-                            && IdOfText("defLogicType1105", cboType->currentText()) >= 6;
+                            && LogicPartIdOf("defLogicType1105", cboType->currentText()) >= 6;
         chbEnable->setVisible(repeat);
         if (repeat)
             chbEnable->setChecked(input.bytActionTime == 1);
@@ -242,7 +216,7 @@ void TfrmSetLogicPart::cboTypeClick()
 
 void TfrmSetLogicPart::cboRelationChange()
 {
-    const quint8 relation = IdOfText("defLogicRelation", cboRelation->currentText());
+    const quint8 relation = LogicPartIdOf("defLogicRelation", cboRelation->currentText());
     QPixmap picture;
     if (picture.load(ShippedFilePath(QStringLiteral("Logic Device/LogicPic/") + RelationPicture(relation))))
         img->setPixmap(picture);
@@ -291,10 +265,10 @@ bool TfrmSetLogicPart::bitbtnSaveClick()
     Quietly([&] {
         TLogicImageFor1102& block = Block();
         LogicInput& input = Input();
-        const quint8 relation = IdOfText("defLogicRelation", cboRelation->currentText());
+        const quint8 relation = LogicPartIdOf("defLogicRelation", cboRelation->currentText());
         block.DelayTime = quint16(sEditDelayH->value() * SecondsPerHour + sEditDelayM->value() * 60
                                   + sEditDelayS->value());
-        input.InputType = IdOfText("defLogicType", kindText);
+        input.InputType = LogicPartIdOf("defLogicType", kindText);
         input.bytActionTime = quint8(std::max(0, cboTime->currentIndex()));
         if (relation != block.Relation) {
             block.Relation = relation;
@@ -303,7 +277,7 @@ bool TfrmSetLogicPart::bitbtnSaveClick()
         if (kind.FamilyB)
             input.InputType = kind.Code;
         EncodeLogicInput(kind, values, input);
-        if (HasLogicRepeatTrigger(deviceType_) && IdOfText("defLogicType1105", kindText) >= 6)
+        if (HasLogicRepeatTrigger(deviceType_) && LogicPartIdOf("defLogicType1105", kindText) >= 6)
             input.bytActionTime = chbEnable->isChecked() ? 1 : 0;
         if (!IsLogicFamilyBModel(deviceType_))
             img->setToolTip(DescribeLogicPart(block, blockIndex_, LogicGroupRemarks, LogicDatabaseNote));

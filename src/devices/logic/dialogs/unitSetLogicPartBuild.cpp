@@ -2,13 +2,12 @@
 
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
+#include "devices/logic/dialogs/zanLogicPartLookups.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicVariant.h"
 #include "ui/zanCloseButton.h"
-#include "ui/zanComboFill.h"
 #include "ui/zanRemarkEdit.h"
 #include "ui/zanCellEditors.h"
 
@@ -39,16 +38,6 @@ QSpinBox* Spin(const char* name, QWidget* parent, int min, int max)
     auto* spin = NewControl<QSpinBox>(name, parent);
     spin->setRange(min, max);
     return spin;
-}
-
-void FillFromTable(QComboBox* combo, const QString& table, const QString& condition)
-{
-    if (!PublicConnection.isOpen())
-        return;
-    TCachedQuery query;
-    cboAddItemOnQuery(query, combo,
-                      QStringLiteral("select %1 as Remark from %2%3").arg(LanguageNoteColumn(), table, condition),
-                      QStringLiteral("Remark"), QString(), QString(), false);
 }
 
 } // namespace
@@ -333,15 +322,15 @@ void TfrmSetLogicPart::BuildFamilyBPanels()
 
 void TfrmSetLogicPart::FillCreationLists()
 {
-    FillFromTable(cboRelation, QStringLiteral("defLogicRelation"), QStringLiteral(" order by ID"));
-    FillFromTable(cboTimeTypeInAtTimePoint, QStringLiteral("defLogicTimeType"), QStringLiteral(" order by ID"));
-    FillFromTable(cboStatus, QStringLiteral("defLogicStatus"), QStringLiteral(" order by ID"));
-    FillFromTable(cboCurtainStatus, QStringLiteral("defCurtainStatus"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboRelation, QStringLiteral("defLogicRelation"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboTimeTypeInAtTimePoint, QStringLiteral("defLogicTimeType"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboStatus, QStringLiteral("defLogicStatus"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboCurtainStatus, QStringLiteral("defCurtainStatus"), QStringLiteral(" order by ID"));
     for (QComboBox* week : {editweek1, editweek2, editweek3})
-        FillFromTable(week, QStringLiteral("defWeek"), QStringLiteral(" order by ID"));
-    FillFromTable(cboPanelControl, QStringLiteral("tmpAirControlTypeForPanelControl"),
-                  QStringLiteral(" where ID<9 order by ID"));
-    FillFromTable(cboSecuritymode, QStringLiteral("defModeForSecurityModule"), QStringLiteral(" where ID<6"));
+        FillLogicPartList(week, QStringLiteral("defWeek"), QStringLiteral(" order by ID"));
+    FillLogicPartList(cboPanelControl, QStringLiteral("tmpAirControlTypeForPanelControl"),
+                      QStringLiteral(" where ID<9 order by ID"));
+    FillLogicPartList(cboSecuritymode, QStringLiteral("defModeForSecurityModule"), QStringLiteral(" where ID<6"));
 
     // The nine time types of the 1105-1107 (the clock, sunrise, sunset and the five prayer times), and where the
     // condition lies against them.

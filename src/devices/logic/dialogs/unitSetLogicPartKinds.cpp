@@ -2,6 +2,7 @@
 
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
+#include "devices/logic/dialogs/zanLogicPartLookups.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanLanguage.h"
@@ -35,14 +36,6 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(ScaleLayoutValue(left, Scale(ScreenScaleX)), ScaleLayoutValue(top, Scale(ScreenScaleY)),
                         ScaleLayoutValue(width, Scale(ScreenScaleX)), ScaleLayoutValue(height, Scale(ScreenScaleY)));
-}
-
-quint8 IdOf(const char* table, const QString& text)
-{
-    if (!PublicConnection.isOpen())
-        return 0;
-    TCachedQuery query;
-    return GetIDFrmNote(query, QLatin1String(table), text.trimmed());
 }
 
 } // namespace
@@ -175,7 +168,7 @@ void TfrmSetLogicPart::SetStatusCaptions(quint8 codeA)
 
 void TfrmSetLogicPart::ShowBeforePointFields()
 {
-    const TLogicTimePoint point = LogicTimePointOfId(IdOf("defLogicTimeTypeNew", cboTimePoint->currentText()));
+    const TLogicTimePoint point = LogicTimePointOfId(LogicPartIdOf("defLogicTimeTypeNew", cboTimePoint->currentText()));
     const bool sun = point != TLogicTimePoint::Clock;
     ShowAll({lbl3InBeforeTimePoint, spHoutTimeNew, lblPoint, spineditMinuteTimePoint, lbl4InBeforeTimePoint}, sun);
     lbl3InBeforeTimePoint->setText(point == TLogicTimePoint::Sunrise ? GetLanguageText("frmSetLogicPart", "00001")
@@ -184,7 +177,8 @@ void TfrmSetLogicPart::ShowBeforePointFields()
 
 void TfrmSetLogicPart::ShowAtPointFields()
 {
-    const TLogicTimePoint point = LogicTimePointOfId(IdOf("defLogicTimeType", cboTimeTypeInAtTimePoint->currentText()));
+    const TLogicTimePoint point =
+        LogicTimePointOfId(LogicPartIdOf("defLogicTimeType", cboTimeTypeInAtTimePoint->currentText()));
     const bool sun = point != TLogicTimePoint::Clock;
     if (sun && !rdobtnBefore->isChecked() && !rdobtnAfter->isChecked())
         rdobtnBefore->setChecked(true);
@@ -206,7 +200,7 @@ void TfrmSetLogicPart::ShowAtPointFields()
 void TfrmSetLogicPart::ShowAfterPointFields()
 {
     const TLogicTimePoint point =
-        LogicTimePointOfId(IdOf("defLogicTimeTypeNew", cboTimeTypeInAfterTimePoint->currentText()));
+        LogicTimePointOfId(LogicPartIdOf("defLogicTimeTypeNew", cboTimeTypeInAfterTimePoint->currentText()));
     const bool sun = point != TLogicTimePoint::Clock;
     ShowAll({lbl6OfAfterTimePoint, spinedit2OfAfterTimepoint, lbl7OfAfterTimePoint, spMinute, lblMinute}, sun);
     lbl6OfAfterTimePoint->setText(point == TLogicTimePoint::Sunrise ? GetLanguageText("frmSetLogicPart", "00005")

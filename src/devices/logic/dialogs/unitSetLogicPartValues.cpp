@@ -2,9 +2,9 @@
 
 #include "devices/logic/dialogs/unitSetLogicPart.h"
 
+#include "devices/logic/dialogs/zanLogicPartLookups.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
-#include "foundation/zanPublicConnection.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -19,22 +19,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QString NoteOf(const char* table, int id)
-{
-    if (!PublicConnection.isOpen())
-        return {};
-    TCachedQuery query;
-    return GetNoteFrmID(query, QLatin1String(table), id);
-}
-
-quint8 IdOf(const char* table, const QString& text)
-{
-    if (!PublicConnection.isOpen())
-        return 0;
-    TCachedQuery query;
-    return GetIDFrmNote(query, QLatin1String(table), text.trimmed());
-}
 
 void SelectNote(QComboBox* combo, const QString& note)
 {
@@ -216,7 +200,7 @@ void TfrmSetLogicPart::ShowValues(const TLogicKind& kind, const TLogicInputValue
         SetNumber(editRemoteDeviceIDValue, v.DeviceID);
         SetNumber(editRemoteNoValue, v.Number);
         SetNumber(editIRValue, v.Value);
-        SelectNote(cboReSentCount, NoteOf("tmpSentCount", v.Extra));
+        SelectNote(cboReSentCount, LogicPartNoteOf("tmpSentCount", v.Extra));
         return;
     case Register:
         SetNumber(editRegSubNetIDValue, v.SubNetID);
@@ -242,9 +226,9 @@ void TfrmSetLogicPart::ShowValues(const TLogicKind& kind, const TLogicInputValue
     SetNumber(editStatus, v.Value);
     SetNumber(edtHigh, v.Extra);
     if (code == CurtainStatus)
-        SelectNote(cboCurtainStatus, NoteOf("defCurtainStatus", v.Value));
+        SelectNote(cboCurtainStatus, LogicPartNoteOf("defCurtainStatus", v.Value));
     else
-        SelectNote(cboStatus, NoteOf("defLogicStatus", v.Value));
+        SelectNote(cboStatus, LogicPartNoteOf("defLogicStatus", v.Value));
 }
 
 bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
@@ -290,7 +274,7 @@ bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
             v.TimeS2 = TimeS2->value();
             return true;
         case LogicKindB::PanelControl:
-            v.ControlType = IdOf("tmpAirControlTypeForPanelControl", cboPanelControl->currentText());
+            v.ControlType = LogicPartIdOf("tmpAirControlTypeForPanelControl", cboPanelControl->currentText());
             v.PanelOn = chbPanelState->isChecked();
             v.ParamItem = cboParam1->currentIndex();
             return address(editPanelSubNetIDValue, editPanelDeviceIDValue);
@@ -304,12 +288,12 @@ bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
     }
     switch (code) {
     case BeforeTimePoint:
-        v.TimePoint = LogicTimePointOfId(IdOf("defLogicTimeTypeNew", cboTimePoint->currentText()));
+        v.TimePoint = LogicTimePointOfId(LogicPartIdOf("defLogicTimeTypeNew", cboTimePoint->currentText()));
         v.Hour = spHoutTimeNew->value();
         v.Minute = spineditMinuteTimePoint->value();
         return true;
     case AtTimePoint:
-        v.TimePoint = LogicTimePointOfId(IdOf("defLogicTimeType", cboTimeTypeInAtTimePoint->currentText()));
+        v.TimePoint = LogicTimePointOfId(LogicPartIdOf("defLogicTimeType", cboTimeTypeInAtTimePoint->currentText()));
         v.After = rdobtnAfter->isChecked();
         if (v.TimePoint == TLogicTimePoint::Clock) {
             v.Hour = spineditHour1AtTimePoint->value();
@@ -323,14 +307,15 @@ bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
         }
         return true;
     case AfterTimePoint:
-        v.TimePoint = LogicTimePointOfId(IdOf("defLogicTimeTypeNew", cboTimeTypeInAfterTimePoint->currentText()));
+        v.TimePoint =
+            LogicTimePointOfId(LogicPartIdOf("defLogicTimeTypeNew", cboTimeTypeInAfterTimePoint->currentText()));
         v.Hour = spinedit2OfAfterTimepoint->value();
         v.Minute = spMinute->value();
         return true;
     case TimePeriod: {
         // An end the list does not show is none of the five: its time byte becomes 0.
         const auto end = [](QComboBox* list) {
-            return list->currentIndex() < 0 ? 5 : int(IdOf("defLogicSunNew", list->currentText()));
+            return list->currentIndex() < 0 ? 5 : int(LogicPartIdOf("defLogicSunNew", list->currentText()));
         };
         v.FromSun = end(cboFrmTime);
         v.FromHour = spineditFrmHourInSeq->value();
@@ -341,7 +326,7 @@ bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
         return true;
     }
     case Remote:
-        v.Extra = IdOf("tmpSentCount", cboReSentCount->currentText());
+        v.Extra = LogicPartIdOf("tmpSentCount", cboReSentCount->currentText());
         return address(editRemoteSubNetIDValue, editRemoteDeviceIDValue)
                && ReadNumber(editRemoteNoValue, 1, maxNumber, v.Number) && ReadNumber(editIRValue, 1, 255, v.Value);
     case PanelControl:
@@ -363,11 +348,11 @@ bool TfrmSetLogicPart::ReadValues(const TLogicKind& kind, TLogicInputValues& v)
     if (!address(editSubNetID, editDeviceID) || !ReadNumber(editNO, 1, maxNumber, v.Number))
         return false;
     if (code == CurtainStatus) {
-        v.Value = IdOf("defCurtainStatus", cboCurtainStatus->currentText());
+        v.Value = LogicPartIdOf("defCurtainStatus", cboCurtainStatus->currentText());
         return true;
     }
     if (code == SwitchStatus || code == DeviceSwitch || code == ChannelStatus) {
-        v.Value = IdOf("defLogicStatus", cboStatus->currentText());
+        v.Value = LogicPartIdOf("defLogicStatus", cboStatus->currentText());
         return true;
     }
     if (!ReadNumber(editStatus, 0, code == ValueRange ? 255 : 99, v.Value))

@@ -4,6 +4,7 @@
 #include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/targets/zanMainObjCells.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int GroupCol = 1;
 constexpr int RemarkCol = 2;
-constexpr int RemarkBytes = 20;
 constexpr int LogicNumbers = 12;
 
 std::optional<int> NumberOf(const QString& text)
@@ -48,7 +48,7 @@ int EditNumber(const QLineEdit* edit)
     return NumberOf(edit->text()).value_or(0);
 }
 
-quint8 Byte(const QSqlQuery& query, int column)
+quint8 FieldLowByte(const QSqlQuery& query, int column)
 {
     return quint8(query.value(column).toUInt());
 }
@@ -96,7 +96,7 @@ TfrmsetAllcontrollgroup::TfrmsetAllcontrollgroup(QWidget* owner)
     editToSeries->setText(QStringLiteral("20"));
     editFrmQue->setText(QStringLiteral("1"));
     editToQue->setText(QStringLiteral("1"));
-    FitRemarkWhileTyping(editRemark, RemarkBytes);
+    FitRemarkWhileTyping(editRemark, RemarkBusBytes);
     InitGrids();
     CreateForm(false);
     editRemark->hide();
@@ -315,7 +315,8 @@ void TfrmsetAllcontrollgroup::ShowGroupMembers(quint16 groupNo)
         const int row = query.value(0).toInt();
         if (row < 1 || row >= strgrdStepInSeries->RowCount())
             continue;
-        const TStoredTarget target{Byte(query, 3), Byte(query, 4), Byte(query, 5), Byte(query, 6), Byte(query, 7)};
+        const TStoredTarget target{FieldLowByte(query, 3), FieldLowByte(query, 4), FieldLowByte(query, 5),
+                                   FieldLowByte(query, 6), FieldLowByte(query, 7)};
         QString kindNote;
         GetNoteFrmIDInTable(QStringLiteral("defGroupMemberType"), target.Kind, kindNote);
         const QStringList cells = QStringList{QString::number(row), query.value(1).toString(),

@@ -13,6 +13,7 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "devices/logic/protocol/zanLogicTableLoad.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
@@ -43,7 +44,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int MaxLogicNO = 300;
 constexpr int MaxRemarkLogicNO = 1000;
 constexpr int IconBarWidth = 72;
@@ -66,12 +66,6 @@ QIcon ToolPicture(int index, bool checked)
     return QIcon(ShippedFilePath(QStringLiteral("Logic Device/Icon/") +
                                  (checked ? QStringLiteral("check/") : QStringLiteral("uncheck/")) +
                                  QLatin1String(ToolButtons[std::size_t(index)].Picture)));
-}
-
-bool ListsBlockNumbers(quint16 deviceType)
-{
-    const TLogicModel* model = FindLogicModel(deviceType);
-    return model && model->ListsBlocksInPartList;
 }
 
 // The highest block drawn, as a count: every link line runs between blocks up to it.
@@ -125,7 +119,7 @@ TfrmModifyLogicDrawing::TfrmModifyLogicDrawing(QWidget* owner)
         edit->setFont(bold);
     }
     editLogicNO->setMaxLength(4);
-    FitRemarkWhileTyping(editLogicRemark, RemarkBytes);
+    FitRemarkWhileTyping(editLogicRemark, RemarkBusBytes);
     menuEditState->setVisible(false);
     setWindowState(Qt::WindowMaximized);
 
@@ -361,7 +355,7 @@ void TfrmModifyLogicDrawing::popEditGroupClick(int block)
         return;
     const TWaitCursor wait;
     bool shown = false;
-    if (ListsBlockNumbers(deviceType_)) {
+    if (ListsLogicBlockNumbers(deviceType_)) {
         const quint16 groupNo = quint16((logicNo_ - 1) * GroupsPerLogicNO + block + 1);
         shown = RunFamilyDialog<IEditMainObjEntry>(EditMainObjFormName, this, [&](IEditMainObjEntry& entry) {
             entry.ReceiveValueFrmSrcForm(subNetID_, deviceID_, quint8(block), model_, deviceType_, groupNo,
@@ -405,7 +399,7 @@ void TfrmModifyLogicDrawing::N1Click(int block)
         scrbox->ShowLinkLines();
         IsLinkRemoved = 0;
     }
-    if (ListsBlockNumbers(deviceType_))
+    if (ListsLogicBlockNumbers(deviceType_))
         scrbox->RepaintBlock(block);
     if (IsLogicTableModified)
         tobtnSave->setEnabled(true);
@@ -439,7 +433,7 @@ void TfrmModifyLogicDrawing::RepaintBlockRemark(int block)
                                  QString::number(block + 1) + ":" +
                                  (remark.isEmpty() ? QStringLiteral("N/A") : remark),
                              group, hint);
-    if (ListsBlockNumbers(deviceType_))
+    if (ListsLogicBlockNumbers(deviceType_))
         scrbox->RepaintBlock(block);
     scrbox->ShowLinkLines();
 }

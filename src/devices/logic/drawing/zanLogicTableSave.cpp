@@ -13,12 +13,6 @@ namespace {
 constexpr quint8 NoOutput = 255;
 constexpr quint8 OutputToNoBlock = 210;   // the device's mark for a block that drives only its groups
 
-bool ListsBlockNumbers(quint16 deviceType)
-{
-    const TLogicModel* model = FindLogicModel(deviceType);
-    return model && model->ListsBlocksInPartList;
-}
-
 bool HasLinkInput(const TLogicImageFor1102& block, quint8 linkKind)
 {
     return std::any_of(block.Inputs.begin(), block.Inputs.end(),
@@ -80,7 +74,7 @@ std::vector<TLogicSavePart> PlanLogicSave(quint16 deviceType, TLogicImages& bloc
                                           const TLogicPartIndexList& partList)
 {
     const int n = ShownLogicBlocks(blocks);
-    const bool listed = ListsBlockNumbers(deviceType);
+    const bool listed = ListsLogicBlockNumbers(deviceType);
     const quint8 linkKind = LogicLinkKind(deviceType);
     std::vector<TLogicSavePart> parts;
     for (int k = 1; k <= n; ++k) {
@@ -110,5 +104,5 @@ bool SaveLogicTable(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint16 d
             return false;
     }
     // The cache keeps records 1..n: the models that list their block numbers are read from the device again.
-    return n == 0 || ListsBlockNumbers(deviceType) || SaveLogicNOToCache(n, logicNo, deviceType);
+    return n == 0 || ListsLogicBlockNumbers(deviceType) || SaveLogicNOToCache(n, logicNo, deviceType);
 }

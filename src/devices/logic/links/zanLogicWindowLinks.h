@@ -26,15 +26,15 @@ struct TLogicPrayerView {
     int Method = 0;               // 1 checks rbtnMethod1, 2 rbtnMethod2, anything else neither
     int MethodItem = -1;          // rgroupMethod
     std::array<int, 3> AtanItems{};   // seditAtan1..3
-    QString Atan4Text;            // seditAtan4: the item with this text
+    QString Atan4Text{};          // seditAtan4: the item with this text
     int Asre1 = 0;                // speditAsre1, speditAser2
     int Aser2 = 0;
     bool SaveTime = false;        // chbSaveTime
     std::array<int, 4> Adjustments{};   // sahead1, sahead2, safter1, safter2
     // Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha as "hour:minute".
-    std::array<QString, 6> Times;
+    std::array<QString, 6> Times{};
     // lbTimeForPray: shown with this text while the method is enabled, hidden otherwise.
-    QString TimesListText;
+    QString TimesListText{};
 };
 
 // The device's location as its read reports it, ready for the system page's controls.
@@ -45,14 +45,14 @@ struct TLogicLocationView {
     int LongitudeSignItem = 0;   // cboSignLongitude: 0 "+", 1 "-"
     int Longitude = 0;
     int LongitudeMinute = 0;
-    QString TimeZoneText;        // "+08", "00", "-05": cboTimeZone selects the item found for it
-    QString TimeZoneMinuteText;  // editMinuteInTimeZone, two digits
+    QString TimeZoneText{};      // "+08", "00", "-05": cboTimeZone selects the item found for it
+    QString TimeZoneMinuteText{}; // editMinuteInTimeZone, two digits
     // The four sunrise/sunset labels (lblSunUpTime, lblSunDownTime, lblSunriseValue, lblSundownValue): shown
     // with these times, or hidden while the prayer times are listed instead.
     bool ShowsSunTimes = true;
-    QString SunriseText;
-    QString SundownText;
-    std::optional<TLogicPrayerView> Prayer;   // models 1105-1107 only
+    QString SunriseText{};
+    QString SundownText{};
+    std::optional<TLogicPrayerView> Prayer{}; // models 1105-1107 only
 };
 
 class ILogicDeviceLink {

@@ -10,6 +10,7 @@
 #include "devices/logic/protocol/zanLogicTableLoad.h"
 #include "devices/logic/protocol/zanLogicWorkData.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -36,13 +37,12 @@
 
 namespace {
 
-constexpr quint8 LogicDeviceArea = 51;
 constexpr int LogicNumbersListed = 12;   // 1105-1107
 constexpr int DayTypesOf1104 = 12;
 constexpr int WeekdayImage = 4;
 constexpr quint16 LogicNumbersWithRemark = 24;
 constexpr quint8 EnableFlagNo = 1;
-const QString separator = QStringLiteral("    ");
+const QString NodeTextGap = QStringLiteral("    ");
 
 bool ListsLogicNumbers()
 {
@@ -174,7 +174,7 @@ void TLogicConfigPage::FillDeviceList(const QString& entry)
 {
     if (PublicConnection.isOpen()) {
         TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, cboDeviceInConfig, LogicDeviceArea, QString());
+        FillDeviceComboByAreaOnQuery(query, cboDeviceInConfig, DeviceArea::Logic, QString());
     }
     cboDeviceInConfig->setCurrentIndex(
         entry.trimmed().isEmpty() ? -1 : GetItemIndexIncbo(cboDeviceInConfig, entry.trimmed(), true, 0));
@@ -375,8 +375,8 @@ void TLogicConfigPage::ShowDayType(int dayType)
                                ? GetLogicNORemark(CurLogicSubNetID, CurLogicDeviceID, logicNo)
                                : QString();
         auto* logic = new QTreeWidgetItem(
-            weekday, {GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00011")) + separator +
-                          QString::number(logicNo) + separator +
+            weekday, {GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00011")) + NodeTextGap +
+                          QString::number(logicNo) + NodeTextGap +
                           GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00009")) +
                           week.LogicRemark});
         logic->setData(0, Qt::UserRole, week.Flag);
@@ -418,7 +418,7 @@ void TLogicConfigPage::trvDayClick()
     // The weekday is found by its place under the day type, which lists defWeek in ID order: no lookup by its
     // shown text is needed.
     CurWeekIndex = quint8(weekday);
-    const quint16 logicNo = quint16(node->text(0).section(separator, 1, 1).trimmed().toUInt());
+    const quint16 logicNo = quint16(node->text(0).section(NodeTextGap, 1, 1).trimmed().toUInt());
     CurLogicNO = logicNo;
     if (logicNo == 0) {
         ShowMessageBox(GetLanguageText(QStringLiteral("frmLogicDevice"), QStringLiteral("00018")),

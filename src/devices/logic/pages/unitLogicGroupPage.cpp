@@ -1,6 +1,7 @@
 #include "devices/logic/pages/unitLogicGroupPage.h"
 
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
@@ -13,12 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-
-namespace {
-
-constexpr quint8 LogicDeviceArea = 51;
-
-} // namespace
 
 TLogicGroupPage::TLogicGroupPage(ILogicEditorHost& host, QTabWidget* pages) : host_(host)
 {
@@ -58,7 +53,7 @@ void TLogicGroupPage::FillDeviceList(const QString& entry)
 {
     if (PublicConnection.isOpen()) {
         TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, cboDeviceInQue, LogicDeviceArea, QString());
+        FillDeviceComboByAreaOnQuery(query, cboDeviceInQue, DeviceArea::Logic, QString());
     }
     cboDeviceInQue->setCurrentIndex(entry.trimmed().isEmpty() ? -1
                                                               : GetItemIndexIncbo(cboDeviceInQue, entry.trimmed(), true, 0));

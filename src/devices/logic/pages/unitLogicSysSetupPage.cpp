@@ -9,6 +9,7 @@
 #include "foundation/zanBusLocation.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr quint8 LogicDeviceArea = 51;
-constexpr int YearBase = 2000;
 constexpr int SignPlus = 0;
 constexpr int SignMinus = 1;
 constexpr int ByteMax = 255;
@@ -197,7 +196,7 @@ void TLogicSysSetupPage::FillDeviceList(const QString& entry)
 {
     if (PublicConnection.isOpen()) {
         TCachedQuery query;
-        FillDeviceComboByAreaOnQuery(query, cboDeviceInSys, LogicDeviceArea, QString());
+        FillDeviceComboByAreaOnQuery(query, cboDeviceInSys, DeviceArea::Logic, QString());
     }
     cboDeviceInSys->setCurrentIndex(entry.trimmed().isEmpty() ? -1
                                                               : GetItemIndexIncbo(cboDeviceInSys, entry.trimmed(), true, 0));
@@ -382,7 +381,7 @@ void TLogicSysSetupPage::bitbtnModifyDateClick()
         }
         const QDate date = dtpDate->date();
         const TLogicBusy busy(host_, nullptr);
-        saved = ModifyLogicTimer(CurLogicSubNetID, CurLogicDeviceID, quint8(date.year() - YearBase),
+        saved = ModifyLogicTimer(CurLogicSubNetID, CurLogicDeviceID, quint8(date.year() - LogicYearBase),
                                  quint8(date.month()), quint8(date.day()), quint8(spineditHour->value()),
                                  quint8(spineditMinute->value()), quint8(spineditSecond->value()),
                                  BusWeekDayOf(date), 0);

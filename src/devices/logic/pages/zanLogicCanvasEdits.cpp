@@ -1,23 +1,17 @@
 #include "devices/logic/pages/zanLogicCanvasEdits.h"
 
 #include "devices/logic/pages/zanLogicLinkRules.h"
+#include "devices/logic/protocol/zanLogicInputCodec.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr quint8 LinkKindUpTo1104 = 5;
-constexpr quint8 LinkKind1105 = 1;
 constexpr int ListedBlocks1105 = 20;
-constexpr quint8 NoBlock = 255;
 constexpr int TopMargin = 22;       // room for the title strip above a block
 constexpr int BottomMargin = 20;    // and the group strip below
 constexpr int LineThickness = 4;
-
-bool ListsItsBlocks(quint16 deviceType)
-{
-    return deviceType >= 1105 && deviceType <= 1107;
-}
 
 TLogicImageFor1102& Block(TLogicImages& blocks, int b)
 {
@@ -29,11 +23,6 @@ QRect PlaceOf(const TLogicImageFor1102& block)
     return {int(block.X), int(block.Y), LogicBlockWidth, LogicBlockHeight};
 }
 
-bool IsBlockIndex(int b)
-{
-    return b >= 0 && b < LogicBlockCount;
-}
-
 // A line entry given up: unused, naming no blocks.
 void ReleaseLine(TLogicLinkLines& lines, int entry)
 {
@@ -41,7 +30,7 @@ void ReleaseLine(TLogicLinkLines& lines, int entry)
         return;
     TLogicLinkLine& line = lines[std::size_t(entry + 1)];
     line.IsUsed = 0;
-    line.FromBlock = line.ToBlock = line.ToInput = NoBlock;
+    line.FromBlock = line.ToBlock = line.ToInput = LogicNoBlock;
 }
 
 bool IsUsedLine(const TLogicLinkLines& lines, int entry)
@@ -83,7 +72,7 @@ int Delete1102Block(int b, TLogicImages& blocks, TLogicLinkLines& lines)
     if (block.OutputNo >= 1 && block.OutputNo <= LogicBlockCount) {
         TLogicImageFor1102& fed = Block(blocks, block.OutputNo - 1);
         for (std::size_t k = 1; k <= 4; ++k) {
-            if (fed.Inputs[k].InputType == LinkKindUpTo1104 && fed.Inputs[k].Para2 == b + 1) {
+            if (fed.Inputs[k].InputType == LogicKindA::Link && fed.Inputs[k].Para2 == b + 1) {
                 fed.Inputs[k].InputType = 0;
                 break;
             }
@@ -92,9 +81,9 @@ int Delete1102Block(int b, TLogicImages& blocks, TLogicLinkLines& lines)
     // The inputs: their sources feed nothing any more.
     for (std::size_t k = 1; k <= 4; ++k) {
         LogicInput& in = block.Inputs[k];
-        if (in.InputType != LinkKindUpTo1104 || in.Para2 < 1 || in.Para2 > LogicBlockCount)
+        if (in.InputType != LogicKindA::Link || in.Para2 < 1 || in.Para2 > LogicBlockCount)
             continue;
-        Block(blocks, in.Para2 - 1).OutputNo = NoBlock;
+        Block(blocks, in.Para2 - 1).OutputNo = LogicNoBlock;
         in.InputType = 0;
         if (IsUsedLine(lines, in.InputLink))
             ReleaseLine(lines, in.InputLink);
@@ -131,12 +120,12 @@ void MoveBlocksDown(int b, int count, quint8 kind, TLogicImages& blocks)
 
 quint8 LogicLinkKind(quint16 deviceType)
 {
-    return ListsItsBlocks(deviceType) ? LinkKind1105 : LinkKindUpTo1104;
+    return ListsLogicBlockNumbers(deviceType) ? LogicKindB::Link : LogicKindA::Link;
 }
 
 int LogicCanvasCapacity(quint16 deviceType)
 {
-    return ListsItsBlocks(deviceType) ? ListedBlocks1105 : LogicBlockCount;
+    return ListsLogicBlockNumbers(deviceType) ? ListedBlocks1105 : LogicBlockCount;
 }
 
 int ShownLogicBlocks(const TLogicImages& blocks)
@@ -159,7 +148,7 @@ std::optional<int> AddLogicBlock(quint16 deviceType, QPoint at, quint8 relation,
         return std::nullopt;
     TLogicImageFor1102& block = Block(blocks, b);
     block.IsShown = 1;
-    block.OutputNo = NoBlock;
+    block.OutputNo = LogicNoBlock;
     block.OutputLink = -1;
     for (std::size_t k = 1; k <= 4; ++k)
         block.Inputs[k].InputType = 0;
@@ -220,11 +209,12 @@ TLogicLinePlace PlaceLogicLinkLine(const QLine& line)
 void CreateLogicLinkLine(int entry, int from, int input, int to, quint16 deviceType, TLogicImages& blocks,
                          TLogicLinkLines& lines)
 {
-    if (entry < 0 || entry >= LogicBlockCount || !IsBlockIndex(from) || !IsBlockIndex(to) || input < 1 || input > 4)
+    if (entry < 0 || entry >= LogicBlockCount || !IsLogicBlockIndex(from) || !IsLogicBlockIndex(to) || input < 1
+        || input > 4)
         return;
     const QLine ends = LogicLinkLine(PlaceOf(Block(blocks, from)), PlaceOf(Block(blocks, to)), input);
     lines[std::size_t(entry + 1)] = TLogicLinkLine{.FromBlock = quint8(from),
-                                                   .Kind = LinkKindUpTo1104,
+                                                   .Kind = LogicKindA::Link,
                                                    .ToBlock = quint8(to),
                                                    .ToInput = quint8(input),
                                                    .Left = qint16(ends.x1()),
@@ -236,7 +226,7 @@ void CreateLogicLinkLine(int entry, int from, int input, int to, quint16 deviceT
     if (deviceType == 1102) {
         Block(blocks, from).OutputNo = quint8(to + 1);
         Block(blocks, from).OutputLink = entry;
-        in.InputType = LinkKindUpTo1104;
+        in.InputType = LogicKindA::Link;
     }
     in.Para2 = quint8(from + 1);
     in.InputLink = entry;
@@ -277,13 +267,13 @@ void RebuildLogicLinkLines(int count, quint16 deviceType, TLogicImages& blocks, 
 int DeleteLogicBlock(int b, quint16 deviceType, TLogicImages& blocks, TLogicLinkLines& lines,
                      TLogicPartIndexList& partList)
 {
-    if (!IsBlockIndex(b))
+    if (!IsLogicBlockIndex(b))
         return ShownLogicBlocks(blocks);
     if (deviceType == 1102)
         return Delete1102Block(b, blocks, lines);
     const quint8 kind = LogicLinkKind(deviceType);
     const int count = ShownLogicBlocks(blocks);
-    if (ListsItsBlocks(deviceType)) {
+    if (ListsLogicBlockNumbers(deviceType)) {
         partList[0] = quint8(std::max(0, count - 1));
         const auto first = partList.begin() + 1;
         const auto last = partList.begin() + std::min<int>(ListedBlocks1105 + 1, int(partList.size()));
@@ -301,7 +291,7 @@ int DeleteLogicBlock(int b, quint16 deviceType, TLogicImages& blocks, TLogicLink
             continue;
         if (IsUsedLine(lines, in.InputLink) && lines[std::size_t(in.InputLink + 1)].ToBlock == b) {
             ReleaseLine(lines, in.InputLink);
-            in.Para2 = NoBlock;
+            in.Para2 = LogicNoBlock;
         }
     }
     // Links out of it.
@@ -309,14 +299,14 @@ int DeleteLogicBlock(int b, quint16 deviceType, TLogicImages& blocks, TLogicLink
         const TLogicLinkLine& line = lines[std::size_t(e + 1)];
         if (line.IsUsed != 1 || line.FromBlock != b)
             continue;
-        if (IsBlockIndex(line.ToBlock) && line.ToInput >= 1 && line.ToInput <= 4)
-            Block(blocks, line.ToBlock).Inputs[line.ToInput].Para2 = NoBlock;
+        if (IsLogicBlockIndex(line.ToBlock) && line.ToInput >= 1 && line.ToInput <= 4)
+            Block(blocks, line.ToBlock).Inputs[line.ToInput].Para2 = LogicNoBlock;
         ReleaseLine(lines, e);
     }
-    if (ListsItsBlocks(deviceType) || b >= count - 1) {
+    if (ListsLogicBlockNumbers(deviceType) || b >= count - 1) {
         block.IsShown = 0;
         const int left = ShownLogicBlocks(blocks);
-        if (!ListsItsBlocks(deviceType))
+        if (!ListsLogicBlockNumbers(deviceType))
             SetBlockCount(blocks, left);
         return left;
     }

@@ -4,6 +4,7 @@
 #include "devices/logic/protocol/unitReadWriteFunOfLogic.h"
 #include "devices/logic/protocol/zanLogicBlockRequests.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
+#include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -32,11 +33,6 @@ const QColor TitleColour(255, 193, 164);
 bool IsDrawnType(quint16 type)
 {
     return type >= 1102 && type <= 1107;
-}
-
-bool ListsItsBlocks(quint16 type)
-{
-    return type >= 1105 && type <= 1107;
 }
 
 QString PicturePath(const QString& fileName)
@@ -168,8 +164,8 @@ void TLogicDrawingView::SetSource(ILogicDrawingSource* source)
 bool TLogicDrawingView::ShowLogicTable(quint16 logicNo)
 {
     const quint16 type = CurLogicDeviceType;
-    const int count = std::min<int>(LogicImages[1].PartList[0], ListsItsBlocks(type) ? int(CurPartIndexList.size()) - 1
-                                                                                      : LogicBlockCount);
+    const int count = std::min<int>(LogicImages[1].PartList[0],
+                                    ListsLogicBlockNumbers(type) ? int(CurPartIndexList.size()) - 1 : LogicBlockCount);
     if (!IsDrawnType(type) || count <= 0 || logicNo == 0)
         return false;
     FreePictures();
@@ -177,7 +173,7 @@ bool TLogicDrawingView::ShowLogicTable(quint16 logicNo)
     for (int i = 0; i < count; ++i) {
         StepGauge(gauge_, 2);
         // The 1105-1107 keep each block at the record its block list names; a number outside 1-24 is no block.
-        const int position = ListsItsBlocks(type) ? int(CurPartIndexList[std::size_t(i + 1)]) - 1 : i;
+        const int position = ListsLogicBlockNumbers(type) ? int(CurPartIndexList[std::size_t(i + 1)]) - 1 : i;
         if (position < 0 || position >= LogicBlockCount)
             continue;
         if (!DrawBlock(logicNo, position)) {
@@ -207,7 +203,7 @@ bool TLogicDrawingView::DrawBlock(quint16 logicNo, int position)
     drawn.Hint = DescribeLogicPart(block, position, LogicGroupRemarks, Note);
     LogicInputTexts = ShortInputLines(type, block, SwitchRemarks(block), Note);
     PaintBlockPicture(position);
-    if (!ListsItsBlocks(type)) {
+    if (!ListsLogicBlockNumbers(type)) {
         image->setToolTip(drawn.Hint);
         image->setToolTipDuration(HintShownMs);
     }
@@ -243,7 +239,7 @@ void TLogicDrawingView::PaintBlockPicture(int position)
     if (!image)
         return;
     QPixmap picture = Picture(LogicImages[std::size_t(position + 1)].RelationBmp, BlockWidth, BlockHeight);
-    if (ListsItsBlocks(CurLogicDeviceType))
+    if (ListsLogicBlockNumbers(CurLogicDeviceType))
         DrawInputLines(position, picture);
     image->setPixmap(picture);
 }
@@ -254,7 +250,7 @@ void TLogicDrawingView::PaintBlockPicture(int position)
 TLogicInputTexts TLogicDrawingView::SwitchRemarks(const TLogicImageFor1102& block)
 {
     TLogicInputTexts remarks;
-    if (!ListsItsBlocks(CurLogicDeviceType))
+    if (!ListsLogicBlockNumbers(CurLogicDeviceType))
         return remarks;
     constexpr quint8 UniversalSwitchKind = 6;
     for (std::size_t k = 1; k <= 4; ++k) {
@@ -419,7 +415,7 @@ void TLogicDrawingView::SetBlockHint(int position, const QString& hint)
 {
     TLogicDrawnBlock& drawn = blocks_[std::size_t(position)];
     drawn.Hint = hint;
-    if (drawn.BlockImage && !ListsItsBlocks(CurLogicDeviceType)) {
+    if (drawn.BlockImage && !ListsLogicBlockNumbers(CurLogicDeviceType)) {
         drawn.BlockImage->setToolTip(hint);
         drawn.BlockImage->setToolTipDuration(HintShownMs);
     }

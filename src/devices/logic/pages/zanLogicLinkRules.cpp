@@ -1,5 +1,7 @@
 #include "devices/logic/pages/zanLogicLinkRules.h"
 
+#include "devices/logic/protocol/zanLogicInputCodec.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 constexpr int OutputHeight = 50;
 constexpr int InputStep = 20;
 constexpr int LevelLineHeight = 4;
-constexpr quint8 LinkKindUpTo1104 = 5;
-constexpr quint8 LinkKindFrom1105 = 1;
 
 bool IsBlockNumber(int number)
 {
@@ -49,7 +49,7 @@ bool AddLinksOf1102(int position, const TLogicImages& blocks, TLinkList& links)
         const TLogicImageFor1102& target = blocks[std::size_t(fed)];
         for (int k = 1; k <= 4; ++k) {
             const LogicInput& input = target.Inputs[std::size_t(k)];
-            if (input.InputType == LinkKindUpTo1104 && input.Para2 == position + 1) {
+            if (input.InputType == LogicKindA::Link && input.Para2 == position + 1) {
                 if (!links.Add(position + 1, fed - 1, k))
                     return false;
                 break;
@@ -58,7 +58,7 @@ bool AddLinksOf1102(int position, const TLogicImages& blocks, TLinkList& links)
     }
     for (int k = 1; k <= 4; ++k) {
         const LogicInput& input = block.Inputs[std::size_t(k)];
-        if (input.InputType != LinkKindUpTo1104 || !IsBlockNumber(input.Para2))
+        if (input.InputType != LogicKindA::Link || !IsBlockNumber(input.Para2))
             continue;
         if (blocks[std::size_t(input.Para2)].OutputNo == position + 1 && !links.Add(input.Para2, position, k))
             return false;
@@ -93,7 +93,7 @@ std::vector<TLogicLink> FindLogicLinks(quint16 deviceType, int count, const TLog
             continue;
         const bool more = deviceType == 1102 ? AddLinksOf1102(position, blocks, links)
                                              : AddLinksByInput(position,
-                                                               deviceType <= 1104 ? LinkKindUpTo1104 : LinkKindFrom1105,
+                                                               deviceType <= 1104 ? LogicKindA::Link : LogicKindB::Link,
                                                                blocks, links);
         if (!more)
             break;
@@ -128,7 +128,7 @@ void KeepLogicLink(int index, const TLogicLink& link, const QLine& line, quint16
 {
     TLogicLinkLine& kept = lines[std::size_t(index + 1)];
     kept = TLogicLinkLine{.FromBlock = link.FromBlock,
-                          .Kind = LinkKindUpTo1104,
+                          .Kind = LogicKindA::Link,
                           .ToBlock = link.ToBlock,
                           .ToInput = link.ToInput,
                           .Left = qint16(line.x1()),
@@ -143,7 +143,7 @@ void KeepLogicLink(int index, const TLogicLink& link, const QLine& line, quint16
         TLogicImageFor1102& feeding = blocks[std::size_t(link.FromBlock + 1)];
         feeding.OutputNo = quint8(link.ToBlock + 1);
         feeding.OutputLink = index;
-        input.InputType = LinkKindUpTo1104;
+        input.InputType = LogicKindA::Link;
         input.Para2 = quint8(link.FromBlock + 1);
     }
 }

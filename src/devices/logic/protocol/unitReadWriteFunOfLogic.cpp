@@ -4,14 +4,13 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 #include "devices/logic/protocol/zanLogicRequest.h"
 #include "devices/logic/protocol/zanLogicState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanReplyState.h"
 
 namespace {
-
-constexpr int RemarkBytes = 20;
 
 // A holiday the records and the devices know (1-40), else an error that stops the request before it is sent.
 quint8 CheckedHoliday(quint8 holidayNo)
@@ -32,8 +31,8 @@ quint8 CheckedWeekday(quint8 weekIndex)
 
 QByteArray LogicRemarkField(const QString& remark)
 {
-    QByteArray field = BusBytesFitting(remark.trimmed(), RemarkBytes);
-    return field.append(QByteArray(RemarkBytes - field.size(), '\0'));
+    QByteArray field = BusBytesFitting(remark.trimmed(), RemarkBusBytes);
+    return field.append(QByteArray(RemarkBusBytes - field.size(), '\0'));
 }
 
 bool ReadLogicSunriseAndSunDown(quint8 subNetID, quint8 deviceID)

@@ -2,24 +2,17 @@
 
 namespace {
 
-constexpr int InputsPerBlock = 4;
 constexpr quint8 MaxGroupLoopNumber = 4;
 constexpr quint8 MaxGroupNowRunNumber = 3;
 constexpr quint16 MaxGroupNo = 500;
-constexpr quint8 MaxActionTime = 250;
 constexpr quint8 HourInputKind = 5;
 constexpr quint8 MaxHour = 24;
-
-template <typename T> T ZeroAbove(T value, T limit)
-{
-    return value > limit ? T(0) : value;
-}
 
 } // namespace
 
 int LogicBlockWireSize(const TLogicModel& model)
 {
-    return LogicBlockHeadBytes + InputsPerBlock * model.InputBytes;
+    return LogicBlockHeadBytes + LogicBlockInputs * model.InputBytes;
 }
 
 int LogicBlockBytesRead(const TLogicModel& model)
@@ -64,13 +57,13 @@ bool DecodeLogicBlock(std::span<const quint8> bytes, const TLogicModel& model, T
     case TBlockOutputOnRead::Cleared: read.OutputNo = 0; break;
     case TBlockOutputOnRead::FromWire: break;
     }
-    read.GroupLoopNumber = ZeroAbove(read.GroupLoopNumber, MaxGroupLoopNumber);
-    read.GroupNowRunNumber = ZeroAbove(read.GroupNowRunNumber, MaxGroupNowRunNumber);
+    read.GroupLoopNumber = LogicZeroAbove(read.GroupLoopNumber, MaxGroupLoopNumber);
+    read.GroupNowRunNumber = LogicZeroAbove(read.GroupNowRunNumber, MaxGroupNowRunNumber);
     for (quint16* group : {&read.Group1, &read.Group2, &read.Group3, &read.Group4})
-        *group = ZeroAbove(*group, MaxGroupNo);
+        *group = LogicZeroAbove(*group, MaxGroupNo);
     if (model.DecodesBlockInputs)
         for (LogicInput& input : read.Inputs) {
-            input.bytActionTime = ZeroAbove(input.bytActionTime, MaxActionTime);
+            input.bytActionTime = LogicZeroAbove(input.bytActionTime, LogicMaxActionTime);
             if (model.LimitsKindFivePara2 && input.InputType == HourInputKind
                 && (input.Para2 < 1 || input.Para2 > MaxHour))
                 input.Para2 = 0;

@@ -2,13 +2,12 @@
 
 namespace {
 
-constexpr int YearBase = 2000;
 constexpr int LastCelsius = 30;   // the temperature list holds 0-30 in C, then 32-86 in F
 constexpr int FirstFahrenheit = 32;
 constexpr int LastFahrenheit = 86;
 
 quint8 Byte(int value) { return quint8(value & 0xFF); }
-quint8 YearByte(int year) { return Byte(year - YearBase); }
+quint8 YearByte(int year) { return Byte(year - LogicYearBase); }
 
 // The five ends of a time period in defLogicSunNew order (ID 0 to 4).
 constexpr TLogicTimeRef SunEnds[] = {TLogicTimeRef::SunriseBefore, TLogicTimeRef::SunriseAfter,
@@ -303,15 +302,15 @@ void DecodeFamilyB(quint8 code, LogicInput& input, TLogicInputValues& v)
     case Year:
         v.Mode = RadioMode(input.Para2, 4);
         if (v.Mode == 1) {
-            v.Year1 = YearBase + input.Para3;
+            v.Year1 = LogicYearBase + input.Para3;
         } else if (v.Mode == 2) {
-            v.Date1 = QDate(YearBase + input.Para3, input.Para4, input.Para5);
+            v.Date1 = QDate(LogicYearBase + input.Para3, input.Para4, input.Para5);
         } else if (v.Mode == 3) {
-            v.Year2 = YearBase + input.Para3;
-            v.Year3 = YearBase + input.Para6;
+            v.Year2 = LogicYearBase + input.Para3;
+            v.Year3 = LogicYearBase + input.Para6;
         } else if (v.Mode == 4) {
-            v.Date2 = QDate(YearBase + input.Para3, input.Para4, input.Para5);
-            v.Date3 = QDate(YearBase + input.Para6, input.Para7, input.bytActionTime);
+            v.Date2 = QDate(LogicYearBase + input.Para3, input.Para4, input.Para5);
+            v.Date3 = QDate(LogicYearBase + input.Para6, input.Para7, input.bytActionTime);
         }
         return;
     case Date:

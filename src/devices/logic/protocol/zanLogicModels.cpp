@@ -1,12 +1,13 @@
 #include "devices/logic/protocol/zanLogicModels.h"
 
+#include "devices/logic/protocol/zanLogicRecords.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int BlockValues = 12;
-constexpr int InputsPerBlock = 4;
 
 constexpr std::array<TLogicModel, 7> Models{{
     {.DeviceType = 1101, .DayTypes = 40, .InputBytes = 6, .MaxBlocks = 24, .HasWeekAndHolidayLogic = true,
@@ -44,6 +45,12 @@ const TLogicModel* FindLogicModel(quint16 deviceType)
     return it == Models.end() ? nullptr : &*it;
 }
 
+bool ListsLogicBlockNumbers(quint16 deviceType)
+{
+    const TLogicModel* model = FindLogicModel(deviceType);
+    return model && model->ListsBlocksInPartList;
+}
+
 const TLogicModel& LogicModelOfReply(quint16 deviceType)
 {
     const TLogicModel* model = FindLogicModel(deviceType);
@@ -52,7 +59,7 @@ const TLogicModel& LogicModelOfReply(quint16 deviceType)
 
 int LogicCacheValuesPerBlock(const TLogicModel& model)
 {
-    return BlockValues + InputsPerBlock * model.InputBytes;
+    return BlockValues + LogicBlockInputs * model.InputBytes;
 }
 
 int UsableLogicBlockCount(const TLogicModel& model, int reported)

@@ -36,6 +36,9 @@ struct TLogicModel {
 // The model of a device type; nullptr for a type that is no logic controller.
 const TLogicModel* FindLogicModel(quint16 deviceType);
 
+// True for the models whose devices list the block numbers in use (ListsBlocksInPartList, 1105-1107).
+bool ListsLogicBlockNumbers(quint16 deviceType);
+
 // The model whose rules read a reply of that device type: its own, or for a type no model lists, the oldest
 // model's (1101), whose rules are the plain ones.
 const TLogicModel& LogicModelOfReply(quint16 deviceType);

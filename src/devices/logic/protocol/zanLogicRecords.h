@@ -29,8 +29,26 @@ struct LogicInput {
     qint32 InputLink = 0;       // link line drawn into this input
 };
 
+inline constexpr quint8 LogicMaxActionTime = 250;
+inline constexpr int LogicBlockInputs = 4;
 inline constexpr int LogicBlockCount = 24;
 inline constexpr int LogicPartListSize = 21;   // the count, then up to 20 block numbers
+// What OutputNo, an input's Para2 and a link line hold for "no block".
+inline constexpr quint8 LogicNoBlock = 255;
+// Years travel as year - 2000 in one byte.
+inline constexpr int LogicYearBase = 2000;
+
+// A block's place in LogicImages counted from 0.
+inline bool IsLogicBlockIndex(int index)
+{
+    return index >= 0 && index < LogicBlockCount;
+}
+
+// A value read from the device, or 0 when it lies above what the record may hold.
+template <typename T> T LogicZeroAbove(T value, T limit)
+{
+    return value > limit ? T(0) : value;
+}
 
 // One block of the logic number in work; LogicImages[n] is block n.
 struct TLogicImageFor1102 {
@@ -46,15 +64,15 @@ struct TLogicImageFor1102 {
     quint16 Group2 = 0;
     quint16 Group3 = 0;
     quint16 Group4 = 0;
-    QString GroupText1;
-    QString GroupText2;
-    QString GroupText3;
-    QString GroupText4;
+    QString GroupText1{};
+    QString GroupText2{};
+    QString GroupText3{};
+    QString GroupText4{};
     quint8 GroupLoopNumber = 0;   // group run rule 0-4 (tmpLogicRool)
     quint8 GroupNowRunNumber = 0; // group start rule 0-3 (tmpGroupStartRool)
-    TArray1<LogicInput, 4> Inputs;
-    QString PartRemark;
-    QString RelationBmp;          // file name of the relation picture in use
+    TArray1<LogicInput, 4> Inputs{};
+    QString PartRemark{};
+    QString RelationBmp{};        // file name of the relation picture in use
     // Element 0: the block count of the logic number. On 1105-1107 the device lists its blocks in use: element k
     // of that list is kept in record k + 1 (see zanLogicBlockList.h).
     std::array<quint8, LogicPartListSize> PartList{};

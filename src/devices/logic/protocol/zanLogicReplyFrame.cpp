@@ -1,12 +1,12 @@
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanReplyState.h"
 
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int PayloadStart = 9;
 
 } // namespace
@@ -27,7 +27,7 @@ std::span<const quint8> TLogicReply::PayloadFrom(int from) const
 QString TLogicReply::Remark(int offset) const
 {
     QByteArray bytes;
-    for (int i = offset; i < offset + RemarkBytes && Has(i) && P(i) != 0; ++i)
+    for (int i = offset; i < offset + RemarkBusBytes && Has(i) && P(i) != 0; ++i)
         bytes.append(char(P(i)));
     return BusBytesToText(bytes);
 }

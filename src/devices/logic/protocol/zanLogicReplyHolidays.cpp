@@ -8,11 +8,6 @@ namespace {
 
 constexpr quint16 MaxWeekLogicNo = 300;
 
-template <typename T> T ZeroAbove(T value, T limit)
-{
-    return value > limit ? T(0) : value;
-}
-
 // The day type the request named (CurObjNo), when it is one the records hold.
 THolidayModeFor1102* AskedHoliday()
 {
@@ -31,17 +26,17 @@ void ShowLogicHolidayDate(const TLogicReply& r)
         return;
     holiday->SubNetID = r.View.SourceSubNetID();
     holiday->DeviceID = r.View.SourceDeviceID();
-    holiday->Flag = ZeroAbove<quint8>(r.P(2), 1);
+    holiday->Flag = LogicZeroAbove<quint8>(r.P(2), 1);
     holiday->StarYear = r.P(3);
-    holiday->StarMonth = ZeroAbove<quint8>(r.P(4), 12);
-    holiday->StarDay = ZeroAbove<quint8>(r.P(5), 31);
-    holiday->StarHour = ZeroAbove<quint8>(r.P(6), 23);
-    holiday->StarMinute = ZeroAbove<quint8>(r.P(7), 59);
+    holiday->StarMonth = LogicZeroAbove<quint8>(r.P(4), 12);
+    holiday->StarDay = LogicZeroAbove<quint8>(r.P(5), 31);
+    holiday->StarHour = LogicZeroAbove<quint8>(r.P(6), 23);
+    holiday->StarMinute = LogicZeroAbove<quint8>(r.P(7), 59);
     holiday->EndYear = r.P(8);
-    holiday->EndMonth = ZeroAbove<quint8>(r.P(9), 12);
-    holiday->EndDay = ZeroAbove<quint8>(r.P(10), 31);
-    holiday->EndHour = ZeroAbove<quint8>(r.P(11), 23);
-    holiday->EndMinute = ZeroAbove<quint8>(r.P(12), 59);
+    holiday->EndMonth = LogicZeroAbove<quint8>(r.P(9), 12);
+    holiday->EndDay = LogicZeroAbove<quint8>(r.P(10), 31);
+    holiday->EndHour = LogicZeroAbove<quint8>(r.P(11), 23);
+    holiday->EndMinute = LogicZeroAbove<quint8>(r.P(12), 59);
     holiday->IsDateRead = 1;
     r.Ack();
 }
@@ -57,8 +52,8 @@ void ShowLogicHolidayMode(const TLogicReply& r)
     if (weekNo < LogicWeekdays) {
         TarayWeekTypeFor1102& week = holiday->Weeks[weekNo];
         week.WeekNo = weekNo;
-        week.Flag = ZeroAbove<quint8>(r.P(3), 1);
-        week.LogicTableNo = ZeroAbove(r.Word(4), MaxWeekLogicNo);
+        week.Flag = LogicZeroAbove<quint8>(r.P(3), 1);
+        week.LogicTableNo = LogicZeroAbove(r.Word(4), MaxWeekLogicNo);
         week.IsRead = 1;
     }
     r.Ack();

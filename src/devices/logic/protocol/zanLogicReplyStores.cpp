@@ -23,7 +23,7 @@ quint8 MemberKindOf(const TLogicModel& model, quint8 kind)
     return kind > 7 ? OtherKind : kind;
 }
 
-quint8 AddressByte(quint8 value)
+quint8 AddressOrNone(quint8 value)
 {
     return value == NoValue ? BusAddressOfNone : value;
 }
@@ -79,7 +79,7 @@ bool SaveLogicGroupMember(const TLogicReply& r, quint16 groupNo, quint8 index, q
                                   "Kind=excluded.Kind, SubNetID=excluded.SubNetID, DeviceID=excluded.DeviceID, "
                                   "Para1=excluded.Para1, Para2=excluded.Para2, ObjMinute=excluded.ObjMinute, "
                                   "ObjSecond=excluded.ObjSecond"),
-                   {groupNo, index, kind, AddressByte(r.P(5)), AddressByte(r.P(6)), para1, r.P(8), minute, second});
+                   {groupNo, index, kind, AddressOrNone(r.P(5)), AddressOrNone(r.P(6)), para1, r.P(8), minute, second});
 }
 
 bool SaveLogicObjectState(const TLogicReply& r)

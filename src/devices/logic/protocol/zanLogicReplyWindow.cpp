@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int YearBase = 2000;
 constexpr int PrayerTimes = 6;
 constexpr int SunriseTime = 1;   // of the six prayer times
 constexpr int MaghribTime = 4;
@@ -93,7 +92,7 @@ void ShowLogicTimer(const TLogicReply& r)
         month = 1;
         day = 1;
     }
-    const QDate date(YearBase + r.P(1), month, day);
+    const QDate date(LogicYearBase + r.P(1), month, day);
     if (date.isValid())
         window->ShowDeviceClock({.Date = date,
                                  .Hour = r.P(4) > 23 ? 0 : r.P(4),

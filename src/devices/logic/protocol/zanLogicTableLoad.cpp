@@ -11,12 +11,6 @@
 
 namespace {
 
-bool ListsBlockNumbers()
-{
-    const TLogicModel* model = FindLogicModel(CurLogicDeviceType);
-    return model && model->ListsBlocksInPartList;
-}
-
 bool ReadFromDevice(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint16 context,
                     const std::function<void(int)>& step)
 {
@@ -25,7 +19,7 @@ bool ReadFromDevice(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint16 c
     CurPartIndexList = {};
     if (!zanReadLogicTableTotalSize(subNetID, deviceID, logicNo))
         return false;
-    const bool listed = ListsBlockNumbers();
+    const bool listed = ListsLogicBlockNumbers(CurLogicDeviceType);
     int count = LogicTablePartCount;
     // The block list the size reply reported (1105-1107) is kept before the records are reset.
     std::array<quint8, LogicBlockCount> numbers{};
@@ -65,7 +59,7 @@ bool LoadLogicTable(quint8 subNetID, quint8 deviceID, quint16 logicNo, quint16 c
                     const std::function<void(int)>& step)
 {
     // The cache never holds the listed models' blocks: a section of that number is another device's.
-    const bool loaded = (!ListsBlockNumbers() && LoadLogicNOFromCache(logicNo)) ||
+    const bool loaded = (!ListsLogicBlockNumbers(CurLogicDeviceType) && LoadLogicNOFromCache(logicNo)) ||
                         ReadFromDevice(subNetID, deviceID, logicNo, context, step);
     if (!loaded)
         for (TLogicImageFor1102& block : LogicImages)

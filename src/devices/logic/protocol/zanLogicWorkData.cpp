@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr quint8 NoBlock = 255;
 constexpr quint16 NoGroup = 0xFFFF;
 
 void ClearModeFlags(TModeLogicDay& modes)
@@ -25,7 +24,7 @@ void ClearLogicImages()
         image.LogicNO = 0;
         image.LogicTableNo = 0;
         image.Relation = 0;
-        image.OutputNo = NoBlock;
+        image.OutputNo = LogicNoBlock;
         image.OutputLink = -1;
         image.X = 0;
         image.Y = 0;
@@ -99,14 +98,14 @@ void ClearLogicDrawingRecords()
         if (!image.IsShown)
             continue;
         image.IsShown = 0;
-        image.OutputNo = NoBlock;
+        image.OutputNo = LogicNoBlock;
         image.OutputLink = -1;
     }
     for (TLogicLinkLine& line : LogicLinkLines) {
         line.IsUsed = 0;
-        line.FromBlock = NoBlock;
-        line.ToBlock = NoBlock;
-        line.ToInput = NoBlock;
+        line.FromBlock = LogicNoBlock;
+        line.ToBlock = LogicNoBlock;
+        line.ToInput = LogicNoBlock;
     }
 }
 

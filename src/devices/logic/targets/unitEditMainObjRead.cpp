@@ -38,7 +38,7 @@ QString ValidNote(quint8 status)
     return note.trimmed();
 }
 
-quint8 Byte(const QSqlQuery& query, int field)
+quint8 ClampedFieldByte(const QSqlQuery& query, int field)
 {
     return quint8(qBound(0, query.value(field).toInt(), 255));
 }
@@ -127,7 +127,8 @@ void TfrmEditMainObj::ShowSensorBlockObjects(const QString& dIndex, quint8 senso
         return;
     QList<QStringList> rows;
     while (query.next()) {
-        const TStoredTarget target{Byte(query, 3), Byte(query, 4), Byte(query, 5), Byte(query, 6), Byte(query, 7)};
+        const TStoredTarget target{ClampedFieldByte(query, 3), ClampedFieldByte(query, 4), ClampedFieldByte(query, 5),
+                                   ClampedFieldByte(query, 6), ClampedFieldByte(query, 7)};
         rows << (QStringList{QString::number(query.value(0).toInt() + 1), query.value(1).toString(),
                              query.value(2).toString(), GetGroupMemberTypeNoteFrmGroupMemberType(target.Kind)}
                  + StoredTargetCells(target, TMainObjReader::Sensor));
@@ -154,8 +155,9 @@ void TfrmEditMainObj::ShowLogicGroupMembers(quint16 groupNo)
             const int row = query.value(0).toInt();
             if (row < 1 || row > MainObjTargetCount)
                 continue;
-            const TStoredTarget target{Byte(query, 3), Byte(query, 4), Byte(query, 5), Byte(query, 6),
-                                       Byte(query, 7)};
+            const TStoredTarget target{ClampedFieldByte(query, 3), ClampedFieldByte(query, 4),
+                                       ClampedFieldByte(query, 5), ClampedFieldByte(query, 6),
+                                       ClampedFieldByte(query, 7)};
             QString kindNote;
             GetNoteFrmIDInTable(QStringLiteral("defGroupMemberType"), target.Kind, kindNote);
             const QStringList cells = QStringList{QString::number(row), query.value(1).toString(),

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString Note(const char* table, int id)
+QString TrimmedNote(const char* table, int id)
 {
     QString note;
     GetNoteFrmIDInTable(QString::fromLatin1(table), quint8(id), note);
@@ -42,8 +42,8 @@ QString PanelControlValueCell(quint8 controlType, quint8 value)
     case 7:
     case 8:
         return WithUnitText(QString::number(value) + (value < 32 ? "C" : "F"), TMainObjText::Temperature);
-    case 5: return WithUnitText(Note("tmpAirControlMode2", value), TMainObjText::FanSpeed);
-    case 6: return WithUnitText(Note("tmpAirControlMode1", value), TMainObjText::HVACMode);
+    case 5: return WithUnitText(TrimmedNote("tmpAirControlMode2", value), TMainObjText::FanSpeed);
+    case 6: return WithUnitText(TrimmedNote("tmpAirControlMode1", value), TMainObjText::HVACMode);
     case 9:
     case 10: return QString::number(value);
     case 1:
@@ -72,7 +72,7 @@ QStringList StoredTargetCells(const TStoredTarget& t, TMainObjReader reader)
     case 6: return {MainObjText(TMainObjText::AllChannels), Number(t.Second, TMainObjText::Level), RunTime(t)};
     case 7:
         return {Number(t.First, TMainObjText::Number),
-                WithUnitText(Note("defCurtainStatus", t.Second), TMainObjText::Status), none};
+                WithUnitText(TrimmedNote("defCurtainStatus", t.Second), TMainObjText::Status), none};
     default: break;
     }
     if (reader == TMainObjReader::Sensor || t.Kind == 3)
@@ -80,10 +80,10 @@ QStringList StoredTargetCells(const TStoredTarget& t, TMainObjReader reader)
     switch (t.Kind) {
     case 12:
         return {Number(t.First, TMainObjText::RemoteNo), Number(t.Second, TMainObjText::KeyNo),
-                WithUnitText(Note("tmpSentCount", t.Minute), TMainObjText::SendCount)};
-    case 13: return {Note("tmpAirControlGPRS", t.First), Number(t.Second, TMainObjText::Parameter), none};
+                WithUnitText(TrimmedNote("tmpSentCount", t.Minute), TMainObjText::SendCount)};
+    case 13: return {TrimmedNote("tmpAirControlGPRS", t.First), Number(t.Second, TMainObjText::Parameter), none};
     case 14:
-        return {Note("tmpAirControlTypeForPanelControl", t.First),
+        return {TrimmedNote("tmpAirControlTypeForPanelControl", t.First),
                 reader == TMainObjReader::LogicBulk ? BulkPanelControlValueCell(t.First, t.Second)
                                                     : PanelControlValueCell(t.First, t.Second),
                 none};
@@ -95,7 +95,7 @@ QStringList StoredTargetCells(const TStoredTarget& t, TMainObjReader reader)
         if (reader == TMainObjReader::LogicBulk)
             return {QString(), QString(), none};
         // The device counts the security modes from 1.
-        return {Number(t.First, TMainObjText::Zone), Note("defModeForSecurityModule", t.Second - 1), none};
+        return {Number(t.First, TMainObjText::Zone), TrimmedNote("defModeForSecurityModule", t.Second - 1), none};
     default: return {QString(), QString(), none};
     }
 }

@@ -51,7 +51,7 @@ std::optional<int> PositionIn(const QComboBox* list, const QString& text)
     return position < 0 ? std::nullopt : std::optional<int>(position);
 }
 
-QByteArray BytesOf(const TByteDynArray& buffer)
+QByteArray BufferBytes(const TByteDynArray& buffer)
 {
     return QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(buffer.size()));
 }
@@ -162,12 +162,12 @@ std::optional<TAdjustSaveBlocks> TfrmAdjSave::ReadBlocks(quint8 subNetID, quint8
         // The wireless panel names its remote address; the adjust-save-only model takes nothing.
         if (!ReadPanelAdjustSave(subNetID, deviceID, deviceType_, remoteIndex))
             return std::nullopt;
-        return TAdjustSaveBlocks{BytesOf(AdjustSaveBuf), QByteArray()};
+        return TAdjustSaveBlocks{BufferBytes(AdjustSaveBuf), QByteArray()};
     }
     StateSetBuf.assign(size_t(lengths.State), 0);
     if (!ReadPanelAdjustSave(subNetID, deviceID, deviceType_, page_) || !ReadPanelStateSet(subNetID, deviceID))
         return std::nullopt;
-    return TAdjustSaveBlocks{BytesOf(AdjustSaveBuf), BytesOf(StateSetBuf)};
+    return TAdjustSaveBlocks{BufferBytes(AdjustSaveBuf), BufferBytes(StateSetBuf)};
 }
 
 void TfrmAdjSave::ShowKeys()

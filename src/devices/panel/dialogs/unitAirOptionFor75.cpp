@@ -1,5 +1,6 @@
 #include "devices/panel/dialogs/unitAirOptionFor75.h"
 
+#include "devices/panel/pages/zanPanelAirControls.h"
 #include "devices/panel/protocol/zanAirObjRows.h"
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
@@ -34,31 +35,16 @@ constexpr int SensorRows = 8;
 // Panel records are kept 1-based: the unit at 1, the fan count at 2, the mode count at 7.
 enum : std::size_t { OptUnit = 1, OptFanCount = 2, OptFans = 3, OptModeCount = 7, OptModes = 8 };
 
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = NewControl<QWidget>(name, pages);
-    pages->addTab(page, QString());
-    return page;
-}
-
-QSlider* NewBar(const char* name, QWidget* parent)
-{
-    auto* bar = NewControl<QSlider>(name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(0, 30);
-    return bar;
-}
-
 } // namespace
 
 TfrmAirOptionFor75::TfrmAirOptionFor75(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(Form))
 {
     setModal(true);
     pageOption = NewControl<QTabWidget>("pageOption", this);
-    tabModeOrState = NewPage(pageOption, "tabModeOrState");
-    tabTime = NewPage(pageOption, "tabTime");
-    tabTempArea = NewPage(pageOption, "tabTempArea");
-    tabTempMode = NewPage(pageOption, "tabTempMode");
+    tabModeOrState = AddTabPage(pageOption, "tabModeOrState");
+    tabTime = AddTabPage(pageOption, "tabTime");
+    tabTempArea = AddTabPage(pageOption, "tabTempArea");
+    tabTempMode = AddTabPage(pageOption, "tabTempMode");
 
     gbNowAirTemOption = NewControl<QGroupBox>("gbNowAirTemOption", tabModeOrState);
     cboAirTemType = NewControl<QComboBox>("cboAirTemType", gbNowAirTemOption);
@@ -83,16 +69,16 @@ TfrmAirOptionFor75::TfrmAirOptionFor75(QWidget* owner) : TZanFormOf<QDialog>(own
     lbCool = NewControl<QLabel>("lbCool", tabTempArea);
     lbHeat = NewControl<QLabel>("lbHeat", tabTempArea);
     lbAuto = NewControl<QLabel>("lbAuto", tabTempArea);
-    barCoolTEM = NewBar("barCoolTEM", tabTempArea);
-    barCoolTEM1 = NewBar("barCoolTEM1", tabTempArea);
-    BarHeat = NewBar("BarHeat", tabTempArea);
-    BarHeat1 = NewBar("BarHeat1", tabTempArea);
-    BarAuto = NewBar("BarAuto", tabTempArea);
-    BarAuto1 = NewBar("BarAuto1", tabTempArea);
+    barCoolTEM = NewTemperatureBar("barCoolTEM", tabTempArea);
+    barCoolTEM1 = NewTemperatureBar("barCoolTEM1", tabTempArea);
+    BarHeat = NewTemperatureBar("BarHeat", tabTempArea);
+    BarHeat1 = NewTemperatureBar("BarHeat1", tabTempArea);
+    BarAuto = NewTemperatureBar("BarAuto", tabTempArea);
+    BarAuto1 = NewTemperatureBar("BarAuto1", tabTempArea);
     pandry = NewControl<QFrame>("pandry", tabTempArea);
     lbdry = NewControl<QLabel>("lbdry", pandry);
-    trbarLow = NewBar("trbarLow", pandry);
-    trbarHigh = NewBar("trbarHigh", pandry);
+    trbarLow = NewTemperatureBar("trbarLow", pandry);
+    trbarHigh = NewTemperatureBar("trbarHigh", pandry);
     trbarLow->setProperty("Tag", 1);
     trbarHigh->setProperty("Tag", 2);
     const std::array<QSlider*, 8> bars = Bars();

@@ -5,6 +5,7 @@
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "foundation/zanConvert.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramState.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr quint8 PanelArea = 2;
 constexpr quint8 ModuleArea = 1;
 constexpr int KeysSetUp = 8;   // also on panels with fewer keys: they ignore the keys they lack
 constexpr quint8 SingleSwitchMode = 1;
@@ -60,7 +60,7 @@ TfrmCopyDeviceConfig::TfrmCopyDeviceConfig(QWidget* owner)
     LoadFormIcon(this, QStringLiteral("Panel1.ico"));
     CreateForm();
     Quietly([this] {
-        FillDeviceComboWithRemark(cboObjDevice, true, PanelArea, true);
+        FillDeviceComboWithRemark(cboObjDevice, true, DeviceArea::Panel, true);
         FillDeviceComboWithRemark(cboQueDevice, true, ModuleArea, true);
     });
     connect(bitbtnCopyDevice, &QPushButton::clicked, this, [this] { bitbtnCopyDeviceClick(); });

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int PicturePauseMs = 200;   // the panel stores a packet before it takes the next one
 constexpr quint8 OnStatePageOffset = 4;
 constexpr quint16 PacketDeviceType = 0; // every paged panel takes its key pictures on 0xE118
 
@@ -36,16 +35,6 @@ constexpr int SlotTop = 8;
 constexpr int SlotPitch = 36;      // 32 rows and a gap for the separator
 constexpr int ImageLeft80 = 24;
 constexpr int ImageLeft64 = 32;
-
-int Scaled(int value, float scale)
-{
-    return ScaleLayoutValue(value, scale > 0 ? scale : 1.0);
-}
-
-QString Name(const char* stem, int n)
-{
-    return QLatin1String(stem) + QString::number(n);
-}
 
 } // namespace
 
@@ -78,18 +67,18 @@ TfrmDownloadPicToPanel::TfrmDownloadPicToPanel(QWidget* owner) : TZanFormOf<QDia
         for (int k = 1; k <= 4; ++k) {
             const int slot = tab * 4 + k;
             QLabel* image = new QLabel(outline);
-            image->setObjectName(Name("img", slot));
+            image->setObjectName(NumberedName("img", slot));
             image->setFocusPolicy(Qt::StrongFocus);   // Enter chooses, Delete clears, as a double click and N1
             image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             image->installEventFilter(this);
             Images[std::size_t(slot - 1)] = image;
             DownloadButtons[std::size_t(slot - 1)] = new QPushButton(sheet);
-            DownloadButtons[std::size_t(slot - 1)]->setObjectName(Name("bitbtnDownload", slot));
+            DownloadButtons[std::size_t(slot - 1)]->setObjectName(NumberedName("bitbtnDownload", slot));
             Tooltips[std::size_t(slot - 1)] = new QLabel(sheet);
-            Tooltips[std::size_t(slot - 1)]->setObjectName(Name("lblTooltip", slot));
+            Tooltips[std::size_t(slot - 1)]->setObjectName(NumberedName("lblTooltip", slot));
             if (k < 4) {
                 QFrame* line = new QFrame(outline);
-                line->setObjectName(Name("sha", tab * 4 + k));
+                line->setObjectName(NumberedName("sha", tab * 4 + k));
                 line->setFrameShape(QFrame::HLine);
                 Separators[std::size_t(tab * 3 + k - 1)] = line;
             }

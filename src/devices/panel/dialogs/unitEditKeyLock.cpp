@@ -26,7 +26,7 @@ constexpr quint16 KeyLockContext = 172;
 
 TfrmEditKeyLock::TfrmEditKeyLock(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditKeyLockFormName),
-                      {.HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
+                      {.ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
 {
     lblIsEnable = NewControl<QLabel>("lblIsEnable", this);
     chkIsEnable = NewControl<QCheckBox>("chkIsEnable", this);

@@ -28,12 +28,10 @@
 
 namespace {
 
-enum TCol { KeyCol = 1, ModeCol, DelayCol };
-constexpr int KeyGridDelayCol = 4;
-constexpr quint8 PanelWideMode = 1;
+enum TCol { DelayGridKeyCol = 1, DelayGridModeCol, DelayCol };
 // Typing may go beyond the range so that the check can answer it with its message.
 constexpr int TypedMaximum = 999;
-const QString NoDelay = QStringLiteral("N/A");
+const QString NoDelayText = QStringLiteral("N/A");
 
 IPanelKeyPageLink* KeyPage()
 {
@@ -79,8 +77,8 @@ void TfrmEditPanelCloseDelay::SetFormCaptions()
     lblHint->setText(GetLanguageText("frmEditPanelCloseDelay", "04401"));
     chkSynDelayTime->setText(GetLanguageText("frmEditPanelCloseDelay", "04409"));
     lblColon->setText(QString(CloseDelaySeparator(write_)));
-    strgrdDelay->SetCells(KeyCol, 0, GetLanguageText("frmEditPanelCloseDelay", "04402"));
-    strgrdDelay->SetCells(ModeCol, 0, GetLanguageText("frmEditPanelCloseDelay", "04403"));
+    strgrdDelay->SetCells(DelayGridKeyCol, 0, GetLanguageText("frmEditPanelCloseDelay", "04402"));
+    strgrdDelay->SetCells(DelayGridModeCol, 0, GetLanguageText("frmEditPanelCloseDelay", "04403"));
     strgrdDelay->SetCells(DelayCol, 0, mode_ == PanelWideMode ? GetLanguageText("frmEditPanelCloseDelay", "04405")
                                                              : GetLanguageText("frmEditPanelCloseDelay", "04404"));
 }
@@ -130,7 +128,7 @@ bool TfrmEditPanelCloseDelay::ReceiveValueFrmSrcForm(quint8 mode, const QString&
 bool TfrmEditPanelCloseDelay::PlacesEditorOn(int row) const
 {
     const QString delay = ValueOf(row).trimmed();
-    return row >= 1 && row <= LastDataRow() && !delay.isEmpty() && delay != NoDelay;
+    return row >= 1 && row <= LastDataRow() && !delay.isEmpty() && delay != NoDelayText;
 }
 
 void TfrmEditPanelCloseDelay::OwnEditorChosen(int row)
@@ -217,7 +215,8 @@ int TfrmEditPanelCloseDelay::WireKeyOf(int row) const
         return 1;
     if (mode_ > PanelWideMode)
         return mode_;
-    const std::optional<int> key = TextToInt(GetSubString(strgrdDelay->Cells(KeyCol, row), 1, QStringLiteral("-")));
+    const std::optional<int> key =
+        TextToInt(GetSubString(strgrdDelay->Cells(DelayGridKeyCol, row), 1, QStringLiteral("-")));
     return key ? *key + (page_ - 1) * keysPerPage_ : 0;
 }
 
@@ -228,7 +227,7 @@ bool TfrmEditPanelCloseDelay::SaveToDevice()
     panRunTime->hide();
     for (const int row : MarkedRows()) {
         const QString delay = ValueOf(row).trimmed();
-        if (delay == NoDelay)
+        if (delay == NoDelayText)
             continue;
         const int key = WireKeyOf(row);
         const std::optional<TCloseDelayValue> value = ParseCloseDelayText(delay);

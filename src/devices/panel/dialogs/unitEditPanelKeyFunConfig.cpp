@@ -4,6 +4,7 @@
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr quint8 PanelArea = 2;
 constexpr int TimeSequences = 24;
 constexpr int FunctionsOfCombinedKey = 8;
 
@@ -59,6 +59,11 @@ private:
 };
 
 } // namespace
+
+QString ItemField(const QString& text, int n)
+{
+    return GetSubString(text.trimmed(), n, QStringLiteral("-")).trimmed();
+}
 
 TfrmEditPanelKeyFunConfig::TfrmEditPanelKeyFunConfig(QWidget* owner)
     : TZanFormOf<QDialog>(owner, KeyFunConfigDialogName)
@@ -208,7 +213,7 @@ bool TfrmEditPanelKeyFunConfig::ReceiveValueFrmSrcForm(quint8 wayOfData, const Q
 
 void TfrmEditPanelKeyFunConfig::InitKeyFunTypeList()
 {
-    SetFormIcon(this, PanelArea);
+    SetFormIcon(this, DeviceArea::Panel);
     setWindowTitle(GetLanguageText("frmEditPanelKeyFunConfig", "00400"));
     cboKeyFunType->clear();
     cboTimeSeries->clear();

@@ -210,3 +210,7 @@ private:
 
 // Registers frmEditPanelKeyFunConfig.
 void RegisterEditPanelKeyFunConfigDialog();
+
+// Field n (from 1) of a "-"-separated text of the dialog's lists and labels ("sub-net-device-model",
+// "zone-remark" ...), trimmed.
+QString ItemField(const QString& text, int n);

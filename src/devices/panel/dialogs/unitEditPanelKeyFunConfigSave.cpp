@@ -7,6 +7,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -25,13 +26,7 @@
 
 namespace {
 
-constexpr quint8 ShowControllerArea = 7;
 constexpr int LastKeyOfQuestion = 8;
-
-QString Field(const QString& text, int n)
-{
-    return GetSubString(text.trimmed(), n, QStringLiteral("-")).trimmed();
-}
 
 // The device item's first three fields, "sub-net-device-model"; the remark a project item shows behind its model
 // (after two blanks) is not part of them.
@@ -40,7 +35,7 @@ QString DeviceInfoOf(QString item)
     const int remark = item.indexOf(QStringLiteral("  "));
     if (remark >= 0)
         item.truncate(remark);
-    return Field(item, 1) + "-" + Field(item, 2) + "-" + Field(item, 3);
+    return ItemField(item, 1) + "-" + ItemField(item, 2) + "-" + ItemField(item, 3);
 }
 
 } // namespace
@@ -69,11 +64,11 @@ TfrmEditPanelKeyFunConfig::TFunTexts TfrmEditPanelKeyFunConfig::FunTexts(bool fo
         const QString item = cboTimeSeries->currentText();
         if (!forProject)
             return {device, item, QString()};
-        return {device, Field(item, 1), item.contains('-') ? Field(item, 2) : QString()};
+        return {device, ItemField(item, 1), item.contains('-') ? ItemField(item, 2) : QString()};
     }
     case UniversalSwitch:
         return {editObjSubNetID->text().trimmed() + "-" + editObjDeviceID->text().trimmed(),
-                forProject ? Field(cboObjSwitchID->currentText(), 1) : cboObjSwitchID->currentText(), QString()};
+                forProject ? ItemField(cboObjSwitchID->currentText(), 1) : cboObjSwitchID->currentText(), QString()};
     default:
         return {device, QString(), QString()};
     }
@@ -95,7 +90,7 @@ bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
     const quint8 type = SelectedType();
     if (type != NoFunction && type != UniversalSwitch && cboObjDevice->currentIndex() < 0)
         return refuse(GetLanguageText("frmEditPanelKeyFunConfig", "00459"));
-    const QString zone = Field(cboObjZone->currentText(), 1);
+    const QString zone = ItemField(cboObjZone->currentText(), 1);
     const bool zoneListed = IsNumeric(zone, true, 1, cboObjZone->count(), false);
     switch (type) {
     case Scene: {
@@ -111,7 +106,8 @@ bool TfrmEditPanelKeyFunConfig::CheckKeyFunConfig()
                                  QStringLiteral("DeviceType"), QString(), targetType, {subNetID, deviceID});
         if (targetType.isEmpty())
             return false;
-        const int maximum = GetDeviceAreaFrmDeviceType(quint16(targetType.toUInt())) == ShowControllerArea ? 255 : 99;
+        const int maximum =
+            GetDeviceAreaFrmDeviceType(quint16(targetType.toUInt())) == DeviceArea::ShowController ? 255 : 99;
         if (!IsNumeric(editObjQue->text().trimmed(), true, 0, maximum, false)) {
             ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00454") + QStringLiteral("(0-%1)").arg(maximum), caption);
             return false;
@@ -150,19 +146,19 @@ bool TfrmEditPanelKeyFunConfig::SaveKeyFunConfigToDevice(const QString& key, con
     quint8 second = 0;
     switch (type) {
     case Scene:
-        first = quint8(StrToIntDef(Field(cboObjZone->currentText(), 1), 0));
+        first = quint8(StrToIntDef(ItemField(cboObjZone->currentText(), 1), 0));
         second = quint8(StrToIntDef(editObjQue->text().trimmed(), 0));
         break;
     case Sequence:
     case ExtendedSequence:
-        first = quint8(StrToIntDef(Field(cboObjZone->currentText(), 1), 0));
+        first = quint8(StrToIntDef(ItemField(cboObjZone->currentText(), 1), 0));
         second = quint8(StrToIntDef(editSeries->text().trimmed(), 0));
         break;
     case TimeSequence:
-        first = quint8(StrToIntDef(Field(cboTimeSeries->currentText(), 1), 0));
+        first = quint8(StrToIntDef(ItemField(cboTimeSeries->currentText(), 1), 0));
         break;
     case UniversalSwitch:
-        first = quint8(StrToIntDef(Field(cboObjSwitchID->currentText(), 1), 0));
+        first = quint8(StrToIntDef(ItemField(cboObjSwitchID->currentText(), 1), 0));
         break;
     default:
         break;
@@ -284,11 +280,11 @@ void TfrmEditPanelKeyFunConfig::AskSaveKeyFunConfig()
 void TfrmEditPanelKeyFunConfig::RefreshPanelKeyFunPage(const QString& key)
 {
     auto* page = FindFormAs<IPanelKeyPageLink>(PanelKeyPageFormName);
-    if (!page || Field(page->ShownKeyText(), 1) != key)
+    if (!page || ItemField(page->ShownKeyText(), 1) != key)
         return;
     const std::vector<TPanelKeyRow> rows = page->KeyRows();
     for (int row = 1; row <= int(rows.size()); ++row) {
-        if (Field(rows[size_t(row - 1)].Key, 1) != key)
+        if (ItemField(rows[size_t(row - 1)].Key, 1) != key)
             continue;
         page->SelectKeyPageRow(7, row);
         page->SelectKeyPageRow(8, 1);

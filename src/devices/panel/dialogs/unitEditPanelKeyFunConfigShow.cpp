@@ -8,6 +8,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
@@ -36,14 +37,8 @@ constexpr quint16 ZoneConfigContext = 19;
 constexpr quint16 ZoneListRemarkContext = 20;
 constexpr quint16 ReadZoneRemarkContext = 21;
 constexpr quint16 SceneRemarkContext = 182;
-constexpr quint8 ShowControllerArea = 7;
 constexpr quint8 DimmerArea = 6;
 constexpr quint8 ExtraSwitchArea = 23;
-
-QString Field(const QString& text, int n)
-{
-    return GetSubString(text.trimmed(), n, QStringLiteral("-")).trimmed();
-}
 
 bool IsSequenceType(quint8 type)
 {
@@ -172,7 +167,7 @@ void TfrmEditPanelKeyFunConfig::FillObjDeviceList(quint8 type)
     const quint8 area = AreaOfKeyFunType(type);
     if (way_ == 0) {
         QString clause = QStringLiteral(" or defDeviceType.DeviceArea=? or defDeviceType.DeviceArea=?");
-        TSqlParams params{DimmerArea, ShowControllerArea};
+        TSqlParams params{DimmerArea, DeviceArea::ShowController};
         if (type == UniversalSwitch) {
             clause += QStringLiteral(" or defDeviceType.DeviceArea=?");
             params << ExtraSwitchArea;
@@ -236,10 +231,10 @@ void TfrmEditPanelKeyFunConfig::SelectKeyFunType(const QString& note)
 
 void TfrmEditPanelKeyFunConfig::SelectDeviceByAddress(const QString& text)
 {
-    const QString address = Field(text, 1) + "-" + Field(text, 2);
+    const QString address = ItemField(text, 1) + "-" + ItemField(text, 2);
     cboObjDevice->setCurrentIndex(-1);
     for (int i = 0; i < cboObjDevice->count(); ++i)
-        if (Field(cboObjDevice->itemText(i), 1) + "-" + Field(cboObjDevice->itemText(i), 2) == address) {
+        if (ItemField(cboObjDevice->itemText(i), 1) + "-" + ItemField(cboObjDevice->itemText(i), 2) == address) {
             cboObjDevice->setCurrentIndex(i);
             return;
         }
@@ -364,18 +359,18 @@ void TfrmEditPanelKeyFunConfig::ShowStoredTarget(quint8 type, const QString& dev
             break;
         }
         // "scene-remark" (the working table) or the scene alone (the project).
-        editObjQue->setText(Field(second, 1));
+        editObjQue->setText(ItemField(second, 1));
         lblObjQueRemarkValue->setText(second.contains('-') ? GetSubString(second, 2, QStringLiteral("-"), true)
                                                            : QString());
         break;
     case TimeSequence:
-        cboTimeSeries->setCurrentIndex(cboTimeSeries->findText(second.isEmpty() ? Field(first, 1)
+        cboTimeSeries->setCurrentIndex(cboTimeSeries->findText(second.isEmpty() ? ItemField(first, 1)
                                                                                 : first + "-" + second));
         break;
     case UniversalSwitch:
-        editObjSubNetID->setText(Field(device, 1));
-        editObjDeviceID->setText(Field(device, 2));
-        cboObjSwitchID->setCurrentIndex(cboObjSwitchID->findText(Field(first, 1)));
+        editObjSubNetID->setText(ItemField(device, 1));
+        editObjDeviceID->setText(ItemField(device, 2));
+        cboObjSwitchID->setCurrentIndex(cboObjSwitchID->findText(ItemField(first, 1)));
         break;
     default:
         break;
@@ -409,7 +404,7 @@ void TfrmEditPanelKeyFunConfig::ShowZoneRemarkOfReadScene()
     quint8 deviceID = 0;
     if (!ObjAddress(subNetID, deviceID))
         return;
-    const quint8 zone = quint8(StrToIntDef(Field(cboObjZone->currentText(), 1), 0));
+    const quint8 zone = quint8(StrToIntDef(ItemField(cboObjZone->currentText(), 1), 0));
     const int before = cboObjZone->count();
     if (ShowObjZoneRemarkFrmTmp(subNetID, deviceID, zone)) {
         // The remark's item takes the plain number's place.
@@ -442,7 +437,7 @@ void TfrmEditPanelKeyFunConfig::cboObjZoneDropDown()
 
 void TfrmEditPanelKeyFunConfig::FillZonesFrmDB(quint8 subNetID, quint8 deviceID)
 {
-    const QString shown = Field(cboObjZone->currentText(), 1);
+    const QString shown = ItemField(cboObjZone->currentText(), 1);
     cboObjZone->clear();
     TCachedQuery query;
     if (RunStatement(query,
@@ -453,7 +448,7 @@ void TfrmEditPanelKeyFunConfig::FillZonesFrmDB(quint8 subNetID, quint8 deviceID)
         while (query.next())
             cboObjZone->addItem(query.value(0).toString() + "-" + query.value(1).toString());
     for (int i = 0; i < cboObjZone->count(); ++i)
-        if (Field(cboObjZone->itemText(i), 1) == shown)
+        if (ItemField(cboObjZone->itemText(i), 1) == shown)
             cboObjZone->setCurrentIndex(i);
 }
 
@@ -471,16 +466,16 @@ void TfrmEditPanelKeyFunConfig::FillZonesFrmDevice(quint8 subNetID, quint8 devic
     if (stored > 0 && cboObjZone->count() == stored) {
         bool listed = true;
         for (int i = 0; i < stored && listed; ++i)
-            listed = Field(cboObjZone->itemText(i), 1) == QString::number(i + 1);
+            listed = ItemField(cboObjZone->itemText(i), 1) == QString::number(i + 1);
         if (listed)
             return;
     }
-    const QString shown = Field(cboObjZone->currentText(), 1);
+    const QString shown = ItemField(cboObjZone->currentText(), 1);
     const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
     cboObjDevice->setEnabled(false);
     moduleZones_ = -1;
     reading_ = true;
-    const bool read = ReadDeviceConfig(subNetID, deviceID, ZoneConfigContext, area == ShowControllerArea,
+    const bool read = ReadDeviceConfig(subNetID, deviceID, ZoneConfigContext, area == DeviceArea::ShowController,
                                        int(GetMaxValueFrmDeviceType(deviceType)));
     reading_ = false;
     if (read && !IsCancelRead && !closing_) {
@@ -503,7 +498,7 @@ void TfrmEditPanelKeyFunConfig::FillZonesFrmDevice(quint8 subNetID, quint8 devic
             }
         }
         for (int i = 0; i < cboObjZone->count(); ++i)
-            if (Field(cboObjZone->itemText(i), 1) == shown)
+            if (ItemField(cboObjZone->itemText(i), 1) == shown)
                 cboObjZone->setCurrentIndex(i);
     }
     cboObjDevice->setEnabled(true);
@@ -556,7 +551,7 @@ void TfrmEditPanelKeyFunConfig::btnShowObjQueRemarkClick()
         ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00459"), windowTitle());
         return;
     }
-    const QString zoneText = Field(cboObjZone->currentText(), 1);
+    const QString zoneText = ItemField(cboObjZone->currentText(), 1);
     if (zoneText.isEmpty()) {
         ShowMessageBox(GetLanguageText("frmEditPanelKeyFunConfig", "00460"), windowTitle());
         return;
@@ -577,7 +572,7 @@ void TfrmEditPanelKeyFunConfig::btnShowObjQueRemarkClick()
     const quint16 deviceType = TmpDeviceType(subNetID, deviceID);
     reading_ = true;
     const bool read = ReadTargetQueRemark(zone, scene, subNetID, deviceID, SceneRemarkContext, true,
-                                          GetDeviceAreaFrmDeviceType(deviceType) == ShowControllerArea);
+                                          GetDeviceAreaFrmDeviceType(deviceType) == DeviceArea::ShowController);
     reading_ = false;
     if (read && !IsCancelRead && !closing_)
         SaveTmpQueRemark(subNetID, deviceID, zone, scene);
@@ -586,8 +581,8 @@ void TfrmEditPanelKeyFunConfig::btnShowObjQueRemarkClick()
 bool TfrmEditPanelKeyFunConfig::ObjAddress(quint8& subNetID, quint8& deviceID) const
 {
     const bool typed = SelectedType() == UniversalSwitch;
-    const QString subText = typed ? editObjSubNetID->text().trimmed() : Field(cboObjDevice->currentText(), 1);
-    const QString devText = typed ? editObjDeviceID->text().trimmed() : Field(cboObjDevice->currentText(), 2);
+    const QString subText = typed ? editObjSubNetID->text().trimmed() : ItemField(cboObjDevice->currentText(), 1);
+    const QString devText = typed ? editObjDeviceID->text().trimmed() : ItemField(cboObjDevice->currentText(), 2);
     if (!IsNumeric(subText, true, 0, 255, false) || !IsNumeric(devText, true, 0, 255, false))
         return false;
     subNetID = quint8(StrToIntDef(subText, 0));

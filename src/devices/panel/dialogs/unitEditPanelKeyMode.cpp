@@ -5,7 +5,9 @@
 #include "devices/panel/protocol/zanPanelKeyModeRules.h"
 #include "devices/panel/protocol/zanPanelKeyModeSave.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -30,11 +32,6 @@
 
 namespace {
 
-constexpr quint8 WirelessArea = 22;
-constexpr quint16 LcdHVACType = 79;
-constexpr quint16 FiftyKeyType = 285;
-constexpr quint16 NoKeyRowsType = 76;
-constexpr quint8 Mode15 = 15;
 } // namespace
 
 TfrmEditPanelKeyMode::TfrmEditPanelKeyMode(QWidget* owner)
@@ -75,7 +72,7 @@ bool TfrmEditPanelKeyMode::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStrin
                                                   quint8 remoteIndex)
 {
     // The database way lists every stored key of a paged panel; the page holds its share of them.
-    if (wayOfData == DatabaseWay && (paginated || deviceType == FiftyKeyType)) {
+    if (wayOfData == DatabaseWay && (paginated || deviceType == NetworkPanelType)) {
         const int perPage = GetMaxValueFrmDeviceType(deviceType);
         keyCount = std::clamp(keyCount - (std::max<int>(page, 1) - 1) * perPage, 0, perPage);
     }
@@ -89,7 +86,7 @@ bool TfrmEditPanelKeyMode::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStrin
     try {
         deviceType_ = deviceType;
         const quint8 area = GetDeviceAreaFrmDeviceType(deviceType);
-        isWireless_ = area == WirelessArea;
+        isWireless_ = area == DeviceArea::Wireless;
         has99KeyObject_ = DeviceTypeIsHas99KeyObject(deviceType);
         paginated_ = paginated;
         page_ = std::max<quint8>(page, 1);
@@ -242,7 +239,7 @@ void TfrmEditPanelKeyMode::cboKeyModeChange(int listIndex)
 
 bool TfrmEditPanelKeyMode::IsWholeDeviceArray() const
 {
-    return paginated_ || deviceType_ == FiftyKeyType;
+    return paginated_ || deviceType_ == NetworkPanelType;
 }
 
 int TfrmEditPanelKeyMode::AbsoluteKey(int key) const
@@ -297,7 +294,7 @@ bool TfrmEditPanelKeyMode::SaveToDevice()
         return false;
     }
     std::vector<quint8> wire = *modes;
-    if (std::find(wire.begin(), wire.end(), Mode15) != wire.end()) {
+    if (std::find(wire.begin(), wire.end(), KeyMode15) != wire.end()) {
         const auto as8 = PanelCarriesMode15As8(deviceType_, HeaderSubNetID(), HeaderDeviceID());
         if (!as8)
             return false;

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int KeyCol = 1;
-constexpr int RemarkCol = 2;
-constexpr int ModeCol = 3;
-constexpr int FlagCol = 4;
+constexpr int MutexGridKeyCol = 1;
+constexpr int MutexGridRemarkCol = 2;
+constexpr int MutexGridModeCol = 3;
+constexpr int MutexGridFlagCol = 4;
 constexpr quint8 AnyModelMutexMode = 7;
 const QString NoFlag = QStringLiteral("N/A");
 
@@ -41,11 +41,11 @@ bool IsFullMutexType(quint16 type)
 TfrmEditPanelKeyMutex::TfrmEditPanelKeyMutex(QWidget* owner)
     : TPanelPageKeysDialog(owner, EditPanelKeyMutexFormName,
                            {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.1, 0.2, 0.3, 0.39},
-                            .ValueCol = FlagCol, .PlainAddressLabels = true, .ModelLabels = true})
+                            .ValueCol = MutexGridFlagCol, .PlainAddressLabels = true, .ModelLabels = true})
 {
     cboYesNo = NewControl<QComboBox>("cboYesNo", strgrd->viewport());
     CreateFrame();
-    yesNo_ = new TCellCombo(cboYesNo, strgrd, FlagCol, [this] { cboYesNoChange(); });
+    yesNo_ = new TCellCombo(cboYesNo, strgrd, MutexGridFlagCol, [this] { cboYesNoChange(); });
     Quietly([this] {
         TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select %1 from defYesNo order by ID").arg(LanguageNoteColumn()), {}))
@@ -58,10 +58,10 @@ TfrmEditPanelKeyMutex::TfrmEditPanelKeyMutex(QWidget* owner)
 void TfrmEditPanelKeyMutex::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmEditPanelKeyMutex", "00001"));
-    strgrd->SetCells(KeyCol, 0, GetLanguageText("frmPanel", "00282"));
-    strgrd->SetCells(RemarkCol, 0, GetLanguageText("frmPanel", "00283"));
-    strgrd->SetCells(ModeCol, 0, GetLanguageText("frmPanel", "00284"));
-    strgrd->SetCells(FlagCol, 0, GetLanguageText("frmEditPanelKeyMutex", "00002"));
+    strgrd->SetCells(MutexGridKeyCol, 0, GetLanguageText("frmPanel", "00282"));
+    strgrd->SetCells(MutexGridRemarkCol, 0, GetLanguageText("frmPanel", "00283"));
+    strgrd->SetCells(MutexGridModeCol, 0, GetLanguageText("frmPanel", "00284"));
+    strgrd->SetCells(MutexGridFlagCol, 0, GetLanguageText("frmEditPanelKeyMutex", "00002"));
     bitbtnModifyDevice->setText(GetLanguageText("public", "99822"));
     bitbtnClose->setText(GetLanguageText("public", "99808"));
 }
@@ -107,7 +107,7 @@ void TfrmEditPanelKeyMutex::FillPageRows()
 void TfrmEditPanelKeyMutex::OwnEditorChosen(int row)
 {
     yesNo_->Commit();
-    if (row < 1 || row > int(rows_.size()) || strgrd->Cells(FlagCol, row).trimmed().isEmpty()
+    if (row < 1 || row > int(rows_.size()) || strgrd->Cells(MutexGridFlagCol, row).trimmed().isEmpty()
         || !IsMutexEditable(rows_[size_t(row - 1)].Mode, deviceType_)) {
         yesNo_->Hide();
         return;
@@ -125,7 +125,7 @@ quint8 TfrmEditPanelKeyMutex::FlagOfRow(int row) const
 {
     if (!HasMutexFlag(rows_[size_t(row - 1)].Mode))
         return 0;
-    const int id = cboYesNo->findText(strgrd->Cells(FlagCol, row).trimmed());
+    const int id = cboYesNo->findText(strgrd->Cells(MutexGridFlagCol, row).trimmed());
     return id > 0 ? quint8(id) : 0;
 }
 

@@ -27,12 +27,11 @@
 
 namespace {
 
-constexpr int KeyCol = 1;
+constexpr int RelationGridKeyCol = 1;
 constexpr int RelationCol = 2;
 constexpr int PaginatedKeyCount = 16;
 constexpr quint8 CombinationOnMode = 4;
 constexpr quint8 CombinationOffMode = 5;
-constexpr quint8 Mode15 = 15;
 
 } // namespace
 
@@ -54,7 +53,7 @@ void TfrmEditPanelKeyRelation::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmEditPanelKeyRelation", "04602"));
     grpModify->setTitle(windowTitle());
-    strgrd->SetCells(KeyCol, 0, GetLanguageText("frmEditPanelKeyRelation", "04604"));
+    strgrd->SetCells(RelationGridKeyCol, 0, GetLanguageText("frmEditPanelKeyRelation", "04604"));
     strgrd->SetCells(RelationCol, 0, GetLanguageText("frmEditPanelKeyRelation", "04605"));
     bitbtnModifyDevice->setText(GetLanguageText("public", "99822"));
     bitbtnClose->setText(GetLanguageText("public", "99808"));
@@ -127,7 +126,7 @@ bool TfrmEditPanelKeyRelation::SaveToDevice()
         return false;
     }
     bool as8 = false;
-    if (std::find(modes->begin(), modes->end(), Mode15) != modes->end()) {
+    if (std::find(modes->begin(), modes->end(), KeyMode15) != modes->end()) {
         const auto carries = PanelCarriesMode15As8(deviceType_, HeaderSubNetID(), HeaderDeviceID());
         if (!carries)
             return false;
@@ -141,7 +140,7 @@ bool TfrmEditPanelKeyRelation::SaveToDevice()
         return false;
     std::vector<TPageKeyValue> page;
     for (int row = 1; row <= LastDataRow(); ++row) {
-        const std::optional<int> key = TextToInt(strgrd->Cells(KeyCol, row).trimmed());
+        const std::optional<int> key = TextToInt(strgrd->Cells(RelationGridKeyCol, row).trimmed());
         if (!key)
             return false;   // no key row: nothing to write
         const std::optional<int> related = TextToInt(strgrd->Cells(RelationCol, row).trimmed());

@@ -4,6 +4,7 @@
 #include "devices/panel/protocol/zanPanelKeyMutexBlocks.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int WirelessArea = 22;
 constexpr int KeysOfPage = WirelessMutexKeys / 2;
 constexpr int KeyNoRole = Qt::UserRole;
 
@@ -44,7 +44,7 @@ int FirstField(const QString& text)
 
 TfrmEditWirelessMutex::TfrmEditWirelessMutex(QWidget* owner)
     : TZanDialogFrame(owner, QString::fromLatin1(EditWirelessMutexFormName),
-                      {.HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
+                      {.ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true, .ModelLabels = true})
 {
     lblCurAddrID = NewControl<QLabel>("lblCurAddrID", grpDeviceInfo);
     lblCurAddrIDValue = NewControl<QLabel>("lblCurAddrIDValue", grpDeviceInfo);
@@ -108,7 +108,7 @@ bool TfrmEditWirelessMutex::ReceiveValueFrmSrcForm(const QString& model, quint8 
         dIndex_ = dIndex.trimmed();
         remoteIndex_ = remoteIndex;
         page_ = page >= 2 ? 2 : 1;
-        FillDeviceHeader(DeviceWay, WirelessArea, model, subNetID, deviceID);
+        FillDeviceHeader(DeviceWay, DeviceArea::Wireless, model, subNetID, deviceID);
         lblCurAddrIDValue->setText(QString::number(int(remoteIndex) + 1));
         lblCurPageValue->setText(QString::number(page_));
         LoadWirelessPageKeys();

@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/panel/dialogs/zanPictureDialogKit.h"
+#include "devices/panel/pages/zanPanelAirControls.h"
 #include "devices/panel/protocol/zanPanelAirRequests.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "devices/panel/protocol/zanPanelState.h"
@@ -38,19 +39,11 @@
 
 namespace {
 
-constexpr int PictureHeight = 32;
-constexpr int PicturePauseMs = 200;   // the panel stores a packet before it takes the next one
+constexpr int AirPictureHeight = 32;
 constexpr quint8 NoInfoChosen = 255;
 // Where a connection picture sits against its number label (layout units, scaled).
 constexpr int ConnImageRight = 25;
 constexpr int ConnImageAbove = 5;
-
-QWidget* NewPage(QTabWidget* pages, const char* name)
-{
-    auto* page = NewControl<QWidget>(name, pages);
-    pages->addTab(page, QString());
-    return page;
-}
 
 QLabel* NewPreview(const char* name, QWidget* parent)
 {
@@ -60,11 +53,6 @@ QLabel* NewPreview(const char* name, QWidget* parent)
     image->setFocusPolicy(Qt::StrongFocus);   // Enter chooses a file as a double click does
     image->setCursor(Qt::PointingHandCursor);
     return image;
-}
-
-int Scaled(int value, float scale)
-{
-    return ScaleLayoutValue(value, scale > 0 ? scale : 1.0);
 }
 
 QByteArray ControlName(const char* stem, int n)
@@ -102,9 +90,9 @@ TfrmAirControlBmpFor75::TfrmAirControlBmpFor75(QWidget* owner) : TZanFormOf<QDia
 {
     setModal(true);
     pageAirBmp = NewControl<QTabWidget>("pageAirBmp", this);
-    tabIconBmp = NewPage(pageAirBmp, "tabIconBmp");
-    tabBmp = NewPage(pageAirBmp, "tabBmp");
-    tabConnBmp = NewPage(pageAirBmp, "tabConnBmp");
+    tabIconBmp = AddTabPage(pageAirBmp, "tabIconBmp");
+    tabBmp = AddTabPage(pageAirBmp, "tabBmp");
+    tabConnBmp = AddTabPage(pageAirBmp, "tabConnBmp");
 
     grpIconBmp = NewControl<QGroupBox>("grpIconBmp", tabIconBmp);
     rbIconDef = NewControl<QRadioButton>("rbIconDef", grpIconBmp);
@@ -137,8 +125,8 @@ TfrmAirControlBmpFor75::TfrmAirControlBmpFor75(QWidget* owner) : TZanFormOf<QDia
     rbConnSet = NewControl<QRadioButton>("rbConnSet", grpConnBmp);
     btnSaveStateTwo = NewDialogButton("btnSaveStateTwo", grpConnBmp);
     pageSendConnBmp = NewControl<QTabWidget>("pageSendConnBmp", grpConnBmp);
-    tabPage1 = NewPage(pageSendConnBmp, "tabPage1");
-    tabPage2 = NewPage(pageSendConnBmp, "tabPage2");
+    tabPage1 = AddTabPage(pageSendConnBmp, "tabPage1");
+    tabPage2 = AddTabPage(pageSendConnBmp, "tabPage2");
     for (int n = 1; n <= ConnPictures; ++n) {
         QWidget* page = n <= 4 ? tabPage1 : tabPage2;
         const std::size_t i = std::size_t(n - 1);
@@ -237,7 +225,7 @@ void TfrmAirControlBmpFor75::ShowDefaultPicture(int picture)
     QLabel* image = Image(picture);
     image->clear();
     // The frame keeps a pixel on each side of the picture.
-    image->resize(WidthOf(picture) + 2, PictureHeight + 2);
+    image->resize(WidthOf(picture) + 2, AirPictureHeight + 2);
     ShowPictureFile(image, ShippedFilePath(DefaultFileOf(picture)));
 }
 
@@ -313,7 +301,7 @@ void TfrmAirControlBmpFor75::ChoosePicture(int picture)
     if (FittingPicture(path, picture).isNull())
         return;
     QLabel* preview = Image(picture);
-    preview->resize(WidthOf(picture) + 2, PictureHeight + 2);
+    preview->resize(WidthOf(picture) + 2, AirPictureHeight + 2);
     ShowPictureFile(preview, path);
     accepted_[std::size_t(picture)] = path;
     if (picture == IconPicture)
@@ -328,7 +316,7 @@ QImage TfrmAirControlBmpFor75::FittingPicture(const QString& path, int picture) 
     if (image.isNull())
         return {};
     const int width = WidthOf(picture);
-    if (!PictureFitsOrSay(ExactWidthFit(image, width, PictureHeight), PictureHeight, width, windowTitle()))
+    if (!PictureFitsOrSay(ExactWidthFit(image, width, AirPictureHeight), AirPictureHeight, width, windowTitle()))
         return {};
     return image;
 }

@@ -24,14 +24,8 @@
 
 namespace {
 
-constexpr int PicturePauseMs = 200;   // the panel stores a block before it takes the next one
 constexpr int SendAllStep = 1;
 constexpr int SingleStep = 6;         // 16 blocks fill most of the bar for one picture
-
-QString Name(const char* stem, int n)
-{
-    return QLatin1String(stem) + QString::number(n);
-}
 
 } // namespace
 
@@ -50,14 +44,14 @@ TfrmSendPic::TfrmSendPic(QWidget* owner) : TZanFormOf<QDialog>(owner, SendPicFor
     grpPictures = NewControl<QGroupBox>("grpPictures", this);
     for (int n = 1; n <= PictureCount; ++n) {
         QLabel* image = new QLabel(grpPictures);
-        image->setObjectName(Name("img", n));
+        image->setObjectName(NumberedName("img", n));
         image->setFrameShape(QFrame::Box);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Images[std::size_t(n - 1)] = image;
         OpenButtons[std::size_t(n - 1)] = new QPushButton(grpPictures);
-        OpenButtons[std::size_t(n - 1)]->setObjectName(Name("btnOpenPic", n));
+        OpenButtons[std::size_t(n - 1)]->setObjectName(NumberedName("btnOpenPic", n));
         SendButtons[std::size_t(n - 1)] = new QPushButton(grpPictures);
-        SendButtons[std::size_t(n - 1)]->setObjectName(Name("btnSend", n));
+        SendButtons[std::size_t(n - 1)]->setObjectName(NumberedName("btnSend", n));
     }
     btnSendAll = NewControl<QPushButton>("btnSendAll", this);
     btnClearAll = NewControl<QPushButton>("btnClearAll", this);

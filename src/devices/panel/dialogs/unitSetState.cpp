@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int KeyCol = 1;
+constexpr int StateGridKeyCol = 1;
 constexpr int StateCol = 2;
 constexpr quint16 UnpagedLabelType = 251;
 
@@ -61,7 +61,7 @@ TfrmSetState::TfrmSetState(QWidget* owner)
 void TfrmSetState::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmSetState", "00001"));
-    strgrd->SetCells(KeyCol, 0, GetLanguageText("frmSetState", "00004"));
+    strgrd->SetCells(StateGridKeyCol, 0, GetLanguageText("frmSetState", "00004"));
     strgrd->SetCells(StateCol, 0, GetLanguageText("frmSetState", "00005"));
     bitbtnModifyDevice->setText(GetLanguageText("public", "99822"));
     bitbtnClose->setText(GetLanguageText("public", "99808"));

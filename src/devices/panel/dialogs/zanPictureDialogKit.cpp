@@ -4,14 +4,13 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanProgramDir.h"
 #include "ui/zanDevicePic.h"
+#include "ui/zanFormLayout.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 
 #include <algorithm>
-
-namespace {
 
 QString WithFirstPercent(const QString& text, int value)
 {
@@ -21,8 +20,6 @@ QString WithFirstPercent(const QString& text, int value)
         result.replace(at, 1, QString::number(value));
     return result;
 }
-
-} // namespace
 
 QImage ReadPictureOrSay(const QString& path, const QString& caption)
 {
@@ -67,4 +64,14 @@ void ShowPictureFile(QLabel* image, const QString& path)
 QString ChooseBmpFile(QWidget* owner)
 {
     return ChoosePictureFile(owner, QStringLiteral("bmp (*.bmp)"));
+}
+
+int Scaled(int value, float scale)
+{
+    return ScaleLayoutValue(value, scale > 0 ? scale : 1.0);
+}
+
+QString NumberedName(const char* stem, int n)
+{
+    return QLatin1String(stem) + QString::number(n);
 }

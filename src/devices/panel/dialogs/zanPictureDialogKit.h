@@ -1,6 +1,7 @@
 #pragma once
-// What the two picture dialogs of the panels share: reading a chosen BMP with its messages, the size messages,
-// the progress bar with its "%" label and the blank slot picture.
+// What the picture dialogs of the panels share: reading a chosen BMP with its messages, the size messages (the
+// editor's picture sheet words its own alike), the pause between packets, the progress bar with its "%" label,
+// the blank slot picture and the placing and naming of their numbered controls.
 
 #include "devices/panel/protocol/zanPanelPicture.h"
 
@@ -9,6 +10,12 @@
 
 class QLabel;
 class QProgressBar;
+
+// The pause after each packet: the panel stores a packet before it takes the next one.
+inline constexpr int PicturePauseMs = 200;
+
+// The text with its first "%" replaced by the value.
+QString WithFirstPercent(const QString& text, int value);
 
 // The picture of the file, or a null image after frmDownloadPicToPanel/04516 when it is no readable BMP.
 QImage ReadPictureOrSay(const QString& path, const QString& caption);
@@ -27,3 +34,8 @@ void ShowPictureFile(QLabel* image, const QString& path);
 
 // The open-file chooser (tests replace it through SetPictureChooser) for BMP files.
 QString ChooseBmpFile(QWidget* owner);
+
+// A layout value at the screen's scale (unscaled while the scale is unknown).
+int Scaled(int value, float scale);
+// The object name of numbered control n: the stem followed by the number ("img3").
+QString NumberedName(const char* stem, int n);

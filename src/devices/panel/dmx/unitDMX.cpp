@@ -33,7 +33,7 @@ TDMXEditorState& DMXEditorState()
 namespace {
 
 // The editor state goes back to its start with the other shared values (tests).
-const bool resetRegistered = RegisterStateReset([] { DMXEditorState() = {}; });
+const bool dmxEditorStateResetRegistered = RegisterStateReset([] { DMXEditorState() = {}; });
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "devices/panel/pages/unitPanelTargetGrids.h"
 #include "devices/panel/pages/unitPanelPage.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
@@ -27,6 +28,7 @@
 #include "ui/zanDeviceTables.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanForm.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 #include "ui/zanWaitCursor.h"
 
@@ -52,9 +54,7 @@
 
 namespace {
 
-constexpr quint16 DMXContext = 450;
 constexpr quint8 DMXInputArea = 14;
-enum { ChannelCol = 1, RemarkCol = 2, ThresholdCol = 3 };
 
 TZanStringGrid* NewGrid(const char* name, QWidget* parent, int cols)
 {
@@ -65,18 +65,6 @@ TZanStringGrid* NewGrid(const char* name, QWidget* parent, int cols)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->SetEditing(false);
     return grid;
-}
-
-QSqlQueryModel* ModelOf(QTableView* view)
-{
-    return qobject_cast<QSqlQueryModel*>(view->model());
-}
-
-void EmptyBody(TZanStringGrid* grid)
-{
-    for (int row = 1; row < grid->RowCount(); ++row)
-        for (int col = 1; col < grid->ColCount(); ++col)
-            grid->SetCells(col, row, QString());
 }
 
 } // namespace
@@ -177,9 +165,9 @@ void TDMXChannelPage::SetCaptions()
 
 void TDMXChannelPage::InitKeyGrid()
 {
-    strgrdKeyInKey->SetCells(ChannelCol, 0, GetLanguageText("frmDMX", "00001"));
-    strgrdKeyInKey->SetCells(RemarkCol, 0, GetLanguageText("frmPanel", "00283"));
-    strgrdKeyInKey->SetCells(ThresholdCol, 0, GetLanguageText("frmDMX", "00002"));
+    strgrdKeyInKey->SetCells(KeyGridKeyCol, 0, GetLanguageText("frmDMX", "00001"));
+    strgrdKeyInKey->SetCells(KeyGridRemarkCol, 0, GetLanguageText("frmPanel", "00283"));
+    strgrdKeyInKey->SetCells(KeyGridThresholdCol, 0, GetLanguageText("frmDMX", "00002"));
     LayOutGridColumns();
 }
 
@@ -273,8 +261,8 @@ void TDMXChannelPage::ClearChannels(bool withList)
     lblKeyValueInKey->clear();
     if (host_.State().DMXWayOfData == TWayOfData::Device) {
         const QSignalBlocker quiet(strgrdKeyInKey);
-        EmptyBody(strgrdKeyInKey);
-    } else if (QSqlQueryModel* model = ModelOf(grdKeyInKey)) {
+        ClearGridCells(strgrdKeyInKey);
+    } else if (QSqlQueryModel* model = QueryModelOf(grdKeyInKey)) {
         model->clear();
     }
 }
@@ -284,7 +272,7 @@ void TDMXChannelPage::ClearTargets(TSide side)
     lblKeyFunTypeValue->clear();
     TZanStringGrid* grid = GridOf(side);
     const QSignalBlocker quiet(grid);
-    EmptyBody(grid);
+    ClearGridCells(grid);
 }
 
 void TDMXChannelPage::ShowStringGrids(bool deviceWay)
@@ -392,7 +380,7 @@ bool TDMXChannelPage::LoadChannelsFromDevice(quint8 subNetID, quint8 deviceID)
     if (dIndex.isEmpty())
         return false;
     for (int channel = 1; channel <= channels; ++channel) {
-        strgrdKeyInKey->SetCells(ChannelCol, channel, QString::number(channel));
+        strgrdKeyInKey->SetCells(KeyGridKeyCol, channel, QString::number(channel));
         TCachedQuery query;
         const auto storedRemark = [&] {
             return RunStatement(query, QStringLiteral("select Remark from tmpKey where DIndex=? and KeyIndex=? and "
@@ -401,12 +389,12 @@ bool TDMXChannelPage::LoadChannelsFromDevice(quint8 subNetID, quint8 deviceID)
                    && query.next();
         };
         if (!storedRemark()) {
-            if (!ReadPanelKeyRemark(quint8(channel), subNetID, deviceID, DMXContext))
+            if (!ReadPanelKeyRemark(quint8(channel), subNetID, deviceID, DMXKeyRemarkContext))
                 return false;
             if (!storedRemark())
                 continue;
         }
-        strgrdKeyInKey->SetCells(RemarkCol, channel, query.value(0).toString());
+        strgrdKeyInKey->SetCells(KeyGridRemarkCol, channel, query.value(0).toString());
     }
     if (!HasRows(QStringLiteral("select KeyIndex from tmpKey where DIndex=? and IsHadUpdatedTarryValue=1"),
                  {dIndex.toInt()})
@@ -419,14 +407,14 @@ bool TDMXChannelPage::LoadChannelsFromDevice(quint8 subNetID, quint8 deviceID)
         while (thresholds.next()) {
             const int channel = thresholds.value(0).toInt();
             if (channel >= 1 && channel <= channels)
-                strgrdKeyInKey->SetCells(ThresholdCol, channel, thresholds.value(1).toString());
+                strgrdKeyInKey->SetCells(KeyGridThresholdCol, channel, thresholds.value(1).toString());
         }
     return true;
 }
 
 bool TDMXChannelPage::ReadDataFrmDB(const QString& dIndex)
 {
-    QSqlQueryModel* model = ModelOf(grdKeyInKey);
+    QSqlQueryModel* model = QueryModelOf(grdKeyInKey);
     try {
         const QString note = LanguageNoteColumn();
         QSqlQuery query(PublicConnection);   // handed to the model
@@ -467,7 +455,7 @@ void TDMXChannelPage::grdKeyInKeyCellClick()
             Warn(GetLanguageText("frmPanel", "00294"));
             return;
         }
-        QSqlQueryModel* model = ModelOf(grdKeyInKey);
+        QSqlQueryModel* model = QueryModelOf(grdKeyInKey);
         if (!model || model->rowCount() == 0)
             return;
         const int row = std::max(grdKeyInKey->currentIndex().row(), 0);
@@ -486,7 +474,7 @@ void TDMXChannelPage::strgrdKeyInKeySelectCell(int row)
             ClearTargets(OnSide);
             ClearTargets(OffSide);
         }
-        lblKeyValueInKey->setText(strgrdKeyInKey->Cells(ChannelCol, row));
+        lblKeyValueInKey->setText(strgrdKeyInKey->Cells(KeyGridKeyCol, row));
         if (!lblKeyValueInKey->text().trimmed().isEmpty()
             && IsValidObjectRange(editFrmObject->text(), editToObject->text(), false))
             LoadTargets(ShownSide());

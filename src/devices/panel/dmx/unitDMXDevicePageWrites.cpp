@@ -4,6 +4,7 @@
 #include "devices/panel/dmx/unitDMXDevicePage.h"
 
 #include "devices/panel/pages/unitPanelDevicePageKit.h"
+#include "devices/panel/protocol/zanPanelDMXStore.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -19,14 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-
-namespace {
-
-constexpr int ChannelCount = 8;
-constexpr int FirstStartAddr = 1;
-constexpr int LastStartAddr = 504;
-
-} // namespace
 
 // ---- Remark ---------------------------------------------------------------------------------------------------
 
@@ -104,14 +97,14 @@ bool TDMXDevicePage::ShowChannelStartAddr(const QString& dIndex)
 void TDMXDevicePage::editStartAddrChange()
 {
     const QString text = editStartAddr->text();
-    if (!text.isEmpty() && !IsNumericOrNA(text, true, FirstStartAddr, LastStartAddr, true))
+    if (!text.isEmpty() && !IsNumericOrNA(text, true, FirstDMXStartAddr, LastDMXStartAddr, true))
         editStartAddr->setText(QStringLiteral("1"));
 }
 
 QByteArray TDMXDevicePage::KnownThresholds(quint8 subNetID, quint8 deviceID, const QString& dIndex)
 {
     const auto stored = [&dIndex] {
-        QByteArray values(ChannelCount, '\0');
+        QByteArray values(DMXInputChannelCount, '\0');
         int known = 0;
         TCachedQuery query;
         if (RunStatement(query, QStringLiteral("select KeyIndex, TarryValue from tmpKey where DIndex=? and "
@@ -119,12 +112,12 @@ QByteArray TDMXDevicePage::KnownThresholds(quint8 subNetID, quint8 deviceID, con
                          {dIndex.toInt()}))
             while (query.next()) {
                 const int channel = query.value(0).toInt();
-                if (channel >= 1 && channel <= ChannelCount) {
+                if (channel >= 1 && channel <= DMXInputChannelCount) {
                     values[channel - 1] = char(query.value(1).toInt());
                     ++known;
                 }
             }
-        return known == ChannelCount ? values : QByteArray();
+        return known == DMXInputChannelCount ? values : QByteArray();
     };
     QByteArray values = stored();
     // A threshold the program does not know would be written as 0: the module's own are read first.
@@ -139,7 +132,7 @@ void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
         if (!MayWrite() || !IsDeviceChosen())
             return;
         const QString text = editStartAddr->text().trimmed();
-        if (!IsNumeric(text, true, FirstStartAddr, LastStartAddr, true))
+        if (!IsNumeric(text, true, FirstDMXStartAddr, LastDMXStartAddr, true))
             return;
         if (host_.State().DMXWayOfData != TWayOfData::Device)
             return;
@@ -157,7 +150,7 @@ void TDMXDevicePage::bitbtnModifyChannelStartAddrClick()
         const int start = text.toInt();
         const QByteArray thresholds = KnownThresholds(module->SubNetID, module->DeviceID, dIndex);
         editStartAddr->setText(QString::number(start));
-        if (thresholds.size() != ChannelCount)
+        if (thresholds.size() != DMXInputChannelCount)
             return;
         QByteArray payload;
         payload.append(char(start >> 8));

@@ -12,7 +12,7 @@ std::vector<TPanelKeyRow> TfrmDMX::KeyRows() const
     const TZanStringGrid* grid = tabsheetKeyFun->strgrdKeyInKey;
     std::vector<TPanelKeyRow> rows;
     for (int row = 1; row < grid->RowCount(); ++row)
-        rows.push_back({grid->Cells(1, row), grid->Cells(2, row), grid->Cells(3, row)});
+        rows.push_back({grid->Cells(1, row), grid->Cells(2, row), grid->Cells(3, row), QString()});
     return rows;
 }
 

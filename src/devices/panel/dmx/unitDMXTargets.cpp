@@ -29,12 +29,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-
-constexpr int NumberCol = 1;
-
-} // namespace
-
 TDMXChannelPage::TSide TDMXChannelPage::ShownSide() const
 {
     return pageOnOffStatus->currentWidget() == tabsheetONStatus ? OnSide : OffSide;
@@ -97,7 +91,7 @@ void TDMXChannelPage::pageOnOffStatusChange()
 {
     try {
         const TSide side = ShownSide();
-        if (GridOf(side)->Cells(NumberCol, 1).trimmed().isEmpty() && !lblKeyValueInKey->text().trimmed().isEmpty()
+        if (GridOf(side)->Cells(TargetNumberCol, 1).trimmed().isEmpty() && !lblKeyValueInKey->text().trimmed().isEmpty()
             && IsValidObjectRange(editFrmObject->text(), editToObject->text(), false))
             LoadTargets(side);
     } catch (...) {
@@ -150,7 +144,7 @@ void TDMXChannelPage::btnEditKeyFunClick()
         const TSide side = ShownSide();
         TZanStringGrid* grid = GridOf(side);
         const int row = std::max(grid->Row(), 1);
-        const QString number = grid->Cells(NumberCol, row).trimmed();
+        const QString number = grid->Cells(TargetNumberCol, row).trimmed();
         if (open && IsNumericOrNA(number, true, 1, LastTarget, true)) {
             TTargetEditorEntry entry;
             entry.WayOfData = state.DMXWayOfData;

@@ -1,5 +1,6 @@
 #include "devices/panel/dmx/unitEditTarryValue.h"
 
+#include "devices/panel/protocol/zanPanelDMXStore.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -18,11 +19,8 @@
 
 namespace {
 
-constexpr int FirstStartAddr = 1;
-constexpr int LastStartAddr = 504;   // eight channels must fit below DMX address 512
-constexpr int ThresholdCol = 3;      // of the editor's channel grid
-
-const QString DefaultThreshold = QStringLiteral("1");
+// The threshold put in place of a typed text that is none.
+const QString FallbackThresholdText = QStringLiteral("1");
 
 bool IsThresholdText(const QString& text, bool show)
 {
@@ -75,7 +73,7 @@ void TfrmEditTarryValue::ValueEditorChange()
     try {
         const QString text = editValue->text().trimmed();
         if (!text.isEmpty() && !IsThresholdText(text, true)) {
-            editValue->setText(DefaultThreshold);
+            editValue->setText(FallbackThresholdText);
             return;
         }
         if (text != ValueOf(EditorRow()).trimmed())
@@ -92,7 +90,7 @@ void TfrmEditTarryValue::ValueEditorExit()
             return;
         QString text = editValue->text().trimmed();
         if (!IsThresholdText(text, false)) {
-            text = DefaultThreshold;
+            text = FallbackThresholdText;
             editValue->setText(text);
         }
         if (text == ValueOf(row).trimmed())
@@ -120,7 +118,7 @@ std::optional<QByteArray> TfrmEditTarryValue::ThresholdPayload(const QString& tm
                      {DIndexParam(tmpDIndex)})
         && query.next())
         startAddr = query.value(0).toInt();
-    if (startAddr < FirstStartAddr || startAddr > LastStartAddr) {
+    if (startAddr < FirstDMXStartAddr || startAddr > LastDMXStartAddr) {
         // Sending it would move the module's DMX address.
         ShowMessageBox(
             GetLanguageText("frmEditTarryValue", "00003").replace(QLatin1Char('%'), QString::number(startAddr)),
@@ -186,7 +184,7 @@ void TfrmEditTarryValue::RefreshEditor()
         const int channel = GetSubString(row.Key, 1, QStringLiteral("-")).trimmed().toInt();
         thresholds << StoredThreshold(tmpDIndex, channel).value_or(row.ModeNote);
     }
-    page->SetKeyColumn(ThresholdCol, thresholds);
+    page->SetKeyColumn(KeyGridThresholdCol, thresholds);
 }
 
 std::optional<QString> TfrmEditTarryValue::StoredThreshold(const QString& tmpDIndex, int channel)

@@ -1,5 +1,6 @@
 #include "devices/panel/dmx/zanDMXKeyFunRow.h"
 
+#include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -7,24 +8,13 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-enum : quint8 { Scene = 85, Sequence = 86, UniversalSwitch = 87, Switch = 88, SingleChannel = 89 };
-constexpr quint8 AllZones = 255;
-
-QString Labeled(const QString& value, const QString& unit)
-{
-    return value + "(" + unit + ")";
-}
-
-} // namespace
-
 std::array<QString, 7> DMXKeyFunRowTexts(const TStoredKeyFun& target)
 {
     std::array<QString, 7> cells;
     const quint8 kind = target.KeyFunType;
     // The kinds a wall panel's 99-key grid shows alike take its texts.
-    if (kind == Scene || kind == Sequence || kind == Switch || kind == SingleChannel) {
+    if (kind == KeyFunKind::Scene || kind == KeyFunKind::Sequence || kind == KeyFunKind::UniversalSwitch
+        || kind == KeyFunKind::SingleChannel) {
         const TKeyFunRowTexts shared = KeyFunRowTexts(target, 0, false);
         for (std::size_t i = 0; i < cells.size(); ++i)
             cells[i] = shared[i].value_or(QString());
@@ -37,7 +27,7 @@ std::array<QString, 7> DMXKeyFunRowTexts(const TStoredKeyFun& target)
     cells[4] = QString::number(target.FirstParameter);
     cells[5] = QString::number(target.SecondParameter);
     cells[6] = QStringLiteral("N/A");
-    if (kind == UniversalSwitch) {
+    if (kind == KeyFunKind::TimeSequence) {
         cells[4] = Labeled(cells[4], GetLanguageText("public", "99921"));
         cells[5] = Labeled(GetUniversalSwitchStatusNoteFrmID(target.SecondParameter), GetLanguageText("public", "99922"));
     }

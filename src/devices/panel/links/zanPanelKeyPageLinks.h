@@ -20,6 +20,13 @@ struct TPanelKeyRow {
     QString CloseDelay;
 };
 
+// The key grid's columns of those fields (frmDMX: the channel in the key's column, its threshold in the mode's).
+inline constexpr int KeyGridKeyCol = 1;
+inline constexpr int KeyGridRemarkCol = 2;
+inline constexpr int KeyGridModeCol = 3;
+inline constexpr int KeyGridThresholdCol = KeyGridModeCol;
+inline constexpr int KeyGridDelayCol = 4;
+
 class IPanelKeyPageLink {
 public:
     virtual ~IPanelKeyPageLink() = default;

@@ -15,6 +15,7 @@
 #include "devices/panel/pages/unitPanelThermostatPage.h"
 #include "devices/panel/protocol/zanPanelPicture.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr int StatusBarHeight = 22;
 constexpr int FirstPanelWidth = 100;
 constexpr int GaugePanelWidth = 200;
-constexpr quint8 WirelessArea = 22;
 constexpr quint8 PictureGaugeStep = 5;
 
 } // namespace
@@ -170,7 +170,7 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         state_ = {};
         state_.DeviceType = deviceType;
         state_.DeviceArea = deviceArea;
-        state_.IsWirelessPanel = deviceArea == WirelessArea;
+        state_.IsWirelessPanel = deviceArea == DeviceArea::Wireless;
         SetTag(deviceArea);
         tabsheetPanel->lblCurRemoteAddr->clear();
         tabsheetKeyFun->pomnuitemPasteKeyFun->setEnabled(false);
@@ -179,13 +179,13 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
             const QSignalBlocker quiet(tabsheetKeyFun->cboRemoteAddr);
             tabsheetKeyFun->cboRemoteAddr->setCurrentIndex(-1);
         }
-        tabsheetKeyFun->grpSelRemote->setVisible(deviceArea == WirelessArea);
+        tabsheetKeyFun->grpSelRemote->setVisible(deviceArea == DeviceArea::Wireless);
         tabsheetKeyFun->grpSelWayGetDataInKey->hide();
-        iconFile_ = deviceArea == WirelessArea ? QStringLiteral("Wireless.ico") : QStringLiteral("Panel1.ico");
+        iconFile_ = deviceArea == DeviceArea::Wireless ? QStringLiteral("Wireless.ico") : QStringLiteral("Panel1.ico");
         LoadFormIconIfExists(this, iconFile_);
         ApplyTypeRules(0);
         state_.DeviceArea = deviceArea;
-        state_.IsWirelessPanel = deviceArea == WirelessArea;
+        state_.IsWirelessPanel = deviceArea == DeviceArea::Wireless;
         tabsheetPanel->ApplyDeviceType(0);
         setWindowTitle(GetDeviceAreaNoteFrmDeviceArea(deviceArea));
         SetCtrlsVisible(PanelKeyPage, way == TWayOfData::Device);
@@ -211,9 +211,10 @@ void TfrmPanel::ReceiveValueFrmSrcForm(quint8 fromDevice, quint8 deviceArea, con
         pageChangeQuiet_ = false;
         const quint16 chosenType = state_.DeviceType;
         state_.PanelHasPagination = DeviceTypeIsHasPagination(chosenType);
-        tabsheetKeyFun->btnMutexForWireless->setVisible(state_.DeviceArea == WirelessArea);
+        tabsheetKeyFun->btnMutexForWireless->setVisible(state_.DeviceArea == DeviceArea::Wireless);
         tabsheetKeyFun->bitbtnEditCloseDelay->setVisible((state_.PanelHasPagination || chosenType == 64)
-                                                         && state_.DeviceArea != WirelessArea && chosenType != 75);
+                                                         && state_.DeviceArea != DeviceArea::Wireless
+                                                         && chosenType != 75);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmPanel.ReceiveValueFrmSrcForm)"));
     }

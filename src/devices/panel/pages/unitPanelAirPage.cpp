@@ -3,6 +3,7 @@
 
 #include "devices/panel/pages/unitPanelAirPage.h"
 
+#include "devices/panel/pages/zanPanelAirControls.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanCheck.h"
@@ -33,8 +34,7 @@
 namespace {
 
 constexpr int ObjectGridColumns = 8;
-constexpr int ModeOfFixedSpeed = 4;   // dehumidifying: one fan speed only
-constexpr int FixedFanSpeed = 3;
+constexpr int FixedFanSpeed = 3;   // the one speed of ModeOfFixedSpeed
 
 // The types with an HVAC page whose options show.
 bool HasAirOptions(quint16 type)
@@ -50,14 +50,6 @@ int ScaledX(double x)
 int ScaledY(double y)
 {
     return int(std::nearbyint(y * ScreenScaleY));
-}
-
-QSlider* NewBar(const char* name, QWidget* parent)
-{
-    auto* bar = NewControl<QSlider>(name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(0, 30);
-    return bar;
 }
 
 QLineEdit* NewByteBox(const char* name, QWidget* parent)
@@ -109,19 +101,19 @@ TPanelAirPage::TPanelAirPage(IPanelEditorHost& host, QTabWidget* pages) : TPanel
     chkAirOnOff = NewControl<QCheckBox>("chkAirOnOff", gbMode);
     chkLocal = NewControl<QCheckBox>("chkLocal", gbMode);
     lblCool = NewControl<QLabel>("lblCool", gbMode);
-    barCoolTEM = NewBar("barCoolTEM", gbMode);
+    barCoolTEM = NewTemperatureBar("barCoolTEM", gbMode);
     lblCoolTEM = NewControl<QLabel>("lblCoolTEM", gbMode);
     lblOne = NewControl<QLabel>("lblOne", gbMode);
     lblHeat = NewControl<QLabel>("lblHeat", gbMode);
-    barHeat = NewBar("barHeat", gbMode);
+    barHeat = NewTemperatureBar("barHeat", gbMode);
     lblHeatTEM = NewControl<QLabel>("lblHeatTEM", gbMode);
     lblUnit2 = NewControl<QLabel>("lblUnit2", gbMode);
     lbAuto = NewControl<QLabel>("lbAuto", gbMode);
-    BarAuto = NewBar("BarAuto", gbMode);
+    BarAuto = NewTemperatureBar("BarAuto", gbMode);
     lbAutoTemp = NewControl<QLabel>("lbAutoTemp", gbMode);
     lblUnit3 = NewControl<QLabel>("lblUnit3", gbMode);
     lbdry = NewControl<QLabel>("lbdry", gbMode);
-    barDry = NewBar("barDry", gbMode);
+    barDry = NewTemperatureBar("barDry", gbMode);
     lbDryTemp = NewControl<QLabel>("lbDryTemp", gbMode);
     lblUnit4 = NewControl<QLabel>("lblUnit4", gbMode);
     lblAirMode = NewControl<QLabel>("lblAirMode", gbMode);

@@ -176,6 +176,8 @@ public:
     QAction* pomnuitemRefreshAir;
 
 private:
+    static constexpr int ModeOfFixedSpeed = 4;   // dehumidifying: one fan speed only
+
     // The page's panel check: frmPanel/00296 while the page shows no panel.
     bool IsAirPageDeviceSelected();
     // The HVAC page's panel may be written (a panel is shown and the user may modify devices).

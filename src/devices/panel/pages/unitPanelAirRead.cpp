@@ -31,8 +31,6 @@ constexpr int ConnectionsOfNewModels = 8;
 constexpr int ConnectionsOfOthers = 4;
 constexpr int MaxWindCodes = 4;   // the panel's option block holds at most this many codes
 constexpr int MaxModeCodes = 5;
-constexpr int ModeOfFixedSpeed = 4;
-constexpr int FixedFanSpeed = 3;
 constexpr int NoRunningMode = 3;
 
 // The panel's control options as the page reads them: [0] unit, [1] wind count, [2..5] wind codes, [6] mode
@@ -56,7 +54,7 @@ void FillNumberCombo(QComboBox* combo, int count)
         combo->addItem(QString::number(n));
 }
 
-void FillFromTable(QComboBox* combo, const QString& sql)
+void FillFromQuery(QComboBox* combo, const QString& sql)
 {
     const QSignalBlocker quiet(combo);
     combo->clear();
@@ -114,10 +112,10 @@ void TPanelAirPage::FillAirListsFromDB(quint16 deviceType)
 {
     const QString note = LanguageNoteColumn();
     const bool longBlock = IsPanelTypeOf(deviceType, {86, 87, 88, 149});
-    FillFromTable(cboAirMode, QStringLiteral("select %1 as Remark from tmpAirControlMode1 %2order by ID")
+    FillFromQuery(cboAirMode, QStringLiteral("select %1 as Remark from tmpAirControlMode1 %2order by ID")
                                   .arg(note, longBlock ? QString() : QStringLiteral("where ID<4 ")));
-    FillFromTable(cboWindSpeed, QStringLiteral("select %1 as Remark from tmpAirControlMode2 order by ID").arg(note));
-    FillFromTable(cboAirType, QStringLiteral("select %1 as Remark from tmpAirControlType %2order by ID")
+    FillFromQuery(cboWindSpeed, QStringLiteral("select %1 as Remark from tmpAirControlMode2 order by ID").arg(note));
+    FillFromQuery(cboAirType, QStringLiteral("select %1 as Remark from tmpAirControlType %2order by ID")
                                   .arg(note, longBlock ? QString() : QStringLiteral("where ID <7 ")));
 }
 

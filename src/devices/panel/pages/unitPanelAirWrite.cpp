@@ -29,20 +29,6 @@
 
 namespace {
 
-constexpr int ModeOfFixedSpeed = 4;
-
-quint8 ByteOf(const QLineEdit* box)
-{
-    const std::optional<int> value = TextToInt(box->text().trimmed());
-    return quint8(value ? std::clamp(*value, 0, 255) : 0);
-}
-
-quint8 ByteOf(const QLabel* label)
-{
-    const std::optional<int> value = TextToInt(label->text().trimmed());
-    return quint8(value ? std::clamp(*value, 0, 255) : 0);
-}
-
 quint8 Flag(const QCheckBox* box)
 {
     return box->isChecked() ? 1 : 0;
@@ -100,11 +86,11 @@ void TPanelAirPage::btnSignINBaseClick()
     RunWrite(btnSignINBase, [&] {
         const TPanelWindowState& state = host_.State();
         AirSignInBase[0] = Flag(chAirStateInBase);
-        AirSignInBase[1] = ByteOf(editSubNetID);
-        AirSignInBase[2] = ByteOf(editDeviceID);
+        AirSignInBase[1] = ShownByte(editSubNetID->text());
+        AirSignInBase[2] = ShownByte(editDeviceID->text());
         AirSignInBase[3] = quint8(TbTem->value());
         if (IsPanelTypeOf(state.DeviceType, {86, 87, 88, 149})) {
-            AirSignInBase[4] = ByteOf(edtACNo);
+            AirSignInBase[4] = ShownByte(edtACNo->text());
             AirSignInBase[5] = quint8(std::max(cbocontrolType->currentIndex(), 0));
         }
         saved = ModifySignINBase(state.PanelSubNetID, state.PanelDeviceID, state.DeviceType);
@@ -129,10 +115,10 @@ void TPanelAirPage::btnSignINModeClick()
         const int wind = fixedSpeed ? (AirSignInMode[2] & 0x0F) : cboWindSpeed->currentIndex();
         std::array<quint8, 8> values{};
         values[0] = Flag(chkAirOnOff);
-        values[1] = ByteOf(lblCoolTEM);
+        values[1] = ShownByte(lblCoolTEM->text());
         values[2] = quint8(cboAirMode->currentIndex() * 16 + (wind & 0x0F));
         values[3] = Flag(chkLocal);
-        values[4] = ByteOf(lblHeatTEM);
+        values[4] = ShownByte(lblHeatTEM->text());
         values[5] = IsNewAirModel(state.DeviceType) ? quint8(BarAuto->value()) : 0;
         if (IsLongHVACPanel(state.DeviceType)) {
             values[6] = quint8(barDry->value());
@@ -149,8 +135,8 @@ void TPanelAirPage::btnSaveBoradClick()
 {
     RunWrite(btnSaveBorad, [&] {
         AirBoardInfo[0] = Flag(cbBoradFun);
-        AirBoardInfo[1] = ByteOf(editBoradSubNetID);
-        AirBoardInfo[2] = ByteOf(editBroadDeviceID);
+        AirBoardInfo[1] = ShownByte(editBoradSubNetID->text());
+        AirBoardInfo[2] = ShownByte(editBroadDeviceID->text());
         return SaveBroadAirInfo(host_.State().PanelSubNetID, host_.State().PanelDeviceID, AirBoardInfo[0],
                                 AirBoardInfo[1], AirBoardInfo[2]);
     });
@@ -165,8 +151,8 @@ void TPanelAirPage::btnConnSaveInfoClick()
         TAirConnState& record = AirConnStates[std::size_t(*number - 1)];
         record[0] = quint8(*number);
         record[1] = Flag(chConnState);
-        record[2] = ByteOf(editConnSubNetID);
-        record[3] = ByteOf(editConnDeviceID);
+        record[2] = ShownByte(editConnSubNetID->text());
+        record[3] = ShownByte(editConnDeviceID->text());
         return SaveAirSetConn(host_.State().PanelSubNetID, host_.State().PanelDeviceID, record[0], record[1],
                               record[2], record[3]);
     });

@@ -32,7 +32,7 @@ constexpr quint8 VoiceNoDelay = 0;     // the voice panels'
 constexpr quint8 SteadyJumpDelay = 20; // the jump delay of a panel that does not jump
 constexpr int MinJumpDelay = 20;
 constexpr int MaxJumpDelay = 150;
-constexpr int MaxLevel = 10;
+constexpr int MaxLampLevel = 10;
 
 // Type 605 numbers its pages 1-5 and 7: its page 7 is shown and typed as 6.
 constexpr quint16 SkipsPageSix = 605;
@@ -80,7 +80,7 @@ void TPanelBasicPage::CreateTimeSheet()
     lblLevel = NewControl<QLabel>("lblLevel", grpLampDelay);
     scrLevel = NewControl<QScrollBar>("scrLevel", grpLampDelay);
     scrLevel->setOrientation(Qt::Horizontal);
-    scrLevel->setRange(0, MaxLevel);
+    scrLevel->setRange(0, MaxLampLevel);
     scrLevel->setPageStep(1);
     panLevel = NewControl<QLabel>("panLevel", grpLampDelay);
     panLevel->setFrameShape(QFrame::Panel);

@@ -44,7 +44,7 @@ QWidget* NewSheet(QTabWidget* pages, const char* name)
 }
 
 // The screen pages of a panel type.
-int PagesOfType(quint16 type)
+int ScreenPagesOfType(quint16 type)
 {
     if (type == 149)
         return 7;
@@ -270,7 +270,7 @@ void TPanelBasicPage::ShowPageShowInfo(quint16 deviceType)
     try {
         if (!ReadPageShowInfo(host_.State().PanelSubNetID, host_.State().PanelDeviceID))
             return;
-        const int pages = PagesOfType(deviceType);
+        const int pages = ScreenPagesOfType(deviceType);
         if (pages == PageFlagCount && !PageCheckBox7) {
             // The form has six boxes; the seventh page's is made once, below the sixth.
             PageCheckBox7 = new QCheckBox(gbpanelpage);

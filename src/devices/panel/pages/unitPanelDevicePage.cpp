@@ -8,6 +8,7 @@
 #include "comm/zanRemarkRequests.h"
 #include "devices/panel/pages/unitPanelNetInfoBox.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -62,7 +63,6 @@ std::span<const quint8> ReceivedFrame()
 }
 
 // Types that report network settings instead of LED levels (285), or neither (286, 800).
-constexpr quint16 NetworkPanelType = 285;
 bool ReadsNoLevels(quint16 type)
 {
     return type == 286 || type == 800;

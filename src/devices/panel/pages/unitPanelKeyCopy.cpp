@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int OpenSideOffset = 49;
 constexpr int CombinedKeyFunctions = 8;
 constexpr quint8 NoRemoteAddress = 255;
 

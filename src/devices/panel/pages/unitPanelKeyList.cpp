@@ -5,18 +5,21 @@
 #include "devices/panel/pages/unitPanelKeyPage.h"
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
+#include "devices/panel/pages/unitPanelTargetGrids.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelKeyModes.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "devices/panel/links/zanPanelKeyPageLinks.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
@@ -48,15 +51,8 @@
 namespace {
 
 constexpr quint16 NoKeyModesType = 800;
-constexpr quint8 WirelessArea = 22;
-enum { KeyCol = 1, RemarkCol = 2, ModeCol = 3, DelayCol = 4 };
 constexpr int DataGridKeys = 7;
 constexpr int DataGridTargets = 8;
-
-QSqlQueryModel* ModelOf(QTableView* view)
-{
-    return qobject_cast<QSqlQueryModel*>(view->model());
-}
 
 // The data grid's columns as parts of its width.
 void SetDataGridWidths(QTableView* view, std::initializer_list<double> parts)
@@ -281,7 +277,7 @@ bool TPanelKeyPage::LoadKeyRemarks(quint8 subNetID, quint8 deviceID, int first, 
     const quint8 remote = RemoteIndexOfRows();
     for (int key = first; key <= last; ++key) {
         const int row = key - first + 1;
-        strgrdKeyInKey->SetCells(KeyCol, row, QString::number(row));
+        strgrdKeyInKey->SetCells(KeyGridKeyCol, row, QString::number(row));
         const TSqlParams params{dIndex.toInt(), key, remote};
         const QString stored = QStringLiteral("select Remark from tmpKey where DIndex=? and KeyIndex=? and "
                                               "RemodeAddrIndex=? and IsHadUpdatedRemark=1");
@@ -292,7 +288,7 @@ bool TPanelKeyPage::LoadKeyRemarks(quint8 subNetID, quint8 deviceID, int first, 
         }
         QString remark;
         GetSearchResultFrmDB(stored, QStringLiteral("Remark"), QString(), remark, params);
-        strgrdKeyInKey->SetCells(RemarkCol, row, remark);
+        strgrdKeyInKey->SetCells(KeyGridRemarkCol, row, remark);
     }
     return true;
 }
@@ -301,7 +297,7 @@ void TPanelKeyPage::AppendKeyTexts()
 {
     const QStringList texts = KeyTextsOfType(host_.State().DeviceType);
     for (int i = 0; i < texts.size(); ++i)
-        strgrdKeyInKey->SetCells(KeyCol, i + 1, strgrdKeyInKey->Cells(KeyCol, i + 1) + "-" + texts[i]);
+        strgrdKeyInKey->SetCells(KeyGridKeyCol, i + 1, strgrdKeyInKey->Cells(KeyGridKeyCol, i + 1) + "-" + texts[i]);
 }
 
 bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, int last)
@@ -328,14 +324,14 @@ bool TPanelKeyPage::LoadKeyModes(quint8 subNetID, quint8 deviceID, int first, in
     while (query.next())
         modes.emplace_back(query.value(0).toInt(), quint8(query.value(1).toUInt()));
     for (const auto& [key, mode] : modes)
-        strgrdKeyInKey->SetCells(ModeCol, key - first + 1, GetKeyModeNoteFrmID(mode));
+        strgrdKeyInKey->SetCells(KeyGridModeCol, key - first + 1, GetKeyModeNoteFrmID(mode));
     return true;
 }
 
 bool TPanelKeyPage::LoadKeyCloseDelays(quint8 subNetID, quint8 deviceID, int first, int last)
 {
     // Only the five-column layout has the close-delay column.
-    if (strgrdKeyInKey->ColCount() <= DelayCol)
+    if (strgrdKeyInKey->ColCount() <= KeyGridDelayCol)
         return true;
     const QString& dIndex = host_.State().PanelDIndex;
     for (int key = first; key <= last; ++key) {
@@ -348,7 +344,7 @@ bool TPanelKeyPage::LoadKeyCloseDelays(quint8 subNetID, quint8 deviceID, int fir
                                          params)
                             && query.next();
         if (!hasRow || ModeHasNoCloseDelay(query.value(0).toInt())) {
-            strgrdKeyInKey->SetCells(DelayCol, row, QStringLiteral("N/A"));
+            strgrdKeyInKey->SetCells(KeyGridDelayCol, row, QStringLiteral("N/A"));
             continue;
         }
         const QString stored = QStringLiteral("select CloseDelayMinute, CloseDelaySecond from tmpKey where DIndex=? "
@@ -361,7 +357,7 @@ bool TPanelKeyPage::LoadKeyCloseDelays(quint8 subNetID, quint8 deviceID, int fir
         QString second;
         GetSearchResultFrmDB(stored, QStringLiteral("CloseDelayMinute"), QString(), minute, params);
         GetSearchResultFrmDB(stored, QStringLiteral("CloseDelaySecond"), QString(), second, params);
-        strgrdKeyInKey->SetCells(DelayCol, row, minute + ":" + second);
+        strgrdKeyInKey->SetCells(KeyGridDelayCol, row, minute + ":" + second);
     }
     return true;
 }
@@ -374,7 +370,7 @@ quint8 TPanelKeyPage::RemoteIndexOfRows() const
 
 void TPanelKeyPage::ReloadKeyList()
 {
-    if (host_.State().DeviceArea == WirelessArea)
+    if (host_.State().DeviceArea == DeviceArea::Wireless)
         cboRemoteAddrClick();
     else
         cboDeviceInKeyClick();
@@ -392,7 +388,7 @@ void TPanelKeyPage::ReloadKeyListKeepingRow()
             strgrdKeyInKey->SetRow(row);
             StrgrdOnSelectCell(PanelKeyPage, row);
         }
-    } else if (row >= 0 && row < ModelOf(grdKeyInKey)->rowCount()) {
+    } else if (row >= 0 && row < QueryModelOf(grdKeyInKey)->rowCount()) {
         grdKeyInKey->selectRow(row);
         grdKeyInKeyCellClick();
     }
@@ -423,7 +419,7 @@ void TPanelKeyPage::ShowKeyRemark(int keyNo, const QString& remark)
 {
     const auto [first, last] = PageKeyRange();
     if (keyNo >= first && keyNo <= last)
-        strgrdKeyInKey->SetCells(RemarkCol, keyNo - first + 1, remark);
+        strgrdKeyInKey->SetCells(KeyGridRemarkCol, keyNo - first + 1, remark);
 }
 
 void TPanelKeyPage::ShowOpenCloseChoice(quint8 keyMode)
@@ -498,8 +494,9 @@ void TPanelKeyPage::strgrdKeyInKeySelectCell(int row)
     btnClock->hide();
     host_.SetCtrlsEnable(PanelKeyPage, false);
     host_.ClearCtrls(PanelKeyFunList, false);
-    lblKeyValueInKey->setText(GetSubString(strgrdKeyInKey->Cells(KeyCol, row).trimmed(), 1, QStringLiteral("-")));
-    lblKeyModeValue->setText(strgrdKeyInKey->Cells(ModeCol, row).trimmed());
+    lblKeyValueInKey->setText(
+        GetSubString(strgrdKeyInKey->Cells(KeyGridKeyCol, row).trimmed(), 1, QStringLiteral("-")));
+    lblKeyModeValue->setText(strgrdKeyInKey->Cells(KeyGridModeCol, row).trimmed());
     if (!state.PanelHas99KeyObject) {
         StrgrdOnSelectCell(PanelKeyPage, row);
         StrgrdOnSelectCell(PanelKeyFunList, 1);
@@ -597,7 +594,7 @@ bool TPanelKeyPage::ReadDataFrmDB(int grid, const QString& dIndex, int key)
         if (!RunStatement(query, sql, params, &error))
             throw EZanError(error);
         QTableView* view = grid == DataGridKeys ? grdKeyInKey : grdKeyFunInKey;
-        QSqlQueryModel* model = ModelOf(view);
+        QSqlQueryModel* model = QueryModelOf(view);
         model->setQuery(std::move(query));
         while (model->canFetchMore())
             model->fetchMore();
@@ -624,7 +621,7 @@ void TPanelKeyPage::grdKeyInKeyCellClick()
         || !IsNumeric(GetSubString(text, 2, QStringLiteral("-")).trimmed(), true, 0, 254, true))
         return;
     const QString dIndex = StoredDIndex(true);
-    QSqlQueryModel* keys = ModelOf(grdKeyInKey);
+    QSqlQueryModel* keys = QueryModelOf(grdKeyInKey);
     if (dIndex.isEmpty() || keys->rowCount() == 0)
         return;
     const int row = std::max(grdKeyInKey->currentIndex().row(), 0);
@@ -634,7 +631,7 @@ void TPanelKeyPage::grdKeyInKeyCellClick()
     lblKeyModeValue->setText(record.value(2).toString());
     if (key.isEmpty() || !ReadDataFrmDB(DataGridTargets, dIndex, key.toInt()))
         return;
-    if (ModelOf(grdKeyFunInKey)->rowCount() > 0) {
+    if (QueryModelOf(grdKeyFunInKey)->rowCount() > 0) {
         grdKeyFunInKey->selectRow(0);
         grdKeyFunInKeyCellClick();
     }
@@ -646,7 +643,7 @@ void TPanelKeyPage::grdKeyFunInKeyCellClick()
         Warn(GetLanguageText("frmPanel", "00296"));
         return;
     }
-    QSqlQueryModel* targets = ModelOf(grdKeyFunInKey);
+    QSqlQueryModel* targets = QueryModelOf(grdKeyFunInKey);
     if (targets->rowCount() == 0)
         return;
     const int row = std::max(grdKeyFunInKey->currentIndex().row(), 0);
@@ -695,7 +692,7 @@ void TPanelKeyPage::btnEditKeyModeClick()
     btnEditKeyMode->setEnabled(false);
     ReplyText.clear();
     const bool deviceWay = state.PanelWayOfData == TWayOfData::Device;
-    const int keyCount = deviceWay ? strgrdKeyInKey->RowCount() - 1 : ModelOf(grdKeyInKey)->rowCount();
+    const int keyCount = deviceWay ? strgrdKeyInKey->RowCount() - 1 : QueryModelOf(grdKeyInKey)->rowCount();
     const QString dIndex = DialogDIndex(false);
     RunFamilyDialog<IEditPanelKeyModeEntry>(EditPanelKeyModeFormName, host_.Window(), [&](IEditPanelKeyModeEntry& d) {
         return d.ReceiveValueFrmSrcForm(DialogWayOf(state.PanelWayOfData), state.PanelModel, state.PanelSubNetID,

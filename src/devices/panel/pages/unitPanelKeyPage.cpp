@@ -9,6 +9,7 @@
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"
+#include "ui/zanGridHelpers.h"
 #include "ui/zanStringGrid.h"
 
 #include <QAction>
@@ -77,13 +78,6 @@ void SetTitles(TZanStringGrid* grid, std::initializer_list<QString> titles)
     int col = 1;
     for (const QString& title : titles)
         grid->SetCells(col++, 0, title);
-}
-
-void EmptyBody(TZanStringGrid* grid)
-{
-    for (int row = 1; row < grid->RowCount(); ++row)
-        for (int col = 1; col < grid->ColCount(); ++col)
-            grid->SetCells(col, row, QString());
 }
 
 void ForgetDataSource(QTableView* grid)
@@ -311,7 +305,7 @@ void TPanelKeyPage::ClearKeys(bool clearList)
     if (host_.State().PanelWayOfData == TWayOfData::Database)
         ForgetDataSource(grdKeyInKey);
     else
-        EmptyBody(strgrdKeyInKey);
+        ClearGridCells(strgrdKeyInKey);
     if (clearList) {
         const QSignalBlocker quiet(cboDeviceInKey);
         cboDeviceInKey->clear();
@@ -325,7 +319,7 @@ void TPanelKeyPage::ClearKeyFunctions(bool clearList)
     if (host_.State().PanelWayOfData == TWayOfData::Database)
         ForgetDataSource(grdKeyFunInKey);
     else
-        EmptyBody(strgrdKeyFunInKey);
+        ClearGridCells(strgrdKeyFunInKey);
     if (clearList) {
         const QSignalBlocker quiet(cboDeviceInKey);
         cboDeviceInKey->clear();

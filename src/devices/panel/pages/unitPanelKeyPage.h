@@ -226,6 +226,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int OpenSideOffset = 49;   // a two-sided key's open-side targets follow its 49 close-side ones
+
     void ConnectKeyList();
     void ConnectLaunchers();
     void ConnectObjectRange();

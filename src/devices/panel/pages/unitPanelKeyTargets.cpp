@@ -6,6 +6,7 @@
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/pages/unitPanelTargetGrids.h"
+#include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "devices/panel/protocol/zanPanelKeyFunRow.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
@@ -36,11 +37,9 @@
 
 namespace {
 
-constexpr int OpenSideOffset = 49;
 constexpr int LastTarget = 99;
 constexpr int GaugeFrom = 10;
-enum { NumberCol = 1, KindCol = 2, FirstTitleCol = 4, SecondTitleCol = 5 };
-enum : quint8 { Scene = 85, Sequence = 86, TimeSequence = 87, UniversalSwitch = 88 };
+enum { KindCol = 2, FirstTitleCol = 4, SecondTitleCol = 5 };
 
 // The hotel and door panels number both sides of a two-sided key alike (key 1 opens, key 2 closes).
 bool NumbersBothSidesAlike(quint16 type, quint8 keyMode)
@@ -87,7 +86,7 @@ void TPanelKeyPage::StrgrdOnSelectCell(int grid, int row)
     if (grid == PanelKeyFunList) {
         strgrdKeyFunInKey->setToolTip(QString());
         if (!lblKeyValueInKey->text().trimmed().isEmpty()) {
-            lblKeyFunValue->setText(strgrdKeyFunInKey->Cells(NumberCol, row));
+            lblKeyFunValue->setText(strgrdKeyFunInKey->Cells(TargetNumberCol, row));
             lblKeyFunTypeValue->setText(strgrdKeyFunInKey->Cells(KindCol, row));
         }
         return;
@@ -166,9 +165,9 @@ void TPanelKeyPage::SetKeyFunParamTitles()
     TZanStringGrid* grid = strgrdKeyFunInKey;
     if (lblKeyFunValue->text().trimmed().isEmpty()) {
         const int row = std::max(grid->Row(), 1);
-        lblKeyFunValue->setText(grid->Cells(NumberCol, row));
+        lblKeyFunValue->setText(grid->Cells(TargetNumberCol, row));
         lblKeyFunTypeValue->setText(grid->Cells(KindCol, row));
-        if (grid->Cells(NumberCol, row).trimmed().isEmpty())
+        if (grid->Cells(TargetNumberCol, row).trimmed().isEmpty())
             return;
     }
     const quint8 mode = ShownKeyModeID();
@@ -179,10 +178,14 @@ void TPanelKeyPage::SetKeyFunParamTitles()
     if (mode <= 3) {
         switch (GetKeyFunTypeFrmKeyFunTypeNote(lblKeyFunTypeValue->text().trimmed())) {
         case 0: titles(GetLanguageText("frmPanel", "00300"), GetLanguageText("frmPanel", "00300")); break;
-        case Scene: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289")); break;
-        case Sequence: titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00290")); break;
-        case TimeSequence: titles(GetLanguageText("frmPanel", "00301"), QString()); break;
-        case UniversalSwitch: titles(GetLanguageText("frmPanel", "00302"), QString()); break;
+        case KeyFunKind::Scene:
+            titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00289"));
+            break;
+        case KeyFunKind::Sequence:
+            titles(GetLanguageText("frmPanel", "00288"), GetLanguageText("frmPanel", "00290"));
+            break;
+        case KeyFunKind::TimeSequence: titles(GetLanguageText("frmPanel", "00301"), QString()); break;
+        case KeyFunKind::UniversalSwitch: titles(GetLanguageText("frmPanel", "00302"), QString()); break;
         default: break;
         }
         return;
@@ -193,16 +196,18 @@ void TPanelKeyPage::SetKeyFunParamTitles()
     for (int row = 1; row < grid->RowCount(); ++row) {
         switch (GetKeyFunTypeFrmKeyFunTypeNote(grid->Cells(KindCol, row).trimmed())) {
         case 0: break;
-        case Scene:
+        case KeyFunKind::Scene:
             AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00288")));
             AppendOnce(grid, SecondTitleCol, row, Unit(GetLanguageText("frmPanel", "00289")));
             break;
-        case Sequence:
+        case KeyFunKind::Sequence:
             AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00288")));
             AppendOnce(grid, SecondTitleCol, row, Unit(GetLanguageText("frmPanel", "00290")));
             break;
-        case TimeSequence: AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00301"))); break;
-        case UniversalSwitch:
+        case KeyFunKind::TimeSequence:
+            AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00301")));
+            break;
+        case KeyFunKind::UniversalSwitch:
             AppendOnce(grid, FirstTitleCol, row, Unit(GetLanguageText("frmPanel", "00302")));
             break;
         default: return;
@@ -314,7 +319,7 @@ bool TPanelKeyPage::IsKeySelected(bool withFunction)
     }
     if (withFunction) {
         const int row = std::max(strgrdKeyFunInKey->Row(), 1);
-        const QString number = strgrdKeyFunInKey->Cells(NumberCol, row).trimmed();
+        const QString number = strgrdKeyFunInKey->Cells(TargetNumberCol, row).trimmed();
         if (lblKeyFunValue->text().trimmed().isEmpty() && number.isEmpty()) {
             Warn(GetLanguageText("frmPanel", "00308"));
             return false;
@@ -400,7 +405,7 @@ void TPanelKeyPage::OpenKeyTargetEditor()
     }
     if (state.PanelHas99KeyObject) {
         const int row = std::max(strgrdKeyFunInKey->Row(), 1);
-        const QString number = strgrdKeyFunInKey->Cells(NumberCol, row).trimmed();
+        const QString number = strgrdKeyFunInKey->Cells(TargetNumberCol, row).trimmed();
         if (!IsNumericOrNA(number, true, 1, LastTarget, true))
             return;
         TTargetEditorEntry entry;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <algorithm>
 
 TPanelPage::TPanelPage(IPanelEditorHost& host, QTabWidget* pages, const char* name) : host_(host)
 {
@@ -36,6 +37,11 @@ QString WorkingDIndexOfPanel(const TPanelWindowState& state)
     QString dIndex;
     GetDIndexFrmModel(query, state.PanelSubNetID, state.PanelDeviceID, state.PanelModel, true, dIndex);
     return dIndex;
+}
+
+quint8 ShownByte(const QString& text)
+{
+    return quint8(std::clamp(TextToInt(text.trimmed()).value_or(0), 0, 255));
 }
 
 QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, const char* itemName)

@@ -46,3 +46,5 @@ QString PanelDeviceItem(quint8 subNetID, quint8 deviceID, const QString& model);
 QAction* NewPopupMenuItem(QWidget* holder, QMenu*& menu, const char* menuName, const char* itemName);
 // The tmpDevice DIndex of the window's panel; empty when the working table has no row of it.
 QString WorkingDIndexOfPanel(const TPanelWindowState& state);
+// The byte a shown text gives (a box, a label, a grid cell): its number held to 0..255, 0 for no number.
+quint8 ShownByte(const QString& text);

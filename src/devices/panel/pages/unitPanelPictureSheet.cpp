@@ -1,5 +1,6 @@
 #include "devices/panel/pages/unitPanelPictureSheet.h"
 
+#include "devices/panel/dialogs/zanPictureDialogKit.h"
 #include "devices/panel/protocol/zanPanelSettingsRequests.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
@@ -29,15 +30,6 @@ constexpr int PictureHeight = 32;
 constexpr quint16 PanelWithoutAudioPage = 605;
 constexpr int AudioItem = 5;
 constexpr quint8 NoPage = 255;
-
-QString WithFirstPercent(const QString& text, int value)
-{
-    QString result = text;
-    const qsizetype at = result.indexOf(QLatin1Char('%'));
-    if (at >= 0)
-        result.replace(at, 1, QString::number(value));
-    return result;
-}
 
 } // namespace
 

@@ -4,6 +4,9 @@
 #include "foundation/zanLanguage.h"
 #include "ui/zanStringGrid.h"
 
+#include <QSqlQueryModel>
+#include <QTableView>
+
 TTargetRangeCheck CheckTargetRange(const QString& fromText, const QString& toText, int last)
 {
     const auto valid = [last](const QString& text) {
@@ -29,4 +32,9 @@ QString TargetRangeMessage(TTargetRangeCheck check, int last)
     case TTargetRangeCheck::Reversed: return GetLanguageText("frmPanel", "03318");
     default: return {};
     }
+}
+
+QSqlQueryModel* QueryModelOf(QTableView* view)
+{
+    return qobject_cast<QSqlQueryModel*>(view->model());
 }

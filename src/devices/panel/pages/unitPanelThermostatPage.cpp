@@ -86,11 +86,6 @@ QString InvalidText()
     return GetLanguageText("frmCopyHoliday", "00011");
 }
 
-quint8 ByteOf(const QString& text)
-{
-    return quint8(std::clamp(TextToInt(text.trimmed()).value_or(0), 0, 255));
-}
-
 QLineEdit* NewBox(const char* name, QWidget* parent)
 {
     auto* box = NewControl<QLineEdit>(name, parent);
@@ -442,16 +437,16 @@ QByteArray TPanelThermostatPage::SettingsBlock() const
         const int base = 1 + 4 * (i - 1);
         set(base, asdThcmds->Cells(1, i).compare(ValidText(), Qt::CaseInsensitive) == 0 ? 1 : 0);
         for (int col = 2; col <= 4; ++col)
-            set(base + col - 1, ByteOf(asdThcmds->Cells(col, i)));
+            set(base + col - 1, ShownByte(asdThcmds->Cells(col, i)));
     }
     set(17, chbBothTh->isChecked() ? SourceAverage : rbtnThSensor2->isChecked() ? SourceExternal : SourceOwn);
     for (int j = 1; j <= Sensors; ++j) {
         const std::size_t s = std::size_t(j - 1);
         const int base = 18 + 4 * (j - 1);
         set(base, chbTh[s]->isChecked() ? 1 : 0);
-        set(base + 1, ByteOf(edtThsenSubID[s]->text()));
-        set(base + 2, ByteOf(edtThsenDevID[s]->text()));
-        set(base + 3, ByteOf(edtThsourceChn[s]->text()));
+        set(base + 1, ShownByte(edtThsenSubID[s]->text()));
+        set(base + 2, ShownByte(edtThsenDevID[s]->text()));
+        set(base + 3, ShownByte(edtThsourceChn[s]->text()));
     }
     set(34, rbtnthOn1->isChecked() ? 1 : 0);
     set(35, std::max(cbothOutput->currentIndex(), 0));
@@ -468,7 +463,7 @@ QByteArray TPanelThermostatPage::SettingsBlock() const
     set(42, DateStartth->time().minute());
     set(43, DateEndth->time().hour());
     set(44, DateEndth->time().minute());
-    set(45, ByteOf(edtMaxTemp->text()));
+    set(45, ShownByte(edtMaxTemp->text()));
     return block;
 }
 

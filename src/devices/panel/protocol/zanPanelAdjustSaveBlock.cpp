@@ -1,5 +1,6 @@
 #include "devices/panel/protocol/zanPanelAdjustSaveBlock.h"
 
+#include "devices/panel/protocol/zanPanelStateBlock.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ constexpr quint16 WirelessPanelType = 59;
 constexpr quint16 AdjustSaveOnlyType = 286;
 constexpr int LongBlockBytes = 16;
 constexpr int WirelessBlockBytes = 17;
-constexpr int KeysBetweenPages = 4;
 constexpr int WirelessKeysBetweenPages = 8;
 
 bool HasLongBlocks(quint16 type)

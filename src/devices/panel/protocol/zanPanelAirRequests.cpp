@@ -2,14 +2,13 @@
 
 #include "comm/zanFrame.h"
 #include "devices/panel/protocol/zanPanelBlockRequest.h"
-#include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanReplyState.h"
 
 namespace {
 
 constexpr int TempSensorBytes = 25;
-constexpr quint8 NoEcho = 255;
 
 // Every HVAC request watches the refusal as a read does (public/99917).
 bool RunAir(quint8 subNetID, quint8 deviceID, quint16 op, const char* errorTag, const QByteArray& payload = {})
@@ -112,8 +111,8 @@ bool ReadAirObjInfo(quint8 subNetID, quint8 deviceID, quint8 type, quint8 order)
     request.BeforeEachSend = [type, order] {
         AirObjReqNo = type;
         AirObjReqNo2 = order;
-        AirObjReplyNo = NoEcho;
-        AirObjReplyNo2 = NoEcho;
+        AirObjReplyNo = TPanelRequest::NoEcho;
+        AirObjReplyNo2 = TPanelRequest::NoEcho;
     };
     // Both halves of the key must match: an answer about an object of the same type or the same number is
     // another object. The reply code also has to be seen, so that an object keyed 255/255 is not taken as read
@@ -131,8 +130,8 @@ bool SaveAirObjInfoToDevice(quint8 subNetID, quint8 deviceID, const TAirObjRecor
     TPanelRequest request = PanelBlockRequest(subNetID, deviceID, 0xE0F6, TPanelRequestVariant::ReadWithRefusal,
                                               "(SaveAirObjInfoToDevice)", record);
     const auto clearConfirmation = [] {
-        RecConfirmSubNetID = NoEcho;
-        RecConfirmDeviceID = NoEcho;
+        RecConfirmSubNetID = TPanelRequest::NoEcho;
+        RecConfirmDeviceID = TPanelRequest::NoEcho;
     };
     request.BeforeEachSend = clearConfirmation;
     const bool done = RunPanelRequest(request);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr quint8 PanelWideMode = 1;
 constexpr int MaxPanelTenths = 2500;
 
 bool IsDoorPanel(quint16 type)

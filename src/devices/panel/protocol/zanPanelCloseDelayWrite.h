@@ -10,6 +10,9 @@
 #include <QtGlobal>
 #include <optional>
 
+// The close-delay dialog's mode that edits the panel-wide delay.
+inline constexpr quint8 PanelWideMode = 1;
+
 enum class TCloseDelayWrite : quint8 {
     PanelTenths,      // 0xDA47
     DoorKeySeconds,   // 0xDA75

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ChannelCount = 8;
 constexpr int FirstThresholdByte = 2;
 constexpr int DefaultThreshold = 50;
 constexpr int HighestThreshold = 99;
@@ -25,7 +24,7 @@ bool SaveDMXStartAddrAndTarryValue(const QByteArray& frame, quint16 /*contextCod
 {
     try {
         const TFrameView view(frame);
-        if (!view.HasPayload(FirstThresholdByte + ChannelCount - 1))
+        if (!view.HasPayload(FirstThresholdByte + DMXInputChannelCount - 1))
             return false;
         TCachedQuery query;
         QString dIndex;
@@ -40,7 +39,7 @@ bool SaveDMXStartAddrAndTarryValue(const QByteArray& frame, quint16 /*contextCod
                                                "IsHadUpdatedChannelStartAddr=1 where DIndex=?"),
                                 {view.Payload(0) * 256 + view.Payload(1), device}))
                 return false;
-            for (int channel = 1; channel <= ChannelCount; ++channel) {
+            for (int channel = 1; channel <= DMXInputChannelCount; ++channel) {
                 const int threshold = StoredThreshold(view.Payload(FirstThresholdByte + channel - 1));
                 if (!ExecSQLOnQuery(query,
                                     QStringLiteral("insert into tmpKey (DIndex, KeyIndex, TarryValue, "

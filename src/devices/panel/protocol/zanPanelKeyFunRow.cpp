@@ -1,5 +1,6 @@
 #include "devices/panel/protocol/zanPanelKeyFunRow.h"
 
+#include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -8,22 +9,17 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-enum : quint8 {
-    Scene = 85, Sequence = 86, UniversalSwitch = 87, Switch = 88, SingleChannel = 89, Curtain = 92, IRControl = 93,
-    GPRSControl = 94, PanelControl = 95, IRRunTime = 96, WholeZoneScene = 100, WholeZoneChannel = 101,
-    Security = 102, Audio = 103,
-};
-constexpr quint8 AllZones = 255;
-// HVAC control types of a panel above this one keep their second parameter on keys that only switch off.
-constexpr quint8 LastSwitchedOffControl = 14;
-constexpr int CelsiusBelow = 30;
-
 QString Labeled(const QString& value, const QString& unit)
 {
     return value + "(" + unit + ")";
 }
+
+namespace {
+
+constexpr quint8 AllZones = 255;
+// HVAC control types of a panel above this one keep their second parameter on keys that only switch off.
+constexpr quint8 LastSwitchedOffControl = 14;
+constexpr int CelsiusBelow = 30;
 
 QString Note(const char* table, int id)
 {
@@ -79,12 +75,12 @@ TKeyFunRowTexts KeyFunRowTexts(const TStoredKeyFun& t, quint8 keyMode, bool forc
 {
     quint8 kind = t.KeyFunType;
     const quint8 p1 = t.FirstParameter;
-    if (kind == Scene && p1 == AllZones)
-        kind = WholeZoneScene;
-    else if (kind == SingleChannel && p1 == AllZones)
-        kind = WholeZoneChannel;
+    if (kind == KeyFunKind::Scene && p1 == AllZones)
+        kind = KeyFunKind::WholeZoneScene;
+    else if (kind == KeyFunKind::SingleChannel && p1 == AllZones)
+        kind = KeyFunKind::WholeZoneChannel;
     QString p2 = QString::number(t.SecondParameter);
-    const bool keepsSecond = kind == PanelControl && p1 > LastSwitchedOffControl;
+    const bool keepsSecond = kind == KeyFunKind::PanelControl && p1 > LastSwitchedOffControl;
     if (((keyMode == 3 || keyMode == 5) && !keepsSecond) || forceZero)
         p2 = QStringLiteral("0");
     const QString first = QString::number(p1);
@@ -98,61 +94,61 @@ TKeyFunRowTexts KeyFunRowTexts(const TStoredKeyFun& t, quint8 keyMode, bool forc
     cells[5] = p2;
     cells[6] = QStringLiteral("N/A");
     switch (kind) {
-    case Scene:
+    case KeyFunKind::Scene:
         cells[4] = Labeled(first, GetLanguageText("public", "99840"));
         cells[5] = Labeled(p2, GetLanguageText("public", "99841"));
         break;
-    case Sequence:
+    case KeyFunKind::Sequence:
         cells[4] = Labeled(first, GetLanguageText("public", "99840"));
         cells[5] = Labeled(p2, GetLanguageText("public", "99842"));
         break;
-    case UniversalSwitch:
+    case KeyFunKind::TimeSequence:
         cells[5] = SwitchNote(p2.toInt());
         break;
-    case Switch:
+    case KeyFunKind::UniversalSwitch:
         cells[4] = Labeled(first, GetLanguageText("public", "99843"));
         cells[5] = SwitchNote(p2.toInt());
         break;
-    case SingleChannel:
+    case KeyFunKind::SingleChannel:
         cells[4] = Labeled(first, GetLanguageText("public", "99912"));
         cells[5] = Labeled(p2, GetLanguageText("frmQueControl", "00647"));
         cells[6] = RunTime(t);
         break;
-    case Curtain:
+    case KeyFunKind::Curtain:
         cells[4] = Labeled(first, GetLanguageText("public", "99843"));
         cells[5] = Labeled(Note("defCurtainStatus", p2.toInt()), GetLanguageText("public", "99844"));
         break;
-    case IRControl:
+    case KeyFunKind::IRControl:
         cells[4] = Labeled(first, GetLanguageText("frmPanel", "03350"));
         cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03351"));
         cells[6] = Labeled(Note("tmpSentCount", t.RunTimeMinute), GetLanguageText("frmPanel", "03352"));
         break;
-    case GPRSControl:
+    case KeyFunKind::GPRSControl:
         cells[4] = Note("tmpAirControlGPRS", p1);
         cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03359"));
         break;
-    case PanelControl:
+    case KeyFunKind::PanelControl:
         PanelControlTexts(cells, t, p2);
         break;
-    case IRRunTime:
+    case KeyFunKind::IRRunTime:
         cells[4] = Labeled(first, GetLanguageText("frmPanel", "03350"));
         cells[5] = Labeled(p2, GetLanguageText("frmPanel", "03351"));
         cells[6] = Labeled(QString::number(t.RunTimeMinute), GetLanguageText("frmPanel", "03360"));
         break;
-    case WholeZoneScene:
+    case KeyFunKind::WholeZoneScene:
         cells[4] = GetLanguageText("public", "99919");
         cells[5] = Labeled(p2, GetLanguageText("public", "99841"));
         break;
-    case WholeZoneChannel:
+    case KeyFunKind::WholeZoneChannel:
         cells[4] = GetLanguageText("public", "99920");
         cells[5] = Labeled(p2, GetLanguageText("frmQueControl", "00647"));
         cells[6] = RunTime(t);
         break;
-    case Security:
+    case KeyFunKind::Security:
         cells[4] = Labeled(first, GetLanguageText("public", "99840"));
         cells[5] = Note("defModeForSecurityModule", p2.toInt() - 1);
         break;
-    case Audio: {
+    case KeyFunKind::Audio: {
         const TAudioTargetTexts audio = AudioTargetTexts(p1, p2.toInt(), t.RunTimeMinute, t.RunTimeSecond);
         cells[4] = audio.Function;
         cells[5] = audio.Option;

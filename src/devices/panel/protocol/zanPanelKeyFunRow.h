@@ -27,6 +27,9 @@ struct TStoredKeyFun {
 using TKeyFunRowTexts = std::array<std::optional<QString>, 7>;
 TKeyFunRowTexts KeyFunRowTexts(const TStoredKeyFun& target, quint8 keyMode, bool forceZero);
 
+// A parameter with its unit, as the grids show it: value "(" unit ")".
+QString Labeled(const QString& value, const QString& unit);
+
 // The stored target of the device's key (and remote index on wireless receivers); nothing when none is stored.
 std::optional<TStoredKeyFun> StoredKeyFun(const QString& dIndex, quint8 key, quint8 funIndex,
                                           std::optional<quint8> remoteIndex);

@@ -1,5 +1,6 @@
 #include "devices/panel/protocol/zanPanelKeyGrid.h"
 
+#include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-enum : quint8 { SceneType = 0x55, SequenceType = 0x56, TimeSequenceType = 0x57 };
-enum { FunctionCol = 1, TypeCol = 2, DeviceCol = 3, ZoneCol = 4, NumberCol = 5 };
+enum { FunctionCol = 1, TypeCol = 2, DeviceCol = 3, ZoneCol = 4, SceneOrSequenceCol = 5 };
 
 IPanelKeyTargetsLink* PanelEditor()
 {
@@ -46,7 +46,8 @@ bool InsertGridRow(const IPanelKeyTargetsLink& window, int row, int dIndex, quin
     const QString typeNote = window.KeyFunCell(TypeCol, row);
     const int type = GetKeyFunTypeFrmKeyFunTypeNote(typeNote);
     // A time sequence's fifth cell shows its name, which the table does not keep.
-    const QString secondLevel = type == TimeSequenceType ? QString() : window.KeyFunCell(NumberCol, row);
+    const QString secondLevel =
+        type == KeyFunKind::TimeSequence ? QString() : window.KeyFunCell(SceneOrSequenceCol, row);
     return ExecSQL(QStringLiteral("insert into tmpKeyFun (KeyFunIndex, KeyIndex, DIndex, RemodeAddrIndex, KeyFunType, "
                                   "KeyFunTypeNote, ObjDeviceInfo, ObjFirstLevelInfo, ObjSecondLevelInfo) "
                                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -97,19 +98,19 @@ bool ShowObjRemarkInPanel()
             }
             CurKeyFunIndex = quint8(*funIndex);
             const int type = GetKeyFunTypeFrmKeyFunTypeNote(window->KeyFunCell(TypeCol, row));
-            if (type != SceneType && type != SequenceType)
+            if (type != KeyFunKind::Scene && type != KeyFunKind::Sequence)
                 continue;
             const QString device = window->KeyFunCell(DeviceCol, row);
             const auto subNetID = TextToInt(GetSubString(device, 1, QStringLiteral("-")));
             const auto deviceID = TextToInt(GetSubString(device, 2, QStringLiteral("-")));
             const auto zone = TextToInt(window->KeyFunCell(ZoneCol, row));
-            const auto number = TextToInt(window->KeyFunCell(NumberCol, row));
+            const auto number = TextToInt(window->KeyFunCell(SceneOrSequenceCol, row));
             if (!zone || !number)
                 return true;
             const quint8 sub = quint8(subNetID.value_or(0));
             const quint8 dev = quint8(deviceID.value_or(0));
             ShowZoneRemarkInKeyGrid(sub, dev, quint8(*zone), row);
-            if (type == SceneType)
+            if (type == KeyFunKind::Scene)
                 ShowQueRemarkInKeyGrid(sub, dev, quint8(*zone), row, quint8(*number));
             else
                 ShowSeriesRemarkInKeyGrid(sub, dev, quint8(*zone), row, quint8(*number));
@@ -133,7 +134,7 @@ bool ShowQueRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, int r
     return ShowRemarkInCell(QStringLiteral("select Q.Remark as Remark from tmpQue Q join tmpDevice D "
                                            "on Q.DIndex=D.DIndex "
                                            "where D.SubNetID=? and D.DeviceID=? and Q.ZoneIndex=? and Q.QueIndex=?"),
-                            {subNetID, deviceID, zone, scene}, scene, NumberCol, row);
+                            {subNetID, deviceID, zone, scene}, scene, SceneOrSequenceCol, row);
 }
 
 bool ShowSeriesRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, int row, quint8 sequence)
@@ -141,5 +142,5 @@ bool ShowSeriesRemarkInKeyGrid(quint8 subNetID, quint8 deviceID, quint8 zone, in
     return ShowRemarkInCell(QStringLiteral("select S.Remark as Remark from tmpSeries S join tmpDevice D "
                                            "on S.DIndex=D.DIndex "
                                            "where D.SubNetID=? and D.DeviceID=? and S.ZoneIndex=? and S.SeriesIndex=?"),
-                            {subNetID, deviceID, zone, sequence}, sequence, NumberCol, row);
+                            {subNetID, deviceID, zone, sequence}, sequence, SceneOrSequenceCol, row);
 }

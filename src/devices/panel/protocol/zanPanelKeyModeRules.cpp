@@ -11,8 +11,6 @@ constexpr quint8 MultiFunctionOn = 4;
 constexpr quint8 MultiFunctionOff = 5;
 constexpr int EightFunctions = 8;
 constexpr quint16 WirelessAllModesType = 59;
-constexpr quint16 LcdHVACType = 79;
-constexpr quint16 NoKeyRowsType = 76;
 
 QString OfferedBy99KeyModel(quint16 type, const TKeyModeModel& model)
 {

@@ -13,7 +13,7 @@ struct TKeyModeModel {
     bool IsWireless = false;        // device area 22
     bool Has99KeyObject = false;    // defDeviceType.IsHas99KeyObject
     int KeyCount = 0;               // keys listed for the page
-    QString VersionText;            // type 79: the version read from the panel (may be empty)
+    QString VersionText{};          // type 79: the version read from the panel (may be empty)
 };
 
 // The defKeyMode condition (without "where") of the modes the model offers; never above ID 15.

@@ -4,7 +4,9 @@
 #include "comm/zanFrame.h"
 #include "devices/panel/protocol/zanPanelKeyModeRequests.h"
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
@@ -17,13 +19,10 @@
 
 namespace {
 
-constexpr quint8 WirelessArea = 22;
 constexpr quint8 Done = 0xF8;
 constexpr quint8 HighestKeyMode = 103;
 constexpr quint8 OldKeyMode8 = 8;
 constexpr quint8 NewKeyMode8 = 15;
-constexpr quint16 FiftyKeyType = 285;
-constexpr quint16 LcdHVACType = 79;
 constexpr quint16 LargeTouchType = 604;
 constexpr quint16 SixKeyInterlockType = 64;
 constexpr int PaginationKeyCount = 16;
@@ -110,7 +109,7 @@ quint8 KeyModeFromWire(quint8 mode, bool carries15As8)
 
 int PanelKeyModeCount(quint16 deviceType)
 {
-    if (deviceType == FiftyKeyType)
+    if (deviceType == NetworkPanelType)
         return FiftyKeyCount;
     if (DeviceTypeIsHasPagination(deviceType))
         return PaginationKeyCount;
@@ -123,7 +122,7 @@ void SaveKeyModesFromReply(const QByteArray& frame, quint16 contextCode)
         const TFrameView view(frame);
         const quint16 type = view.SourceDeviceType();
         const int keys = PanelKeyModeCount(type);
-        const bool isWireless = GetDeviceAreaFrmDeviceType(type) == WirelessArea;
+        const bool isWireless = GetDeviceAreaFrmDeviceType(type) == DeviceArea::Wireless;
         if (keys <= 0 || !view.HasPayload(keys - 1 + (isWireless ? 1 : 0)))
             return;
         const QString dIndex = SourceDIndex(view);
@@ -172,7 +171,7 @@ bool SaveKeyMutex(const QByteArray& frame, quint16 /*contextCode*/)
 {
     const TFrameView view(frame);
     const quint16 type = view.SourceDeviceType();
-    const bool isWireless = GetDeviceAreaFrmDeviceType(type) == WirelessArea;
+    const bool isWireless = GetDeviceAreaFrmDeviceType(type) == DeviceArea::Wireless;
     const int keys = type == SixKeyInterlockType ? InterlockKeys : MutexKeys;
     if (!view.HasPayload(isWireless ? RemoteOfWirelessMutex : keys - 1))
         return false;

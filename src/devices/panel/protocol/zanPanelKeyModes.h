@@ -20,6 +20,8 @@ bool IsOldKeyModeFirmware(const QString& versionText);
 // Whether the panel carries mode 15 as 8: type 79 reads its version (context 350) for it, nothing when that read
 // failed; every other type answers at once.
 std::optional<bool> PanelCarriesMode15As8(quint16 deviceType, quint8 subNetID, quint8 deviceID);
+// The key mode those panels carry as 8.
+inline constexpr quint8 KeyMode15 = 15;
 quint8 KeyModeToWire(quint8 mode, bool carries15As8);     // 15 -> 8
 quint8 KeyModeFromWire(quint8 mode, bool carries15As8);   // 8 -> 15
 

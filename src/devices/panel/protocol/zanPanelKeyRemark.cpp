@@ -11,6 +11,7 @@
 #include "foundation/zanMessage.h"
 #include "devices/panel/links/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanPublicConnection.h"
 
 #include <QWidget>
@@ -22,7 +23,6 @@ constexpr int RemarkBytes = 20;
 constexpr int RemoteIndexByte = 21;
 constexpr quint8 AnyRemoteIndex = 255;
 constexpr int RemoteIndexes = 4;           // a wireless receiver's remote addresses 0..3
-constexpr quint16 NetworkPanelType = 285;  // pages its keys as the paged panels do
 constexpr int WirelessKeysPerButton = 2;
 constexpr int PagedPanelPages = 4;
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr quint8 NoEcho = 255;
 constexpr int PauseAfterFunctionMs = 300;
 
 // Sets the key and function a key-function reply must echo, and forgets the last echo.
@@ -25,8 +24,8 @@ std::function<void()> ExpectKeyFunction(quint8 key, quint8 funIndex)
     return [key, funIndex] {
         CurKeyNo = key;
         CurKeyFunIndex = funIndex;
-        PanelReplyKeyNo = NoEcho;
-        PanelReplyFunNo = NoEcho;
+        PanelReplyKeyNo = TPanelRequest::NoEcho;
+        PanelReplyFunNo = TPanelRequest::NoEcho;
     };
 }
 
@@ -112,8 +111,8 @@ bool ReadPanelKeyRemark(quint8 key, quint8 subNetID, quint8 deviceID, quint16 co
                             .ContextCode = contextCode,
                             // Both echoes are forgotten every try, so a reply of an earlier try cannot end it.
                             .BeforeEachSend = [key, withRemote, remoteIndex] {
-                                PanelReplyKeyRemarkNo = NoEcho;
-                                RecRemarkRemoteIndex = NoEcho;
+                                PanelReplyKeyRemarkNo = TPanelRequest::NoEcho;
+                                RecRemarkRemoteIndex = TPanelRequest::NoEcho;
                                 AskPanelKeyRemark(key, withRemote, remoteIndex);
                             },
                             .IsReplied = [key, withRemote, remoteIndex] {

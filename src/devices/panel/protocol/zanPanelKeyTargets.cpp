@@ -1,11 +1,13 @@
 #include "devices/panel/protocol/zanPanelKeyTargets.h"
 
 #include "comm/zanFrame.h"
+#include "devices/panel/protocol/zanKeyFunKinds.h"
 #include "devices/panel/protocol/zanPanelKeyGrid.h"
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
@@ -20,9 +22,6 @@
 
 namespace {
 
-constexpr quint8 WirelessArea = 22;
-enum : quint8 { SceneType = 0x55, SequenceType = 0x56, TimeSequenceType = 0x57, SwitchType = 0x58,
-                ExtendedSequenceType = 149 };
 constexpr int TimeSequenceTextOffset = 6;   // payload byte where a time sequence's 20-byte name starts
 constexpr int TimeSequenceTextBytes = 20;
 constexpr int LastFunctionOfCombinedKey = 8;
@@ -74,16 +73,16 @@ void WriteGridRow(IPanelKeyTargetsLink& window, const TReceivedTarget& r, int ke
     case 0:
         setCells({}, {}, {});
         break;
-    case SceneType:
+    case KeyFunKind::Scene:
         // Keys that only switch off show no scene.
         setCells(r.DeviceText, QString::number(t.FirstParameter),
                  QString::number(keyMode == 3 || keyMode == 5 ? 0 : t.SecondParameter));
         break;
-    case SequenceType:
-    case SwitchType:
+    case KeyFunKind::Sequence:
+    case KeyFunKind::UniversalSwitch:
         setCells(r.DeviceText, QString::number(t.FirstParameter), QString::number(t.SecondParameter));
         break;
-    case TimeSequenceType:
+    case KeyFunKind::TimeSequence:
         setCells(r.DeviceText, QString::number(t.FirstParameter), TimeSequenceText(r.Frame));
         break;
     default:
@@ -123,22 +122,22 @@ void ShowInKeyFunDialog(IKeyFunConfigDialogLink& dialog, const TKeyTarget& t)
     dialog.SetCtrlsVisibleForKeyFunType(t.Type);
     if (t.Type != 0)
         dialog.SelectKeyFunType(GetKeyFunTypeNoteFrmKeyFunType(t.Type));
-    if (t.Type != SwitchType)
+    if (t.Type != KeyFunKind::UniversalSwitch)
         dialog.SelectObjDevice(QStringLiteral("%1-%2").arg(t.SubNetID).arg(t.DeviceID));
     switch (t.Type) {
-    case SceneType:
+    case KeyFunKind::Scene:
         dialog.SetObjZone(t.FirstParameter);
         dialog.SetObjQue(t.SecondParameter);
         break;
-    case SequenceType:
-    case ExtendedSequenceType:
+    case KeyFunKind::Sequence:
+    case KeyFunKind::ExtendedSequence:
         dialog.SetObjZone(t.FirstParameter);
         dialog.SetObjSeries(t.SecondParameter);
         break;
-    case TimeSequenceType:
+    case KeyFunKind::TimeSequence:
         dialog.SelectTimeSeries(t.FirstParameter);
         break;
-    case SwitchType:
+    case KeyFunKind::UniversalSwitch:
         dialog.SetObjSwitch(t.SubNetID, t.DeviceID, t.FirstParameter);
         break;
     default:
@@ -235,7 +234,7 @@ bool SaveKeyTargets(const QByteArray& frame, quint16 contextCode)
         const TReceivedTarget r{.Frame = frame,
                                 .Target = *target,
                                 .DIndex = dIndex,
-                                .RemoteIndex = GetDeviceAreaFrmDeviceType(deviceType) == WirelessArea
+                                .RemoteIndex = GetDeviceAreaFrmDeviceType(deviceType) == DeviceArea::Wireless
                                                    ? target->LastByte
                                                    : quint8(0),
                                 .Has99KeyObject = has99KeyObject,

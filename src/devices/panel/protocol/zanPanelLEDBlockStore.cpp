@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int LEDBlockBytes = 11;
-constexpr quint8 MaxLevel = 100;
+constexpr quint8 MaxLEDLevel = 100;
 
 std::map<std::pair<quint8, quint8>, std::array<quint16, 4>>& KnownRemoteAddrs()
 {
@@ -25,7 +25,7 @@ std::optional<TPanelLEDBlock> DecodePanelLEDBlock(const QByteArray& payload)
     if (payload.size() < LEDBlockBytes)
         return std::nullopt;
     const auto at = [&](int i) { return quint8(payload[i]); };
-    TPanelLEDBlock block{std::min(at(0), MaxLevel), std::min(at(1), MaxLevel), at(2), {}};
+    TPanelLEDBlock block{std::min(at(0), MaxLEDLevel), std::min(at(1), MaxLEDLevel), at(2), {}};
     for (int i = 0; i < 4; ++i)
         block.RemoteAddrs[size_t(i)] = quint16(at(3 + 2 * i) << 8 | at(4 + 2 * i));
     return block;
@@ -50,7 +50,7 @@ std::optional<TPanelLEDBlock> KnownPanelLEDBlock(quint8 subNetID, quint8 deviceI
                       {subNetID, deviceID})
         || !query.next())
         return std::nullopt;
-    const auto level = [&](int col) { return quint8(std::clamp(query.value(col).toInt(), 0, int(MaxLevel))); };
+    const auto level = [&](int col) { return quint8(std::clamp(query.value(col).toInt(), 0, int(MaxLEDLevel))); };
     return TPanelLEDBlock{level(0), level(1), quint8(query.value(2).toInt() == 1 ? 1 : 0), addrs->second};
 }
 

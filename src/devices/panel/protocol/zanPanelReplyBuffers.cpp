@@ -3,6 +3,7 @@
 #include "devices/panel/protocol/zanPanelPageFrames.h"
 #include "devices/panel/protocol/zanPanelReplyFrame.h"
 #include "devices/panel/protocol/zanPanelState.h"
+#include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanTransportState.h"
 
@@ -319,11 +320,9 @@ void StoreRadioName(const TPanelReply& r)
     r.Release();
 }
 
-using THandlers = std::map<quint16, TPanelReplyHandler>;
-
-const THandlers& BufferHandlers()
+const TPanelReplyHandlers& BufferHandlers()
 {
-    static const THandlers handlers = {
+    static const TPanelReplyHandlers handlers = {
         {0xE2F1, StoreRemoteAddr},     {0xDA46, StoreCloseDelay},     {0xDA74, StoreCloseDelay},
         {0xDA4A, StoreControlAll},     {0xE0E1, StoreRemoteOptions},  {0xE0E5, StoreSignInBase},
         {0xE0E9, StoreConnState},      {0xE0ED, StoreSignInMode},     {0xE0F1, StoreConnSetting},

@@ -5,6 +5,7 @@
 #include "comm/zanFrame.h"
 
 #include <QByteArray>
+#include <map>
 
 constexpr quint8 PanelDone = 0xF8;
 constexpr quint8 PanelRefused = 0xF5;
@@ -27,11 +28,9 @@ struct TPanelReply {
     void Refuse() const;    // the device refused the request
 };
 
-// HVAC panels whose blocks carry a few more bytes than the others (86, 87, 149).
-bool IsLongHVACPanel(quint16 deviceType);
-
 // The reply codes each group of handlers takes, and the handler of one code (nullptr: not handled).
 using TPanelReplyHandler = void (*)(const TPanelReply& reply);
+using TPanelReplyHandlers = std::map<quint16, TPanelReplyHandler>;   // a group's handlers by reply code
 TPanelReplyHandler PanelStatusHandler(quint16 op);   // confirmations, releases and copies into RecBuf
 TPanelReplyHandler PanelBufferHandler(quint16 op);   // stores into the panel's buffers
 TPanelReplyHandler PanelKeyHandler(quint16 op);      // key functions, remarks and the stores of other parts

@@ -17,11 +17,6 @@ void TPanelReply::Refuse() const
     IsReplyFail = true;
 }
 
-bool IsLongHVACPanel(quint16 deviceType)
-{
-    return deviceType == 86 || deviceType == 87 || deviceType == 149;
-}
-
 namespace {
 
 // Done releases; any other status leaves the request waiting.
@@ -113,18 +108,16 @@ void CopyTwelveOnDone(const TPanelReply& r)
     }
 }
 
-using THandlers = std::map<quint16, TPanelReplyHandler>;
-
-void Add(THandlers& handlers, std::initializer_list<quint16> ops, TPanelReplyHandler handler)
+void Add(TPanelReplyHandlers& handlers, std::initializer_list<quint16> ops, TPanelReplyHandler handler)
 {
     for (quint16 op : ops)
         handlers[op] = handler;
 }
 
-const THandlers& StatusHandlers()
+const TPanelReplyHandlers& StatusHandlers()
 {
-    static const THandlers handlers = [] {
-        THandlers h;
+    static const TPanelReplyHandlers handlers = [] {
+        TPanelReplyHandlers h;
         Add(h, {0x0011, 0x2003, 0x2009, 0x200D, 0x2017, 0xF002, 0x1933, 0x1937, 0x2013}, ReleaseOnDone);
         Add(h, {0x190E, 0x1912, 0x1916, 0x201B, 0xDA48, 0xDA4C, 0xDA50, 0xDA72, 0xDA76, 0xE013, 0xE12F, 0xE133,
                 0xE137, 0xE143, 0xE147, 0xE483, 0xE485, 0xE489, 0xE00B, 0xE113, 0xE117, 0xE323},

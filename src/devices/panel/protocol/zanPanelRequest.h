@@ -19,6 +19,8 @@ enum class TPanelRequestVariant {
 };
 
 struct TPanelRequest {
+    static constexpr quint8 NoEcho = 255;      // an echo value BeforeEachSend clears: no reply has set it yet
+
     quint8 SubNetID = 0;
     quint8 DeviceID = 0;
     quint16 Op = 0;

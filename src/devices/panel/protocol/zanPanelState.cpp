@@ -5,6 +5,6 @@ ZAN_PANEL_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 namespace {
 
 // Linked in with the values it resets.
-const bool resetRegistered = RegisterStateReset([] { ZAN_PANEL_STATE(ZAN_RESET_PUBLIC_VARIANT) });
+const bool panelStateResetRegistered = RegisterStateReset([] { ZAN_PANEL_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 } // namespace

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int LongStateBlockBytes = 16;
-constexpr int KeysBetweenPages = 4;
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include <QtGlobal>
 #include <optional>
 
+// A page's keys start this many bytes after the previous page's (in the adjust-save block alike, but on 59).
+inline constexpr int KeysBetweenPages = 4;
+
 int StateBlockLength(quint16 deviceType, int keysPerPage);
 // Byte of key `row` (1-based) of `page` (1-based).
 int StateByteIndex(int page, int row);

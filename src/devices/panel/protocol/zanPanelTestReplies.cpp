@@ -1,9 +1,8 @@
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 
+#include "devices/panel/protocol/zanPanelKeyModes.h"
 #include "foundation/zanBusToolState.h"
-#include "foundation/zanDeviceCaps.h"
 #include "comm/zanFrame.h"
-#include "foundation/zanLookup.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 
 #include <algorithm>
@@ -11,22 +10,10 @@
 namespace {
 
 constexpr int MaxKeyModeID = 103;
-constexpr int PaginationKeyCount = 16;
-constexpr quint16 FiftyKeyPanelType = 285;
-constexpr int FiftyKeyCount = 50;
 
 bool IsTestContext(quint16 contextCode)
 {
     return contextCode == TestPanelKeyModeContext || contextCode == TestPanelKeyFunContext;
-}
-
-int KeyCountOf(quint16 deviceType)
-{
-    if (deviceType == FiftyKeyPanelType)
-        return FiftyKeyCount;
-    if (DeviceTypeIsHasPagination(deviceType))
-        return PaginationKeyCount;
-    return GetMaxValueFrmDeviceType(deviceType);
 }
 
 } // namespace
@@ -34,7 +21,7 @@ int KeyCountOf(quint16 deviceType)
 void SaveTestPanelKeyModes(const QByteArray& frame, quint16 contextCode)
 {
     const TFrameView view(frame);
-    const int keys = std::min<int>(KeyCountOf(view.SourceDeviceType()), int(TestPanelKeyModes.size()));
+    const int keys = std::min<int>(PanelKeyModeCount(view.SourceDeviceType()), int(TestPanelKeyModes.size()));
     std::vector<quint8> modes;
     for (int key = 1; key <= keys && view.HasPayload(key - 1); ++key) {
         const quint8 mode = view.Payload(key - 1);

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+// Single types the code tests by number.
+inline constexpr quint16 NoKeyRowsType = 76;     // its key-mode dialog shows no key rows and saves nothing
+inline constexpr quint16 LcdHVACType = 79;       // its key modes depend on its firmware date
+inline constexpr quint16 NetworkPanelType = 285; // 50 keys, numbered across pages as the paged panels do
+
 inline bool IsPanelTypeOf(quint16 type, std::initializer_list<quint16> types)
 {
     return std::find(types.begin(), types.end(), type) != types.end();

@@ -4,6 +4,7 @@
 #include "devices/remote/window/unitRemoteEditGroup.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "ui/zanCellEditors.h"
@@ -19,24 +20,15 @@
 
 namespace {
 
-constexpr int KeyCol = 1;
-constexpr int ValueCol = 2;
-constexpr quint8 RemoteArea = 13;
 constexpr TNumberRange KeyRange{1, 127};
 constexpr TNumberRange ValueRange{1, 253};
-
-std::optional<int> NumberIn(const QString& text, TNumberRange range)
-{
-    const std::optional<int> number = TextToInt(text.trimmed());
-    return number && *number >= range.Low && *number <= range.High ? number : std::nullopt;
-}
 
 } // namespace
 
 TfrmEditRemoteGroupInfo::TfrmEditRemoteGroupInfo(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmEditRemoteGroupInfo"),
                       {.GridName = "strGrdGroupInfo", .EditorName = nullptr, .ColumnParts = {0.2, 0.6},
-                       .ValueCol = ValueCol, .PlainAddressLabels = true, .ModelLabels = true,
+                       .ValueCol = RemoteGroupValueCol, .PlainAddressLabels = true, .ModelLabels = true,
                        .DeviceButtonName = "btnModifily"})
 {
     bitbtnClose->setObjectName(QStringLiteral("btnExit"));
@@ -62,8 +54,10 @@ TfrmEditRemoteGroupInfo::TfrmEditRemoteGroupInfo(QWidget* owner)
         if (AcceptTypedNumber(editGroupMe, ValueRange))
             ApplySaveButtonRule();
     });
-    exitFilters_ = {new TEditorExitFilter(editKeyIndex, [this] { CommitEditor(editKeyIndex, KeyCol, KeyRange); }),
-                    new TEditorExitFilter(editGroupMe, [this] { CommitEditor(editGroupMe, ValueCol, ValueRange); })};
+    exitFilters_ = {new TEditorExitFilter(editKeyIndex,
+                                          [this] { CommitEditor(editKeyIndex, RemoteGroupNumberCol, KeyRange); }),
+                    new TEditorExitFilter(editGroupMe,
+                                          [this] { CommitEditor(editGroupMe, RemoteGroupValueCol, ValueRange); })};
 }
 
 TfrmEditRemoteGroupInfo::~TfrmEditRemoteGroupInfo()
@@ -76,23 +70,23 @@ TfrmEditRemoteGroupInfo::~TfrmEditRemoteGroupInfo()
 void TfrmEditRemoteGroupInfo::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmRemoteEditGroup", "00009"));
-    ValueGrid->SetCells(KeyCol, 0, GetLanguageText("frmRemoteEditGroup", "00021"));
-    ValueGrid->SetCells(ValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00020"));
+    ValueGrid->SetCells(RemoteGroupNumberCol, 0, GetLanguageText("frmRemoteEditGroup", "00021"));
+    ValueGrid->SetCells(RemoteGroupValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00020"));
 }
 
 void TfrmEditRemoteGroupInfo::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, quint8 group, int keyCount)
 {
     IsLoading = true;
     group_ = group;
-    FillDeviceHeader(DeviceWay, RemoteArea, QString(), subNetID, deviceID);
+    FillDeviceHeader(DeviceWay, DeviceArea::IR, QString(), subNetID, deviceID);
     if (const auto* editor = FindFormAs<TfrmRemoteEditGroup>(QString::fromLatin1(RemoteEditGroupFormName)))
         CopyGridCells(editor->strGrd, ValueGrid);
     ValueGrid->SetRowCount(std::max(keyCount, 1) + 1);
     openingKeys_.clear();
     openingValues_.clear();
     for (int row = 1; row <= keyCount; ++row) {
-        openingKeys_.push_back(ValueGrid->Cells(KeyCol, row));
-        openingValues_.push_back(ValueGrid->Cells(ValueCol, row));
+        openingKeys_.push_back(ValueGrid->Cells(RemoteGroupNumberCol, row));
+        openingValues_.push_back(ValueGrid->Cells(RemoteGroupValueCol, row));
     }
     FinishEntry();
 }
@@ -126,7 +120,7 @@ void TfrmEditRemoteGroupInfo::OwnEditorChosen(int row)
     if (EditorRow() != row || row < 1)
         return;
     QLineEdit* editor = IsKeyNumberMode() ? editKeyIndex : editGroupMe;
-    const int col = IsKeyNumberMode() ? KeyCol : ValueCol;
+    const int col = IsKeyNumberMode() ? RemoteGroupNumberCol : RemoteGroupValueCol;
     PlaceOverCell(editor, ValueGrid, col, row);
     editor->setText(ValueGrid->Cells(col, row).trimmed());
     editor->show();
@@ -152,8 +146,8 @@ void TfrmEditRemoteGroupInfo::CommitEditor(QLineEdit* editor, int col, TNumberRa
 
 void TfrmEditRemoteGroupInfo::CommitCellEdits()
 {
-    CommitEditor(editKeyIndex, KeyCol, KeyRange);
-    CommitEditor(editGroupMe, ValueCol, ValueRange);
+    CommitEditor(editKeyIndex, RemoteGroupNumberCol, KeyRange);
+    CommitEditor(editGroupMe, RemoteGroupValueCol, ValueRange);
 }
 
 bool TfrmEditRemoteGroupInfo::IsFreeToWrite(int row, int key, int value)
@@ -165,7 +159,7 @@ bool TfrmEditRemoteGroupInfo::IsFreeToWrite(int row, int key, int value)
         ShowMessageBox(GetLanguageText("frmRemoteEditGroup", "00021") + ' ' + QString::number(key) + ' '
                            + GetLanguageText("frmRemoteEditGroup", "00022"),
                        windowTitle());
-        ValueGrid->SetCells(KeyCol, row, at < openingKeys_.size() ? openingKeys_[at] : QString());
+        ValueGrid->SetCells(RemoteGroupNumberCol, row, at < openingKeys_.size() ? openingKeys_[at] : QString());
     } else {
         if (!HasRows(QStringLiteral("select KeyIndex from tmpRemoteEditGroup where GroupMember=? and GroupNo=?"),
                      {value, group_}))
@@ -173,7 +167,7 @@ bool TfrmEditRemoteGroupInfo::IsFreeToWrite(int row, int key, int value)
         ShowMessageBox(GetLanguageText("frmRemoteEditGroup", "00030") + ' ' + QString::number(value) + ' '
                            + GetLanguageText("frmRemoteEditGroup", "00022"),
                        windowTitle());
-        ValueGrid->SetCells(ValueCol, row, at < openingValues_.size() ? openingValues_[at] : QString());
+        ValueGrid->SetCells(RemoteGroupValueCol, row, at < openingValues_.size() ? openingValues_[at] : QString());
     }
     RowModified[at] = 0;
     return false;
@@ -193,8 +187,8 @@ bool TfrmEditRemoteGroupInfo::SaveToDevice()
 bool TfrmEditRemoteGroupInfo::SaveMarkedRows()
 {
     for (const int row : MarkedRows()) {
-        const std::optional<int> key = NumberIn(ValueGrid->Cells(KeyCol, row), {1, 253});
-        const std::optional<int> value = NumberIn(ValueOf(row), ValueRange);
+        const std::optional<int> key = NumberIn(ValueGrid->Cells(RemoteGroupNumberCol, row), 1, 253);
+        const std::optional<int> value = NumberIn(ValueOf(row), ValueRange.Low, ValueRange.High);
         if (!key || !value || !IsFreeToWrite(row, *key, *value))
             return false;
         if (!ModifilyRemoteEditGroup(HeaderSubNetID(), HeaderDeviceID(), group_, quint8(*value), quint8(*key)))

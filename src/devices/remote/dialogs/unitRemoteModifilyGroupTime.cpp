@@ -4,6 +4,7 @@
 #include "devices/remote/window/unitRemoteEditGroup.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
@@ -18,8 +19,7 @@ namespace {
 
 constexpr int GroupCol = 1;
 constexpr int TimeCol = 2;
-constexpr quint8 RemoteArea = 13;
-constexpr TNumberRange TimeRange{0, LongestRemoteGroupTime};
+constexpr TNumberRange GroupTimeRange{0, LongestRemoteGroupTime};
 
 } // namespace
 
@@ -50,7 +50,7 @@ void TfrmModifilyRemoteGroupTime::SetFormCaptions()
 void TfrmModifilyRemoteGroupTime::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID)
 {
     IsLoading = true;
-    FillDeviceHeader(DeviceWay, RemoteArea, QString(), subNetID, deviceID);
+    FillDeviceHeader(DeviceWay, DeviceArea::IR, QString(), subNetID, deviceID);
     if (const auto* editor = FindFormAs<TfrmRemoteEditGroup>(QString::fromLatin1(RemoteEditGroupFormName)))
         CopyGridCells(editor->strGroupTime, ValueGrid);
     FinishEntry();
@@ -63,14 +63,14 @@ bool TfrmModifilyRemoteGroupTime::PlacesEditorOn(int row) const
 
 void TfrmModifilyRemoteGroupTime::ValueEditorChange()
 {
-    if (AcceptTypedNumber(editTime, TimeRange) && !IsLoading)
+    if (AcceptTypedNumber(editTime, GroupTimeRange) && !IsLoading)
         ApplySaveButtonRule();
 }
 
 void TfrmModifilyRemoteGroupTime::ValueEditorExit()
 {
     const int row = EditorRow();
-    const QString time = CommittableNumber(editTime, TimeRange);
+    const QString time = CommittableNumber(editTime, GroupTimeRange);
     if (row < 1 || row > LastDataRow() || time.isEmpty() || time == ValueOf(row).trimmed())
         return;
     ValueGrid->SetCells(TimeCol, row, time);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr TNumberRange KeyRange{1, 255};
 constexpr TNumberRange TimeRange{0, 255};
 constexpr TNumberRange ThresholdRange{1, 255};
 constexpr quint8 FirstKey = 0;
@@ -82,7 +81,8 @@ TfrmSetControlObject::TfrmSetControlObject(QWidget* owner)
     connect(rbDouble, &QRadioButton::clicked, this, [this] { rbDoubleClick(); });
     // A text that is no number in its range is refused while typing; an emptied field waits for a digit.
     const std::pair<QLineEdit*, TNumberRange> fields[] = {
-        {editKeyOne, KeyRange}, {editKeyTwo, KeyRange}, {editTimeValue, TimeRange}, {editEleValue, ThresholdRange}};
+        {editKeyOne, RemoteKeyRange}, {editKeyTwo, RemoteKeyRange}, {editTimeValue, TimeRange},
+        {editEleValue, ThresholdRange}};
     for (const auto& [field, range] : fields)
         connect(field, &QLineEdit::textEdited, this, [field = field, range = range] { AcceptTypedNumber(field, range); });
     connect(btnModifily, &QPushButton::clicked, this, [this] { btnModifilyClick(); });
@@ -168,10 +168,10 @@ void TfrmSetControlObject::ReadControlTimeEle()
 void TfrmSetControlObject::btnModifilyClick()
 {
     const bool twoKeys = rbDouble->isChecked();
-    const std::optional<int> first = FieldNumber(editKeyOne, KeyRange);
+    const std::optional<int> first = FieldNumber(editKeyOne, RemoteKeyRange);
     if (!first)
         return;
-    const std::optional<int> second = twoKeys ? FieldNumber(editKeyTwo, KeyRange) : std::optional<int>(0);
+    const std::optional<int> second = twoKeys ? FieldNumber(editKeyTwo, RemoteKeyRange) : std::optional<int>(0);
     if (!second)
         return;
     const TDisabledWhile<QPushButton> off(btnModifily);

@@ -14,7 +14,7 @@ class QComboBox;
 class QPushButton;
 
 // One input: its place in the block 0xD994 answers and the universal switch that sets it.
-struct TRemote305Input {
+struct TRemote305InputEnable {
     int FlagByte;
     quint8 SwitchNo;
 };
@@ -22,7 +22,7 @@ struct TRemote305Input {
 inline constexpr int Remote305InputCount = 6;
 // In the order the save writes them: switch one, switch two, illumination, motion, external conditions 1 and 2
 // (the boxes CheckBox1, 2, 4, 5, 3, 6).
-inline constexpr std::array<TRemote305Input, Remote305InputCount> Remote305Inputs{{
+inline constexpr std::array<TRemote305InputEnable, Remote305InputCount> Remote305Inputs{{
     {4, 251}, {3, 252}, {2, 253}, {1, 255}, {0, 254}, {5, 250}}};
 
 class TfrmsetRemote305InTotal final : public TZanFormOf<QDialog>, public ISetRemote305InTotalEntry {

@@ -1,8 +1,21 @@
 #include "devices/remote/dialogs/zanRemoteNumberCells.h"
 
 #include "foundation/zanCheck.h"
+#include "foundation/zanConvert.h"
 
 #include <QLineEdit>
+
+std::optional<int> NumberIn(const QString& text, int low, int high)
+{
+    const std::optional<int> number = TextToInt(text.trimmed());
+    return number && *number >= low && *number <= high ? number : std::nullopt;
+}
+
+void FocusAndSelect(QLineEdit* edit)
+{
+    edit->setFocus();
+    edit->selectAll();
+}
 
 bool AcceptTypedNumber(QLineEdit* editor, TNumberRange range)
 {
@@ -10,8 +23,7 @@ bool AcceptTypedNumber(QLineEdit* editor, TNumberRange range)
     if (text.isEmpty() || IsNumericInRange(text, true, range.Low, range.High, false))
         return true;
     IsNumericInRange(text, true, range.Low, range.High, true);
-    editor->setFocus();
-    editor->selectAll();
+    FocusAndSelect(editor);
     return false;
 }
 

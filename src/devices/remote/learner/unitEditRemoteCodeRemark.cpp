@@ -1,5 +1,6 @@
 #include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanIRCodeLibrary.h"
@@ -12,12 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr int RemarkBytes = 20;
-
-} // namespace
-
 TfrmEditRemoteCodeRemark::TfrmEditRemoteCodeRemark(QWidget* owner)
     : TZanFormOf<QDialog>(owner, QString::fromLatin1(EditRemoteCodeRemarkFormName))
 {
@@ -29,7 +24,7 @@ TfrmEditRemoteCodeRemark::TfrmEditRemoteCodeRemark(QWidget* owner)
     lblCodeRemark = NewControl<QLabel>("lblCodeRemark", grpCodeRemark);
     editCodeRemark = NewControl<QLineEdit>("editCodeRemark", grpCodeRemark);
     lblCodeRemark->setBuddy(editCodeRemark);
-    FitRemarkWhileTyping(editCodeRemark, RemarkBytes);
+    FitRemarkWhileTyping(editCodeRemark, RemarkBusBytes);
     bitbtnSave = NewControl<QPushButton>("bitbtnSave", this);
     bitbtnClose = NewCloseButton(this, this);
     CreateForm();

@@ -234,6 +234,13 @@ bool TfrmRemote::WriteLearnerReport(const TLearnerReport& report, bool wait)
             }
             // The poll timer wakes this loop every millisecond; its reports set the flags looked at here.
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // Reports the learner holds already are read before a time-out counts: on a busy machine the time-out
+            // may fire before the poll that would have read them.
+            if (IsTimeOut && !saidMissing_)
+                while (!IsLearnerOK && !IsLearnerFail && PollLearner()) {
+                }
+            if (IsLearnerOK)
+                continue;
             if (IsCancelTry || IsLearnerFail)
                 ended = true;
             else if (IsTimeOut)

@@ -30,8 +30,6 @@ const QString MarkerA = QStringLiteral("Code A Start");
 const QString MarkerB = QStringLiteral("Code B Start");
 constexpr int ToleranceItems = 50;
 constexpr int DefaultTolerance = 4;   // "5%"
-constexpr quint8 EnterLearning = 0;
-constexpr quint8 SendLearnedCode = 3;
 
 // One pair's line: the two values, smaller first, and the verdict; a missing value is shown as "-" and fails.
 QString PairLine(const QString& lead, std::optional<quint32> x, std::optional<quint32> y, int percent,
@@ -139,9 +137,9 @@ void TfrmRemote::ReceiveCmpCode(quint8 target)
     CmpTarget = target;
     (target == 1 ? bitbtnStarOne : bitbtnStartTwo)->setEnabled(false);
     (target == 1 ? btnRecA : btnRecB)->setEnabled(true);
-    CurCommand = EnterLearning;
+    CurCommand = LearnerCommand::EnterLearning;
     ClearLearnerBuf();
-    LearnerBuf[0] = EnterLearning;
+    LearnerBuf[0] = LearnerCommand::EnterLearning;
     if (WriteLearnerReport(LearnerBuf, false)) {
         SetStatusColour(CmpLamp(), 0);
     } else {
@@ -157,9 +155,9 @@ void TfrmRemote::ShowCmpCode(quint8 target)
         (target == 1 ? btnRecA : btnRecB)->setEnabled(false);
         memoResult->appendPlainText(QString());
         memoResult->appendPlainText(target == 1 ? MarkerA : MarkerB);
-        CurCommand = SendLearnedCode;
+        CurCommand = LearnerCommand::SendLearnedCode;
         ClearLearnerBuf();
-        LearnerBuf[0] = SendLearnedCode;
+        LearnerBuf[0] = LearnerCommand::SendLearnedCode;
         if (!WriteLearnerReport(LearnerBuf, true))
             ShowMessageBox(GetLanguageText("frmRemote", "00037"), windowTitle());
     } else {

@@ -2,6 +2,7 @@
 #include "devices/remote/learner/unitRemote.h"
 
 #include "devices/remote/learner/zanLearnerReports.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-enum TLearnerCommand : quint8 {
-    EnterLearning = 0,
-    TryKey = 2,
-    SendLearnedCode = 3,
-    LongToShort = 8,
-};
-constexpr quint8 CodeLineStatus = 0x84;
 // The IR sender's key remark is made of the appliance's name, "_" and the code's remark, in 20 bus bytes.
-constexpr int KeyRemarkBytes = 20;
 constexpr int KeyRemarkLetters = 19;
 
 // The memo holds the whole code: one code line per memo line, numbered 0 up to the code's last line.
@@ -38,7 +31,7 @@ bool IsWholeCode(const QStringList& lines, quint8 lastLineNo)
         return false;
     for (int i = 0; i < lines.size(); ++i) {
         const auto line = ParseCodeLine(lines[i].section(QLatin1Char(':'), 1));
-        if (!line || (*line)[0] != CodeLineStatus || (*line)[1] != i)
+        if (!line || (*line)[0] != LearnerStatus::CodeLine || (*line)[1] != i)
             return false;
     }
     return true;
@@ -71,7 +64,7 @@ void TfrmRemote::BuildLearnPage()
     cboDeviceInLearnCode = NewControl<QComboBox>("cboDeviceInLearnCode", grpStore);
     lblRemark = NewControl<QLabel>("lblRemark", grpStore);
     editRemark = NewControl<QLineEdit>("editRemark", grpStore);
-    editRemark->setMaxLength(KeyRemarkBytes);
+    editRemark->setMaxLength(RemarkBusBytes);
     lblDeviceInLearnCode->setBuddy(cboDeviceInLearnCode);
     lblRemark->setBuddy(editRemark);
     bitbtnUpload = NewControl<QPushButton>("bitbtnUpload", grpStore);
@@ -112,9 +105,9 @@ void TfrmRemote::bitbtnStopClick()
 void TfrmRemote::bitbtnIntoLearnCodeStatusClick()
 {
     bitbtnClearClick();
-    CurCommand = EnterLearning;
+    CurCommand = LearnerCommand::EnterLearning;
     ClearLearnerBuf();
-    LearnerBuf[0] = EnterLearning;
+    LearnerBuf[0] = LearnerCommand::EnterLearning;
     if (WriteLearnerReport(LearnerBuf, false)) {
         SetLearnStatus(GetLanguageText("frmRemote", "00057"), CurCommand);
     } else {
@@ -126,10 +119,10 @@ void TfrmRemote::bitbtnIntoLearnCodeStatusClick()
 bool TfrmRemote::ReadLearnedCode()
 {
     bitbtnClearClick();
-    CurCommand = SendLearnedCode;
+    CurCommand = LearnerCommand::SendLearnedCode;
     SetLearnStatus(GetLanguageText("frmRemote", "00059"), CurCommand);
     ClearLearnerBuf();
-    LearnerBuf[0] = SendLearnedCode;
+    LearnerBuf[0] = LearnerCommand::SendLearnedCode;
     const bool read = WriteLearnerReport(LearnerBuf, true);
     SetLearnStatus(GetLanguageText("frmRemote", "00050"), LampGrey);
     return read;
@@ -151,9 +144,9 @@ void TfrmRemote::bitbtnTryKeyClick()
     }
     const TWaitCursor hourglass;
     const TDisabledWhile<QPushButton> pressed(bitbtnTryKey);
-    CurCommand = TryKey;
+    CurCommand = LearnerCommand::TryKey;
     ClearLearnerBuf();
-    LearnerBuf[0] = TryKey;
+    LearnerBuf[0] = LearnerCommand::TryKey;
     LearnerBuf[1] = quint8(cboPressKeyWay->currentData().toInt());
     if (WriteLearnerReport(LearnerBuf, false))
         SetLearnStatus(GetLanguageText("frmRemote", "00011"), CurCommand);
@@ -174,7 +167,7 @@ void TfrmRemote::bitbtnUploadClick()
         return;
     }
     // The name goes to the IR sender's key remark with the appliance's: both must fit its 20 bus bytes.
-    if (BusByteLength(appliance) + 1 + BusByteLength(remark) > KeyRemarkBytes) {
+    if (BusByteLength(appliance) + 1 + BusByteLength(remark) > RemarkBusBytes) {
         ShowMessageBox(GetLanguageText("frmRemote", "00070"), windowTitle());
         return;
     }
@@ -216,9 +209,9 @@ void TfrmRemote::Button1Click()
     const TWaitCursor hourglass;
     const TDisabledWhile<QPushButton> pressed(Button1);
     bitbtnClearClick();
-    CurCommand = LongToShort;
+    CurCommand = LearnerCommand::LongToShort;
     ClearLearnerBuf();
-    LearnerBuf[0] = LongToShort;
+    LearnerBuf[0] = LearnerCommand::LongToShort;
     if (!WriteLearnerReport(LearnerBuf, true))
         ShowMessageBox(GetLanguageText("frmRemote", "00065"), windowTitle());
     else

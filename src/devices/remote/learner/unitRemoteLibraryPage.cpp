@@ -4,6 +4,7 @@
 
 #include "devices/remote/learner/unitEditRemoteCodeRemark.h"
 #include "devices/remote/learner/unitSetUSBDevice.h"
+#include "devices/remote/learner/zanIRCodeList.h"
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-enum TDownloadCommand : quint8 {
-    TryKey = 2,
-    DownloadBegins = 4,
-    DownloadLine = 5,
-};
-constexpr int CodeRemarkRole = Qt::UserRole + 1;
 // The page of the backup and restore windows that holds the IR code library.
 constexpr int IRLibraryPage = 1;
 
@@ -96,10 +91,7 @@ void TfrmRemote::FillCodeList(int applianceID)
     const QSignalBlocker quiet(cboCode);
     const int index = cboCode->currentIndex();
     cboCode->clear();
-    for (const TIRLibraryEntry& code : IRLibraryCodes(applianceID)) {
-        cboCode->addItem(QString::number(code.ID) + QLatin1Char('-') + code.Remark, code.ID);
-        cboCode->setItemData(cboCode->count() - 1, code.Remark, CodeRemarkRole);
-    }
+    AddIRCodeItems(cboCode, applianceID);
     cboCode->setCurrentIndex(index < cboCode->count() ? index : -1);
 }
 
@@ -161,7 +153,7 @@ void TfrmRemote::bitbtnEditCodeRemarkClick()
     if (!entry)
         return;
     // The dialog gets the code's whole name, a "-" in it included.
-    entry->ReceiveValueFrmSrcForm(cboCode->currentData().toInt(), cboCode->currentData(CodeRemarkRole).toString(),
+    entry->ReceiveValueFrmSrcForm(cboCode->currentData().toInt(), cboCode->currentData(IRCodeRemarkRole).toString(),
                                   cboDeviceInDownload->currentText());
     dialog->exec();
     if (entry->IsCodeRemarkSaved)
@@ -222,23 +214,23 @@ void TfrmRemote::bitbtnDownloadClick()
             ShowMessageBox(GetLanguageText("frmRemote", "00072"), windowTitle());
             return;
         }
-        (*report)[0] = DownloadLine;
+        (*report)[0] = LearnerCommand::DownloadLine;
         reports.push_back(*report);
     }
     const TWaitCursor hourglass;
     const TDisabledWhile<QPushButton> pressed(bitbtnDownload);
-    CurCommand = DownloadBegins;
+    CurCommand = LearnerCommand::DownloadBegins;
     ClearLearnerBuf();
-    LearnerBuf[0] = DownloadBegins;
+    LearnerBuf[0] = LearnerCommand::DownloadBegins;
     bool done = WriteLearnerReport(LearnerBuf, true);
     for (size_t i = 0; done && i < reports.size(); ++i) {
         LearnerBuf = reports[i];
         done = WriteLearnerReport(LearnerBuf, true);
     }
     if (done) {
-        CurCommand = TryKey;
+        CurCommand = LearnerCommand::TryKey;
         ClearLearnerBuf();
-        LearnerBuf[0] = TryKey;
+        LearnerBuf[0] = LearnerCommand::TryKey;
         done = WriteLearnerReport(LearnerBuf, false);
     }
     ShowMessageBox(done ? GetLanguageText("frmRemote", "00045") : GetLanguageText("frmRemote", "00046"),

@@ -8,27 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace {
-
-constexpr quint8 EmptyReport = 0xFF;
-
-enum TLearnerStatus : quint8 {
-    Learned = 128,
-    LearnFailed = 129,
-    CodeLine = 132,
-    Stopped = 133,
-    LineTaken = 138,
-    LineRefused = 139,
-    DownloadReady = 140,
-    DownloadFailed = 141,
-    Busy = 142,
-    NoCode = 143,
-    IsShort = 146,
-    IsLong = 147,
-};
-
-} // namespace
-
 void TfrmRemote::AddMemoLine(const QString& line)
 {
     menoReceiveCode->appendPlainText(line);
@@ -42,7 +21,7 @@ void TfrmRemote::SetLearnStatus(const QString& text, int colourIndex)
 
 void TfrmRemote::ProcessLearnerReport(const TLearnerReport& report)
 {
-    if (report[0] == EmptyReport)
+    if (report[0] == LearnerStatus::EmptyReport)
         return;
     if (ReportCounter == 0xFFFFFFFFu)
         ReportCounter = 0;
@@ -59,20 +38,20 @@ void TfrmRemote::ProcessLearnerReport(const TLearnerReport& report)
     // comparison memo.
     if (CmpTarget != 0) {
         switch (report[0]) {
-        case Learned:
+        case LearnerStatus::Learned:
             IsLearnerOK = true;
             SetStatusColour(CmpLamp(), LampGrey);
             return;
-        case LearnFailed:
+        case LearnerStatus::LearnFailed:
             IsLearnerFail = true;
             SetStatusColour(CmpLamp(), LampGrey);
             return;
-        case CodeLine:
+        case LearnerStatus::CodeLine:
             if (report[1] == LastLineNo)
                 IsLearnerOK = true;
             memoResult->appendPlainText(lineText);
             return;
-        case Stopped:
+        case LearnerStatus::Stopped:
             SetStatusColour(CmpLamp(), LampGrey);
             return;
         default:
@@ -80,52 +59,52 @@ void TfrmRemote::ProcessLearnerReport(const TLearnerReport& report)
         }
     }
     switch (report[0]) {
-    case Learned:
+    case LearnerStatus::Learned:
         IsLearnerOK = true;
         lblCurStatus->setText(idle);
         bitbtnClearClick();
         SetStatusColour(shaCurStatus, LampGrey);
         AddMemoLine(numberPrefix + GetLanguageText("frmRemote", "00051"));
         break;
-    case LearnFailed:
+    case LearnerStatus::LearnFailed:
         IsLearnerFail = true;
         SetLearnStatus(idle, LampGrey);
         AddMemoLine(numberPrefix + GetLanguageText("frmRemote", "00052"));
         break;
-    case CodeLine:
+    case LearnerStatus::CodeLine:
         if (report[1] == LastLineNo)
             IsLearnerOK = true;
         AddMemoLine(lineText);
         break;
-    case Stopped:
+    case LearnerStatus::Stopped:
         SetLearnStatus(idle, LampGrey);
         AddMemoLine(numberPrefix + GetLanguageText("frmRemote", "00053"));
         break;
-    case LineTaken:
-    case DownloadReady:
+    case LearnerStatus::LineTaken:
+    case LearnerStatus::DownloadReady:
         IsLearnerOK = true;
         AddMemoLine(lineText);
         break;
-    case LineRefused:
+    case LearnerStatus::LineRefused:
         IsLearnerFail = true;
         AddMemoLine(lineText);
         break;
-    case DownloadFailed:
+    case LearnerStatus::DownloadFailed:
         IsLearnerFail = true;
         lblCurStatus->setText(idle);
         AddMemoLine(numberPrefix + GetLanguageText("frmRemote", "00056"));
         break;
-    case Busy:
+    case LearnerStatus::Busy:
         lblCurStatus->setText(GetLanguageText("frmRemote", "00054"));
         break;
-    case NoCode:
+    case LearnerStatus::NoCode:
         lblCurStatus->setText(idle);
         AddMemoLine(GetLanguageText("frmRemote", "00055"));
         break;
-    case IsShort:
+    case LearnerStatus::IsShort:
         IsShortCode = true;
         break;
-    case IsLong:
+    case LearnerStatus::IsLong:
         IsShortCode = false;
         break;
     default:

@@ -10,6 +10,18 @@
 
 using TLearnerReport = std::array<quint8, 16>;
 
+// Byte 0 of a report written to the learner: what it is to do.
+namespace LearnerCommand {
+inline constexpr quint8 EnterLearning = 0, TryKey = 2, SendLearnedCode = 3, DownloadBegins = 4, DownloadLine = 5,
+                        LongToShort = 8;
+}
+// Byte 0 of a report read from the learner: its status; EmptyReport when it had nothing to tell.
+namespace LearnerStatus {
+inline constexpr quint8 Learned = 128, LearnFailed = 129, CodeLine = 132, Stopped = 133, LineTaken = 138,
+                        LineRefused = 139, DownloadReady = 140, DownloadFailed = 141, Busy = 142, NoCode = 143,
+                        IsShort = 146, IsLong = 147, EmptyReport = 0xFF;
+}
+
 // What a call on the learner came to.
 enum class TLearnerCall {
     Done,              // a report was read (or written)

@@ -4,15 +4,6 @@
 
 namespace {
 
-constexpr quint8 EmptyReport = 0xFF;
-constexpr quint8 Learned = 128;
-constexpr quint8 LearnFailed = 129;
-constexpr quint8 CodeLine = 132;
-constexpr quint8 LineTaken = 138;
-constexpr quint8 LineRefused = 139;
-constexpr quint8 DownloadReady = 140;
-constexpr quint8 IsShort = 146;
-constexpr quint8 IsLong = 147;
 // Line 0 carries the 2-byte length before its data; every line carries 14 bytes after status and number.
 constexpr int LineDataBytes = 14;
 
@@ -38,7 +29,7 @@ std::vector<TLearnerReport> TScriptedIrLearner::CodeLinesOf(const QByteArray& da
     std::vector<TLearnerReport> lines;
     for (int at = 0, number = 0; at < stream.size(); at += LineDataBytes, ++number) {
         TLearnerReport line{};
-        line[0] = CodeLine;
+        line[0] = LearnerStatus::CodeLine;
         line[1] = quint8(number);
         const QByteArray piece = stream.mid(at, LineDataBytes);
         std::copy(piece.begin(), piece.end(), line.begin() + 2);
@@ -66,7 +57,7 @@ TLearnerCall TScriptedIrLearner::ReadReport(TLearnerReport& report)
 {
     report.fill(0);
     if (Pending.empty()) {
-        report[0] = EmptyReport;
+        report[0] = LearnerStatus::EmptyReport;
     } else {
         report = Pending.front();
         Pending.pop_front();
@@ -82,25 +73,25 @@ TLearnerCall TScriptedIrLearner::WriteReport(const TLearnerReport& report)
     switch (report[0]) {
     case 0:
         hasLearned_ = true;
-        Queue(Learned);
+        Queue(LearnerStatus::Learned);
         break;
     case 3:
         if (!hasLearned_) {
-            Queue(LearnFailed);
+            Queue(LearnerStatus::LearnFailed);
             break;
         }
         for (const TLearnerReport& line : CodeLinesOf(CodeToLearn))
             Pending.push_back(line);
         break;
     case 4:
-        Queue(DownloadReady);
+        Queue(LearnerStatus::DownloadReady);
         break;
     case 5:
-        Queue(RefuseLines ? LineRefused : LineTaken);
+        Queue(RefuseLines ? LearnerStatus::LineRefused : LearnerStatus::LineTaken);
         break;
     case 8:
-        Queue(ConvertsToShort ? IsShort : IsLong);
-        Queue(Learned);
+        Queue(ConvertsToShort ? LearnerStatus::IsShort : LearnerStatus::IsLong);
+        Queue(LearnerStatus::Learned);
         break;
     default:
         break;

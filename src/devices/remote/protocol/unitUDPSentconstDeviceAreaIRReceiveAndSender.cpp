@@ -2,6 +2,7 @@
 
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
+#include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
@@ -10,17 +11,10 @@
 namespace {
 
 constexpr int SettingsRecordBytes = 9;
-constexpr int RemarkHalfBytes = 10;
-constexpr int FirstRemarkByte = 3; // LogicRemarkBuf[3..22] holds the text
 
 bool HasShortTargetRead(quint16 deviceType)
 {
     return deviceType == 80 || deviceType == 81;
-}
-
-bool HasWholeRemark(quint16 deviceType)
-{
-    return deviceType == 305 || deviceType == 309;
 }
 
 // [0, logic function from 0, half, the half's 10 text bytes]
@@ -29,8 +23,8 @@ QByteArray LogicRemarkHalf(quint8 half)
     if (half > 1)
         throw EZanError(QStringLiteral("A logic remark has no half %1").arg(half));
     QByteArray payload = BytesOf({0, quint8(CurLogicNo - 1), half});
-    const std::size_t first = FirstRemarkByte + std::size_t(half) * RemarkHalfBytes;
-    for (std::size_t i = first; i < first + RemarkHalfBytes; ++i)
+    const std::size_t first = LogicRemarkTextStart + std::size_t(half) * RemoteRemarkHalfBytes;
+    for (std::size_t i = first; i < first + RemoteRemarkHalfBytes; ++i)
         payload += char(LogicRemarkBuf[i]);
     return payload;
 }
@@ -51,7 +45,7 @@ bool ReadSensorBlockObjectInfoD814(quint8 subNetID, quint8 deviceID, quint16 dev
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
          .MainCaption = false,
          .ClosingIsSuccess = false,
          .ErrorTag = QStringLiteral("(TfrmMain.ReadSensorBlockObjectInfo)")});
@@ -61,7 +55,7 @@ bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QSt
 {
     return RunDeviceRequest(
         [&] {
-            if (HasWholeRemark(deviceType))
+            if (HasWholeRemoteRemark(deviceType))
                 return DeviceRequest(subNetID, deviceID, 0xDB08, RemarkField(remark) + char(item));
             const QByteArray half = LogicRemarkHalf(item);
             TBusRequest request = DeviceRequest(subNetID, deviceID, 0xD988, half);
@@ -70,7 +64,7 @@ bool ModifyRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 item, const QSt
             request.RefusalEcho = half.left(3);
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmMainZanVelmora"), QStringLiteral("00989")),
          .ResetAfter = false,
          .ErrorTag = QStringLiteral("(TfrmMain.ModifyDeviceRemark)")});
 }
@@ -87,6 +81,6 @@ bool Remote305InTotalDB04(quint8 subNetID, quint8 deviceID, const QByteArray& by
             request.StopOnReplyFail = true;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03849")),
          .ErrorTag = QStringLiteral("(TfrmsetRemote305InTotal)")});
 }

@@ -3,13 +3,13 @@
 #include "comm/zanDeviceRequestForm.h"
 #include "comm/zanFrame.h"
 #include "devices/remote/protocol/zanIRRequestForm.h"
+#include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanError.h"
 #include "foundation/zanLanguage.h"
 
 namespace {
 
-constexpr int SensitivityBase = 115; // the device keeps 115 minus the sensitivity the user sees
 const QString NoName = QStringLiteral("()");
 const QString LogicBlockTag = QStringLiteral("(TfrmMain.ReadDeviceLogicBlockRemark)");
 const QString Remote305Tag = QStringLiteral("(TfrmsetRemote305InTotal)");
@@ -17,11 +17,6 @@ const QString Remote305Tag = QStringLiteral("(TfrmsetRemote305InTotal)");
 QByteArray Word(int value)
 {
     return BytesOf({quint8(value >> 8), quint8(value & 0xFF)});
-}
-
-bool HasWholeRemark(quint16 deviceType)
-{
-    return deviceType == 305 || deviceType == 309;
 }
 
 // Each of the two parts of a remote sensor's logic block.
@@ -76,7 +71,9 @@ bool ModifyMoveSensorSensitivity(quint8 subNetID, quint8 deviceID, const QString
 {
     return RunIRRequest(subNetID, deviceID,
         {.Op = 0xD826,
-            .Payload = [&] { return BytesOf({quint8(SensitivityBase - NumberInRange(text, 0, SensitivityBase))}); },
+            .Payload = [&] {
+                return BytesOf({quint8(RemoteSensitivityBase - NumberInRange(text, 0, RemoteSensitivityBase))});
+            },
             .TimeoutText = LogicText(true),
             .ErrorTag = LogicBlockTag,
             .ResetAfter = false});
@@ -207,7 +204,7 @@ bool ReadSensorBlockObjectInfo(quint8 subNetID, quint8 deviceID, quint8 logic, q
 bool ReadRemoteRemark(quint8 subNetID, quint8 deviceID, quint8 index, quint16 deviceType)
 {
     return RunIRRequest(subNetID, deviceID,
-        {.Op = quint16(HasWholeRemark(deviceType) ? 0xDB0A : 0xDB34),
+        {.Op = quint16(HasWholeRemoteRemark(deviceType) ? 0xDB0A : 0xDB34),
             .Payload = [=] { return BytesOf({index}); },
             .Expect = [=] { RemoteRemarkItemNo = index; },
             .TimeoutText = LogicText(true),

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int RemarkHalfBytes = 10;
 constexpr quint8 NoEcho = 255;
 constexpr quint8 QuietRead = 255;
 constexpr quint8 NoRoomReason = 3;
@@ -30,7 +29,7 @@ TBusRequest SenderRequest(
     return request;
 }
 
-TBusRequest Watched(TBusRequest request)
+TBusRequest StopOnFail(TBusRequest request)
 {
     request.StopOnReplyFail = true;
     return request;
@@ -42,12 +41,12 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD914));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD914));
             request.SetContext = true;
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03850")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
@@ -56,7 +55,7 @@ bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType,
     return RunDeviceRequest(
         [&] {
             TBusRequest request
-                = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
+                = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD916, BytesOf({fromKey, count})));
             request.TimeoutMs = KeyBatchTimeoutMs;
             AlsoBeforeEachSend(request, [fromKey, count] {
                 KeyCountReqFirst = fromKey;
@@ -68,7 +67,7 @@ bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType,
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03851")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03851")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteHowManyKeys)")});
 }
 
@@ -90,7 +89,7 @@ bool ReadRemoteKeyRemark(quint8 subNetID, quint8 deviceID, quint16 deviceType, q
             };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03852")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03852")),
             .ErrorTag = QStringLiteral("(TfrmMain.ReadRemoteKeyRemark)")});
 }
 
@@ -101,10 +100,10 @@ bool ModifyRemoteKeyRemark(
         [&] {
             if (half > 1)
                 throw EZanError(QStringLiteral("A key remark has no half %1").arg(half));
-            const QByteArray bytes = RemarkField(remark).mid(half * RemarkHalfBytes, RemarkHalfBytes);
+            const QByteArray bytes = RemarkField(remark).mid(half * RemoteRemarkHalfBytes, RemoteRemarkHalfBytes);
             return SenderRequest(subNetID, deviceID, deviceType, 0xD90E, BytesOf({key, half}) + bytes);
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03853")),
             .ErrorTag = QStringLiteral("(TfrmMain.ModifyRemoteKeyRemark)")});
 }
 
@@ -114,7 +113,7 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
     // it itself and then resets the reply state as the others do.
     const bool done = RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(
+            TBusRequest request = StopOnFail(SenderRequest(
                 subNetID, deviceID, deviceType, 0xD900, BytesOf({key, quint8(word >> 8), quint8(word & 0xFF)})));
             request.TimeoutMs = AddKeyTimeoutMs;
             AlsoBeforeEachSend(request, [key] {
@@ -124,7 +123,7 @@ bool AddNewRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
             request.IsReplied = [key] { return LastReplyCommand == 0xD901 || ReplyKeyNo == key; };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03854")),
             .ResetAfter = false,
             .ErrorTag = QStringLiteral("(TfrmMain.AddNewRemoteKey)"),
             .ShowRefusal = false});
@@ -147,26 +146,26 @@ bool SendPackToRemote(quint8 subNetID, quint8 deviceID, quint16 deviceType, cons
                 throw EZanError(QStringLiteral("A code package has %1 bytes where %2 are due")
                                     .arg(package.size())
                                     .arg(CodePackageBytes));
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD906, package));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD906, package));
             request.TimeoutMs = AddKeyTimeoutMs;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.SendPackToRemote)")});
 }
 
 bool DeleteRemoteKey(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 key)
 {
     return RunDeviceRequest(
-        [&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+        [&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD904, BytesOf({key}))); },
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
 bool DeleteRemoteKeyD9E0(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
-    return RunDeviceRequest([&] { return Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
-        {.TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
+    return RunDeviceRequest([&] { return StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD9E0)); },
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("frmRemoteSender"), QStringLiteral("03855")),
             .ErrorTag = QStringLiteral("(TfrmMain.DeleteRemoteKey)")});
 }
 
@@ -174,14 +173,15 @@ bool PCSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD912, BytesOf({key, value})));
+            TBusRequest request
+                = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD912, BytesOf({key, value})));
             AlsoBeforeEachSend(request, [key] {
                 CurSwitchNo = key;
                 ReplyKeyNo = NoEcho;
             });
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)"),
             .ShowRefusal = false});
 }
@@ -190,12 +190,12 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SenderRequest(subNetID, deviceID, deviceType, 0xD910));
+            TBusRequest request = StopOnFail(SenderRequest(subNetID, deviceID, deviceType, 0xD910));
             request.SetContext = true;
             request.ContextCode = contextCode;
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.StopSendKeyCode)")});
 }
 
@@ -203,10 +203,10 @@ bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8
 {
     return RunDeviceRequest(
         [&] {
-            TBusRequest request = Watched(SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status));
+            TBusRequest request = StopOnFail(SwitchStatusWriteRequest(subNetID, deviceID, switchNo, status));
             request.BeforeEachSend = [switchNo] { CurSwitchNo = switchNo; };
             return request;
         },
-        {.TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
+        {.Name = {}, .TimeoutText = GetLanguageText(QStringLiteral("public"), QStringLiteral("99915")),
             .ErrorTag = QStringLiteral("(TfrmMain.PCSendKeyCode)")});
 }

@@ -16,6 +16,9 @@ bool ReadRemoteHowManyKeysD914(quint8 subNetID, quint8 deviceID, quint16 deviceT
 // 0xD916 [first key, count] -> 0xD917: one batch of the key list (at most 11 keys) into tmpRemoteKeyInfo.
 // Complete when the reply echoes the batch asked; 1500 ms a try. Time-out frmRemoteSender/03851.
 bool ReadRemoteHowManyKeys(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint8 fromKey, quint8 count);
+// The IR editor reads the key list under this context, in batches of at most this many keys.
+inline constexpr quint16 IRKeyListContext = 1801;
+inline constexpr int IRKeyBatchSize = 11;
 // 0xD90C [key, half] -> 0xD90D: one half of a key remark (the second half builds IRCodeText). Complete too when
 // the device names the half asked. With `quiet` 255 a refusal ends the wait without a text and gives true;
 // otherwise public/99917. Time-out frmRemoteSender/03852.
@@ -45,6 +48,8 @@ bool StopSendKeyCode(quint8 subNetID, quint8 deviceID, quint16 deviceType, quint
 // universal switch of the device; the dispatcher takes the reply naming CurSwitchNo := the switch. Time-out
 // public/99915.
 bool PCSendKeyCodeE01C(quint8 subNetID, quint8 deviceID, quint8 switchNo, quint8 status);
+inline constexpr quint8 RemoteSwitchOn = 0xFF;
+inline constexpr quint8 RemoteSwitchOff = 0x00;
 
 // The size of one learned-code package.
 inline constexpr int CodePackageBytes = 16;

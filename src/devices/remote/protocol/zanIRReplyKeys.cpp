@@ -3,6 +3,7 @@
 #include "devices/remote/protocol/zanIRReply.h"
 
 #include "devices/remote/protocol/zanRemoteState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int RemarkHalfBytes = 10;
-constexpr int RemarkBytes = 20;
 constexpr int FullBatch = 11;   // keys in a full batch; the key after it follows them
 constexpr int BatchKeysAt = 4;  // payload byte of the first key number
 
@@ -45,16 +44,16 @@ void ShowCodePackage(const TIRReply& r)
 // read can end on it; the bytes only from the answer to the key and half asked.
 void ShowKeyRemarkHalf(const TIRReply& r)
 {
-    if (!r.Has(3) || (r.P(0) == IRDone && !r.Has(3 + RemarkHalfBytes)))
+    if (!r.Has(3) || (r.P(0) == IRDone && !r.Has(3 + RemoteRemarkHalfBytes)))
         return;
     RemoteKeyRemarkNo2 = r.P(3);
     if (r.P(0) == IRDone && r.P(2) == RemoteKeyRemarkKey && r.P(3) == RemoteKeyRemarkNo && r.P(3) <= 1) {
         ReplyRemarkKeyNo = r.P(2);
-        const int first = r.P(3) * RemarkHalfBytes;
-        for (int i = 0; i < RemarkHalfBytes; ++i)
+        const int first = r.P(3) * RemoteRemarkHalfBytes;
+        for (int i = 0; i < RemoteRemarkHalfBytes; ++i)
             ReplyRemarkBuf[std::size_t(first + i)] = r.P(4 + i);
         if (r.P(3) == 1)
-            IRCodeText = GetBufferRemark(ReplyRemarkBuf, 0, RemarkBytes);
+            IRCodeText = GetBufferRemark(ReplyRemarkBuf, 0, RemarkBusBytes);
         r.Seen();
     } else if (r.P(0) == IRRefused) {
         r.Refuse();

@@ -6,6 +6,7 @@
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr quint8 HighestReceiverMode = 7;   // a mode above it is none
 
 // The editor's key grid has a title row: receiver key k (from 0) is row k + 1.
@@ -28,10 +28,10 @@ int ReceiverRow(quint8 receiverKey)
 // Payload: receiver key, 20 remark bytes, kept as the device sent them.
 void ShowReceiverKeyRemark(const TIRReply& r)
 {
-    if (!r.Has(RemarkBytes))
+    if (!r.Has(RemarkBusBytes))
         return;
     r.Seen();
-    IRReceiveRemark = BytesToTextAt10(r.Bytes(), RemarkBytes);
+    IRReceiveRemark = BytesToTextAt10(r.Bytes(), RemarkBusBytes);
     if (auto* editor = FindFormAs<IRemoteSenderKeyRemarkLink>(RemoteSenderFormName))
         editor->ShowRemoterKeyRemark(ReceiverRow(r.P(0)), IRReceiveRemark);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int SensitivityBase = 115;   // the device keeps 115 minus the sensitivity the user sees
 constexpr int LogicRemarkHalf0 = 14;   // bytes of LogicRemarkBuf the first half fills (the record's head too)
 constexpr int RemarkItemAt = 20;       // payload byte of the item index in the item-remark reply
 
@@ -63,7 +62,7 @@ void ShowSensitivity(const TIRReply& r)
     r.Seen();
     IRSensitivity = r.P(0);
     if (auto* editor = FindFormAs<IRemoteSenderReplyLink>(RemoteSenderFormName))
-        editor->ShowSensitivity(SensitivityBase - IRSensitivity);
+        editor->ShowSensitivity(RemoteSensitivityBase - IRSensitivity);
 }
 
 // Payload: part (0 or 1), -, status; the reader takes the rest from RecBuf. Part 1 is the key list, which then

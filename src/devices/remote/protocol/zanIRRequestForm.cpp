@@ -36,7 +36,7 @@ bool RunIRRequest(quint8 subNetID, quint8 deviceID, const TIRRequest& ir)
             }
             return request;
         },
-        {.TimeoutText = ir.TimeoutText,
+        {.Name = {}, .TimeoutText = ir.TimeoutText,
             .ResetAfter = ir.ResetAfter,
             .ClosingIsSuccess = ir.ClosingIsSuccess,
             .ErrorTag = ir.ErrorTag});

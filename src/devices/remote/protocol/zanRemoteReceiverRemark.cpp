@@ -1,6 +1,7 @@
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanFormRegistry.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr std::size_t IRReceiverRecordBytes = 24;
 
 } // namespace
@@ -18,9 +18,9 @@ bool ShowIRReceiverRemark(std::span<const quint8> record)
     if (record.size() < IRReceiverRecordBytes)
         return false;
     std::vector<quint8> remarkField(9, 0);   // GetRemark counts from payload byte 0, frame byte 9
-    remarkField.insert(remarkField.end(), record.begin() + 4, record.begin() + 4 + RemarkBytes);
+    remarkField.insert(remarkField.end(), record.begin() + 4, record.begin() + 4 + RemarkBusBytes);
     const int row = record[1] + 1;
     if (auto* link = FindFormAs<IRemoteEnvironLink>(RemoteSenderFormName))
-        link->ShowEnvironRemark(row, GetRemark(remarkField, 0, RemarkBytes));
+        link->ShowEnvironRemark(row, GetRemark(remarkField, 0, RemarkBusBytes));
     return false;
 }

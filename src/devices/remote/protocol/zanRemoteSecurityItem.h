@@ -12,15 +12,15 @@ inline constexpr int SecurityItems = 3;
 
 struct TSecurityItemView {
     bool Enabled = false;
-    std::optional<int> Condition;      // 0 N.C, 1 N.O (items 1 and 2)
+    std::optional<int> Condition{};    // 0 N.C, 1 N.O (items 1 and 2)
     int SubNetID = 0;
     int DeviceID = 0;
     int AreaIndex = -1;                // area - 1
-    std::optional<int> Mode;           // 0 a 24-hour zone, 1 other security levels
-    std::optional<int> ZoneType;       // 0 fire, 1 gas, 2 panic, 3 salience emergency, 4 current
+    std::optional<int> Mode{};         // 0 a 24-hour zone, 1 other security levels
+    std::optional<int> ZoneType{};     // 0 fire, 1 gas, 2 panic, 3 salience emergency, 4 current
     quint8 Levels = 0;                 // bits: 1 vacation, 2 away, 4 night, 8 night with guest, 16 day
     bool Delay = false;
-    std::optional<int> DelayIndex;     // 0 1X, 1 2X, 2 4X
+    std::optional<int> DelayIndex{};   // 0 1X, 1 2X, 2 4X
 };
 
 // What the controls show of a record read. A 24-hour zone type that is not one bit leaves ZoneType empty.

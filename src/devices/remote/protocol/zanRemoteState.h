@@ -12,10 +12,15 @@
 #include <vector>
 
 using TReplyRemarkBuf = std::array<quint8, 20>;  // numbered from 0
+// A key's or a logic function's 20-byte remark travels in two halves.
+inline constexpr int RemoteRemarkHalfBytes = 10;
 
 // CurLogicNo: the remote sensor's logic function being edited (from 1 where the IR editor sets it).
 // LogicRemarkBuf: the remark record of one logic function; writers put its 20 text bytes at [3..22].
 using TLogicRemarkBuf = std::array<quint8, 24>;   // numbered from 0
+inline constexpr int LogicRemarkTextStart = 3;
+// IRSensitivity as the device keeps it: 115 minus the sensitivity the user sees.
+inline constexpr int RemoteSensitivityBase = 115;
 // SecurityItemBuf: the nine-byte record of one security item of a remote sensor.
 using TSecurityItemBuf = std::array<quint8, 9>;   // numbered from 0
 // RemoteKeyList: the keys of a 305 or 309 that hold a learned code, read when the IR editor is entered; the last

@@ -1,11 +1,13 @@
 #include "devices/remote/window/unitRemote305.h"
 
+#include "devices/remote/dialogs/zanRemoteNumberCells.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemote305Condition.h"
 #include "devices/remote/protocol/zanRemoteDeviceText.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/zanReceiverTargetCells.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -49,25 +51,11 @@ constexpr int FirstSwitch = 1;
 constexpr int LastSwitch = 249;
 constexpr int FirstTarget = 1;
 constexpr int LastTarget = 10;
-constexpr int TargetColumns = 7;
 constexpr quint8 ConditionPart = 0;
 constexpr quint8 SwitchPart = 1;
-constexpr int RemarkBytes = 20;
 // RecBuf keeps a reply frame from its length byte on: payload byte n is at PayloadStart + n.
 constexpr int PayloadStart = 9;
 const QString LimitOrderText = QStringLiteral("Brightness lower value can not be more than the higher one!");
-
-std::optional<int> NumberIn(const QString& text, int low, int high)
-{
-    const std::optional<int> value = TextToInt(text.trimmed());
-    return value && *value >= low && *value <= high ? value : std::nullopt;
-}
-
-void FocusAndSelect(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
-}
 
 // The flags of Remote305Enables by input: byte 0 external 1, 1 motion, 2 illumination, 3 switch two, 4 switch
 // one, 5 external 2.
@@ -167,7 +155,7 @@ void Tfrmremote305::CreateInputs()
     for (QLineEdit* limit : {edtLowLimit, edtHighLimit})
         limit->setMaxLength(4);
     for (QLineEdit* remark : {edtRemark1, edtRemark2})
-        remark->setMaxLength(RemarkBytes);
+        remark->setMaxLength(RemarkBusBytes);
 }
 
 void Tfrmremote305::InitRemote305Lists()
@@ -182,10 +170,10 @@ void Tfrmremote305::InitRemote305Lists()
     }
     cboMovingSensor->clear();
     cboMovingSensor->addItems({GetLanguageText("frmDevice305", "00009"), GetLanguageText("frmDevice305", "00008")});
-    strgrdObject->SetColCount(TargetColumns + 1);
+    strgrdObject->SetColCount(ReceiverTargetColumns + 1);
     strgrdObject->SetRowCount(2);
     const QStringList headers = TargetGridTitles();
-    for (int col = 1; col <= TargetColumns; ++col)
+    for (int col = 1; col <= ReceiverTargetColumns; ++col)
         strgrdObject->SetCells(col, 0, headers.at(col - 1));
 }
 
@@ -501,7 +489,7 @@ QString Tfrmremote305::SwitchRemark(int switchNo, bool checkEcho)
     if (checkEcho && RecBuf[std::size_t(PayloadStart)] != key)
         return {};
     // The reply names the index first; the remark follows it.
-    return GetRemark(RecBuf, 1, RemarkBytes);
+    return GetRemark(RecBuf, 1, RemarkBusBytes);
 }
 
 // ---- Write ---------------------------------------------------------------------------------------------------------
@@ -631,7 +619,7 @@ bool Tfrmremote305::ShowTargets(quint8 subNetID, quint8 deviceID)
                                      .RunTimeSecond = field("RunTimeSecond"),
                                      .KindNote = row.value(QStringLiteral("TypeNote")).toString()};
         const QStringList cells = ReceiverTargetCells(target);
-        for (int col = 1; col <= TargetColumns; ++col)
+        for (int col = 1; col <= ReceiverTargetColumns; ++col)
             strgrdObject->SetCells(col, t + 1, cells.at(col - 1));
     }
     return true;

@@ -1,10 +1,12 @@
 #include "devices/remote/window/unitRemoteCodeUpload.h"
 
+#include "devices/remote/learner/zanIRCodeList.h"
 #include "devices/remote/learner/zanLearnerReports.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "devices/remote/window/unitRemoteSenderPage.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -24,11 +26,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int RemarkCol = 2;
-constexpr int CodeCol = 3;
-constexpr int KeyRemarkBytes = 20;
-constexpr int CodeRemarkRole = Qt::UserRole + 1;
 
 // The packages of a stored code, up to its package count and its first empty piece; nothing when a line is not
 // 16 hexadecimal fields or the first line's number (fields 3 and 4) is 0.
@@ -86,10 +83,7 @@ void TRemoteCodeUploadBox::cboDeviceForRemoteClick()
     cboCode->clear();
     if (cboDeviceForRemote->currentIndex() < 0)
         return;
-    for (const TIRLibraryEntry& code : IRLibraryCodes(cboDeviceForRemote->currentData().toInt())) {
-        cboCode->addItem(QString::number(code.ID) + QLatin1Char('-') + code.Remark, code.ID);
-        cboCode->setItemData(cboCode->count() - 1, code.Remark, CodeRemarkRole);
-    }
+    AddIRCodeItems(cboCode, cboDeviceForRemote->currentData().toInt());
     cboCode->setCurrentIndex(index < cboCode->count() ? index : -1);
 }
 
@@ -124,11 +118,12 @@ void TRemoteCodeUploadBox::bitbtnUploadCodeClick()
     const TDisabledWhile<QPushButton> pressed(bitbtnUploadCode);
     const TRemoteHostBusy busy(host_);
     const QString appliance = cboDeviceForRemote->currentText();
-    const QString remark = cboCode->currentData(CodeRemarkRole).toString();
+    const QString remark = cboCode->currentData(IRCodeRemarkRole).toString();
     if (UploadCode(*key, appliance, remark)) {
         ShowMessageBox(GetLanguageText("frmRemoteSender", "00122").replace(QLatin1Char('%'), QString::number(*key)),
                        host_.Caption());
-        page_.strgrdKey->SetCells(CodeCol, page_.strgrdKey->Row(), GetLanguageText("frmRemoteSender", "00051"));
+        page_.strgrdKey->SetCells(TRemoteSenderPage::CodeCol, page_.strgrdKey->Row(),
+                                  GetLanguageText("frmRemoteSender", "00051"));
     }
     page_.CountKeysWithCode();
 }
@@ -161,8 +156,8 @@ bool TRemoteCodeUploadBox::UploadCode(int key, const QString& appliance, const Q
     const QString keyRemark = appliance + QLatin1Char('_') + remark;
     if (ModifyRemoteKeyRemark(CurIRSubNetID, CurIRDeviceID, CurIRDeviceType, keyIndex, 0, keyRemark)
         && ModifyRemoteKeyRemark(CurIRSubNetID, CurIRDeviceID, CurIRDeviceType, keyIndex, 1, keyRemark)) {
-        const QString shown = BusBytesToText(BusBytesFitting(keyRemark, KeyRemarkBytes));
-        page_.strgrdKey->SetCells(RemarkCol, page_.strgrdKey->Row(), shown);
+        const QString shown = BusBytesToText(BusBytesFitting(keyRemark, RemarkBusBytes));
+        page_.strgrdKey->SetCells(TRemoteSenderPage::RemarkCol, page_.strgrdKey->Row(), shown);
         RunInTransaction([&] {
             if (HasRows(QStringLiteral("select Remark from tmpRemoteKeyInfo where DIndex=? and KeyIndex=?"),
                         {CurIRDIndex, keyIndex}))

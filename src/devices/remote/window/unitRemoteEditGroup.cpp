@@ -2,6 +2,7 @@
 
 #include "devices/remote/dialogs/unitRemoteModifilyGroupInfo.h"
 #include "devices/remote/dialogs/unitRemoteModifilyGroupTime.h"
+#include "devices/remote/dialogs/zanRemoteNumberCells.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "foundation/zanConvert.h"
@@ -28,20 +29,10 @@
 
 namespace {
 
-constexpr int NumberCol = 1;
-constexpr int ValueCol = 2;
 constexpr int LastKeyRead = 253;
 constexpr int KeysPerGaugeStep = 5;
 constexpr quint8 NoGroup = 255;
 constexpr quint8 FreeKeyValue = 253;
-
-std::optional<int> NumberIn(const QString& text, int low, int high)
-{
-    const std::optional<int> number = TextToInt(text.trimmed());
-    if (!number || *number < low || *number > high)
-        return std::nullopt;
-    return number;
-}
 
 int GroupKeyCount(int group)
 {
@@ -152,10 +143,10 @@ TfrmRemoteEditGroup::TfrmRemoteEditGroup(QWidget* owner)
 void TfrmRemoteEditGroup::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmRemoteEditGroup", "00002"));
-    strGroupTime->SetCells(NumberCol, 0, GetLanguageText("frmRemoteEditGroup", "00044"));
-    strGroupTime->SetCells(ValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00045"));
-    strGrd->SetCells(NumberCol, 0, GetLanguageText("frmRemoteEditGroup", "00021"));
-    strGrd->SetCells(ValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00020"));
+    strGroupTime->SetCells(RemoteGroupNumberCol, 0, GetLanguageText("frmRemoteEditGroup", "00044"));
+    strGroupTime->SetCells(RemoteGroupValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00045"));
+    strGrd->SetCells(RemoteGroupNumberCol, 0, GetLanguageText("frmRemoteEditGroup", "00021"));
+    strGrd->SetCells(RemoteGroupValueCol, 0, GetLanguageText("frmRemoteEditGroup", "00020"));
     popuReflush->setText(GetLanguageText("public", "99830"));
 }
 
@@ -209,8 +200,8 @@ void TfrmRemoteEditGroup::ShowGroupTimes()
                       {}))
         return;
     for (int row = 1; query.next() && row <= RemoteGroupCount; ++row) {
-        strGroupTime->SetCells(NumberCol, row, query.value(0).toString());
-        strGroupTime->SetCells(ValueCol, row, query.value(1).toString());
+        strGroupTime->SetCells(RemoteGroupNumberCol, row, query.value(0).toString());
+        strGroupTime->SetCells(RemoteGroupValueCol, row, query.value(1).toString());
     }
 }
 
@@ -229,7 +220,7 @@ void TfrmRemoteEditGroup::ReadKeys()
 
 void TfrmRemoteEditGroup::popuReflushClick()
 {
-    Quietly([this] {
+    Quietly([] {
         ClearTable(QStringLiteral("tmpRemoteEditGroup"));
         ClearTable(QStringLiteral("tmpRemoteGroupTime"));
         for (int key = 1; key <= RemoteGroupKeySlots; ++key)
@@ -240,7 +231,7 @@ void TfrmRemoteEditGroup::popuReflushClick()
 
 void TfrmRemoteEditGroup::strGroupTimeSelectCell(int row)
 {
-    const std::optional<int> group = NumberIn(strGroupTime->Cells(NumberCol, row), 1, RemoteGroupCount);
+    const std::optional<int> group = NumberIn(strGroupTime->Cells(RemoteGroupNumberCol, row), 1, RemoteGroupCount);
     if (!group)
         return;
     Quietly([&] { ShowGroup(*group, false); });
@@ -266,8 +257,8 @@ void TfrmRemoteEditGroup::ShowGroup(int group, bool sayWhenEmpty)
                      QStringLiteral("select KeyIndex, GroupMember from tmpRemoteEditGroup where GroupNo=? order by KeyIndex"),
                      {group}))
         for (int row = 1; query.next() && row <= keyCount_; ++row) {
-            strGrd->SetCells(NumberCol, row, query.value(0).toString());
-            strGrd->SetCells(ValueCol, row, query.value(1).toString());
+            strGrd->SetCells(RemoteGroupNumberCol, row, query.value(0).toString());
+            strGrd->SetCells(RemoteGroupValueCol, row, query.value(1).toString());
         }
     strGrd->SetRow(1);
     strGrdSelectCell(1);
@@ -276,7 +267,7 @@ void TfrmRemoteEditGroup::ShowGroup(int group, bool sayWhenEmpty)
 void TfrmRemoteEditGroup::strGrdSelectCell(int row)
 {
     keyRow_ = row;
-    lblGroupMeNoValue->setText(strGrd->Cells(ValueCol, row).trimmed());
+    lblGroupMeNoValue->setText(strGrd->Cells(RemoteGroupValueCol, row).trimmed());
 }
 
 int TfrmRemoteEditGroup::ChosenKeyRow() const
@@ -312,7 +303,7 @@ void TfrmRemoteEditGroup::btnAddClick()
 void TfrmRemoteEditGroup::btnDelClick()
 {
     const int row = ChosenKeyRow();
-    const std::optional<int> key = NumberIn(strGrd->Cells(NumberCol, row), 1, LastKeyRead);
+    const std::optional<int> key = NumberIn(strGrd->Cells(RemoteGroupNumberCol, row), 1, LastKeyRead);
     const int group = ShownGroup();
     if (!row || !key || group == 0)
         return;

@@ -20,6 +20,9 @@ inline constexpr char RemoteEditGroupFormName[] = "frmRemoteEditGroup";
 inline constexpr int RemoteGroupCount = 20;
 inline constexpr int LongestRemoteGroupTime = 120;
 inline constexpr int RemoteGroupKeySlots = 252;
+// The columns of both grids (strGroupTime: group, time; strGrd: key, group value), which the dialogs copy.
+inline constexpr int RemoteGroupNumberCol = 1;
+inline constexpr int RemoteGroupValueCol = 2;
 
 class TfrmRemoteEditGroup final : public TZanFormOf<QDialog> {
     Q_OBJECT

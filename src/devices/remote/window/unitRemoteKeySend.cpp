@@ -23,8 +23,6 @@ namespace {
 
 // The reason a sender gives when it has no code under the key.
 constexpr quint8 NoCodeUnderKey = 2;
-constexpr quint8 SwitchOn = 0xFF;
-constexpr quint8 SwitchOff = 0x00;
 
 // A key number as a label shows it: 1..255, or nothing.
 std::optional<int> KeyIn(const QLabel* label)
@@ -159,12 +157,12 @@ void TRemoteKeySendBox::bitbtnStopClick()
 
 void TRemoteKeySendBox::btnSendTwoClick()
 {
-    SendSwitch(btnSendTwo, lblOneValue, SwitchOn);
+    SendSwitch(btnSendTwo, lblOneValue, RemoteSwitchOn);
 }
 
 void TRemoteKeySendBox::btnSendCloseClick()
 {
-    SendSwitch(btnSendClose, lblTwoValue, SwitchOff);
+    SendSwitch(btnSendClose, lblTwoValue, RemoteSwitchOff);
 }
 
 void TRemoteKeySendBox::SendSwitch(QPushButton* button, const QLabel* switchLabel, quint8 status)

@@ -3,9 +3,11 @@
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
+#include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -39,20 +41,13 @@
 
 namespace {
 
-constexpr int NumberCol = 1;
-constexpr int RemarkCol = 2;
+constexpr int FunctionNumberCol = 1;
+constexpr int FunctionRemarkCol = 2;
 constexpr int StatusCol = 3;
 constexpr int RemoteSensorFunctions = 32;
 constexpr quint8 ValidStatus = 1;
-constexpr int RemarkBytes = 20;
-constexpr int FirstRemarkByte = 3;   // where a written remark starts in LogicRemarkBuf
 constexpr int SensitivityLow = 1;
 constexpr int SensitivityHigh = 100;
-
-bool IsRemoteSensorType(quint16 type)
-{
-    return type == 305 || type == 309;
-}
 
 QString StatusNote(int status)
 {
@@ -96,7 +91,7 @@ TRemoteLogicPage::TRemoteLogicPage(IRemoteEditorHost& host, QTabWidget* pages) :
     btnExit = NewCloseButton(host.Window(), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
 
-    EdtRemark->setMaxLength(RemarkBytes);
+    EdtRemark->setMaxLength(RemarkBusBytes);
     edtCurrentLighten->setReadOnly(true);
     for (QLineEdit* edit : {edtsensity, Edit6, edtCurrentLighten})
         AcceptDigitKeysOnly(edit);
@@ -212,7 +207,7 @@ bool TRemoteLogicPage::ReadFunctions(quint8 subNetID, quint8 deviceID, int count
     for (int index = 0; index < count; ++index) {
         if (remoteSensor && !ReadRemoteDB32(subNetID, deviceID, quint8(index)))
             return false;
-        StrGridEnviron->SetCells(NumberCol, index + 1, QString::number(index + 1));
+        StrGridEnviron->SetCells(FunctionNumberCol, index + 1, QString::number(index + 1));
         StrGridEnviron->SetCells(StatusCol, index + 1, StatusNote(LogicFunctionStatus));
         if (LogicFunctionStatus == ValidStatus) {
             LogicRemarkBuf.fill(0);
@@ -228,7 +223,7 @@ bool TRemoteLogicPage::ReadFunctions(quint8 subNetID, quint8 deviceID, int count
 
 void TRemoteLogicPage::StrGridEnvironSelectCell(int row)
 {
-    const QString number = StrGridEnviron->Cells(NumberCol, row);
+    const QString number = StrGridEnviron->Cells(FunctionNumberCol, row);
     if (number.isEmpty())
         return;
     curLogicStatusText_ = StrGridEnviron->Cells(StatusCol, row).trimmed();
@@ -238,7 +233,7 @@ void TRemoteLogicPage::StrGridEnvironSelectCell(int row)
     const QString caption = GetLanguageText("frmRemoteEditGroup", "00034") + QLatin1Char(' ') + number;
     grpCurDeviceRemark->setTitle(caption);
     lbDetailsSet->setText(caption);
-    EdtRemark->setText(StrGridEnviron->Cells(RemarkCol, row));
+    EdtRemark->setText(StrGridEnviron->Cells(FunctionRemarkCol, row));
     cboCurrentStatus->setCurrentIndex(GetIDFrmNote(PublicQuery1, QStringLiteral("defValid"), curLogicStatusText_));
 }
 
@@ -248,8 +243,8 @@ void TRemoteLogicPage::ShowEnvironRemark(int row, const QString& remark)
 {
     if (row < 1 || row >= StrGridEnviron->RowCount())
         return;
-    StrGridEnviron->SetCells(NumberCol, row, QString::number(row));
-    StrGridEnviron->SetCells(RemarkCol, row, remark);
+    StrGridEnviron->SetCells(FunctionNumberCol, row, QString::number(row));
+    StrGridEnviron->SetCells(FunctionRemarkCol, row, remark);
 }
 
 void TRemoteLogicPage::ShowSensitivity(int sensitivity)
@@ -285,7 +280,7 @@ void TRemoteLogicPage::BtnModifyRemarkClick()
         const TWaitCursor hourglass;
         const TDisabledWhile<QPushButton> off(BtnModifyRemark);
         const QString remark = EdtRemark->text().trimmed();
-        DecomposeRemark(remark, LogicRemarkBuf, FirstRemarkByte, RemarkBytes);
+        DecomposeRemark(remark, LogicRemarkBuf, LogicRemarkTextStart, RemarkBusBytes);
         const quint8 index = quint8(CurLogicNo - 1);
         // Each write only after the one before it was confirmed; the remark halves go out as the logic
         // functions' (the request's type 0), the function taken from CurLogicNo.
@@ -303,7 +298,7 @@ void TRemoteLogicPage::BtnModifyRemarkClick()
                 StrGridEnviron->SetCells(StatusCol, function, statusText);
             }
         }
-        StrGridEnviron->SetCells(RemarkCol, row, EdtRemark->text());
+        StrGridEnviron->SetCells(FunctionRemarkCol, row, EdtRemark->text());
     });
 }
 
@@ -352,7 +347,7 @@ void TRemoteLogicPage::edtsensityChange()
 void TRemoteLogicPage::btnEnterDetailsClick()
 {
     const int row = StrGridEnviron->Row();
-    const QString number = StrGridEnviron->Cells(NumberCol, row);
+    const QString number = StrGridEnviron->Cells(FunctionNumberCol, row);
     const QString status = StrGridEnviron->Cells(StatusCol, row).trimmed();
     if (number.isEmpty() || status.isEmpty())
         return;

@@ -2,6 +2,7 @@
 // device when tmpSensorObjectInfo does not hold them, shown by kind, and edited in the control-target editor.
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 
+#include "devices/remote/dialogs/zanRemoteNumberCells.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
@@ -39,7 +40,6 @@ constexpr int LastObjectNumber = 100;
 constexpr int ProgressFromSpan = 14;
 constexpr quint16 ReceiverObjectContext = 1001;
 constexpr quint8 ReceiverSensorType = 0;
-constexpr int TargetColumns = 7;
 
 // An object number 1..100. The shared check lets "N/A" through, which numbers no object.
 bool IsObjectNumber(const QString& text, bool show)
@@ -50,12 +50,6 @@ bool IsObjectNumber(const QString& text, bool show)
         return false;
     }
     return IsNumericOrNA(text, true, FirstObjectNumber, LastObjectNumber, show);
-}
-
-void FocusAndSelect(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
 }
 
 } // namespace
@@ -79,7 +73,7 @@ void TRemoteReceiverPage::CreateObjectControls()
     strgrdObject->SetEditing(false);
     strgrdObject->setSelectionBehavior(QAbstractItemView::SelectRows);
     strgrdObject->setSelectionMode(QAbstractItemView::SingleSelection);
-    strgrdObject->SetColCount(TargetColumns + 1);
+    strgrdObject->SetColCount(ReceiverTargetColumns + 1);
     strgrdObject->SetRowCount(2);
     strgrdObject->installEventFilter(this);
     probarReceiver->setRange(0, 100);
@@ -98,7 +92,7 @@ void TRemoteReceiverPage::CreateObjectControls()
 void TRemoteReceiverPage::SetObjectCaptions()
 {
     const QStringList headers = TargetGridTitles();
-    for (int col = 1; col <= TargetColumns; ++col)
+    for (int col = 1; col <= ReceiverTargetColumns; ++col)
         strgrdObject->SetCells(col, 0, headers.at(col - 1));
 }
 
@@ -284,7 +278,7 @@ bool TRemoteReceiverPage::ShowReceiverObject(int objectIndex, int firstIndex)
     query.finish();
     const QStringList cells = ReceiverTargetCells(target);
     const int row = objectIndex - firstIndex + 1;
-    for (int col = 1; col <= TargetColumns; ++col)
+    for (int col = 1; col <= ReceiverTargetColumns; ++col)
         strgrdObject->SetCells(col, row, cells.at(col - 1));
     return true;
 }

@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr int KeyCol = 1;
-constexpr int RemarkCol = 2;
+constexpr int ReceiverKeyCol = 1;
+constexpr int ReceiverRemarkCol = 2;
 constexpr int ModeCol = 3;
 
 // The receivers and remote sensors keep their keys' remarks, modes and targets themselves; the other receivers of
@@ -127,8 +127,8 @@ void TRemoteReceiverPage::InitReceiverKeyGrid()
 {
     const bool modes = HasKeyModes(CurIRDeviceType);
     strgrdRemoterKey->SetColCount(modes ? 4 : 3);
-    strgrdRemoterKey->SetCells(KeyCol, 0, GetLanguageText("frmRemoteSender", "00044"));
-    strgrdRemoterKey->SetCells(RemarkCol, 0, GetLanguageText("frmRemoteSender", "00045"));
+    strgrdRemoterKey->SetCells(ReceiverKeyCol, 0, GetLanguageText("frmRemoteSender", "00044"));
+    strgrdRemoterKey->SetCells(ReceiverRemarkCol, 0, GetLanguageText("frmRemoteSender", "00045"));
     if (modes)
         strgrdRemoterKey->SetCells(ModeCol, 0, GetLanguageText("frmRemoteSender", "00068"));
     // A grid that has no size yet gets its columns when it gets one.
@@ -190,7 +190,7 @@ bool TRemoteReceiverPage::ReadKeys()
     const quint8 deviceID = CurIRDeviceID;
     const bool modes = HasKeyModes(CurIRDeviceType);
     for (int key = 1; key <= ReceiverKeys; ++key) {
-        strgrdRemoterKey->SetCells(KeyCol, key, QString::number(key));
+        strgrdRemoterKey->SetCells(ReceiverKeyCol, key, QString::number(key));
         if (!modes) {
             if (!ReadPanelFamilyKeyRemark(quint8(key), subNetID, deviceID, ReceiverKeyRemarkContext))
                 return false;
@@ -204,7 +204,7 @@ bool TRemoteReceiverPage::ReadKeys()
 
 bool TRemoteReceiverPage::TakeCurrentKey(int row)
 {
-    const QString key = strgrdRemoterKey->Cells(KeyCol, row);
+    const QString key = strgrdRemoterKey->Cells(ReceiverKeyCol, row);
     lblCurKeyValueInReceiver->setText(key);
     if (key.isEmpty())
         return false;
@@ -238,7 +238,7 @@ void TRemoteReceiverPage::strgrdRemoterKeySelectCell(int row)
 void TRemoteReceiverPage::ShowKeyRemark(int row, const QString& remark)
 {
     if (row >= 1 && row < strgrdRemoterKey->RowCount())
-        strgrdRemoterKey->SetCells(RemarkCol, row, remark);
+        strgrdRemoterKey->SetCells(ReceiverRemarkCol, row, remark);
 }
 
 void TRemoteReceiverPage::ShowKeyMode(int row, const QString& modeText)
@@ -251,21 +251,21 @@ std::vector<TRemoterKeyRow> TRemoteReceiverPage::RemoterKeyRows() const
 {
     std::vector<TRemoterKeyRow> rows;
     for (int row = 1; row < strgrdRemoterKey->RowCount(); ++row)
-        rows.push_back({strgrdRemoterKey->Cells(KeyCol, row), strgrdRemoterKey->Cells(RemarkCol, row)});
+        rows.push_back({strgrdRemoterKey->Cells(ReceiverKeyCol, row), strgrdRemoterKey->Cells(ReceiverRemarkCol, row)});
     return rows;
 }
 
 void TRemoteReceiverPage::SetRemoterKeyRemarks(const QStringList& remarks)
 {
     for (int row = 1; row < strgrdRemoterKey->RowCount() && row <= remarks.size(); ++row)
-        strgrdRemoterKey->SetCells(RemarkCol, row, remarks.at(row - 1));
+        strgrdRemoterKey->SetCells(ReceiverRemarkCol, row, remarks.at(row - 1));
 }
 
 void TRemoteReceiverPage::SetRemoterKeyRows(const std::vector<TRemoterKeyRow>& rows)
 {
     for (int row = 1; row < strgrdRemoterKey->RowCount() && row <= int(rows.size()); ++row) {
-        strgrdRemoterKey->SetCells(KeyCol, row, rows[std::size_t(row - 1)].Key);
-        strgrdRemoterKey->SetCells(RemarkCol, row, rows[std::size_t(row - 1)].Remark);
+        strgrdRemoterKey->SetCells(ReceiverKeyCol, row, rows[std::size_t(row - 1)].Key);
+        strgrdRemoterKey->SetCells(ReceiverRemarkCol, row, rows[std::size_t(row - 1)].Remark);
     }
 }
 
@@ -276,7 +276,7 @@ void TRemoteReceiverPage::bitbtnEditKeyRemarkInReceiverClick()
     const TDisabledWhile<QWidget> off(this);
     Quietly([this] {
         RunFamilyDialog<IEditPanelKeyRemarkEntry>(
-            EditPanelKeyRemarkFormName, host_.Window(), [this](IEditPanelKeyRemarkEntry& dialog) {
+            EditPanelKeyRemarkFormName, host_.Window(), [](IEditPanelKeyRemarkEntry& dialog) {
                 return dialog.ReceiveValueFrmSrcForm(DialogWayOf(TWayOfData::Device), CurIRModel, CurIRSubNetID,
                                                      CurIRDeviceID, QString(), KeyRemarkRemoteSender, false, 0, 0);
             });

@@ -2,6 +2,7 @@
 
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -29,10 +30,9 @@
 
 namespace {
 
-constexpr int NumberCol = 1;
+constexpr int ItemNumberCol = 1;
 constexpr int NameCol = 2;
-constexpr int RemarkCol = 3;
-constexpr int RemarkBytes = 20;
+constexpr int ItemRemarkCol = 3;
 constexpr int Areas = 8;
 constexpr int LevelBits[] = {1, 2, 4, 8, 16};   // vacation, away, night, night with guest, day
 
@@ -103,7 +103,7 @@ TRemoteSecurityPage::TRemoteSecurityPage(IRemoteEditorHost& host, QTabWidget* pa
     bitbtnCloseInSecurity = NewCloseButton(host.Window(), this);
     bitbtnCloseInSecurity->setObjectName(QStringLiteral("bitbtnCloseInSecurity"));
 
-    editRemarkOfSecurityModule->setMaxLength(RemarkBytes);
+    editRemarkOfSecurityModule->setMaxLength(RemarkBusBytes);
     for (QLineEdit* edit : {editSubIDSM, editDevIDSM})
         AcceptDigitKeysOnly(edit);
     for (int area = 1; area <= Areas; ++area)
@@ -140,7 +140,7 @@ void TRemoteSecurityPage::SetCaptions()
                                           GetLanguageText("frmDevice305", "00025"),
                                           GetLanguageText("frmDevice305", "00028")};
     for (int row = 1; row <= SecurityItems; ++row) {
-        strgrdSecurityModule->SetCells(NumberCol, row, QString::number(row));
+        strgrdSecurityModule->SetCells(ItemNumberCol, row, QString::number(row));
         strgrdSecurityModule->SetCells(NameCol, row, names[row - 1]);
     }
     const int mode = cboMode->currentIndex();
@@ -176,7 +176,7 @@ void TRemoteSecurityPage::LoadSecurityPage()
             if (!ReadRemoteRemark(CurIRSubNetID, CurIRDeviceID, quint8(item), CurIRDeviceType))
                 return;
             // The remark is the 20 bytes at the start of the reply's payload.
-            strgrdSecurityModule->SetCells(RemarkCol, item + 1, GetRemark(RecBuf, 0, RemarkBytes));
+            strgrdSecurityModule->SetCells(ItemRemarkCol, item + 1, GetRemark(RecBuf, 0, RemarkBusBytes));
         }
         strgrdSecurityModuleSelectCell(std::max(strgrdSecurityModule->Row(), 1));
     });
@@ -199,7 +199,7 @@ bool TRemoteSecurityPage::ShowItem(int row)
     itemNo_ = row;
     SecurityItemBuf.fill(0);
     Label18->setText(strgrdSecurityModule->Cells(NameCol, row));
-    editRemarkOfSecurityModule->setText(strgrdSecurityModule->Cells(RemarkCol, row).trimmed());
+    editRemarkOfSecurityModule->setText(strgrdSecurityModule->Cells(ItemRemarkCol, row).trimmed());
     rbcondition.Box->setVisible(row != SecurityItems);
     if (!Remote305InTotalDB06(CurIRSubNetID, CurIRDeviceID, quint8(row - 1)))
         return false;
@@ -322,7 +322,7 @@ void TRemoteSecurityPage::Button4Click()
         const QString remark = editRemarkOfSecurityModule->text();
         if (!ModifyRemoteRemark(CurIRSubNetID, CurIRDeviceID, quint8(itemNo_ - 1), remark, CurIRDeviceType))
             return;
-        strgrdSecurityModule->SetCells(RemarkCol, itemNo_, remark);
+        strgrdSecurityModule->SetCells(ItemRemarkCol, itemNo_, remark);
         SecurityItemBuf = ComposeSecurityItem(itemNo_, ViewOfControls(), SecurityItemBuf);
         Remote305InTotalDB04(CurIRSubNetID, CurIRDeviceID,
                              QByteArray(reinterpret_cast<const char*>(SecurityItemBuf.data()),

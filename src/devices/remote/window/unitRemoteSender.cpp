@@ -2,6 +2,7 @@
 
 #include "devices/remote/links/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
@@ -34,27 +35,13 @@
 
 namespace {
 
-// The key-list context of the entry's reads.
-constexpr quint16 KeyListContext = 1801;
-// At most this many keys a batch of the key list.
-constexpr int KeyBatchSize = 11;
 // Where a batch reply's key numbers start in RecBuf, which keeps the frame from its length byte on (payload byte
 // n at 9 + n): after status, -, first key and count.
 constexpr int BatchKeysInRecBuf = 9 + 4;
 
-bool IsSenderType(quint16 type)
-{
-    return type == 302 || type == 306;
-}
-
 bool IsReceiverType(quint16 type)
 {
     return type == 303 || type == 304;
-}
-
-bool IsRemoteSensorType(quint16 type)
-{
-    return type == 305 || type == 309;
 }
 
 } // namespace
@@ -158,7 +145,7 @@ void TfrmRemoteSender::ReceiveValueFrmSrcForm(quint8 flag, quint8 subNetID, quin
 
 bool TfrmRemoteSender::ReadKeyList(quint8 subNetID, quint8 deviceID, quint16 deviceType)
 {
-    if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, deviceType, KeyListContext))
+    if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, deviceType, IRKeyListContext))
         return false;
     const int keyCount = IRSenderKeyCount;
     if (keyCount == 0)
@@ -166,14 +153,14 @@ bool TfrmRemoteSender::ReadKeyList(quint8 subNetID, quint8 deviceID, quint16 dev
     TRemoteKeyList keys(keyCount + 1, 0);
     keys.back() = quint8(keyCount);
     // A count that is a multiple of the batch size ends with a full batch, never with an empty one.
-    const int batches = (keyCount + KeyBatchSize - 1) / KeyBatchSize;
+    const int batches = (keyCount + IRKeyBatchSize - 1) / IRKeyBatchSize;
     for (int batch = 0; batch < batches; ++batch) {
         const quint8 from = batch == 0 ? FirstKeyNo : IRSenderKeyCount2;
-        const int size = std::min(KeyBatchSize, keyCount - batch * KeyBatchSize);
+        const int size = std::min(IRKeyBatchSize, keyCount - batch * IRKeyBatchSize);
         if (!ReadRemoteHowManyKeys(subNetID, deviceID, deviceType, from, quint8(size)))
             return false;
         for (int n = 0; n < size; ++n)
-            keys[batch * KeyBatchSize + n] = RecBuf[std::size_t(BatchKeysInRecBuf + n)];
+            keys[batch * IRKeyBatchSize + n] = RecBuf[std::size_t(BatchKeysInRecBuf + n)];
     }
     RemoteKeyList = keys;
     return true;
@@ -190,10 +177,10 @@ void TfrmRemoteSender::ShowPagesByDeviceType()
         else
             shownPages_.erase(page);
     };
-    show(TRemotePage::Receiver, !IsSenderType(type));
+    show(TRemotePage::Receiver, !IsRemoteSenderType(type));
     show(TRemotePage::Security, IsRemoteSensorType(type));
     // Any other type of the area leaves the logic page as it was.
-    if (IsSenderType(type) || IsReceiverType(type) || IsRemoteSensorType(type))
+    if (IsRemoteSenderType(type) || IsReceiverType(type) || IsRemoteSensorType(type))
         show(TRemotePage::Logic, IsRemoteSensorType(type));
     hintShown_ = IsRemoteSensorType(type);
     ApplyShownPages();

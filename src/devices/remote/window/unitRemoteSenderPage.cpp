@@ -10,6 +10,7 @@
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanIRGroupRequests.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
+#include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/zanRemotePageDevice.h"
 #include "devices/remote/window/unitRemoteEditGroup.h"
@@ -46,30 +47,12 @@
 
 namespace {
 
-constexpr quint16 KeyListContext = 1801;
-constexpr int KeyBatchSize = 11;
-constexpr TNumberRange KeyRange{1, 255};
-constexpr int KeyCol = 1;
-constexpr int RemarkCol = 2;
-constexpr int CodeCol = 3;
 constexpr int ItemRemarkBytes = 20;
 // The IR function of a 306 is its universal switch 255: read with 0xE017, written with 0xE01C.
 constexpr quint8 FunctionSwitch = 0xFF;
 constexpr quint16 SwitchStatusRead = 0xE017;
 constexpr quint16 SwitchWrite = 0xE01C;
-constexpr quint8 SwitchOn = 0xFF;
-constexpr quint8 SwitchOff = 0x00;
 constexpr quint16 MemoryUseRead = 0xD978;
-
-bool IsSenderType(quint16 type)
-{
-    return type == 302 || type == 306;
-}
-
-bool IsRemoteSensorType(quint16 type)
-{
-    return type == 305 || type == 309;
-}
 
 bool HasFunctionSwitch(quint16 type)
 {
@@ -146,7 +129,7 @@ TRemoteSenderPage::TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages)
     editToKey->setText(QStringLiteral("5"));
     for (QLineEdit* edit : {editFrmKey, editToKey}) {
         edit->setMaxLength(3);
-        connect(edit, &QLineEdit::textEdited, this, [edit] { AcceptTypedNumber(edit, KeyRange); });
+        connect(edit, &QLineEdit::textEdited, this, [edit] { AcceptTypedNumber(edit, RemoteKeyRange); });
     }
     for (QLabel* count : {lblCurKeyValue, lblCountKeyCodeValue, lblCountKeyNoCodeValue})
         count->setText(QStringLiteral("0"));
@@ -278,7 +261,7 @@ void TRemoteSenderPage::chbEnableClick()
     if (IsSettingIREnable)
         return;
     const bool on = chbEnable->isChecked();
-    if (!IsSenderType(CurIRDeviceType))
+    if (!IsRemoteSenderType(CurIRDeviceType))
         return;
     const TDisabledWhile<QCheckBox> off(chbEnable);
     bool written = false;
@@ -288,8 +271,8 @@ void TRemoteSenderPage::chbEnableClick()
         CurDeviceType = CurIRDeviceType;
         CurSwitchNo = FunctionSwitch;
         written = SendAndWaitReply(CurIRSubNetID, CurIRDeviceID,
-                                   BytesOf({FunctionSwitch, on ? SwitchOn : SwitchOff}), 2, SwitchWrite, false,
-                                   QString(), QString(), 0);
+                                   BytesOf({FunctionSwitch, on ? RemoteSwitchOn : RemoteSwitchOff}), 2, SwitchWrite,
+                                   false, QString(), QString(), 0);
     });
     if (written)
         EnableKeyGroups(on);
@@ -300,14 +283,14 @@ void TRemoteSenderPage::chbEnableClick()
 
 void TRemoteSenderPage::ShowTypeControls()
 {
-    gbNewFunction->setVisible(IsSenderType(CurIRDeviceType));
+    gbNewFunction->setVisible(IsRemoteSenderType(CurIRDeviceType));
     gbGroupEdit->setVisible(HasKeyGroups(CurIRDeviceType));
 }
 
 std::optional<std::pair<int, int>> TRemoteSenderPage::ValidKeyRange()
 {
     for (QLineEdit* edit : {editFrmKey, editToKey})
-        if (!IsNumericInRange(edit->text().trimmed(), true, KeyRange.Low, KeyRange.High, true)) {
+        if (!IsNumericInRange(edit->text().trimmed(), true, RemoteKeyRange.Low, RemoteKeyRange.High, true)) {
             edit->setFocus();
             edit->selectAll();
             return std::nullopt;
@@ -342,9 +325,9 @@ bool TRemoteSenderPage::ReadKeyList()
 {
     const int keyCount = IRSenderKeyCount;
     // A count that is a multiple of the batch size ends with a full batch, never with an empty one.
-    for (int batch = 0; batch * KeyBatchSize < keyCount; ++batch) {
+    for (int batch = 0; batch * IRKeyBatchSize < keyCount; ++batch) {
         const quint8 from = batch == 0 ? FirstKeyNo : IRSenderKeyCount2;
-        const int size = std::min(KeyBatchSize, keyCount - batch * KeyBatchSize);
+        const int size = std::min(IRKeyBatchSize, keyCount - batch * IRKeyBatchSize);
         if (!ReadRemoteHowManyKeys(CurIRSubNetID, CurIRDeviceID, CurIRDeviceType, from, quint8(size)))
             return false;
     }
@@ -360,7 +343,7 @@ bool TRemoteSenderPage::ReadKeyRange(int first, int last)
     grpSendCode->ShowSwitchSendControls(false);
     controlKeyOn_ = 0;
     controlKeyOff_ = 0;
-    if (IsSenderType(type)) {
+    if (IsRemoteSenderType(type)) {
         if (!ReadRemoteD962(subNetID, deviceID, type))
             return false;
         controlKeyOn_ = ControlKeyNo1;
@@ -371,7 +354,7 @@ bool TRemoteSenderPage::ReadKeyRange(int first, int last)
     for (int row = 1; row <= last - first + 1; ++row)
         strgrdKey->SetCells(KeyCol, row, QString::number(first + row - 1));
     ShowSendControlsFor(std::max(strgrdKey->Row(), 1));
-    if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, type, KeyListContext) || !ReadKeyList())
+    if (!ReadRemoteHowManyKeysD914(subNetID, deviceID, type, IRKeyListContext) || !ReadKeyList())
         return false;
     int withCode = 0;
     int withoutCode = 0;
@@ -420,7 +403,7 @@ void TRemoteSenderPage::strgrdKeySelectCell(int row)
 void TRemoteSenderPage::ShowSendControlsFor(int row)
 {
     const std::optional<int> key = TextToInt(strgrdKey->Cells(KeyCol, row).trimmed());
-    if (!key || !IsSenderType(CurIRDeviceType) || controlKeyOn_ == 0) {
+    if (!key || !IsRemoteSenderType(CurIRDeviceType) || controlKeyOn_ == 0) {
         grpSendCode->ShowSwitchSendControls(false);
         return;
     }
@@ -435,7 +418,7 @@ void TRemoteSenderPage::ShowSendControlsFor(int row)
 std::optional<int> TRemoteSenderPage::CurrentKey() const
 {
     const std::optional<int> key = TextToInt(strgrdKey->Cells(KeyCol, strgrdKey->Row()).trimmed());
-    if (!key || *key < KeyRange.Low || *key > KeyRange.High) {
+    if (!key || *key < RemoteKeyRange.Low || *key > RemoteKeyRange.High) {
         ShowMessageBox(GetLanguageText("frmRemoteSender", "00047"), host_.Caption());
         return std::nullopt;
     }

@@ -27,6 +27,11 @@ class TZanStringGrid;
 
 class TRemoteSenderPage final : public QWidget, public IRemotePage {
 public:
+    // The columns of strgrdKey.
+    static constexpr int KeyCol = 1;
+    static constexpr int RemarkCol = 2;
+    static constexpr int CodeCol = 3;
+
     TRemoteSenderPage(IRemoteEditorHost& host, QTabWidget* pages);
 
     // IRemotePage

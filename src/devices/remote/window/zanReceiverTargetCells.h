@@ -9,6 +9,7 @@
 using TReceiverTarget = TTargetRow;
 
 // The seven cells, column 1 first.
+inline constexpr int ReceiverTargetColumns = 7;
 QStringList ReceiverTargetCells(const TReceiverTarget& target);
 
 // Column 6 of a panel control (kind 14) by its control type and the second parameter; empty for a type the page

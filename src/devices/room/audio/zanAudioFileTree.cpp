@@ -23,23 +23,15 @@ void ReportCut(const TAudioParseResult& result, const TAudioPrompt& prompt)
         ShowMessageBox(GetLanguageText(QStringLiteral("frmtuvaudio"), QStringLiteral("00004")), prompt.Caption);
 }
 
-// 5048 -> "5,048": thousands grouped with commas, whatever the user's locale.
-QString Grouped(quint64 value)
+} // namespace
+
+QString GroupedThousands(quint64 value)
 {
     QString digits = QString::number(value);
     for (int at = int(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(at, QLatin1Char(','));
     return digits;
 }
-
-QByteArray EvenLength(QByteArray name)
-{
-    if (name.size() % 2)
-        name.append('\0');
-    return name;
-}
-
-} // namespace
 
 QByteArray AudioFolderPath(const TAudioDevice& device, const QString& dIndex, const QStringList& folders)
 {
@@ -52,7 +44,7 @@ QByteArray AudioFolderPath(const TAudioDevice& device, const QString& dIndex, co
             throw EZanError(QStringLiteral("No short name is kept for the folder %1").arg(folders[level]));
         if (level > 0)
             path.append("\x5C\x00", 2);
-        path.append(EvenLength(TextToBusBytes(shortName)));
+        path.append(PadToEvenLength(TextToBusBytes(shortName)));
     }
     return path;
 }
@@ -135,5 +127,5 @@ QString AudioFolderDetail(const QString& folder, const TAudioFolderListing& list
 {
     return folder + QStringLiteral("   ") + QString::number(listing.Count) + QStringLiteral("(Songs)   ")
            + QString::number(double(listing.TotalBytes) / 1048576.0, 'f', 1) + QStringLiteral("MB(")
-           + Grouped(listing.TotalBytes) + QStringLiteral(" bytes)");
+           + GroupedThousands(listing.TotalBytes) + QStringLiteral(" bytes)");
 }

@@ -11,6 +11,8 @@
 
 // Tree images: folder, song, playlist root, other file.
 enum TAudioTreeImage { AudioFolderImage = 0, AudioSongImage = 1, AudioPlaylistRootImage = 3, AudioOtherFileImage = 52 };
+// The playlist tree shows a list by its slot: the special list (slot 0) this image, slot n image n + 3.
+constexpr int AudioSpecialListImage = 2;
 
 struct TAudioTreeNode {
     QString Text;
@@ -49,3 +51,5 @@ bool ExpandAudioFolder(const TAudioDevice& device, const QString& dIndex, const 
 
 // "SONGS   2(Songs)   0.0MB(5,048 bytes)": the folder's text, its count and total.
 QString AudioFolderDetail(const QString& folder, const TAudioFolderListing& listing);
+// 5048 -> "5,048": thousands grouped with commas, whatever the user's locale.
+QString GroupedThousands(quint64 value);

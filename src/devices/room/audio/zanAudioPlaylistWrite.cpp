@@ -5,10 +5,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanError.h"
-#include "foundation/zanTextBytes.h"
 #include "foundation/zanWorkTable.h"
-
-#include <QRandomGenerator>
 
 namespace {
 
@@ -16,8 +13,6 @@ constexpr int ShortNameBytes = 8;
 constexpr int LongNameFirst = 2;
 constexpr int LongNameBytes = 54;
 constexpr int ShortNameFirst = 56;
-constexpr int BlockBytes = 1024;
-constexpr int IndexBaseBytes = 8;
 // The frame heads' counts: a single frame counts its file bytes and 8, a split file 1034 for its first frame and
 // 1032 for every later one (the player reads these, whatever the last frame carries).
 constexpr quint16 SingleFrameExtra = 8;
@@ -36,12 +31,6 @@ void PutBytes(QByteArray& bytes, int first, const QByteArray& part)
     bytes.replace(first, part.size(), part);
 }
 
-QByteArray Utf16LowFirst(const QString& text)
-{
-    const TByteDynArray units = TextToUnicodeBytes(text, true);
-    return QByteArray(reinterpret_cast<const char*>(units.data()), qsizetype(units.size()));
-}
-
 QByteArray SongRecord(int number, const TAudioListSong& song)
 {
     QByteArray record(ListRecordBytes, ' ');
@@ -55,11 +44,6 @@ QByteArray SongRecord(int number, const TAudioListSong& song)
     PutBig(record, 67, TextToInt(song.Cluster).value_or(0), 4);
     PutBig(record, 71, song.Length, 4);
     return record;
-}
-
-void NewPacket()
-{
-    CurPacketNo = qint32(QRandomGenerator::global()->bounded(65535));
 }
 
 bool WriteIndex(const TAudioDevice& device, const TarayPListNo& lists, const TAudioPrompt& prompt)
@@ -124,8 +108,8 @@ QByteArray PlaylistIndexRecords(const TarayPListNo& lists, quint8* usedCount)
         if (!list.Used)
             continue;
         QByteArray record(21, ' ');
-        PutBytes(record, 0, TextToBusBytes(ListBaseName(list.Name)).left(IndexBaseBytes));
-        PutBytes(record, IndexBaseBytes, QByteArrayLiteral("pls"));
+        PutBytes(record, 0, TextToBusBytes(ListBaseName(list.Name)).left(PlaylistIndexBaseBytes));
+        PutBytes(record, PlaylistIndexBaseBytes, QByteArrayLiteral("pls"));
         record[20] = char(list.Slot);
         records += record;
         ++used;
@@ -161,17 +145,17 @@ bool SaveMediaPlaylist(const TAudioDevice& device, const QString& name, const st
     } catch (const std::exception&) {
         return false;
     }
-    NewPacket();
+    NewAudioPacketNo();
     if (!AnnounceAudioPlaylistFile(device, TextToBusBytes(name), quint32(file.size()), prompt))
         return false;
     if (songs.size() <= std::size_t(SingleFrameSongs)) {
         if (!WriteAudioPlaylistFile(device, quint16(file.size() + SingleFrameExtra), 0, file, prompt))
             return false;
     } else {
-        for (int i = 0; i * BlockBytes < file.size(); ++i) {
+        for (int i = 0; i * AudioBlockBytes < file.size(); ++i) {
             const quint16 count = i == 0 ? FirstFrameCount : LaterFrameCount;
-            if (!WriteAudioPlaylistFile(device, count, AudioBlockAddress(i), file.mid(i * BlockBytes, BlockBytes),
-                                        prompt))
+            if (!WriteAudioPlaylistFile(device, count, AudioBlockAddress(i),
+                                        file.mid(i * AudioBlockBytes, AudioBlockBytes), prompt))
                 return false;
         }
     }

@@ -15,7 +15,8 @@
 // units of its record.
 constexpr int MaxListSongs = 255;
 constexpr int MaxListLongNameUnits = 27;
-constexpr int ListRecordBytes = 128;
+// A list's base name takes at most 8 bytes of its index record.
+constexpr int PlaylistIndexBaseBytes = 8;
 
 // The text before the first "." of a file or list name ("Evening.pls" -> "Evening").
 QString ListBaseName(const QString& name);

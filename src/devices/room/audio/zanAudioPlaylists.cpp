@@ -11,13 +11,9 @@
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
 
-#include <QRandomGenerator>
-
 namespace {
 
-constexpr int RecordBytes = 128;
 constexpr int IndexRecordBytes = 21;
-constexpr int BlockBytes = 1024;
 
 quint32 MostSignificantFirst(std::span<const quint8> bytes, int first, int count)
 {
@@ -82,11 +78,6 @@ std::span<const quint8> Received(int count)
     return {RecBuf.data(), std::size_t(std::min<int>(count, int(RecBuf.size())))};
 }
 
-void NewPacket()
-{
-    CurPacketNo = qint32(QRandomGenerator::global()->bounded(65535));
-}
-
 } // namespace
 
 bool TakePlaylistIndex(std::span<const quint8> index, quint8 kind, const QString& dIndex, TarayPListNo& lists)
@@ -127,9 +118,9 @@ std::vector<TAudioListSong> ParseMediaPlaylist(std::span<const quint8> block, bo
     if (block.size() < 2)
         return songs;
     const int bytes = int(MostSignificantFirst(block, 0, 2));
-    const int records = std::min<int>(bytes, int(block.size()) - 2) / RecordBytes;
+    const int records = std::min<int>(bytes, int(block.size()) - 2) / ListRecordBytes;
     for (int r = firstBlock ? 1 : 0; r < records; ++r) {
-        const std::span<const quint8> record = block.subspan(std::size_t(2 + RecordBytes * r), RecordBytes);
+        const std::span<const quint8> record = block.subspan(std::size_t(2 + ListRecordBytes * r), ListRecordBytes);
         // A long-name field of spaces (as a name of at most 8 bytes is written) holds no long name either.
         const bool spaces = std::all_of(record.begin() + 2, record.begin() + 56, [](quint8 b) { return b == 0x20; });
         const bool shortOnly = (record[2] == 0 && record[3] == 0) || spaces;
@@ -149,9 +140,9 @@ std::vector<TAudioListSong> ParseMediaPlaylist(std::span<const quint8> block, bo
 std::vector<TAudioListSong> ParseFTPPlaylist(std::span<const quint8> block, int records, int blockNo)
 {
     std::vector<TAudioListSong> songs;
-    records = std::min<int>(records, int(block.size()) / RecordBytes);
+    records = std::min<int>(records, int(block.size()) / ListRecordBytes);
     for (int r = blockNo == 0 ? 1 : 0; r < records; ++r) {
-        const std::span<const quint8> record = block.subspan(std::size_t(RecordBytes * r), RecordBytes);
+        const std::span<const quint8> record = block.subspan(std::size_t(ListRecordBytes * r), ListRecordBytes);
         const QString full = Utf16Name(record, 2, 60);
         if (full.isEmpty())
             continue;
@@ -183,7 +174,7 @@ bool ReadMediaPlaylist(const TAudioDevice& device, const QString& dIndex, const 
 {
     songs.clear();
     PlaylistFileLength = 0;
-    NewPacket();
+    NewAudioPacketNo();
     QString fileName = listName;
     if (device.Is902()) {
         const QString base = listName.section(QLatin1Char('.'), 0, 0);
@@ -194,13 +185,13 @@ bool ReadMediaPlaylist(const TAudioDevice& device, const QString& dIndex, const 
     if (!ReadAudioPlaylistFile(device, AudioPlaylistOpenRequest(device, TextToBusBytes(fileName)), prompt))
         return false;
     const quint32 length = PlaylistFileLength;
-    const int blocks = int((length + BlockBytes - 1) / BlockBytes);
+    const int blocks = int((length + AudioBlockBytes - 1) / AudioBlockBytes);
     for (int i = 0; i < blocks; ++i) {
-        const quint32 rest = length - quint32(BlockBytes * i);
-        const quint16 blockLength = quint16(std::min<quint32>(rest, BlockBytes));
+        const quint32 rest = length - quint32(AudioBlockBytes * i);
+        const quint16 blockLength = quint16(std::min<quint32>(rest, AudioBlockBytes));
         if (!ReadAudioPlaylistFile(device, AudioPlaylistBlockRequest(AudioBlockAddress(i), blockLength), prompt))
             return false;
-        const std::vector<TAudioListSong> block = ParseMediaPlaylist(Received(2 + BlockBytes), i == 0);
+        const std::vector<TAudioListSong> block = ParseMediaPlaylist(Received(2 + AudioBlockBytes), i == 0);
         songs.insert(songs.end(), block.begin(), block.end());
     }
     return true;
@@ -217,13 +208,13 @@ bool ReadFTPPlaylist(const TAudioDevice& device, const QString& dIndex, const QS
     if (!ReadAudioFile(device, AudioFileOpenRequest(device, path), prompt))
         return false;
     const quint32 length = AudioFileLength;
-    for (int i = 0; i <= int(length / BlockBytes); ++i) {
-        const int records = i == int(length / BlockBytes) ? int(length % BlockBytes) / RecordBytes : 8;
+    for (int i = 0; i <= int(length / AudioBlockBytes); ++i) {
+        const int records = i == int(length / AudioBlockBytes) ? int(length % AudioBlockBytes) / ListRecordBytes : 8;
         if (records == 0)
             break;
         if (!ReadAudioFile(device, AudioFileBlockRequest(AudioBlockAddress(i)), prompt))
             return false;
-        const std::vector<TAudioListSong> block = ParseFTPPlaylist(Received(BlockBytes), records, i);
+        const std::vector<TAudioListSong> block = ParseFTPPlaylist(Received(AudioBlockBytes), records, i);
         songs.insert(songs.end(), block.begin(), block.end());
     }
     return true;

@@ -14,6 +14,8 @@
 constexpr int AudioListSlots = 48;
 constexpr quint8 AudioDeviceListKind = 1;
 constexpr quint8 AudioFTPListKind = 2;
+// A record of a list file, a device list's or an FTP list's.
+constexpr int ListRecordBytes = 128;
 
 // One entry of the slot table: Used 1 when it holds a list, the slot the player reported, the name shown.
 // The audio players' playlist slot table (the records moved here from the foundation's record types).

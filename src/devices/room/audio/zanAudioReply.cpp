@@ -6,6 +6,7 @@
 #include "devices/room/audio/zanAudioRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanBlockTransferState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
 constexpr int RadioStations = 25;
 constexpr int StationNameUnits = 20;
 constexpr int FTPItemBytes = 33;
@@ -49,16 +48,16 @@ struct TAudioReply {
     }
 };
 
-using THandler = void (*)(const TAudioReply& r);
+using TAudioHandler = void (*)(const TAudioReply& r);
 
 // A write's confirmation: 0xF8 done, 0xF5 refused, anything else ignored.
 void Confirmation(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) == Done)
+    if (r.P(0) == ReplyDone)
         r.Seen();
-    else if (r.P(0) == Refused)
+    else if (r.P(0) == ReplyRefused)
         r.Fail();
 }
 
@@ -68,7 +67,7 @@ void DirectoryBlock(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) == Refused) {
+    if (r.P(0) == ReplyRefused) {
         r.Fail();
         return;
     }
@@ -91,7 +90,7 @@ void SongFile(const TAudioReply& r)
 {
     if (!r.Has(3))
         return;
-    if (r.P(0) == Done && r.P(1) == CurTransferType && r.EchoesPacket(2)) {
+    if (r.P(0) == ReplyDone && r.P(1) == CurTransferType && r.EchoesPacket(2)) {
         if (CurTransferType == 0) {
             const int first = r.Is902() ? 4 : 6 + r.P(5);
             if (!r.Has(first + 3))
@@ -101,10 +100,10 @@ void SongFile(const TAudioReply& r)
         } else if (CurTransferType == 1 && r.Has(9) && r.CopyToRecBuf(10, r.Word(8) + 1)) {
             r.Seen();
         }
-    } else if (r.P(0) != Done && r.P(2) == Done && r.P(3) == 1 && r.Has(5) && r.EchoesPacket(4)) {
+    } else if (r.P(0) != ReplyDone && r.P(2) == ReplyDone && r.P(3) == 1 && r.Has(5) && r.EchoesPacket(4)) {
         if (r.Has(11) && r.CopyToRecBuf(12, r.Word(10) + 1))
             r.Seen();
-    } else if (r.P(0) == Refused) {
+    } else if (r.P(0) == ReplyRefused) {
         r.Fail();
     }
 }
@@ -114,15 +113,15 @@ void PlaylistFile(const TAudioReply& r)
 {
     if (!r.Has(3))
         return;
-    if (r.P(0) == Done && r.P(1) == CurTransferType && r.EchoesPacket(2)) {
+    if (r.P(0) == ReplyDone && r.P(1) == CurTransferType && r.EchoesPacket(2)) {
         if (!r.Has(7))
             return;
         PlaylistFileLength = r.Long(4);
         r.Seen();
-    } else if (r.P(2) == Done && r.P(3) == CurTransferType && r.Has(5) && r.EchoesPacket(4)) {
+    } else if (r.P(2) == ReplyDone && r.P(3) == CurTransferType && r.Has(5) && r.EchoesPacket(4)) {
         if (r.Has(11) && r.CopyToRecBuf(10, r.Word(10)))
             r.Seen();
-    } else if (r.P(0) == Refused) {
+    } else if (r.P(0) == ReplyRefused) {
         r.Fail();
     }
 }
@@ -131,7 +130,7 @@ void PlaylistWrite(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) != Done)
+    if (r.P(0) != ReplyDone)
         r.Fail();
     else if (r.Has(2) && r.EchoesPacket(1))
         r.Seen();
@@ -140,7 +139,7 @@ void PlaylistWrite(const TAudioReply& r)
 // The list index of the kind asked for (AudioSelector).
 void PlaylistIndex(const TAudioReply& r)
 {
-    if (r.Has(3) && r.P(3) == Done && r.P(2) == AudioSelector && r.CopyToRecBuf(4, r.Word(0)))
+    if (r.Has(3) && r.P(3) == ReplyDone && r.P(2) == AudioSelector && r.CopyToRecBuf(4, r.Word(0)))
         r.Seen();
 }
 
@@ -148,7 +147,7 @@ void Functions(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) != Done) {
+    if (r.P(0) != ReplyDone) {
         r.Fail();
     } else if (r.Has(1)) {
         AudioSelector = r.P(1);
@@ -174,8 +173,8 @@ void FTPItem(const TAudioReply& r)
 {
     if (!r.Has(1))
         return;
-    if (r.P(0) != Done) {
-        if (r.P(1) == Refused)
+    if (r.P(0) != ReplyDone) {
+        if (r.P(1) == ReplyRefused)
             r.Fail();
         return;
     }
@@ -215,7 +214,7 @@ void RadioStation(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) != Done) {
+    if (r.P(0) != ReplyDone) {
         r.Fail();
         return;
     }
@@ -237,16 +236,16 @@ void RadioStationWrite(const TAudioReply& r)
 {
     if (!r.Has(0))
         return;
-    if (r.P(0) == Done && r.Has(1) && r.P(1) == quint8(AudioItemNo))
+    if (r.P(0) == ReplyDone && r.Has(1) && r.P(1) == quint8(AudioItemNo))
         r.Seen();
-    else if (r.P(0) != Done || r.Has(1))
+    else if (r.P(0) != ReplyDone || r.Has(1))
         r.Fail();
 }
 
-const std::map<quint16, THandler>& AudioAnswers()
+const std::map<quint16, TAudioHandler>& AudioAnswers()
 {
-    static const std::map<quint16, THandler> answers = [] {
-        std::map<quint16, THandler> table;
+    static const std::map<quint16, TAudioHandler> answers = [] {
+        std::map<quint16, TAudioHandler> table;
         for (quint16 op : {0x0203, 0x0205, 0x020D, 0x0221, 0x0225, 0x022D})
             table[op] = Confirmation;
         table[0x0209] = DirectoryBlock;

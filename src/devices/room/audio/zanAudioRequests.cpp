@@ -11,6 +11,8 @@
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTextBytes.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 constexpr int MaxShortPayload = MaxShortFrameLength - FrameHeaderSize;
@@ -57,12 +59,6 @@ QByteArray Padded(const QByteArray& bytes, int length, char fill)
     return bytes.left(length).leftJustified(length, fill);
 }
 
-QByteArray Utf16LowFirst(const QString& text)
-{
-    const TByteDynArray units = TextToUnicodeBytes(text, true);
-    return QByteArray(reinterpret_cast<const char*>(units.data()), qsizetype(units.size()));
-}
-
 // A failure inside a request (an item that does not fit) ends it with false, shown under the caption.
 template <typename TBody>
 bool Guarded(const TAudioPrompt& prompt, TBody body)
@@ -96,6 +92,24 @@ bool SendLong(const TAudioDevice& device, const QByteArray& payload, quint16 op,
 }
 
 } // namespace
+
+QByteArray Utf16LowFirst(const QString& text)
+{
+    const TByteDynArray units = TextToUnicodeBytes(text, true);
+    return QByteArray(reinterpret_cast<const char*>(units.data()), qsizetype(units.size()));
+}
+
+QByteArray PadToEvenLength(QByteArray name)
+{
+    if (name.size() % 2)
+        name.append('\0');
+    return name;
+}
+
+void NewAudioPacketNo()
+{
+    CurPacketNo = qint32(QRandomGenerator::global()->bounded(65535));
+}
 
 TAudioDevice ChosenAudioDevice(quint16 deviceType)
 {

@@ -52,6 +52,13 @@ constexpr quint32 AudioBlockAddress(int block)
     return quint32(block) * 4;
 }
 
+// A long name as the players keep it: UTF-16 code units, low byte first.
+QByteArray Utf16LowFirst(const QString& text);
+// One level of a 902's short-name path: the name's bytes with a zero behind when their count is odd.
+QByteArray PadToEvenLength(QByteArray name);
+// A new packet number (CurPacketNo) for the file or list transfer about to start.
+void NewAudioPacketNo();
+
 // ---- Payloads (exposed for the windows that send them and for tests) ------------------------------------------
 
 // 0x0208: `path` is the directory's path as the type keeps it: on a 901 the folder texts joined by "\" (bus

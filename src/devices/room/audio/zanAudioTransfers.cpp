@@ -8,30 +8,11 @@
 #include "foundation/zanTextBytes.h"
 #include "foundation/zanTransportState.h"
 
-#include <QRandomGenerator>
 #include <QSaveFile>
 
 namespace {
 
 const QByteArray Separator("\x5C\x00", 2);
-
-QByteArray EvenLength(QByteArray name)
-{
-    if (name.size() % 2)
-        name.append('\0');
-    return name;
-}
-
-void NewPacket()
-{
-    CurPacketNo = qint32(QRandomGenerator::global()->bounded(65535));
-}
-
-QByteArray Utf16LowFirst(const QString& text)
-{
-    const TByteDynArray units = TextToUnicodeBytes(text, true);
-    return QByteArray(reinterpret_cast<const char*>(units.data()), qsizetype(units.size()));
-}
 
 } // namespace
 
@@ -49,7 +30,7 @@ QByteArray AudioShortPath(const QString& dIndex, const QStringList& texts, bool 
             shortName += QLatin1Char('.') + text.section(QLatin1Char('.'), -1).toLower();
         if (level > 0)
             path += Separator;
-        path += EvenLength(TextToBusBytes(shortName));
+        path += PadToEvenLength(TextToBusBytes(shortName));
     }
     if (trailing && !path.isEmpty())
         path += Separator;
@@ -70,7 +51,7 @@ TAudioDownload DownloadAudioSong(const TAudioDevice& device, const QString& dInd
             return TAudioDownload::Failed;
         path = TextToBusBytes(texts.join(QLatin1Char('\\')));
     }
-    NewPacket();
+    NewAudioPacketNo();
     CurTransferType = 0;
     if (!ReadAudioFile(device, AudioFileOpenRequest(device, path), prompt))
         return TAudioDownload::Failed;
@@ -112,7 +93,7 @@ bool UploadAudioSong902(const TAudioDevice& device, const QString& dIndex, const
     }
     pathAndName.append(2, '\0');
     const QByteArray baseName = TextToBusBytes(shortName.section(QLatin1Char('.'), 0, 0).trimmed());
-    NewPacket();
+    NewAudioPacketNo();
     if (!UploadAudioFile(device, AudioUploadHeader902(pathAndName, baseName, quint32(data.size()))))
         return false;
     const quint32 size = quint32(data.size());

@@ -1,12 +1,12 @@
 #include "devices/room/division/unitChangeGroupState.h"
 
-#include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanDivisionTables.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicConnection.h"
-#include "foundation/zanWorkTable.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanDisabledWhile.h"
@@ -20,17 +20,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-namespace {
-
-constexpr int RemarkBytes = 20;
-
-QVariant DIndex()
-{
-    return DIndexParam(DivDIndex);
-}
-
-} // namespace
 
 TfrmChangeGroupState::TfrmChangeGroupState(QWidget* owner) : TZanFormOf<QDialog>(owner, ChangeGroupStateFormName)
 {
@@ -53,7 +42,7 @@ TfrmChangeGroupState::TfrmChangeGroupState(QWidget* owner) : TZanFormOf<QDialog>
     for (QCheckBox* box : chk)
         connect(box, &QCheckBox::clicked, this, [this] { stateChanged_ = true; });
     connect(editRemark, &QLineEdit::textChanged, this, [this] {
-        FitRemarkWhileTyping(editRemark, RemarkBytes);
+        FitRemarkWhileTyping(editRemark, RemarkBusBytes);
         remarkChanged_ = true;
     });
     connect(btnModifily, &QPushButton::clicked, this, [this] { btnModifilyClick(); });
@@ -78,7 +67,7 @@ void TfrmChangeGroupState::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 device
         lblModelValue->setText(model);
         TCachedQuery row;
         RunStatement(row, QStringLiteral("select Remark from tmpDivisionGroupNEW where DIndex=? and CombNumber=?"),
-                     {DIndex(), combination});
+                     {DivisionDIndexParam(), combination});
         editRemark->setText(row.next() ? row.value(0).toString() : QString());
         const quint8 state = combination >= 1 && combination <= DivisionCombinations ? DivisionGroupStates[combination] : 0;
         for (int i = 0; i < 6; ++i)
@@ -102,7 +91,7 @@ bool TfrmChangeGroupState::SendGroupingRecord(quint8 state)
 {
     QSqlQuery row(PublicConnection);
     if (!RunStatement(row, QStringLiteral("select * from tmpDivisionGroupNEW where DIndex=? and CombNumber=?"),
-                      {DIndex(), combination_})
+                      {DivisionDIndexParam(), combination_})
         || !row.next())
         return false;
     QByteArray record;
@@ -124,11 +113,11 @@ void TfrmChangeGroupState::btnModifilyClick()
             return;
         const bool stored = RunInTransaction([&] {
             return ExecSQL(QStringLiteral("update tmpDivisionGroupNEW set InputState=? where DIndex=? and CombNumber=?"),
-                           {state, DIndex(), combination_})
+                           {state, DivisionDIndexParam(), combination_})
                    && (!remarkChanged_
                        || ExecSQL(QStringLiteral("update tmpDivisionGroupNEW set Remark=? where DIndex=? and "
                                                  "CombNumber=?"),
-                                  {editRemark->text().trimmed(), DIndex(), combination_}));
+                                  {editRemark->text().trimmed(), DivisionDIndexParam(), combination_}));
         });
         if (stored && combination_ >= 1 && combination_ <= DivisionCombinations)
             DivisionGroupStates[combination_] = state;
@@ -146,7 +135,7 @@ void TfrmChangeGroupState::btnModifilyRemarkClick()
         if (!ModifyDivisionGroupRemark(subNetID_, deviceID_, combination_, remark))
             return;
         ExecSQL(QStringLiteral("update tmpDivisionGroupNEW set Remark=? where DIndex=? and CombNumber=?"),
-                {remark, DIndex(), combination_});
+                {remark, DivisionDIndexParam(), combination_});
         if (OnRemarkWritten)
             OnRemarkWritten(remark);
     } catch (...) {

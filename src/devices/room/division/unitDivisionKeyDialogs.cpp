@@ -4,6 +4,7 @@
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanHandBackState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr quint8 DivisionArea = 20;
 constexpr int KeyRows = DivisionGroupKeys;
 
 TDialogFrameOptions Options(const char* grid, const char* editor, std::vector<double> parts, int valueCol)
@@ -62,7 +62,7 @@ void TDivisionKeyDialog::ReceiveValueFrmSrcForm(const TDivisionKeyDialogEntry& e
     Entry = entry;
     Keys = &keys;
     try {
-        FillDeviceHeader(DeviceWay, DivisionArea, entry.Model, entry.SubNetID, entry.DeviceID);
+        FillDeviceHeader(DeviceWay, DeviceArea::Division, entry.Model, entry.SubNetID, entry.DeviceID);
         lblCurGroupValue->setText(QString::number(entry.Group));
         QList<QStringList> rows;
         for (const QStringList& keyRow : keys.KeyRows()) {

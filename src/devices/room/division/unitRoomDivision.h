@@ -67,7 +67,6 @@ private:
     std::vector<std::pair<QWidget*, IRoomDivisionPage*>> pages_;
     IRoomDivisionPage* currentPage_ = nullptr;
     int busyDepth_ = 0;
-    bool quietPageChange_ = false;
 };
 
 // The form factory and the editor of area 20 (the on-line list, the menu item).

@@ -2,6 +2,7 @@
 
 #include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanDivisionTables.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
@@ -61,10 +62,6 @@ const TDeviceInfoShape DivisionDeviceShape{
     .MoveTakesModelPicture = true,
     .DeleteFollowsPicture = true,
 };
-
-// What the window's reads of the combination model keep; emptied when the device is read afresh.
-const QStringList CombinationTables{QStringLiteral("tmpDivisionGroupNEWTemp"), QStringLiteral("tmpDivisionGroupNEW"),
-                                    QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
 
 } // namespace
 
@@ -158,7 +155,7 @@ void TRoomDivisionDevicePage::ShowNoDevice()
 bool TRoomDivisionDevicePage::ForgetReads(const QString&)
 {
     return RunInTransaction([] {
-        for (const QString& table : CombinationTables)
+        for (const QString& table : DivisionCombinationTables())
             if (!ClearTable(table))
                 return false;
         return ExecSQL(QStringLiteral("update tmpDevice set IsHadUpdatedMAC=0, IsHadUpdatedNetInfo=0,"

@@ -5,12 +5,13 @@
 #include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionGrids.h"
 #include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanDivisionTables.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceDelete.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanComboHelpers.h"
@@ -32,31 +33,8 @@
 
 namespace {
 
-constexpr quint8 DivisionArea = 20;
 constexpr int StateColumns = 6;
 const QString Mark = QStringLiteral("★");
-
-// What a combination read keeps: emptied by the refresh of a combination model.
-const QStringList CombinationTables{QStringLiteral("tmpDivisionGroupNEWTemp"), QStringLiteral("tmpDivisionGroupNEW"),
-                                    QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
-
-bool IsCombinationDevice()
-{
-    return DivDeviceType == DivisionCombinationType;
-}
-
-QVariant DIndex()
-{
-    return DIndexParam(DivDIndex);
-}
-
-// The first field of the select's first row; empty without a row.
-QVariant FirstField(const QString& sql, const TSqlParams& params)
-{
-    TCachedQuery query;
-    return RunStatement(query, sql, params) && query.next() ? query.value(0) : QVariant();
-}
-
 
 } // namespace
 
@@ -226,7 +204,7 @@ void TRoomDivisionGroupPage::cboDeviceInGroupClick()
         lblCurGroupValue->clear();
         lblCurPanelValue->clear();
         if (TakeDivisionDevice(text)) {
-            const bool combination = IsCombinationDevice();
+            const bool combination = IsDivisionCombinationDevice();
             ShowVariant(combination);
             if (combination) {
                 gaProcess->SetProgress(0);
@@ -237,15 +215,15 @@ void TRoomDivisionGroupPage::cboDeviceInGroupClick()
                     ShowCombinationRow(std::clamp<int>(DivCombRow, 1, DivisionCombinations));
                     gaProcess->hide();
                 }
-            } else if (FirstField(QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? limit 1"),
-                                  {DIndex()})
+            } else if (FirstTableField(QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? limit 1"),
+                                       {DivisionDIndexParam()})
                            .isValid()
                        || ReadDivisionGroupInfo(DivSubNetID, DivDeviceID, DivDeviceType, 0)) {
                 const QSignalBlocker quiet(strgrdGroup);
                 TCachedQuery groups;
                 RunStatement(groups, QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? order by "
                                                     "GroupIndex"),
-                             {DIndex()});
+                             {DivisionDIndexParam()});
                 QStringList listed;
                 while (groups.next())
                     listed << groups.value(0).toString();
@@ -264,7 +242,8 @@ void TRoomDivisionGroupPage::cboDeviceInGroupClick()
 
 bool TRoomDivisionGroupPage::ReadCombinations()
 {
-    if (FirstField(QStringLiteral("select CombNumber from tmpDivisionGroupNEW where DIndex=? limit 1"), {DIndex()})
+    if (FirstTableField(QStringLiteral("select CombNumber from tmpDivisionGroupNEW where DIndex=? limit 1"),
+                        {DivisionDIndexParam()})
             .isValid())
         return true;
     for (int combination = 1; combination <= DivisionCombinations; ++combination) {
@@ -282,7 +261,7 @@ void TRoomDivisionGroupPage::ShowCombinationGrid()
     TCachedQuery rows;
     RunStatement(rows, QStringLiteral("select CombNumber, InputState from tmpDivisionGroupNEW where DIndex=? order by "
                                       "CombNumber"),
-                 {DIndex()});
+                 {DivisionDIndexParam()});
     while (rows.next()) {
         const int combination = rows.value(0).toInt();
         if (combination >= 1 && combination <= DivisionCombinations)
@@ -312,7 +291,7 @@ void TRoomDivisionGroupPage::ShowCombinationRow(int row)
     TCachedQuery found;
     RunStatement(found, QStringLiteral("select Remark, GroupNumber from tmpDivisionGroupNEW where DIndex=? and "
                                        "CombNumber=?"),
-                 {DIndex(), combination});
+                 {DivisionDIndexParam(), combination});
     const bool listed = found.next();
     lblGroupRemarkValue->setText(listed ? found.value(0).toString() : QString());
     const int groups = listed ? std::clamp(found.value(1).toInt(), 1, 2) : 0;
@@ -332,7 +311,7 @@ bool TRoomDivisionGroupPage::ShowCombination(int combination)
 {
     TCachedQuery row;
     RunStatement(row, QStringLiteral("select * from tmpDivisionGroupNEW where DIndex=? and CombNumber=?"),
-                 {DIndex(), combination});
+                 {DivisionDIndexParam(), combination});
     if (!row.next())
         return false;
     const bool stored = RunInTransaction([&] {
@@ -342,7 +321,7 @@ bool TRoomDivisionGroupPage::ShowCombination(int combination)
             const QString panel = QString::number(id + 1);
             if (!ExecSQL(QStringLiteral("insert into tmpDivisionGroupNEWTemp (ID, DIndex, CombNumber, GroupNumber, "
                                         "Flag, SubNetID, DeviceID) values (?, ?, ?, ?, ?, ?, ?)"),
-                         {id, DIndex(), combination, row.value(QStringLiteral("GroupNumber")),
+                         {id, DivisionDIndexParam(), combination, row.value(QStringLiteral("GroupNumber")),
                           row.value(QStringLiteral("Flag") + panel), row.value(QStringLiteral("SubNetID") + panel),
                           row.value(QStringLiteral("DeviceID") + panel)}))
                 return false;
@@ -382,7 +361,7 @@ bool TRoomDivisionGroupPage::ReadMissingPanelRemarks()
     TCachedQuery rows;
     RunStatement(rows, QStringLiteral("select GroupDtlID from tmpDivisionGroupDtl where DIndex=? and "
                                       "IsHadUpdatedRemark=1"),
-                 {DIndex()});
+                 {DivisionDIndexParam()});
     while (rows.next()) {
         const int panel = rows.value(0).toInt();
         if (panel >= 1 && panel <= DivisionGroupPanels)
@@ -401,7 +380,7 @@ void TRoomDivisionGroupPage::ShowGroupPanels(int groupRow)
         return;
     lblCurGroupValue->setText(group);
     ClearGrid(strgrdGroupDtl);
-    const bool combination = IsCombinationDevice();
+    const bool combination = IsDivisionCombinationDevice();
     if (!combination && !ReadMissingPanelRemarks())
         return;
     TCachedQuery panels;
@@ -412,7 +391,7 @@ void TRoomDivisionGroupPage::ShowGroupPanels(int groupRow)
     else
         RunStatement(panels, QStringLiteral("select GroupDtlID, Remark, SubNetID, DeviceID from tmpDivisionGroupDtl "
                                             "where DIndex=? and GroupIndex=? order by GroupDtlID"),
-                     {DIndex(), group.toInt()});
+                     {DivisionDIndexParam(), group.toInt()});
     std::vector<QStringList> rows;
     while (panels.next())
         rows.push_back({panels.value(0).toString(), panels.value(1).toString(), panels.value(2).toString(),
@@ -465,9 +444,9 @@ void TRoomDivisionGroupPage::pomnuitemRefreshGroupClick()
     if (DivIsBusy)
         return;
     try {
-        if (IsCombinationDevice()) {
+        if (IsDivisionCombinationDevice()) {
             if (!RunInTransaction([] {
-                    for (const QString& table : CombinationTables)
+                    for (const QString& table : DivisionCombinationTables())
                         if (!ClearTable(table))
                             return false;
                     return true;
@@ -477,7 +456,7 @@ void TRoomDivisionGroupPage::pomnuitemRefreshGroupClick()
         } else {
             if (!IsComboChosen(cboDeviceInGroup, true))
                 return;
-            if (!DeleteQueData(DivisionArea, false, DivDIndex, true))
+            if (!DeleteQueData(DeviceArea::Division, false, DivDIndex, true))
                 return;
         }
         cboDeviceInGroupClick();
@@ -490,7 +469,7 @@ void TRoomDivisionGroupPage::bitbtnDivisionGroupClick()
 {
     if (!IsComboChosen(cboDeviceInGroup, true) || DivIsBusy)
         return;
-    const bool combination = IsCombinationDevice();
+    const bool combination = IsDivisionCombinationDevice();
     if (combination && DivCurComb < 1)
         return;
     std::unique_ptr<QWidget> window(CreateRegisteredForm(SetupGroupFormName, host_.Window()));
@@ -518,7 +497,7 @@ void TRoomDivisionGroupPage::bitbtnDivisionGroupClick()
 
 void TRoomDivisionGroupPage::nChangStateClick()
 {
-    if (!IsComboChosen(cboDeviceInGroup, true) || !IsCombinationDevice() || DivCurComb < 1)
+    if (!IsComboChosen(cboDeviceInGroup, true) || !IsDivisionCombinationDevice() || DivCurComb < 1)
         return;
     std::unique_ptr<QWidget> window(CreateRegisteredForm(ChangeGroupStateFormName, host_.Window()));
     auto* dialog = dynamic_cast<TfrmChangeGroupState*>(window.get());

@@ -3,6 +3,7 @@
 #include "devices/room/division/zanDivisionDevice.h"
 #include "devices/room/division/zanDivisionGrids.h"
 #include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanDivisionTables.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -11,7 +12,6 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTargetCells.h"
-#include "foundation/zanWorkTable.h"
 #include "mainwindow/zanTargetEditorLinks.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanDropDownCombo.h"
@@ -35,29 +35,8 @@
 namespace {
 
 constexpr int KeyRowCount = DivisionGroupKeys;
-// What a combination read keeps: emptied by the refresh.
-const QStringList CombinationTables{QStringLiteral("tmpDivisionGroupNEWTemp"), QStringLiteral("tmpDivisionGroupNEW"),
-                                    QStringLiteral("tmpDivisionObjectNew"), QStringLiteral("tmpDivisionGroupModeNew")};
 
-bool IsCombinationDevice()
-{
-    return DivDeviceType == DivisionCombinationType;
-}
-
-QVariant DIndex()
-{
-    return DIndexParam(DivDIndex);
-}
-
-QVariant FirstField(const QString& sql, const TSqlParams& params)
-{
-    TCachedQuery query;
-    return RunStatement(query, sql, params) && query.next() ? query.value(0) : QVariant();
-}
-
-
-
-void FillNumbers(QComboBox* combo, int count)
+void FillNumbersUpTo(QComboBox* combo, int count)
 {
     const QSignalBlocker quiet(combo);
     combo->clear();
@@ -259,11 +238,11 @@ void TRoomDivisionKeyPage::cboDeviceInConfigClick()
     if (!TakeDivisionDevice(text))
         return;
     try {
-        const bool combination = IsCombinationDevice();
+        const bool combination = IsDivisionCombinationDevice();
         lblGroup->setVisible(combination);
         cbGroup->setVisible(combination);
         if (combination) {
-            FillNumbers(cbGroup, DivisionCombinations);
+            FillNumbersUpTo(cbGroup, DivisionCombinations);
             {
                 const QSignalBlocker quiet(cbGroup);
                 cbGroup->setCurrentIndex(std::clamp<int>(DivCombItem, 0, DivisionCombinations - 1));
@@ -271,8 +250,8 @@ void TRoomDivisionKeyPage::cboDeviceInConfigClick()
             cbGroupClick();
             return;
         }
-        bool known = FirstField(QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? limit 1"),
-                                {DIndex()})
+        bool known = FirstTableField(QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? limit 1"),
+                                     {DivisionDIndexParam()})
                          .isValid();
         if (!known) {
             const TWaitCursor hourglass;
@@ -292,7 +271,7 @@ void TRoomDivisionKeyPage::FillGroupsFromTable()
     cboGroup->clear();
     TCachedQuery groups;
     RunStatement(groups, QStringLiteral("select GroupIndex from tmpDivisionGroup where DIndex=? order by GroupIndex"),
-                 {DIndex()});
+                 {DivisionDIndexParam()});
     while (groups.next())
         cboGroup->addItem(groups.value(0).toString());
     cboGroup->setCurrentIndex(-1);
@@ -318,16 +297,16 @@ void TRoomDivisionKeyPage::cbGroupClick()
     {
         const TWaitCursor hourglass;
         const TDivisionHostBusy busy(host_);
-        ExecSQL(QStringLiteral("delete from tmpDivisionGroupModeNew where DIndex=?"), {DIndex()});
+        ExecSQL(QStringLiteral("delete from tmpDivisionGroupModeNew where DIndex=?"), {DivisionDIndexParam()});
         read = ReadDivisionGroupInfo(DivSubNetID, DivDeviceID, DivDeviceType, quint8(combination));
     }
     if (!read)
         return;
-    const int groups = FirstField(QStringLiteral("select GroupNumber from tmpDivisionGroupNEW where DIndex=? and "
-                                                 "CombNumber=?"),
-                                  {DIndex(), combination})
+    const int groups = FirstTableField(QStringLiteral("select GroupNumber from tmpDivisionGroupNEW where DIndex=? and "
+                                                      "CombNumber=?"),
+                                       {DivisionDIndexParam(), combination})
                            .toInt();
-    FillNumbers(cboGroup, std::clamp(groups, 0, 2));
+    FillNumbersUpTo(cboGroup, std::clamp(groups, 0, 2));
     {
         const QSignalBlocker quiet(cboGroup);
         cboGroup->setCurrentIndex(DivGroupItem < cboGroup->count() ? DivGroupItem : -1);
@@ -348,7 +327,7 @@ void TRoomDivisionKeyPage::cboGroupClick()
         const int group = ChosenGroup();
         try {
             if (group == 1 || group == 2) {
-                const bool shown = IsCombinationDevice() ? ReadCombinationKeys(ChosenCombination(), group)
+                const bool shown = IsDivisionCombinationDevice() ? ReadCombinationKeys(ChosenCombination(), group)
                                                          : ReadGroupKeys(group);
                 if (shown) {
                     const QSignalBlocker quiet(strgrdKey);
@@ -383,7 +362,7 @@ bool TRoomDivisionKeyPage::ReadCombinationKeys(int combination, int group)
         TCachedQuery query;
         RunStatement(query, QStringLiteral("select Remark, Mode from tmpDivisionGroupModeNew where DIndex=? and "
                                            "combNumber=? and ID=?"),
-                     {DIndex(), combination, key});
+                     {DivisionDIndexParam(), combination, key});
         strgrdKey->SetCells(1, row, QString::number(row));
         if (query.next()) {
             strgrdKey->SetCells(2, row, query.value(0).toString());
@@ -396,9 +375,9 @@ bool TRoomDivisionKeyPage::ReadCombinationKeys(int combination, int group)
 bool TRoomDivisionKeyPage::ReadGroupKeys(int group)
 {
     const auto remarkRead = [](quint8 key) {
-        return FirstField(QStringLiteral("select Remark from tmpDivisionKey where DIndex=? and KeyIndex=? and "
-                                         "IsHadUpdatedRemark=1"),
-                          {DIndex(), key});
+        return FirstTableField(QStringLiteral("select Remark from tmpDivisionKey where DIndex=? and KeyIndex=? and "
+                                              "IsHadUpdatedRemark=1"),
+                               {DivisionDIndexParam(), key});
     };
     for (int row = 1; row <= KeyRowCount; ++row) {
         const quint8 key = *DivisionDeviceKey(row, group);
@@ -411,18 +390,18 @@ bool TRoomDivisionKeyPage::ReadGroupKeys(int group)
         }
         strgrdKey->SetCells(2, row, remark.toString());
     }
-    const int modes = FirstField(QStringLiteral("select count(*) from tmpDivisionKey where DIndex=? and GroupIndex=? "
-                                                "and IsHadUpdatedMode=1"),
-                                 {DIndex(), group})
+    const int modes = FirstTableField(QStringLiteral("select count(*) from tmpDivisionKey where DIndex=? and "
+                                                     "GroupIndex=? and IsHadUpdatedMode=1"),
+                                      {DivisionDIndexParam(), group})
                           .toInt();
     if (modes != KeyRowCount && !ReadDivisionKeyMode(DivSubNetID, DivDeviceID, 0, DivDeviceType))
         return false;
     // Each row takes its own key's mode, so a key without a stored mode leaves its row empty rather than moving
     // the others up.
     for (int row = 1; row <= KeyRowCount; ++row) {
-        const QVariant mode = FirstField(QStringLiteral("select Mode from tmpDivisionKey where DIndex=? and KeyIndex=? "
-                                                        "and IsHadUpdatedMode=1"),
-                                         {DIndex(), *DivisionDeviceKey(row, group)});
+        const QVariant mode = FirstTableField(QStringLiteral("select Mode from tmpDivisionKey where DIndex=? and "
+                                                             "KeyIndex=? and IsHadUpdatedMode=1"),
+                                              {DivisionDIndexParam(), *DivisionDeviceKey(row, group)});
         strgrdKey->SetCells(3, row, mode.isValid() ? DivisionModeText(mode.toInt()) : QString());
     }
     return true;
@@ -525,7 +504,7 @@ void TRoomDivisionKeyPage::bitbtnOKClick()
     const TWaitCursor hourglass;
     const TDivisionHostBusy busy(host_);
     try {
-        if (IsCombinationDevice())
+        if (IsDivisionCombinationDevice())
             ReadCombinationTargets(*key, first, last);
         else
             ReadGroupTargets(group, *key, first, last);
@@ -550,7 +529,7 @@ bool TRoomDivisionKeyPage::ReadCombinationTargets(quint8 key, int first, int las
     gatwo->hide();
     TCachedQuery rows;
     RunStatement(rows, QStringLiteral("select %1 from tmpDivisionObjectNew where DIndex=? order by ObjectID").arg(TargetColumns),
-                 {DIndex()});
+                 {DivisionDIndexParam()});
     for (int row = 1; rows.next() && row < strgrdObject->RowCount(); ++row)
         ShowTargetCells(strgrdObject, row, DivisionTargetCells(TargetRow(rows), true));
     return true;
@@ -563,7 +542,7 @@ void TRoomDivisionKeyPage::ReadGroupTargets(int group, quint8 key, int first, in
         RunStatement(query, QStringLiteral("select %1 from tmpDivisionObject where DIndex=? and GroupIndex=? and "
                                            "KeyIndex=? and ObjectID=? and IsHadUpdated=1")
                                 .arg(TargetColumns),
-                     {DIndex(), group, key, number});
+                     {DivisionDIndexParam(), group, key, number});
         return query.next() ? std::optional(TargetRow(query)) : std::nullopt;
     };
     for (int number = first, row = 1; number <= last; ++number, ++row) {
@@ -586,17 +565,17 @@ void TRoomDivisionKeyPage::pomnuitemRefreshConfigClick()
     if (DivIsBusy || !HasKeyChoice(false))
         return;
     const bool cleared = RunInTransaction([] {
-        if (!ExecSQL(QStringLiteral("delete from tmpDivisionObject where DIndex=?"), {DIndex()})
-            || !ExecSQL(QStringLiteral("delete from tmpDivisionKey where DIndex=?"), {DIndex()}))
+        if (!ExecSQL(QStringLiteral("delete from tmpDivisionObject where DIndex=?"), {DivisionDIndexParam()})
+            || !ExecSQL(QStringLiteral("delete from tmpDivisionKey where DIndex=?"), {DivisionDIndexParam()}))
             return false;
-        for (const QString& table : CombinationTables)
+        for (const QString& table : DivisionCombinationTables())
             if (!ClearTable(table))
                 return false;
         return true;
     });
     if (!cleared)
         return;
-    if (IsCombinationDevice())
+    if (IsDivisionCombinationDevice())
         cbGroupClick();
     else
         cboGroupClick();
@@ -625,7 +604,7 @@ TDivisionKeyDialogEntry TRoomDivisionKeyPage::KeyDialogEntry() const
             .DIndex = DivDIndex,
             .Group = quint8(ChosenGroup()),
             .DeviceType = DivDeviceType,
-            .Combination = quint8(IsCombinationDevice() ? ChosenCombination() : 0),
+            .Combination = quint8(IsDivisionCombinationDevice() ? ChosenCombination() : 0),
             .KeyRow = std::clamp(strgrdKey->Row(), 1, KeyRowCount)};
 }
 

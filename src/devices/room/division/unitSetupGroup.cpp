@@ -3,6 +3,7 @@
 #include "comm/zanRemarkRequests.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int LastAddress = 254;
 constexpr int MaxGroups = 2;
 constexpr int RowHeight = 22;
@@ -257,7 +257,7 @@ void TfrmSetupGroup::strgrdSelectCell(int row)
 
 void TfrmSetupGroup::editRemarkChange()
 {
-    FitRemarkWhileTyping(editRemark, RemarkBytes);
+    FitRemarkWhileTyping(editRemark, RemarkBusBytes);
     bitbtnModifyDevice->setEnabled(CanModify());
 }
 

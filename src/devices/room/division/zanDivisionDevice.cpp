@@ -1,6 +1,7 @@
 #include "devices/room/division/zanDivisionDevice.h"
 
 #include "devices/room/division/zanDivisionState.h"
+#include "devices/room/division/zanRoomDivisionRequests.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanDeviceInfoStore.h"
@@ -22,4 +23,9 @@ bool TakeDivisionDevice(const QString& listText)
     GetDIndexFrmModel(query, DivSubNetID, DivDeviceID, DivModel, true, dIndex);
     DivDIndex = dIndex;
     return true;
+}
+
+bool IsDivisionCombinationDevice()
+{
+    return DivDeviceType == DivisionCombinationType;
 }

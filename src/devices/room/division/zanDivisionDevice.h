@@ -6,3 +6,5 @@
 #include <QString>
 
 bool TakeDivisionDevice(const QString& listText);
+// Whether the window's device is of the combination variant (DivisionCombinationType).
+bool IsDivisionCombinationDevice();

@@ -3,6 +3,7 @@
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/division/zanRoomDivisionStore.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
@@ -10,10 +11,7 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
-
-using THandler = bool (*)(const TDivisionReply& r);
+using TDivisionHandler = bool (*)(const TDivisionReply& r);
 using TEcho = bool (*)(const TDivisionReply& r);
 
 bool Recorded(const TDivisionReply&)
@@ -46,7 +44,7 @@ bool DeviceValid(const TDivisionReply& r)
 }
 
 struct TDivisionCode {
-    THandler Handler;
+    TDivisionHandler Handler;
     TEcho Echo = NoEcho;
 };
 
@@ -89,13 +87,13 @@ void ReceiveUDPOfRoomDivision(const QByteArray& frame, quint16 op, quint16)
         if (reply.View.SourceSubNetID() != CurSubNetID || reply.View.SourceDeviceID() != CurDeviceID || !reply.Has(0))
             return;
         const TDivisionCode& code = found->second;
-        if (reply.P(0) == Refused) {
+        if (reply.P(0) == ReplyRefused) {
             // A refusal names the item refused, or nothing at all.
             if (!reply.Has(1) || code.Echo(reply))
                 IsReplyFail = true;
             return;
         }
-        if (reply.P(0) == Done && code.Echo(reply) && code.Handler(reply))
+        if (reply.P(0) == ReplyDone && code.Echo(reply) && code.Handler(reply))
             LastReplyCommand = op;
     } catch (...) {
         // The receive path goes on with the next frame; the request keeps waiting and sends again.

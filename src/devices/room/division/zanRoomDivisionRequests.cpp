@@ -11,16 +11,9 @@
 
 namespace {
 
-constexpr int MaxTargetNo = 99;
-
 bool IsCombination(quint16 deviceType)
 {
     return deviceType == DivisionCombinationType;
-}
-
-bool InRange(int value, int low, int high)
-{
-    return value >= low && value <= high;
 }
 
 // Input the device could not take is not sent: the user learns why at once.
@@ -65,7 +58,7 @@ bool ReadDivisionGroupInfo(quint8 subNetID, quint8 deviceID, quint16 deviceType,
 {
     if (!IsCombination(deviceType))
         return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, 0xE205));
-    if (!InRange(combination, 1, DivisionCombinations))
+    if (!InDivisionRange(combination, 1, DivisionCombinations))
         return Refuse();
     return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, 0xE460, BytesOf({combination})));
 }
@@ -74,7 +67,7 @@ bool ModifyDivisionGroup(quint8 subNetID, quint8 deviceID, quint16 deviceType, c
 {
     const bool combination = IsCombination(deviceType);
     if (data.size() != (combination ? DivisionCombinationGroupBytes : DivisionGroupBytes)
-        || (combination && !InRange(quint8(data.at(0)), 1, DivisionCombinations)))
+        || (combination && !InDivisionRange(quint8(data.at(0)), 1, DivisionCombinations)))
         return Refuse();
     return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, combination ? 0xE462 : 0xE207, data));
 }
@@ -82,7 +75,7 @@ bool ModifyDivisionGroup(quint8 subNetID, quint8 deviceID, quint16 deviceType, c
 bool ReadDivisionGroupRemark(quint8 subNetID, quint8 deviceID, quint8 number, quint16 deviceType)
 {
     const bool combination = IsCombination(deviceType);
-    if (!InRange(number, 1, combination ? DivisionCombinations : DivisionGroupPanels))
+    if (!InDivisionRange(number, 1, combination ? DivisionCombinations : DivisionGroupPanels))
         return Refuse();
     return RunDivisionRequest(ReadTag,
                               DeviceRequest(subNetID, deviceID, combination ? 0xE46C : 0xE21C, BytesOf({number})));
@@ -90,7 +83,7 @@ bool ReadDivisionGroupRemark(quint8 subNetID, quint8 deviceID, quint8 number, qu
 
 bool ModifyDivisionGroupRemark(quint8 subNetID, quint8 deviceID, quint8 combination, const QString& remark)
 {
-    if (!InRange(combination, 1, DivisionCombinations) || !IsBusText(remark))
+    if (!InDivisionRange(combination, 1, DivisionCombinations) || !IsBusText(remark))
         return Refuse();
     return RunDivisionRequest(QStringLiteral("(TfrmMain.ModifyDivisionGroupRemark)"),
                               DeviceRequest(subNetID, deviceID, 0xE46E, BytesOf({combination}) + RemarkField(remark)));
@@ -98,7 +91,7 @@ bool ModifyDivisionGroupRemark(quint8 subNetID, quint8 deviceID, quint8 combinat
 
 bool ReadDivisionPanelRemark(quint8 subNetID, quint8 deviceID, quint8 combination, quint8 panel)
 {
-    if (!InRange(combination, 1, DivisionCombinations) || !InRange(panel, 1, DivisionCombinationPanels))
+    if (!InDivisionRange(combination, 1, DivisionCombinations) || !InDivisionRange(panel, 1, DivisionCombinationPanels))
         return Refuse();
     return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, 0xE470, BytesOf({combination, panel})));
 }
@@ -107,7 +100,7 @@ bool ReadDivisionKeyMode(quint8 subNetID, quint8 deviceID, quint8 combination, q
 {
     if (!IsCombination(deviceType))
         return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, 0xE214));
-    if (!InRange(combination, 1, DivisionCombinations))
+    if (!InDivisionRange(combination, 1, DivisionCombinations))
         return Refuse();
     return RunDivisionRequest(ReadTag, DeviceRequest(subNetID, deviceID, 0xE464, BytesOf({combination})));
 }
@@ -120,7 +113,7 @@ bool ModifyDivisionKeyMode(quint8 subNetID, quint8 deviceID, const QByteArray& m
             return Refuse();
         return RunDivisionRequest({}, DeviceRequest(subNetID, deviceID, 0xE216, modes));
     }
-    if (modes.size() != DivisionKeys || !InRange(combination, 1, DivisionCombinations))
+    if (modes.size() != DivisionKeys || !InDivisionRange(combination, 1, DivisionCombinations))
         return Refuse();
     return RunDivisionRequest({}, DeviceRequest(subNetID, deviceID, 0xE466, BytesOf({combination}) + modes));
 }
@@ -128,7 +121,7 @@ bool ModifyDivisionKeyMode(quint8 subNetID, quint8 deviceID, const QByteArray& m
 bool ReadDivisionKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, quint16 deviceType, quint8 combination)
 {
     const bool combined = IsCombination(deviceType);
-    if (!InRange(key, 1, DivisionKeys) || (combined && !InRange(combination, 1, DivisionCombinations)))
+    if (!InDivisionRange(key, 1, DivisionKeys) || (combined && !InDivisionRange(combination, 1, DivisionCombinations)))
         return Refuse();
     return RunDivisionRequest(ReadTag, combined ? DeviceRequest(subNetID, deviceID, 0xE474, BytesOf({combination, key}))
                                                 : DeviceRequest(subNetID, deviceID, 0xE210, BytesOf({key})));
@@ -138,7 +131,7 @@ bool ModifyDivisionKeyRemark(quint8 subNetID, quint8 deviceID, quint8 key, const
                              quint8 combination)
 {
     const bool combined = IsCombination(deviceType);
-    if (!InRange(key, 1, DivisionKeys) || (combined && !InRange(combination, 1, DivisionCombinations))
+    if (!InDivisionRange(key, 1, DivisionKeys) || (combined && !InDivisionRange(combination, 1, DivisionCombinations))
         || !IsBusText(remark))
         return Refuse();
     TBusRequest request = combined
@@ -154,8 +147,8 @@ bool ReadDivisionKeyMember(quint8 subNetID, quint8 deviceID, quint8 key, quint8 
                            quint8 combination)
 {
     const bool combined = IsCombination(deviceType);
-    if (!InRange(key, 1, DivisionKeys) || !InRange(objectNo, 1, MaxTargetNo)
-        || (combined && !InRange(combination, 1, DivisionCombinations)))
+    if (!InDivisionRange(key, 1, DivisionKeys) || !InDivisionRange(objectNo, 1, DivisionKeyTargets)
+        || (combined && !InDivisionRange(combination, 1, DivisionCombinations)))
         return Refuse();
     if (combined)
         return RunDivisionRequest(QStringLiteral("(ReadDivisionKeyMember)"),
@@ -183,7 +176,7 @@ QByteArray DivisionKeyMemberPayload(const TDivisionKeyMember& m)
 
 bool ModifyDivisionKeyMember(quint8 subNetID, quint8 deviceID, const TDivisionKeyMember& member)
 {
-    if (!InRange(member.Key, 1, DivisionKeys) || !InRange(member.ObjectNo, 1, MaxTargetNo))
+    if (!InDivisionRange(member.Key, 1, DivisionKeys) || !InDivisionRange(member.ObjectNo, 1, DivisionKeyTargets))
         return Refuse();
     const quint16 op = IsCombination(member.DeviceType) ? 0xE46A : 0xE21A;
     TBusRequest request = DeviceRequest(subNetID, deviceID, op, DivisionKeyMemberPayload(member));

@@ -23,8 +23,15 @@ inline constexpr int DivisionCombinationPanels = 12;
 inline constexpr int DivisionGroupPanels = 8;
 inline constexpr int DivisionKeys = 32;
 inline constexpr int DivisionGroupKeys = 16;
+inline constexpr int DivisionKeyTargets = 99;
 inline constexpr int DivisionCombinationGroupBytes = 39;   // combination, input state, group count, 12 panels
 inline constexpr int DivisionGroupBytes = 25;              // group count, 8 panels
+
+// A number of the ranges above (combination, panel, key, target), low and high included.
+inline bool InDivisionRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
 
 // 0xE201 -> 0xE202 (the valid flag); 0xE203 [valid] -> 0xE204.
 bool ReadDivisionDeviceValid(quint8 subNetID, quint8 deviceID);

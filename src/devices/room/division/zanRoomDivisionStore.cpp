@@ -2,8 +2,10 @@
 
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "mainwindow/zanDeviceDelete.h"
 
 #include <QStringList>
@@ -12,16 +14,8 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
 constexpr int MaxRunSeconds = 3600;
-constexpr int MaxTargetNo = 99;
 constexpr quint8 MaxCombinationMode = 3;
-constexpr quint8 DivisionArea = 20;
-
-bool InRange(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
 
 quint8 GroupOfKey(int key)
 {
@@ -53,7 +47,7 @@ quint8 CombinationKind(quint8 kind)
 
 bool StoreCombination(qint64 dIndex, const TDivisionReply& r)
 {
-    if (!r.Has(DivisionCombinationGroupBytes) || !InRange(r.P(1), 1, DivisionCombinations))
+    if (!r.Has(DivisionCombinationGroupBytes) || !InDivisionRange(r.P(1), 1, DivisionCombinations))
         return false;
     const quint8 groups = r.P(3) == 0 || r.P(3) > 2 ? 1 : r.P(3);
     QStringList columns{QStringLiteral("ID"), QStringLiteral("DIndex"), QStringLiteral("CombNumber"),
@@ -109,9 +103,9 @@ bool TDivisionReply::IsCombination() const
 QString TDivisionReply::Remark(int offset) const
 {
     QByteArray bytes;
-    for (int i = 0; i < RemarkBytes; ++i)
+    for (int i = 0; i < RemarkBusBytes; ++i)
         bytes.append(char(P(offset + i)));
-    if (bytes == QByteArray(RemarkBytes, char(0xFF)))
+    if (bytes == QByteArray(RemarkBusBytes, char(0xFF)))
         return {};
     const int end = bytes.indexOf('\0');
     return BusBytesToText(end < 0 ? bytes : bytes.left(end)).trimmed();
@@ -120,7 +114,7 @@ QString TDivisionReply::Remark(int offset) const
 bool ShowDivisionGroupInfo(const TDivisionReply& r)
 {
     const std::optional<qint64> dIndex = SenderDIndex(r);
-    if (!dIndex || !DeleteQueData(DivisionArea, false, QString::number(*dIndex), true))
+    if (!dIndex || !DeleteQueData(DeviceArea::Division, false, QString::number(*dIndex), true))
         return false;
     return r.IsCombination() ? StoreCombination(*dIndex, r) : StoreGroups(*dIndex, r);
 }
@@ -128,14 +122,14 @@ bool ShowDivisionGroupInfo(const TDivisionReply& r)
 bool ShowDivisionGroupDtl(const TDivisionReply& r)
 {
     const std::optional<qint64> dIndex = SenderDIndex(r);
-    if (!dIndex || !r.Has(1 + RemarkBytes))
+    if (!dIndex || !r.Has(1 + RemarkBusBytes))
         return false;
     const QString remark = r.Remark(2);
     if (r.IsCombination())
-        return InRange(r.P(1), 1, DivisionCombinations)
+        return InDivisionRange(r.P(1), 1, DivisionCombinations)
                && ExecSQL(QStringLiteral("update tmpDivisionGroupNEW set Remark=? where DIndex=? and CombNumber=?"),
                           {remark, *dIndex, r.P(1)});
-    return InRange(r.P(1), 1, DivisionGroupPanels)
+    return InDivisionRange(r.P(1), 1, DivisionGroupPanels)
            && ExecSQL(QStringLiteral("update tmpDivisionGroupDtl set Remark=?, IsHadUpdatedRemark=1 "
                                      "where DIndex=? and GroupDtlID=?"),
                       {remark, *dIndex, r.P(1)});
@@ -144,7 +138,7 @@ bool ShowDivisionGroupDtl(const TDivisionReply& r)
 bool ShowDivisionCombRemark(const TDivisionReply& r)
 {
     const std::optional<qint64> dIndex = SenderDIndex(r);
-    if (!dIndex || !r.Has(1 + RemarkBytes) || !InRange(r.P(1), 1, DivisionCombinations))
+    if (!dIndex || !r.Has(1 + RemarkBusBytes) || !InDivisionRange(r.P(1), 1, DivisionCombinations))
         return false;
     return ExecSQL(QStringLiteral("update tmpDivisionGroupNEW set Remark=? where DIndex=? and CombNumber=?"),
                    {r.Remark(2), *dIndex, r.P(1)});
@@ -158,8 +152,8 @@ bool ShowDivisionKey(const TDivisionReply& r)
     if (r.IsCombination()) {
         const quint8 combination = r.P(1);
         const quint8 panel = r.P(2);
-        if (!r.Has(2 + RemarkBytes) || !InRange(combination, 1, DivisionCombinations)
-            || !InRange(panel, 1, DivisionCombinationPanels))
+        if (!r.Has(2 + RemarkBusBytes) || !InDivisionRange(combination, 1, DivisionCombinations)
+            || !InDivisionRange(panel, 1, DivisionCombinationPanels))
             return false;
         if (RoomRemarksDIndex != *dIndex) {
             RoomRemarks = {};
@@ -171,7 +165,7 @@ bool ShowDivisionKey(const TDivisionReply& r)
         return true;
     }
     const quint8 key = r.P(1);
-    if (!r.Has(1 + RemarkBytes) || !InRange(key, 1, DivisionKeys))
+    if (!r.Has(1 + RemarkBusBytes) || !InDivisionRange(key, 1, DivisionKeys))
         return false;
     return ExecSQL(QStringLiteral("insert into tmpDivisionKey (KeyIndex, GroupIndex, DIndex, Remark, IsHadUpdatedRemark) "
                                   "values (?, ?, ?, ?, 1) on conflict (DIndex, GroupIndex, KeyIndex) do update set "
@@ -182,8 +176,8 @@ bool ShowDivisionKey(const TDivisionReply& r)
 bool ShowDivisionKeyRemarkNew(const TDivisionReply& r)
 {
     const std::optional<qint64> dIndex = SenderDIndex(r);
-    if (!dIndex || !r.Has(2 + RemarkBytes) || !InRange(r.P(1), 1, DivisionCombinations)
-        || !InRange(r.P(2), 1, DivisionKeys))
+    if (!dIndex || !r.Has(2 + RemarkBusBytes) || !InDivisionRange(r.P(1), 1, DivisionCombinations)
+        || !InDivisionRange(r.P(2), 1, DivisionKeys))
         return false;
     return ExecSQL(QStringLiteral("update tmpDivisionGroupModeNew set Remark=? where DIndex=? and combNumber=? and ID=?"),
                    {r.Remark(3), *dIndex, r.P(1), r.P(2)});
@@ -196,7 +190,7 @@ bool ShowDivisionGroupMode(const TDivisionReply& r)
         return false;
     if (r.IsCombination()) {
         const quint8 combination = r.P(1);
-        if (!r.Has(1 + DivisionKeys) || !InRange(combination, 1, DivisionCombinations))
+        if (!r.Has(1 + DivisionKeys) || !InDivisionRange(combination, 1, DivisionCombinations))
             return false;
         return RunInTransaction([&] {
             if (!ExecSQL(QStringLiteral("delete from tmpDivisionGroupModeNew where DIndex=?"), {*dIndex}))
@@ -235,8 +229,8 @@ bool ShowDivisionObject(const TDivisionReply& r)
     if (!dIndex)
         return false;
     if (r.IsCombination()) {
-        if (!r.Has(10) || !InRange(r.P(1), 1, DivisionCombinations) || !InRange(r.P(2), 1, DivisionKeys)
-            || !InRange(r.P(3), 1, MaxTargetNo))
+        if (!r.Has(10) || !InDivisionRange(r.P(1), 1, DivisionCombinations) || !InDivisionRange(r.P(2), 1, DivisionKeys)
+            || !InDivisionRange(r.P(3), 1, DivisionKeyTargets))
             return false;
         const int seconds = RunSeconds(r, 9);
         return ExecSQL(QStringLiteral("insert into tmpDivisionObjectNew (ObjectID, DIndex, CombIndex, KeyIndex, Type, "
@@ -249,7 +243,7 @@ bool ShowDivisionObject(const TDivisionReply& r)
                        {r.P(3), *dIndex, r.P(1), r.P(2), CombinationKind(r.P(4)), r.P(5), r.P(6), r.P(7), r.P(8),
                         seconds / 60, seconds % 60});
     }
-    if (!r.Has(9) || !InRange(r.P(1), 1, DivisionKeys) || !InRange(r.P(2), 1, MaxTargetNo))
+    if (!r.Has(9) || !InDivisionRange(r.P(1), 1, DivisionKeys) || !InDivisionRange(r.P(2), 1, DivisionKeyTargets))
         return false;
     const int seconds = RunSeconds(r, 8);
     return ExecSQL(QStringLiteral("insert into tmpDivisionObject (ObjectID, KeyIndex, GroupIndex, DIndex, Type, SubNetID, "

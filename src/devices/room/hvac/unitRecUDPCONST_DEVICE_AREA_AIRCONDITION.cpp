@@ -3,6 +3,7 @@
 #include "comm/zanFrame.h"
 #include "devices/room/hvac/zanAirConditionLinks.h"
 #include "devices/room/protocol/zanRoomState.h"
+#include "devices/room/protocol/zanRoomWriteStatus.h"
 #include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 
@@ -10,20 +11,8 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
 constexpr int TemperatureHigh = 3;
 constexpr int TemperatureLow = 4;
-
-// A status byte 0: true when done; a refusal is recorded as one.
-bool IsDone(const TFrameView& view)
-{
-    if (!view.HasPayload(0))
-        return false;
-    if (view.Payload(0) == Refused)
-        IsReplyFail = true;
-    return view.Payload(0) == Done;
-}
 
 // The control page's device text names the replying device when its first two fields are its address.
 bool NamesDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
@@ -35,7 +24,7 @@ bool NamesDevice(const QString& deviceText, quint8 subNetID, quint8 deviceID)
 
 void Status(const TFrameView& view, quint16 op)
 {
-    if (!IsDone(view))
+    if (!IsWriteDone(view))
         return;
     LastReplyCommand = op;
     if (!view.HasPayload(TemperatureLow))
@@ -81,7 +70,7 @@ void ReceiveUDPOfAirCondition(const QByteArray& frame, quint16 op, quint16)
         case 0xEC53:
         case 0xEC55:
         case 0xE0FB:
-            if (IsDone(view))
+            if (IsWriteDone(view))
                 LastReplyCommand = op;
             break;
         case 0xE0F9:

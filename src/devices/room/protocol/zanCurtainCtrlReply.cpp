@@ -3,6 +3,8 @@
 #include "comm/zanCurtainRequests.h"
 #include "comm/zanFrame.h"
 #include "devices/room/protocol/zanCurtainRecords.h"
+#include "devices/room/protocol/zanRoomWriteStatus.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "ui/zanFormRegistry.h"
@@ -11,10 +13,6 @@
 #include <span>
 
 namespace {
-
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
-constexpr int RemarkBytes = 20;
 
 struct TCurtainReply {
     const QByteArray& Frame;
@@ -26,7 +24,7 @@ struct TCurtainReply {
     void Seen() const { LastReplyCommand = Op; }
 };
 
-using THandler = void (*)(const TCurtainReply& r);
+using TCurtainHandler = void (*)(const TCurtainReply& r);
 
 // Payload bytes 0..count-1 into a record numbered from 1.
 template <typename TRecord> void CopyInto(TRecord& record, const TCurtainReply& r, int count)
@@ -35,19 +33,9 @@ template <typename TRecord> void CopyInto(TRecord& record, const TCurtainReply& 
         record[std::size_t(i + 1)] = r.P(i);
 }
 
-// A status in payload byte 0: true when done; a refusal is recorded as one.
-bool IsDone(const TCurtainReply& r)
-{
-    if (!r.Has(0))
-        return false;
-    if (r.P(0) == Refused)
-        IsReplyFail = true;
-    return r.P(0) == Done;
-}
-
 void Confirmed(const TCurtainReply& r)
 {
-    if (IsDone(r))
+    if (IsWriteDone(r.View))
         r.Seen();
 }
 
@@ -74,7 +62,7 @@ void NowStatus(const TCurtainReply& r)
 
 void OutputKindRead(const TCurtainReply& r)
 {
-    if (r.Has(1) && IsDone(r)) {
+    if (r.Has(1) && IsWriteDone(r.View)) {
         OutputKind() = r.P(1);
         r.Seen();
     }
@@ -82,7 +70,7 @@ void OutputKindRead(const TCurtainReply& r)
 
 void AutoRunFlagRead(const TCurtainReply& r)
 {
-    if (r.Has(1) && IsDone(r)) {
+    if (r.Has(1) && IsWriteDone(r.View)) {
         AutoRunFlag() = r.P(1);
         r.Seen();
     }
@@ -115,7 +103,7 @@ void NewAirWindEle(const TCurtainReply& r)
 
 void NewAirRelayFun(const TCurtainReply& r)
 {
-    if (!r.Has(NewAirRelayFunBytes - 1) || !IsDone(r))
+    if (!r.Has(NewAirRelayFunBytes - 1) || !IsWriteDone(r.View))
         return;
     for (int i = 0; i < NewAirRelayFunBytes; ++i)
         CurtainStepReply[std::size_t(i)] = r.P(i);
@@ -148,17 +136,17 @@ void OffDelay(const TCurtainReply& r)
 
 void ChannelRemark(const TCurtainReply& r)
 {
-    if (!r.Has(RemarkBytes))
+    if (!r.Has(RemarkBusBytes))
         return;
     QueReplyChnsNo = r.P(0);
     if (const TShowChnsRemark& show = ShowChnsRemarkSlot())
         show(std::span(reinterpret_cast<const quint8*>(r.Frame.constData()), std::size_t(r.Frame.size())));
 }
 
-const std::map<quint16, THandler>& CurtainCodes()
+const std::map<quint16, TCurtainHandler>& CurtainCodes()
 {
-    static const std::map<quint16, THandler> codes = [] {
-        std::map<quint16, THandler> table;
+    static const std::map<quint16, TCurtainHandler> codes = [] {
+        std::map<quint16, TCurtainHandler> table;
         for (quint16 op : {0x017F, 0x0183, 0x0187, 0x018F, 0xE3F7, 0xE3FB, 0xE3FF})
             table[op] = Confirmed;
         for (quint16 op : {0x0191, 0xE3F1, 0xE803, 0xE808, 0xE80C, 0xF011})

@@ -5,6 +5,6 @@ ZAN_ROOM_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 namespace {
 
 // Linked in with the values it resets.
-const bool resetRegistered = RegisterStateReset([] { ZAN_ROOM_STATE(ZAN_RESET_PUBLIC_VARIANT) });
+const bool roomStateResetRegistered = RegisterStateReset([] { ZAN_ROOM_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 } // namespace

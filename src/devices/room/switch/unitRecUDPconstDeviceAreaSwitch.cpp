@@ -4,6 +4,7 @@
 #include "comm/zanReplyWait.h"
 #include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
 #include "devices/room/switch/zanSwitchState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
 constexpr int ConfigBytes = 1 + 2 * SwitchPorts;   // switch ID, port sub-nets, MAC
 constexpr int NetInfoBytes = 16;
-constexpr int RemarkBytes = 20;
 constexpr int VersionBytes = 22;
 
 std::span<const quint8> Bytes(const QByteArray& frame)
@@ -46,9 +44,9 @@ void KeepInRecBuf(const QByteArray& frame)
 // A write's answer: done marks it, a refusal ends the request (which says so).
 void TakeConfirmation(const TFrameView& view, quint16 op)
 {
-    if (view.Payload(0) == Done)
+    if (view.Payload(0) == ReplyDone)
         LastReplyCommand = op;
-    else if (view.Payload(0) == Refused)
+    else if (view.Payload(0) == ReplyRefused)
         IsReplyFail = true;
 }
 
@@ -56,8 +54,8 @@ void TakeConfirmation(const TFrameView& view, quint16 op)
 // 0xF5 first, as the switch's other writes answer, or after the port the write named.
 void TakeRemarkConfirmation(const TFrameView& view, quint16 op)
 {
-    const bool refused = (view.HasPayload(0) && view.Payload(0) == Refused)
-                         || (view.HasPayload(1) && view.Payload(0) <= SwitchPorts && view.Payload(1) == Refused);
+    const bool refused = (view.HasPayload(0) && view.Payload(0) == ReplyRefused)
+                         || (view.HasPayload(1) && view.Payload(0) <= SwitchPorts && view.Payload(1) == ReplyRefused);
     if (refused)
         IsReplyFail = true;
     else
@@ -132,11 +130,11 @@ bool ShowSwitchNetInfo(const QByteArray& frame, quint16 contextCode)
 bool ShowSwitchRemark(const QByteArray& frame, quint16 contextCode)
 {
     const TFrameView view(frame);
-    if ((contextCode != SwitchStoreContext && contextCode != SwitchRemarkContext) || !view.HasPayload(RemarkBytes))
+    if ((contextCode != SwitchStoreContext && contextCode != SwitchRemarkContext) || !view.HasPayload(RemarkBusBytes))
         return true;
     try {
         const quint8 port = view.Payload(0);
-        const QString remark = GetRemark(Bytes(frame), 1, RemarkBytes).trimmed();
+        const QString remark = GetRemark(Bytes(frame), 1, RemarkBusBytes).trimmed();
         if (port == 0)
             return ExecSQL(QStringLiteral("update tmpSwitch set Remark=? where SwitchID=?"),
                            {remark, view.SourceDeviceID()});
@@ -174,7 +172,7 @@ void ReceiveUDPOfSwitch(const QByteArray& frame, quint16 op, quint16 contextCode
                 TakeConfirmation(view, op);
             break;
         case 0xFF07:
-            if (fromAsked && view.HasPayload(RemarkBytes)) {
+            if (fromAsked && view.HasPayload(RemarkBusBytes)) {
                 KeepInRecBuf(frame);
                 LastReplyCommand = op;
             }

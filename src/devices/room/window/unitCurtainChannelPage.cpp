@@ -3,6 +3,7 @@
 #include "comm/zanChannelRemarkRequests.h"
 #include "comm/zanCurtainRequests.h"
 #include "devices/room/window/unitCurtainRules.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDeviceCaps.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int CurtainChannels = 4;
-constexpr int RemarkBytes = 20;
 // The channel-remark answers of this page's reads write column 2 of the grid.
 constexpr quint16 ChannelRemarkContext = 400;
 
@@ -94,10 +94,10 @@ TCurtainChannelPage::TCurtainChannelPage(ICurtainEditorHost& host, QTabWidget* p
             spineditMinuteOffDelay, spineditSecondOffDelay, bitbtnSaveOffDelay);
 
     bitbtnSaveRemark->setEnabled(false);
-    editRemark->setMaxLength(RemarkBytes);
+    editRemark->setMaxLength(RemarkBusBytes);
     connect(editRemark, &QLineEdit::textEdited, this, [this](const QString& text) {
         // The device keeps 20 bytes: a longer text is cut before it can be saved.
-        const QString fitted = FitRemark(text, RemarkBytes);
+        const QString fitted = FitRemark(text, RemarkBusBytes);
         // FitRemark also trims: only a text it had to cut is replaced, so a blank typed between words stays.
         if (fitted != text.trimmed()) {
             editRemark->setText(fitted);

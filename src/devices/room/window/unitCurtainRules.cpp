@@ -1,6 +1,7 @@
 #include "devices/room/window/unitCurtainRules.h"
 
 #include "comm/zanCurtainRequests.h"
+#include "devices/room/pages/zanRoomTypedNumber.h"
 
 #include <cmath>
 #include <optional>
@@ -34,26 +35,13 @@ std::vector<int> CurtainGridWidths(int width, bool withDelays)
     return widths;
 }
 
-namespace {
-
-std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < minimum || value > maximum)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 TCurtainTimeCheck CheckCurtainTime(const QString& minutes, const QString& seconds)
 {
     std::optional<int> m = 0;
     std::optional<int> s = 0;
-    if (!minutes.trimmed().isEmpty() && !(m = NumberIn(minutes, 0, 60)))
+    if (!minutes.trimmed().isEmpty() && !(m = TypedNumberIn(minutes, 0, 60)))
         return TCurtainTimeCheck::BadMinutes;
-    if (!seconds.trimmed().isEmpty() && !(s = NumberIn(seconds, 0, 59)))
+    if (!seconds.trimmed().isEmpty() && !(s = TypedNumberIn(seconds, 0, 59)))
         return TCurtainTimeCheck::BadSeconds;
     if (CurtainSeconds(*m, *s) > MaxCurtainSeconds)
         return TCurtainTimeCheck::TooLong;

@@ -2,6 +2,7 @@
 
 #include "devices/security/ammeter/zanAmmeterRequests.h"
 #include "devices/security/ammeter/zanAmmeterTimerRequests.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanFormRegistry.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr quint8 EnabledBit = 0x80;
 constexpr quint8 NoPhase = 0xFF;
-constexpr int Weekdays = 7;
 constexpr int PhaseItems = 4;
 constexpr quint8 WriteMode = 1;
 constexpr quint8 ClearMode = 1;
@@ -36,7 +35,7 @@ TfrmAmmeterPeriod::TfrmAmmeterPeriod(QWidget* owner) : TZanFormOf<QDialog>(owner
     for (QTimeEdit* time : {DtpFrmTime1, dtpToTime1})
         time->setDisplayFormat(QStringLiteral("HH : mm"));
     ChbLTime1 = NewControl<QListWidget>("ChbLTime1", this);
-    for (int day = 0; day < Weekdays; ++day) {
+    for (int day = 0; day < AmmeterPeriodWeekdays; ++day) {
         auto* item = new QListWidgetItem(ChbLTime1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -60,12 +59,12 @@ void TfrmAmmeterPeriod::SetFormCaptions()
     cboPhase1->addItems({GetLanguageText("frmAmmeterPeriod", "00001"), GetLanguageText("frmAmmeterPeriod", "00002"),
                          GetLanguageText("frmAmmeterPeriod", "00003"), GetLanguageText("frmAmmeterPeriod", "00004")});
     cboPhase1->setCurrentIndex(phase);
-    const QString days[Weekdays] = {
+    const QString days[AmmeterPeriodWeekdays] = {
         GetLanguageText("frmAmmeterPeriod", "00010"), GetLanguageText("frmAmmeterPeriod", "00011"),
         GetLanguageText("frmAmmeterPeriod", "00012"), GetLanguageText("frmAmmeterPeriod", "00013"),
         GetLanguageText("frmAmmeterPeriod", "00014"), GetLanguageText("frmAmmeterPeriod", "00015"),
         GetLanguageText("frmAmmeterPeriod", "00016")};
-    for (int day = 0; day < Weekdays; ++day)
+    for (int day = 0; day < AmmeterPeriodWeekdays; ++day)
         ChbLTime1->item(day)->setText(days[day]);
     if (periodIndex_ >= 0)
         chbTime1->setText(GetLanguageText("frmAmmeterPeriod", "00005") + QString::number(periodIndex_ + 1));
@@ -87,12 +86,12 @@ bool TfrmAmmeterPeriod::ReceiveValueFrmSrcForm(const QString& deviceText, quint8
     cboDeviceInSys->clear();
     cboDeviceInSys->addItem(deviceText);
     cboDeviceInSys->setCurrentIndex(0);
-    chbTime1->setChecked(period[5] & EnabledBit);
+    chbTime1->setChecked(period[5] & AmmeterPeriodEnabledBit);
     chbTime1->setText(GetLanguageText("frmAmmeterPeriod", "00005") + QString::number(periodIndex + 1));
     cboPhase1->setCurrentIndex(period[6] < PhaseItems - 1 ? period[6] : PhaseItems - 1);
     DtpFrmTime1->setTime(from);
     dtpToTime1->setTime(to);
-    for (int day = 0; day < Weekdays; ++day)
+    for (int day = 0; day < AmmeterPeriodWeekdays; ++day)
         ChbLTime1->item(day)->setCheckState((period[5] >> day & 1) ? Qt::Checked : Qt::Unchecked);
     return true;
 }
@@ -105,8 +104,8 @@ void TfrmAmmeterPeriod::btnSaveTime1Click()
     btnSaveTime1->setEnabled(false);
     TAmmeterPeriod& period = AmmeterPeriods[std::size_t(periodIndex_)];
     const TAmmeterPeriod before = period;
-    quint8 days = chbTime1->isChecked() ? EnabledBit : 0;
-    for (int day = 0; day < Weekdays; ++day)
+    quint8 days = chbTime1->isChecked() ? AmmeterPeriodEnabledBit : 0;
+    for (int day = 0; day < AmmeterPeriodWeekdays; ++day)
         if (ChbLTime1->item(day)->checkState() == Qt::Checked)
             days |= quint8(1 << day);
     period[5] = days;

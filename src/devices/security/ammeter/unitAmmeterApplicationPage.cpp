@@ -33,12 +33,12 @@
 
 namespace {
 
-constexpr int AddressMax = 254;
+constexpr int TimerAddressMax = 254;
 constexpr quint8 MeterClock = 1;
 constexpr int Periods = 12;
 constexpr quint8 ReadMode = 0;
 // The period grid: number, phase, start, end, Sunday .. Saturday, energy, enabled.
-constexpr int PhaseCol = 2;
+constexpr int PeriodPhaseCol = 2;
 constexpr int SundayCol = 5;
 constexpr int EnergyCol = 12;
 constexpr int EnabledCol = 13;
@@ -101,9 +101,9 @@ TAmmeterApplicationPage::TAmmeterApplicationPage(IAmmeterHost& host, QTabWidget*
 void TAmmeterApplicationPage::SetCaptions()
 {
     str12Periods->SetCells(1, 0, GetLanguageText("frmAmmeter", "00090"));
-    str12Periods->SetCells(PhaseCol, 0, GetLanguageText("frmAmmeter", "00091"));
-    str12Periods->SetCells(PhaseCol + 1, 0, GetLanguageText("frmAmmeter", "00092"));
-    str12Periods->SetCells(PhaseCol + 2, 0, GetLanguageText("frmAmmeter", "00093"));
+    str12Periods->SetCells(PeriodPhaseCol, 0, GetLanguageText("frmAmmeter", "00091"));
+    str12Periods->SetCells(PeriodPhaseCol + 1, 0, GetLanguageText("frmAmmeter", "00092"));
+    str12Periods->SetCells(PeriodPhaseCol + 2, 0, GetLanguageText("frmAmmeter", "00093"));
     for (int day = 0; day < 7; ++day)
         str12Periods->SetCells(SundayCol + day, 0, PublicConnection.isOpen() ? GetWeekNoteFrmWeekID(quint8(day)) : QString());
     str12Periods->SetCells(EnergyCol, 0, GetLanguageText("frmAmmeter", "00094"));
@@ -220,7 +220,7 @@ void TAmmeterApplicationPage::ShowPeriod(int period)
     const QString disabled = GetNoteFrmID(PublicQuery2, QStringLiteral("defValid"), 0);
     const QStringList texts = AmmeterPeriodTexts(AmmeterPeriods[std::size_t(period)], enabled, disabled);
     for (int i = 0; i + 1 < texts.size(); ++i)
-        str12Periods->SetCells(PhaseCol + i, period + 1, texts[i]);
+        str12Periods->SetCells(PeriodPhaseCol + i, period + 1, texts[i]);
     str12Periods->SetCells(EnabledCol, period + 1, texts.back());
 }
 
@@ -253,7 +253,8 @@ void TAmmeterApplicationPage::btnModifyTimerClick()
         return;
     // An address past one byte would name another timer: it is refused with the range message.
     for (QLineEdit* edit : {edtSubIDTimer, edtDevIDTimer}) {
-        if (!IsNumericOrNA(edit->text().trimmed(), true, 0, AddressMax, true) || !TextToInt(edit->text().trimmed())) {
+        if (!IsNumericOrNA(edit->text().trimmed(), true, 0, TimerAddressMax, true)
+            || !TextToInt(edit->text().trimmed())) {
             edit->setFocus();
             edit->selectAll();
             return;

@@ -1,12 +1,5 @@
 #include "devices/security/ammeter/zanAmmeterPeriodTexts.h"
 
-namespace {
-
-constexpr quint8 EnabledBit = 0x80;
-constexpr int Weekdays = 7;
-
-} // namespace
-
 QStringList AmmeterPeriodTexts(const TAmmeterPeriod& period, const QString& enabledText, const QString& disabledText)
 {
     static const QStringList phases{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
@@ -14,8 +7,8 @@ QStringList AmmeterPeriodTexts(const TAmmeterPeriod& period, const QString& enab
     texts << (period[6] < phases.size() ? phases[period[6]] : QStringLiteral("ABC之和"));
     texts << QStringLiteral("%1:%2").arg(period[1]).arg(period[2]);
     texts << QStringLiteral("%1:%2").arg(period[3]).arg(period[4]);
-    for (int day = 0; day < Weekdays; ++day)
+    for (int day = 0; day < AmmeterPeriodWeekdays; ++day)
         texts << ((period[5] >> day & 1) ? QStringLiteral("√") : QStringLiteral("×"));
-    texts << ((period[5] & EnabledBit) ? enabledText : disabledText);
+    texts << ((period[5] & AmmeterPeriodEnabledBit) ? enabledText : disabledText);
     return texts;
 }

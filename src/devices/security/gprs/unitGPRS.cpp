@@ -6,6 +6,7 @@
 #include "devices/security/gprs/unitGPRSSimplePage.h"
 #include "devices/security/gprs/unitGPRSTempPage.h"
 #include "devices/security/gprs/unitGPRSTransferPage.h"
+#include "devices/security/pages/unitSecurityStatusBar.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr quint8 GPRSDeviceArea = 33;
 constexpr int CaptionPanelWidth = 120;
 constexpr int PagePanelWidth = 200;
-constexpr int GaugeWidth = 240;
 
 } // namespace
 
@@ -49,7 +49,7 @@ TfrmGPRS::TfrmGPRS(QWidget* owner) : TZanFormOf<QWidget>(owner, GPRSFormName)
     pageQueControl->setContextMenuPolicy(Qt::ActionsContextMenu);
     pageQueControl->addAction(Refresh);
     connect(Refresh, &QAction::triggered, this, [this] { RefreshClick(); });
-    stabar = new TWindowStatusBar(this, "stabar", {CaptionPanelWidth, PagePanelWidth}, GaugeWidth);
+    stabar = new TWindowStatusBar(this, "stabar", {CaptionPanelWidth, PagePanelWidth}, SecurityStatusGaugeWidth);
     CreateForm();
     SetFormIcon(this, GPRSDeviceArea);
     FillDeviceLists();

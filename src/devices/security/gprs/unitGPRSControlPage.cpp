@@ -8,6 +8,7 @@
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "devices/security/pages/unitSecurityListedDevice.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -29,11 +30,8 @@
 
 namespace {
 
-constexpr int GroupNoCol = GPRSGroupNoCol;
-constexpr int RemarkCol = 2;
-constexpr int SMSTextCol = 3;
-constexpr int RemarkMax = 20;
-constexpr int SMSTextMax = 15;
+constexpr int GroupSMSTextCol = 3;
+constexpr int GroupSMSTextMax = 15;
 // The target grid: column 1 the target number, 2 to 8 the cells of one target.
 constexpr int TargetFirstCellCol = 2;
 constexpr int TargetCols = 9;
@@ -74,14 +72,15 @@ TGPRSControlPage::TGPRSControlPage(IGPRSHost& host, QTabWidget* pages) : QWidget
     asdControl->SetColCount(4);
     asdControl->SetRowCount(2);
     asdControl->SetColWidths(0, 12);
-    asdControl->SetColWidths(GroupNoCol, 60);
-    asdControl->SetColWidths(RemarkCol, 130);
-    asdControl->SetColWidths(SMSTextCol, 120);
+    asdControl->SetColWidths(GPRSGroupNoCol, 60);
+    asdControl->SetColWidths(GPRSGroupRemarkCol, 130);
+    asdControl->SetColWidths(GroupSMSTextCol, 120);
     auto* groupEditors = new TGridCellDelegate(asdControl);
-    groupEditors->SetTextColumn(RemarkCol, RemarkMax);
-    groupEditors->SetTextColumn(SMSTextCol, SMSTextMax);
+    groupEditors->SetTextColumn(GPRSGroupRemarkCol, RemarkBusBytes);
+    groupEditors->SetTextColumn(GroupSMSTextCol, GroupSMSTextMax);
     groupEditors->MayEdit = [this](int col, int row) {
-        return (col == RemarkCol || col == SMSTextCol) && !asdControl->Cells(GroupNoCol, row).isEmpty();
+        return (col == GPRSGroupRemarkCol || col == GroupSMSTextCol)
+               && !asdControl->Cells(GPRSGroupNoCol, row).isEmpty();
     };
     groupEditors->Edited = [this](int, int) { ChkBoxSynNtRmkClick(); };
     asdControl->setItemDelegate(groupEditors);
@@ -132,9 +131,9 @@ void TGPRSControlPage::SetCaptions()
 {
     pageGroup->setTabText(0, GetLanguageText("frmGPRS", "00010"));
     pageGroup->setTabText(1, GetLanguageText("frmGPRS", "00011"));
-    asdControl->SetCells(GroupNoCol, 0, GetLanguageText("frmGPRS", "00006"));
-    asdControl->SetCells(RemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
-    asdControl->SetCells(SMSTextCol, 0, GetLanguageText("frmGPRS", "00008"));
+    asdControl->SetCells(GPRSGroupNoCol, 0, GetLanguageText("frmGPRS", "00006"));
+    asdControl->SetCells(GPRSGroupRemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
+    asdControl->SetCells(GroupSMSTextCol, 0, GetLanguageText("frmGPRS", "00008"));
     adsPhone->SetCells(1, 0, GetLanguageText("frmGPRS", "00012"));
     adsPhone->SetCells(GPRSRemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
     adsPhone->SetCells(GPRSNumberCol, 0, GetLanguageText("frmGPRS", "00013"));
@@ -208,9 +207,9 @@ void TGPRSControlPage::btnReadControlClick()
         },
         [this](int row, int group) {
             const TPhoneGroup& shown = PhoneGroups[std::size_t(group - 1)];
-            asdControl->SetCells(GroupNoCol, row, QString::number(group));
-            asdControl->SetCells(RemarkCol, row, shown.Remark);
-            asdControl->SetCells(SMSTextCol, row, shown.SMSText);
+            asdControl->SetCells(GPRSGroupNoCol, row, QString::number(group));
+            asdControl->SetCells(GPRSGroupRemarkCol, row, shown.Remark);
+            asdControl->SetCells(GroupSMSTextCol, row, shown.SMSText);
         });
     // The page shows the grid's current group.
     if (read)
@@ -308,8 +307,8 @@ void TGPRSControlPage::btnWPhoneClick()
     SetControlsEnabled(false);
     const int row = asdControl->Row();
     TPhoneGroup group;
-    group.Remark = asdControl->Cells(RemarkCol, row).trimmed();
-    group.SMSText = asdControl->Cells(SMSTextCol, row);
+    group.Remark = asdControl->Cells(GPRSGroupRemarkCol, row).trimmed();
+    group.SMSText = asdControl->Cells(GroupSMSTextCol, row);
     const std::vector<TPhoneInfo> phones = GPRSNumbersOf(adsPhone);
     std::copy_n(phones.begin(), std::min<std::size_t>(phones.size(), GPRSGroupPhones), group.Phones.begin());
     group.Targets = *targets;
@@ -331,9 +330,9 @@ void TGPRSControlPage::ChkBoxSynNtRmkClick()
 {
     QList<int> columns;
     if (ChkBoxSynNtRmk->isChecked())
-        columns << RemarkCol;
+        columns << GPRSGroupRemarkCol;
     if (ChkBoxSynNtContent->isChecked())
-        columns << SMSTextCol;
+        columns << GroupSMSTextCol;
     CopyColumnsOfCurrentRow(asdControl, columns);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The group grids of the SMS control and SMS report pages: column 1 holds the group number of a row, the rows
-// are read from the module as a range of groups, and the group of the current row is the one the page shows and
-// writes.
+// The group grids of the SMS control and SMS report pages: column 1 holds the group number of a row and column 2
+// its remark, the rows are read from the module as a range of groups, and the group of the current row is the one
+// the page shows and writes.
 
 #include <functional>
 
@@ -9,6 +9,7 @@ class TGauge;
 class TZanStringGrid;
 
 inline constexpr int GPRSGroupNoCol = 1;
+inline constexpr int GPRSGroupRemarkCol = 2;
 
 // The group number in that row of the grid; 0 when the row is no group row or holds no number 1..groups.
 int GPRSGroupNoOfRow(const TZanStringGrid* grid, int row, int groups);

@@ -1,5 +1,6 @@
 #include "devices/security/gprs/unitGPRSNumberGrid.h"
 
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridCellDelegate.h"
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr int RemarkCol = GPRSRemarkCol;
-constexpr int NumberCol = GPRSNumberCol;
-constexpr int RemarkMax = 20;
 constexpr int NumberMax = 16;
 
 bool IsPhoneNumber(const QString& text)
@@ -32,16 +30,16 @@ TZanStringGrid* NewGPRSNumberGrid(const char* name, QWidget* parent, int rows,
     grid->SetRowCount(rows + 1);
     grid->SetColWidths(0, 12);
     grid->SetColWidths(1, 60);
-    grid->SetColWidths(RemarkCol, 300);
-    grid->SetColWidths(NumberCol, 300);
+    grid->SetColWidths(GPRSRemarkCol, 300);
+    grid->SetColWidths(GPRSNumberCol, 300);
     for (int row = 1; row <= rows; ++row)
         grid->SetCells(1, row, QString::number(row));
     auto* editors = new TGridCellDelegate(grid);
-    editors->SetTextColumn(RemarkCol, RemarkMax);
-    editors->SetTextColumn(NumberCol, NumberMax);
-    editors->MayEdit = [](int col, int) { return col == RemarkCol || col == NumberCol; };
+    editors->SetTextColumn(GPRSRemarkCol, RemarkBusBytes);
+    editors->SetTextColumn(GPRSNumberCol, NumberMax);
+    editors->MayEdit = [](int col, int) { return col == GPRSRemarkCol || col == GPRSNumberCol; };
     editors->Edited = [grid, afterEdit](int col, int row) {
-        if (col == NumberCol && !IsPhoneNumber(grid->Cells(col, row).trimmed())) {
+        if (col == GPRSNumberCol && !IsPhoneNumber(grid->Cells(col, row).trimmed())) {
             IsNumericOrNA(grid->Cells(col, row).trimmed(), false, 0, 0, true);
             grid->SetCells(col, row, QString());
         }
@@ -57,8 +55,8 @@ void ShowGPRSNumbers(TZanStringGrid* grid, const std::vector<TPhoneInfo>& entrie
     for (int row = 1; row < grid->RowCount(); ++row) {
         const std::size_t at = std::size_t(first + row - 1);
         grid->SetCells(1, row, QString::number(row));
-        grid->SetCells(RemarkCol, row, at < entries.size() ? entries[at].Remark : QString());
-        grid->SetCells(NumberCol, row, at < entries.size() ? entries[at].Number : QString());
+        grid->SetCells(GPRSRemarkCol, row, at < entries.size() ? entries[at].Remark : QString());
+        grid->SetCells(GPRSNumberCol, row, at < entries.size() ? entries[at].Number : QString());
     }
 }
 
@@ -66,7 +64,7 @@ std::vector<TPhoneInfo> GPRSNumbersOf(const TZanStringGrid* grid)
 {
     std::vector<TPhoneInfo> entries;
     for (int row = 1; row < grid->RowCount(); ++row)
-        entries.push_back({grid->Cells(NumberCol, row).trimmed(), grid->Cells(RemarkCol, row).trimmed()});
+        entries.push_back({grid->Cells(GPRSNumberCol, row).trimmed(), grid->Cells(GPRSRemarkCol, row).trimmed()});
     return entries;
 }
 

@@ -7,6 +7,7 @@
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int GroupNoCol = GPRSGroupNoCol;
-constexpr int GroupRemarkCol = 2;
-constexpr int RemarkMax = 20;
 // The message grid: row number, remark and number as every number grid, then the SMS text and the switch.
 constexpr int SMSTextCol = 4;
 constexpr int SendCol = 5;
@@ -67,12 +65,12 @@ TGPRSReportPage::TGPRSReportPage(IGPRSHost& host, QTabWidget* pages) : QWidget(p
     asdReport->SetColCount(3);
     asdReport->SetRowCount(2);
     asdReport->SetColWidths(0, 12);
-    asdReport->SetColWidths(GroupNoCol, 60);
-    asdReport->SetColWidths(GroupRemarkCol, 170);
+    asdReport->SetColWidths(GPRSGroupNoCol, 60);
+    asdReport->SetColWidths(GPRSGroupRemarkCol, 170);
     auto* groupEditors = new TGridCellDelegate(asdReport);
-    groupEditors->SetTextColumn(GroupRemarkCol, RemarkMax);
+    groupEditors->SetTextColumn(GPRSGroupRemarkCol, RemarkBusBytes);
     groupEditors->MayEdit = [this](int col, int row) {
-        return col == GroupRemarkCol && !asdReport->Cells(GroupNoCol, row).isEmpty();
+        return col == GPRSGroupRemarkCol && !asdReport->Cells(GPRSGroupNoCol, row).isEmpty();
     };
     asdReport->setItemDelegate(groupEditors);
 
@@ -114,8 +112,8 @@ TGPRSReportPage::TGPRSReportPage(IGPRSHost& host, QTabWidget* pages) : QWidget(p
 
 void TGPRSReportPage::SetCaptions()
 {
-    asdReport->SetCells(GroupNoCol, 0, GetLanguageText("frmGPRS", "00006"));
-    asdReport->SetCells(GroupRemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
+    asdReport->SetCells(GPRSGroupNoCol, 0, GetLanguageText("frmGPRS", "00006"));
+    asdReport->SetCells(GPRSGroupRemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
     asdReportset->SetCells(1, 0, GetLanguageText("frmGPRS", "00012"));
     asdReportset->SetCells(GPRSRemarkCol, 0, GetLanguageText("frmGPRS", "00007"));
     asdReportset->SetCells(GPRSNumberCol, 0, GetLanguageText("frmGPRS", "00013"));
@@ -181,8 +179,8 @@ void TGPRSReportPage::bitbtnEnterClick()
                                       grpReports->title());
         },
         [this](int row, int group) {
-            asdReport->SetCells(GroupNoCol, row, QString::number(group));
-            asdReport->SetCells(GroupRemarkCol, row, PhoneReports[std::size_t(group - 1)].Remark);
+            asdReport->SetCells(GPRSGroupNoCol, row, QString::number(group));
+            asdReport->SetCells(GPRSGroupRemarkCol, row, PhoneReports[std::size_t(group - 1)].Remark);
         });
     // The page shows the grid's current group.
     if (read)
@@ -196,8 +194,8 @@ void TGPRSReportPage::asdReportSelectCell(int col, int row)
     if (group == 0)
         return;
     PickGPRSGroupCells(asdReport, col);
-    lbGroupNovalue->setText(asdReport->Cells(GroupNoCol, row));
-    lbGroupRemarkvalue->setText(asdReport->Cells(GroupRemarkCol, row));
+    lbGroupNovalue->setText(asdReport->Cells(GPRSGroupNoCol, row));
+    lbGroupRemarkvalue->setText(asdReport->Cells(GPRSGroupRemarkCol, row));
     const TphoneReport& report = PhoneReports[std::size_t(group - 1)];
     asdReportset->SetRowCount(GPRSReportEntries + 1);
     for (int e = 0; e < GPRSReportEntries; ++e) {
@@ -220,7 +218,7 @@ void TGPRSReportPage::btnwReportClick()
     const TGPRSHostBusy busy(host_);
     SetControlsEnabled(false);
     TphoneReport report;
-    report.Remark = asdReport->Cells(GroupRemarkCol, asdReport->Row()).trimmed();
+    report.Remark = asdReport->Cells(GPRSGroupRemarkCol, asdReport->Row()).trimmed();
     for (int e = 0; e < GPRSReportEntries; ++e) {
         TSMSReprot& entry = report.Entries[std::size_t(e)];
         entry.Remark = asdReportset->Cells(GPRSRemarkCol, e + 1).trimmed();

@@ -6,8 +6,6 @@ namespace {
 
 constexpr quint8 FlagOn = 0x11;
 constexpr quint8 FlagOff = 0x10;
-constexpr quint8 Valid = 0xAA;
-constexpr quint8 NotValid = 0x55;
 
 std::span<quint8> Bytes(QByteArray& record)
 {
@@ -82,7 +80,7 @@ QByteArray EncodePhoneGroup(quint8 groupIndex, const TPhoneGroup& group)
         const int at = 485 + 8 * t;
         for (int i = 0; i < 7; ++i)
             d[std::size_t(at + i)] = target[std::size_t(i + 1)];
-        d[std::size_t(at + 7)] = target[0] == Valid ? Valid : NotValid;
+        d[std::size_t(at + 7)] = target[0] == GPRSValidByte ? GPRSValidByte : GPRSNotValidByte;
     }
     d[869] = group.Verify ? FlagOn : FlagOff;
     d[870] = group.Feedback ? FlagOn : FlagOff;
@@ -96,7 +94,7 @@ TphoneReport DecodePhoneReport(std::span<const quint8> r)
     for (int e = 0; e < GPRSReportEntries; ++e) {
         const int at = 177 * e;
         report.Entries[std::size_t(e)] = {ReadGPRSRemark(r, 24 + at), ReadGPRSNumber(r, 44 + at),
-                                          ReadGPRSUnicode(r, 60 + at, 140), ByteAt(r, 200 + at) == Valid};
+                                          ReadGPRSUnicode(r, 60 + at, 140), ByteAt(r, 200 + at) == GPRSValidByte};
     }
     return report;
 }
@@ -112,7 +110,7 @@ QByteArray EncodePhoneReport(const TphoneReport& report)
         WriteGPRSRemark(entry.Remark, r, 24 + at);
         WriteGPRSNumber(entry.Number, r, 44 + at);
         WriteGPRSUnicode(entry.SMSText, r, 60 + at, 140);
-        r[std::size_t(200 + at)] = entry.Send ? Valid : NotValid;
+        r[std::size_t(200 + at)] = entry.Send ? GPRSValidByte : GPRSNotValidByte;
     }
     return record;
 }

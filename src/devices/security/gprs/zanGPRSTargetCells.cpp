@@ -1,13 +1,12 @@
 #include "devices/security/gprs/zanGPRSTargetCells.h"
 
+#include "devices/security/gprs/zanGPRSTypes.h"
 #include "foundation/zanConvert.h"
 
 namespace {
 
 using namespace GPRSTargetKind;
 
-constexpr quint8 ValidByte = 0xAA;
-constexpr quint8 NotValidByte = 0x55;
 constexpr quint8 BroadcastAddress = 0xFF;
 constexpr quint8 SwitchOn = 255;
 constexpr int MaxMinutes = 60;
@@ -142,7 +141,7 @@ QStringList GPRSTargetCells(const TGPRSTarget& target, const TGPRSTargetTexts& t
     cells[Kind] = kind < t.KindNames.size() ? t.KindNames[kind] : QString();
     cells[Second] = NotApplicable;
     cells[RunTime] = NotApplicable;
-    cells[Valid] = target[0] == ValidByte ? t.ValidText : t.NotValidText;
+    cells[Valid] = target[0] == GPRSValidByte ? t.ValidText : t.NotValidText;
     switch (kind) {
     case Scene:
     case Sequence:
@@ -199,7 +198,7 @@ std::optional<TGPRSTarget> GPRSTargetOfCells(const QStringList& cells, const TGP
     target[2] = *device;
     const QString validText = cells[Valid].trimmed();
     const bool valid = validText == t.ValidText || t.IdOf("defValid", validText) == 1;
-    target[0] = valid ? ValidByte : NotValidByte;
+    target[0] = valid ? GPRSValidByte : GPRSNotValidByte;
     if (cells[Kind].trimmed().isEmpty())
         return target;
     const quint8 kind = KindOf(cells[Kind], t);

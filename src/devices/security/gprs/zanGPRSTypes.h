@@ -10,6 +10,9 @@ constexpr int GPRSReportParts = 3;
 constexpr int GPRSGroupPhones = 12;
 constexpr int GPRSGroupTargets = 48;
 constexpr int GPRSReportEntries = 10;
+// A record's yes/no byte: a control target's valid byte, a report entry's send byte.
+constexpr quint8 GPRSValidByte = 0xAA;
+constexpr quint8 GPRSNotValidByte = 0x55;
 
 struct TPhoneInfo {
     QString Number;

@@ -3,6 +3,7 @@
 #include "devices/security/module/unitSecurityDevicePage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/pages/unitSecurityListedDevice.h"
+#include "foundation/zanDeviceAreas.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanBusyClose.h"
 #include "ui/zanGridHelpers.h"
@@ -11,12 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
-
-namespace {
-
-constexpr quint8 SecurityDeviceArea = 9;
-
-} // namespace
 
 TSecurityEditorWindow::TSecurityEditorWindow(QWidget* owner, const QString& formName)
     : TZanFormOf<QWidget>(owner, formName)
@@ -29,7 +24,7 @@ void TSecurityEditorWindow::FillDeviceLists(const std::vector<QComboBox*>& pageL
 {
     QList<QComboBox*> lists{tabsheetDevice->cboDeviceInDevice};
     lists.append(QList<QComboBox*>(pageLists.begin(), pageLists.end()));
-    FillAreaDeviceLists(lists, SecurityDeviceArea);
+    FillAreaDeviceLists(lists, DeviceArea::Security);
 }
 
 void TSecurityEditorWindow::ChooseModule(quint8 subNetID, quint8 deviceID, const QString& model)

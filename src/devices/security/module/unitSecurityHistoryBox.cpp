@@ -2,6 +2,7 @@
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanQuestion.h"
@@ -17,19 +18,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
-
-constexpr int YearBase = 2000;
-constexpr int ReplyStatusAt = 9;   // RecBuf: payload byte 0 of the clear's answer
-
-} // namespace
-
 void SetUpHistoryDates(QDateEdit* start, QDateEdit* end)
 {
     for (QDateEdit* date : {start, end}) {
         date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         date->setCalendarPopup(true);
-        date->setDateRange(QDate(YearBase, 1, 1), QDate(YearBase + 255, 12, 31));
+        date->setDateRange(QDate(SecurityYearBase, 1, 1), QDate(SecurityYearBase + 255, 12, 31));
         date->setDate(QDate::currentDate());
     }
 }
@@ -101,8 +95,8 @@ void TSecurityHistoryBox::BitBtnReadHistoryClick()
     const QDate start = DateStart->date();
     const QDate end = DateEnd->date();
     const auto count = [&](quint8 kind) {
-        return ReadHistoryCount(module->SubNetID, module->DeviceID, quint8(start.year() - YearBase),
-                                quint8(start.month()), quint8(start.day()), quint8(end.year() - YearBase),
+        return ReadHistoryCount(module->SubNetID, module->DeviceID, quint8(start.year() - SecurityYearBase),
+                                quint8(start.month()), quint8(start.day()), quint8(end.year() - SecurityYearBase),
                                 quint8(end.month()), quint8(end.day()), kind);
     };
     const bool first = count(0);
@@ -143,7 +137,8 @@ void TSecurityHistoryBox::BitBtnClearAllClick()
     const TWaitCursor hourglass;
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QPushButton> off(BitBtnClearAll);
-    RecBuf[ReplyStatusAt] = 0;
-    if (ModifySecurity014A(module->SubNetID, module->DeviceID) && RecBuf[ReplyStatusAt] == SecurityFlagOn)
+    RecBuf[SecurityHistoryClearStatusAt] = 0;
+    if (ModifySecurity014A(module->SubNetID, module->DeviceID)
+        && RecBuf[SecurityHistoryClearStatusAt] == SecurityFlagOn)
         listHistory->clear();
 }

@@ -10,6 +10,7 @@
 #include "devices/security/module/pages/unitSecurityDialPage.h"
 #include "devices/security/module/pages/unitSecurityVacationPage.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -21,12 +22,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
-
-namespace {
-
-constexpr quint8 SecurityDeviceArea = 9;
-
-} // namespace
 
 TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TSecurityEditorWindow(owner, SecurityModuleFormName)
 {
@@ -50,7 +45,7 @@ TfrmsecurityModule::TfrmsecurityModule(QWidget* owner) : TSecurityEditorWindow(o
     for (int row = 0; row < TSecurityArmingPage::DisarmRows; ++row)
         DeclareOverlap(TabSheet4->rbtnModeSelect[row], TabSheet4->chbDisArm[row]);
     CreateForm();
-    SetFormIcon(this, SecurityDeviceArea);
+    SetFormIcon(this, DeviceArea::Security);
     FillDeviceLists();
     pageQueControl->setCurrentIndex(0);
     tabsheetDevice->SetControlsEnabled(true);
@@ -128,7 +123,7 @@ void RegisterSecurityModuleEditor()
 {
     RegisterFormFactory(SecurityModuleFormName,
                         [](QWidget* owner) -> QWidget* { return new TfrmsecurityModule(owner); });
-    RegisterDeviceEditor({SecurityDeviceArea},
+    RegisterDeviceEditor({DeviceArea::Security},
                          {.FormName = SecurityModuleFormName,
                           .Entry =
                               [](QWidget* window, const TDeviceToOpen& device) {

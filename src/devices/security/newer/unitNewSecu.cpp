@@ -10,6 +10,8 @@
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/pages/unitNewSecuVacationPage.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
+#include "devices/security/pages/unitSecurityStatusBar.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -26,19 +28,17 @@
 
 namespace {
 
-constexpr quint8 SecurityDeviceArea = 9;
 // The newer modules' daylight-saving flag is 1 for on and 0 for off (the 3055 uses 0xF8/0xF5).
 constexpr TDaylightSavingFlags NewerDaylightSaving{.On = 1, .Off = 0};
 constexpr int StatusPanelWidth = 120;
 constexpr int SparePanelWidth = 200;
-constexpr int GaugeWidth = 240;
 
 } // namespace
 
 TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TSecurityEditorWindow(owner, NewSecurityFormName)
 {
     tabsheetDevice = new TSecurityDevicePage(*this, pageQueControl, NewerDaylightSaving);
-    stabar = new TWindowStatusBar(this, "stabar", {StatusPanelWidth, SparePanelWidth}, GaugeWidth);
+    stabar = new TWindowStatusBar(this, "stabar", {StatusPanelWidth, SparePanelWidth}, SecurityStatusGaugeWidth);
     grpHistory = new TNewSecuHistoryBox(*this, tabsheetDevice, stabar->Gauge());
     TabSheet1 = new TNewSecuAreaPage(*this, pageQueControl);
     TabSheet3 = new TNewSecuDialPage(*this, pageQueControl);
@@ -57,7 +57,7 @@ TfrmNewSecu::TfrmNewSecu(QWidget* owner) : TSecurityEditorWindow(owner, NewSecur
     pageQueControl->addAction(Refresh);
     connect(Refresh, &QAction::triggered, this, [this] { RefreshClick(); });
     CreateForm();
-    SetFormIcon(this, SecurityDeviceArea);
+    SetFormIcon(this, DeviceArea::Security);
     FillDeviceLists();
     pageQueControl->setCurrentIndex(0);
     tabsheetDevice->SetControlsEnabled(true);
@@ -145,7 +145,7 @@ void RegisterNewSecurityEditor()
 {
     RegisterFormFactory(NewSecurityFormName, [](QWidget* owner) -> QWidget* { return new TfrmNewSecu(owner); });
     // No device types named: every area-9 type the 3055's own editor does not claim opens here.
-    RegisterDeviceEditor({SecurityDeviceArea},
+    RegisterDeviceEditor({DeviceArea::Security},
                          {.FormName = NewSecurityFormName,
                           .Entry =
                               [](QWidget* window, const TDeviceToOpen& device) {

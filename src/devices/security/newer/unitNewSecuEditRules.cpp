@@ -1,6 +1,7 @@
 #include "devices/security/newer/unitNewSecuEditRules.h"
 
 #include "foundation/zanCheck.h"
+#include "ui/zanForm.h"
 
 #include <QLineEdit>
 
@@ -61,4 +62,13 @@ void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind)
         QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, kind] { CheckEdit(edit, kind); });
     else
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, kind] { CheckEdit(edit, kind); });
+}
+
+QLineEdit* NewSecuRuledEdit(const char* name, QWidget* parent, TNewSecuEdit kind, const QString& text)
+{
+    auto* edit = NewControl<QLineEdit>(name, parent);
+    if (!text.isNull())
+        edit->setText(text);
+    AttachNewSecuEditRule(edit, kind);
+    return edit;
 }

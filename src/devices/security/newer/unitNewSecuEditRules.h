@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 enum class TNewSecuEdit {
     Address,          // sub-net and device edits, GPRS module address, message numbers: 1-254
@@ -28,3 +29,5 @@ quint8 NewSecuEditByte(TNewSecuEdit edit, const QString& text);
 
 // Checks `edit` by its kind: on every change, or on leaving for the delays.
 void AttachNewSecuEditRule(QLineEdit* edit, TNewSecuEdit kind);
+// A new edit of that kind under `name`: showing `text` from the start (none: empty) and checked by its rule.
+QLineEdit* NewSecuRuledEdit(const char* name, QWidget* parent, TNewSecuEdit kind, const QString& text = QString());

@@ -1,5 +1,6 @@
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
 
+#include "comm/zanFrame.h"
 #include "comm/zanReplyWait.h"
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/module/unitSecurityHistoryBox.h"
@@ -29,21 +30,14 @@
 
 namespace {
 
-constexpr int YearBase = 2000;
 constexpr quint16 HistoryEntryRead = 0x013A;
 constexpr quint16 HistoryClear = 0x014A;
 constexpr quint16 PasswordChange = 0x0278;
-constexpr int ReplyStatusAt = 9;   // RecBuf: payload byte 0 of the clear's answers
 constexpr int ProgressDone = 100;
-
-QByteArray WordBytes(int value)
-{
-    return QByteArray(1, char(value >> 8 & 0xFF)) + char(value & 0xFF);
-}
 
 QByteArray DateBytes(const QDate& date)
 {
-    return QByteArray(1, char(date.year() - YearBase)) + char(date.month()) + char(date.day());
+    return QByteArray(1, char(date.year() - SecurityYearBase)) + char(date.month()) + char(date.day());
 }
 
 } // namespace
@@ -113,7 +107,7 @@ void TNewSecuHistoryBox::BitBtnReadHistoryClick()
     HistoryContexts.assign(std::size_t(count), {});
     // Each entry is asked by its place in the period; the reply entry files it by the same place.
     for (int position = 1; position <= count; ++position) {
-        const QByteArray payload = period + WordBytes(first) + WordBytes(position);
+        const QByteArray payload = period + WordBytes(quint16(first)) + WordBytes(quint16(position));
         if (!SendAndWaitReply(module->SubNetID, module->DeviceID, payload, int(payload.size()), HistoryEntryRead,
                               false, QString(), host_.Caption(), 0))
             return;
@@ -140,10 +134,10 @@ void TNewSecuHistoryBox::BitBtnClearAllClick()
     const TDisabledWhile<QPushButton> off(BitBtnClearAll);
     ShowGauge(gauge_, true);
     SecurityReplyByte = 0;
-    RecBuf[ReplyStatusAt] = 0;
+    RecBuf[SecurityHistoryClearStatusAt] = 0;
     qint64 lastProgressAt = ReplyWaitClock().NowMs();
     int progress = 0;
-    const auto refused = [] { return RecBuf[ReplyStatusAt] == SecurityFlagOff; };
+    const auto refused = [] { return RecBuf[SecurityHistoryClearStatusAt] == SecurityFlagOff; };
     TBusRequest clear;
     clear.SubNetID = module->SubNetID;
     clear.DeviceID = module->DeviceID;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int HistoryRecordLast = 33;   // payload bytes 0..33: status, number (2), extra, date, time, ...
-constexpr int YearBase = 2000;
 
 quint16 WordAt(const TSecurityReply& r, int i)
 {
@@ -33,7 +32,7 @@ THistoryContext DecodeHistoryRecord(const TSecurityReply& r)
     THistoryContext entry;
     entry.Index = WordAt(r, 1);
     entry.Extra = r.P(3);
-    entry.Date = QStringLiteral("%1-%2-%3").arg(YearBase + r.P(4)).arg(r.P(5)).arg(r.P(6));
+    entry.Date = QStringLiteral("%1-%2-%3").arg(SecurityYearBase + r.P(4)).arg(r.P(5)).arg(r.P(6));
     entry.Time = QStringLiteral("%1:%2:%3").arg(r.P(7)).arg(r.P(8)).arg(r.P(9));
     entry.Address = QStringLiteral("%1-%2").arg(r.P(10)).arg(r.P(11));
     entry.Type = r.P(12);
@@ -101,7 +100,7 @@ void ShowSecurityDateTime(const TSecurityReply& r)
             month = 1;
             day = 1;
         }
-        const QDate date(YearBase + r.P(1), month, day);
+        const QDate date(SecurityYearBase + r.P(1), month, day);
         if (date.isValid())
             editor->ShowSecurityDateTime({.Date = date,
                                           .Hour = r.P(4) > 23 ? 0 : r.P(4),

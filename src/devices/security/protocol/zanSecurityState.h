@@ -37,6 +37,14 @@
 #include <vector>
 
 using TAmmeterPeriod = std::array<quint8, 7>;
+// Byte 5 of a period: its weekdays from Sunday in bits 0..6, and whether it is enabled.
+constexpr int AmmeterPeriodWeekdays = 7;
+constexpr quint8 AmmeterPeriodEnabledBit = 0x80;
+
+// A date's year byte (history records, the module's clock) counts the years from 2000.
+constexpr int SecurityYearBase = 2000;
+// RecBuf after a history clear (0x014A): the answer's status, its payload byte 0.
+constexpr int SecurityHistoryClearStatusAt = 9;
 
 // One alarm-history entry as the history replies (0x013B, 0x0177) carry it.
 struct THistoryContext {
@@ -59,6 +67,14 @@ struct TAutoStruct {
 };
 
 constexpr int SecurityBypassEntries = 40;
+// Elements of SecurityBypass: the auto-bypass flag, the area, and the first (the enable flag) of entry 1..40.
+constexpr int SecurityBypassFlagAt = 1;
+constexpr int SecurityBypassAreaAt = 2;
+constexpr std::size_t SecurityBypassEntryAt(int entry)
+{
+    return std::size_t(3 + 4 * (entry - 1));
+}
+
 using TSecurityModeTimes = TArray1<TAutoStruct, 4>;
 using TGPRSPhoneGroups = std::array<TPhoneGroup, GPRSControlGroups>;
 using TGPRSPhoneReports = std::array<TphoneReport, GPRSReportGroups>;

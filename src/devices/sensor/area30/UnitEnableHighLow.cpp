@@ -36,7 +36,7 @@ constexpr int RowPauseMs = 200;
 constexpr int LargestWhole = 20;
 constexpr int LargestDigit = 9;
 
-TRunTimeSpinBox* NewSpin(int stepMaximum, const char* name, QWidget* parent)
+TRunTimeSpinBox* NewLimitSpin(int stepMaximum, const char* name, QWidget* parent)
 {
     auto* spin = new TRunTimeSpinBox(stepMaximum, parent);
     spin->setObjectName(QLatin1String(name));
@@ -94,11 +94,12 @@ TfrmEnableHighLow::TfrmEnableHighLow(QWidget* owner)
                             .GridName = "strgrdRemark"}),
       strgrdRemark(ValueGrid), Cboenable(NewControl<QComboBox>("Cboenable", ValueGrid->viewport())),
       panRunTime(NewControl<QFrame>("panRunTime", ValueGrid->viewport())),
-      spinLow(NewSpin(LargestWhole, "spinLow", panRunTime)), lblLowDot(NewControl<QLabel>("lblLowDot", panRunTime)),
-      spinlower(NewSpin(LargestDigit, "spinlower", panRunTime)),
+      spinLow(NewLimitSpin(LargestWhole, "spinLow", panRunTime)),
+      lblLowDot(NewControl<QLabel>("lblLowDot", panRunTime)),
+      spinlower(NewLimitSpin(LargestDigit, "spinlower", panRunTime)),
       Panel1(NewControl<QFrame>("Panel1", ValueGrid->viewport())),
-      SpinHigh(NewSpin(LargestWhole, "SpinHigh", Panel1)), lblHighDot(NewControl<QLabel>("lblHighDot", Panel1)),
-      SpinHigher(NewSpin(LargestDigit, "SpinHigher", Panel1))
+      SpinHigh(NewLimitSpin(LargestWhole, "SpinHigh", Panel1)), lblHighDot(NewControl<QLabel>("lblHighDot", Panel1)),
+      SpinHigher(NewLimitSpin(LargestDigit, "SpinHigher", Panel1))
 {
     for (QFrame* panel : {panRunTime, Panel1})
         panel->setAutoFillBackground(true);

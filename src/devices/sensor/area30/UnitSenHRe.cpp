@@ -3,6 +3,7 @@
 #include "comm/zanFrame.h"
 #include "devices/sensor/area30/UnitSenHReShow.h"
 #include "devices/sensor/area30/zanSensorHState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"
@@ -15,9 +16,6 @@
 #include <span>
 
 namespace {
-
-constexpr quint8 Done = 0xF8;
-constexpr quint8 Refused = 0xF5;
 
 // What a status other than done does.
 enum class TOtherStatus {
@@ -72,7 +70,7 @@ void Acknowledge(const TSenHReply& r, const TSenHRow&)
 }
 
 // A window that fails on the values must not keep the request waiting: the reply was seen.
-void Display(const TSenHReply& r, const TSenHRow& row)
+void ShowReply(const TSenHReply& r, const TSenHRow& row)
 {
     const auto mode = TSensorsHDisplay(row.First);
     if (!r.Has(SensorsHDisplayLastByte(r.View.SourceDeviceType(), mode)))
@@ -130,7 +128,7 @@ void StorePowerOnStates(const TSenHReply& r, const TSenHRow&)
 
 // One target of the list the window asked for: another list is a refusal. row.First is the number of lists
 // the sensor type has.
-void StoreTarget(const TSenHReply& r, const TSenHRow& row)
+void StoreLogicTarget(const TSenHReply& r, const TSenHRow& row)
 {
     const int list = CurSensorLogicNo;
     const int slot = r.P(2);
@@ -245,24 +243,24 @@ const std::map<quint16, TSenHRow>& Rows()
 {
     static const std::map<quint16, TSenHRow> rows = {
         // The multi-function sensor.
-        {0x1601, {Display, 0, O::Refuse, int(TSensorsHDisplay::Compensation)}},
+        {0x1601, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::Compensation)}},
         {0x1603, {Acknowledge}},
-        {0x1605, {Display, 0, O::RefuseOnF5, int(TSensorsHDisplay::LiveStatus)}},
+        {0x1605, {ShowReply, 0, O::RefuseOnF5, int(TSensorsHDisplay::LiveStatus)}},
         {0x1607, {StoreBlockRemark, 21}},
         {0x1609, {Acknowledge}},
         {0x160B, {ToRecBuf, 24, O::Refuse, 1}},
         {0x160D, {Acknowledge}},
         {0x160F, {StoreBlockConditions, 24}},
         {0x1611, {Acknowledge}},
-        {0x1613, {StoreTarget, 9, O::Refuse, TargetLists307}},
+        {0x1613, {StoreLogicTarget, 9, O::Refuse, TargetLists307}},
         {0x1615, {Acknowledge}},
         {0x1619, {StoreBlockValid, 24}},
         {0x161B, {Acknowledge}},
-        {0x161D, {Display, 0, O::Refuse, int(TSensorsHDisplay::EnableFlags)}},
+        {0x161D, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::EnableFlags)}},
         {0x161F, {Acknowledge}},
-        {0x1621, {Display, 0, O::Refuse, int(TSensorsHDisplay::Simulation)}},
+        {0x1621, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::Simulation)}},
         {0x1623, {Acknowledge}},
-        {0x1625, {Display, 0, O::Refuse, int(TSensorsHDisplay::ItemRemark)}},
+        {0x1625, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::ItemRemark)}},
         {0x1627, {Acknowledge}},
         {0x1629, {ToFireSettings, 9, O::Refuse, 1}},
         {0x162B, {Acknowledge}},
@@ -270,24 +268,24 @@ const std::map<quint16, TSenHRow>& Rows()
         {0x162F, {Acknowledge}},
         {0xE019, {StoreUniversalSwitchStatus, 1, O::Unchecked}},
         // The ultrasonic sensor.
-        {0x1642, {Display, 0, O::Refuse, int(TSensorsHDisplay::Compensation)}},
+        {0x1642, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::Compensation)}},
         {0x1644, {Acknowledge}},
-        {0x1646, {Display, 0, O::RefuseOnF5, int(TSensorsHDisplay::LiveStatus)}},
+        {0x1646, {ShowReply, 0, O::RefuseOnF5, int(TSensorsHDisplay::LiveStatus)}},
         {0x1649, {StoreBlockRemark, 21}},
         {0x164B, {Acknowledge}},
         {0x164D, {ToRecBuf, 24, O::Refuse, 1}},
         {0x164F, {Acknowledge}},
         {0x1651, {StoreBlockConditions, 24}},
         {0x1653, {Acknowledge}},
-        {0x1655, {StoreTarget, 9, O::Refuse, TargetLists308}},
+        {0x1655, {StoreLogicTarget, 9, O::Refuse, TargetLists308}},
         {0x1657, {Acknowledge}},
         {0x165B, {StoreBlockValid, 24}},
         {0x165D, {Acknowledge}},
-        {0x165F, {Display, 0, O::Refuse, int(TSensorsHDisplay::EnableFlags)}},
+        {0x165F, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::EnableFlags)}},
         {0x1661, {Acknowledge}},
-        {0x1663, {Display, 0, O::Refuse, int(TSensorsHDisplay::Simulation)}},
+        {0x1663, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::Simulation)}},
         {0x1665, {Acknowledge}},
-        {0x1667, {Display, 0, O::Refuse, int(TSensorsHDisplay::ItemRemark)}},
+        {0x1667, {ShowReply, 0, O::Refuse, int(TSensorsHDisplay::ItemRemark)}},
         {0x1669, {Acknowledge}},
         {0x166B, {ToFireSettings, 9, O::Refuse, 1}},
         {0x166D, {Acknowledge}},
@@ -324,8 +322,8 @@ void Handle(const TSenHReply& r, const TSenHRow& row)
     if (row.Other != O::Unchecked) {
         if (!r.Has(0))
             return;
-        if (r.P(0) != Done) {
-            if (row.Other == O::Refuse || (row.Other == O::RefuseOnF5 && r.P(0) == Refused))
+        if (r.P(0) != ReplyDone) {
+            if (row.Other == O::Refuse || (row.Other == O::RefuseOnF5 && r.P(0) == ReplyRefused))
                 r.Refuse();
             return;
         }

@@ -5,6 +5,7 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr quint8 SensorArea = 8;
 constexpr quint8 ValidBit = 0x80;
 constexpr quint8 ValidID = 1;
 constexpr int MaxShortTime = 255;
@@ -46,7 +46,7 @@ TfrmSetTime::TfrmSetTime(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::f
     btnExit = NewDialogButton("btnExit", this);
     CreateForm();
     try {
-        SetFormIcon(this, SensorArea);
+        SetFormIcon(this, DeviceArea::Sensor);
         FillNoteList(cboStatus, "defValid", "order by ID");
         LoadButtonGlyph(btnSave, QStringLiteral("SAVE.bmp"));
         LoadButtonGlyph(btnExit, QStringLiteral("Close.bmp"));

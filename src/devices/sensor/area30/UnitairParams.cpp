@@ -27,14 +27,6 @@ constexpr quint16 ReadAirParams = 0x162C;
 constexpr quint16 WriteAirParams = 0x162E;
 constexpr int BaseValueDigits = 4;
 
-QSlider* NewTrackBar(const char* name, QWidget* parent, int minimum, int maximum)
-{
-    auto* bar = NewControl<QSlider>(name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(minimum, maximum);
-    return bar;
-}
-
 // Holds the dialog busy for one wait: the list (and a button) disabled, closing refused, the hourglass shown.
 class TAirParamsBusy {
 public:

@@ -19,7 +19,6 @@
 
 namespace {
 
-enum TCol { NumberCol = 1, SwitchTypeCol, StateCol };
 const QString StateTable = QStringLiteral("defMultiSensorPoweron");
 
 // The state an input has before the dialog wrote one: the first of the table.

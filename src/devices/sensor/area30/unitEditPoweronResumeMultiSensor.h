@@ -22,5 +22,7 @@ protected:
     void RefreshEditor() override { }
 
 private:
+    enum TCol { SwitchTypeCol = NumberCol + 1, StateCol };
+
     int inputCount_ = 0;
 };

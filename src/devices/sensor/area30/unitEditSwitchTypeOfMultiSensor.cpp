@@ -14,7 +14,6 @@
 
 namespace {
 
-enum TCol { NumberCol = 1, SwitchTypeCol };
 // Type 113's codes in the order of its texts: the list's position is the code, the last one 255.
 constexpr int Type113Codes[] = {0, 1, 2, 3, 4, 5, 6, 255};
 

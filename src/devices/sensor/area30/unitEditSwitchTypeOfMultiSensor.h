@@ -20,4 +20,7 @@ protected:
     int InputOfShown(int shown) const override;
     bool SendCodes(const std::vector<quint8>& codes) override;
     QString UpdateStatement() const override;
+
+private:
+    enum TCol { SwitchTypeCol = NumberCol + 1 };
 };

@@ -6,6 +6,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr quint8 SensorArea = 8;
 constexpr quint8 ReadySensorType = 0;
 constexpr quint16 TargetContext = 0;
 constexpr quint8 AskValues = 0;
@@ -48,7 +48,7 @@ TfrmReadyMode::TfrmReadyMode(QWidget* owner) : TZanFormOf<QDialog>(owner, ReadyM
     CreateControls();
     CreateForm();
     try {
-        SetFormIcon(this, SensorArea);
+        SetFormIcon(this, DeviceArea::Sensor);
         FillLists();
         LayOutGrid();
         LoadButtonGlyph(btnSave, QStringLiteral("SAVE.bmp"));

@@ -3,6 +3,7 @@
 
 #include "devices/sensor/area30/unitRealyMode.h"
 
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int LastAddress = 254;
 constexpr int MaxRunMinutes = 60;
 constexpr int MaxRunSeconds = 59;
 constexpr int MaxValue = 99;
@@ -248,7 +248,7 @@ bool KeepAddress(QLineEdit* edit)
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return false;
-    if (!IsNumeric(text, true, 0, LastAddress, false)) {
+    if (!IsNumeric(text, true, 0, LastDeviceAddress, false)) {
         edit->setText(QStringLiteral("0"));
         return false;
     }

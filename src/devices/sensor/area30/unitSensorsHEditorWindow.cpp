@@ -2,6 +2,7 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/pages/zanSensorWindowLayout.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanFamilyHelpers.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int StatusBarHeight = 22;
 constexpr int GaugeWidth = 240;
 
 } // namespace
@@ -69,7 +69,7 @@ void TSensorsHEditorWindow::FinishFrame()
 void TSensorsHEditorWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    stabarMain->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    stabarMain->setGeometry(0, height() - SensorEditorStatusBarHeight, width(), SensorEditorStatusBarHeight);
 }
 
 void TSensorsHEditorWindow::closeEvent(QCloseEvent* event)

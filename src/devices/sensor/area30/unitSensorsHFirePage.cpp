@@ -1,6 +1,8 @@
 #include "devices/sensor/area30/unitSensorsHFirePage.h"
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -20,12 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int RemarkBytes = 20;
-constexpr int Areas = 8;
-constexpr int ColNumber = 1;
-constexpr int ColName = 2;
-constexpr int ColRemark = 3;
 
 // Byte 8 is always this.
 constexpr quint8 FireSettingsEnd = 18;
@@ -147,7 +143,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
 
     grpSchRemark = NewControl<QGroupBox>("grpSchRemarkInsecu", this);
     editRemarkOfSecurityModule = NewControl<QLineEdit>("editRemarkOfSecurityModule", grpSchRemark);
-    editRemarkOfSecurityModule->setMaxLength(RemarkBytes);
+    editRemarkOfSecurityModule->setMaxLength(RemarkBusBytes);
 
     grpDetailset = NewControl<QGroupBox>("grpDetailset", this);
     chbSecurityModule = NewControl<QCheckBox>("chbSecurityModule", grpDetailset);
@@ -160,7 +156,7 @@ TSensorsHFirePage::TSensorsHFirePage(ISensorsHEditorHost& host, QTabWidget* page
         id->setMaxLength(3);
     lblAreaNo = NewControl<QLabel>("lblAreaNo", grpDetailset);
     CboAreaNo = NewControl<QComboBox>("CboAreaNo", grpDetailset);
-    for (int area = 1; area <= Areas; ++area)
+    for (int area = 1; area <= SecurityModuleAreas; ++area)
         CboAreaNo->addItem(QString::number(area));
     lblMode = NewControl<QLabel>("lblMode", grpDetailset);
     cboMode = NewControl<QComboBox>("cboMode", grpDetailset);
@@ -282,7 +278,7 @@ void TSensorsHFirePage::ShowFireSettings(const TSensorFireSettings& settings)
     };
     editSubIDSM->setText(QString::number(moduleID(settings[2])));
     editDevIDSM->setText(QString::number(moduleID(settings[3])));
-    CboAreaNo->setCurrentIndex(settings[4] >= 1 && settings[4] <= Areas ? settings[4] - 1 : 0);
+    CboAreaNo->setCurrentIndex(settings[4] >= 1 && settings[4] <= SecurityModuleAreas ? settings[4] - 1 : 0);
     if (settings[6] != 0) {
         cboMode->setCurrentIndex(ModeOtherLevel);
         cboModeChange();
@@ -401,10 +397,10 @@ void TSensorsHFirePage::Button6Click()
         if (!remark.isEmpty() || model_.WritesEmptyRemark)
             steps.push_back([this, item, remark] {
                 // An empty remark stays zero bytes, which the sensor reads as none.
-                std::array<quint8, 1 + RemarkBytes> payload{};
+                std::array<quint8, 1 + RemarkBusBytes> payload{};
                 payload[0] = quint8(item);
                 if (!remark.isEmpty())
-                    DecomposeRemark(remark, payload, 1, RemarkBytes);
+                    DecomposeRemark(remark, payload, 1, RemarkBusBytes);
                 if (!SensorsHRequest(host_, model_.WriteRemark,
                                      QByteArray(reinterpret_cast<const char*>(payload.data()), int(payload.size())),
                                      grpSchRemark->title()))

@@ -121,6 +121,10 @@ public:
     std::array<QCheckBox*, ArmModes> ArmModeBoxes() const;
 
 private:
+    static constexpr int ColNumber = 1;
+    static constexpr int ColName = 2;
+    static constexpr int ColRemark = 3;
+
     // Reads and shows the settings of the item in grid row `row`; false when the device did not answer.
     bool ReadItem(int row);
     int SelectedItem() const;

@@ -28,17 +28,6 @@ constexpr quint16 WriteSwitchRemark = 0x160C;
 constexpr int FirstSwitch = 1;
 constexpr int SwitchRemarkBytes = 20;
 
-// The item, or the first when the list lacks it.
-int ItemOrFirst(const QComboBox* list, int item)
-{
-    return item >= 0 && item < list->count() ? item : 0;
-}
-
-quint8 ListByte(const QComboBox* list)
-{
-    return quint8(std::max(list->currentIndex(), 0));
-}
-
 int ListValue(const QComboBox* list)
 {
     return StrToIntDef(list->currentText().trimmed(), 0);
@@ -64,13 +53,6 @@ TRangeCheck RangeCheckOf(MultiSensorCondition condition)
     case MultiSensorCondition::Gas: return {5, GetLanguageText("other", "00096")};
     default: return {1, GetLanguageText("other", "00093")};
     }
-}
-
-void FocusAndSelect(QWidget* control)
-{
-    control->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -22,12 +23,12 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerMinute = 60;
-constexpr quint8 SwitchOn = 255;
 
 std::optional<int> BlockOf(QLineEdit* edit, int last)
 {
@@ -71,6 +72,16 @@ void SetLogicListItems(QComboBox* list, const QStringList& items)
     list->setCurrentIndex(chosen < list->count() ? chosen : -1);
 }
 
+int ItemOrFirst(const QComboBox* list, int item)
+{
+    return item >= 0 && item < list->count() ? item : 0;
+}
+
+quint8 ListByte(const QComboBox* list)
+{
+    return quint8(std::max(list->currentIndex(), 0));
+}
+
 void SetSensorsHTargetTitles(TZanStringGrid* grid)
 {
     const QStringList titles = TargetGridTitles();
@@ -106,7 +117,7 @@ int LogicDelaySeconds(const TLogicDelay& delay)
 QString UniversalSwitchStatusText(int number, quint8 status)
 {
     return GetLanguageText("frmLogicDevice", "00113") + QString::number(number) + QLatin1Char(' ')
-           + GetUniversalSwitchStatusNoteFrmID(status != 0 ? SwitchOn : 0);
+           + GetUniversalSwitchStatusNoteFrmID(status != 0 ? UniversalSwitchOn : 0);
 }
 
 bool ReadSensorsHLogicTargets(ISensorsHEditorHost& host, quint16 op, quint8 list, int slotCount, const QString& text)

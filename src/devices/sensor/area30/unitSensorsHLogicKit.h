@@ -1,8 +1,8 @@
 #pragma once
 // What the logic pages of both area-30 sensor editors share: the block range typed above their block list,
-// delays shown as hours, minutes and seconds, a universal switch's status text, and the way a block's target
-// list reaches the control-target editor (each target read into SensorLogicTargets, shown in the page's target
-// grid, which the editor copies; the editor writes changed targets itself).
+// delays shown as hours, minutes and seconds, a universal switch's status read and text, and the way a block's
+// target list reaches the control-target editor (each target read into SensorLogicTargets, shown in the page's
+// target grid, which the editor copies; the editor writes changed targets itself).
 
 #include "devices/sensor/area30/unitSensorsHEditorHost.h"
 #include "mainwindow/zanTargetEditorLinks.h"
@@ -28,6 +28,10 @@ int SensorsHBlockOfRow(const TZanStringGrid* grid, int col, int row);
 QSpinBox* NewLogicSpinEdit(const char* name, QWidget* parent, int maximum);
 // The list's items again, the chosen one kept (a language change gives new texts, not a new choice).
 void SetLogicListItems(QComboBox* list, const QStringList& items);
+// The item, or the first when the list lacks it.
+int ItemOrFirst(const QComboBox* list, int item);
+// The chosen item as a byte, 0 when none is chosen.
+quint8 ListByte(const QComboBox* list);
 // The target grid strgridobject: its columns (the fixed one, then number, address, kind, parameters), the titles
 // of columns 1..7 in the active language, and the columns' widths.
 constexpr int SensorsHTargetCols = 8;
@@ -52,6 +56,8 @@ QString SensorLogicValidText(quint8 valid);
 std::optional<quint8> SensorLogicValidOfText(const QString& text);
 QStringList SensorLogicValidTexts();
 
+// The read of a universal switch's state: 0xE018 [switch] -> 0xE019.
+inline constexpr quint16 ReadSwitchStatus = 0xE018;
 // "Switch 201 ON": the switch's number and its state (any state but 0 is ON).
 QString UniversalSwitchStatusText(int number, quint8 status);
 

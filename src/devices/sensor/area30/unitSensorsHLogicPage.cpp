@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr quint16 ReadValid = 0x1618;
-constexpr quint16 WriteValid = 0x161A;
-constexpr quint16 WriteRemark = 0x1608;
-constexpr quint16 WriteConditions = 0x1610;
+constexpr quint16 ReadMultiSensorValid = 0x1618;
+constexpr quint16 WriteMultiSensorValid = 0x161A;
+constexpr quint16 WriteMultiSensorRemark = 0x1608;
+constexpr quint16 WriteMultiSensorConditions = 0x1610;
 constexpr int PauseAfterValidMs = 100;
 constexpr int PauseBeforeConditionsMs = 200;
 
@@ -187,7 +187,7 @@ bool TSensorsHLogicPage::IsRemarkChanged(int block) const
 
 bool TSensorsHLogicPage::ReadBlockFlags()
 {
-    return SensorsHRequest(host_, ReadValid, {}, grpLogicInfo->title());
+    return SensorsHRequest(host_, ReadMultiSensorValid, {}, grpLogicInfo->title());
 }
 
 bool TSensorsHLogicPage::ListBlock(int row, int block)
@@ -244,17 +244,19 @@ bool TSensorsHLogicPage::TakeBlock(int block)
 bool TSensorsHLogicPage::SaveBlocks(int block)
 {
     const QString text = btnSaveInLogic->text();
-    if (!SensorsHRequest(host_, WriteValid, MultiSensorValidPayload(), text))
+    if (!SensorsHRequest(host_, WriteMultiSensorValid, MultiSensorValidPayload(), text))
         return false;
     PauseOnWaitClock(PauseAfterValidMs);
     // Every remark edited since the window opened goes again with each save.
     for (int changed = 1; changed <= SensorLogicBlocks; ++changed) {
         const QString& remark = SensorLogics[std::size_t(changed)].Remark;
         if (IsRemarkChanged(changed)
-            && !SensorsHRequest(host_, WriteRemark, MultiSensorNumberedRemarkPayload(quint8(changed), remark), text))
+            && !SensorsHRequest(host_, WriteMultiSensorRemark,
+                                MultiSensorNumberedRemarkPayload(quint8(changed), remark), text))
             return false;
     }
     PauseOnWaitClock(PauseBeforeConditionsMs);
     const TMultiSensorConditionBlock& conditions = SensorLogics[std::size_t(block)].Conditions;
-    return SensorsHRequest(host_, WriteConditions, MultiSensorConditionsPayload(quint8(block), conditions), text);
+    return SensorsHRequest(host_, WriteMultiSensorConditions, MultiSensorConditionsPayload(quint8(block), conditions),
+                           text);
 }

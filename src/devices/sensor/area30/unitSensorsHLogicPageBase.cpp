@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr quint16 ReadSwitchStatus = 0xE018;
 constexpr int RemarkChars = 20;
 constexpr int GaugeRows = 10;   // the gauge shows for a longer list
 

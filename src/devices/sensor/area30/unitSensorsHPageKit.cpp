@@ -6,10 +6,14 @@
 #include "foundation/zanPublicConnection.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
+#include "ui/zanForm.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSlider>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -58,6 +62,26 @@ void AddSensorsHPage(QTabWidget* pages, QWidget* page, const char* name)
 {
     page->setObjectName(QLatin1String(name));
     pages->addTab(page, QString());
+}
+
+QLabel* NewLabel(const char* name, QWidget* parent)
+{
+    return NewControl<QLabel>(name, parent);
+}
+
+QSlider* NewTrackBar(const char* name, QWidget* parent, int minimum, int maximum)
+{
+    auto* bar = NewControl<QSlider>(name, parent);
+    bar->setOrientation(Qt::Horizontal);
+    bar->setRange(minimum, maximum);
+    return bar;
+}
+
+void FocusAndSelect(QWidget* control)
+{
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }
 
 void FillSensorsHDeviceList(QComboBox* list, const QString& extraClause, const QString& entry)

@@ -1,8 +1,8 @@
 #pragma once
 // What the pages of both area-30 sensor editors are built with: their device lists (every working-table device of
-// area 30, narrowed by a clause), the page change and refresh that reload a page only when its list does not show
-// the window's device, and the requests of a page to the window's device, one at a time or as a sequence that
-// pauses after each confirmed write and stops at the first failure.
+// area 30, narrowed by a clause), a few controls made alike, the page change and refresh that reload a page only
+// when its list does not show the window's device, and the requests of a page to the window's device, one at a
+// time or as a sequence that pauses after each confirmed write and stops at the first failure.
 
 #include "devices/sensor/area30/unitSensorsHEditorHost.h"
 
@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QSlider;
 class QTabWidget;
 
 constexpr quint8 SensorsHDeviceArea = 30;
@@ -19,6 +21,8 @@ constexpr quint8 SensorsHDeviceArea = 30;
 constexpr quint16 SensorsHContext = 30;
 // The pause after each write of a sequence.
 constexpr int SensorsHWritePauseMs = 100;
+// The ultrasonic sensor's logic and settings pages pause longer.
+inline constexpr int UltrasonicWritePauseMs = 200;
 
 TSensorsHDevice ParseSensorsHDevice(const QString& entry);
 // "SubNetID-DeviceID-Model".
@@ -26,6 +30,11 @@ QString SensorsHDeviceEntry(quint8 subNetID, quint8 deviceID, const QString& mod
 
 // The page added as the next tab of the page control, under its object name.
 void AddSensorsHPage(QTabWidget* pages, QWidget* page, const char* name);
+// A label, and a horizontal track bar over minimum..maximum, under their layout names.
+QLabel* NewLabel(const char* name, QWidget* parent);
+QSlider* NewTrackBar(const char* name, QWidget* parent, int minimum, int maximum);
+// The control takes the focus; an edit has its text selected as well.
+void FocusAndSelect(QWidget* control);
 
 // Fills the list with every working-table device of area 30 (the clause narrows them, e.g. to one type), then
 // shows `entry` when listed (ignoring case) and nothing otherwise.

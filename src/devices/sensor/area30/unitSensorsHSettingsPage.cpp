@@ -3,6 +3,7 @@
 #include "devices/sensor/area30/UnitairParams.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/zanSignMagnitude.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -22,16 +23,14 @@
 
 namespace {
 
-constexpr int RemarkBytes = 20;
-
 // The area-30 requests of this page.
-constexpr quint16 ReadCompensation = 0x1600;
-constexpr quint16 WriteCompensation = 0x1602;
-constexpr quint16 ReadLiveStatus = 0x1604;
-constexpr quint16 ReadEnables = 0x161C;
-constexpr quint16 WriteEnables = 0x161E;
-constexpr quint16 ReadItemRemark = 0x1624;
-constexpr quint16 WriteItemRemark = 0x1626;
+constexpr quint16 ReadMultiSensorCompensation = 0x1600;
+constexpr quint16 WriteMultiSensorCompensation = 0x1602;
+constexpr quint16 ReadMultiSensorLiveStatus = 0x1604;
+constexpr quint16 ReadMultiSensorEnables = 0x161C;
+constexpr quint16 WriteMultiSensorEnables = 0x161E;
+constexpr quint16 ReadMultiSensorItemRemark = 0x1624;
+constexpr quint16 WriteMultiSensorItemRemark = 0x1626;
 
 struct TTrackBarRange {
     const char* Name;
@@ -47,11 +46,9 @@ constexpr TTrackBarRange TrackBarRanges[] = {
     {"Trb51", -5, 5, false},    {"Trb52", 2, 10, false},
 };
 
-QSlider* NewTrackBar(const TTrackBarRange& range, QWidget* parent)
+QSlider* NewCompensationTrackBar(const TTrackBarRange& range, QWidget* parent)
 {
-    auto* bar = NewControl<QSlider>(range.Name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(range.Minimum, range.Maximum);
+    QSlider* bar = NewTrackBar(range.Name, parent, range.Minimum, range.Maximum);
     bar->setEnabled(range.Enabled);
     return bar;
 }
@@ -85,7 +82,7 @@ TSensorsHSettingsPage::TSensorsHSettingsPage(ISensorsHEditorHost& host, QTabWidg
     lblDryTwo = NewControl<QLabel>("lblDryTwo", grpSchRemark);
     edtDryTwo = NewControl<QLineEdit>("edtDryTwo", grpSchRemark);
     for (QLineEdit* remark : {edtDryOne, edtDryTwo})
-        remark->setMaxLength(RemarkBytes);
+        remark->setMaxLength(RemarkBusBytes);
 
     grpSceIndetail = NewControl<QGroupBox>("grpSceIndetail", this);
     lbcurTemp = NewControl<QLabel>("lbcurTemp", grpSceIndetail);
@@ -120,7 +117,7 @@ TSensorsHSettingsPage::TSensorsHSettingsPage(ISensorsHEditorHost& host, QTabWidg
         lblSensorSet[std::size_t(i)] = NewControl<QLabel>(rowNames[i], grpsensorsSet);
     QSlider** bars[TrackBars] = {&Trb11, &Trb12, &Trb21, &Trb22, &Trb31, &Trb32, &Trb41, &Trb42, &Trb51, &Trb52};
     for (int tag = 0; tag < TrackBars; ++tag) {
-        *bars[tag] = NewTrackBar(TrackBarRanges[tag], grpsensorsSet);
+        *bars[tag] = NewCompensationTrackBar(TrackBarRanges[tag], grpsensorsSet);
         const QByteArray name = "stxt" + QByteArray::number(tag + 1);
         stxt[std::size_t(tag)] = NewControl<QLabel>(name.constData(), grpsensorsSet);
         connect(*bars[tag], &QSlider::valueChanged, this, [this, tag] { Trb11Change(tag); });
@@ -216,9 +213,9 @@ void TSensorsHSettingsPage::ShowLiveStatus(const TSensorsHLiveStatus& status)
 
 QByteArray TSensorsHSettingsPage::DryContactRemarkPayload(int contact) const
 {
-    std::array<quint8, 1 + RemarkBytes> payload{};
+    std::array<quint8, 1 + RemarkBusBytes> payload{};
     payload[0] = quint8(contact);
-    DecomposeRemark((contact == 1 ? edtDryOne : edtDryTwo)->text(), payload, 1, RemarkBytes);
+    DecomposeRemark((contact == 1 ? edtDryOne : edtDryTwo)->text(), payload, 1, RemarkBusBytes);
     return QByteArray(reinterpret_cast<const char*>(payload.data()), int(payload.size()));
 }
 
@@ -254,12 +251,13 @@ void TSensorsHSettingsPage::ReadSettings(bool withLiveStatus)
     const auto request = [this](quint16 op, QByteArray payload, const QGroupBox* group) {
         return [this, op, payload, group] { return SensorsHRequest(host_, op, payload, group->title()); };
     };
-    std::vector<std::function<bool()>> reads = {request(ReadItemRemark, QByteArray(1, char(1)), grpSchRemark),
-                                                request(ReadItemRemark, QByteArray(1, char(2)), grpSchRemark)};
+    std::vector<std::function<bool()>> reads = {
+        request(ReadMultiSensorItemRemark, QByteArray(1, char(1)), grpSchRemark),
+        request(ReadMultiSensorItemRemark, QByteArray(1, char(2)), grpSchRemark)};
     if (withLiveStatus)
-        reads.push_back(request(ReadLiveStatus, {}, grpSceIndetail));
-    reads.push_back(request(ReadEnables, {}, grpsensorsSet));
-    reads.push_back(request(ReadCompensation, {}, grpsensorsSet));
+        reads.push_back(request(ReadMultiSensorLiveStatus, {}, grpSceIndetail));
+    reads.push_back(request(ReadMultiSensorEnables, {}, grpsensorsSet));
+    reads.push_back(request(ReadMultiSensorCompensation, {}, grpsensorsSet));
     try {
         RunSensorsHSteps(reads, 0);
     } catch (...) {
@@ -293,7 +291,7 @@ void TSensorsHSettingsPage::btnReSceneClick()
     const TWaitCursor hourglass;
     const TSensorsHBusy busy(host_, btnReScene);
     try {
-        SensorsHRequest(host_, ReadLiveStatus, {}, grpSceIndetail->title());
+        SensorsHRequest(host_, ReadMultiSensorLiveStatus, {}, grpSceIndetail->title());
     } catch (...) {
     }
 }
@@ -308,10 +306,10 @@ void TSensorsHSettingsPage::btnSaveIndetailClick()
         return [this, op, payload, group] { return SensorsHRequest(host_, op, payload, group->title()); };
     };
     try {
-        RunSensorsHSteps({write(WriteItemRemark, DryContactRemarkPayload(1), grpSchRemark),
-                          write(WriteItemRemark, DryContactRemarkPayload(2), grpSchRemark),
-                          write(WriteEnables, EnablePayload(), grpsensorsSet),
-                          write(WriteCompensation, CompensationPayload(), grpsensorsSet)},
+        RunSensorsHSteps({write(WriteMultiSensorItemRemark, DryContactRemarkPayload(1), grpSchRemark),
+                          write(WriteMultiSensorItemRemark, DryContactRemarkPayload(2), grpSchRemark),
+                          write(WriteMultiSensorEnables, EnablePayload(), grpsensorsSet),
+                          write(WriteMultiSensorCompensation, CompensationPayload(), grpsensorsSet)},
                          SensorsHWritePauseMs);
     } catch (...) {
         // A failed write has said why.

@@ -1,20 +1,10 @@
 #include "devices/sensor/area30/zanMultiSensorLogic.h"
 
 #include "comm/zanDeviceRequestForm.h"
+#include "devices/sensor/area30/zanSensorHBlockWords.h"
 #include "devices/sensor/area30/zanSensorHState.h"
 
 namespace {
-
-quint16 WordAt(const TMultiSensorConditionBlock& b, std::size_t i)
-{
-    return quint16(b[i] << 8 | b[i + 1]);
-}
-
-void PutWord(TMultiSensorConditionBlock& b, std::size_t i, quint16 value)
-{
-    b[i] = quint8(value >> 8);
-    b[i + 1] = quint8(value);
-}
 
 struct TRange {
     int Low = 0;
@@ -32,7 +22,7 @@ TRange RangeOf(MultiSensorCondition condition)
     }
 }
 
-quint8 Switch(quint8 number)
+quint8 MultiSensorSwitchOrFirst(quint8 number)
 {
     return number == 0 ? 1 : number;
 }
@@ -65,9 +55,9 @@ TMultiSensorConditions DecodeMultiSensorConditions(const TMultiSensorConditionBl
     c.GasTo = b[16];
     c.DryContact1 = b[17];
     c.DryContact2 = b[18];
-    c.Switch1 = Switch(b[19]);
+    c.Switch1 = MultiSensorSwitchOrFirst(b[19]);
     c.Switch1Condition = b[20];
-    c.Switch2 = Switch(b[21]);
+    c.Switch2 = MultiSensorSwitchOrFirst(b[21]);
     c.Switch2Condition = b[22];
     return c;
 }
@@ -90,9 +80,9 @@ TMultiSensorConditionBlock EncodeMultiSensorConditions(const TMultiSensorConditi
     b[16] = c.GasTo;
     b[17] = c.DryContact1;
     b[18] = c.DryContact2;
-    b[19] = Switch(c.Switch1);
+    b[19] = MultiSensorSwitchOrFirst(c.Switch1);
     b[20] = c.Switch1Condition;
-    b[21] = Switch(c.Switch2);
+    b[21] = MultiSensorSwitchOrFirst(c.Switch2);
     b[22] = c.Switch2Condition;
     return b;
 }

@@ -5,6 +5,6 @@ ZAN_SENSORH_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 namespace {
 
 // Linked in with the values it resets.
-const bool resetRegistered = RegisterStateReset([] { ZAN_SENSORH_STATE(ZAN_RESET_PUBLIC_VARIANT) });
+const bool sensorHStateResetRegistered = RegisterStateReset([] { ZAN_SENSORH_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 } // namespace

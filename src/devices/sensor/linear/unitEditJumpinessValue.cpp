@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int MaxJumpiness = 50;
 // Two digits can be typed, so a value above 50 reaches the check and is reported; the arrows stop at 50.
 constexpr int TypedMaximum = 99;
 

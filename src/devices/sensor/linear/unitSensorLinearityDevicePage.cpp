@@ -6,6 +6,7 @@
 #include "devices/sensor/linear/zanSensorLinearityRows.h"
 #include "devices/sensor/linear/zanSensorLinearityState.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
+#include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
@@ -24,10 +25,8 @@
 
 namespace {
 
-// The reply context that shows this page's local control.
-constexpr quint16 LocalControlContext = 252;
 // The universal switch of the sensor's local control.
-constexpr quint8 LocalControlSwitch = 1;
+constexpr quint8 LinearLocalControlSwitch = 1;
 
 const TDeviceInfoShape LinearSensorDeviceShape{
     .Page = "tabsheetDeviceInfo",
@@ -150,7 +149,8 @@ void TSensorLinearityDevicePage::ReadDevice(const QString& dIndex, quint16 type)
         return;
     // Its reply selects the state in cboDeviceEnable; a device that does not answer leaves it empty.
     if (hasLocalControl)
-        ReadUniversalSwitchStatus(host_.DevSubNetID(), host_.DevDeviceID(), LocalControlSwitch, LocalControlContext);
+        ReadUniversalSwitchStatus(host_.DevSubNetID(), host_.DevDeviceID(), LinearLocalControlSwitch,
+                                  LinearEditorEnableContext);
 }
 
 void TSensorLinearityDevicePage::ShowPicture(const QString& model)
@@ -191,7 +191,7 @@ void TSensorLinearityDevicePage::bitbtnModifyDeviceEnableClick()
     try {
         if (!CanModify() || !IsDeviceChosen())
             return;
-        saved = SaveSensorLocalControl(host_, cboDeviceEnable, LocalControlSwitch, cboDeviceEnable);
+        saved = SaveSensorLocalControl(host_, cboDeviceEnable, LinearLocalControlSwitch, cboDeviceEnable);
     } catch (const std::exception&) {
         // The button comes back; the request has said what went wrong.
     }

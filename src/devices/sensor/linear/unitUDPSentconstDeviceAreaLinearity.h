@@ -14,6 +14,8 @@ bool ModifySensorMaxLevel(quint8 subNetID, quint8 deviceID, quint16 maxLevel);
 bool ModifySensorChangeValue(quint8 subNetID, quint8 deviceID, quint8 changeValue);
 // 0xD820 -> 0xD821, into tmpDevice.
 bool ReadSensorChangeValue(quint8 subNetID, quint8 deviceID, quint16 contextCode);
+// The highest jumpiness, in percent.
+inline constexpr int MaxJumpiness = 50;
 // 0xD830 -> 0xD831, into tmpDevice.
 bool ReadJumpinessValue(quint8 subNetID, quint8 deviceID, quint16 contextCode);
 // 0xD832 [jumpiness].

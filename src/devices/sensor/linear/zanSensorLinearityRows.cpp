@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString NA = QStringLiteral("N/A");
-
 QString Num(int value)
 {
     return QString::number(value);
@@ -36,7 +34,7 @@ QString CurtainStatusNote(int status)
 std::optional<int> ObjectNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.compare(NA, Qt::CaseInsensitive) == 0)
+    if (trimmed.compare(NotApplicable, Qt::CaseInsensitive) == 0)
         return std::nullopt;
     const std::optional<int> number = TextToInt(trimmed);
     if (!number || *number < FirstLinearObjectNumber || *number > LastLinearObjectNumber)
@@ -86,15 +84,15 @@ QStringList LinearTargetCells(const TLinearTarget& t)
     switch (t.Kind) {
     case 0:
         cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841"))
-              << NA;
+              << NotApplicable;
         break;
     case 1:
         cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99840")) << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99842"))
-              << NA;
+              << NotApplicable;
         break;
     case 2:
         cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
-              << ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(t.SecondParameter)), GetLanguageText("public", "99844")) << NA;
+              << ValueWithUnit(GetUniversalSwitchStatusNoteFrmID(quint8(t.SecondParameter)), GetLanguageText("public", "99844")) << NotApplicable;
         break;
     case 4:
         cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99912"))
@@ -103,7 +101,7 @@ QStringList LinearTargetCells(const TLinearTarget& t)
         break;
     case 5:
         cells << GetLanguageText("public", "99919")
-              << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841")) << NA;
+              << ValueWithUnit(Num(t.SecondParameter), GetLanguageText("public", "99841")) << NotApplicable;
         break;
     case 6:
         cells << GetLanguageText("public", "99920")
@@ -112,10 +110,10 @@ QStringList LinearTargetCells(const TLinearTarget& t)
         break;
     case 7:
         cells << ValueWithUnit(Num(t.FirstParameter), GetLanguageText("public", "99843"))
-              << ValueWithUnit(CurtainStatusNote(t.SecondParameter), GetLanguageText("public", "99844")) << NA;
+              << ValueWithUnit(CurtainStatusNote(t.SecondParameter), GetLanguageText("public", "99844")) << NotApplicable;
         break;
     default:
-        cells << Num(t.FirstParameter) << Num(t.SecondParameter) << NA;
+        cells << Num(t.FirstParameter) << Num(t.SecondParameter) << NotApplicable;
         break;
     }
     return cells;

@@ -24,6 +24,11 @@
 #include <optional>
 #include <vector>
 
+// The contexts of the reads whose answers the reply unit stores: an input's remark, its close delay, a target.
+inline constexpr quint16 TwelveSensorRemarkContext = 320;
+inline constexpr quint16 TwelveSensorCloseDelayContext = 321;
+inline constexpr quint16 TwelveSensorTargetContext = 322;
+
 using TFourFlags = std::array<quint8, 4>;   // keys (or analog inputs and outputs) 1..4, in this order
 
 // The switch-type, mode and power-on writes send one byte per input of `deviceType` (its MaxValue in

@@ -1,10 +1,12 @@
 // The replies of the 12-channel sensors (device area 16) that carry their inputs: switch types, modes, remarks,
 // close delays, targets and analog limits, stored in tmp12SensorOnOffInfo and tmp12SensorObjectInfo.
 
+#include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
@@ -16,10 +18,6 @@
 
 namespace {
 
-constexpr quint16 RemarkContext = 320;
-constexpr quint16 CloseDelayContext = 321;
-constexpr quint16 TargetContext = 322;
-constexpr int RemarkBytes = 20;
 constexpr quint8 SwitchState = 1;   // the row of an input that keeps its switch type and mode
 constexpr quint8 AnalogState = 2;   // the row of an input that keeps its analog enable and limits
 
@@ -91,11 +89,11 @@ void StoreModes(const TSensorReply& r)
 // Only the remark read (context 320) stores: p1 input, p2 state, p3..p22 the remark.
 void StoreRemark(const TSensorReply& r)
 {
-    if (r.Context != RemarkContext) {
+    if (r.Context != TwelveSensorRemarkContext) {
         r.Seen();
         return;
     }
-    if (!r.Has(r.P(0) == SensorDone ? 2 + RemarkBytes : 0))
+    if (!r.Has(r.P(0) == SensorDone ? 2 + RemarkBusBytes : 0))
         return;
     r.Seen();
     if (!IsDone(r))
@@ -104,7 +102,7 @@ void StoreRemark(const TSensorReply& r)
     ReplyEchoNo2 = r.P(2);
     const std::span<const quint8> bytes(reinterpret_cast<const quint8*>(r.Frame.constData()),
                                         std::size_t(r.Frame.size()));
-    Reply12SensorRemark = GetRemark(bytes, 3, RemarkBytes);
+    Reply12SensorRemark = GetRemark(bytes, 3, RemarkBusBytes);
     const QVariant key = r.KeyByType();
     if (!key.isNull()
         && !UpsertSensorRow("tmp12SensorOnOffInfo", InputKey(key, r.P(1), r.P(2)),
@@ -116,7 +114,7 @@ void StoreRemark(const TSensorReply& r)
 // others: p1 input, p2-p3 seconds, state 0.
 void StoreCloseDelay(const TSensorReply& r)
 {
-    if (r.Context != CloseDelayContext) {
+    if (r.Context != TwelveSensorCloseDelayContext) {
         r.Seen();
         return;
     }
@@ -143,9 +141,9 @@ bool IsAnalogInput(quint16 deviceType, quint8 input)
 
 // Only the target read (context 322) stores: p1 input, p2 state, p3 object, p4 kind, p5-p6 the target's
 // address, p7-p8 its parameters, p9-p10 its run time.
-void StoreTarget(const TSensorReply& r)
+void StoreInputTarget(const TSensorReply& r)
 {
-    if (r.Context != TargetContext) {
+    if (r.Context != TwelveSensorTargetContext) {
         r.Seen();
         return;
     }
@@ -207,11 +205,11 @@ void StoreAnalogLimitsReply(const TSensorReply& r)
     }
 }
 
-const std::map<quint16, TSensorReplyHandler>& Handlers()
+const std::map<quint16, TSensorReplyHandler>& TwelveChannelHandlers()
 {
     static const std::map<quint16, TSensorReplyHandler> handlers = {
-        {0xD206, StoreSwitchTypes}, {0xD231, StoreModes},  {0xD211, StoreRemark},
-        {0xD219, StoreCloseDelay},  {0xD21D, StoreTarget}, {0xD933, StoreAnalogLimitsReply},
+        {0xD206, StoreSwitchTypes}, {0xD231, StoreModes},       {0xD211, StoreRemark},
+        {0xD219, StoreCloseDelay},  {0xD21D, StoreInputTarget}, {0xD933, StoreAnalogLimitsReply},
     };
     return handlers;
 }
@@ -220,6 +218,6 @@ const std::map<quint16, TSensorReplyHandler>& Handlers()
 
 TSensorReplyHandler Sensor12ChannelHandler(quint16 op)
 {
-    const auto found = Handlers().find(op);
-    return found == Handlers().end() ? nullptr : found->second;
+    const auto found = TwelveChannelHandlers().find(op);
+    return found == TwelveChannelHandlers().end() ? nullptr : found->second;
 }

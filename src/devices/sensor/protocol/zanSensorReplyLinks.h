@@ -12,6 +12,11 @@ inline const QString EditSensorMaxLevelFormName = QStringLiteral("frmEditSensorM
 inline const QString ReadyModeFormName = QStringLiteral("frmReadyMode");
 inline const QString TwelveChannelSensorFormName = QStringLiteral("frm12ChannelSensor");
 
+// The contexts of the universal-switch status reads whose replies select the enable box below, in the switch and
+// in the linear sensor editor.
+inline constexpr quint16 SwitchEditorEnableContext = 251;
+inline constexpr quint16 LinearEditorEnableContext = 252;
+
 // The switch and linear sensor editors' enable box cboDeviceEnable: selects the item with this text.
 class ISensorDeviceEnableLink {
 public:

@@ -1,6 +1,7 @@
 // The replies of the switch, motion and linear sensors that carry a block, a target or a setting: stored in the
 // sensor working tables and the sensor columns of tmpDevice, and shown in the open sensor window.
 
+#include "devices/sensor/linear/unitUDPSentconstDeviceAreaLinearity.h"
 #include "devices/sensor/switch/zanSwitchSensorDelay.h"
 #include "devices/sensor/switch/zanReadyModeTargetRow.h"
 #include "devices/sensor/protocol/zanSensorReplyFrame.h"
@@ -21,11 +22,8 @@
 namespace {
 
 constexpr int MaxShortDelay = 3600;
-constexpr int MaxJumpiness = 50;
 constexpr quint16 UnreportedMaxLevel = 20000;
 constexpr quint16 SwitchEditorDelayContext = 245;
-constexpr quint16 SwitchEditorEnableContext = 251;
-constexpr quint16 LinearEditorEnableContext = 252;
 
 bool IsBetween(quint16 value, quint16 low, quint16 high)
 {
@@ -175,7 +173,7 @@ void ShowReadyModeTarget(IReadyModeLink& window, const TSensorTargetRecord& t)
         window.SetGridCell(col, t.ObjectID + 1, cells[col - 1]);
 }
 
-void StoreTarget(const TSensorReply& r)
+void StoreBlockTarget(const TSensorReply& r)
 {
     if (!r.Has(HasShortSensorTarget(r.SourceType()) ? 6 : 9))
         return;
@@ -353,10 +351,10 @@ void ShowSensorStatus(const TSensorReply& r)
                                        : GetLanguageText(QStringLiteral("frmDevice305"), QStringLiteral("00043")));
 }
 
-const std::map<quint16, TSensorReplyHandler>& Handlers()
+const std::map<quint16, TSensorReplyHandler>& SettingHandlers()
 {
     static const std::map<quint16, TSensorReplyHandler> handlers = {
-        {0xD813, StoreBlock},        {0xD815, StoreTarget},          {0xD819, StoreDelay},
+        {0xD813, StoreBlock},        {0xD815, StoreBlockTarget},     {0xD819, StoreDelay},
         {0xD825, StoreReportDelay},  {0xD81B, StoreMaxLevel},        {0xD821, StoreChangeValue},
         {0xD829, StoreSensitivity},  {0xD82D, StoreTouchoffAgain},   {0xD831, StoreJumpiness},
         {0xE019, StoreUniversalSwitch}, {0xD801, ShowCurLevel},      {0xD953, ShowReadyModeColumn},
@@ -369,6 +367,6 @@ const std::map<quint16, TSensorReplyHandler>& Handlers()
 
 TSensorReplyHandler SensorSettingHandler(quint16 op)
 {
-    const auto found = Handlers().find(op);
-    return found == Handlers().end() ? nullptr : found->second;
+    const auto found = SettingHandlers().find(op);
+    return found == SettingHandlers().end() ? nullptr : found->second;
 }

@@ -223,7 +223,7 @@ void Add(THandlers& handlers, std::initializer_list<quint16> ops, TSensorReplyHa
         handlers[op] = handler;
 }
 
-const THandlers& Handlers()
+const THandlers& StatusHandlers()
 {
     static const THandlers handlers = [] {
         THandlers h;
@@ -258,6 +258,6 @@ const THandlers& Handlers()
 
 TSensorReplyHandler SensorStatusHandler(quint16 op)
 {
-    const auto found = Handlers().find(op);
-    return found == Handlers().end() ? nullptr : found->second;
+    const auto found = StatusHandlers().find(op);
+    return found == StatusHandlers().end() ? nullptr : found->second;
 }

@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr quint8 SecurityItem = 3;
 constexpr quint8 FunctionOn = 2;
 constexpr quint8 DelayFlag = 0x80;
 constexpr quint8 FixedLastByte = 18;
@@ -48,7 +47,7 @@ TSensorSecurity DecodeSensorSecurity(std::span<const quint8> record)
 QByteArray EncodeSensorSecurity(const TSensorSecurity& security)
 {
     QByteArray record(SensorSecurityRecordBytes, '\0');
-    record[0] = char(SecurityItem);
+    record[0] = char(SensorSecurityItem);
     record[1] = char(security.Enabled ? FunctionOn : 0);
     record[2] = char(security.SubNetID);
     record[3] = char(security.DeviceID);

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <span>
 
+// The sensor's security function is item 3 of the remote-sensor requests.
+inline constexpr quint8 SensorSecurityItem = 3;
 constexpr int SensorSecurityRecordBytes = 9;
 // The kinds of a 24-hour zone, one bit each: fire, gas, panic, salience emergency, current.
 constexpr int SensorSecurityZoneKinds = 5;

@@ -8,7 +8,7 @@ ZAN_SENSOR_STATE(ZAN_DEFINE_PUBLIC_VARIANT)
 namespace {
 
 // Linked in with the values it resets.
-const bool resetRegistered = RegisterStateReset([] { ZAN_SENSOR_STATE(ZAN_RESET_PUBLIC_VARIANT) });
+const bool sensorStateResetRegistered = RegisterStateReset([] { ZAN_SENSOR_STATE(ZAN_RESET_PUBLIC_VARIANT) });
 
 } // namespace
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-enum TCol { NumberCol = 1, ModeCol };
 const QString ModeTable = QStringLiteral("defMultSensorMode");
 
 } // namespace

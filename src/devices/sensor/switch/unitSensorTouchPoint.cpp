@@ -5,6 +5,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointSecurityPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/pages/zanSensorWindowLayout.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr int StatusBarHeight = 22;
 // The status bar's three panels.
 constexpr int Panel0Width = 200;
 constexpr int Panel1Width = 200;
@@ -68,7 +68,7 @@ TfrmSensorTouchPoint::TfrmSensorTouchPoint(QWidget* owner) : TZanFormOf<QWidget>
     stabar->addPermanentWidget(stabarPanel2);
     gauge = NewControl<TGauge>("gauge", stabarPanel1);
     bitbtnCancel = NewControl<QPushButton>("bitbtnCancel", stabarPanel1);
-    bitbtnCancel->resize(CancelButtonWidth, StatusBarHeight);
+    bitbtnCancel->resize(CancelButtonWidth, SensorEditorStatusBarHeight);
     bitbtnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     gauge->hide();
     bitbtnCancel->hide();
@@ -126,7 +126,7 @@ void TfrmSensorTouchPoint::ShowSecurityPage(bool visible)
 void TfrmSensorTouchPoint::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    stabar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+    stabar->setGeometry(0, height() - SensorEditorStatusBarHeight, width(), SensorEditorStatusBarHeight);
 }
 
 void TfrmSensorTouchPoint::closeEvent(QCloseEvent* event)

@@ -78,7 +78,7 @@ std::optional<int> TableDelay(const QVariant& dIndex, const char* column, const 
     return query.value(0).toInt();
 }
 
-bool StoreDelay(const QVariant& dIndex, const char* column, const char* flag, int seconds)
+bool StoreDelayRow(const QVariant& dIndex, const char* column, const char* flag, int seconds)
 {
     return UpsertSensorRow("tmpSensorTypeInfo",
                            {{"DIndex", dIndex}, {"SensorType", DelayRowSensorType}, {"ActionType", DelayedAction}},
@@ -435,7 +435,7 @@ void TSensorTouchPointConfigPage::btnSaveDelayClick()
         if (!ModifySensorDelay(subNetID, deviceID, quint16(*seconds)))
             return;
         // Every type keeps its confirmed delay, so that the next display shows what the device holds.
-        if (!StoreDelay(dIndex, "DelayTime", "IsHadUpdatedDelayTime", *seconds))
+        if (!StoreDelayRow(dIndex, "DelayTime", "IsHadUpdatedDelayTime", *seconds))
             return;
         const TSensorTouchPointState& state = host_.State();
         if (!ShowsDelayInHours(host_.DevType()) && state.CurActionType == DelayedAction)
@@ -460,7 +460,7 @@ void TSensorTouchPointConfigPage::btnReportDelaySaveClick()
                 && IsNumeric(editReportDelay->text(), true, 0, MaxSecondsDelay, true)) {
                 const int seconds = editReportDelay->text().trimmed().toInt();
                 saved = ModifySensorReportDelay(host_.DevSubNetID(), host_.DevDeviceID(), quint16(seconds))
-                        && StoreDelay(dIndex, "ReportDelay", "IsHadUpdatedReportDelay", seconds);
+                        && StoreDelayRow(dIndex, "ReportDelay", "IsHadUpdatedReportDelay", seconds);
             }
         } catch (const std::exception&) {
             // The request that failed has said why.

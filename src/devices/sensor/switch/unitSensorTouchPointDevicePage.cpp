@@ -4,6 +4,7 @@
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorNoteLists.h"
+#include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "devices/sensor/switch/zanSensorSensitivity.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-// The reply context that shows this page's local control.
-constexpr quint16 LocalControlContext = 251;
 // The universal switch of the sensor's local control.
 constexpr quint8 LocalControlSwitch = 255;
 // The dry contact sensor without local control.
@@ -195,7 +194,7 @@ void TSensorTouchPointDevicePage::ReadDevice(const QString& dIndex)
     if (!ShowRemarkAndMAC({subNetID, deviceID}, dIndex))
         return;
     if (type != NoLocalControlType
-        && !ReadUniversalSwitchStatus(subNetID, deviceID, LocalControlSwitch, LocalControlContext))
+        && !ReadUniversalSwitchStatus(subNetID, deviceID, LocalControlSwitch, SwitchEditorEnableContext))
         return;
     if (DeviceTypeIsHasSensorSensitivity(type)) {
         bool shown = false;

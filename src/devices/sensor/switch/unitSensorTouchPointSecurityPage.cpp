@@ -2,7 +2,9 @@
 
 #include "comm/zanReplyWait.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "devices/sensor/protocol/zanSensorState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -28,15 +30,10 @@
 
 namespace {
 
-// The sensor's security function is item 3 of the remote-sensor requests.
-constexpr quint8 SecurityItem = 3;
 constexpr quint16 ReadRemarkRequest = 0xDB0A;
 constexpr quint16 ReadSettingsRequest = 0xDB06;
 // The remark is written in the 20-byte form of this remote type.
 constexpr quint16 RemarkFormType = 309;
-constexpr int RemarkBytes = 20;
-constexpr int Areas = 8;
-constexpr int LastModuleAddress = 254;
 // The zone kinds (fire, gas, panic, salience emergency, current) and the two modes in the active language.
 QStringList ZoneKindTexts()
 {
@@ -53,12 +50,13 @@ QStringList ModeTexts()
 // The 20 remark bytes that the reply unit put at the start of the reply buffer.
 QString ReceivedRemark()
 {
-    return GetBufferRemark(RecBuf, 0, RemarkBytes);
+    return GetBufferRemark(RecBuf, 0, RemarkBusBytes);
 }
 
 bool Ask(quint8 subNetID, quint8 deviceID, quint16 op, const QString& text, const QString& caption)
 {
-    return SendAndWaitReply(subNetID, deviceID, QByteArray(1, char(SecurityItem)), 1, op, false, text, caption, 0);
+    const QByteArray item(1, char(SensorSecurityItem));
+    return SendAndWaitReply(subNetID, deviceID, item, 1, op, false, text, caption, 0);
 }
 
 } // namespace
@@ -72,7 +70,7 @@ TSensorTouchPointSecurityPage::TSensorTouchPointSecurityPage(ISensorTouchPointHo
     chbSecurityModule = NewControl<QCheckBox>("chbSecurityModule", this);
     lbRemarkSM = NewControl<QLabel>("lbRemarkSM", this);
     editRemarkOfSecurityModule = NewControl<QLineEdit>("editRemarkOfSecurityModule", this);
-    editRemarkOfSecurityModule->setMaxLength(RemarkBytes);
+    editRemarkOfSecurityModule->setMaxLength(RemarkBusBytes);
     grpDetailset = NewControl<QGroupBox>("grpDetailset", this);
     lbSubIDSM = NewControl<QLabel>("lbSubIDSM", grpDetailset);
     editSubIDSM = NewControl<QLineEdit>("editSubIDSM", grpDetailset);
@@ -82,7 +80,7 @@ TSensorTouchPointSecurityPage::TSensorTouchPointSecurityPage(ISensorTouchPointHo
         address->setMaxLength(3);
     lbAreaNo = NewControl<QLabel>("lbAreaNo", grpDetailset);
     CboAreaNo = NewControl<QComboBox>("CboAreaNo", grpDetailset);
-    for (int area = 1; area <= Areas; ++area)
+    for (int area = 1; area <= SecurityModuleAreas; ++area)
         CboAreaNo->addItem(QString::number(area));
     lbMode = NewControl<QLabel>("lbMode", grpDetailset);
     cboMode = NewControl<QComboBox>("cboMode", grpDetailset);
@@ -192,7 +190,7 @@ void TSensorTouchPointSecurityPage::ShowSecurity(const TSensorSecurity& security
 std::optional<TSensorSecurity> TSensorTouchPointSecurityPage::SecurityOfControls() const
 {
     for (QLineEdit* address : {editSubIDSM, editDevIDSM})
-        if (!IsNumeric(address->text(), true, 0, LastModuleAddress, true)) {
+        if (!IsNumeric(address->text(), true, 0, LastDeviceAddress, true)) {
             address->setFocus();
             return std::nullopt;
         }
@@ -254,7 +252,7 @@ void TSensorTouchPointSecurityPage::Button4Click()
             return;
         const quint8 subNetID = host_.DevSubNetID();
         const quint8 deviceID = host_.DevDeviceID();
-        if (!ModifyRemoteSensorRemark(subNetID, deviceID, SecurityItem, editRemarkOfSecurityModule->text(),
+        if (!ModifyRemoteSensorRemark(subNetID, deviceID, SensorSecurityItem, editRemarkOfSecurityModule->text(),
                                       RemarkFormType))
             return;
         ModifyRemoteSensorSettings(subNetID, deviceID, EncodeSensorSecurity(*security));

@@ -1,6 +1,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaMotionSensor.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorState.h"
@@ -46,8 +47,6 @@ constexpr int ProgressFrom = 5;
 constexpr quint16 StoreInTable = 0;
 constexpr quint8 CopiedFromBlock = 0;
 constexpr quint8 CopiedToBlock = 1;
-// The kind of a target that is not set: nothing to copy.
-constexpr quint8 InvalidKind = 3;
 // The editor numbers the valid flags of action 1 from 101.
 constexpr int SecondActionValidOffset = 100;
 
@@ -413,7 +412,7 @@ void TSensorTouchPointTargets::btnCopyDataClick()
                                             state.CurSensorType, CopiedFromBlock, object, CopySensorTargetContext))
                     break;
                 const quint8 kind = CopiedSensorTarget[1];
-                if (kind != InvalidKind) {
+                if (kind != InvalidTargetKind) {
                     const int seconds = CopiedSensorTarget[6] << 8 | CopiedSensorTarget[7];
                     const TSensorTargetWrite target{.SensorType = state.CurSensorType,
                                                     .Block = CopiedToBlock,

@@ -6,6 +6,7 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr quint8 SensorArea = 8;
 constexpr int RowHeight = 21;
 constexpr int ModeWithoutTable = 0;
 constexpr int ModeWithOwnTargets = 1;
@@ -48,7 +48,7 @@ TfrmSetMainSubTable::TfrmSetMainSubTable(QWidget* owner)
     CreateControls();
     CreateForm();
     try {
-        SetFormIcon(this, SensorArea);
+        SetFormIcon(this, DeviceArea::Sensor);
         FillLists();
         LayOutGrid();
         LoadButtonGlyph(bitbtnSave, QStringLiteral("SAVE.bmp"));

@@ -3,6 +3,7 @@
 
 #include "devices/sensor/switch/unitSetMainSubTable.h"
 
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanCheck.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
@@ -12,12 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-
-namespace {
-
-constexpr int LastAddress = 254;
-
-} // namespace
 
 void TfrmSetMainSubTable::HideEditors()
 {
@@ -85,7 +80,7 @@ bool TfrmSetMainSubTable::KeepAddress(QLineEdit* edit)
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
         return false;
-    if (!IsNumericOrNA(text, true, 0, LastAddress, true)) {
+    if (!IsNumericOrNA(text, true, 0, LastDeviceAddress, true)) {
         edit->setText(QStringLiteral("0"));
         edit->setFocus();
         edit->selectAll();

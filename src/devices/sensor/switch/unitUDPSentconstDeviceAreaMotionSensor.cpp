@@ -9,7 +9,8 @@ namespace {
 
 constexpr quint8 ShortTimeOn = 128;
 
-TSensorRequestForm Form(const char* name)
+// The form without a refusal watch; RefusalForm has one.
+TSensorRequestForm PlainForm(const char* name)
 {
     return {.Name = name, .TimeoutText = SensorNoAnswerText()};
 }
@@ -29,7 +30,7 @@ bool ReadMotionSensorMode(quint8 subNetID, quint8 deviceID)
 
 bool ModifyMotionSensorWorkMode(quint8 subNetID, quint8 deviceID, quint8 mode)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xD936, BytesOf({mode}), Form("ModifyMotionSensorWorkMode"));
+    return SendSensorRequest(subNetID, deviceID, 0xD936, BytesOf({mode}), PlainForm("ModifyMotionSensorWorkMode"));
 }
 
 bool ReadSensorTargetValidBits(quint8 subNetID, quint8 deviceID, quint8 block)
@@ -41,7 +42,7 @@ bool ModifyMotionSensorMainSubTable(quint8 subNetID, quint8 deviceID, quint8 row
                                     quint8 mainDeviceID)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD95C, BytesOf({row, valid, mainSubNetID, mainDeviceID}),
-                             AsRefusableWrite(Form("ModifyMotionSensorMainSubTable")));
+                             AsRefusableWrite(PlainForm("ModifyMotionSensorMainSubTable")));
 }
 
 bool ReadMotionSensorMainSubTable(quint8 subNetID, quint8 deviceID, quint8 row)
@@ -52,7 +53,7 @@ bool ReadMotionSensorMainSubTable(quint8 subNetID, quint8 deviceID, quint8 row)
 
 bool ModifySensorShortTime(quint8 subNetID, quint8 deviceID, quint8 shortTime)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xD944, BytesOf({shortTime}), Form("ModifySensorShortTime"));
+    return SendSensorRequest(subNetID, deviceID, 0xD944, BytesOf({shortTime}), PlainForm("ModifySensorShortTime"));
 }
 
 bool ReadSensorShortTime(quint8 subNetID, quint8 deviceID)
@@ -63,7 +64,7 @@ bool ReadSensorShortTime(quint8 subNetID, quint8 deviceID)
 bool ModifySensorShortTimeStatus(quint8 subNetID, quint8 deviceID, bool on)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD948, BytesOf({on ? ShortTimeOn : quint8(0)}),
-                             Form("ModifySensorShortTimeStatus"));
+                             PlainForm("ModifySensorShortTimeStatus"));
 }
 
 bool ReadSensorShortTimeStatus(quint8 subNetID, quint8 deviceID)
@@ -74,13 +75,13 @@ bool ReadSensorShortTimeStatus(quint8 subNetID, quint8 deviceID)
 bool ModifyMotionSensorMode(quint8 subNetID, quint8 deviceID, bool on, quint8 time)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD94C, BytesOf({quint8(on ? 1 : 0), time}),
-                             Form("ModifyMotionSensorMode"));
+                             PlainForm("ModifyMotionSensorMode"));
 }
 
 bool ModifyMotionSensorModeLongTime(quint8 subNetID, quint8 deviceID, bool on, quint16 time)
 {
     return SendSensorRequest(subNetID, deviceID, 0xD94C, BytesOf({quint8(on ? 1 : 0)}) + WordBytes(time),
-                             Form("ModifyMotionSensorModeLongTime"));
+                             PlainForm("ModifyMotionSensorModeLongTime"));
 }
 
 bool ReadReadyModeFlag(quint8 subNetID, quint8 deviceID)
@@ -90,7 +91,7 @@ bool ReadReadyModeFlag(quint8 subNetID, quint8 deviceID)
 
 bool ModifyReadyModeRowValue(quint8 subNetID, quint8 deviceID, quint8 row, quint8 value)
 {
-    return SendSensorRequest(subNetID, deviceID, 0xD950, BytesOf({row, value}), Form("ModifyReadyModeRowValue"));
+    return SendSensorRequest(subNetID, deviceID, 0xD950, BytesOf({row, value}), PlainForm("ModifyReadyModeRowValue"));
 }
 
 bool ReadTimeForCanUseOrNo(quint8 subNetID, quint8 deviceID, quint8 what)

@@ -1,5 +1,6 @@
 #include "devices/sensor/switch/zanReadyModeTargetRow.h"
 
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanTargetCells.h"
@@ -7,14 +8,13 @@
 namespace {
 
 constexpr quint8 LastKnownKind = 17;
-constexpr quint8 InvalidKind = 3;
 
 QString Number(quint8 value)
 {
     return QString::number(value);
 }
 
-QString RunTime(quint16 seconds)
+QString RunTimeSecondsText(quint16 seconds)
 {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
 }
@@ -23,13 +23,13 @@ QString RunTime(quint16 seconds)
 
 QStringList ReadyModeTargetCells(const TSensorTargetRecord& t)
 {
-    const quint8 kind = t.Kind > LastKnownKind ? InvalidKind : t.Kind;
+    const quint8 kind = t.Kind > LastKnownKind ? InvalidTargetKind : t.Kind;
     QString kindNote;
     GetNoteFrmIDInTable(QStringLiteral("defGroupMemberType"), kind, kindNote);
     QStringList cells{QString::number(t.ObjectID + 1), Number(t.SubNetID), Number(t.DeviceID), kindNote.trimmed()};
     const QString first = Number(t.FirstParameter);
     const QString second = Number(t.SecondParameter);
-    const QString runTime = RunTime(t.RunTimeSeconds);
+    const QString runTime = RunTimeSecondsText(t.RunTimeSeconds);
     switch (kind) {
     case 0:   // scene: zone and scene
         cells << ValueWithUnit(first, GetLanguageText(QStringLiteral("public"), QStringLiteral("99840")))

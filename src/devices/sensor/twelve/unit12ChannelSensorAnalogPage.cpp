@@ -39,9 +39,6 @@
 
 namespace {
 
-constexpr quint16 RemarkContext = 320;
-constexpr quint16 TargetContext = 322;
-constexpr int LastTargetNumber = 99;
 constexpr int ChannelRowHeight = 23;
 constexpr quint8 TargetState = 0;   // a channel keeps one target list, under state 0
 
@@ -205,7 +202,7 @@ bool T12ChannelSensorAnalogPage::ListChannels()
     const QString enableColumn = LanguageType == 0 ? QStringLiteral("EnableChn") : QStringLiteral("EnableEng");
     for (int row = 1; row <= AnalogChannelRows; ++row) {
         const int input = row + FirstAnalogChannelInput - 1;
-        if (!Read12SensorOnOffRemark(subNetID, deviceID, quint8(input), AnalogChannelState, RemarkContext)
+        if (!Read12SensorOnOffRemark(subNetID, deviceID, quint8(input), AnalogChannelState, TwelveSensorRemarkContext)
             || !Read12SensorEnableHighLow(subNetID, deviceID, quint8(input)))
             return false;
         const int analogInput = AnalogInputOfRow(row);
@@ -272,7 +269,7 @@ void T12ChannelSensorAnalogPage::bibtnAnalogEnterClick()
         sgridObjectTest->SetRowCount(std::max(1, *last - *first + 2));
         for (int t = *first; t <= *last; ++t)
             if (!Read12SensorObject(host_.DevSubNetID(), host_.DevDeviceID(), quint8(input), TargetState,
-                                    quint8(t - 1), TargetContext))
+                                    quint8(t - 1), TwelveSensorTargetContext))
                 break;
     } catch (const std::exception&) {
         // The targets read so far stay shown; the request has said what went wrong.

@@ -34,16 +34,11 @@
 
 namespace {
 
-constexpr quint16 RemarkContext = 320;
-constexpr quint16 CloseDelayContext = 321;
-constexpr int LastTargetNumber = 99;
 constexpr int Last113TargetNumber = 50;
 constexpr int SingleTargetMode = 1;   // defMultSensorMode: one target only
 constexpr int SingleOffKeyMode = 3;   // defKeyMode
 
 const QString NA = QStringLiteral("N/A");
-const QString On = QStringLiteral("ON");
-const QString Off = QStringLiteral("OFF");
 
 // One field of the module's input state row; empty without a row.
 QString InputField(const char* field, const QString& dIndex, int input, int status, bool remarkRead = false)
@@ -74,11 +69,6 @@ QString DelayText(const QString& dIndex, int input, int status)
 {
     return InputField("CloseDelayMinute", dIndex, input, status) + ":"
            + InputField("CloseDelaySecond", dIndex, input, status);
-}
-
-QLabel* NewLabel(const char* name, QWidget* parent)
-{
-    return NewControl<QLabel>(name, parent);
 }
 
 } // namespace
@@ -265,10 +255,10 @@ bool T12ChannelSensorInputsPage::FillInputRow(int row, int shown, int input, int
     grid->SetCells(InputNumberCol, row, QString::number(shown));
     grid->SetCells(SwitchTypeCol, row, SwitchTypeText(deviceType_, switchType));
     grid->SetCells(ModeCol, row, NA);
-    grid->SetCells(StatusCol, row, onRow ? On : Off);
+    grid->SetCells(StatusCol, row, onRow ? InputStateOnText : InputStateOffText);
     // The ON remark is read only when not read before; the OFF remark always.
     if ((!onRow || !IsRemarkRead(dIndex_, input, status))
-        && !Read12SensorOnOffRemark(subNetID, deviceID, quint8(input), quint8(status), RemarkContext))
+        && !Read12SensorOnOffRemark(subNetID, deviceID, quint8(input), quint8(status), TwelveSensorRemarkContext))
         return false;
     grid->SetCells(RemarkCol, row, InputField("Remark", dIndex_, input, status, true));
     if (onRow) {
@@ -282,13 +272,13 @@ bool T12ChannelSensorInputsPage::FillInputRow(int row, int shown, int input, int
         }
         // Types 114 and 115 keep a close delay for each state; the others one, shown in the OFF row.
         if (deviceType_ == 114 || deviceType_ == 115) {
-            if (!Read12SensorCloseDelay(subNetID, deviceID, quint8(input), 1, CloseDelayContext))
+            if (!Read12SensorCloseDelay(subNetID, deviceID, quint8(input), 1, TwelveSensorCloseDelayContext))
                 return false;
             grid->SetCells(CloseDelayCol, row, DelayText(dIndex_, input, 1));
         }
         return true;
     }
-    if (!Read12SensorCloseDelay(subNetID, deviceID, quint8(input), 0, CloseDelayContext))
+    if (!Read12SensorCloseDelay(subNetID, deviceID, quint8(input), 0, TwelveSensorCloseDelayContext))
         return false;
     if (HasInputRow(dIndex_, input, 0))
         grid->SetCells(CloseDelayCol, row, DelayText(dIndex_, input, 0));
@@ -406,7 +396,7 @@ void T12ChannelSensorInputsPage::bitbtnEnterClick()
         if (shown.isEmpty())
             return;
         const int input = TargetInputIndex(deviceType_, StrToIntDef(shown, 0));
-        const int status = lblCurStatusValue->text().trimmed() == Off ? 0 : 1;
+        const int status = lblCurStatusValue->text().trimmed() == InputStateOffText ? 0 : 1;
         if (input < 0 || input > 255)
             return;
         strgrdObject->SetRowCount(last - first + 2);
@@ -470,7 +460,7 @@ void T12ChannelSensorInputsPage::bitbtnEditObjectClick()
     entry.DeviceID = host_.DevDeviceID();
     entry.DeviceType = deviceType_;
     entry.ListSelector = quint8(StrToIntDef(lblCurOnOffIDValue->text().trimmed(), 0));
-    entry.OnListFlag = lblCurStatusValue->text().trimmed() == Off ? 0 : 1;
+    entry.OnListFlag = lblCurStatusValue->text().trimmed() == InputStateOffText ? 0 : 1;
     entry.ListVariant =
         mode == NA || mode.isEmpty() ? 0 : GetIDFrmNote(PublicQuery3, QStringLiteral("defMultSensorMode"), mode);
     if (deviceType_ == 113) {

@@ -21,9 +21,6 @@ class QPushButton;
 class QTabWidget;
 class TZanStringGrid;
 
-// The reply context of the page's target reads.
-constexpr quint16 TwelveSensorTargetContext = 322;
-
 class T12ChannelSensorInputsPage final : public QWidget, public ISensorsHPage {
 public:
     // Columns of the input grid.

@@ -2,6 +2,8 @@
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/protocol/unitUDPSentconstDeviceAreaMutlCHNSSensor.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
@@ -23,10 +25,6 @@
 #include <QTabWidget>
 
 namespace {
-
-constexpr int Areas = 8;
-constexpr int RemarkBytes = 20;
-constexpr int LastModuleAddress = 254;
 
 // The radio items of a group, named after it with their index, in one exclusive button group.
 template <std::size_t N>
@@ -50,11 +48,6 @@ void CheckRadioItem(QButtonGroup* buttons, int item)
     for (QAbstractButton* button : buttons->buttons())
         button->setChecked(false);
     buttons->setExclusive(true);
-}
-
-QLabel* NewLabel(const char* name, QWidget* parent)
-{
-    return NewControl<QLabel>(name, parent);
 }
 
 } // namespace
@@ -93,7 +86,7 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
         address->setMaxLength(3);
     lbAreaNo = NewLabel("lbAreaNo", grpSecurity);
     CboAreaNo = NewControl<QComboBox>("CboAreaNo", grpSecurity);
-    for (int area = 1; area <= Areas; ++area)
+    for (int area = 1; area <= SecurityModuleAreas; ++area)
         CboAreaNo->addItem(QString::number(area));
     lbZoneLevel = NewLabel("lbZoneLevel", grpSecurity);
     cboMode = NewControl<QComboBox>("cboMode", grpSecurity);
@@ -112,7 +105,7 @@ T12ChannelSensorSecurityPage::T12ChannelSensorSecurityPage(I12ChannelSensorHost&
     NewRadioItems(rgbDelay, rgbDelayItems, delays_);
     lbRemarkSM = NewLabel("lbRemarkSM", grpSecurity);
     EditSecurityModuleRemark = NewControl<QLineEdit>("EditSecurityModuleRemark", grpSecurity);
-    FitRemarkWhileTyping(EditSecurityModuleRemark, RemarkBytes);
+    FitRemarkWhileTyping(EditSecurityModuleRemark, RemarkBusBytes);
     btnSave = NewControl<QPushButton>("btnSave", this);
     LoadButtonGlyph(btnSave, QStringLiteral("SAVE.bmp"));
     btnClose = NewControl<QPushButton>("btnClose", this);
@@ -355,7 +348,7 @@ void T12ChannelSensorSecurityPage::btnSaveClick()
     }
     // The module's address is checked before anything is sent.
     for (QLineEdit* address : {editSubIDSM, editDevIDSM})
-        if (!IsNumeric(address->text().trimmed(), true, 0, LastModuleAddress, true)) {
+        if (!IsNumeric(address->text().trimmed(), true, 0, LastDeviceAddress, true)) {
             address->setFocus();
             address->selectAll();
             return;

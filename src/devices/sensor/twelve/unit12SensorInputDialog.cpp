@@ -16,12 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr int NumberCol = 1;
-
-} // namespace
-
 T12SensorInputDialog::T12SensorInputDialog(QWidget* owner, const char* formName,
                                            const T12SensorDialogOptions& options)
     : TZanDialogFrame(owner, QString::fromLatin1(formName),

@@ -43,6 +43,7 @@ protected:
     // row changed.
     bool TakeValue(const QString& value, bool markRows);
     // Column 1 of the row: the input number the user sees.
+    static constexpr int NumberCol = 1;
     int ShownNumber(int row) const;
     bool IsSyncTicked() const;
     // The open window's links; null while it is closed (or, for the analog grid, until it has that page).

@@ -20,16 +20,12 @@
 
 namespace {
 
-enum TCol { NumberCol = 1, StatusCol, RemarkCol, DelayCol };
 // Columns of the input grid: number, status, remark, close delay.
-const QList<int> InputGridCols{1, 4, 5, 6};
+const QList<int> InputGridColsWithDelay{1, 4, 5, 6};
 constexpr int InputGridStatusCol = 4;
 constexpr int InputGridDelayCol = 6;
 constexpr int LongestMinutes = 60;
 constexpr int LastSecond = 59;
-
-const QString On = QStringLiteral("ON");
-const QString Off = QStringLiteral("OFF");
 
 bool HasDelayPerState(quint16 deviceType)
 {
@@ -92,10 +88,10 @@ bool TfrmEdit12SensorOffDelay::ReceiveValueFrmSrcForm(quint8 wayOfData, const QS
         const QList<QStringList> gridRows = inputs ? inputs->InputGridRows() : QList<QStringList>();
         for (int row = 1; row < gridRows.size(); ++row) {
             const QString status = gridRows.at(row).value(InputGridStatusCol).trimmed();
-            if (status != Off && !(status == On && HasDelayPerState(DeviceType)))
+            if (status != InputStateOffText && !(status == InputStateOnText && HasDelayPerState(DeviceType)))
                 continue;
             QStringList cells;
-            for (const int col : InputGridCols)
+            for (const int col : InputGridColsWithDelay)
                 cells << gridRows.at(row).value(col);
             rows << cells;
             sourceRows_ << row;
@@ -187,7 +183,7 @@ bool TfrmEdit12SensorOffDelay::SaveToDevice()
         if (number < 1)
             continue;
         const int input = ListInputIndex(DeviceType, number);
-        const int status = ValueGrid->Cells(StatusCol, row).trimmed() == On ? 1 : 0;
+        const int status = ValueGrid->Cells(StatusCol, row).trimmed() == InputStateOnText ? 1 : 0;
         int minutes = 0;
         int seconds = 0;
         SplitDelay(ValueOf(row), minutes, seconds);

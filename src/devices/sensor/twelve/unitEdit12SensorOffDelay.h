@@ -37,6 +37,8 @@ protected:
     void RefreshEditor() override;
 
 private:
+    enum TCol { StatusCol = NumberCol + 1, RemarkCol, DelayCol };
+
     QString PanelText() const;
 
     QList<int> sourceRows_;   // the inputs page's row of each data row

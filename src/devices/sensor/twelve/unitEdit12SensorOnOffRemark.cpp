@@ -20,13 +20,12 @@
 
 namespace {
 
-enum TCol { NumberCol = 1, StatusCol, RemarkCol };
 // Columns of the input grid and of the analog grid that the dialog shows.
 const QList<int> InputGridCols{1, 4, 5};
 const QList<int> AnalogGridCols{1, 2, 3};
 constexpr int InputGridRemarkCol = 5;
 constexpr int AnalogGridRemarkCol = 3;
-constexpr int RowPauseMs = 200;   // the pace of the rows a save skips
+constexpr int SkippedRowPauseMs = 200;   // the pace of the rows a save skips
 constexpr int AnalogStatus = 2;
 
 QList<QStringList> ColumnsOf(const QList<QStringList>& rows, const QList<int>& cols)
@@ -118,7 +117,7 @@ bool TfrmEdit12SensorOnOffRemark::SaveToDevice()
         return false;
     for (int row = 1; row <= LastDataRow(); ++row) {
         if (!IsRowModified(row)) {
-            PauseOnWaitClock(RowPauseMs);
+            PauseOnWaitClock(SkippedRowPauseMs);
             continue;
         }
         int input = 0;

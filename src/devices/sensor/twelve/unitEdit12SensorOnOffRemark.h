@@ -28,5 +28,7 @@ protected:
     void RefreshEditor() override;
 
 private:
+    enum TCol { StatusCol = NumberCol + 1, RemarkCol };
+
     bool analogCaller_ = false;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// How the 12-channel sensors (device area 16) number their inputs and name their switch types.
+// How the 12-channel sensors (device area 16) number their inputs and name their switch types and states.
 //
 // The user sees inputs numbered from 1; the device and the working tables number them from 0 (OnOffID). The
 // input list and the target reads differ on the four-input modules: the list shows both 92 and 93 in reverse
@@ -22,6 +22,10 @@ int SwitchTypeInputIndex(quint16 deviceType, int shown);
 // The device input of channel `channel` (1..5) of analog input `analogInput` (1 or 2) of types 94 and 116: 4..8
 // and 9..13; -1 for numbers outside those.
 int AnalogChannelInput(int analogInput, int channel);
+
+// The status text of an input's two switching states, state 1 and state 0.
+inline const QString InputStateOnText = QStringLiteral("ON");
+inline const QString InputStateOffText = QStringLiteral("OFF");
 
 // The switch type's text of an input: type 113 names its codes 0..6 and 255 with its own texts
 // (switchType/00000..00007), the other types with the notes of defSwitchTypeOfMultiSensor.

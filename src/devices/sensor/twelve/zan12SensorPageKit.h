@@ -17,6 +17,9 @@ class QPushButton;
 class QWidget;
 class TZanStringGrid;
 
+// The highest target number of an input or analog channel (type 113 keeps fewer).
+inline constexpr int LastTargetNumber = 99;
+
 // Both grids with their columns and rows; the target range starts at 1 to 10 (three digits at most).
 void Prepare12SensorPageGrids(TZanStringGrid* list, int listCols, int listRows, TZanStringGrid* targets,
                               int targetCols);

@@ -1,12 +1,12 @@
 #include "devices/sensor/twelve/zan12SensorSecurityKey.h"
 
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanLanguage.h"
 
 namespace {
 
 enum TPosition { Key = 1, Enable, Condition, ModuleSubNet, ModuleDevice, Area, ZoneKind, ArmModes, Delay };
 constexpr quint8 OnCondition = 1;
-constexpr int Areas = 8;
 // The delay factors' codes, by item.
 constexpr quint8 DelayCodes[SecurityKeyDelays] = {129, 130, 132};
 
@@ -52,7 +52,7 @@ T12SensorKeySecurity Decode12SensorKeySecurity(const TSensorSettingBuf& record)
     security.SubNetID = QString::number(record[ModuleSubNet]);
     security.DeviceID = QString::number(record[ModuleDevice]);
     const int area = record[Area];
-    security.AreaItem = area >= 1 && area <= Areas ? area - 1 : -1;
+    security.AreaItem = area >= 1 && area <= SecurityModuleAreas ? area - 1 : -1;
     if (record[ArmModes] != 0) {
         security.ZoneLevel = 1;
         security.ArmModes = record[ArmModes];

@@ -1,5 +1,6 @@
 #include "devices/sensor/twelve/zan12SensorTargetRows.h"
 
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -20,7 +21,6 @@ constexpr int KindSingleChannel = 4;
 constexpr int KindPanelControl = 14;
 constexpr int KindSecurity = 17;
 constexpr int FahrenheitFrom = 31;   // a set temperature of 31 and above is in Fahrenheit
-constexpr quint8 SwitchOn = 255;
 
 } // namespace
 
@@ -35,7 +35,7 @@ QString TwelveSensorPanelControlText(int controlType, int second)
     case 12:
         // ON is stored as 1 as well as 255.
         return ValueWithUnit(GetNoteFrmID(PublicQuery1, QStringLiteral("defUniversalSwitchStatus"),
-                                    second == 1 ? SwitchOn : second),
+                                    second == 1 ? UniversalSwitchOn : second),
                              GetLanguageText("public", "99844"));
     case 4:
     case 7:

@@ -6,6 +6,7 @@
 #include "devices/sensor/area30/unitSensorsHLogicKit.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "devices/sensor/area30/zanSensorHState.h"
+#include "devices/sensor/protocol/zanSensorBusValues.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -36,12 +37,10 @@
 
 namespace {
 
-constexpr quint16 ReadSwitchStatus = 0xE018;
 constexpr quint16 WriteSwitchStatus = 0xE01C;
 constexpr quint16 ReadKeyModes = 0x1672;
 constexpr quint16 ReadKeyTarget = 0x1676;
 constexpr quint16 ReadKeyRemark = 0x167A;
-constexpr quint8 SwitchOn = 255;
 constexpr quint8 SwitchOff = 0;
 // Modes up to this one control a single target.
 constexpr int HighestSingleTargetMode = 3;
@@ -371,7 +370,8 @@ void TUltrasonicIRReceivePage::chbIRRevClick()
     RunSensorsHAction(host_, chbIRRev, [this, on] {
         CurSwitchNo = ReceiveSwitchNo;
         // A write the sensor did not confirm leaves the box as the sensor has it.
-        if (!SensorsHRequest(host_, WriteSwitchStatus, Bytes({ReceiveSwitchNo, on ? SwitchOn : SwitchOff}), QString()))
+        if (!SensorsHRequest(host_, WriteSwitchStatus, Bytes({ReceiveSwitchNo, on ? UniversalSwitchOn : SwitchOff}),
+                             QString()))
             chbIRRev->setChecked(!on);
     });
 }

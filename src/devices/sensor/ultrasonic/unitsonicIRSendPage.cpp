@@ -40,9 +40,6 @@ constexpr quint16 TestSendCode = 0x169C;
 constexpr int ClearAllExtraWaitMs = 8000;
 constexpr int PauseBetweenHalvesMs = 100;
 
-constexpr int ColNumber = 1;
-constexpr int ColRemark = 2;
-constexpr int ColState = 3;
 constexpr int DefaultFrom = 1;
 constexpr int DefaultTo = 5;
 

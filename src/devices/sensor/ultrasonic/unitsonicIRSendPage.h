@@ -98,6 +98,10 @@ public:
     quint8 CodeIndex = 0;
 
 private:
+    static constexpr int ColNumber = 1;
+    static constexpr int ColRemark = 2;
+    static constexpr int ColState = 3;
+
     bool HasDevice() const;
     // The selected slot (lblCurKeyValue), 0 when none; with `sayWhy` a missing one is told.
     int SelectedSlot(bool sayWhy) const;

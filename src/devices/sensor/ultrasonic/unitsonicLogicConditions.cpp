@@ -36,17 +36,6 @@ int ItemOrNone(const QComboBox* list, int item)
     return item >= 0 && item < list->count() ? item : -1;
 }
 
-// The item, or the first when the list lacks it.
-int ItemOrFirst(const QComboBox* list, int item)
-{
-    return std::max(ItemOrNone(list, item), 0);
-}
-
-quint8 ListByte(const QComboBox* list)
-{
-    return quint8(std::max(list->currentIndex(), 0));
-}
-
 TLogicDelay DelayOf(const QSpinBox* h, const QSpinBox* m, const QSpinBox* s)
 {
     return {h->value(), m->value(), s->value()};
@@ -58,13 +47,6 @@ void ShowDelay(int seconds, QSpinBox* h, QSpinBox* m, QSpinBox* s)
     h->setValue(delay.Hours);
     m->setValue(delay.Minutes);
     s->setValue(delay.Seconds);
-}
-
-void FocusAndSelect(QWidget* control)
-{
-    control->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->selectAll();
 }
 
 } // namespace

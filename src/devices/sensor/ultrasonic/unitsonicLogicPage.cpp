@@ -30,7 +30,6 @@ constexpr quint16 ReadPowerOn = 0x169E;
 constexpr quint16 WritePowerOn = 0x16A0;
 constexpr quint16 WriteRemark = 0x164A;
 constexpr quint16 WriteConditions = 0x1652;
-constexpr int PauseAfterWriteMs = 200;
 
 const TSensorsHLogicShape UltrasonicLogicShape{
     .Blocks = SensorLogicBlocks,
@@ -286,5 +285,5 @@ bool TUltrasonicLogicPage::SaveBlocks(int)
     const quint8 current = CurSensorLogicNo;
     steps.push_back(Step(WriteConditions,
                          UltrasonicConditionsPayload(current, SensorLogics[std::size_t(current)].Conditions), text));
-    return RunSensorsHSteps(steps, PauseAfterWriteMs);
+    return RunSensorsHSteps(steps, UltrasonicWritePauseMs);
 }

@@ -1,6 +1,7 @@
 #include "devices/sensor/ultrasonic/unitsonicRelayPage.h"
 
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTransportState.h"
@@ -26,9 +27,6 @@ constexpr quint16 WriteRelaySettings = 0x1680;
 constexpr quint16 ReadRelayRemark = 0x1682;
 constexpr quint16 WriteRelayRemark = 0x1684;
 constexpr int PauseAfterRemarkMs = 200;
-constexpr int RemarkBytes = 20;
-constexpr int ColChannel = 1;
-constexpr int ColRemark = 2;
 
 QSpinBox* NewSpin(const char* name, QWidget* parent, int maximum)
 {
@@ -56,7 +54,7 @@ TUltrasonicRelayPage::TUltrasonicRelayPage(ISensorsHEditorHost& host, QTabWidget
     grpRelaySet = NewControl<QGroupBox>("grpRelaySet", this);
     lblRelayRemark = NewControl<QLabel>("lblRelayRemark", grpRelaySet);
     edtRelayRemark = NewControl<QLineEdit>("edtRelayRemark", grpRelaySet);
-    edtRelayRemark->setMaxLength(RemarkBytes);
+    edtRelayRemark->setMaxLength(RemarkBusBytes);
     grpRelayMode = NewControl<QGroupBox>("grpRelayMode", grpRelaySet);
     rbtnNormal = NewControl<QRadioButton>("rbtnNormal", grpRelayMode);
     rbtncycle = NewControl<QRadioButton>("rbtncycle", grpRelayMode);
@@ -179,7 +177,7 @@ void TUltrasonicRelayPage::cboRelaysClick()
                 return;
             strGridRelays->SetCells(ColChannel, channel, QString::number(channel));
             if (RecBuf[0] == channel)
-                strGridRelays->SetCells(ColRemark, channel, GetBufferRemark(RecBuf, 1, RemarkBytes));
+                strGridRelays->SetCells(ColRemark, channel, GetBufferRemark(RecBuf, 1, RemarkBusBytes));
         }
         if (SelectedChannel() == 0)
             strGridRelays->SetRow(1);
@@ -221,7 +219,7 @@ void TUltrasonicRelayPage::btnRelaysClick()
             if (!SensorsHRequest(host_, WriteRelayRemark, UltrasonicRelayRemarkPayload(quint8(channel), remark),
                                  QString()))
                 return false;
-            strGridRelays->SetCells(ColRemark, channel, FitRemark(remark, RemarkBytes));
+            strGridRelays->SetCells(ColRemark, channel, FitRemark(remark, RemarkBusBytes));
             return true;
         };
         const auto writeSettings = [this] {

@@ -81,6 +81,9 @@ public:
     QPushButton* btnRelays;
 
 private:
+    static constexpr int ColChannel = 1;
+    static constexpr int ColRemark = 2;
+
     bool IsDeviceChosen() const;
     int SelectedChannel() const;
     // Reads and shows the settings of the channel in grid row `row`; false when the device did not answer.

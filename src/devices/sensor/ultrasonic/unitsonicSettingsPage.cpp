@@ -32,7 +32,6 @@ constexpr quint16 ReadParameters = 0x166E;
 constexpr quint16 WriteParameters = 0x1670;
 constexpr quint8 DryContact1 = 1;
 constexpr quint8 DryContact2 = 2;
-constexpr int PauseAfterWriteMs = 200;
 
 // The presence distance in cm, the detection count and the detection time list (0.1 .. 5.0 s).
 constexpr int MinDistance = 100;
@@ -40,20 +39,6 @@ constexpr int MaxDistance = 600;
 constexpr int MinCount = 1;
 constexpr int MaxCount = 10;
 constexpr int DetectionTimes = 50;
-
-QSlider* NewTrackBar(const char* name, QWidget* parent, int minimum, int maximum)
-{
-    auto* bar = NewControl<QSlider>(name, parent);
-    bar->setOrientation(Qt::Horizontal);
-    bar->setRange(minimum, maximum);
-    return bar;
-}
-
-void FocusAndSelect(QLineEdit* edit)
-{
-    edit->setFocus();
-    edit->selectAll();
-}
 
 } // namespace
 
@@ -292,5 +277,5 @@ bool TUltrasonicSettingsPage::SaveSettings()
          Step(WriteEnables, UltrasonicEnablesPayload(TypedEnables()), others),
          Step(WriteCompensation, UltrasonicCompensationPayload(Trb11->value(), Trb21->value()), others),
          Step(WriteParameters, UltrasonicSettingsPayload(TypedSettings()), QString())},
-        PauseAfterWriteMs);
+        UltrasonicWritePauseMs);
 }

@@ -1,6 +1,7 @@
 #include "devices/sensor/ultrasonic/zanUltrasonicLogic.h"
 
 #include "comm/zanDeviceRequestForm.h"
+#include "devices/sensor/area30/zanSensorHBlockWords.h"
 #include "devices/sensor/area30/zanSensorHState.h"
 #include "foundation/zanConst.h"
 #include "foundation/zanConvert.h"
@@ -12,23 +13,12 @@ namespace {
 
 constexpr int ZeroTail = 9;   // the condition write ends with nine zero bytes
 
-quint16 WordAt(const TUltrasonicConditionBlock& b, std::size_t i)
-{
-    return quint16(b[i] << 8 | b[i + 1]);
-}
-
-void PutWord(TUltrasonicConditionBlock& b, std::size_t i, quint16 value)
-{
-    b[i] = quint8(value >> 8);
-    b[i + 1] = quint8(value);
-}
-
-quint16 Delay(quint16 seconds)
+quint16 DelayOrNone(quint16 seconds)
 {
     return seconds > LogicDelayMaxSeconds ? 0 : seconds;
 }
 
-quint8 Switch(quint8 number)
+quint8 UltrasonicSwitchOrFirst(quint8 number)
 {
     return IsUltrasonicSwitch(number) ? number : quint8(UltrasonicFirstSwitch);
 }
@@ -45,7 +35,7 @@ TUltrasonicConditions DecodeUltrasonicConditions(const TUltrasonicConditionBlock
     TUltrasonicConditions c;
     c.Relation = b[0] > 1 ? 0 : b[0];
     c.Mask = WordAt(b, 1) >= UltrasonicMaskLimit ? 0 : WordAt(b, 1);
-    c.DelayTrue = Delay(WordAt(b, 3));
+    c.DelayTrue = DelayOrNone(WordAt(b, 3));
     c.TemperatureFrom = b[5];
     c.TemperatureTo = b[6];
     c.BrightnessFrom = WordAt(b, 7);
@@ -54,11 +44,11 @@ TUltrasonicConditions DecodeUltrasonicConditions(const TUltrasonicConditionBlock
     c.Ultrasonic = b[12];
     c.DryContact1 = b[13];
     c.DryContact2 = b[14];
-    c.Switch1 = Switch(b[15]);
+    c.Switch1 = UltrasonicSwitchOrFirst(b[15]);
     c.Switch1Condition = b[16];
-    c.Switch2 = Switch(b[17]);
+    c.Switch2 = UltrasonicSwitchOrFirst(b[17]);
     c.Switch2Condition = b[18];
-    c.DelayFalse = Delay(WordAt(b, 19));
+    c.DelayFalse = DelayOrNone(WordAt(b, 19));
     c.StateBlock = b[21];
     c.StateCondition = b[22];
     return c;

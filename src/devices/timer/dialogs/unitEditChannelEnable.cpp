@@ -4,6 +4,7 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanWorkTable.h"
@@ -14,18 +15,10 @@
 
 #include <QPushButton>
 
-namespace {
-
-constexpr int ChannelCol = 1;
-constexpr int EnableCol = 3;
-constexpr quint8 TimerArea = 4;
-
-} // namespace
-
 TfrmEditChannelEnable::TfrmEditChannelEnable(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmEditChannelEnable"),
                       {.GridName = "strgrdChannelEnable", .EditorName = nullptr, .ColumnParts = {0.2, 0.4, 0.3},
-                       .ValueCol = EnableCol}),
+                       .ValueCol = TimerChannelEnableCol}),
       strgrdChannelEnable(ValueGrid)
 {
     bitbtnIsEnable = NewControl<QPushButton>("bitbtnIsEnable", strgrdChannelEnable->viewport());
@@ -47,7 +40,7 @@ void TfrmEditChannelEnable::SetFormCaptions()
 bool TfrmEditChannelEnable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
                                                    quint8 deviceID, quint8 channel, const QString&)
 {
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_.clear();
     if (!IsDatabaseWay()) {
         dIndex_ = HeaderWorkingDIndex();
@@ -63,12 +56,12 @@ bool TfrmEditChannelEnable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStri
 
 void TfrmEditChannelEnable::OwnEditorChosen(int row)
 {
-    if (row < 1 || row > LastDataRow() || strgrdChannelEnable->Cells(EnableCol, row).isEmpty()) {
+    if (row < 1 || row > LastDataRow() || strgrdChannelEnable->Cells(TimerChannelEnableCol, row).isEmpty()) {
         bitbtnIsEnable->hide();
         return;
     }
-    PlaceOverCell(bitbtnIsEnable, strgrdChannelEnable, EnableCol, row);
-    bitbtnIsEnable->setText(strgrdChannelEnable->Cells(EnableCol, row));
+    PlaceOverCell(bitbtnIsEnable, strgrdChannelEnable, TimerChannelEnableCol, row);
+    bitbtnIsEnable->setText(strgrdChannelEnable->Cells(TimerChannelEnableCol, row));
     bitbtnIsEnable->show();
 }
 
@@ -80,7 +73,7 @@ void TfrmEditChannelEnable::bitbtnIsEnableClick()
     const bool wasOn = GetChannelEnableFrmChannelEnableNote(bitbtnIsEnable->text()) != 0;
     const QString note = GetChannelEnableNoteFrmChannelEnable(wasOn ? 0 : 1);
     MarkRow(row);
-    strgrdChannelEnable->SetCells(EnableCol, row, note);
+    strgrdChannelEnable->SetCells(TimerChannelEnableCol, row, note);
     bitbtnIsEnable->setText(note);
     ApplySaveButtonRule();
 }
@@ -92,10 +85,11 @@ bool TfrmEditChannelEnable::SaveToDevice()
     const quint8 subNetID = HeaderSubNetID();
     const quint8 deviceID = HeaderDeviceID();
     for (const int row : MarkedRows()) {
-        const int channel = strgrdChannelEnable->Cells(ChannelCol, row).toInt() - 1;
+        const int channel = strgrdChannelEnable->Cells(TimerChannelCol, row).toInt() - 1;
         if (channel < 0 || channel > 0xFF)
             return false;
-        const auto enable = quint8(GetChannelEnableFrmChannelEnableNote(strgrdChannelEnable->Cells(EnableCol, row)));
+        const auto enable =
+            quint8(GetChannelEnableFrmChannelEnableNote(strgrdChannelEnable->Cells(TimerChannelEnableCol, row)));
         // The working row follows only what the timer confirmed; a row written stays written when a later one fails.
         if (!ModifyTimerChannelEnable(subNetID, deviceID, quint8(channel), enable)
             || !ExecSQL(QStringLiteral("update tmpChannel set IsEnable=?, IsHadUpdatedEnable=1 where DIndex=? and "

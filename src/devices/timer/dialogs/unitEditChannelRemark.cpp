@@ -6,6 +6,7 @@
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int ChannelCol = 1;
-constexpr int RemarkCol = 2;
-constexpr quint8 TimerArea = 4;
 
 // The older models list their channels on the older channel page; the others on the newer page and the monitor.
 bool HasOlderChannelPage(quint16 deviceType)
@@ -32,7 +29,7 @@ bool HasOlderChannelPage(quint16 deviceType)
 TfrmEditChannelRemark::TfrmEditChannelRemark(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmEditChannelRemark"),
                       {.GridName = "strgrdChannelRemark", .EditorName = "editChannelRemark",
-                       .ColumnParts = {0.2, 0.7}, .EditorNarrower = 2, .ValueCol = RemarkCol}),
+                       .ColumnParts = {0.2, 0.7}, .EditorNarrower = 2, .ValueCol = TimerChannelRemarkCol}),
       strgrdChannelRemark(ValueGrid), editChannelRemark(ValueEditor)
 {
     CreateFrame();
@@ -51,7 +48,7 @@ bool TfrmEditChannelRemark::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStri
                                                    const QString& dIndex)
 {
     deviceType_ = deviceType;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_.clear();
     // The project database keeps no channel remarks of a timer: with it as the source the grid stays empty.
     if (!IsDatabaseWay()) {
@@ -72,7 +69,7 @@ bool TfrmEditChannelRemark::SaveToDevice()
     const quint8 subNetID = HeaderSubNetID();
     const quint8 deviceID = HeaderDeviceID();
     for (const int row : MarkedRows()) {
-        const int channel = strgrdChannelRemark->Cells(ChannelCol, row).toInt() - 1;
+        const int channel = strgrdChannelRemark->Cells(TimerChannelCol, row).toInt() - 1;
         if (channel < 0 || channel > 0xFF)
             return false;
         // Quote characters never reach the timer; the working row gets the same text as a bound value.
@@ -84,7 +81,7 @@ bool TfrmEditChannelRemark::SaveToDevice()
                                        "ChannelIndex=?"),
                         {remark, DIndexParam(dIndex_), channel}))
             return false;
-        strgrdChannelRemark->SetCells(RemarkCol, row, remark);
+        strgrdChannelRemark->SetCells(TimerChannelRemarkCol, row, remark);
         shownRemarks_[row - 1] = remark;
         RowModified[size_t(row - 1)] = 0;
         // A later failure still leaves this row saved, so the editor's lists are renamed on closing.

@@ -3,6 +3,7 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
@@ -14,14 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr quint8 TimerArea = 4;
-
-} // namespace
-
 TfrmEditDayRemark::TfrmEditDayRemark(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditDayRemark"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditDayRemark"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannel = NewControl<QLabel>("lblCurChannel", grpDeviceInfo);
     lblCurChannelValue = NewControl<QLabel>("lblCurChannelValue", grpDeviceInfo);
@@ -51,7 +46,7 @@ bool TfrmEditDayRemark::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& 
     dayType_ = dayType;
     dayDtl_ = dayDtl;
     season_ = season;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_ = IsDatabaseWay() ? QString() : dIndex;
     lblCurChannelValue->setText(QString::number(channel + 1));
     lblCurDayTypeValue->setText(dayText);

@@ -4,6 +4,7 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/window/unitTimerDialogHost.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -20,13 +21,12 @@
 
 namespace {
 
-constexpr char EditFormName[] = "frmEditFeastTable";
+constexpr char FeastTableFormName[] = "frmEditFeastTable";
 constexpr int PositionCol = 1;
 constexpr int DateCol = 2;
 constexpr int FeastCol = 3;
 constexpr int LinkCol = 4;
 constexpr int TimeCol = 5;
-constexpr quint8 TimerArea = 4;
 constexpr char NoTime[] = "N/A";
 
 // The holiday list's items: item 0 stands for "no holiday" (number 30), item k for holiday k - 1.
@@ -35,17 +35,10 @@ int FeastIndexOfItem(int item)
     return item == 0 ? NoFeastIndex : item - 1;
 }
 
-QString Note(const char* table, quint8 id)
-{
-    QString note;
-    GetNoteFrmIDInTable(QString::fromLatin1(table), id, note);
-    return note.trimmed();
-}
-
 } // namespace
 
 TfrmEditFeastTable::TfrmEditFeastTable(QWidget* owner)
-    : TZanDialogFrame(owner, QString::fromLatin1(EditFormName),
+    : TZanDialogFrame(owner, QString::fromLatin1(FeastTableFormName),
                       {.GridName = "strgrdFeastTable", .EditorName = nullptr,
                        .ColumnParts = {0.1, 0.2, 0.2, 0.2, 0.2}, .ValueCol = FeastCol}),
       strgrdFeastTable(ValueGrid),
@@ -110,14 +103,14 @@ bool TfrmEditFeastTable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString&
     withOverDay_ = number == 1;
     channel_ = channel;
     season_ = season;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_ = IsDatabaseWay() ? QString() : dIndex;
     // The lists read the project's code tables: built at the entry, when the project is open.
     cboIsOverDay->clear();
     cboAddItem(cboIsOverDay, QStringLiteral("select %1 as Remark from defYesNo order by ID desc").arg(LanguageNoteColumn()),
                QStringLiteral("Remark"), QString(), QString(), false);
-    yesText_ = Note("defYesNo", 1);
-    noText_ = Note("defYesNo", 0);
+    yesText_ = DateTableFlagText("defYesNo", 1);
+    noText_ = DateTableFlagText("defYesNo", 0);
     FillFeastList(!IsDatabaseWay());
     SetColumns();
     ShowTimerCurChannel(lblCurChannelInfoValue, channelText);
@@ -268,6 +261,6 @@ void TfrmEditFeastTable::RefreshEditor()
 
 void RegisterEditFeastTableDialog()
 {
-    RegisterFormFactory(QString::fromLatin1(EditFormName),
+    RegisterFormFactory(QString::fromLatin1(FeastTableFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditFeastTable(owner); });
 }

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int GroupCols = 4;
+constexpr int SlotGridCols = 4;
 constexpr int ValidityCol = 2;
 constexpr int GroupCol = 3;
 constexpr int ValidCode = 1;
@@ -69,7 +69,7 @@ TfrmEditModeContentNew::TfrmEditModeContentNew(QWidget* owner)
     spineditMinute->setRange(0, 60);
     spineditSecond->setRange(0, 59);
     lblConditionHint->setWordWrap(true);
-    strgrdGroup->SetColCount(GroupCols);
+    strgrdGroup->SetColCount(SlotGridCols);
     strgrdGroup->SetRowCount(2);
     strgrdGroup->setEditTriggers(QAbstractItemView::NoEditTriggers);
     strgrdGroup->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -197,7 +197,7 @@ void TfrmEditModeContentNew::LoadMode()
         });
     strgrdGroup->SetRowCount(GroupSlots + 1);
     for (int r = 1; r <= GroupSlots; ++r)
-        for (int c = 1; c < GroupCols; ++c)
+        for (int c = 1; c < SlotGridCols; ++c)
             strgrdGroup->SetCells(c, r, QString());
     // Each slot fills the row of its own index.
     for (const auto& [index, group] : TimerModeGroupSlots(ModeKey())) {

@@ -2,8 +2,10 @@
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
@@ -17,10 +19,8 @@
 
 namespace {
 
-constexpr quint8 TimerArea = 4;
 constexpr int ModeCol = 1;
 constexpr int RemarkCol = 2;
-constexpr int Modes = 12;
 
 } // namespace
 
@@ -53,7 +53,7 @@ bool TfrmEditModeRemark::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString&
     dayType_ = dayType;
     dayDtl_ = dayDtl;
     season_ = season;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     lblCurChannelValue->setText(QString::number(channel + 1));
     if (dayType == 0)
         lblCurDayValue->setText(GetLanguageText("frmEditModeRemark", "05205"));
@@ -86,7 +86,7 @@ bool TfrmEditModeRemark::SaveToDevice()
     for (const int row : MarkedRows()) {
         const int mode = strgrdRemark->Cells(ModeCol, row).toInt() - 1;
         const QString remark = strgrdRemark->Cells(RemarkCol, row).trimmed();
-        if (mode < 0 || mode >= Modes ||
+        if (mode < 0 || mode >= TimerModesPerDay ||
             !ModifyDayModeRemark(HeaderSubNetID(), HeaderDeviceID(), channel_, dayType_, season_, dayDtl_,
                                  quint8(mode), remark) ||
             !ExecSQL(QStringLiteral("update tmpDayMode set Remark=?, IsHadUpdatedRemark=1 where DIndex=? and "

@@ -3,6 +3,7 @@
 #include "devices/timer/dialogs/unitTimerDateTableRows.h"
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
@@ -17,29 +18,23 @@
 
 namespace {
 
-constexpr char EditFormName[] = "frmEditOverDayTable";
-constexpr int PositionCol = 1;
+constexpr char OverDayTableFormName[] = "frmEditOverDayTable";
+constexpr int OverDayPositionCol = 1;
 constexpr int ValidCol = 2;
-constexpr int DateCol = 3;
-constexpr int TimeCol = 4;
-constexpr quint8 TimerArea = 4;
-
-QString Note(const char* table, quint8 id)
-{
-    QString note;
-    GetNoteFrmIDInTable(QString::fromLatin1(table), id, note);
-    return note.trimmed();
-}
+constexpr int OverDayDateCol = 3;
+constexpr int OverDayTimeCol = 4;
 
 } // namespace
 
 TfrmEditOverDayTable::TfrmEditOverDayTable(QWidget* owner)
-    : TZanDialogFrame(owner, QString::fromLatin1(EditFormName),
+    : TZanDialogFrame(owner, QString::fromLatin1(OverDayTableFormName),
                       {.GridName = "strgrd", .EditorName = nullptr, .ColumnParts = {0.1, 0.2, 0.3, 0.35},
                        .ValueCol = ValidCol}),
       strgrd(ValueGrid),
-      DateEditor(new TTimerDatePanel(strgrd->viewport(), [this](const QString& date) { SetCell(DateCol, date); })),
-      TimeEditor(new TTimerTimePanel(strgrd->viewport(), [this](const QString& time) { SetCell(TimeCol, time); }))
+      DateEditor(new TTimerDatePanel(strgrd->viewport(),
+                                     [this](const QString& date) { SetCell(OverDayDateCol, date); })),
+      TimeEditor(new TTimerTimePanel(strgrd->viewport(),
+                                     [this](const QString& time) { SetCell(OverDayTimeCol, time); }))
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
@@ -54,10 +49,10 @@ void TfrmEditOverDayTable::SetFormCaptions()
 {
     setWindowTitle(GetLanguageText("frmEditOverDayTable", "05270"));
     lblCurChannelInfo->setText(GetLanguageText("frmEditOverDayTable", "05271"));
-    strgrd->SetCells(PositionCol, 0, QStringLiteral("ID"));
+    strgrd->SetCells(OverDayPositionCol, 0, QStringLiteral("ID"));
     strgrd->SetCells(ValidCol, 0, GetLanguageText("frmEditOverDayTable", "05272"));
-    strgrd->SetCells(DateCol, 0, GetLanguageText("frmEditOverDayTable", "05273"));
-    strgrd->SetCells(TimeCol, 0, GetLanguageText("frmEditOverDayTable", "05274"));
+    strgrd->SetCells(OverDayDateCol, 0, GetLanguageText("frmEditOverDayTable", "05273"));
+    strgrd->SetCells(OverDayTimeCol, 0, GetLanguageText("frmEditOverDayTable", "05274"));
 }
 
 bool TfrmEditOverDayTable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
@@ -65,14 +60,14 @@ bool TfrmEditOverDayTable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStrin
                                                   quint8, const QString& dIndex, const QString&)
 {
     channel_ = channel;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_ = IsDatabaseWay() ? QString() : dIndex;
     // The list reads the project's code table: built at the entry, when the project is open.
     cboIsValid->clear();
     cboAddItem(cboIsValid, QStringLiteral("select %1 as Remark from defValid order by ID desc").arg(LanguageNoteColumn()),
                QStringLiteral("Remark"), QString(), QString(), false);
-    validText_ = Note("defValid", 1);
-    invalidText_ = Note("defValid", 0);
+    validText_ = DateTableFlagText("defValid", 1);
+    invalidText_ = DateTableFlagText("defValid", 0);
     ShowTimerCurChannel(lblCurChannelInfoValue, channelText);
     if (!IsDatabaseWay()) {
         QList<QStringList> rows;
@@ -91,7 +86,7 @@ bool TfrmEditOverDayTable::ReceiveValueFrmSrcForm(quint8 wayOfData, const QStrin
 
 bool TfrmEditOverDayTable::PlacesEditorOn(int row) const
 {
-    return row >= 1 && row <= LastDataRow() && !strgrd->Cells(PositionCol, row).trimmed().isEmpty();
+    return row >= 1 && row <= LastDataRow() && !strgrd->Cells(OverDayPositionCol, row).trimmed().isEmpty();
 }
 
 void TfrmEditOverDayTable::HideEditors()
@@ -103,8 +98,8 @@ void TfrmEditOverDayTable::HideEditors()
 
 void TfrmEditOverDayTable::PlaceDateAndTime(int row)
 {
-    DateEditor->PlaceOver(strgrd, DateCol, row, strgrd->Cells(DateCol, row));
-    TimeEditor->PlaceOver(strgrd, TimeCol, row, strgrd->Cells(TimeCol, row));
+    DateEditor->PlaceOver(strgrd, OverDayDateCol, row, strgrd->Cells(OverDayDateCol, row));
+    TimeEditor->PlaceOver(strgrd, OverDayTimeCol, row, strgrd->Cells(OverDayTimeCol, row));
 }
 
 void TfrmEditOverDayTable::OwnEditorChosen(int row)
@@ -146,8 +141,8 @@ void TfrmEditOverDayTable::ValidChosen()
     } else {
         DateEditor->Hide();
         TimeEditor->Hide();
-        SetCell(DateCol, QStringLiteral("0-0"));
-        SetCell(TimeCol, QStringLiteral("0:0"));
+        SetCell(OverDayDateCol, QStringLiteral("0-0"));
+        SetCell(OverDayTimeCol, QStringLiteral("0:0"));
     }
 }
 
@@ -156,10 +151,10 @@ bool TfrmEditOverDayTable::SaveToDevice()
     if (!MayModifyDevices(windowTitle()))
         return false;
     for (const int row : MarkedRows()) {
-        TTimerOverDayRow entry{strgrd->Cells(PositionCol, row).toInt()};
+        TTimerOverDayRow entry{strgrd->Cells(OverDayPositionCol, row).toInt()};
         if (strgrd->Cells(ValidCol, row).trimmed() == validText_) {
-            const TTimerMonthDay date = MonthDayOfCell(strgrd->Cells(DateCol, row));
-            const TTimerHourMinute time = HourMinuteOfCell(strgrd->Cells(TimeCol, row));
+            const TTimerMonthDay date = MonthDayOfCell(strgrd->Cells(OverDayDateCol, row));
+            const TTimerHourMinute time = HourMinuteOfCell(strgrd->Cells(OverDayTimeCol, row));
             entry = {entry.Position, date.Month, date.Day, time.Hour, time.Minute};
         }
         if (!ModifyTimerOverDay(HeaderSubNetID(), HeaderDeviceID(), channel_, quint8(entry.Position),
@@ -173,6 +168,6 @@ bool TfrmEditOverDayTable::SaveToDevice()
 
 void RegisterEditOverDayTableDialog()
 {
-    RegisterFormFactory(QString::fromLatin1(EditFormName),
+    RegisterFormFactory(QString::fromLatin1(OverDayTableFormName),
                         [](QWidget* owner) -> QWidget* { return new TfrmEditOverDayTable(owner); });
 }

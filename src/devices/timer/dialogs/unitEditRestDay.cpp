@@ -3,6 +3,7 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/dialogs/unitTimerRestDays.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -16,27 +17,16 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr quint8 TimerArea = 4;
-
-QByteArray Numbered(const char* name, int number)
-{
-    return QByteArray(name) + QByteArray::number(number);
-}
-
-} // namespace
-
 TfrmEditRestDay::TfrmEditRestDay(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDay"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDay"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
     lblCurSeason = NewControl<QLabel>("lblCurSeason", this);
     cboCurSeason = NewControl<QComboBox>("cboCurSeason", this);
     for (int r = 0; r < RestDays; ++r) {
-        lblRestDay[r] = NewControl<QLabel>(Numbered("lblRestDay", r + 1).constData(), this);
-        cboWeek[r] = NewControl<QComboBox>(Numbered("cboWeek", r + 1).constData(), this);
+        lblRestDay[r] = NewControl<QLabel>(NumberedObjectName("lblRestDay", r + 1).constData(), this);
+        cboWeek[r] = NewControl<QComboBox>(NumberedObjectName("cboWeek", r + 1).constData(), this);
         FillOlderRestDayList(cboWeek[r]);
         connect(cboWeek[r], &QComboBox::activated, this, [this, r] {
             RestDayChanged[r] = true;
@@ -57,7 +47,7 @@ bool TfrmEditRestDay::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& mo
                                              quint8 deviceID, quint8 channel, bool isSeasonGiven, quint8 season)
 {
     channel_ = channel;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     // Nothing saves to the project: its button stays without use.
     bitbtnModifyDB->setEnabled(false);
     ShowTimerCurChannel(lblCurChannelInfoValue, QString::number(channel + 1));

@@ -3,6 +3,7 @@
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/dialogs/unitTimerRestDays.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
 #include "ui/zanFormRegistry.h"
@@ -12,14 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-constexpr quint8 TimerArea = 4;
-
-} // namespace
-
 TfrmEditRestDayNew::TfrmEditRestDayNew(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDayNew"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditRestDayNew"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
@@ -44,7 +39,7 @@ bool TfrmEditRestDayNew::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString&
     channel_ = channel;
     season_ = season;
     restDay_ = restDayIndex;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     bitbtnModifyDB->setEnabled(false);
     ShowTimerCurChannel(lblCurChannelInfoValue, QString::number(channel + 1));
     lblCurRestDayValue->setText(QString::number(restDayIndex + 1));

@@ -4,6 +4,7 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-constexpr quint8 TimerArea = 4;
-
-QByteArray Numbered(const char* name, int number)
-{
-    return QByteArray(name) + QByteArray::number(number);
-}
-
 int ListValue(const QComboBox* list)
 {
     return list->currentText().toInt();
@@ -44,17 +38,17 @@ bool UpdateTmpSeasonDate(const QString& dIndex, int channel, int season, int mon
 }
 
 TfrmEditSeason::TfrmEditSeason(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditSeason"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditSeason"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
     for (int s = 0; s < Seasons; ++s) {
-        lblSeason[s] = NewControl<QLabel>(Numbered("lblSeason", s + 1).constData(), this);
-        chkValid[s] = NewControl<QCheckBox>(Numbered("chkValid", s + 1).constData(), this);
+        lblSeason[s] = NewControl<QLabel>(NumberedObjectName("lblSeason", s + 1).constData(), this);
+        chkValid[s] = NewControl<QCheckBox>(NumberedObjectName("chkValid", s + 1).constData(), this);
         for (int end = 0; end < 2; ++end) {
             const int n = 2 * s + end;   // list n + 1
-            cboMonth[n] = NewControl<QComboBox>(Numbered("cboMonth", n + 1).constData(), this);
-            cboDay[n] = NewControl<QComboBox>(Numbered("cboDay", n + 1).constData(), this);
+            cboMonth[n] = NewControl<QComboBox>(NumberedObjectName("cboMonth", n + 1).constData(), this);
+            cboDay[n] = NewControl<QComboBox>(NumberedObjectName("cboDay", n + 1).constData(), this);
             for (int month = 1; month <= 12; ++month)
                 cboMonth[n]->addItem(QString::number(month));
             for (int day = 1; day <= 31; ++day)
@@ -65,7 +59,7 @@ TfrmEditSeason::TfrmEditSeason(QWidget* owner)
                     ApplySaveButtonRule();
                 });
         }
-        lblTo[s] = NewControl<QLabel>(Numbered("lblTo", s + 1).constData(), this);
+        lblTo[s] = NewControl<QLabel>(NumberedObjectName("lblTo", s + 1).constData(), this);
         connect(chkValid[s], &QCheckBox::clicked, this, [this, s] { ValidClicked(s); });
     }
     CreateFrame();
@@ -81,7 +75,7 @@ bool TfrmEditSeason::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& mod
                                             quint8 channel)
 {
     channel_ = channel;
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     ShowTimerCurChannel(lblCurChannelInfoValue, QString::number(channel + 1));
     dIndex_.clear();
     if (!IsDatabaseWay()) {

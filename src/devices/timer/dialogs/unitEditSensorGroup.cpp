@@ -2,11 +2,13 @@
 
 #include "devices/timer/dialogs/unitTimerDateEditors.h"
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -29,18 +31,11 @@
 
 namespace {
 
-constexpr quint8 TimerArea = 4;
-constexpr quint16 SensorGroupContext = 230;
 constexpr int Segments = 3;
 constexpr int LastAddress = 254;
 constexpr int LastLimit = 65535;
 constexpr int NoHighSwitch = 255;
 constexpr int NumericSubKind = 2;
-
-QByteArray Numbered(const char* name, int number)
-{
-    return QByteArray(name) + QByteArray::number(number);
-}
 
 // The older models keep one time point or segment in the limits; the newer ones more in the address pairs.
 bool IsOlderModel(quint16 deviceType)
@@ -64,7 +59,7 @@ void SetMinutes(QSpinBox* hour, QSpinBox* minute, int value)
 } // namespace
 
 TfrmEditSensorGroup::TfrmEditSensorGroup(QWidget* owner)
-    : TZanDialogFrame(owner, QStringLiteral("frmEditSensorGroup"), {.HasValueGrid = false})
+    : TZanDialogFrame(owner, QStringLiteral("frmEditSensorGroup"), {.ColumnParts = {}, .HasValueGrid = false})
 {
     lblCurChannelInfo = NewControl<QLabel>("lblCurChannelInfo", grpDeviceInfo);
     lblCurChannelInfoValue = NewControl<QLabel>("lblCurChannelInfoValue", grpDeviceInfo);
@@ -95,26 +90,27 @@ TfrmEditSensorGroup::TfrmEditSensorGroup(QWidget* owner)
     cboRelation = NewControl<QComboBox>("cboRelation", this);
     panSensors = NewControl<QFrame>("panSensors", this);
     for (int k = 0; k < SensorGroupSensors; ++k) {
-        grpSensorAddr[k] = NewControl<QGroupBox>(Numbered("grpSensor", k + 1).append("Addr").constData(), panSensors);
-        editSubNetID[k] = NewControl<QLineEdit>(Numbered("editSubNetID", k + 1).constData(), grpSensorAddr[k]);
-        editDeviceID[k] = NewControl<QLineEdit>(Numbered("editDeviceID", k + 1).constData(), grpSensorAddr[k]);
+        grpSensorAddr[k] =
+            NewControl<QGroupBox>(NumberedObjectName("grpSensor", k + 1).append("Addr").constData(), panSensors);
+        editSubNetID[k] = NewControl<QLineEdit>(NumberedObjectName("editSubNetID", k + 1).constData(), grpSensorAddr[k]);
+        editDeviceID[k] = NewControl<QLineEdit>(NumberedObjectName("editDeviceID", k + 1).constData(), grpSensorAddr[k]);
         for (QLineEdit* edit : {editSubNetID[k], editDeviceID[k]})
             connect(edit, &QLineEdit::textEdited, this, [this, edit] { CheckAddress(edit); });
     }
     panTimePoint = NewControl<QFrame>("panTimePoint", this);
     for (int k = 0; k < SensorGroupSensors; ++k) {
-        lblPoint[k] = NewControl<QLabel>(Numbered("lblPoint", k + 1).constData(), panTimePoint);
-        spHourPoint[k] = NewTimeBox(Numbered("spHourPoint", k + 1).constData(), panTimePoint, 23);
-        spMinutePoint[k] = NewTimeBox(Numbered("spMinutePoint", k + 1).constData(), panTimePoint, 59);
+        lblPoint[k] = NewControl<QLabel>(NumberedObjectName("lblPoint", k + 1).constData(), panTimePoint);
+        spHourPoint[k] = NewTimeBox(NumberedObjectName("spHourPoint", k + 1).constData(), panTimePoint, 23);
+        spMinutePoint[k] = NewTimeBox(NumberedObjectName("spMinutePoint", k + 1).constData(), panTimePoint, 59);
     }
     panTimeSegment = NewControl<QFrame>("panTimeSegment", this);
     for (int k = 0; k < Segments; ++k) {
-        lblSeg[k] = NewControl<QLabel>(Numbered("lblSeg", k + 1).constData(), panTimeSegment);
-        spFrmHourSeg[k] = NewTimeBox(Numbered("spFrmHourSeg", k + 1).constData(), panTimeSegment, 23);
-        spFrmMinuteSeg[k] = NewTimeBox(Numbered("spFrmMinuteSeg", k + 1).constData(), panTimeSegment, 59);
-        lblSegTo[k] = NewControl<QLabel>(Numbered("lblSegTo", k + 1).constData(), panTimeSegment);
-        spToHourSeg[k] = NewTimeBox(Numbered("spToHourSeg", k + 1).constData(), panTimeSegment, 23);
-        spToMinuteSeg[k] = NewTimeBox(Numbered("spToMinuteSeg", k + 1).constData(), panTimeSegment, 59);
+        lblSeg[k] = NewControl<QLabel>(NumberedObjectName("lblSeg", k + 1).constData(), panTimeSegment);
+        spFrmHourSeg[k] = NewTimeBox(NumberedObjectName("spFrmHourSeg", k + 1).constData(), panTimeSegment, 23);
+        spFrmMinuteSeg[k] = NewTimeBox(NumberedObjectName("spFrmMinuteSeg", k + 1).constData(), panTimeSegment, 59);
+        lblSegTo[k] = NewControl<QLabel>(NumberedObjectName("lblSegTo", k + 1).constData(), panTimeSegment);
+        spToHourSeg[k] = NewTimeBox(NumberedObjectName("spToHourSeg", k + 1).constData(), panTimeSegment, 23);
+        spToMinuteSeg[k] = NewTimeBox(NumberedObjectName("spToMinuteSeg", k + 1).constData(), panTimeSegment, 59);
     }
     CreateFrame();
     ApplyTimerDialogLook(this);
@@ -181,7 +177,7 @@ bool TfrmEditSensorGroup::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString
     deviceType_ = deviceType;
     groupNo_ = std::clamp<quint8>(sensorGroupNo, 1, 4);
     UseNewLayout = !IsOlderModel(deviceType);
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     ShowTimerCurChannel(lblCurChannelInfoValue, QString::number(channel + 1));
     lblCurModeValue->setText(GetLanguageText("frmEditSensorGroup", "05164") + QString::number(mode + 1));
     lblCurSeasonValue->setText(seasonText);
@@ -350,9 +346,9 @@ bool TfrmEditSensorGroup::ReadGroupIfMissing(int group)
     if (read)
         return true;
     return UseNewLayout ? ReadDayModeContent(HeaderSubNetID(), HeaderDeviceID(), dayType_, channel_, season_, dayDtl_,
-                                             mode_, quint8(group), SensorGroupContext)
+                                             mode_, quint8(group), TimerSensorGroupContext)
                         : ReadDayModeContentOld(HeaderSubNetID(), HeaderDeviceID(), dayType_, channel_, season_,
-                                                dayDtl_, mode_, quint8(group), SensorGroupContext);
+                                                dayDtl_, mode_, quint8(group), TimerSensorGroupContext);
 }
 
 void TfrmEditSensorGroup::cboSensorGroupClick()

@@ -27,23 +27,12 @@
 
 namespace {
 
-constexpr int GroupCols = 3;
-constexpr int MemberCols = 8;
-
 // A whole number 0-3000, or nothing.
 std::optional<int> GroupNumberOf(const QString& text)
 {
     if (!IsNumericOrNA(text, true, 0, TfrmGroupManage::MaxGroupNumber, true) || text == QLatin1String("N/A"))
         return std::nullopt;
     return text.toInt();
-}
-
-void ClearGrid(TZanStringGrid* grid, int rows)
-{
-    grid->SetRowCount(rows);
-    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
-        for (int c = 0; c < grid->ColCount(); ++c)
-            grid->SetCells(c, r, QString());
 }
 
 } // namespace
@@ -63,7 +52,7 @@ TfrmGroupManage::TfrmGroupManage(QWidget* owner)
     bitbtnAddOne = NewControl<QPushButton>("bitbtnAddOne", this);
     strgrdGroup = NewControl<TZanStringGrid>("strgrdGroup", this);
     strgrdMember = NewControl<TZanStringGrid>("strgrdMember", this);
-    PrepareTimerGroupGrids(strgrdGroup, GroupCols, strgrdMember, MemberCols);
+    PrepareTimerGroupGrids(strgrdGroup, TimerGroupGridCols, strgrdMember, TimerMemberGridCols);
     for (TZanStringGrid* grid : {strgrdGroup, strgrdMember})
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
     pomnuGroup = new QMenu(this);
@@ -178,7 +167,7 @@ void TfrmGroupManage::bitbtnEnterClick()
 void TfrmGroupManage::ShowRange(int from, int to)
 {
     ClearMemberGrid();
-    ClearGrid(strgrdGroup, to - from + 2);
+    ClearTimerGroupGrid(strgrdGroup, to - from + 2);
     const TTimerTableStore store(dIndex_);
     for (int g = from, row = 1; g <= to; ++g, ++row) {
         strgrdGroup->SetCells(1, row, QString::number(g));
@@ -220,7 +209,7 @@ void TfrmGroupManage::bitbtnAddOneClick()
 
 void TfrmGroupManage::ClearMemberGrid()
 {
-    ClearGrid(strgrdMember, 2);
+    ClearTimerGroupGrid(strgrdMember, 2);
 }
 
 void TfrmGroupManage::ShowGroupMembers(int groupRow)

@@ -27,20 +27,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
-
-constexpr int GroupCols = 3;
-constexpr int MemberCols = 8;
-
-void ClearGrid(TZanStringGrid* grid)
-{
-    grid->SetRowCount(2);
-    for (int c = 0; c < grid->ColCount(); ++c)
-        grid->SetCells(c, 1, QString());
-}
-
-} // namespace
-
 TfrmSetGroup::TfrmSetGroup(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmSetGroup"),
                       {.EditorName = nullptr, .ColumnParts = {}, .HasValueGrid = false, .PlainAddressLabels = true,
@@ -63,7 +49,7 @@ TfrmSetGroup::TfrmSetGroup(QWidget* owner)
     btnAddNewMember = NewControl<QPushButton>("btnAddNewMember", this);
     btnEditMember = NewControl<QPushButton>("btnEditMember", this);
     btnDeleteMember = NewControl<QPushButton>("btnDeleteMember", this);
-    PrepareTimerGroupGrids(strgrdGroup, GroupCols, strgrdMember, MemberCols);
+    PrepareTimerGroupGrids(strgrdGroup, TimerGroupGridCols, strgrdMember, TimerMemberGridCols);
     pomnuSetGroup = new QMenu(this);
     mnuitemReflesh = pomnuSetGroup->addAction(QString());
     mnuitemReflesh->setObjectName(QStringLiteral("mnuitemReflesh"));
@@ -177,8 +163,8 @@ void TfrmSetGroup::ListGroups()
 {
     const QString current = strgrdGroup->Cells(1, strgrdGroup->Row());
     const bool loading = std::exchange(IsLoading, true);
-    ClearGrid(strgrdGroup);
-    ClearGrid(strgrdMember);
+    ClearTimerGroupGrid(strgrdGroup);
+    ClearTimerGroupGrid(strgrdMember);
     QStringList groups;
     QSqlQuery rows(PublicConnection);
     if (RunStatement(rows, QStringLiteral("select GroupName from tmpGroup where DIndex=? order by GroupName"),
@@ -209,7 +195,7 @@ std::optional<quint16> TfrmSetGroup::CurrentGroup() const
 void TfrmSetGroup::ShowMembersOfGroupRow(int row)
 {
     SetEditingEnabled(false);
-    ClearGrid(strgrdMember);
+    ClearTimerGroupGrid(strgrdMember);
     lblCurGroupMemberValue->clear();
     lblCountMemberValue->clear();
     const QString groupText = row >= 1 && row < strgrdGroup->RowCount() ? strgrdGroup->Cells(1, row) : QString();
@@ -233,7 +219,7 @@ void TfrmSetGroup::ShowMembersOfGroupRow(int row)
 
 void TfrmSetGroup::ListMembers(quint16 group)
 {
-    ClearGrid(strgrdMember);
+    ClearTimerGroupGrid(strgrdMember);
     // Only this timer's group counts: another timer in the working tables may use the same number.
     if (!IsExsitData(QStringLiteral("select DIndex from tmpGroup where IsHadUpdatedMember=1 and DIndex=? and "
                                     "GroupName=?"),
@@ -316,8 +302,8 @@ void TfrmSetGroup::mnuitemRefleshClick()
         return;
     mnuitemReflesh->setEnabled(false);
     RunBusy("mnuitemRefleshClick", [this] {
-        ClearGrid(strgrdGroup);
-        ClearGrid(strgrdMember);
+        ClearTimerGroupGrid(strgrdGroup);
+        ClearTimerGroupGrid(strgrdMember);
         ForgetGroups();
         LoadGroups();
     });

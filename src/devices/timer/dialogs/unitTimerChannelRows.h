@@ -8,3 +8,8 @@
 #include <QStringList>
 
 QList<QStringList> TimerChannelRows(const QString& dIndex, bool withEnable);
+
+// The grid columns the rows fill, after the grid's fixed first column.
+inline constexpr int TimerChannelCol = 1;
+inline constexpr int TimerChannelRemarkCol = 2;
+inline constexpr int TimerChannelEnableCol = 3;

@@ -1,14 +1,14 @@
 #include "devices/timer/dialogs/unitTimerDateTableRows.h"
 
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 
 #include <QSqlQuery>
 
 namespace {
-
-constexpr int HolidayDayType = 2;
 
 TTimerOverDayRow OverDayOf(const QSqlQuery& q)
 {
@@ -51,7 +51,7 @@ QString TimerHolidayRemark(const QString& dIndex, int channel, int season, int f
     if (RunStatement(q,
                      QStringLiteral("select Remark from tmpDayDtl where DIndex=? and ChannelIndex=? and SeasonIndex=? "
                                     "and DayType=? and DayDtl=? and IsHadUpdatedRemark=1"),
-                     {DIndexParam(dIndex), channel, season, HolidayDayType, feastIndex})
+                     {DIndexParam(dIndex), channel, season, TimerDayType::Holiday, feastIndex})
         && q.next())
         return q.value(0).toString();
     return QString();
@@ -96,4 +96,11 @@ bool UpdateTimerOverDayRow(const QString& dIndex, int channel, const TTimerOverD
     return ExecSQL(QStringLiteral("update tmpOverDayTable set QtyMonth=?, QtyDay=?, QtyHour=?, QtyMinute=? where "
                                   "DIndex=? and ChannelIndex=? and PositionIndex=?"),
                    {row.Month, row.Day, row.Hour, row.Minute, DIndexParam(dIndex), channel, row.Position});
+}
+
+QString DateTableFlagText(const char* table, quint8 id)
+{
+    QString note;
+    GetNoteFrmIDInTable(QString::fromLatin1(table), id, note);
+    return note.trimmed();
 }

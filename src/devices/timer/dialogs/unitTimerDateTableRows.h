@@ -1,7 +1,7 @@
 #pragma once
 // The working-table side of the holiday and over-day table dialogs: the rows of a channel's two date tables as
 // they read from tmpFeastTable and tmpOverDayTable, the over-day entry a holiday date links to, and the row
-// updates after a confirmed write. Every key is bound.
+// updates after a confirmed write. Every key is bound. Also the texts their grids show for a row's flags.
 
 #include <QList>
 #include <QString>
@@ -41,3 +41,7 @@ std::optional<int> FreeOverDayPosition(const QString& dIndex, int channel);
 
 bool UpdateTimerFeastRow(const QString& dIndex, int channel, const TTimerFeastRow& row);
 bool UpdateTimerOverDayRow(const QString& dIndex, int channel, const TTimerOverDayRow& row);
+
+// The text a date-table grid shows for a flag: the note of `id` in a definition table (defYesNo, defValid),
+// trimmed.
+QString DateTableFlagText(const char* table, quint8 id);

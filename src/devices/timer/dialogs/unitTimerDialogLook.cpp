@@ -15,3 +15,8 @@ void ShowTimerCurChannel(QLabel* curChannelValue, const QString& channelText)
     if (curChannelValue)
         curChannelValue->setText(channelText);
 }
+
+QByteArray NumberedObjectName(const char* name, int number)
+{
+    return QByteArray(name) + QByteArray::number(number);
+}

@@ -14,6 +14,14 @@ void PrepareTimerGroupGrids(TZanStringGrid* groups, int groupCols, TZanStringGri
     }
 }
 
+void ClearTimerGroupGrid(TZanStringGrid* grid, int rows)
+{
+    grid->SetRowCount(rows);
+    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r)
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, r, QString());
+}
+
 TTargetEditorEntry TimerGroupMemberTargetEntry(const QString& model, quint8 subNetID, quint8 deviceID,
                                                quint16 deviceType, quint16 group, quint8 key)
 {

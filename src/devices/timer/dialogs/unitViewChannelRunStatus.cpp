@@ -5,6 +5,7 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/window/unitTimerDialogHost.h"
 #include "foundation/zanDBAccess.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr quint8 TimerArea = 4;
 constexpr quint8 EnableWaiting = 255;
 constexpr int RestDayType = 1;
 constexpr int HolidayType = 2;
@@ -30,7 +30,7 @@ constexpr int HolidayType = 2;
 
 TfrmViewChannelRunStatus::TfrmViewChannelRunStatus(QWidget* owner)
     : TZanDialogFrame(owner, QStringLiteral("frmViewChannelRunStatus"),
-                      {.HasValueGrid = false, .FrameSavesOnButtons = false})
+                      {.ColumnParts = {}, .HasValueGrid = false, .FrameSavesOnButtons = false})
 {
     lblCurChannel = NewControl<QLabel>("lblCurChannel", this);
     cboCurChannel = NewControl<QComboBox>("cboCurChannel", this);
@@ -58,7 +58,7 @@ void TfrmViewChannelRunStatus::SetFormCaptions()
 bool TfrmViewChannelRunStatus::ReceiveValueFrmSrcForm(quint8 wayOfData, const QString& model, quint8 subNetID,
                                                       quint8 deviceID, quint8 channel, const QString&)
 {
-    FillDeviceHeader(wayOfData, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(wayOfData, DeviceArea::Timer, model, subNetID, deviceID);
     dIndex_ = HeaderWorkingDIndex();
     FinishEntry();
     if (IsDatabaseWay())

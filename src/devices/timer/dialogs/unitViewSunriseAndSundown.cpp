@@ -2,6 +2,7 @@
 
 #include "devices/timer/dialogs/unitTimerDialogLook.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "foundation/zanDeviceAreas.h"
 #include "foundation/zanLanguage.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFormRegistry.h"
@@ -12,14 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-constexpr quint8 TimerArea = 4;
-
-} // namespace
-
 TfrmViewSunriseAndSundown::TfrmViewSunriseAndSundown(QWidget* owner)
-    : TZanDialogFrame(owner, SunriseViewFormName, {.HasValueGrid = false, .FrameSavesOnButtons = false})
+    : TZanDialogFrame(owner, SunriseViewFormName,
+                      {.ColumnParts = {}, .HasValueGrid = false, .FrameSavesOnButtons = false})
 {
     chkDate = NewControl<QCheckBox>("chkDate", this);
     dtpDate = NewControl<QDateEdit>("dtpDate", this);
@@ -46,7 +42,7 @@ void TfrmViewSunriseAndSundown::SetFormCaptions()
 
 bool TfrmViewSunriseAndSundown::ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model)
 {
-    FillDeviceHeader(DeviceWay, TimerArea, model, subNetID, deviceID);
+    FillDeviceHeader(DeviceWay, DeviceArea::Timer, model, subNetID, deviceID);
     FinishEntry();
     return true;
 }

@@ -2,11 +2,11 @@
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 
 #include "comm/zanFrame.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerRequestForm.h"
 
 namespace {
 
-constexpr quint8 HolidayDayType = 2;
 constexpr quint8 OlderHolidaySeason = 4;
 
 bool ReadContent(const char* name, bool olderLayout, quint8 subNetID, quint8 deviceID, quint8 dayType,
@@ -41,7 +41,7 @@ bool ModifyDayModeRemark(quint8 subNetID, quint8 deviceID, quint8 channel, quint
 QByteArray DayModeContentKey(bool olderLayout, quint8 dayType, quint8 channel, quint8 season, quint8 dayDtl,
                              quint8 mode, quint8 item)
 {
-    const bool holiday = olderLayout ? season == OlderHolidaySeason : dayType == HolidayDayType;
+    const bool holiday = olderLayout ? season == OlderHolidaySeason : dayType == TimerDayType::Holiday;
     return holiday ? BytesOf({dayType, channel, dayDtl, 0, mode, item})
                    : BytesOf({dayType, channel, season, dayDtl, mode, item});
 }

@@ -1,6 +1,7 @@
 // The timer's clock, location and sun times, kept in the family's reply fields and shown in the timer editor
 // and the sunrise view while they are open.
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
@@ -10,13 +11,6 @@
 #include "foundation/zanOpenWindows.h"
 
 namespace {
-
-constexpr int YearBase = 2000;
-
-int ZeroAbove(int value, int limit)
-{
-    return value > limit ? 0 : value;
-}
 
 QString SignedTwoDigits(int value)
 {
@@ -32,7 +26,7 @@ void ShowTimerDate(const TTimerReply& r)
 {
     if (!r.Has(7))
         return;
-    const int year = YearBase + r.P(0);
+    const int year = TimerYearBase + r.P(0);
     int month = r.P(1);
     int day = r.P(2);
     if (month > 12 || day > 31) {

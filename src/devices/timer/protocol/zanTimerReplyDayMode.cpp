@@ -4,6 +4,7 @@
 #include "devices/timer/protocol/zanTimerReplyDayMode.h"
 
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "foundation/zanDBAccess.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr int ConditionTokens = 20;
 constexpr quint16 MaxStart = 3600;
-constexpr quint8 HolidayDayType = 2;
 constexpr int SensorsInGroup = 5;
 
 // Where the fields of a content layout lie, and how its slots mark an unused group.
@@ -38,7 +37,7 @@ struct TModeKey {
     quint8 Mode = 0;
 };
 
-TTimerColumns KeyColumns(qint64 dIndex, const TModeKey& key)
+TTimerColumns ModeKeyColumns(qint64 dIndex, const TModeKey& key)
 {
     return {{"DIndex", dIndex}, {"ChannelIndex", key.Channel}, {"SeasonIndex", key.Season},
             {"DayType", key.DayType}, {"DayDtl", key.Day}, {"Mode", key.Mode}};
@@ -50,7 +49,7 @@ TModeKey ModeKeyAt(const TTimerReply& r, int dayTypeAt, quint8 holidaySeason)
     TModeKey key;
     key.DayType = r.P(dayTypeAt);
     key.Channel = r.P(dayTypeAt + 1);
-    if (key.DayType == HolidayDayType) {
+    if (key.DayType == TimerDayType::Holiday) {
         key.Day = r.P(dayTypeAt + 2);
         key.Season = holidaySeason;
     } else {
@@ -64,17 +63,17 @@ TModeKey ModeKeyAt(const TTimerReply& r, int dayTypeAt, quint8 holidaySeason)
 bool StoreModeContent(const TTimerReply& r, const TContentLayout& layout, qint64 dIndex)
 {
     const TModeKey key = ModeKeyAt(r, layout.DayTypeAt(), layout.HolidaySeason);
-    const int tokenCount = std::min<int>(r.P(0), ConditionTokens);
+    const int tokenCount = std::min<int>(r.P(0), TimerConditionTokens);
     const quint16 start = std::min(r.Word(layout.StartAt()), MaxStart);
     const int enable = r.P(21) == 1 ? 1 : 0;
     return RunInTransaction([&] {
-        if (!StoreTimerRow(QStringLiteral("tmpDayMode"), KeyColumns(dIndex, key),
+        if (!StoreTimerRow(QStringLiteral("tmpDayMode"), ModeKeyColumns(dIndex, key),
                            {{"RelayStart", start}, {"IsEnable", enable}, {"IsHadUpdateRelayStart", 1},
                             {"IsHadUpdateEnable", 1}}))
             return false;
         for (int slot = 0; slot < layout.GroupSlots; ++slot) {
             const quint16 group = r.Word(22 + 2 * slot);
-            TTimerColumns slotKey = KeyColumns(dIndex, key);
+            TTimerColumns slotKey = ModeKeyColumns(dIndex, key);
             slotKey.push_back({"GroupIndex", slot});
             if (!StoreTimerRow(QStringLiteral("tmpGroupInDayMode"), slotKey,
                                {{"GroupName", group > layout.LastGroup ? layout.EmptyGroup : group},
@@ -85,10 +84,10 @@ bool StoreModeContent(const TTimerReply& r, const TContentLayout& layout, qint64
             return true;
         // All twenty positions, whatever the count: the rest reads as empty.
         TTimerColumns tokens;
-        for (int i = 1; i <= ConditionTokens; ++i)
+        for (int i = 1; i <= TimerConditionTokens; ++i)
             tokens.push_back({QStringLiteral("Condition%1").arg(i), TimerConditionTokenText(r.P(i))});
         tokens.push_back({"IsHadUpdated", 1});
-        TTimerColumns conditionKey = KeyColumns(dIndex, key);
+        TTimerColumns conditionKey = ModeKeyColumns(dIndex, key);
         conditionKey.push_back({"ConditionIndex", 0});
         return StoreTimerRow(QStringLiteral("tmpCondition"), conditionKey, tokens);
     });
@@ -100,7 +99,7 @@ bool IsRelation(quint8 code)
 }
 
 // Limits of switch and numeric sensors are values; those of time points and segments hour and minute.
-int LimitAt(const TTimerReply& r, int at, int groupType)
+int LimitInReply(const TTimerReply& r, int at, int groupType)
 {
     if (groupType == 5 || groupType == 6)
         return r.Word(at);
@@ -122,10 +121,10 @@ bool StoreSensorGroup(const TTimerReply& r, qint64 dIndex)
         columns.push_back({QStringLiteral("DeviceID%1").arg(i + 1), r.P(4 + 2 * i)});
     }
     columns.push_back({"Relation", IsRelation(r.P(13)) ? r.P(13) : 0});
-    columns.push_back({"LowLimit", LimitAt(r, 14, groupType)});
-    columns.push_back({"HighLimit", LimitAt(r, 16, groupType)});
+    columns.push_back({"LowLimit", LimitInReply(r, 14, groupType)});
+    columns.push_back({"HighLimit", LimitInReply(r, 16, groupType)});
     columns.push_back({"IsHadUpdated", 1});
-    TTimerColumns groupKey = KeyColumns(dIndex, key);
+    TTimerColumns groupKey = ModeKeyColumns(dIndex, key);
     groupKey.push_back({"SensorGroupIndex", r.P(23)});
     return StoreTimerRow(QStringLiteral("tmpSensorGroup"), groupKey, columns);
 }

@@ -42,6 +42,12 @@ struct TTimerReply {
     void Refuse() const;    // the device refused the request: IsReplyFail
 };
 
+// A field above its range (a month above 12, a minute above 59, ...) reads as 0.
+inline int ZeroAbove(int value, int limit)
+{
+    return value > limit ? 0 : value;
+}
+
 // The handler of one reply code: it stores what the reply says and marks it seen or refused itself.
 using TTimerReplyHandler = void (*)(const TTimerReply& reply);
 

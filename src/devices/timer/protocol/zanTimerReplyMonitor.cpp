@@ -1,6 +1,7 @@
 // The enables of a day's modes (0xD06D) and the timer editor's monitor: the running mode of a channel (0xD06F)
 // and the values of a sensor group (0xD071).
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
-constexpr int Modes = 12;
-constexpr int SensorGroups = 4;
-constexpr int Channels = 12;
 constexpr quint16 RailTimerType = 108;
 constexpr quint16 NoSensorValue = 65535;
-
-enum TDayType : quint8 { WorkingDay = 0, RestDay = 1, Holiday = 2 };
 
 // The tree's node images.
 constexpr int ImageOn = 1;
@@ -38,14 +34,14 @@ ITimerEditorLink* TimerEditor()
 bool StoreModeEnables(const TTimerReply& r, qint64 dIndex)
 {
     return RunInTransaction([&] {
-        for (int mode = 0; mode < Modes; ++mode) {
+        for (int mode = 0; mode < TimerModesPerDay; ++mode) {
             const quint8 bits = r.P(4 + mode);
             TTimerColumns key{{"DIndex", dIndex}, {"ChannelIndex", r.P(0)}, {"SeasonIndex", r.P(2)},
                               {"DayType", r.P(1)}, {"DayDtl", r.P(3)}, {"Mode", mode}};
             if (!StoreTimerRow(QStringLiteral("tmpDayMode"), key, {{"IsEnable", bits & 1}, {"IsHadUpdateEnable", 1}}))
                 return false;
             key.push_back({"SensorGroupIndex", 0});
-            for (int group = 1; group <= SensorGroups; ++group) {
+            for (int group = 1; group <= TimerSensorGroupsPerMode; ++group) {
                 key.back().Value = group;
                 if (!StoreTimerRow(QStringLiteral("tmpSensorGroup"), key, {{"SensorValid", (bits >> group) & 1}}))
                     return false;
@@ -59,7 +55,7 @@ bool StoreModeEnables(const TTimerReply& r, qint64 dIndex)
 QString RunStatusDayText(qint64 dIndex)
 {
     TCachedQuery query;
-    int dayType = WorkingDay;
+    int dayType = TimerDayType::WorkingDay;
     int weekID = 0;
     int feastID = 0;
     if (RunStatement(query,
@@ -71,9 +67,9 @@ QString RunStatusDayText(qint64 dIndex)
         weekID = query.value(1).toInt();
         feastID = query.value(2).toInt();
     }
-    if (dayType == RestDay)
+    if (dayType == TimerDayType::RestDay)
         return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04737")) + QStringLiteral("  ") + QString::number(weekID);
-    if (dayType == Holiday)
+    if (dayType == TimerDayType::Holiday)
         return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04738")) + QStringLiteral("  ") + QString::number(feastID);
     return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
 }
@@ -91,11 +87,11 @@ QString SeasonText(quint8 season)
 
 QString MonitorRootText(const TTimerReply& r, quint8 dayType)
 {
-    if (dayType == RestDay)
+    if (dayType == TimerDayType::RestDay)
         return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04737")) + QString::number(r.P(5) + 1);
-    if (dayType == Holiday)
+    if (dayType == TimerDayType::Holiday)
         return GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04738")) + QString::number(r.P(4) + 1);
-    if (dayType == WorkingDay && r.SourceType() == RailTimerType) {
+    if (dayType == TimerDayType::WorkingDay && r.SourceType() == RailTimerType) {
         const auto dIndex = r.DIndex();
         const QString day = dIndex ? RunStatusDayText(*dIndex)
                                    : GetLanguageText(QStringLiteral("frmTimer"), QStringLiteral("04736"));
@@ -112,13 +108,13 @@ int SensorGroupOfLine(const QString& text)
     if (open < 0 || open + 2 >= text.size())
         return 0;
     const int group = text.at(open + 2).digitValue();
-    return group >= 1 && group <= SensorGroups ? group : 0;
+    return group >= 1 && group <= TimerSensorGroupsPerMode ? group : 0;
 }
 
 void ShowModeImages(ITimerEditorLink& editor, const TTimerReply& r)
 {
     int node = 0;
-    for (int mode = 0; mode < Modes; ++mode) {
+    for (int mode = 0; mode < TimerModesPerDay; ++mode) {
         if (!editor.IsMonitorModePresent(mode))
             continue;
         const quint8 bits = r.P(6 + mode);
@@ -142,11 +138,11 @@ bool MonitorModeStatus(const TTimerReply& r)
         || editor->IsMonitorChannelOff() || !r.Has(17))
         return false;
     const quint8 channel = r.P(0);
-    if (channel >= Channels || channel != editor->MonitorChannel())
+    if (channel >= TimerChannelCount || channel != editor->MonitorChannel())
         return false;
     TimerMonitorChannel = channel;
     const quint8 dayType = r.P(2);
-    const quint8 runningDay = dayType == RestDay ? r.P(5) : dayType == Holiday ? r.P(4) : 0;
+    const quint8 runningDay = dayType == TimerDayType::RestDay ? r.P(5) : dayType == TimerDayType::Holiday ? r.P(4) : 0;
     if (r.Context == TimerMonitorChosenContext) {
         TimerMonitorDayType = dayType;
         TimerMonitorDayDtl = runningDay;

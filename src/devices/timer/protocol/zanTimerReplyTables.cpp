@@ -1,6 +1,7 @@
 // The timer replies that store one row each: channel remark and enable, seasons, day remarks, rest days,
 // holiday and over-day positions and the run status of a channel.
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReplyFrame.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTables.h"
@@ -14,16 +15,9 @@ constexpr quint8 AnyRestDayIndex = 255;
 constexpr quint8 MaxHolidayNumber = 23;
 constexpr quint8 NoHoliday = 30;
 
-enum TDayType : quint8 { WorkingDay = 0, RestDay = 1, Holiday = 2 };
-
 bool IsOlderHolidayModel(quint16 deviceType)
 {
     return deviceType == 100 || deviceType == 101;
-}
-
-quint8 ZeroAbove(quint8 value, quint8 limit)
-{
-    return value > limit ? 0 : value;
 }
 
 bool StoreDayRemark(qint64 dIndex, quint8 channel, quint8 season, quint8 dayType, quint8 day, const QString& remark)
@@ -83,9 +77,10 @@ void ShowWorkingDayRemark(const TTimerReply& r)
         const quint8 season = r.P(20);
         const quint8 channel = r.P(21);
         StoreTimerRow(QStringLiteral("tmpDay"),
-                      {{"DIndex", *dIndex}, {"ChannelIndex", channel}, {"SeasonIndex", season}, {"DayType", WorkingDay}},
+                      {{"DIndex", *dIndex}, {"ChannelIndex", channel}, {"SeasonIndex", season},
+                       {"DayType", TimerDayType::WorkingDay}},
                       {});
-        StoreDayRemark(*dIndex, channel, season, WorkingDay, 0, r.Remark(0));
+        StoreDayRemark(*dIndex, channel, season, TimerDayType::WorkingDay, 0, r.Remark(0));
     }
     r.Seen();
 }
@@ -95,7 +90,7 @@ void ShowRestDayRemark(const TTimerReply& r)
     if (!r.Has(22))
         return;
     if (const auto dIndex = r.DIndex())
-        StoreDayRemark(*dIndex, r.P(21), r.P(20), RestDay, r.P(22), r.Remark(0));
+        StoreDayRemark(*dIndex, r.P(21), r.P(20), TimerDayType::RestDay, r.P(22), r.Remark(0));
     r.Seen();
 }
 
@@ -106,7 +101,7 @@ void ShowFeastRemark(const TTimerReply& r)
         return;
     if (const auto dIndex = r.DIndex()) {
         const quint8 season = IsOlderHolidayModel(r.SourceType()) ? HolidaySeasonOfOlderModels : 0;
-        StoreDayRemark(*dIndex, r.P(21), season, Holiday, r.P(20), r.Remark(0));
+        StoreDayRemark(*dIndex, r.P(21), season, TimerDayType::Holiday, r.P(20), r.Remark(0));
     }
     r.Seen();
 }
@@ -120,8 +115,8 @@ void ShowDayModeRemark(const TTimerReply& r)
     if (!dIndex)
         return;
     const quint8 dayType = r.P(20);
-    const quint8 season = dayType == Holiday ? r.P(23) : r.P(22);
-    const quint8 day = dayType == Holiday ? r.P(22) : r.P(23);
+    const quint8 season = dayType == TimerDayType::Holiday ? r.P(23) : r.P(22);
+    const quint8 day = dayType == TimerDayType::Holiday ? r.P(22) : r.P(23);
     if (StoreTimerRow(QStringLiteral("tmpDayMode"),
                       {{"DIndex", *dIndex}, {"ChannelIndex", r.P(21)}, {"SeasonIndex", season}, {"DayType", dayType},
                        {"DayDtl", day}, {"Mode", r.P(24)}},

@@ -1,5 +1,6 @@
 #include "devices/timer/protocol/zanTimerTableStore.h"
 
+#include "devices/timer/protocol/zanTimerReplyDayMode.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanProgramState.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int ModesPerDay = 12;
 constexpr int FeastTablePositions = 80;
 constexpr int OverDayTablePositions = 64;
-constexpr int ConditionTokens = 20;
 constexpr int NoWeekday = 255;
 constexpr quint8 InvalidNoteID = 0;
 
@@ -211,7 +211,7 @@ QString TTimerTableStore::GetModeRelayStartText(const TTimerDayKey& day, quint8 
 QString TTimerTableStore::GetModeConditionText(const TTimerDayKey& day, quint8 mode) const
 {
     QStringList columns;
-    for (int i = 1; i <= ConditionTokens; ++i)
+    for (int i = 1; i <= TimerConditionTokens; ++i)
         columns << QStringLiteral("Condition%1").arg(i);
     const std::optional<QVariantList> row =
         FirstRow(QStringLiteral("select %1 from tmpCondition where %2 and IsHadUpdated=1")

@@ -1,6 +1,8 @@
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/window/unitTimerMemberRows.h"
@@ -32,27 +34,15 @@
 
 namespace {
 
-constexpr int Modes = 12;
 constexpr int GroupSlots = 16;
-constexpr int SensorGroups = 4;
-constexpr int RestDays = 3;
 constexpr int HolidayRemarks = 80;
 constexpr int HolidaysListed = 24;
-constexpr int FeastPositions = 80;
-constexpr int OverDayFirst = 1;
-constexpr int OverDayLast = 64;
 constexpr int GroupMembers = 26;
-constexpr int ChannelsListed = 12;
 constexpr int HeadingRest = 1;
 constexpr int HeadingHoliday = 5;
 constexpr int FirstRestItem = 2;
 constexpr int FirstHolidayItem = 6;
 constexpr quint16 NoGroup = 0xFFFF;
-constexpr quint16 TimerDateContext = 222;
-constexpr quint16 ModeRemarkContext = 227;
-constexpr quint16 SensorGroupContext = 230;
-constexpr quint16 ModeContentContext = 234;
-const QString Gap = QStringLiteral("    ");
 
 // imglstChannelNew: small painted marks, one per index; the index is kept on the item too.
 QIcon ImageOf(int index)
@@ -250,13 +240,13 @@ bool ReadHolidayDateTables(ITimerEditorHost& host, const TTimerTableStore& store
         host.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
     // 80 holiday positions and 64 over-day ones: a step of the bar every second read.
     const bool answered =
-        ReadThrough([&] { return feastRead; }, 0, FeastPositions - 1,
+        ReadThrough([&] { return feastRead; }, 0, TimerFeastPositions - 1,
                     [&](int p) { return ReadFeastTable(subNetID, deviceID, channel, quint8(p), 0); },
                     [&](int p) {
                         if (p % 2 == 1)
                             host.StepProgress(1);
                     }) &&
-        ReadThrough([&] { return overDayRead; }, OverDayFirst, OverDayLast,
+        ReadThrough([&] { return overDayRead; }, TimerFirstOverDayPosition, TimerLastOverDayPosition,
                     [&](int p) { return ReadOverDayTable(subNetID, deviceID, channel, quint8(p), 0); },
                     [&](int p) {
                         if (p % 2 == 0)
@@ -357,7 +347,7 @@ void TTimerChannelNewPage::ShowChannelList()
     cboChannelInNew->clear();
     const TTimerTableStore store = Store();
     for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
-        if (cboChannelInNew->count() >= ChannelsListed)
+        if (cboChannelInNew->count() >= TimerChannelCount)
             break;
         const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? ImageEnabled : ImageDisabled;
         cboChannelInNew->addItem(ImageOf(image), channel.ItemText());
@@ -393,7 +383,7 @@ void TTimerChannelNewPage::ShowDayTypeList()
     if (!ReadThrough([&] { return store.IsDayRemarkRead(dayOf(0, 0)); },
                      [&] { return ReadWorkingDayRemark(TimerSubNetID, TimerDeviceID, CurSeasonIndex, CurChannel, 0); }))
         return finish();
-    for (quint8 rest = 0; rest < RestDays; ++rest)
+    for (quint8 rest = 0; rest < TimerRestDaysPerSeason; ++rest)
         if (!ReadThrough([&] { return store.IsDayRemarkRead(dayOf(1, rest)); },
                          [&] { return ReadRestDayRemark(TimerSubNetID, TimerDeviceID, CurChannel, CurSeasonIndex, rest, 0); }))
             return finish();
@@ -417,7 +407,7 @@ void TTimerChannelNewPage::ShowDayTypeList()
     };
     cboDayTypeInNew->addItem(working + remark(0, 0));
     cboDayTypeInNew->addItem(rest);
-    for (quint8 k = 1; k <= RestDays; ++k)
+    for (quint8 k = 1; k <= TimerRestDaysPerSeason; ++k)
         cboDayTypeInNew->addItem(QStringLiteral("    |--%1%2%3").arg(rest).arg(k).arg(remark(1, quint8(k - 1))));
     cboDayTypeInNew->addItem(holiday);
     for (quint8 k = 1; k <= HolidaysListed; ++k)
@@ -474,12 +464,12 @@ bool TTimerChannelNewPage::ReadDayOfTree()
                                                        CurSeasonIndex, CurDayDtl, 0, true);
                      }))
         return false;
-    for (int m = 0; m < Modes; ++m) {
+    for (int m = 0; m < TimerModesPerDay; ++m) {
         const auto mode = quint8(m);
         if (!ReadThrough([&] { return store.IsModeRemarkRead(day, mode); },
                          [&] {
                              return ReadDayModeRemark(TimerSubNetID, TimerDeviceID, CurDayType, CurChannel,
-                                                      CurSeasonIndex, CurDayDtl, mode, ModeRemarkContext);
+                                                      CurSeasonIndex, CurDayDtl, mode, TimerModeRemarkContext);
                          }))
             return false;
     }
@@ -515,27 +505,28 @@ void TTimerChannelNewPage::ShowModeTreeNew(quint8 dayType, const QString& dayTex
         auto* root = new QTreeWidgetItem(trvChannelInInNew, {rootText});
         root->setData(0, NodeKindRole, int(TTimerNewNode::Day));
         SetImage(root, ImageDay);
-        for (int m = 0; m < Modes; ++m) {
+        for (int m = 0; m < TimerModesPerDay; ++m) {
             const auto mode = quint8(m);
             QTreeWidgetItem* node =
                 NewNode(root, TTimerNewNode::Mode, m,
-                        GetLanguageText("frmTimer", "04726") + QStringLiteral(" %1").arg(m + 1) + Gap + remarkTitle +
-                            store.GetModeRemark(day, mode),
+                        GetLanguageText("frmTimer", "04726") + QStringLiteral(" %1").arg(m + 1) + TimerTextGap +
+                            remarkTitle + store.GetModeRemark(day, mode),
                         store.GetModeEnable(day, mode) == 1 ? ImageEnabled : ImageDisabled);
             QTreeWidgetItem* groups = NewNode(node, TTimerNewNode::Groups, 0, GetLanguageText("frmTimer", "04727"), ImageGroups);
             for (int s = 1; s <= GroupSlots; ++s)
-                NewNode(groups, TTimerNewNode::GroupSlot, s - 1, QStringLiteral("NO.") + Two(s) + Gap, ImageGroupSlot);
+                NewNode(groups, TTimerNewNode::GroupSlot, s - 1, QStringLiteral("NO.") + Two(s) + TimerTextGap,
+                        ImageGroupSlot);
             QTreeWidgetItem* sensors =
                 NewNode(node, TTimerNewNode::SensorGroups, 1, GetLanguageText("frmTimer", "04728"), ImageSensorGroups);
-            for (int g = 1; g <= SensorGroups; ++g)
+            for (int g = 1; g <= TimerSensorGroupsPerMode; ++g)
                 NewNode(sensors, TTimerNewNode::SensorGroup, g - 1, QStringLiteral("S%1:").arg(g),
                         store.GetSensorGroupValid(day, mode, quint8(g)) == 1 ? ImageEnabled : ImageDisabled);
             NewNode(node, TTimerNewNode::Condition, 2, GetLanguageText("frmTimer", "04729"), ImageCondition);
             NewNode(node, TTimerNewNode::RelayStart, 3, GetLanguageText("frmTimer", "04730"), ImageRelayStart);
         }
-        NewNode(root, TTimerNewNode::Sun, Modes, GetLanguageText("frmTimer", "04731"), ImageSun);
+        NewNode(root, TTimerNewNode::Sun, TimerModesPerDay, GetLanguageText("frmTimer", "04731"), ImageSun);
         if (dayType == 2)
-            NewNode(root, TTimerNewNode::Feast, Modes + 1, GetLanguageText("frmTimer", "04732"), ImageFeast);
+            NewNode(root, TTimerNewNode::Feast, TimerModesPerDay + 1, GetLanguageText("frmTimer", "04732"), ImageFeast);
         root->setExpanded(true);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.ShowModeTreeNew)"));
@@ -547,8 +538,8 @@ QString TTimerChannelNewPage::DayRootText()
     const TTimerTableStore store = Store();
     QString text = CurDayText;
     if (CurDayType == 1)
-        text += Gap + GetLanguageText("frmTimer", "04725") + store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl);
-    return text + Gap + GetLanguageText("public", "99815") + store.GetDayRemark(Day());
+        text += TimerTextGap + GetLanguageText("frmTimer", "04725") + store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl);
+    return text + TimerTextGap + GetLanguageText("public", "99815") + store.GetDayRemark(Day());
 }
 
 void TTimerChannelNewPage::trvChannelInInNewExpanding(QTreeWidgetItem* node)
@@ -559,12 +550,12 @@ void TTimerChannelNewPage::trvChannelInInNewExpanding(QTreeWidgetItem* node)
         if (KindOf(node) == TTimerNewNode::Mode) {
             CurMode = quint8(IndexOf(node));
             QTreeWidgetItem* last = node->child(node->childCount() - 1);
-            if (last && SecondField(last->text(0), Gap).isEmpty())
+            if (last && SecondField(last->text(0), TimerTextGap).isEmpty())
                 FillModeContent(node);
         } else if (KindOf(node) == TTimerNewNode::Groups) {
             CurMode = quint8(ModeOf(node));
             QTreeWidgetItem* first = node->child(0);
-            if (first && SecondField(first->text(0), Gap).isEmpty())
+            if (first && SecondField(first->text(0), TimerTextGap).isEmpty())
                 FillGroupSlots(node);
         }
     } catch (...) {
@@ -582,15 +573,16 @@ void TTimerChannelNewPage::FillModeContent(QTreeWidgetItem* mode)
     if (!ReadThrough([&] { return store.IsModeContentRead(day, m); },
                      [&] {
                          return ReadDayModeContent(TimerSubNetID, TimerDeviceID, CurDayType, CurChannel, CurSeasonIndex,
-                                                   CurDayDtl, m, 0, ModeContentContext);
+                                                   CurDayDtl, m, 0, TimerContentContextB);
                      }))
         return;
     for (int i = 0; i < mode->childCount(); ++i) {
         QTreeWidgetItem* child = mode->child(i);
         if (KindOf(child) == TTimerNewNode::Condition)
-            child->setText(0, GetLanguageText("frmTimer", "04729") + Gap + store.GetModeConditionText(day, m));
+            child->setText(0, GetLanguageText("frmTimer", "04729") + TimerTextGap + store.GetModeConditionText(day, m));
         else if (KindOf(child) == TTimerNewNode::RelayStart)
-            child->setText(0, GetLanguageText("frmTimer", "04730") + Gap + Gap + store.GetModeRelayStartText(day, m));
+            child->setText(0, GetLanguageText("frmTimer", "04730") + TimerTextGap + TimerTextGap +
+                                  store.GetModeRelayStartText(day, m));
     }
 }
 
@@ -599,7 +591,7 @@ void TTimerChannelNewPage::FillGroupSlots(QTreeWidgetItem* groups)
     const TWaitCursor hourglass;
     const TTimerHostBusy busy(host_);
     for (int s = 0; s < groups->childCount(); ++s)
-        groups->child(s)->setText(0, QStringLiteral("NO.") + Two(s + 1) + Gap + GetGroupSlotText(quint8(s)));
+        groups->child(s)->setText(0, QStringLiteral("NO.") + Two(s + 1) + TimerTextGap + GetGroupSlotText(quint8(s)));
 }
 
 QString TTimerChannelNewPage::GetGroupSlotText(quint8 slot)
@@ -622,7 +614,7 @@ QString TTimerChannelNewPage::GetGroupSlotText(quint8 slot)
                 remark = again->Remark.value_or(QString());
         }
     }
-    return GetLanguageText("frmTimer", "04735") + number + Gap + GetLanguageText("public", "99815") + remark;
+    return GetLanguageText("frmTimer", "04735") + number + TimerTextGap + GetLanguageText("public", "99815") + remark;
 }
 
 // ---- Clicking a node --------------------------------------------------------------------------------------------
@@ -684,8 +676,9 @@ void TTimerChannelNewPage::ClickSun()
         return;
     if (!ReadSunriseAndSundown(TimerSubNetID, TimerDeviceID, quint8(year % 100), quint8(month), quint8(day)))
         return;
-    AddRow(lsvDtlInNew, {date, GetLanguageText("frmTimer", "04733") + Gap + TimerSunriseText + QLatin1Char(';') +
-                                   GetLanguageText("frmTimer", "04734") + Gap + TimerSunsetText});
+    AddRow(lsvDtlInNew, {date, GetLanguageText("frmTimer", "04733") + TimerTextGap + TimerSunriseText +
+                                   QLatin1Char(';') + GetLanguageText("frmTimer", "04734") + TimerTextGap +
+                                   TimerSunsetText});
 }
 
 void TTimerChannelNewPage::ClickFeast()
@@ -707,7 +700,7 @@ void TTimerChannelNewPage::ClickSensorGroup(QTreeWidgetItem* node)
     if (!ReadThrough([&] { return store.IsSensorGroupRead(day, CurMode, CurSensorGroupNo); },
                      [&] {
                          return ReadDayModeContent(TimerSubNetID, TimerDeviceID, CurDayType, CurChannel, CurSeasonIndex,
-                                                   CurDayDtl, CurMode, CurSensorGroupNo, SensorGroupContext);
+                                                   CurDayDtl, CurMode, CurSensorGroupNo, TimerSensorGroupContext);
                      }))
         return;
     ShowSensorGroupDetail(lsvDtlInNew, CurDIndex, CurSensorGroupNo, day, CurMode);
@@ -720,7 +713,7 @@ void TTimerChannelNewPage::ClickGroupSlot(QTreeWidgetItem* node)
     if (lsvDtlInNew->columnCount() != 7)
         InitGroupMemberListView();
     CurGroupSlot = quint8(IndexOf(node));
-    const QString group = SecondField(SecondField(node->text(0), Gap), QStringLiteral(":"));
+    const QString group = SecondField(SecondField(node->text(0), TimerTextGap), QStringLiteral(":"));
     if (group.isEmpty())
         return;
     bool numeric = false;

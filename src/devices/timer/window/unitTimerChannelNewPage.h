@@ -45,7 +45,8 @@ enum TTimerNewImage : int {
     ImageFeast = 10,
 };
 
-// The item-data roles the page keeps on its nodes, list rows and channel items.
+// The item-data roles the page keeps on its nodes, list rows and channel items; the monitor page keeps its own
+// on the same roles.
 inline constexpr int NodeKindRole = Qt::UserRole + 1;
 inline constexpr int NodeIndexRole = Qt::UserRole + 2;
 inline constexpr int ImageIndexRole = Qt::UserRole + 3;

@@ -5,12 +5,15 @@
 
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
 #include "devices/timer/window/unitTimerPageAction.h"
+#include "devices/timer/window/unitTimerPageLook.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
@@ -29,22 +32,6 @@
 
 namespace {
 
-constexpr quint8 WayOfDevice = 0;
-constexpr int Modes = 12;
-constexpr int OverDayFirst = 1;
-constexpr int OverDayLast = 64;
-constexpr int ChannelsListed = 12;
-constexpr quint16 ModeRemarkContext = 227;
-constexpr quint16 ModeContentContext = 234;
-const QString Gap = QStringLiteral("    ");
-
-QAction* AddItem(QMenu* menu, const char* name)
-{
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(name));
-    return item;
-}
-
 TTimerNewNode NodeKind(const QTreeWidgetItem* node)
 {
     return TTimerNewNode(node->data(0, NodeKindRole).toInt());
@@ -56,27 +43,27 @@ void TTimerChannelNewPage::BuildActions()
 {
     pomnuChannelNew = new QMenu(this);
     pomnuChannelNew->setObjectName(QStringLiteral("pomnuChannelNew"));
-    pomnuitemEditDayRemarkNew = AddItem(pomnuChannelNew, "pomnuitemEditDayRemarkNew");
-    pomnuitemSetFeastNew = AddItem(pomnuChannelNew, "pomnuitemSetFeastNew");
-    pomnuitemSetRestDayNew = AddItem(pomnuChannelNew, "pomnuitemSetRestDayNew");
-    pomnuitemEditModeContentNew = AddItem(pomnuChannelNew, "pomnuitemEditModeContentNew");
-    pomnuitemViewSunriseAndSumdown = AddItem(pomnuChannelNew, "pomnuitemViewSunriseAndSumdown");
-    pomnuitemEditSensorGroupNew = AddItem(pomnuChannelNew, "pomnuitemEditSensorGroupNew");
-    pomnuitemEditModeRemark = AddItem(pomnuChannelNew, "pomnuitemEditModeRemark");
-    pomnuitemGoupManageInChnsNew = AddItem(pomnuChannelNew, "pomnuitemGoupManageInChnsNew");
-    pomnuitemSetOverDay = AddItem(pomnuChannelNew, "pomnuitemSetOverDay");
+    pomnuitemEditDayRemarkNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemEditDayRemarkNew");
+    pomnuitemSetFeastNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemSetFeastNew");
+    pomnuitemSetRestDayNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemSetRestDayNew");
+    pomnuitemEditModeContentNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemEditModeContentNew");
+    pomnuitemViewSunriseAndSumdown = AddPageMenuItem(pomnuChannelNew, "pomnuitemViewSunriseAndSumdown");
+    pomnuitemEditSensorGroupNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemEditSensorGroupNew");
+    pomnuitemEditModeRemark = AddPageMenuItem(pomnuChannelNew, "pomnuitemEditModeRemark");
+    pomnuitemGoupManageInChnsNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemGoupManageInChnsNew");
+    pomnuitemSetOverDay = AddPageMenuItem(pomnuChannelNew, "pomnuitemSetOverDay");
     pomnuChannelNew->addSeparator();
-    pomnuitemRefreshInChnsNew = AddItem(pomnuChannelNew, "pomnuitemRefreshInChnsNew");
+    pomnuitemRefreshInChnsNew = AddPageMenuItem(pomnuChannelNew, "pomnuitemRefreshInChnsNew");
     pomnuLsvNew = new QMenu(this);
     pomnuLsvNew->setObjectName(QStringLiteral("pomnuLsvNew"));
-    pomnuitemEditSensorGroupInLsv = AddItem(pomnuLsvNew, "pomnuitemEditSensorGroupInLsv");
-    pomnuitemGroupManage = AddItem(pomnuLsvNew, "pomnuitemGroupManage");
-    pomnuitemSetFeastInLsvNew = AddItem(pomnuLsvNew, "pomnuitemSetFeastInLsvNew");
+    pomnuitemEditSensorGroupInLsv = AddPageMenuItem(pomnuLsvNew, "pomnuitemEditSensorGroupInLsv");
+    pomnuitemGroupManage = AddPageMenuItem(pomnuLsvNew, "pomnuitemGroupManage");
+    pomnuitemSetFeastInLsvNew = AddPageMenuItem(pomnuLsvNew, "pomnuitemSetFeastInLsvNew");
     pomnuLsvNew->addSeparator();
-    pomnuitemRefreshInLsvNew = AddItem(pomnuLsvNew, "pomnuitemRefreshInLsvNew");
+    pomnuitemRefreshInLsvNew = AddPageMenuItem(pomnuLsvNew, "pomnuitemRefreshInLsvNew");
     pomnuRefreshInChannelNew = new QMenu(this);
     pomnuRefreshInChannelNew->setObjectName(QStringLiteral("pomnuRefreshInChannelNew"));
-    pomnuitemRfreshInChannelNew = AddItem(pomnuRefreshInChannelNew, "pomnuitemRfreshInChannelNew");
+    pomnuitemRfreshInChannelNew = AddPageMenuItem(pomnuRefreshInChannelNew, "pomnuitemRfreshInChannelNew");
     bitbtnEditChannelEnableNew = NewControl<QPushButton>("bitbtnEditChannelEnableNew", grpChannelNew);
     bitbtnEditChannelEnable = NewControl<QPushButton>("bitbtnEditChannelEnable", grpChannelNew);
     HideChannelNewMenuItems();
@@ -206,7 +193,7 @@ void TTimerChannelNewPage::pomnuitemEditDayRemarkNewClick()
         const QString& model = host_.State().CurModel;
         const bool shown = RunFamilyDialog<ITimerDayRemarkEntry>(
             "frmEditDayRemark", host_.Window(), [&](ITimerDayRemarkEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, model, TimerSubNetID, TimerDeviceID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, model, TimerSubNetID, TimerDeviceID,
                                                      host_.State().CurDeviceType, CurChannel, CurDayType, CurDayDtl,
                                                      CurSeasonIndex, CurDIndex, CurDayText,
                                                      Store().GetDayRemark(Day()));
@@ -221,8 +208,8 @@ void TTimerChannelNewPage::pomnuitemEditDayRemarkNewClick()
             return;
         QString text = cboDayTypeInNew->itemText(index).section(QLatin1Char('('), 0, 0) + QLatin1Char('(') +
                        Store().GetDayRemark(Day()) + QLatin1Char(')');
-        if (CurDayType != 0 && !text.startsWith(Gap))
-            text = Gap + text;
+        if (CurDayType != 0 && !text.startsWith(TimerTextGap))
+            text = TimerTextGap + text;
         cboDayTypeInNew->setItemText(index, text);
     }, pomnuitemEditDayRemarkNew);
 }
@@ -242,13 +229,13 @@ void TTimerChannelNewPage::pomnuitemSetRestDayNewClick()
             return;
         const bool shown = RunFamilyDialog<ITimerRestDayNewEntry>(
             "frmEditRestDayNew", host_.Window(), [&](ITimerRestDayNewEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                      TimerDeviceID, CurChannel, CurSeasonIndex, CurDayDtl);
             });
         if (shown)
             if (QTreeWidgetItem* root = trvChannelInInNew->topLevelItem(0))
-                root->setText(0, CurDayText + Gap + GetLanguageText("frmTimer", "04708") +
-                                     store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl) + Gap +
+                root->setText(0, CurDayText + TimerTextGap + GetLanguageText("frmTimer", "04708") +
+                                     store.GetRestDayWeekText(CurChannel, CurSeasonIndex, CurDayDtl) + TimerTextGap +
                                      store.GetDayRemark(Day()));
     }, pomnuitemSetRestDayNew);
 }
@@ -265,8 +252,9 @@ void TTimerChannelNewPage::pomnuitemSetFeastNewClick()
         if (!ReadHolidayDateTables(host_, Store(), TimerSubNetID, TimerDeviceID, CurChannel))
             return;
         RunFamilyDialog<ITimerFeastTableEntry>("frmEditFeastTable", host_.Window(), [&](ITimerFeastTableEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
-                                                 CurChannel, channelText, CurSeasonIndex, CurDIndex, QString(), 1);
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
+                                                 TimerDeviceID, CurChannel, channelText, CurSeasonIndex, CurDIndex,
+                                                 QString(), 1);
         });
     }, pomnuitemSetFeastNew);
     host_.HideProgressPanel();
@@ -283,7 +271,7 @@ void TTimerChannelNewPage::pomnuitemSetOverDayClick()
         if (!read && !host_.IsProgressPanelShown())
             host_.ShowProgressPanel(GetLanguageText("frmQueControl", "00611"));
         const bool answered = ReadThrough(
-            [&] { return read; }, OverDayFirst, OverDayLast,
+            [&] { return read; }, TimerFirstOverDayPosition, TimerLastOverDayPosition,
             [&](int p) { return ReadOverDayTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); },
             [&](int) { host_.StepProgress(1); });
         host_.HideProgressPanel();
@@ -292,7 +280,7 @@ void TTimerChannelNewPage::pomnuitemSetOverDayClick()
         const QString channelText = cboChannelInNew->currentText();
         RunFamilyDialog<ITimerOverDayTableEntry>(
             "frmEditOverDayTable", host_.Window(), [&](ITimerOverDayTableEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                      TimerDeviceID, CurChannel, channelText, CurSeasonIndex, CurDIndex,
                                                      QString());
             });
@@ -312,12 +300,12 @@ void TTimerChannelNewPage::pomnuitemEditModeContentNewClick()
         if (!ReadThrough([&] { return store.IsModeContentRead(Day(), CurMode); },
                          [&] {
                              return ReadDayModeContent(TimerSubNetID, TimerDeviceID, CurDayType, CurChannel,
-                                                       CurSeasonIndex, CurDayDtl, CurMode, 0, ModeContentContext);
+                                                       CurSeasonIndex, CurDayDtl, CurMode, 0, TimerContentContextB);
                          }))
             return;
         RunFamilyDialog<ITimerModeContentNewEntry>(
             "frmEditModeContentNew", host_.Window(), [&](ITimerModeContentNewEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                      TimerDeviceID, CurChannel, CurSeasonIndex, CurMode, CurDayType,
                                                      CurDayDtl, QString(), QString());
             });
@@ -331,17 +319,17 @@ void TTimerChannelNewPage::pomnuitemEditModeRemarkClick()
     RunTimerPageAction(this, [this] {
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store = Store();
-        for (int m = 0; m < Modes; ++m)
+        for (int m = 0; m < TimerModesPerDay; ++m)
             if (!ReadThrough([&] { return store.IsModeRemarkRead(Day(), quint8(m)); },
                              [&] {
                                  return ReadDayModeRemark(TimerSubNetID, TimerDeviceID, CurDayType, CurChannel,
-                                                          CurSeasonIndex, CurDayDtl, quint8(m), ModeRemarkContext);
+                                                          CurSeasonIndex, CurDayDtl, quint8(m), TimerModeRemarkContext);
                              }))
                 return;
         RunFamilyDialog<ITimerModeRemarkEntry>("frmEditModeRemark", host_.Window(), [&](ITimerModeRemarkEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID, TimerDeviceID,
-                                                 host_.State().CurDeviceType, CurChannel, CurDayType, CurDayDtl,
-                                                 CurSeasonIndex, CurDIndex);
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
+                                                 TimerDeviceID, host_.State().CurDeviceType, CurChannel, CurDayType,
+                                                 CurDayDtl, CurSeasonIndex, CurDIndex);
         });
     }, pomnuitemEditModeRemark);
 }
@@ -356,7 +344,7 @@ void TTimerChannelNewPage::pomnuitemEditSensorGroupNewClick()
             const TTimerHostBusy busy(host_);
             RunFamilyDialog<ITimerSensorGroupEntry>(
                 "frmEditSensorGroup", host_.Window(), [&](ITimerSensorGroupEntry& dialog) {
-                    return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                    return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                          TimerDeviceID, CurChannel, CurSeasonIndex, CurMode, CurDayType,
                                                          CurDayDtl, QString(), CurSensorGroupNo,
                                                          host_.State().CurDeviceType);
@@ -376,7 +364,7 @@ void TTimerChannelNewPage::pomnuitemGroupManageClick()
         {
             const TTimerHostBusy busy(host_);
             RunFamilyDialog<ITimerGroupManageEntry>("frmGroupManage", host_.Window(), [&](ITimerGroupManageEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                      TimerDeviceID, host_.State().CurDeviceType, CurGroupNo, CurDIndex);
             });
         }
@@ -409,12 +397,12 @@ void TTimerChannelNewPage::bitbtnEditChannelEnableNewClick()
                 return;
         if (!RunFamilyDialog<ITimerChannelEnableEntry>(
                 "frmEditChannelEnable", host_.Window(), [&](ITimerChannelEnableEntry& dialog) {
-                    return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                    return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                          TimerDeviceID, CurChannel, QString());
                 }))
             return;
         // The channels' marks as the dialog left the flags; the chosen channel stays chosen.
-        for (int i = 0; i < std::min(cboChannelInNew->count(), ChannelsListed); ++i) {
+        for (int i = 0; i < std::min(cboChannelInNew->count(), TimerChannelCount); ++i) {
             const auto channel = quint8(cboChannelInNew->itemText(i).section(QLatin1Char('-'), 0, 0).toInt() - 1);
             SetChannelItemImage(i, store.GetChannelEnable(channel) == 1 ? ImageEnabled : ImageDisabled);
         }
@@ -429,7 +417,7 @@ void TTimerChannelNewPage::bitbtnEditChannelEnableClick()
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerChannelRemarkEntry>(
             "frmEditChannelRemark", host_.Window(), [&](ITimerChannelRemarkEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, host_.State().CurModel, TimerSubNetID,
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, host_.State().CurModel, TimerSubNetID,
                                                      TimerDeviceID, CurChannel, host_.State().CurDeviceType,
                                                      CurDIndex);
             });

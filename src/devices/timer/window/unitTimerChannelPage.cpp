@@ -1,10 +1,13 @@
 #include "devices/timer/window/unitTimerChannelPage.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
 #include "devices/timer/window/unitTimerChannelNewPage.h"
 #include "devices/timer/window/unitTimerPageDevice.h"
+#include "devices/timer/window/unitTimerPageLook.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
@@ -29,23 +32,13 @@
 
 namespace {
 
-constexpr int Channels = 12;
-constexpr int Seasons = 4;
-constexpr int HolidaySeason = 4;
-constexpr int RestDays = 3;
 constexpr int Holidays = 24;
-constexpr int Modes = 12;
-constexpr int GroupSlots = 3;
-constexpr int SensorGroups = 4;
-constexpr quint16 ChannelRemarkContext = 224;
+constexpr int OlderModelGroupSlots = 3;
 constexpr quint16 SeasonContext = 225;
 constexpr quint16 WorkingDayRemarkContext = 226;
 constexpr quint16 DayRemarkContext = 227;
-constexpr quint16 ModeContentContext = 228;
-constexpr quint16 SensorGroupContext = 230;
 constexpr int MostSensors = 5;
-constexpr quint16 NoGroup = 10000;
-const QString Gap = QStringLiteral("    ");
+constexpr quint16 OlderModelNoGroup = 10000;
 
 // What a node stands for; with its key (season, day type, day, mode, own number) kept on the node.
 enum class TNode { Channel, Season, Holidays, WorkingDay, RestDays, RestDay, Holiday, Mode, Groups, GroupSlot,
@@ -122,7 +115,7 @@ QString SeasonNodeText(int season, int monthFrm, int dayFrm, int monthTo, int da
 {
     const QString names[] = {GetLanguageText("frmTimer", "04799"), GetLanguageText("frmTimer", "04800"),
                              GetLanguageText("frmTimer", "04801"), GetLanguageText("frmTimer", "04802")};
-    const QString name = season >= 0 && season < Seasons ? names[season] : QString();
+    const QString name = season >= 0 && season < TimerSeasonsPerChannel ? names[season] : QString();
     if (monthFrm == 0 && dayFrm == 0 && monthTo == 0 && dayTo == 0)
         return name + '(' + invalidText + ')';
     return name + '(' + SeasonDateText(monthFrm, dayFrm, language) + '-' + SeasonDateText(monthTo, dayTo, language)
@@ -144,7 +137,7 @@ QStringList SensorGroupNodeRows(const TTimerSensorGroupRecord& group, quint8 lan
     const bool withSensors = group.Type == 5 || group.Type == 6;
     QString kind = GetLanguageText("frmTimer", "04757") + ':' + GetSensorTypeNoteFrmSensorType(quint8(group.Type));
     if (withSensors)
-        kind += Gap + text("子类型:", "Sub-type:") + GetSensorSubTypeNoteFrmSensorSubType(quint8(group.SubType));
+        kind += TimerTextGap + text("子类型:", "Sub-type:") + GetSensorSubTypeNoteFrmSensorSubType(quint8(group.SubType));
     QStringList rows{kind, GetLanguageText("frmTimer", "04756") + ':' + GetChannelEnableNoteFrmChannelEnable(quint8(group.Valid))};
     switch (group.Type) {
     case 1:
@@ -157,7 +150,7 @@ QStringList SensorGroupNodeRows(const TTimerSensorGroupRecord& group, quint8 lan
         rows << text("满足条件:", "Condition met:") + GetSensorSwitchNoteFrmSensorSwitch(quint8(group.Low & 0xFF));
         break;
     case 6:
-        rows << text("低限:", "Low limit:") + QString::number(group.Low) + Gap + text("高限:", "High limit:")
+        rows << text("低限:", "Low limit:") + QString::number(group.Low) + TimerTextGap + text("高限:", "High limit:")
                     + QString::number(group.High);
         break;
     default:
@@ -207,7 +200,6 @@ TTimerChannelPage::TTimerChannelPage(ITimerEditorHost& host, QTabWidget* pages) 
             [this](QTreeWidgetItem* node) { trvChannelInfoExpanding(node); });
     connect(trvChannelInfo, &QTreeWidget::currentItemChanged, this, [this] { trvChannelInfoGetSelectedIndex(); });
 }
-
 
 void TTimerChannelPage::Enter(const QString& deviceText)
 {
@@ -279,10 +271,10 @@ void TTimerChannelPage::cboDeviceInChannelClick()
         cboChannelsInChannels->clear();
         trvChannelInfo->clear();
         const TTimerTableStore store(CurDIndex);
-        for (int c = 0; c < Channels; ++c) {
+        for (int c = 0; c < TimerChannelCount; ++c) {
             const auto channel = quint8(c);
             if (!ReadThrough([&] { return store.IsChannelRemarkRead(channel); },
-                             [&] { return ReadChannelRemark(TimerSubNetID, TimerDeviceID, channel, ChannelRemarkContext); }))
+                             [&] { return ReadChannelRemark(TimerSubNetID, TimerDeviceID, channel, TimerChannelRemarkContext); }))
                 return;
         }
         ShowChannelList();
@@ -316,7 +308,7 @@ bool TTimerChannelPage::IsSeasonInfoRead() const
                       {DIndexParam(CurDIndex), CurChannel})
         || !rows.next())
         return false;
-    return rows.value(0).toInt() == Seasons;
+    return rows.value(0).toInt() == TimerSeasonsPerChannel;
 }
 
 void TTimerChannelPage::cboChannelsInChannelsClick()
@@ -331,11 +323,11 @@ void TTimerChannelPage::cboChannelsInChannelsClick()
         ClearPage(false);
         bool ok = false;
         const int number = channelText.section(QLatin1Char('-'), 0, 0).toInt(&ok);
-        if (!ok || number < 1 || number > Channels || !TakeDevice())
+        if (!ok || number < 1 || number > TimerChannelCount || !TakeDevice())
             return;
         CurChannel = quint8(number - 1);
         if (!IsSeasonInfoRead())
-            for (int s = 0; s < Seasons; ++s)
+            for (int s = 0; s < TimerSeasonsPerChannel; ++s)
                 if (!ReadSeasonInfo(TimerSubNetID, TimerDeviceID, quint8(s), CurChannel, SeasonContext))
                     return;
         ShowSeasonInfoInTreeView();
@@ -347,7 +339,7 @@ void TTimerChannelPage::cboChannelsInChannelsClick()
 void TTimerChannelPage::AddModes(QTreeWidgetItem* day, bool workingDay)
 {
     const TNodeKey dayKey = KeyOf(day);
-    for (int m = 0; m < Modes; ++m) {
+    for (int m = 0; m < TimerModesPerDay; ++m) {
         TNodeKey key = dayKey;
         key.Kind = TNode::Mode;
         key.Mode = m;
@@ -355,7 +347,7 @@ void TTimerChannelPage::AddModes(QTreeWidgetItem* day, bool workingDay)
         QTreeWidgetItem* mode = AddNode(day, QString(), key);
         key.Kind = TNode::Groups;
         QTreeWidgetItem* groups = AddNode(mode, GetLanguageText("frmTimer", "04727"), key);
-        for (int g = 0; g < GroupSlots; ++g) {
+        for (int g = 0; g < OlderModelGroupSlots; ++g) {
             key.Kind = TNode::GroupSlot;
             key.Number = g;
             AddNode(groups, QString(), key);
@@ -363,7 +355,7 @@ void TTimerChannelPage::AddModes(QTreeWidgetItem* day, bool workingDay)
         key.Kind = TNode::SensorGroups;
         key.Number = -1;
         QTreeWidgetItem* sensorGroups = AddNode(mode, GetLanguageText("frmTimer", "04728"), key);
-        for (int k = 1; k <= SensorGroups; ++k) {
+        for (int k = 1; k <= TimerSensorGroupsPerMode; ++k) {
             key.Kind = TNode::SensorGroup;
             key.Number = k;
             QTreeWidgetItem* group = AddNode(sensorGroups, QStringLiteral("%1%2(S%2)").arg(GetLanguageText("frmTimer", "04728")).arg(k), key);
@@ -404,14 +396,14 @@ bool TTimerChannelPage::ShowSeasonInfoInTreeView()
             QTreeWidgetItem* working = AddNode(season, QString(), {TNode::WorkingDay, s, 0, 0, -1, 0});
             AddModes(working, true);
             QTreeWidgetItem* restDays = AddNode(season, QString(), {TNode::RestDays, s, 1, -1, -1, -1});
-            for (int r = 0; r < RestDays; ++r)
+            for (int r = 0; r < TimerRestDaysPerSeason; ++r)
                 AddModes(AddNode(restDays, QString(), {TNode::RestDay, s, 1, r, -1, r}), false);
         }
-        QTreeWidgetItem* holidays = AddNode(channel, GetLanguageText("frmTimer", "04738"), {TNode::Holidays, HolidaySeason, 2, -1, -1, -1});
+        QTreeWidgetItem* holidays = AddNode(channel, GetLanguageText("frmTimer", "04738"), {TNode::Holidays, TimerOlderHolidaySeason, 2, -1, -1, -1});
         for (int n = 0; n < Holidays; ++n)
-            AddModes(AddNode(holidays, QString(), {TNode::Holiday, HolidaySeason, 2, n, -1, n}), false);
+            AddModes(AddNode(holidays, QString(), {TNode::Holiday, TimerOlderHolidaySeason, 2, n, -1, n}), false);
         channel->setExpanded(true);
-        return seasonRows_ == Seasons;
+        return seasonRows_ == TimerSeasonsPerChannel;
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("(TfrmTimer.ShowSeasonInfoInTreeView)"));
         return false;
@@ -482,12 +474,12 @@ void TTimerChannelPage::trvChannelInfoExpanding(QTreeWidgetItem* node)
             ShowModesOfRestDay(node, key.Season, quint8(key.Day));
             break;
         case TNode::Groups:
-            if (key.Season == HolidaySeason)
+            if (key.Season == TimerOlderHolidaySeason)
                 InitTmpDayAndSeason();
             ShowGroupsOfMode(node);
             break;
         case TNode::SensorGroup:
-            if (key.Season == HolidaySeason)
+            if (key.Season == TimerOlderHolidaySeason)
                 InitTmpDayAndSeason();
             ShowSensorGroupOfMode(node);
             break;
@@ -505,22 +497,22 @@ void TTimerChannelPage::ShowDayTypesOfSeason(QTreeWidgetItem* seasonNode, int se
         return;
     const TTimerTableStore store(CurDIndex);
     const QString remarkCaption = GetLanguageText("public", "99815");
-    if (season < Seasons) {
+    if (season < TimerSeasonsPerChannel) {
         const TTimerDayKey working{CurChannel, quint8(season), 0, 0};
         if (!ReadThrough([&] { return store.IsDayRemarkRead(working); },
                          [&] { return ReadWorkingDayRemark(TimerSubNetID, TimerDeviceID, quint8(season), CurChannel,
                                                            WorkingDayRemarkContext); }))
             return;
-        seasonNode->child(0)->setText(0, GetLanguageText("frmTimer", "04736") + Gap + remarkCaption + store.GetDayRemark(working));
+        seasonNode->child(0)->setText(0, GetLanguageText("frmTimer", "04736") + TimerTextGap + remarkCaption + store.GetDayRemark(working));
         seasonNode->child(1)->setText(0, GetLanguageText("frmTimer", "04737"));
         return;
     }
     // The holidays: each remark asked once per expansion, whatever the answer, so one silent holiday hides no other.
     for (int n = 0; n < Holidays && n < seasonNode->childCount(); ++n) {
-        const TTimerDayKey holiday{CurChannel, quint8(HolidaySeason), 2, quint8(n)};
+        const TTimerDayKey holiday{CurChannel, quint8(TimerOlderHolidaySeason), 2, quint8(n)};
         if (!store.IsDayRemarkRead(holiday))
             ReadFeastRemark(TimerSubNetID, TimerDeviceID, quint8(n), CurChannel, 0);
-        seasonNode->child(n)->setText(0, GetLanguageText("frmTimer", "04738") + QString::number(n + 1) + Gap + remarkCaption
+        seasonNode->child(n)->setText(0, GetLanguageText("frmTimer", "04738") + QString::number(n + 1) + TimerTextGap + remarkCaption
                                              + store.GetDayRemark(holiday));
     }
 }
@@ -530,13 +522,13 @@ void TTimerChannelPage::ShowModesOfDay(QTreeWidgetItem* dayNode, int season, qui
     const TTimerTableStore store(CurDIndex);
     const TTimerDayKey key{CurChannel, quint8(season), dayType, day};
     const QString remarkCaption = GetLanguageText("public", "99815");
-    for (int m = 0; m < Modes && m < dayNode->childCount(); ++m) {
+    for (int m = 0; m < TimerModesPerDay && m < dayNode->childCount(); ++m) {
         const auto mode = quint8(m);
         if (!ReadThrough([&] { return store.IsModeRemarkRead(key, mode); },
                          [&] { return ReadDayModeRemark(TimerSubNetID, TimerDeviceID, dayType, CurChannel,
                                                         quint8(season), day, mode, DayRemarkContext); }))
             return;
-        dayNode->child(m)->setText(0, GetLanguageText("frmTimer", "04726") + QString::number(m + 1) + Gap + remarkCaption
+        dayNode->child(m)->setText(0, GetLanguageText("frmTimer", "04726") + QString::number(m + 1) + TimerTextGap + remarkCaption
                                           + store.GetModeRemark(key, mode));
     }
 }
@@ -551,12 +543,12 @@ void TTimerChannelPage::ShowDaysAndModes(QTreeWidgetItem* dayNode, int season)
         return;
     }
     if (key.Kind == TNode::Holiday) {
-        ShowModesOfDay(dayNode, HolidaySeason, 2, quint8(key.Day));
+        ShowModesOfDay(dayNode, TimerOlderHolidaySeason, 2, quint8(key.Day));
         return;
     }
     const TTimerTableStore store(CurDIndex);
     const QString remarkCaption = GetLanguageText("public", "99815");
-    for (int r = 0; r < RestDays && r < dayNode->childCount(); ++r) {
+    for (int r = 0; r < TimerRestDaysPerSeason && r < dayNode->childCount(); ++r) {
         const auto restDay = quint8(r);
         const TTimerDayKey day{CurChannel, quint8(season), 1, restDay};
         if (!ReadThrough([&] { return store.IsDayRemarkRead(day); },
@@ -568,8 +560,8 @@ void TTimerChannelPage::ShowDaysAndModes(QTreeWidgetItem* dayNode, int season)
                                                        restDay, 0); }))
             return;
         dayNode->child(r)->setText(0, GetLanguageText("frmTimer", "04737") + QString::number(r + 1) + '('
-                                          + store.GetRestDayWeekText(CurChannel, quint8(season), restDay) + ')' + Gap
-                                          + remarkCaption + store.GetDayRemark(day));
+                                          + store.GetRestDayWeekText(CurChannel, quint8(season), restDay) + ')'
+                                          + TimerTextGap + remarkCaption + store.GetDayRemark(day));
     }
 }
 
@@ -587,7 +579,7 @@ bool TTimerChannelPage::IsGroupsOfModeRead(const TTimerDayKey& day, quint8 mode)
                       {DIndexParam(CurDIndex), day.Channel, day.Season, day.DayType, day.Day, mode})
         || !rows.next())
         return false;
-    return rows.value(0).toInt() == GroupSlots;
+    return rows.value(0).toInt() == OlderModelGroupSlots;
 }
 
 void TTimerChannelPage::ShowGroupsOfMode(QTreeWidgetItem* groups)
@@ -599,19 +591,19 @@ void TTimerChannelPage::ShowGroupsOfMode(QTreeWidgetItem* groups)
     const auto mode = quint8(key.Mode);
     if (!ReadThrough([&] { return IsGroupsOfModeRead(day, mode); },
                      [&] { return ReadDayModeContentOld(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                        day.Season, day.Day, mode, 0, ModeContentContext); }))
+                                                        day.Season, day.Day, mode, 0, TimerContentContextA); }))
         return;
     const TTimerTableStore store(CurDIndex);
     const QString remarkCaption = GetLanguageText("public", "99815");
-    for (int g = 0; g < GroupSlots && g < groups->childCount(); ++g) {
+    for (int g = 0; g < OlderModelGroupSlots && g < groups->childCount(); ++g) {
         const std::optional<TTimerGroupSlot> slot = store.GetGroupSlot(day, mode, quint8(g));
         if (!slot)
             continue;
         // 10000 and 65535 both mark a slot without a group.
-        const bool none = slot->GroupNumber == NoGroup || slot->GroupNumber == 0xFFFF;
-        const QString group = none ? GetInvalidGroupName(NoGroup)
+        const bool none = slot->GroupNumber == OlderModelNoGroup || slot->GroupNumber == 0xFFFF;
+        const QString group = none ? GetInvalidGroupName(OlderModelNoGroup)
                                                            : QString::number(slot->GroupNumber);
-        groups->child(g)->setText(0, GetLanguageText("frmTimer", "04821") + QString::number(g + 1) + Gap + GetLanguageText("frmTimer", "04735") + group + Gap
+        groups->child(g)->setText(0, GetLanguageText("frmTimer", "04821") + QString::number(g + 1) + TimerTextGap + GetLanguageText("frmTimer", "04735") + group + TimerTextGap
                                          + remarkCaption + slot->Remark.value_or(QString()));
     }
 }
@@ -627,7 +619,7 @@ void TTimerChannelPage::ShowSensorGroupOfMode(QTreeWidgetItem* group)
     const TTimerTableStore store(CurDIndex);
     if (!ReadThrough([&] { return store.IsSensorGroupRead(day, mode, k); },
                      [&] { return ReadDayModeContentOld(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                        day.Season, day.Day, mode, k, SensorGroupContext); }))
+                                                        day.Season, day.Day, mode, k, TimerSensorGroupContext); }))
         return;
     QSqlQuery row(PublicConnection);
     if (!RunStatement(row,

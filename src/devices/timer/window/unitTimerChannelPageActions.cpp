@@ -5,7 +5,9 @@
 
 #include "devices/timer/window/unitTimerChannelPage.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTables.h"
 #include "devices/timer/window/unitTimerDialogEntries.h"
@@ -30,23 +32,6 @@
 
 namespace {
 
-constexpr quint8 WayOfDevice = 0;
-constexpr quint8 WayOfDatabase = 1;
-constexpr int FeastPositions = 80;
-constexpr int RestDays = 3;
-constexpr int Seasons = 4;
-constexpr int HolidaySeason = 4;
-constexpr int SensorGroups = 4;
-constexpr quint16 ModeContentContext = 228;
-constexpr quint16 SensorGroupContext = 230;
-
-QAction* AddItem(QMenu* menu, const char* name)
-{
-    QAction* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(name));
-    return item;
-}
-
 // A label's whole number, or nothing.
 std::optional<int> NumberOf(const QLabel* label)
 {
@@ -69,20 +54,20 @@ void TTimerChannelPage::BuildActions()
     btnViewSunriseAndSundown = NewControl<QPushButton>("btnViewSunriseAndSundown", this);
     pomnuEditTimer = new QMenu(this);
     pomnuEditTimer->setObjectName(QStringLiteral("pomnuEditTimer"));
-    pomnuitemEditChannelRemark = AddItem(pomnuEditTimer, "pomnuitemEditChannelRemark");
-    pomnuitemEditSeason = AddItem(pomnuEditTimer, "pomnuitemEditSeason");
-    pomnuitemEditWorkingDayRemark = AddItem(pomnuEditTimer, "pomnuitemEditWorkingDayRemark");
-    pomnuitemEditRestDayRemark = AddItem(pomnuEditTimer, "pomnuitemEditRestDayRemark");
-    pomnuitemEditModeRemarkOld = AddItem(pomnuEditTimer, "pomnuitemEditModeRemarkOld");
-    pomnuitemModeContent = AddItem(pomnuEditTimer, "pomnuitemModeContent");
-    pomnuitemEditSensorGroup = AddItem(pomnuEditTimer, "pomnuitemEditSensorGroup");
-    pomnuitemEditGroupMember = AddItem(pomnuEditTimer, "pomnuitemEditGroupMember");
+    pomnuitemEditChannelRemark = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditChannelRemark");
+    pomnuitemEditSeason = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditSeason");
+    pomnuitemEditWorkingDayRemark = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditWorkingDayRemark");
+    pomnuitemEditRestDayRemark = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditRestDayRemark");
+    pomnuitemEditModeRemarkOld = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditModeRemarkOld");
+    pomnuitemModeContent = AddPageMenuItem(pomnuEditTimer, "pomnuitemModeContent");
+    pomnuitemEditSensorGroup = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditSensorGroup");
+    pomnuitemEditGroupMember = AddPageMenuItem(pomnuEditTimer, "pomnuitemEditGroupMember");
     for (QAction* hidden : {pomnuitemEditChannelRemark, pomnuitemEditSeason, pomnuitemEditWorkingDayRemark,
                             pomnuitemEditRestDayRemark, pomnuitemEditModeRemarkOld, pomnuitemEditGroupMember})
         hidden->setVisible(false);
     popmnuReleshInChannel = new QMenu(this);
     popmnuReleshInChannel->setObjectName(QStringLiteral("popmnuReleshInChannel"));
-    pomnuitemRefreshInChannel = AddItem(popmnuReleshInChannel, "pomnuitemRefreshInChannel");
+    pomnuitemRefreshInChannel = AddPageMenuItem(popmnuReleshInChannel, "pomnuitemRefreshInChannel");
 
     const auto popup = [](QWidget* owner, QMenu* menu) {
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -166,7 +151,7 @@ bool TTimerChannelPage::IsRestDaysOfSeasonRead(quint8 season) const
                       {CurChannel, DIndexParam(CurDIndex), season})
         || !rows.next())
         return false;
-    return rows.value(0).toInt() == RestDays;
+    return rows.value(0).toInt() == TimerRestDaysPerSeason;
 }
 
 bool TTimerChannelPage::IsConditionOfModeRead(const TTimerDayKey& day, quint8 mode) const
@@ -195,7 +180,8 @@ bool TTimerChannelPage::LabelledMode(TTimerDayKey& day, quint8& mode)
     const std::optional<int> dayNumber = NumberOf(lblCurDayTypeValue);
     const std::optional<int> modeNumber = NumberOf(lblCurModeValue);
     // A label the lookups do not know (they said so) or a position without its day number ends the action.
-    if (season > HolidaySeason || dayType > 2 || !dayNumber || *dayNumber < 1 || !modeNumber || *modeNumber < 1)
+    if (season > TimerOlderHolidaySeason || dayType > 2 || !dayNumber || *dayNumber < 1 || !modeNumber
+        || *modeNumber < 1)
         return false;
     day = {CurChannel, quint8(season), quint8(dayType), quint8(*dayNumber - 1)};
     mode = quint8(*modeNumber - 1);
@@ -208,7 +194,7 @@ void TTimerChannelPage::OpenChannelRemark()
 {
     const TTimerHostBusy busy(host_);
     RunFamilyDialog<ITimerChannelRemarkEntry>("frmEditChannelRemark", host_.Window(), [&](ITimerChannelRemarkEntry& dialog) {
-        return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel,
+        return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel,
                                              host_.State().CurDeviceType, CurDIndex);
     });
 }
@@ -247,7 +233,7 @@ void TTimerChannelPage::btnEditChannelEnableClick()
                 return;
         }
         RunFamilyDialog<ITimerChannelEnableEntry>("frmEditChannelEnable", host_.Window(), [&](ITimerChannelEnableEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
                                                  quint8(CurChannel + 1), QString());
         });
     }, nullptr, btnEditChannelEnable);
@@ -259,7 +245,7 @@ void TTimerChannelPage::OpenSeason()
         return;
     const TTimerHostBusy busy(host_);
     RunFamilyDialog<ITimerSeasonEntry>("frmEditSeason", host_.Window(), [&](ITimerSeasonEntry& dialog) {
-        return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel);
+        return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel);
     });
 }
 
@@ -286,8 +272,8 @@ void TTimerChannelPage::btnEditGroupClick()
         const auto deviceType = quint16(row.value(0).toUInt());
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerSetGroupEntry>("frmSetGroup", host_.Window(), [&](ITimerSetGroupEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, deviceType,
-                                                 QString());
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
+                                                 deviceType, QString());
         });
     }, nullptr, btnEditGroup);
 }
@@ -299,10 +285,10 @@ void TTimerChannelPage::btnEditFeastTableClick()
     RunTimerPageAction(this, [this] {
         if (!IsDeviceAndChannelSelected(true))
             return;
-        const quint8 way = rdobtnReadFrmDeviceInChannels->isChecked() ? WayOfDevice : WayOfDatabase;
+        const quint8 way = rdobtnReadFrmDeviceInChannels->isChecked() ? DialogWayOfDevice : DialogWayOfDatabase;
         const TTimerHostBusy busy(host_);
         const TTimerTableStore store(CurDIndex);
-        if (!ReadThrough([&] { return store.IsFeastTableRead(CurChannel); }, 0, FeastPositions - 1,
+        if (!ReadThrough([&] { return store.IsFeastTableRead(CurChannel); }, 0, TimerFeastPositions - 1,
                          [&](int p) { return ReadFeastTable(TimerSubNetID, TimerDeviceID, CurChannel, quint8(p), 0); }))
             return;
         const QString channelText = cboChannelsInChannels->currentText();
@@ -322,17 +308,17 @@ void TTimerChannelPage::btnEditRestDayClick()
         int season = 0;
         if (!seasonNote.isEmpty()) {
             season = GetSeasonFrmSeasonNote(seasonNote);
-            if (season > HolidaySeason)
+            if (season > TimerOlderHolidaySeason)
                 return;   // a note the lookup does not know: it said so
         }
         // The holidays have no rest days: their position gives no season.
-        const bool seasonGiven = !seasonNote.isEmpty() && season < Seasons;
+        const bool seasonGiven = !seasonNote.isEmpty() && season < TimerSeasonsPerChannel;
         if (!seasonGiven)
             season = 0;
-        const quint8 way = rdobtnReadFrmDeviceInChannels->isChecked() ? WayOfDevice : WayOfDatabase;
+        const quint8 way = rdobtnReadFrmDeviceInChannels->isChecked() ? DialogWayOfDevice : DialogWayOfDatabase;
         const TTimerHostBusy busy(host_);
         if (seasonGiven && !IsRestDaysOfSeasonRead(quint8(season)))
-            for (int r = 0; r < RestDays; ++r)
+            for (int r = 0; r < TimerRestDaysPerSeason; ++r)
                 if (!ReadRestDaySetup(TimerSubNetID, TimerDeviceID, CurChannel, quint8(season), quint8(r), 0))
                     return;
         RunFamilyDialog<ITimerRestDayEntry>("frmEditRestDay", host_.Window(), [&](ITimerRestDayEntry& dialog) {
@@ -350,8 +336,8 @@ void TTimerChannelPage::btnViewCurChannelRunStatusClick()
         const TTimerHostBusy busy(host_);
         RunFamilyDialog<ITimerChannelRunStatusEntry>(
             "frmViewChannelRunStatus", host_.Window(), [&](ITimerChannelRunStatusEntry& dialog) {
-                return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel,
-                                                     QString());
+                return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
+                                                     CurChannel, QString());
             });
     }, nullptr, btnViewCurChannelRunStatus);
 }
@@ -378,12 +364,13 @@ void TTimerChannelPage::pomnuitemModeContentClick()
         const TTimerHostBusy busy(host_);
         if (!ReadThrough([&] { return IsConditionOfModeRead(day, mode); },
                          [&] { return ReadDayModeContentOld(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                            day.Season, day.Day, mode, 0, ModeContentContext); }))
+                                                            day.Season, day.Day, mode, 0, TimerContentContextA); }))
             return;
         const QString seasonText = lblCurSeasonValue->text();
         RunFamilyDialog<ITimerModeContentEntry>("frmEditModeContent", host_.Window(), [&](ITimerModeContentEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel,
-                                                 day.Season, mode, day.DayType, day.Day, seasonText, QString());
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
+                                                 CurChannel, day.Season, mode, day.DayType, day.Day, seasonText,
+                                                 QString());
         });
     }, pomnuitemModeContent);
 }
@@ -403,7 +390,7 @@ void TTimerChannelPage::pomnuitemEditSensorGroupClick()
         int group = 1;
         if (!lblCurSensorGroupValue->text().trimmed().isEmpty()) {
             const std::optional<int> number = NumberOf(lblCurSensorGroupValue);
-            if (!number || *number < 1 || *number > SensorGroups) {
+            if (!number || *number < 1 || *number > TimerSensorGroupsPerMode) {
                 ShowMessageBox(GetLanguageText("frmTimer", "04824"), host_.Caption());
                 return;
             }
@@ -416,12 +403,12 @@ void TTimerChannelPage::pomnuitemEditSensorGroupClick()
         const TTimerTableStore store(CurDIndex);
         if (!ReadThrough([&] { return store.IsSensorGroupRead(day, mode, k); },
                          [&] { return ReadDayModeContentOld(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                            day.Season, day.Day, mode, k, SensorGroupContext); }))
+                                                            day.Season, day.Day, mode, k, TimerSensorGroupContext); }))
             return;
         const QString seasonText = lblCurSeasonValue->text();
         RunFamilyDialog<ITimerSensorGroupEntry>("frmEditSensorGroup", host_.Window(), [&](ITimerSensorGroupEntry& dialog) {
-            return dialog.ReceiveValueFrmSrcForm(WayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID, CurChannel,
-                                                 day.Season, mode, day.DayType, day.Day, seasonText, k,
+            return dialog.ReceiveValueFrmSrcForm(DialogWayOfDevice, ItemModel(), TimerSubNetID, TimerDeviceID,
+                                                 CurChannel, day.Season, mode, day.DayType, day.Day, seasonText, k,
                                                  host_.State().CurDeviceType);
         });
     }, pomnuitemEditSensorGroup);

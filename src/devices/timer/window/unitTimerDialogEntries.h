@@ -2,6 +2,8 @@
 // The entries of the timer dialogs that the editor opens by name (RunFamilyDialog), so that the editor is built
 // and tested before them: a dialog not registered yet is "not available yet".
 
+#include "foundation/zanWayOfData.h"
+
 #include <QString>
 
 // frmViewSunriseAndSundown: the sunrise and sunset of a date the user picks, asked of the timer.
@@ -11,6 +13,10 @@ public:
     // False when the view refuses the device (it is then not shown).
     virtual bool ReceiveValueFrmSrcForm(quint8 subNetID, quint8 deviceID, const QString& model) = 0;
 };
+
+// The way of data the pages hand a dialog first.
+inline constexpr quint8 DialogWayOfDevice = DialogWayOf(TWayOfData::Device);
+inline constexpr quint8 DialogWayOfDatabase = DialogWayOf(TWayOfData::Database);
 
 // The dialogs of the newer channel page. Each gets the way of data first (0: the working tables, read from the
 // device) and the model; it answers false when it refuses what it was given (it is then not shown). Each writes

@@ -2,6 +2,7 @@
 
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
@@ -33,18 +34,6 @@
 
 namespace {
 
-constexpr int Modes = 12;
-constexpr int SensorGroups = 4;
-constexpr quint8 HolidayDayType = 2;
-constexpr quint16 ModeRemarkContext = 227;
-constexpr quint16 SensorGroupContext = 230;
-constexpr quint16 ModeContentContext = 234;
-const QString Gap = QStringLiteral("    ");
-
-constexpr int KindRole = Qt::UserRole + 1;
-constexpr int IndexRole = Qt::UserRole + 2;
-constexpr int ImageRole = Qt::UserRole + 3;
-
 // imglstMonitor (0 day, 1 running / fulfilled, 2 not running / not fulfilled, 5 sun, 6 holiday, 7 kept) and the
 // channel marks (channel items: 0 enabled, 1 disabled); painted marks, the index kept on the item.
 QIcon MonitorImage(int index)
@@ -68,23 +57,23 @@ QIcon ChannelImage(int image)
     return MonitorImage(image == 0 ? 1 : 2);
 }
 
-void SetImage(QTreeWidgetItem* item, int image)
+void SetMonitorImage(QTreeWidgetItem* item, int image)
 {
     item->setIcon(0, MonitorImage(image));
-    item->setData(0, ImageRole, image);
+    item->setData(0, ImageIndexRole, image);
 }
 
-QTreeWidgetItem* NewNode(QTreeWidgetItem* parent, TTimerMonitorNode kind, int index, const QString& text)
+QTreeWidgetItem* NewMonitorNode(QTreeWidgetItem* parent, TTimerMonitorNode kind, int index, const QString& text)
 {
     auto* node = new QTreeWidgetItem(parent, {text});
-    node->setData(0, KindRole, int(kind));
-    node->setData(0, IndexRole, index);
+    node->setData(0, NodeKindRole, int(kind));
+    node->setData(0, NodeIndexRole, index);
     return node;
 }
 
-TTimerMonitorNode KindOf(const QTreeWidgetItem* node)
+TTimerMonitorNode MonitorNodeKind(const QTreeWidgetItem* node)
 {
-    return TTimerMonitorNode(node->data(0, KindRole).toInt());
+    return TTimerMonitorNode(node->data(0, NodeKindRole).toInt());
 }
 
 } // namespace
@@ -192,7 +181,7 @@ void TTimerMonitorPage::ShowMonitorChannelList()
     for (const TTimerChannelRemark& channel : ReadTimerChannelRemarks(CurDIndex)) {
         const int image = store.GetChannelEnable(quint8(channel.Channel)) == 1 ? 0 : 1;
         cboChannelInMonitor->addItem(ChannelImage(image), channel.ItemText());
-        cboChannelInMonitor->setItemData(cboChannelInMonitor->count() - 1, image, ImageRole);
+        cboChannelInMonitor->setItemData(cboChannelInMonitor->count() - 1, image, ImageIndexRole);
     }
     cboChannelInMonitor->setCurrentIndex(-1);
 }
@@ -221,7 +210,7 @@ void TTimerMonitorPage::cboChannelInMonitorClick()
     const int index = cboChannelInMonitor->currentIndex();
     if (index < 0)
         return;
-    if (cboChannelInMonitor->itemData(index, ImageRole).toInt() == 1) {
+    if (cboChannelInMonitor->itemData(index, ImageIndexRole).toInt() == 1) {
         ShowMessageBox(GetLanguageText("frmTimer", "04766"), host_.Caption());
         return;
     }
@@ -248,14 +237,14 @@ void TTimerMonitorPage::ShowChannelInfoForMonitor()
         if (ReadTimerAllModeEnable(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel, CurSeasonIndex, day.Day,
                                    TimerAllModeEnableContext, true)) {
             auto* root = new QTreeWidgetItem(trvChannelInMonitor, {QString()});
-            root->setData(0, KindRole, int(TTimerMonitorNode::Day));
-            SetImage(root, 0);
+            root->setData(0, NodeKindRole, int(TTimerMonitorNode::Day));
+            SetMonitorImage(root, 0);
             bool built = true;
-            for (int m = 0; m < Modes && built; ++m) {
+            for (int m = 0; m < TimerModesPerDay && built; ++m) {
                 const auto mode = quint8(m);
                 std::vector<int> groups;
                 if (store.GetModeEnable(day, mode) == 1)
-                    for (int g = 1; g <= SensorGroups; ++g)
+                    for (int g = 1; g <= TimerSensorGroupsPerMode; ++g)
                         if (store.GetSensorGroupValid(day, mode, quint8(g)) == 1)
                             groups.push_back(g);
                 if (groups.empty())
@@ -265,27 +254,30 @@ void TTimerMonitorPage::ShowChannelInfoForMonitor()
                 if (!ReadThrough([&] { return store.IsModeRemarkRead(day, mode); },
                                  [&] {
                                      return ReadDayModeRemark(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                              CurSeasonIndex, day.Day, mode, ModeRemarkContext);
+                                                              CurSeasonIndex, day.Day, mode, TimerModeRemarkContext);
                                  })) {
                     built = false;
                     break;
                 }
-                auto* node = NewNode(root, TTimerMonitorNode::Mode, m,
-                                     GetLanguageText("frmTimer", "04726") + QString::number(m + 1) + Gap +
-                                         GetLanguageText("public", "99815") + store.GetModeRemark(day, mode));
-                SetImage(node, 2);
+                auto* node = NewMonitorNode(root, TTimerMonitorNode::Mode, m,
+                                            GetLanguageText("frmTimer", "04726") + QString::number(m + 1) +
+                                                TimerTextGap + GetLanguageText("public", "99815") +
+                                                store.GetModeRemark(day, mode));
+                SetMonitorImage(node, 2);
                 for (int g : groups) {
-                    auto* group = NewNode(node, TTimerMonitorNode::SensorGroup, g,
-                                          GetLanguageText("frmTimer", "04728") + QString::number(g) + QStringLiteral("(S%1)").arg(g));
-                    SetImage(group, 2);
+                    auto* group = NewMonitorNode(node, TTimerMonitorNode::SensorGroup, g,
+                                                 GetLanguageText("frmTimer", "04728") + QString::number(g) + QStringLiteral("(S%1)").arg(g));
+                    SetMonitorImage(group, 2);
                 }
-                NewNode(node, TTimerMonitorNode::Condition, m, GetLanguageText("frmTimer", "04729"));
-                NewNode(node, TTimerMonitorNode::RelayStart, m, GetLanguageText("frmTimer", "04730"));
+                NewMonitorNode(node, TTimerMonitorNode::Condition, m, GetLanguageText("frmTimer", "04729"));
+                NewMonitorNode(node, TTimerMonitorNode::RelayStart, m, GetLanguageText("frmTimer", "04730"));
             }
             if (built) {
-                SetImage(NewNode(root, TTimerMonitorNode::Sun, 0, GetLanguageText("frmTimer", "04731")), 5);
-                if (day.DayType == HolidayDayType)
-                    SetImage(NewNode(root, TTimerMonitorNode::Feast, 0, GetLanguageText("frmTimer", "04732")), 6);
+                SetMonitorImage(
+                    NewMonitorNode(root, TTimerMonitorNode::Sun, 0, GetLanguageText("frmTimer", "04731")), 5);
+                if (day.DayType == TimerDayType::Holiday)
+                    SetMonitorImage(
+                        NewMonitorNode(root, TTimerMonitorNode::Feast, 0, GetLanguageText("frmTimer", "04732")), 6);
                 root->setExpanded(true);
             }
         }
@@ -299,9 +291,9 @@ void TTimerMonitorPage::ShowChannelInfoForMonitor()
 
 void TTimerMonitorPage::trvChannelInMonitorExpanding(QTreeWidgetItem* node)
 {
-    if (!node || KindOf(node) != TTimerMonitorNode::Mode || host_.IsBusy() || node->childCount() < 2)
+    if (!node || MonitorNodeKind(node) != TTimerMonitorNode::Mode || host_.IsBusy() || node->childCount() < 2)
         return;
-    CurMode = quint8(node->data(0, IndexRole).toInt());
+    CurMode = quint8(node->data(0, NodeIndexRole).toInt());
     QTreeWidgetItem* last = node->child(node->childCount() - 1);
     if (!last->text(0).section(QLatin1Char(':'), 1).trimmed().isEmpty())
         return;
@@ -313,11 +305,12 @@ void TTimerMonitorPage::trvChannelInMonitorExpanding(QTreeWidgetItem* node)
     if (!ReadThrough([&] { return store.IsModeContentRead(day, mode); },
                      [&] {
                          return ReadDayModeContent(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
-                                                   CurSeasonIndex, day.Day, mode, 0, ModeContentContext);
+                                                   CurSeasonIndex, day.Day, mode, 0, TimerContentContextB);
                      }))
         return;
-    node->child(node->childCount() - 2)->setText(0, GetLanguageText("frmTimer", "04729") + Gap + store.GetModeConditionText(day, mode));
-    last->setText(0, GetLanguageText("frmTimer", "04730") + Gap + Gap + store.GetModeRelayStartText(day, mode));
+    node->child(node->childCount() - 2)->setText(0, GetLanguageText("frmTimer", "04729") + TimerTextGap + store.GetModeConditionText(day, mode));
+    last->setText(0, GetLanguageText("frmTimer", "04730") + TimerTextGap + TimerTextGap +
+                         store.GetModeRelayStartText(day, mode));
 }
 
 void TTimerMonitorPage::trvChannelInMonitorClick()
@@ -329,9 +322,9 @@ void TTimerMonitorPage::trvChannelInMonitorClick()
     const TWaitCursor hourglass;
     const TTimerHostBusy busy(host_);
     try {
-        switch (KindOf(node)) {
+        switch (MonitorNodeKind(node)) {
         case TTimerMonitorNode::Mode:
-            CurMode = quint8(node->data(0, IndexRole).toInt());
+            CurMode = quint8(node->data(0, NodeIndexRole).toInt());
             ClearMonitorListView();
             break;
         case TTimerMonitorNode::Sun:
@@ -366,8 +359,8 @@ void TTimerMonitorPage::ClickSun()
     if (!ReadSunriseAndSundown(TimerSubNetID, TimerDeviceID, quint8(fields[0].toInt() % 100),
                                quint8(fields[1].toInt()), quint8(fields[2].toInt())))
         return;
-    auto* row = new QTreeWidgetItem(lsvInMonitor, {date, GetLanguageText("frmTimer", "04733") + Gap + TimerSunriseText + QLatin1Char(';') +
-                                                             GetLanguageText("frmTimer", "04734") + Gap + TimerSunsetText});
+    auto* row = new QTreeWidgetItem(lsvInMonitor, {date, GetLanguageText("frmTimer", "04733") + TimerTextGap + TimerSunriseText + QLatin1Char(';') +
+                                                             GetLanguageText("frmTimer", "04734") + TimerTextGap + TimerSunsetText});
     Q_UNUSED(row);
 }
 
@@ -382,9 +375,9 @@ void TTimerMonitorPage::ClickFeast()
 
 void TTimerMonitorPage::ClickSensorGroup(QTreeWidgetItem* node)
 {
-    CurMode = quint8(node->parent()->data(0, IndexRole).toInt());
+    CurMode = quint8(node->parent()->data(0, NodeIndexRole).toInt());
     lsvInMonitor->clear();
-    const int group = node->data(0, IndexRole).toInt();
+    const int group = node->data(0, NodeIndexRole).toInt();
     CurMonitorSensorGroup = group - 1;
     if (!ReadTimerSensorLogicOfMonitor(TimerSubNetID, TimerDeviceID, CurChannel, CurMode,
                                        quint8(CurMonitorSensorGroup), false) ||
@@ -398,7 +391,7 @@ void TTimerMonitorPage::ClickSensorGroup(QTreeWidgetItem* node)
                      [&] {
                          return ReadDayModeContent(TimerSubNetID, TimerDeviceID, day.DayType, CurChannel,
                                                    CurSeasonIndex, day.Day, CurMode, quint8(group),
-                                                   SensorGroupContext);
+                                                   TimerSensorGroupContext);
                      }))
         return;
     InitSensorGroupColumns(lsvInMonitor);
@@ -497,12 +490,12 @@ bool TTimerMonitorPage::HasMonitorDeviceAndChannel() const
 bool TTimerMonitorPage::IsMonitorChannelOff() const
 {
     const int index = cboChannelInMonitor->currentIndex();
-    return index >= 0 && cboChannelInMonitor->itemData(index, ImageRole).toInt() == 1;
+    return index >= 0 && cboChannelInMonitor->itemData(index, ImageIndexRole).toInt() == 1;
 }
 
 bool TTimerMonitorPage::IsMonitorModePresent(int mode) const
 {
-    return mode >= 0 && mode < Modes && MonitorModeShown[std::size_t(mode)];
+    return mode >= 0 && mode < TimerModesPerDay && MonitorModeShown[std::size_t(mode)];
 }
 
 void TTimerMonitorPage::SetMonitorChannelImage(int channel, int image)
@@ -510,7 +503,7 @@ void TTimerMonitorPage::SetMonitorChannelImage(int channel, int image)
     for (int i = 0; i < cboChannelInMonitor->count(); ++i)
         if (cboChannelInMonitor->itemText(i).section(QLatin1Char('-'), 0, 0).toInt() == channel + 1) {
             cboChannelInMonitor->setItemIcon(i, ChannelImage(image));
-            cboChannelInMonitor->setItemData(i, image, ImageRole);
+            cboChannelInMonitor->setItemData(i, image, ImageIndexRole);
         }
 }
 
@@ -526,19 +519,19 @@ QTreeWidgetItem* TTimerMonitorPage::ModeNodeAt(int node) const
     if (!root || node < 0 || node >= root->childCount())
         return nullptr;
     QTreeWidgetItem* item = root->child(node);
-    return KindOf(item) == TTimerMonitorNode::Mode ? item : nullptr;
+    return MonitorNodeKind(item) == TTimerMonitorNode::Mode ? item : nullptr;
 }
 
 int TTimerMonitorPage::MonitorModeNodeImage(int node) const
 {
     const QTreeWidgetItem* item = ModeNodeAt(node);
-    return item ? item->data(0, ImageRole).toInt() : 0;
+    return item ? item->data(0, ImageIndexRole).toInt() : 0;
 }
 
 void TTimerMonitorPage::SetMonitorModeNodeImage(int node, int image)
 {
     if (QTreeWidgetItem* item = ModeNodeAt(node))
-        SetImage(item, image);
+        SetMonitorImage(item, image);
 }
 
 QStringList TTimerMonitorPage::MonitorModeChildTexts(int node) const
@@ -554,8 +547,8 @@ void TTimerMonitorPage::SetMonitorModeChildImage(int node, int child, int image)
 {
     QTreeWidgetItem* item = ModeNodeAt(node);
     if (item && child >= 0 && child < item->childCount() &&
-        KindOf(item->child(child)) == TTimerMonitorNode::SensorGroup)
-        SetImage(item->child(child), image);
+        MonitorNodeKind(item->child(child)) == TTimerMonitorNode::SensorGroup)
+        SetMonitorImage(item->child(child), image);
 }
 
 void TTimerMonitorPage::ShowMonitorSensors(const std::vector<TTimerMonitorSensorLine>& lines)

@@ -1,15 +1,25 @@
 #pragma once
 // How a channel page runs one of its actions: hourglass, its control off meanwhile and on again in every case,
-// every exception caught (one escaping a Qt slot would end the program).
+// every exception caught (one escaping a Qt slot would end the program). And how it adds one to a popup.
 
 #include "foundation/zanMessage.h"
 #include "ui/zanWaitCursor.h"
 
 #include <QAction>
+#include <QLatin1String>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 #include <exception>
 #include <functional>
+
+// A popup item with its object name and no text yet: the page's captions give it its text.
+inline QAction* AddPageMenuItem(QMenu* menu, const char* name)
+{
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
 
 inline void RunTimerPageAction(QWidget* page, const std::function<void()>& body, QAction* item = nullptr,
                                QPushButton* button = nullptr)

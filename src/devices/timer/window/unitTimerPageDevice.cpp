@@ -1,5 +1,6 @@
 #include "devices/timer/window/unitTimerPageDevice.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
@@ -12,12 +13,6 @@
 
 #include <QComboBox>
 #include <QSqlQuery>
-
-namespace {
-
-constexpr quint16 ChannelRemarkContext = 224;
-
-} // namespace
 
 std::optional<TTimerDeviceItem> ParseTimerDeviceItem(const QString& text)
 {
@@ -67,7 +62,7 @@ bool ReadTimerChannelRemarksAndEnables(const QString& dIndex, quint8 subNetID, q
     for (int c = 0; c < channels; ++c) {
         const auto channel = quint8(c);
         if (!ReadThrough([&] { return store.IsChannelRemarkRead(channel); },
-                         [&] { return ReadChannelRemark(subNetID, deviceID, channel, ChannelRemarkContext); }))
+                         [&] { return ReadChannelRemark(subNetID, deviceID, channel, TimerChannelRemarkContext); }))
             return false;
         if (!ReadThrough([&] { return store.IsChannelEnableRead(channel); },
                          [&] { return ReadChannelEnable(subNetID, deviceID, channel, 0); }))

@@ -1,6 +1,8 @@
 #include "devices/timer/window/unitTimerSysSetupPage.h"
 
+#include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/unitUDPSentconstDeviceAreaTimer.h"
+#include "devices/timer/protocol/zanTimerCalendar.h"
 #include "devices/timer/protocol/zanTimerWindowLinks.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
@@ -31,8 +33,6 @@
 
 namespace {
 
-constexpr quint16 TimerDateContext = 222;
-constexpr int YearBase = 2000;
 constexpr int MinuteMax = 59;
 constexpr int HourMax = 23;
 
@@ -290,7 +290,7 @@ void TTimerSysSetupPage::bitbtnModifyDateClick()
         const QDate date = dtpDate->date();
         if (subNetID && deviceID) {
             const TTimerHostBusy busy(host_);
-            saved = ModifyTimerDate(quint8(*subNetID), quint8(*deviceID), quint8(date.year() - YearBase),
+            saved = ModifyTimerDate(quint8(*subNetID), quint8(*deviceID), quint8(date.year() - TimerYearBase),
                                     quint8(date.month()), quint8(date.day()), quint8(spineditHour->value()),
                                     quint8(spineditMinute->value()), quint8(spineditSecond->value()));
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ConverterState {
+
 namespace {
 
 TEST(ConverterState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(ConverterState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_ConverterState

@@ -3,6 +3,8 @@
 #include "devices/converter/zanConverterTables.h"
 #include "foundation/zanDBAccess.h"
 
+namespace test_ConverterTables {
+
 namespace {
 
 QString Field(const QString& sql)
@@ -30,3 +32,5 @@ TEST_F(ConverterTablesTest, WorkingTablesAreClearedTogetherOrNotAtAll)
 }
 
 } // namespace
+
+} // namespace test_ConverterTables

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace test_DialogGridEditsOnBus {
+
 namespace {
 
 class DialogGridEditsOnBus : public TQueControlTest {
@@ -179,3 +181,5 @@ TEST_F(DialogGridEditsOnBus, TheCurtainDialogsWriteWhatIsTypedAndChosenAndTheMod
 }
 
 } // namespace
+
+} // namespace test_DialogGridEditsOnBus

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace test_DimmerFamilyRequestsOnBus {
+
 namespace {
 
 using namespace family_requests;
@@ -85,3 +87,5 @@ TEST_F(DimmerFamilyRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAnd
 }
 
 } // namespace
+
+} // namespace test_DimmerFamilyRequestsOnBus

@@ -18,6 +18,8 @@
 #include <QDeadlineTimer>
 #include <set>
 
+namespace test_DimmerOnBus {
+
 namespace {
 
 class DimmerOnBusTest : public TCommTest {
@@ -161,3 +163,5 @@ TEST_F(DimmerOnBusTest, SimulatorRepliesLandInTheWorkingTables)
 }
 
 } // namespace
+
+} // namespace test_DimmerOnBus

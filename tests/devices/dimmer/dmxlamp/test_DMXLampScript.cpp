@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMap>
 
+namespace test_DMXLampScript {
+
 namespace {
 
 class DMXLampScript : public TDMXLampTest, public ::testing::WithParamInterface<quint8> {
@@ -180,3 +182,5 @@ TEST_P(DMXLampScript, ScriptedEditsLeaveTheGoldenLibrary)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DMXLampScript, ::testing::Values(quint8(0), quint8(1)));
 
 } // namespace
+
+} // namespace test_DMXLampScript

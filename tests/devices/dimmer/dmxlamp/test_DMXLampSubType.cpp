@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_DMXLampSubType {
+
 namespace {
 
 // The DMX scene editor as the sub-type dialog reaches it.
@@ -389,3 +391,5 @@ TEST_F(DMXLampSubType, ASubTypesRemarkIsFoundByTheLampTypeAndItsCode)
 }
 
 } // namespace
+
+} // namespace test_DMXLampSubType

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace test_DMXNameLists {
+
 namespace {
 
 class DMXNameLists : public TDMXLampTest {
@@ -348,3 +350,5 @@ TEST_F(DMXNameLists, AnInstallerAddsAndRenamesWithTheKeyboard)
 }
 
 } // namespace
+
+} // namespace test_DMXNameLists

@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+namespace test_EditDMXChnsLevel {
+
 namespace {
 
 QList<QStringList> SceneGrid(int first, int last, const QString& runTime)
@@ -364,3 +366,5 @@ TEST_P(EditDMXChnsLevelEndToEnd, AMaterialAppliedAndALampPastedArePreviewedWritt
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditDMXChnsLevelEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_EditDMXChnsLevel

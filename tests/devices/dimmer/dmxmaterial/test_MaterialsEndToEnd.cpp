@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QTimer>
 
+namespace test_MaterialsEndToEnd {
+
 namespace {
 
 class MaterialsEndToEnd : public TDMXMaterialTest {};
@@ -68,3 +70,5 @@ TEST_F(MaterialsEndToEnd, ADetailIsBuiltLiveStoredAndAppliedToALampOfAnotherScen
 }
 
 } // namespace
+
+} // namespace test_MaterialsEndToEnd

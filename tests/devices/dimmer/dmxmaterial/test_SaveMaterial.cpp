@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+namespace test_SaveMaterial {
+
 namespace {
 
 class SaveMaterial : public TDMXMaterialTest {
@@ -259,3 +261,5 @@ TEST_F(SaveMaterial, SavingWithoutMaterialOrDetailOrRightStoresNothing)
 }
 
 } // namespace
+
+} // namespace test_SaveMaterial

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <memory>
 
+namespace test_SelectMaterial {
+
 namespace {
 
 class SelectMaterial : public TDMXMaterialTest {
@@ -134,3 +136,5 @@ TEST_F(SelectMaterial, TheLiveOutputShowsTheWholeSceneAndUncheckingEndsIt)
 }
 
 } // namespace
+
+} // namespace test_SelectMaterial

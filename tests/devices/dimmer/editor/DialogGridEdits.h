@@ -156,7 +156,7 @@ struct TGridEditCase {
     bool EnterMovesOn = true;    // Enter in the editor chooses the next row (not in the lists)
     quint16 Op = 0;              // the one write the save sends
     QByteArray Expected;
-    QString Message;             // the message the value brings (a value out of range), or none
+    QString Message{};           // the message the value brings (a value out of range), or none
     bool Refused = false;        // refused at the cell: the cell keeps its stored value (Expected), nothing is sent
 };
 

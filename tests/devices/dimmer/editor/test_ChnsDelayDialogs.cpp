@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_ChnsDelayDialogs {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -324,3 +326,5 @@ TEST_F(ChnsDelayDialogs, ChangeAttributesGoOutAsOnOffBesideTheCodesOtherZonesKee
 }
 
 } // namespace
+
+} // namespace test_ChnsDelayDialogs

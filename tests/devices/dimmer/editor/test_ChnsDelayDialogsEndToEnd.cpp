@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_ChnsDelayDialogsEndToEnd {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -130,3 +132,5 @@ TEST_P(ChnsDelayDialogsEndToEnd, TheShowControllersChangeAttributeIsWrittenAndRe
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ChnsDelayDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_ChnsDelayDialogsEndToEnd

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <memory>
 
+namespace test_ChnsSettingDialogs {
+
 namespace {
 
 class ChnsSettingDialogs : public TQueControlTest {
@@ -454,3 +456,5 @@ TEST_F(ChnsSettingDialogs, TheLoadTypeListRenamesATypeButNotLoadTypeZero)
 }
 
 } // namespace
+
+} // namespace test_ChnsSettingDialogs

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_ChnsSettingDialogsEndToEnd {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -124,3 +126,5 @@ TEST_P(ChnsSettingDialogsEndToEnd, EachDialogWritesTheModuleAndTheChannelPageRea
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ChnsSettingDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_ChnsSettingDialogsEndToEnd

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_CircuitMonitor {
+
 namespace {
 
 constexpr quint8 Relay12 = 30;   // type 433
@@ -229,3 +231,5 @@ TEST_F(CircuitMonitor, ARefreshReadsTheCurrentWarningsAgainOnlyOnceTheyWereRead)
 }
 
 } // namespace
+
+} // namespace test_CircuitMonitor

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+namespace test_CopyQue {
+
 namespace {
 
 constexpr quint8 Relay429 = 62;
@@ -138,3 +140,5 @@ TEST_P(CopyQue, StopsAtTheFirstUnansweredWrite)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CopyQue, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_CopyQue

@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace test_CurtainDialogs {
+
 namespace {
 
 class CurtainDialogs : public TQueControlTest {
@@ -176,3 +178,5 @@ TEST_F(CurtainDialogs, TheStatusIsReadChosenWrittenAndShownByTheEditor)
 }
 
 } // namespace
+
+} // namespace test_CurtainDialogs

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+namespace test_DALIParameterDialogs {
+
 namespace {
 
 constexpr int DALIChannels = 64;
@@ -218,3 +220,5 @@ TEST_P(DALIParameterDialogsEndToEnd, EachParameterIsWrittenAndTheChannelPageRead
 INSTANTIATE_TEST_SUITE_P(BothLanguages, DALIParameterDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_DALIParameterDialogs

@@ -13,6 +13,8 @@
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 
+namespace test_DialogGridEdits {
+
 namespace {
 
 class DialogGridEdits : public TQueControlTest {
@@ -145,3 +147,5 @@ TEST_F(DialogGridEdits, ALevelCellClickOpensTheEditorAtTheStoredLevelAndOnlyAKey
 }
 
 } // namespace
+
+} // namespace test_DialogGridEdits

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <memory>
 
+namespace test_EditQueBright {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -603,3 +605,5 @@ TEST_P(EditQueBrightEndToEnd, TheDialogIsLaidOutCleanlyForEveryArea)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditQueBrightEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_EditQueBright

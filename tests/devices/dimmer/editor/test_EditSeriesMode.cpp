@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <memory>
 
+namespace test_EditSeriesMode {
+
 namespace {
 
 using TDialog = TfrmEditSeriesModeAndTotalsteps;
@@ -270,3 +272,5 @@ TEST_F(EditSeriesMode, DatabaseWayAddsAndDropsStepsInOneTransaction)
 }
 
 } // namespace
+
+} // namespace test_EditSeriesMode

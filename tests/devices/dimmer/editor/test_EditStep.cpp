@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <memory>
 
+namespace test_EditStep {
+
 namespace {
 
 using TDialog = TfrmEditStep;
@@ -257,3 +259,5 @@ TEST_F(EditStep, DatabaseWaySavesInOneTransaction)
 }
 
 } // namespace
+
+} // namespace test_EditStep

@@ -23,6 +23,8 @@
 #include <set>
 #include <vector>
 
+namespace test_EditZone {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -466,3 +468,5 @@ TEST_F(EditZone, TheProgressStartsAgainWhenFull)
 }
 
 } // namespace
+
+} // namespace test_EditZone

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_EditZoneEndToEnd {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -136,3 +138,5 @@ TEST_P(EditZoneEndToEnd, TheDatabaseWayRebuildsTheProjectRowsOnTheCloseQuestion)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditZoneEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_EditZoneEndToEnd

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+namespace test_FireInterfaceDialog {
+
 namespace {
 
 constexpr quint8 FireDimmer = 30;   // a basic 12-channel dimmer with a fire input
@@ -144,3 +146,5 @@ TEST_P(FireInterfaceDialogEndToEnd, ALevelWrittenFromTheFirePageIsReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FireInterfaceDialogEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_FireInterfaceDialog

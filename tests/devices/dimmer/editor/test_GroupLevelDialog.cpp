@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace test_GroupLevelDialog {
+
 namespace {
 
 constexpr quint8 DimmerRelay96 = 31;
@@ -188,3 +190,5 @@ TEST_P(GroupLevelDialog, AModuleSilentOnTheSecondGroupKeepsBothMarkedAndOnlyTheF
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GroupLevelDialog, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_GroupLevelDialog

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace test_GroupRemarkDialog {
+
 namespace {
 
 class GroupRemarkDialog : public TQueControlTest {
@@ -138,3 +140,5 @@ TEST_P(GroupRemarkDialogEndToEnd, ARemarkWrittenFromTheGroupPageIsReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GroupRemarkDialogEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_GroupRemarkDialog

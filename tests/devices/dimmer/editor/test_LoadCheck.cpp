@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+namespace test_LoadCheck {
+
 namespace {
 
 class LoadCheckWindow : public TLoadCheckTest {};
@@ -288,3 +290,5 @@ TEST_F(LoadCheckWindow, AnEmptyListSaysSoWhenItDropsDown)
 }
 
 } // namespace
+
+} // namespace test_LoadCheck

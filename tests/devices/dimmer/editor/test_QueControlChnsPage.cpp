@@ -7,6 +7,8 @@
 #include "tests/devices/dimmer/editor/QueDialogFakes.h"
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
+namespace test_QueControlChnsPage {
+
 namespace {
 
 class QueControlChnsPage : public TQueControlTest {
@@ -194,3 +196,5 @@ TEST_F(QueControlChnsPage, ChannelDialogsGetTheZoneAndTheirSettingOrSayWhatIsMis
 }
 
 } // namespace
+
+} // namespace test_QueControlChnsPage

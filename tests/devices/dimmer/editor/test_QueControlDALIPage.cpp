@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+namespace test_QueControlDALIPage {
+
 namespace {
 
 class QueControlDALIPage : public TQueControlTest {
@@ -297,3 +299,5 @@ TEST_F(QueControlDALIPage, DeletesAndChangesOneAddressAndSendsNothingForABoxItHa
 }
 
 } // namespace
+
+} // namespace test_QueControlDALIPage

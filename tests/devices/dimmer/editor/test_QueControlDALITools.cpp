@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QTreeWidget>
 
+namespace test_QueControlDALITools {
+
 namespace {
 
 // The wiring dialog as the editor opens it: records its entry and closes at once.
@@ -194,3 +196,5 @@ TEST_F(QueControlDALITools, TheStatusPageListsEachAddressInUseWithItsSixStatusTe
 }
 
 } // namespace
+
+} // namespace test_QueControlDALITools

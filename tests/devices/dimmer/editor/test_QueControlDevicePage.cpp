@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 
+namespace test_QueControlDevicePage {
+
 namespace {
 
 class QueControlDevicePage : public TQueControlTest {
@@ -226,3 +228,5 @@ TEST_F(QueControlDevicePage, AModuleWithoutNetworkPortHidesItsSettingsAndIsNotAs
 }
 
 } // namespace
+
+} // namespace test_QueControlDevicePage

@@ -5,6 +5,8 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
+namespace test_QueControlDisplay {
+
 namespace {
 
 class QueControlDisplay : public TQueControlTest {
@@ -213,3 +215,5 @@ TEST_F(QueControlDisplay, TheDatabaseWayBindsTheDataGridsToTheStoredRows)
 }
 
 } // namespace
+
+} // namespace test_QueControlDisplay

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPointer>
 
+namespace test_QueControlFirePage {
+
 namespace {
 
 constexpr quint8 FireDimmer = 30;   // a basic 12-channel dimmer with a fire input
@@ -167,3 +169,5 @@ TEST_F(QueControlFirePage, AFireReplyUpdatesTheShownFirePageOnly)
 }
 
 } // namespace
+
+} // namespace test_QueControlFirePage

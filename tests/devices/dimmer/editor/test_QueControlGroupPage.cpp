@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+namespace test_QueControlGroupPage {
+
 namespace {
 
 constexpr quint8 DimmerRelay96 = 31;
@@ -190,3 +192,5 @@ TEST_F(QueControlGroupPage, TheDialogsGetThePagesModuleAndGroupOnlyOnceTheGridsH
 }
 
 } // namespace
+
+} // namespace test_QueControlGroupPage

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace test_QueControlNetBusPage {
+
 namespace {
 
 class QueControlNetBusPage : public TQueControlTest {
@@ -165,3 +167,5 @@ TEST_F(QueControlNetBusPage, AnEntryReadWaitsForTheEntryItAskedFor)
 }
 
 } // namespace
+
+} // namespace test_QueControlNetBusPage

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace test_QueControlPagesEndToEnd {
+
 namespace {
 
 class QueControlPagesEndToEnd : public TQueControlTest, public ::testing::WithParamInterface<quint8> {
@@ -147,10 +149,6 @@ TEST_P(QueControlPagesEndToEnd, OpenedAgainAfterALanguageSwitchListsTheNewModelA
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QueControlPagesEndToEnd, ::testing::Values(quint8(0), quint8(1)));
 
-} // namespace
-
-namespace {
-
 class QueControlPagesFromDatabase : public TQueControlTest {};
 
 TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
@@ -215,3 +213,5 @@ TEST_F(QueControlPagesFromDatabase, ShowTheStoredProjectWithoutSendingAnything)
 }
 
 } // namespace
+
+} // namespace test_QueControlPagesEndToEnd

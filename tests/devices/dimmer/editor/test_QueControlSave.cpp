@@ -2,6 +2,8 @@
 
 #include "tests/devices/dimmer/editor/QueControlTestSupport.h"
 
+namespace test_QueControlSave {
+
 namespace {
 
 class QueControlSave : public TQueControlTest {
@@ -137,3 +139,5 @@ TEST_F(QueControlSave, TheChecksNameWhatIsMissing)
 }
 
 } // namespace
+
+} // namespace test_QueControlSave

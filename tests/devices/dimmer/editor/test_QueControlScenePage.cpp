@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include "tools/busim/sim/zanSimDimmerZones.h"
 
+namespace test_QueControlScenePage {
+
 namespace {
 
 class QueControlScenePage : public TQueControlTest {
@@ -233,3 +235,5 @@ TEST_F(QueControlScenePage, SceneDialogsGetTheRangeAndTheChosenScene)
 }
 
 } // namespace
+
+} // namespace test_QueControlScenePage

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+namespace test_QueControlSeriesPage {
+
 namespace {
 
 constexpr quint8 OneZoneModule = 20;   // type 601: twelve channels, six sequences kept in one zone
@@ -180,3 +182,5 @@ TEST_F(QueControlSeriesPage, SequenceDialogsAndTheStepDialogsRefresh)
 }
 
 } // namespace
+
+} // namespace test_QueControlSeriesPage

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 
+namespace test_QueControlShortcuts {
+
 namespace {
 
 // A dialog of the family as the editor opens it: records its entry and closes at once.
@@ -327,3 +329,5 @@ TEST_F(QueControlShortcuts, ChoosingTheShownDisplayStyleAgainRedisplaysNothing)
 }
 
 } // namespace
+
+} // namespace test_QueControlShortcuts

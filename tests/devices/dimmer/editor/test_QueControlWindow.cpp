@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QTreeWidget>
 
+namespace test_QueControlWindow {
+
 namespace {
 
 class QueControlWindow : public TQueControlTest {};
@@ -350,3 +352,5 @@ TEST_F(QueControlWindow, ZoneResultsReachTheShownDataPagesOnly)
 }
 
 } // namespace
+
+} // namespace test_QueControlWindow

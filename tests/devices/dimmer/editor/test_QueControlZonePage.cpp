@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTimer>
 
+namespace test_QueControlZonePage {
+
 namespace {
 
 QByteArray Remark(const char* text)
@@ -218,3 +220,5 @@ TEST_F(QueControlZonePage, ASavedZoneDialogReloadsThePageAndTheOtherPagesLoadThe
 }
 
 } // namespace
+
+} // namespace test_QueControlZonePage

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <memory>
 
+namespace test_QueRemarkDialogs {
+
 namespace {
 
 QByteArray Remark(const QString& text)
@@ -313,3 +315,5 @@ TEST_F(QueRemarkDialogs, SequenceRemarksGoToTheModuleAsTypedAndToTheProjectWitho
 }
 
 } // namespace
+
+} // namespace test_QueRemarkDialogs

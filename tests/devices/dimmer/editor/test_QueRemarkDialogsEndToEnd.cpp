@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_QueRemarkDialogsEndToEnd {
+
 namespace {
 
 class QueRemarkDialogsEndToEnd : public TQueControlTest, public ::testing::WithParamInterface<int> {
@@ -96,3 +98,5 @@ TEST_P(QueRemarkDialogsEndToEnd, EachRemarkDialogWritesTheModuleAndTheNextVisitR
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QueRemarkDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_QueRemarkDialogsEndToEnd

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <memory>
 
+namespace test_QueSceneDialogs {
+
 namespace {
 
 constexpr quint8 Show240 = 20;
@@ -356,3 +358,5 @@ TEST_P(QueSceneDialogsEndToEnd, RemarksAndPowerOnSettingsAreWrittenAndReadBackOn
 INSTANTIATE_TEST_SUITE_P(BothLanguages, QueSceneDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_QueSceneDialogs

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_SeriesDialogsEndToEnd {
+
 namespace {
 
 class SeriesDialogsEndToEnd : public TSeriesDialogTest, public ::testing::WithParamInterface<int> {
@@ -167,3 +169,5 @@ TEST_P(SeriesDialogsEndToEnd, DatabaseWayDialogsReachTheProjectTables)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SeriesDialogsEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_SeriesDialogsEndToEnd

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace test_SeriesPlacesDialogs {
+
 namespace {
 
 class SeriesPlacesDialogs : public TQueControlTest, public ::testing::WithParamInterface<int> {
@@ -321,3 +323,5 @@ TEST(SeriesPlacesRules, ADeletionTakesAnUnbrokenRunEndingAtTheLastItem)
 }
 
 } // namespace
+
+} // namespace test_SeriesPlacesDialogs

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace test_ViewLoadPst {
+
 namespace {
 
 class ViewLoadPstWindow : public TDimmerTest {
@@ -258,3 +260,5 @@ TEST_F(ViewLoadPstWindow, SavesTheAddressAndTheIntervalAsTyped)
 }
 
 } // namespace
+
+} // namespace test_ViewLoadPst

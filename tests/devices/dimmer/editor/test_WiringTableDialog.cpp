@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
+namespace test_WiringTableDialog {
+
 namespace {
 
 constexpr quint8 Show240 = 20;   // a 240-channel show controller added by the tests that need it
@@ -328,3 +330,5 @@ TEST_P(WiringTableDialogEndToEnd, TheDALIPageFlashesAnAddressOfTheModuleTable)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WiringTableDialogEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_WiringTableDialog

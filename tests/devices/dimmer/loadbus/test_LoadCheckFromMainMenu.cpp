@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <memory>
 
+namespace test_LoadCheckFromMainMenu {
+
 namespace {
 
 struct TMonitorCase {
@@ -159,3 +161,5 @@ TEST_F(LoadCheckFromMainMenu, EachMonitorShowsItsModuleRunsALoadTestAndClosesInB
 }
 
 } // namespace
+
+} // namespace test_LoadCheckFromMainMenu

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace test_DimmerFamilyRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -115,3 +117,5 @@ TEST_F(DimmerFamilyRequestsTest, AnErrorGivesEachRequestItsOwnResult)
 }
 
 } // namespace
+
+} // namespace test_DimmerFamilyRequests

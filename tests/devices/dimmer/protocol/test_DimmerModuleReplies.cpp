@@ -4,6 +4,8 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "foundation/zanLanguage.h"
 
+namespace test_DimmerModuleReplies {
+
 namespace {
 
 class ModuleReplyTest : public TDimmerDecoderTest { };
@@ -205,3 +207,5 @@ TEST_F(ModuleReplyTest, CircuitWarnings)
 }
 
 } // namespace
+
+} // namespace test_DimmerModuleReplies

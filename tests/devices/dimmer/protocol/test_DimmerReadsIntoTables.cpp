@@ -2,6 +2,8 @@
 // fake clock).
 #include "tests/devices/dimmer/protocol/DimmerReadScenario.h"
 
+namespace test_DimmerReadsIntoTables {
+
 namespace {
 
 class DimmerReadsIntoTablesTest : public TDimmerDecoderTest { };
@@ -14,3 +16,5 @@ TEST_F(DimmerReadsIntoTablesTest, SimulatedModulesFillTheWorkingTables)
 }
 
 } // namespace
+
+} // namespace test_DimmerReadsIntoTables

@@ -6,6 +6,8 @@
 #include "devices/dimmer/protocol/zanDimmerState.h"
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
 
+namespace test_DimmerReplyEntry {
+
 namespace {
 
 class DimmerReplyEntryTest : public TDimmerTest {
@@ -384,3 +386,5 @@ TEST_F(DimmerReplyEntryTest, NetworkItemFlagsFillEveryRecord)
 }
 
 } // namespace
+
+} // namespace test_DimmerReplyEntry

@@ -6,6 +6,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramState.h"
 
+namespace test_DimmerRequests {
+
 namespace {
 
 class DimmerRequestTest : public TDimmerTest {
@@ -365,3 +367,5 @@ TEST_F(DimmerRequestTest, ModulesKeepTheirZonesAndScenes)
 }
 
 } // namespace
+
+} // namespace test_DimmerRequests

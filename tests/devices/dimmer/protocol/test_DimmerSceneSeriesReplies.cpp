@@ -6,6 +6,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 
+namespace test_DimmerSceneSeriesReplies {
+
 namespace {
 
 class SceneSeriesReplyTest : public TDimmerDecoderTest {
@@ -234,3 +236,5 @@ TEST_F(SceneSeriesReplyTest, TheZoneThatHoldsTheSequences)
 }
 
 } // namespace
+
+} // namespace test_DimmerSceneSeriesReplies

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_DimmerState {
+
 namespace {
 
 TEST(DimmerState, TheProgramsResetAlsoResetsTheFamilysValues)
@@ -28,3 +30,5 @@ TEST(DimmerState, EveryValueOfTheFamilyIsReset)
 }
 
 } // namespace
+
+} // namespace test_DimmerState

@@ -6,6 +6,8 @@
 #include "foundation/zanPublicConnection.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
+namespace test_DimmerTables {
+
 namespace {
 
 class DimmerTablesTest : public TZanTest { };
@@ -82,3 +84,5 @@ TEST_F(DimmerTablesTest, TheTypesTheRequestsSingleOutAreInTheCatalogue)
 }
 
 } // namespace
+
+} // namespace test_DimmerTables

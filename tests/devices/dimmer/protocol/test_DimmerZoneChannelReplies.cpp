@@ -6,6 +6,8 @@
 #include "devices/dimmer/protocol/unitRecQueTexts.h"
 #include "devices/dimmer/protocol/zanDimmerState.h"
 
+namespace test_DimmerZoneChannelReplies {
+
 namespace {
 
 class ZoneChannelReplyTest : public TDimmerDecoderTest {
@@ -393,3 +395,5 @@ TEST_F(ZoneChannelReplyTest, WiringTablesByLayout)
 }
 
 } // namespace
+
+} // namespace test_DimmerZoneChannelReplies

@@ -13,6 +13,8 @@
 
 #include <QSqlQuery>
 
+namespace test_PowerOnResumeStore {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -142,3 +144,5 @@ TEST_F(PowerOnResumeStoreTest, ThePowerOffSceneIsNamedInTheLanguageInUse)
 }
 
 } // namespace
+
+} // namespace test_PowerOnResumeStore

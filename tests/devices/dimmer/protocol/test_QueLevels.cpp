@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_QueLevels {
+
 namespace {
 
 TEST(QueLevels, TheKthLevelIsTheKthByteOfTheZonesRows)
@@ -61,3 +63,5 @@ TEST(QueLevels, RunTimeTextsSplitIntoMinuteSecondAndTenth)
 }
 
 } // namespace
+
+} // namespace test_QueLevels

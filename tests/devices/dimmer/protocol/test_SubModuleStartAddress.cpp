@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_SubModuleStartAddress {
+
 namespace {
 
 using SubModuleStartAddress = TDimmerTest;
@@ -70,3 +72,5 @@ TEST_F(SubModuleStartAddress, AModuleThatRefusesTheAddressIsSaidSo)
 }
 
 } // namespace
+
+} // namespace test_SubModuleStartAddress

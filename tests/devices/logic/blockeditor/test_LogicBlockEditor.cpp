@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace test_LogicBlockEditor {
+
 namespace {
 
 constexpr quint16 LogicNo = 3;
@@ -120,8 +122,6 @@ public:
     std::unique_ptr<TfrmSetLogicPart> editor;
     QStringList questions;
 };
-
-} // namespace
 
 TEST_F(LogicBlockEditorTest, TheGraphicalEditorFindsTheBlockEditorByItsName)
 {
@@ -499,3 +499,7 @@ TEST_F(LogicBlockEditorTest, TheUniversalSwitchRemarkIsReadAndWrittenWithTheRigh
     ASSERT_TRUE(ReadLogicUVSwitchRemark(1, 92, 5, 0, 1));
     EXPECT_EQ(LogicUVSwitchRemark.trimmed(), "Porch") << "no right to modify: nothing written";
 }
+
+} // namespace
+
+} // namespace test_LogicBlockEditor

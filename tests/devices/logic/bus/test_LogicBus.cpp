@@ -35,6 +35,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+namespace test_LogicBus {
+
 namespace {
 
 class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
@@ -225,8 +227,9 @@ TEST_F(LogicBusTest, BlocksRemarksMembersAndObjectsAreWrittenAndReadBack)
         ASSERT_TRUE(ModifyLogicTableSize(1, deviceID, 7, 2));
         ASSERT_TRUE(zanReadLogicTableTotalSize(1, deviceID, 7));
         EXPECT_EQ(LogicTablePartCount, 2);
-        if (model.ListsBlocksInPartList)
+        if (model.ListsBlocksInPartList) {
             EXPECT_EQ(std::pair(LogicListedBlock(1), LogicListedBlock(2)), std::pair(quint8(1), quint8(5)));
+        }
 
         for (const quint8 blockNo : {1, 5}) {
             const TLogicImageFor1102 written = SampleBlock(blockNo, model);
@@ -355,3 +358,5 @@ TEST_F(LogicBusTest, TheCanvasDrawsA1106WithTheGroupRemarksItAsksAndStopsWhenOne
 }
 
 } // namespace
+
+} // namespace test_LogicBus

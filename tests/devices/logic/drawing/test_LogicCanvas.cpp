@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_LogicCanvas {
+
 namespace {
 
 class TGroupRemarks final : public ILogicDrawingSource {
@@ -292,3 +294,5 @@ TEST_F(LogicCanvasTest, DrawingALoadedLogicNumberReadsOnlyGroupRemarksAndStopsAt
 }
 
 } // namespace
+
+} // namespace test_LogicCanvas

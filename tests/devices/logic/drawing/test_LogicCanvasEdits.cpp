@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicCanvasEdits {
+
 namespace {
 
 class LogicCanvasEditsTest : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(LogicCanvasEditsTest, Deleting1102BlockFreesBothEndsOfItsLinks)
 }
 
 } // namespace
+
+} // namespace test_LogicCanvasEdits

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+namespace test_LogicDrawingView {
+
 namespace {
 
 class TFixtureSource final : public ILogicDrawingSource {
@@ -243,3 +245,5 @@ TEST_F(LogicDrawingViewTest, ADoubleClickOnABlockAsksForTheGraphicalEditor)
 }
 
 } // namespace
+
+} // namespace test_LogicDrawingView

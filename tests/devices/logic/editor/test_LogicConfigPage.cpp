@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_LogicConfigPage {
+
 namespace {
 
 class LogicConfigPageTest : public TLogicEditorTest {
@@ -251,3 +253,5 @@ TEST_F(LogicConfigPageTest, TheEnableFlagIsWrittenAsCheckedAndNeedsTheModifyRigh
 }
 
 } // namespace
+
+} // namespace test_LogicConfigPage

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+namespace test_LogicControlledGroups {
+
 namespace {
 
 class LogicControlledGroupsTest : public TLogicEditorTest {};
@@ -93,3 +95,5 @@ TEST_F(LogicControlledGroupsTest, TheGroupPageCarriesTheDeviceAndTheMemberItemSa
 }
 
 } // namespace
+
+} // namespace test_LogicControlledGroups

@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_LogicDeviceWindow {
+
 namespace {
 
 class LogicDeviceWindowTest : public TLogicEditorTest {};
@@ -225,3 +227,5 @@ TEST_F(LogicDeviceWindowTest, ControllersWithoutANetworkPortNeitherShowNorReadIt
 }
 
 } // namespace
+
+} // namespace test_LogicDeviceWindow

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_LogicHolidayDialogs {
+
 namespace {
 
 class LogicHolidayDialogsTest : public TLogicEditorTest {
@@ -35,8 +37,6 @@ protected:
         return page;
     }
 };
-
-} // namespace
 
 TEST_F(LogicHolidayDialogsTest, ASavedRemarkRenamesTheDayTypeAnUnsavedOneDoesNot)
 {
@@ -87,3 +87,7 @@ TEST_F(LogicHolidayDialogsTest, ACopiedDayTypeIsListedAgainByThePage)
         [](TfrmCopyHoliday& dialog) { dialog.btnExit->click(); }));
     EXPECT_EQ(page->cboDayType->itemText(6), "7:Summer");
 }
+
+} // namespace
+
+} // namespace test_LogicHolidayDialogs

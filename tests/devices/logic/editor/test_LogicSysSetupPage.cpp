@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_LogicSysSetupPage {
+
 namespace {
 
 TEST(LogicPrayerSettings, TheControlsBecomeTheFourteenBytesInTheirOrder)
@@ -292,3 +294,5 @@ TEST_P(LogicSysSetupTest, ADeviceWhoseClockIsNotReadKeepsTheBroadcastGroupHidden
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LogicSysSetupTest, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_LogicSysSetupPage

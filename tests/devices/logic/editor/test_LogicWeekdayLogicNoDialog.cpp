@@ -18,11 +18,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_LogicWeekdayLogicNoDialog {
+
 namespace {
 
 class LogicWeekdayLogicNoDialogTest : public TLogicEditorTest {};
-
-} // namespace
 
 TEST_F(LogicWeekdayLogicNoDialogTest, AWeekdaysNumberFlagAndRemarkReachTheDeviceAndThePage)
 {
@@ -69,3 +69,7 @@ TEST_F(LogicWeekdayLogicNoDialogTest, AWeekdaysNumberFlagAndRemarkReachTheDevice
             delete window;
     }
 }
+
+} // namespace
+
+} // namespace test_LogicWeekdayLogicNoDialog

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace test_AllControlGroupsBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -66,8 +68,6 @@ protected:
 
     QPointer<TfrmsetAllcontrollgroup> window;
 };
-
-} // namespace
 
 TEST_F(AllControlGroupsBusTest, ARangeListsEachGroupWithItsRemarkAndTheWindowIsReused)
 {
@@ -215,3 +215,7 @@ TEST_F(AllControlGroupsBusTest, TheTargetGridOpensOnTheChosenGroupAndItsSaveShow
     EXPECT_EQ(SimLogicMember(Device(), 62, 1).mid(1, 2), QByteArray::fromHex("0121"));
     EXPECT_EQ(MemberCell(3, 1), "33");
 }
+
+} // namespace
+
+} // namespace test_AllControlGroupsBus

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_CopyHolidayBus {
+
 namespace {
 
 class CopyHolidayBusTest : public TSensorEditorBusTest {
@@ -58,8 +60,6 @@ protected:
     }
     std::unique_ptr<TfrmCopyHoliday> dialog;
 };
-
-} // namespace
 
 TEST_F(CopyHolidayBusTest, AWeekdaysEntryIsCopiedToTheTickedDaysOnly)
 {
@@ -143,3 +143,7 @@ TEST_F(CopyHolidayBusTest, ASilentDeviceStopsTheCopyWhereItWas)
     EXPECT_TRUE(dialog->btnStar->isEnabled());
     EXPECT_TRUE(dialog->btnExit->isEnabled());
 }
+
+} // namespace
+
+} // namespace test_CopyHolidayBus

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_EditGroupFor1102Bus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -67,8 +69,6 @@ protected:
 
     std::unique_ptr<TfrmEditGroupFor1102> dialog;
 };
-
-} // namespace
 
 TEST_F(EditGroupFor1102BusTest, TheEntryShowsTheBlocksGroupsRulesAndTheirRemarksFromTheDevice)
 {
@@ -227,3 +227,7 @@ TEST_F(EditGroupFor1102BusTest, GroupsSetForABlockAreWrittenByTheEditorsSaveAndR
     EXPECT_EQ(LogicImages[1].GroupLoopNumber, 1);
     EXPECT_EQ(LogicImages[1].GroupNowRunNumber, 3);
 }
+
+} // namespace
+
+} // namespace test_EditGroupFor1102Bus

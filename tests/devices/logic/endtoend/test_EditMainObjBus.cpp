@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_EditMainObjBus {
+
 namespace {
 
 constexpr quint8 LogicSub = 1;
@@ -97,8 +99,6 @@ protected:
     TSimDevice* zones = nullptr;
     TSimDevice* motion = nullptr;
 };
-
-} // namespace
 
 TEST_F(EditMainObjBusTest, LogicGroupIsReadEditedSavedAndReadBackEqual)
 {
@@ -245,3 +245,7 @@ TEST_F(EditMainObjBusTest, ATypeOfNeitherKindIsRefusedAndReadsNothing)
     EXPECT_TRUE(bus.PayloadsOf(0xDA1C).empty());
     EXPECT_FALSE(grid->btnModifily->isEnabled());
 }
+
+} // namespace
+
+} // namespace test_EditMainObjBus

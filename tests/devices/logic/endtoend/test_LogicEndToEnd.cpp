@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_LogicEndToEnd {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -158,3 +160,5 @@ TEST_P(LogicEndToEnd, TheLogicTablePageOpensTheBulkGroupsThatWriteARemarkAndShow
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LogicEndToEnd, ::testing::Values(0, 1));
 
 } // namespace
+
+} // namespace test_LogicEndToEnd

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_LogicTableRemarkDialogBus {
+
 namespace {
 
 class LogicTableRemarkDialogBusTest : public TSensorEditorBusTest {
@@ -48,8 +50,6 @@ protected:
     std::unique_ptr<TfrmModifilyLogicTableRemark> dialog;
     QList<int> repainted;
 };
-
-} // namespace
 
 TEST_F(LogicTableRemarkDialogBusTest, OnTheModelsWithoutOutputGroupsOnlyTheBlockRemarkIsWritten)
 {
@@ -130,3 +130,7 @@ TEST_F(LogicTableRemarkDialogBusTest, NothingIsKeptOrRepaintedUnlessTheDeviceToo
     EXPECT_FALSE(dialog->btnModifilyClick());
     EXPECT_TRUE(bus.Requests.empty());
 }
+
+} // namespace
+
+} // namespace test_LogicTableRemarkDialogBus

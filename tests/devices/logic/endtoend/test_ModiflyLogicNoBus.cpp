@@ -18,16 +18,18 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace test_ModiflyLogicNoBus {
+
 namespace {
 
 // The graphical editor as the dialog opens it: what its entry was given; it closes at once.
 struct TEditorCall {
     quint16 LogicNo = 0;
     quint8 SubNetID = 0, DeviceID = 0;
-    QString Model;
+    QString Model{};
     quint16 DeviceType = 0;
     quint8 WeekIndex = 0;
-    QString DayTypeText;
+    QString DayTypeText{};
 };
 
 class TFakeDrawingEditor final : public QDialog, public IModifyLogicDrawingEntry {
@@ -83,8 +85,6 @@ protected:
     std::unique_ptr<TfrmModiflyLogicNoFor1102> dialog;
 };
 
-} // namespace
-
 TEST_F(ModiflyLogicNoBusTest, TheLogicNumberTypedKeepsToTheModelsRange)
 {
     for (auto [device, type, kept] : {std::tuple(quint8(91), quint16(1104), false), {90, 1102, true}}) {
@@ -96,8 +96,9 @@ TEST_F(ModiflyLogicNoBusTest, TheLogicNumberTypedKeepsToTheModelsRange)
         Type(dialog->editLogicNO, QStringLiteral("150"));
         EXPECT_EQ(dialog->editLogicNO->text(), kept ? "150" : "0");
         EXPECT_EQ(TestMessages().Messages.size(), kept ? 0 : 1);
-        if (!kept)
+        if (!kept) {
             EXPECT_TRUE(TestMessages().Messages.value(0).contains("0-100"));
+        }
     }
 }
 
@@ -204,3 +205,7 @@ TEST_F(ModiflyLogicNoBusTest, ViewOpensTheEditorOnTheNumberAndReadsItsRemarkAgai
     EXPECT_TRUE(call.DayTypeText.isEmpty());
     EXPECT_EQ(bus.PayloadsOf(0xDA2C).size(), 1u);
 }
+
+} // namespace
+
+} // namespace test_ModiflyLogicNoBus

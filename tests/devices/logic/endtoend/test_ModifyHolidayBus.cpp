@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace test_ModifyHolidayBus {
+
 namespace {
 
 class ModifyHolidayBusTest : public TSensorEditorBusTest {
@@ -48,8 +50,6 @@ protected:
     }
     std::unique_ptr<TfrmModifyHoliday> dialog;
 };
-
-} // namespace
 
 TEST_F(ModifyHolidayBusTest, NothingChangedOrAFieldOutOfRangeSendsNothing)
 {
@@ -125,3 +125,7 @@ TEST_F(ModifyHolidayBusTest, ASilentDeviceLeavesTheRecordAndTheFlagAlone)
     EXPECT_FALSE(IsHadSaved);
     EXPECT_EQ(HolidayModes[2].Remark, before);
 }
+
+} // namespace
+
+} // namespace test_ModifyHolidayBus

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_ModifyLogicDrawingBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -183,8 +185,6 @@ protected:
     quint8 cachedDevice = 0;
     TAnswer answer = TAnswer::Cancel;
 };
-
-} // namespace
 
 TEST_F(ModifyLogicDrawingBusTest, ADrawingBuiltSavedAndReadBackFromTheDeviceIsTheSame)
 {
@@ -451,3 +451,7 @@ TEST_F(ModifyLogicDrawingBusTest, ClosingWithChangesAsksAndYesSavesFirst)
     EXPECT_EQ(bus.PayloadsOf(0xDA1A).size(), 1u);
     EXPECT_EQ(questions.size(), 2);
 }
+
+} // namespace
+
+} // namespace test_ModifyLogicDrawingBus

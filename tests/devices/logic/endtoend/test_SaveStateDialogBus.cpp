@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+namespace test_SaveStateDialogBus {
+
 namespace {
 
 class SaveStateDialogBusTest : public TSensorEditorBusTest {
@@ -71,8 +73,6 @@ protected:
 
     std::unique_ptr<TFrmSaveState> dialog;
 };
-
-} // namespace
 
 TEST_F(SaveStateDialogBusTest, RowsFollowTheObjectNumbersAndTheListsTheKind)
 {
@@ -178,3 +178,7 @@ TEST_F(SaveStateDialogBusTest, AStateNotInItsListSendsNothingAndClosingEmptiesTh
     dialog->btnExit->click();
     EXPECT_EQ(GetIntFrmSQL2("select count(*) as Remark from tmpObjState", "Remark"), 0);
 }
+
+} // namespace
+
+} // namespace test_SaveStateDialogBus

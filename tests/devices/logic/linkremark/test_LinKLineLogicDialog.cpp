@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <memory>
 
+namespace test_LinKLineLogicDialog {
+
 namespace {
 
 class LinKLineLogicDialogTest : public TLanguageTest {
@@ -61,8 +63,6 @@ protected:
 
     std::unique_ptr<TfrmLinKLineLogic> dialog;
 };
-
-} // namespace
 
 TEST_F(LinKLineLogicDialogTest, TheEndBlocksInputsShowTheirLinksByModel)
 {
@@ -199,3 +199,7 @@ TEST_F(LinKLineLogicDialogTest, TheCanvasEndPinOpensItAndDrawsTheLinkMade)
     EXPECT_EQ(Input(4, 4).Para2, 2);
     EXPECT_EQ(IsLogicTableModified, 1);
 }
+
+} // namespace
+
+} // namespace test_LinKLineLogicDialog

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+namespace test_LogicBlockCache {
+
 namespace {
 
 constexpr quint16 Older = 1102;   // 6-byte inputs
@@ -224,3 +226,5 @@ TEST_F(LogicBlockCacheTest, TheLoadFollowsTheDeviceInWorkByDefault)
 }
 
 } // namespace
+
+} // namespace test_LogicBlockCache

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicBlockText {
+
 namespace {
 
 // The definition rows the texts use; a code without a row has no text, as in the database.
@@ -264,3 +266,5 @@ TEST_F(LogicBlockTextTest, The1105DayPointsDatesAndPanelControls)
 }
 
 } // namespace
+
+} // namespace test_LogicBlockText

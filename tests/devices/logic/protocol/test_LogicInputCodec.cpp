@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicInputCodec {
+
 namespace {
 
 constexpr quint8 Marker = 0xEE;
@@ -111,8 +113,6 @@ std::vector<TCodecCase> Cases()
         {"no radio button: nothing", {true, 2}, TLogicInputValues{}, {M, M, M, M, M, M, M, M}},
     };
 }
-
-} // namespace
 
 TEST(LogicInputCodecTest, EachKindWritesItsBytesOnlyAndShowsThemBack)
 {
@@ -228,3 +228,7 @@ TEST(LogicInputCodecTest, TheKindTextChoosesTheFamily)
     EXPECT_TRUE(IsLogicLinkInput(1106, 1));
     EXPECT_FALSE(IsLogicLinkInput(1106, 5));
 }
+
+} // namespace
+
+} // namespace test_LogicInputCodec

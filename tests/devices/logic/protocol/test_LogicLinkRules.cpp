@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicLinkRules {
+
 namespace {
 
 // Blocks 1-`shown` drawn, everything else empty.
@@ -123,3 +125,5 @@ TEST(LogicLinkRules, AKeptLineIsKnownAsDrawnAndThe1102KeepsBothEnds)
 }
 
 } // namespace
+
+} // namespace test_LogicLinkRules

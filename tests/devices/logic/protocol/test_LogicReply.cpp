@@ -18,6 +18,8 @@
 
 #include <QSqlQuery>
 
+namespace test_LogicReply {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -548,3 +550,5 @@ TEST_F(LogicReplyTest, TheEnableFlagGoesToTheOpenWindowOrIsKept)
 }
 
 } // namespace
+
+} // namespace test_LogicReply

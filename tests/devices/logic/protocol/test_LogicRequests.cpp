@@ -23,6 +23,8 @@
 #include <QFile>
 #include <functional>
 
+namespace test_LogicRequests {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -447,3 +449,5 @@ TEST_F(LogicRemarkCacheTest, ACacheThatCannotBeWrittenFailsTheReadWithItsSuffix)
 }
 
 } // namespace
+
+} // namespace test_LogicRequests

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <map>
 
+namespace test_LogicSchema {
+
 namespace {
 
 QStringList Column(const QString& sql)
@@ -180,3 +182,5 @@ TEST(LogicSchema, AProjectOfTheStepBeforeGainsTheLogicTablesAndKeepsItsRows)
 }
 
 } // namespace
+
+} // namespace test_LogicSchema

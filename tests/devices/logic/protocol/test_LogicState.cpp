@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_LogicState {
+
 namespace {
 
 TEST(LogicState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(LogicState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_LogicState

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace test_LogicWorkData {
+
 namespace {
 
 class LogicWorkDataTest : public ::testing::Test {
@@ -188,3 +190,5 @@ TEST_F(LogicWorkDataTest, TheProgramWideResetEmptiesTheLogicValues)
 }
 
 } // namespace
+
+} // namespace test_LogicWorkData

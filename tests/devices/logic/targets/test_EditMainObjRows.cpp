@@ -9,12 +9,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_EditMainObjRows {
+
 namespace {
 
 const QStringList SceneRow{"1", "20", "Scene", "3(Zone)", "4(Scene)", "--", ""};
 const QStringList ChannelRow{"1", "21", "Single channel", "2(Channel)", "50(Level(%))", "1:30(Run time)", ""};
-
-} // namespace
 
 TEST_F(MainObjTest, OnlyTargetRowsWithAnAddressTakeTheEditors)
 {
@@ -199,3 +199,7 @@ TEST_F(MainObjTest, LeavingAsksOnlyAboutChangedRows)
     EXPECT_EQ(Cell(5, 1), "6(Zone)");
     SetYesNoCancelAsker({});
 }
+
+} // namespace
+
+} // namespace test_EditMainObjRows

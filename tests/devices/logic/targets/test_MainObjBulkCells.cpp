@@ -8,6 +8,8 @@
 #include "foundation/zanLookup.h"
 #include "tests/support/TestEnvironment.h"
 
+namespace test_MainObjBulkCells {
+
 namespace {
 
 class MainObjBulkCellsTest : public TZanTest {
@@ -26,8 +28,6 @@ QString PanelNote(int controlType)
     GetNoteFrmIDInTable(QStringLiteral("tmpAirControlTypeForPanelControl"), quint8(controlType), note);
     return note.trimmed();
 }
-
-} // namespace
 
 TEST_F(MainObjBulkCellsTest, PanelControlAndSecurityTargetsDifferFromTheTargetGrid)
 {
@@ -59,3 +59,7 @@ TEST_F(MainObjBulkCellsTest, PanelControlAndSecurityTargetsDifferFromTheTargetGr
     EXPECT_EQ(StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::LogicBulk),
               StoredTargetCells({4, 2, 80, 1, 30}, TMainObjReader::Logic));
 }
+
+} // namespace
+
+} // namespace test_MainObjBulkCells

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_PanelOnBus {
+
 namespace {
 
 constexpr quint8 Panel = 40;      // LED panel, type 172
@@ -289,3 +291,5 @@ TEST_F(PanelOnBusTest, KeySettingsWrittenOverUDPReadBackEqual)
 }
 
 } // namespace
+
+} // namespace test_PanelOnBus

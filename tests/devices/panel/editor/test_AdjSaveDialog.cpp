@@ -8,6 +8,8 @@
 #include "devices/panel/dialogs/unitAdjustSave.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 
+namespace test_AdjSaveDialog {
+
 namespace {
 
 // Simulated panels of this test on sub-net 1 (device ID: type).
@@ -21,8 +23,6 @@ void Choose(QComboBox* list, int index)
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
-
-} // namespace
 
 class TAdjSaveDialogTest : public TPanelKeyPageTest {
 protected:
@@ -243,3 +243,7 @@ TEST_F(TAdjSaveDialogTest, ClosingAsksOnlyAfterAStateSaveOrEnableChange)
     }
     EXPECT_EQ(quint8(bus.FindDevice(1, AdjSaveHVAC)->Memory["adjustsave"].at(3)), 0x10);
 }
+
+} // namespace
+
+} // namespace test_AdjSaveDialog

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <memory>
 
+namespace test_AirControlBmpFor75Dialog {
+
 namespace {
 
 using TDialog = TfrmAirControlBmpFor75;
@@ -68,8 +70,6 @@ QByteArray Packet(quint8 kind, quint8 number, quint8 p, QByteArray first = {})
 {
     return QByteArray(1, char(kind)) + char(number) + char(p) + first.leftJustified(16, '\0');
 }
-
-} // namespace
 
 TEST_F(TAirControlBmpFor75Test, AnIconIsSentAsFourPacketsAfterItsFlagWhateverThePaletteOrder)
 {
@@ -246,3 +246,7 @@ TEST_F(TAirControlBmpFor75Test, TheHVACPageOpensTheDialogWithTheFlagsRead)
                                             [](TDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }));
     EXPECT_TRUE(editor->tabAirFun->btnReadACBmp->isEnabled());
 }
+
+} // namespace
+
+} // namespace test_AirControlBmpFor75Dialog

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace test_AirObjInfoDialog {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60, LongPanel = 61 };
@@ -73,8 +75,6 @@ protected:
     TSimDevice& Panel(quint8 id) { return *bus.FindDevice(1, id); }
     static QByteArray Key(quint8 type, quint8 order) { return QByteArray("airobj") + char(type) + char(order); }
 };
-
-} // namespace
 
 TEST_F(TAirObjInfoDialogTest, SynchronisedSubNetAndAChannelRowAreWrittenInRowOrderAndShownByThePage)
 {
@@ -203,3 +203,7 @@ TEST_F(TAirObjInfoDialogTest, ChangingTheTypeWithUnsavedRowsAsksFirst)
         SetYesNoCancelAsker({});
     }
 }
+
+} // namespace
+
+} // namespace test_AirObjInfoDialog

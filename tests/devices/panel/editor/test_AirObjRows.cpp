@@ -7,13 +7,13 @@
 #include "devices/panel/protocol/zanAirObjRows.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
+namespace test_AirObjRows {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60 };
 
 using TParms = std::array<quint8, 4>;
-
-} // namespace
 
 TEST(AirObjRows, ObjectsAreNumberedByTemperatureOrByRow)
 {
@@ -106,3 +106,7 @@ TEST_F(TAirObjSaveTest, ASilentPanelKeepsTheRowsNotWrittenFlagged)
     EXPECT_FALSE(rows[0].Changed);
     EXPECT_TRUE(rows[1].Changed && rows[2].Changed);
 }
+
+} // namespace
+
+} // namespace test_AirObjRows

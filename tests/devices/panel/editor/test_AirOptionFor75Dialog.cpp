@@ -14,6 +14,8 @@
 #include <QTest>
 #include <memory>
 
+namespace test_AirOptionFor75Dialog {
+
 namespace {
 
 class TAirOptionFor75Test : public TPanelEditorTest {
@@ -40,8 +42,6 @@ protected:
     }
     bool SavedMessageShown() const { return TestMessages().Messages.contains(Text("frmAmmeter", "00030")); }
 };
-
-} // namespace
 
 TEST_F(TAirOptionFor75Test, FanSpeedsAndModesAreSentAsTheCheckedTagsInBoxOrder)
 {
@@ -95,8 +95,9 @@ TEST_F(TAirOptionFor75Test, ModelsShowOnlyTheGroupsTheyHave)
         EXPECT_EQ(!dialog->pandry->isHidden(), c.Dry);
         EXPECT_EQ(!dialog->ModeBox(4)->isHidden(), c.Dry);
         EXPECT_EQ(dialog->SecondPowerSave() != nullptr, c.Dry);
-        if (c.Dry)
+        if (c.Dry) {
             EXPECT_TRUE(dialog->SecondPowerSave()->isChecked());
+        }
         // Nothing the model lacks is asked of it.
         EXPECT_EQ(bus.PayloadsOf(0x1900).empty(), !c.AirPage);
     }
@@ -257,3 +258,7 @@ TEST_F(TAirOptionFor75Test, TheHVACPageOpensTheDialogAndReReadsAfterASave)
     EXPECT_EQ(Sent(0xE12A), 1);
     EXPECT_GT(Sent(0xE0EC), pageReads);
 }
+
+} // namespace
+
+} // namespace test_AirOptionFor75Dialog

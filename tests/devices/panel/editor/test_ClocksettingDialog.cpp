@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+namespace test_ClocksettingDialog {
+
 namespace {
 
 const QByteArray AlarmSlot = QByteArrayLiteral("alarmclock");
@@ -36,8 +38,6 @@ std::ostream& operator<<(std::ostream& out, const TShownAlarm& shown)
     return out << int(shown.Mode) << " " << shown.Time.toStdString() << " " << shown.Month << "/" << shown.Day << " "
                << shown.Weekdays.toStdString();
 }
-
-} // namespace
 
 class TClocksettingDialogTest : public TPanelKeyPageTest {
 protected:
@@ -313,3 +313,7 @@ TEST_F(TClocksettingDialogTest, ClocksettingOpensBesideTheEditorWhichStaysUsable
     EXPECT_EQ(FindForm(QString::fromLatin1(ClocksettingFormName)), nullptr) << "freed on closing";
     EXPECT_NE(Editor(), nullptr);
 }
+
+} // namespace
+
+} // namespace test_ClocksettingDialog

@@ -16,14 +16,14 @@
 #include <QSpinBox>
 #include <set>
 
+namespace test_CloseDelayKeyLockCopyDialogs {
+
 namespace {
 
 constexpr quint8 DoorbellPanel = 52;   // 3054
 constexpr quint8 HotelCardPanel = 53;  // 3061
 constexpr quint8 DoorbellPanel2 = 54;  // 3056
 constexpr quint8 DimmerModule = 60;    // 12-channel dimmer module 7 (area 1)
-
-} // namespace
 
 class TCloseDelayKeyLockCopyTest : public TPanelKeyPageTest {
 protected:
@@ -292,3 +292,7 @@ TEST_F(TCloseDelayKeyLockCopyTest, WithoutTheModifyRightNoneOfTheThreeWrites)
     EXPECT_EQ(TestMessages().Messages.size(), 3) << "each says why";
     TestMessages().DefaultAnswer = false;
 }
+
+} // namespace
+
+} // namespace test_CloseDelayKeyLockCopyDialogs

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace test_DMXChannelDialogs {
+
 namespace {
 
 constexpr quint8 Module = 42;
@@ -26,8 +28,6 @@ QByteArray Bytes(std::initializer_list<int> values)
         bytes.append(char(value));
     return bytes;
 }
-
-} // namespace
 
 class TDMXChannelDialogTest : public TPanelEditorTest {
 protected:
@@ -208,3 +208,7 @@ TEST_F(TDMXChannelDialogTest, ChannelRemarkIsWrittenAndShownOnTheChosenRow)
     EXPECT_EQ(ChannelGrid()->Cells(2, 4), QStringLiteral("Stage left"));
     EXPECT_EQ(ChannelGrid()->Row(), 4);
 }
+
+} // namespace
+
+} // namespace test_DMXChannelDialogs

@@ -11,6 +11,8 @@
 #include "tools/busim/sim/zanSimDMXInput.h"
 #include "ui/zanStringGrid.h"
 
+namespace test_DMXEditor {
+
 namespace {
 
 constexpr quint8 Module = 42;
@@ -22,8 +24,6 @@ QByteArray Bytes(std::initializer_list<int> values)
         bytes.append(char(value));
     return bytes;
 }
-
-} // namespace
 
 class TDMXEditorTest : public TPanelEditorTest {
 protected:
@@ -253,3 +253,7 @@ TEST_F(TDMXEditorTest, ClosingWhileALoadWaitsIsRefused)
     EXPECT_FALSE(window->IsBusy());
     EXPECT_TRUE(window->close());
 }
+
+} // namespace
+
+} // namespace test_DMXEditor

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_EditPanelKeyMode {
+
 namespace {
 
 constexpr quint8 LcdPanel = 48;   // LCD HVAC panel 79
@@ -36,8 +38,6 @@ QList<int> Ints(const QString& sql, const TSqlParams& params = {})
         values << value.toInt();
     return values;
 }
-
-} // namespace
 
 class TEditPanelKeyModeTest : public TPanelKeyPageTest {
 protected:
@@ -375,3 +375,7 @@ TEST_F(TEditPanelKeyModeTest, SameModeForAllAndClosingAsksBeforeSaving)
     EXPECT_EQ(ModeWrites(), std::vector<QByteArray>{Bytes({2, 1, 1, 1, 1, 1, 1, 1})});
     EXPECT_EQ(Column(keys->strgrdKeyInKey, 3).value(0), GetKeyModeNoteFrmID(2));
 }
+
+} // namespace
+
+} // namespace test_EditPanelKeyMode

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace test_KeyMutexDialogs {
+
 namespace {
 
 constexpr quint8 InterlockPanel = 48;   // 6-key interlock panel 64
@@ -54,8 +56,6 @@ QByteArray With(QByteArray bytes, std::initializer_list<std::pair<int, int>> at)
         bytes[index] = char(value);
     return bytes;
 }
-
-} // namespace
 
 class TKeyMutexDialogsTest : public TPanelKeyPageTest {
 protected:
@@ -387,3 +387,7 @@ TEST_F(TKeyMutexDialogsTest, WirelessGroupRulesMessagesAndQuestions)
     EXPECT_EQ(TestMessages().Questions, QStringList{Text("public", "99910")});
     EXPECT_TRUE(PayloadsSince(0xE322).empty());
 }
+
+} // namespace
+
+} // namespace test_KeyMutexDialogs

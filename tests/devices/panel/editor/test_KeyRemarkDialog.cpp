@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace test_KeyRemarkDialog {
+
 namespace {
 
 constexpr quint8 IRReceiver = 50;    // remote sensor 305 (area 13)
@@ -43,8 +45,6 @@ public:
 
     std::vector<TRemoterKeyRow> Rows;
 };
-
-} // namespace
 
 class TKeyRemarkDialogTest : public TPanelKeyPageTest {
 protected:
@@ -323,3 +323,7 @@ TEST_F(TKeyRemarkRequestTest, PayloadsAndTriesByKind)
     EXPECT_NEAR(double(transport.SentAt[9] - transport.SentAt[8]), 2000, 5);
     EXPECT_EQ(TestMessages().Messages.value(2), Text("frmMainZanVelmora", "00971"));
 }
+
+} // namespace
+
+} // namespace test_KeyRemarkDialog

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QSlider>
 
+namespace test_PanelAirPage {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60, LongPanel = 61, ThermoPanel = 62 };
@@ -38,8 +40,6 @@ protected:
     TSimDevice& Panel(quint8 id) { return *bus.FindDevice(1, id); }
     static QByteArray Key(quint8 type, quint8 order) { return QByteArray("airobj") + char(type) + char(order); }
 };
-
-} // namespace
 
 TEST(AirObjectNumbers, FollowTheTemperaturesOnTheNewerModels)
 {
@@ -294,3 +294,7 @@ TEST_F(TPanelAirPageTest, ClosingForgetsTheObjects)
     EXPECT_EQ(Rows("select count(*) from tmpAirObjInfo").value(0), QStringLiteral("0"));
     EXPECT_EQ(AirSignInMode[5], 0);
 }
+
+} // namespace
+
+} // namespace test_PanelAirPage

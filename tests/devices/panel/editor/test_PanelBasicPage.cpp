@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QFrame>
 
+namespace test_PanelBasicPage {
+
 namespace {
 
 enum : quint8 { MultiPanel = 70, LcdPanel = 71, VoicePanel = 72 };
@@ -54,8 +56,6 @@ protected:
         return shown;
     }
 };
-
-} // namespace
 
 TEST_F(TPanelBasicPageTest, ShownPagesFollowTheTypeAndSaveSevenOrSixFlags)
 {
@@ -266,3 +266,7 @@ TEST_F(TPanelBasicPageTest, WritesNeedTheModifyRight)
     EXPECT_EQ(Sent(0xE13A), 0);
     EXPECT_EQ(TestMessages().Messages.size(), 2);
 }
+
+} // namespace
+
+} // namespace test_PanelBasicPage

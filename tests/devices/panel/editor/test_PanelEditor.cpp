@@ -11,14 +11,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace test_PanelEditor {
+
 namespace {
 
 bool Shown(const QWidget* control)
 {
     return !control->isHidden();
 }
-
-} // namespace
 
 // ---- Pages and controls by type ------------------------------------------------------------------------------------
 
@@ -427,3 +427,7 @@ TEST_F(TPanelEditorTest, PanelsOpenFromTheOnlineListInBothLanguages)
         }
     }
 }
+
+} // namespace
+
+} // namespace test_PanelEditor

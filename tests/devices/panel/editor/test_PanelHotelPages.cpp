@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+namespace test_PanelHotelPages {
+
 namespace {
 
 enum : quint8 { DoorPanel = 80, CardDoorPanel = 81, IdentityPanel = 82, CheckLastPanel = 83, HotelCardPanel = 84 };
@@ -51,8 +53,6 @@ protected:
         return payloads.empty() ? QByteArray() : payloads.back();
     }
 };
-
-} // namespace
 
 TEST_F(TPanelHotelPagesTest, HotelCardPanelEnteringShowsItsSheetsAndReadsEverything)
 {
@@ -290,3 +290,7 @@ TEST_F(TPanelHotelPagesTest, KeyPageDoorbellButtonReadsTheKeyPagesPanel)
     EXPECT_FALSE(door->grpsendCards->isHidden());
     EXPECT_TRUE(keys->btnKeyLighting->isEnabled());
 }
+
+} // namespace
+
+} // namespace test_PanelHotelPages

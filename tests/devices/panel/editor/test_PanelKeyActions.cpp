@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+namespace test_PanelKeyActions {
+
 namespace {
 
 constexpr quint8 HotelPanel = 45;   // hotel card panel 3061 (8 keys)
@@ -23,8 +25,6 @@ QString Note(quint8 mode)
 {
     return GetKeyModeNoteFrmID(mode);
 }
-
-} // namespace
 
 class TPanelKeyActionsTest : public TPanelKeyPageTest {
 protected:
@@ -505,3 +505,7 @@ TEST_F(TPanelKeyActionsTest, RemoteAddressesAreReadAndWrittenWithTheLedBlock)
     EXPECT_EQ(bus.PayloadsOf(0xE012).back(), Bytes({0, 0, 0, 0x01, 0x2C, 0, 2, 0, 3, 0xFF, 0xFE}));
     EXPECT_FALSE(device->bitbtnSaveRemote->isEnabled()) << "saved";
 }
+
+} // namespace
+
+} // namespace test_PanelKeyActions

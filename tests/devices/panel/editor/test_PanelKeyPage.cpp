@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_PanelKeyPage {
+
+namespace {
+
 TEST_F(TPanelKeyPageTest, SecondPageOfAPagedPanelShowsItsKeysInRowsFromOne)
 {
     TSimDevice& panel = *bus.FindDevice(1, PagedPanel);
@@ -293,3 +297,7 @@ TEST_F(TPanelKeyPageTest, CombinedKeyColoursFollowThePattern)
             EXPECT_EQ(CombinedKeyRowColour(c.Pattern, row), c.Rows[size_t(row - 1)])
                 << "pattern " << c.Pattern << " row " << row;
 }
+
+} // namespace
+
+} // namespace test_PanelKeyPage

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 
+namespace test_PanelMusicPage {
+
 namespace {
 
 enum : quint8 { ZonePanel = 60, SwitchKeptPanel = 61, SingleTargetPanel = 62 };
@@ -43,8 +45,6 @@ protected:
         emit box->textEdited(text);
     }
 };
-
-} // namespace
 
 TEST_F(TPanelMusicPageTest, ZonePanelShowsItsStateAndTheShownZonesTarget)
 {
@@ -215,3 +215,7 @@ TEST_F(TPanelMusicPageTest, MusicBasicAndRadioPagesOpenFromTheOnlineListInBothLa
         delete editor;
     }
 }
+
+} // namespace
+
+} // namespace test_PanelMusicPage

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace test_PanelPictureDialogs {
+
 namespace {
 
 constexpr quint8 WidePanel = 60;   // 604: 80 columns
@@ -50,8 +52,6 @@ protected:
     QTemporaryDir dir;
     QString chosen;
 };
-
-} // namespace
 
 TEST_F(TPanelPictureDialogTest, OnStatePictureOfACombinedSlotReachesThePanelWithItsRowPairs)
 {
@@ -163,3 +163,7 @@ TEST_F(TPanelPictureDialogTest, PanelWithoutPagesTakesTheChosenPicturesAsNumbere
     dialog->SendOne(1);
     EXPECT_TRUE(TestMessages().Messages.contains(QStringLiteral("Please choose the picture first!")));
 }
+
+} // namespace
+
+} // namespace test_PanelPictureDialogs

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace test_PanelPictureSheet {
+
 namespace {
 
 enum : quint8 { MenuPanel = 64, NoAudioPanel = 65 };
@@ -54,8 +56,6 @@ protected:
     QTemporaryDir dir;
     QString chosen;
 };
-
-} // namespace
 
 TEST_F(TPanelPictureSheetTest, PicturesAreCheckedBySizeAndSentWithTheirIndex)
 {
@@ -126,3 +126,7 @@ TEST_F(TPanelPictureSheetTest, MenuPagesShiftTheirCodesOnTheTypeWithoutAudioPage
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[0]), 5);
     EXPECT_EQ(quint8(bus.PayloadsOf(0x1920).back()[1]), 255);
 }
+
+} // namespace
+
+} // namespace test_PanelPictureSheet

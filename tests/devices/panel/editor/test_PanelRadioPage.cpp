@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QPushButton>
 
+namespace test_PanelRadioPage {
+
 namespace {
 
 constexpr quint8 RadioPanel = 80;
@@ -46,8 +48,6 @@ protected:
         page->editRadioExit();
     }
 };
-
-} // namespace
 
 TEST_F(TPanelRadioPageTest, LoadShowsTheStationsAndWhatIsPlaying)
 {
@@ -212,3 +212,7 @@ TEST_F(TPanelRadioPageTest, ClosingWhileTheStationsLoadIsRefused)
     EXPECT_EQ(Sent(0xE140), 36) << "the load went on";
     EXPECT_TRUE(Editor()->close());
 }
+
+} // namespace
+
+} // namespace test_PanelRadioPage

@@ -18,6 +18,8 @@
 #include <QTimeEdit>
 #include <QTemporaryDir>
 
+namespace test_PanelThermostatPage {
+
 namespace {
 
 enum : quint8 { FloorPanel = 66 };
@@ -51,8 +53,6 @@ protected:
     }
     QTemporaryDir dir;
 };
-
-} // namespace
 
 TEST_F(TPanelThermostatPageTest, ReadsTheSettingsAndStatusOfThePanel)
 {
@@ -145,3 +145,7 @@ TEST_F(TPanelThermostatPageTest, IconsGoAsTwentyPacketsWithThePaletteDecidingThe
     ASSERT_TRUE(big.save(dir.filePath(QStringLiteral("big.bmp")), "BMP"));
     EXPECT_FALSE(ThermostatIconPackets(dir.filePath(QStringLiteral("big.bmp")), 0));
 }
+
+} // namespace
+
+} // namespace test_PanelThermostatPage

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_StateAndAssembledDialogs {
+
 namespace {
 
 constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page, a 16-byte state block)
@@ -30,8 +32,6 @@ QByteArray Counting(int length)
         bytes[i] = char(i % 2);
     return bytes;
 }
-
-} // namespace
 
 class TStateAndAssembledDialogsTest : public TPanelKeyPageTest {
 protected:
@@ -197,3 +197,7 @@ TEST_F(TStateAndAssembledDialogsTest, ChosenPatternIsWrittenForThePageAndTheKeyL
     EXPECT_EQ(TestMessages().Messages, QStringList{Text("public", "99918")});
     EXPECT_EQ(PanelAssembledType, 4);
 }
+
+} // namespace
+
+} // namespace test_StateAndAssembledDialogs

@@ -23,10 +23,11 @@ public:
     {
         OpenLanguageFile(language);
         LanguageType = language;
-        if (renameModels)
+        if (renameModels) {
             EXPECT_TRUE(ExecSQL(QStringLiteral("update tmpDevice set Model=(select %1 from defDeviceType where "
                                                "defDeviceType.DeviceType=tmpDevice.DeviceType)")
                                     .arg(language == 0 ? "Model" : "ModelEng")));
+        }
     }
     // The program's UDP way, the PC at 127.0.0.1, the simulator answering on the bus port. False when either
     // could not start.

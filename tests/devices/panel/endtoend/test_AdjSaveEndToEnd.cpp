@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
+namespace test_AdjSaveEndToEnd {
+
 namespace {
 
 constexpr quint8 AdjSaveHVAC = 70;       // LCD HVAC panel 79 (full settings, 16-byte blocks)
@@ -21,8 +23,6 @@ void Choose(QComboBox* list, int index)
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
-
-} // namespace
 
 class TAdjSaveEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
@@ -119,3 +119,7 @@ TEST_P(TAdjSaveEndToEndTest, SettingsAreWrittenAndReadBackOnEachKindOfPanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAdjSaveEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
+
+} // namespace test_AdjSaveEndToEnd

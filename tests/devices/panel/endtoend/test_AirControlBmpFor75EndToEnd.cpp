@@ -19,6 +19,8 @@
 #include <functional>
 #include <tuple>
 
+namespace test_AirControlBmpFor75EndToEnd {
+
 namespace {
 
 using TDialog = TfrmAirControlBmpFor75;
@@ -76,8 +78,6 @@ QByteArray Packet(quint8 kind, quint8 number, quint8 p, const QByteArray& first,
     return QByteArray(1, char(kind)) + char(number) + char(p) + bytes;
 }
 
-} // namespace
-
 TEST_P(TAirControlBmpFor75EndToEndTest, CustomPicturesAreUploadedTheirFlagsReadBackAndDefaultIsTheFlagAlone)
 {
     const bool chinese = std::get<0>(GetParam()) == 0;
@@ -133,3 +133,7 @@ TEST_P(TAirControlBmpFor75EndToEndTest, CustomPicturesAreUploadedTheirFlagsReadB
 // Chinese and English, on the panels 79, 86 and 87.
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirControlBmpFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(79, 86, 87)));
+
+} // namespace
+
+} // namespace test_AirControlBmpFor75EndToEnd

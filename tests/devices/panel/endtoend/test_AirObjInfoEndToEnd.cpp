@@ -22,6 +22,8 @@
 #include <memory>
 #include <tuple>
 
+namespace test_AirObjInfoEndToEnd {
+
 namespace {
 
 enum : quint8 { LcdPanel = 60, LongPanel = 61 };
@@ -52,8 +54,6 @@ protected:
 
     TPanelsOverUdp link;
 };
-
-} // namespace
 
 TEST_P(TAirObjInfoEndToEndTest, ObjectsOfTwoTypesAreWrittenAndReadBackByThePage)
 {
@@ -111,3 +111,7 @@ TEST_P(TAirObjInfoEndToEndTest, ObjectsOfTwoTypesAreWrittenAndReadBackByThePage)
 // Chinese and English, on the panels 79 and 86.
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirObjInfoEndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Values(int(LcdPanel), int(LongPanel))));
+
+} // namespace
+
+} // namespace test_AirObjInfoEndToEnd

@@ -22,6 +22,8 @@
 #include <memory>
 #include <tuple>
 
+namespace test_AirOptionFor75EndToEnd {
+
 namespace {
 
 enum : quint8 { LcdPanel = 62, LongPanel = 63, DryPanel = 64 };
@@ -47,8 +49,6 @@ protected:
 
     TPanelsOverUdp link;
 };
-
-} // namespace
 
 // Every option group written from the HVAC page's dialog, then read back by a second opening.
 TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
@@ -105,3 +105,7 @@ TEST_P(TAirOptionFor75EndToEndTest, OptionGroupsAreWrittenAndReadBack)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TAirOptionFor75EndToEndTest,
                          ::testing::Combine(::testing::Values(0, 1),
                                             ::testing::Values(int(LcdPanel), int(LongPanel), int(DryPanel))));
+
+} // namespace
+
+} // namespace test_AirOptionFor75EndToEnd

@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QTimeEdit>
 
+namespace test_ClocksettingEndToEnd {
+
+namespace {
+
 class TClocksettingEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
     // The alarm dialog of key `key` of the page shown, as the key page's alarm button opens it.
@@ -94,3 +98,7 @@ TEST_P(TClocksettingEndToEndTest, ClocksettingWeekdayAndOnceAlarmsAreWrittenAndR
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TClocksettingEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
+
+} // namespace test_ClocksettingEndToEnd

@@ -21,12 +21,12 @@
 #include <functional>
 #include <memory>
 
+namespace test_CloseDelayKeyLockEndToEnd {
+
 namespace {
 
 constexpr quint8 HotelCardPanel = 45;   // 3061, 8 keys
 constexpr quint8 DimmerModule = 60;     // 12-channel dimmer module 7
-
-} // namespace
 
 class TCloseDelayKeyLockEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
@@ -142,3 +142,7 @@ TEST_P(TCloseDelayKeyLockEndToEndTest, QuickSetUpKeysAreKeptByThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TCloseDelayKeyLockEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
+
+} // namespace test_CloseDelayKeyLockEndToEnd

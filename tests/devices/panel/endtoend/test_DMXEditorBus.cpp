@@ -31,12 +31,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_DMXEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 42;
-
-} // namespace
 
 class DMXEditorBusTest : public TSimLoopbackTest {
 protected:
@@ -170,3 +170,7 @@ TEST_F(DMXEditorBusTest, DevicePageChannelsStartAddressAndTargetsAreWrittenAndRe
         delete window;
     }
 }
+
+} // namespace
+
+} // namespace test_DMXEditorBus

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace test_EditPanelKeyFunConfig {
+
 namespace {
 
 constexpr quint8 Dimmer = 20;        // 12-channel dimmer, type 7: zones 1..3
@@ -55,8 +57,6 @@ int ItemStartingWith(const QComboBox* combo, const QString& start)
             return i;
     return -1;
 }
-
-} // namespace
 
 class TEditKeyFunTest : public TPanelEditorTest {
 protected:
@@ -512,3 +512,7 @@ TEST_F(TEditKeyFunTest, ClosingWhileTheFunctionIsReadStopsTheReadAndKeepsNothing
     EXPECT_TRUE(KeyFunRows(LedPanel).isEmpty());
     EXPECT_TRUE(IsCancelRead);
 }
+
+} // namespace
+
+} // namespace test_EditPanelKeyFunConfig

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_EditPanelKeyModeEndToEnd {
+
 namespace {
 
 void Choose(QComboBox* list, int index)
@@ -26,8 +28,6 @@ void Choose(QComboBox* list, int index)
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
-
-} // namespace
 
 class TEditKeyModeEndToEndTest : public TPanelKeyPageTest,
                                  public ::testing::WithParamInterface<std::tuple<int, bool>> {
@@ -141,3 +141,7 @@ TEST_F(TPanelKeyPageTest, DatabaseWayModeFourMakesTheRowsTheKeyFunctionDialogSav
               QStringList{QStringLiteral("88|1-30|7")});
     EXPECT_EQ(bus.Requests.size(), before) << "the database way sends nothing";
 }
+
+} // namespace
+
+} // namespace test_EditPanelKeyModeEndToEnd

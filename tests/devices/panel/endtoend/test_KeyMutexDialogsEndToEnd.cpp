@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_KeyMutexDialogsEndToEnd {
+
 namespace {
 
 void Choose(QComboBox* list, int index)
@@ -26,8 +28,6 @@ void Choose(QComboBox* list, int index)
     list->setCurrentIndex(index);
     emit list->activated(index);
 }
-
-} // namespace
 
 class TKeyMutexEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
@@ -124,3 +124,7 @@ TEST_P(TKeyMutexEndToEndTest, FlagsRelationsAndGroupsAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TKeyMutexEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
+
+} // namespace test_KeyMutexDialogsEndToEnd

@@ -28,12 +28,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_PanelKeyPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
 constexpr quint8 LargePanel = 30;   // type 604: 99 key targets, 16 keys a page
-
-} // namespace
 
 class PanelKeyPageBusTest : public TSimLoopbackTest {
 protected:
@@ -187,3 +187,7 @@ TEST_F(PanelKeyPageBusTest, TypesAboveTheUniversalSwitchAreShownAndWrittenBackAs
         delete window;
     }
 }
+
+} // namespace
+
+} // namespace test_PanelKeyPageBus

@@ -30,13 +30,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace test_PanelKeyPicturesBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
 constexpr quint8 Paged = 41;     // paged panel 249, 64 columns
 constexpr quint8 Unpaged = 44;   // voice panel 274, no pages
-
-} // namespace
 
 class PanelKeyPicturesBusTest : public TSimLoopbackTest {
 protected:
@@ -160,3 +160,7 @@ TEST_F(PanelKeyPicturesBusTest, PanelWithoutPagesTakesItsScreenPicture)
         delete window;
     }
 }
+
+} // namespace
+
+} // namespace test_PanelKeyPicturesBus

@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_PanelKeyRemarkBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -60,8 +62,6 @@ void TypeInto(TZanDialogFrame& dialog, int row, const QString& text)
     dialog.ValueEditorChange();
     dialog.ValueEditorExit();
 }
-
-} // namespace
 
 class PanelKeyRemarkBusTest : public TSimLoopbackTest {
 protected:
@@ -202,3 +202,7 @@ TEST_F(PanelKeyRemarkBusTest, ChannelRemarkAndThresholdsAreWrittenAndReadBack)
         delete window;
     }
 }
+
+} // namespace
+
+} // namespace test_PanelKeyRemarkBus

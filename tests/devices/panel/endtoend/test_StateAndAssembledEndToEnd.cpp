@@ -17,11 +17,11 @@
 #include <functional>
 #include <memory>
 
+namespace test_StateAndAssembledEndToEnd {
+
 namespace {
 
 constexpr quint8 HVACPaged = 49;   // paged HVAC panel 84 (4 keys a page)
-
-} // namespace
 
 class TStateAndAssembledEndToEndTest : public TPanelKeyPageOverUdpTest {
 protected:
@@ -75,3 +75,7 @@ TEST_P(TStateAndAssembledEndToEndTest, StateAndPatternAreWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TStateAndAssembledEndToEndTest, ::testing::Values(0, 1));
+
+} // namespace
+
+} // namespace test_StateAndAssembledEndToEnd

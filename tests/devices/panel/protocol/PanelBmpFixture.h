@@ -11,7 +11,7 @@
 struct TBmpFixture {
     int Width = 0;
     int Height = 0;
-    std::vector<QByteArray> Rows;   // top row first, palette indices one bit a pixel, leftmost in bit 7
+    std::vector<QByteArray> Rows{}; // top row first, palette indices one bit a pixel, leftmost in bit 7
     bool WhiteFirst = true;         // palette entry 0 white (index 1 black), else black first
     int HeaderBytes = 40;           // 40, or 124 for the newest header
 

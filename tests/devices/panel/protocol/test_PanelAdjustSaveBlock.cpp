@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelAdjustSaveBlock {
+
+namespace {
+
 TEST(PanelAdjustSaveBlock, LengthsAndPlacesByModel)
 {
     struct TCase {
@@ -106,3 +110,7 @@ TEST(PanelAdjustSaveBlock, SaveReplacesOnlyThePageKeepingWhatTheListsDoNotName)
     EXPECT_FALSE(
         BuildAdjustSaveBlocks(84, 1, {QByteArray(16, '\0'), QByteArray(2, '\0')}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
 }
+
+} // namespace
+
+} // namespace test_PanelAdjustSaveBlock

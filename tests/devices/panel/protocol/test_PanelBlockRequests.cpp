@@ -4,6 +4,8 @@
 #include "tests/support/SimLoopTransport.h"
 #include "foundation/zanError.h"
 
+namespace test_PanelBlockRequests {
+
 namespace {
 
 class TPanelBlockRequestTest : public TPanelTest {
@@ -187,3 +189,5 @@ TEST_F(TPanelBlockRequestTest, SilentDevicesAndErrorsShowTheRequestsOwnTexts)
 }
 
 } // namespace
+
+} // namespace test_PanelBlockRequests

@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 #include <QSqlQuery>
 
+namespace test_PanelBlockStores {
+
 namespace {
 
 QByteArray Hex(const char* text)
@@ -120,3 +122,5 @@ TEST_F(TPanelBlockStores, AnObjectIsStoredOnceWithItsKindAndParametersMended)
 }
 
 } // namespace
+
+} // namespace test_PanelBlockStores

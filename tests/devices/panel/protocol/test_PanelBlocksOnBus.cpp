@@ -7,6 +7,8 @@
 #include "foundation/zanLocalAddress.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 
+namespace test_PanelBlocksOnBus {
+
 namespace {
 
 class TPanelBlocksOnBus : public TPanelTest {
@@ -51,3 +53,5 @@ TEST_F(TPanelBlocksOnBus, EveryRequestRoundTripsOverUDP)
 }
 
 } // namespace
+
+} // namespace test_PanelBlocksOnBus

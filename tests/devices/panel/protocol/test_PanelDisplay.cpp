@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <array>
 
+namespace test_PanelDisplay {
+
 namespace {
 
 class PanelDisplayTest : public TZanTest {};
@@ -51,3 +53,5 @@ TEST_F(PanelDisplayTest, LEDLevelsAndRemoteAddressesGoIntoTheOpenPanelWindow)
 }
 
 } // namespace
+
+} // namespace test_PanelDisplay

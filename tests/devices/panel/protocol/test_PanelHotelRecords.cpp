@@ -6,6 +6,8 @@
 #include <array>
 #include <gtest/gtest.h>
 
+namespace test_PanelHotelRecords {
+
 namespace {
 
 THotelIdentity Identity(const QString& name, quint8 building, quint8 floor, quint16 room, bool check)
@@ -27,8 +29,6 @@ std::array<quint8, 40> FrameOf(const QByteArray& payload)
         frame[std::size_t(9 + i)] = quint8(payload[i]);
     return frame;
 }
-
-} // namespace
 
 TEST(PanelHotelRecords, IdentityRecordLayoutByType)
 {
@@ -124,3 +124,7 @@ TEST(PanelHotelRecords, RecordTexts)
     unknown[11] = 0;
     EXPECT_EQ(CardRecordTexts(unknown, true).DoorState, QStringLiteral("Close the Door"));
 }
+
+} // namespace
+
+} // namespace test_PanelHotelRecords

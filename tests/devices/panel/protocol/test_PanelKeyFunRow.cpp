@@ -8,6 +8,8 @@
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 
+namespace test_PanelKeyFunRow {
+
 namespace {
 
 TStoredKeyFun Target(quint8 kind, quint8 first, quint8 second, quint8 minute = 0, quint8 seconds = 0)
@@ -20,8 +22,6 @@ QString Unit(const char* section, const char* key)
 {
     return "(" + GetLanguageText(QLatin1String(section), QLatin1String(key)) + ")";
 }
-
-} // namespace
 
 class PanelKeyFunRowTest : public TPanelTest {
 protected:
@@ -102,3 +102,7 @@ TEST_F(PanelKeyFunRowTest, StoredTargetIsFoundByKeyFunctionAndRemoteIndex)
     EXPECT_EQ(StoredKeyFun(dIndex, 2, 3, std::nullopt)->KeyFunType, 85);
     EXPECT_FALSE(StoredKeyFun(dIndex, 2, 4, std::nullopt));
 }
+
+} // namespace
+
+} // namespace test_PanelKeyFunRow

@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+namespace test_PanelKeyModeRules {
+
 namespace {
 
 QList<int> Ints(const QString& sql, const TSqlParams& params = {})
@@ -63,8 +65,6 @@ protected:
                                 {Device, key, fun}));
     }
 };
-
-} // namespace
 
 TEST_F(TPanelKeyModeRules, ListsOfferWhatTheModelSupportsAndNeverAboveFifteen)
 {
@@ -190,3 +190,7 @@ TEST_F(TPanelKeyModeRules, ProjectRowsFollowTheModeClassAndAMissingKeyKeepsEvery
     EXPECT_EQ(Functions("tblKeyFun", 3), Range(1, 8));
     EXPECT_EQ(StoredKeyModes(dIndex)->size(), 3u);
 }
+
+} // namespace
+
+} // namespace test_PanelKeyModeRules

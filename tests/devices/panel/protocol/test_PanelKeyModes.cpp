@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace test_PanelKeyModes {
+
 namespace {
 
 class TPanelKeyModes : public TPanelTest {
@@ -169,3 +171,5 @@ TEST_F(TPanelKeyModes, TheCloseDelayOfAKeyIsHeldToAnHour)
 }
 
 } // namespace
+
+} // namespace test_PanelKeyModes

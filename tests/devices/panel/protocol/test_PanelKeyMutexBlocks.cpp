@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelKeyMutexBlocks {
+
 namespace {
 
 QByteArray Bytes(std::initializer_list<int> values)
@@ -20,8 +22,6 @@ QByteArray With(QByteArray bytes, std::initializer_list<std::pair<int, int>> at)
         bytes[index] = char(value);
     return bytes;
 }
-
-} // namespace
 
 TEST(PanelKeyMutexBlocks, MutexFlagsAreLaidByKeyOverTheStoredFlags)
 {
@@ -93,3 +93,7 @@ TEST(PanelKeyMutexBlocks, AStoredGroupIsShownOnItsOwnPageOnly)
     for (const auto& [stored, page, shown] : cases)
         EXPECT_EQ(WirelessGroupOnPage(stored, page), shown) << int(stored) << " on page " << page;
 }
+
+} // namespace
+
+} // namespace test_PanelKeyMutexBlocks

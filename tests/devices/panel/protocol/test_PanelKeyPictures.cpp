@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_PanelKeyPictures {
+
 namespace {
 
 constexpr quint16 EightyColumns = 604;
@@ -27,8 +29,6 @@ QByteArray Hex(const char* hex)
 {
     return QByteArray::fromHex(hex);
 }
-
-} // namespace
 
 TEST(PanelKeyPictures, EightyColumnRowsAreDarkBitsLeftmostInBitZeroWhateverTheFileSays)
 {
@@ -144,3 +144,7 @@ TEST(PanelKeyPictures, AssembledModesLayTheSlotsOut)
         }
     }
 }
+
+} // namespace
+
+} // namespace test_PanelKeyPictures

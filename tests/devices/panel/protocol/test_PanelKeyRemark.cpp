@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <map>
 
+namespace test_PanelKeyRemark {
+
 namespace {
 
 class TKeyGridWindow final : public TZanFormOf<QWidget>, public IPanelKeyRemarkGridLink {
@@ -138,3 +140,5 @@ TEST_F(TPanelKeyRemark, WirelessKeysAreKeptPerRemoteAddressAndTheSenderWindowOnl
 }
 
 } // namespace
+
+} // namespace test_PanelKeyRemark

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <functional>
 
+namespace test_PanelKeyRequests {
+
 namespace {
 
 class TPanelKeyRequests : public TPanelTest {
@@ -207,3 +209,5 @@ TEST_F(TPanelKeyRequests, APictureBecomesPacketsOfSixteenBytes)
 }
 
 } // namespace
+
+} // namespace test_PanelKeyRequests

@@ -10,6 +10,8 @@
 
 #include <QSqlQuery>
 
+namespace test_PanelKeyTargets {
+
 namespace {
 
 TKeyTarget Target(quint8 key, quint8 fun, quint8 type, quint8 p1 = 4, quint8 p2 = 5, quint8 last = 0)
@@ -268,3 +270,5 @@ TEST_F(TPanelKeyTargets, ScenesAndSequencesShowTheRemarksOfTheirModule)
 }
 
 } // namespace
+
+} // namespace test_PanelKeyTargets

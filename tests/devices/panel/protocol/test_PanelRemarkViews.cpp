@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+namespace test_PanelRemarkViews {
+
 namespace {
 
 constexpr quint16 RelayType = 423;
@@ -87,3 +89,5 @@ TEST_F(PanelRemarkViewsTest, KeyFunctionDialogNamesTheTargetsModelAndRemark)
 }
 
 } // namespace
+
+} // namespace test_PanelRemarkViews

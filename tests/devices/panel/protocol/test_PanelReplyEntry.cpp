@@ -5,6 +5,8 @@
 #include "tests/devices/panel/protocol/PanelTestSupport.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 
+namespace test_PanelReplyEntry {
+
 namespace {
 
 using TPanelReplyEntry = TPanelTest;
@@ -269,3 +271,5 @@ TEST_F(TPanelReplyEntry, AFrameOneByteShortStoresAndReleasesNothing)
 }
 
 } // namespace
+
+} // namespace test_PanelReplyEntry

@@ -5,6 +5,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanProgramState.h"
 
+namespace test_PanelRequest {
+
 namespace {
 
 class TPanelRequestTest : public TPanelTest {
@@ -73,3 +75,5 @@ TEST_F(TPanelRequestTest, ARequestDuringAnotherOnesWaitIsRefusedAsBusy)
 }
 
 } // namespace
+
+} // namespace test_PanelRequest

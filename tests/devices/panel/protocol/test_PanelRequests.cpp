@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace test_PanelRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -38,3 +40,5 @@ TEST_F(PanelRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnI
 }
 
 } // namespace
+
+} // namespace test_PanelRequests

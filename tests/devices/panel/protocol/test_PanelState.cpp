@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelState {
+
 namespace {
 
 TEST(PanelState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -25,3 +27,5 @@ TEST(PanelState, TheDMXEditorsStateIsResetWithTheSharedValues)
 }
 
 } // namespace
+
+} // namespace test_PanelState

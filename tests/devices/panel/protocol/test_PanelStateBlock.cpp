@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace test_PanelStateBlock {
+
+namespace {
+
 TEST(PanelStateBlock, LengthAndPagePlaces)
 {
     struct TCase {
@@ -51,3 +55,7 @@ TEST(PanelStateBlock, SaveChangesOnlyTheEditedKeysOfThePage)
 
     EXPECT_FALSE(BuildStateBlock(QByteArray(4, '\0'), 2, {QStringLiteral("Used")}, choices).has_value());
 }
+
+} // namespace
+
+} // namespace test_PanelStateBlock

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+namespace test_PanelTables {
+
 namespace {
 
 const char* const PanelTables[] = {"tmpKey", "tmpKeyFun", "tmpAirObjInfo", "tblKey", "tblKeyFun"};
@@ -76,3 +78,5 @@ TEST_F(TPanelTables, ARowIsOneDeviceKeyRemoteIndexAndSide)
 }
 
 } // namespace
+
+} // namespace test_PanelTables

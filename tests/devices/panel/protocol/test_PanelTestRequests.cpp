@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace test_PanelTestRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -60,3 +62,5 @@ TEST_F(PanelTestRequestsOnBusTest, EveryReadReachesThePanelByteForByteAndEndsOnI
 }
 
 } // namespace
+
+} // namespace test_PanelTestRequests

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_PanelTestWindow {
+
 namespace {
 
 constexpr quint8 PanelSub = 1;
@@ -269,3 +271,5 @@ TEST_F(PanelTestReplies, KeyTargetsAreDecodedByTheirFunctionType)
 }
 
 } // namespace
+
+} // namespace test_PanelTestWindow

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_IRBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -226,3 +228,5 @@ TEST_F(IRBusTest, ADeviceThatRefusesWritesKeepsWhatItHad)
 }
 
 } // namespace
+
+} // namespace test_IRBus

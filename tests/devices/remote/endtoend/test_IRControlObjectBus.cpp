@@ -16,6 +16,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_IRControlObjectBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -133,3 +135,5 @@ TEST_F(IRControlObjectBus, AFailedOrUnfitWriteSendsNoMoreAndTheOpenerDoesNotRead
 }
 
 } // namespace
+
+} // namespace test_IRControlObjectBus

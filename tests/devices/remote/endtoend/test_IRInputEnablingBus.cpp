@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace test_IRInputEnablingBus {
+
 namespace {
 
 constexpr quint8 Sub = 4;
@@ -160,3 +162,5 @@ TEST_F(IRInputEnablingBus, ASilentDeviceGetsNoWriteAfterTheFirst)
 }
 
 } // namespace
+
+} // namespace test_IRInputEnablingBus

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <memory>
 
+namespace test_IRKeyGroupsBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -237,3 +239,5 @@ TEST_F(IRKeyGroupsBus, TheKeyDialogWritesRowsInOrderUntilOneConflicts)
 }
 
 } // namespace
+
+} // namespace test_IRKeyGroupsBus

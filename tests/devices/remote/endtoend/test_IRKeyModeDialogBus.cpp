@@ -18,6 +18,8 @@
 #include <functional>
 #include <set>
 
+namespace test_IRKeyModeDialogBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -137,3 +139,5 @@ TEST(IRKeyModePositions, ModeSevenTakesTheListPlaceOfTheUnlistedSix)
 }
 
 } // namespace
+
+} // namespace test_IRKeyModeDialogBus

@@ -18,6 +18,8 @@
 #include <QStringDecoder>
 #include <QTest>
 
+namespace test_IRKeyRemarkDialogBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -119,3 +121,5 @@ TEST_F(IRKeyRemarkDialogBus, AHalfTheSenderDoesNotTakeLeavesTheRowAndEnablesTheS
 }
 
 } // namespace
+
+} // namespace test_IRKeyRemarkDialogBus

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_IRLogicPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -154,3 +156,5 @@ TEST_F(IRLogicPageBus, TheMotionSensorIsWrittenOnlyWhenItsValuesAreInRange)
 }
 
 } // namespace
+
+} // namespace test_IRLogicPageBus

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_IRNewRemoteDialogBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -113,16 +115,19 @@ TEST_F(IRNewRemoteDialogBus, WhatIsChangedAndSavedIsWhatTheDeviceKeepsAndShowsAg
             EXPECT_EQ(dialog.lbShowTemp->isVisible(), shape.ShowTemp);
             EXPECT_EQ(dialog.ScrLighten->maximum(), shape.DimmingMaximum);
             EXPECT_EQ(dialog.ScrLighten->value(), quint8(c.Held[c.Type == 113 ? 0 : 1]));
-            if (shape.IRFunction)
+            if (shape.IRFunction) {
                 EXPECT_EQ(dialog.chkIsEnable->isChecked(), c.IROn);
-            if (shape.ShowTemp)
+            }
+            if (shape.ShowTemp) {
                 EXPECT_EQ(dialog.chbShowTemp->isChecked(), c.Held[2] == 1);
+            }
 
             Keys(dialog.ScrLighten, Qt::Key_Right, c.RightKeys);
             EXPECT_EQ(dialog.PanelLighten->text(), QString::number(c.ShownAfter) + '%');
             QTest::keyClick(dialog.ScrLighten, Qt::Key_Tab);
-            if (shape.IRFunction)
+            if (shape.IRFunction) {
                 EXPECT_EQ(dialog.focusWidget(), dialog.chkIsEnable) << "Tab leads from the slider to the box";
+            }
             if (c.ToggleIR)
                 Keys(dialog.chkIsEnable, Qt::Key_Space);
             if (c.ToggleTemp)
@@ -138,10 +143,12 @@ TEST_F(IRNewRemoteDialogBus, WhatIsChangedAndSavedIsWhatTheDeviceKeepsAndShowsAg
 
         ASSERT_TRUE(ThroughDialog(c.DeviceID, c.Type, [&](TfrmNewRemote& dialog) {
             EXPECT_EQ(dialog.ScrLighten->value(), c.ShownAfter);
-            if (shape.IRFunction)
+            if (shape.IRFunction) {
                 EXPECT_EQ(dialog.chkIsEnable->isChecked(), c.Expected[0] == 0);
-            if (shape.ShowTemp)
+            }
+            if (shape.ShowTemp) {
                 EXPECT_EQ(dialog.chbShowTemp->isChecked(), c.Expected[2] == 1);
+            }
         }));
         EXPECT_EQ(Written().size(), before + 1) << "opening and closing writes nothing";
         mainWindow.reset();
@@ -196,3 +203,5 @@ TEST_F(IRNewRemoteDialogBus, ThePanelEditorsKeyPageOpensItForItsPanel)
 }
 
 } // namespace
+
+} // namespace test_IRNewRemoteDialogBus

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_IRReceiverPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -330,3 +332,5 @@ TEST_F(IRReceiverPageBus, AReceiverPanelsRemarksComeFromThePanelsReadAndItHasNoT
 }
 
 } // namespace
+
+} // namespace test_IRReceiverPageBus

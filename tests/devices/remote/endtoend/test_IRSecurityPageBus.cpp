@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+namespace test_IRSecurityPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -116,3 +118,5 @@ TEST_F(IRSecurityPageBus, TheRecordIsComposedFromTheControls)
 }
 
 } // namespace
+
+} // namespace test_IRSecurityPageBus

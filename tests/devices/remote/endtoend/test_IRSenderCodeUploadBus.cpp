@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_IRSenderCodeUploadBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -165,3 +167,5 @@ TEST_F(IRSenderCodeUploadBus, AKeyIsSentInItsPressWayAndARefusalSaysWhy)
 }
 
 } // namespace
+
+} // namespace test_IRSenderCodeUploadBus

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_IRSenderPageBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -257,3 +259,5 @@ TEST_F(IRSenderPageBus, ARangeBackwardsOrOutOfRangeReadsNothing)
 }
 
 } // namespace
+
+} // namespace test_IRSenderPageBus

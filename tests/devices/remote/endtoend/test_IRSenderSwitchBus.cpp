@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_IRSenderSwitchBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -128,6 +130,7 @@ TEST_F(IRSenderSwitchBus, AControlObjectKeyIsSwitchedByTheUniversalSwitchOfItsNu
 
 TEST_F(IRSenderSwitchBus, ASwitchSendHoldsTheWindowOpenAndAFailureIsShown)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TSimDevice& sender = bus.AddDevice(Sub, Sender, 302, "Lounge IR");
     sender.Memory["irctrlkeys"] = BytesOf({2, 0});
     TRemoteSenderPage* page = OpenSenderPage(1, Sender, 302);
@@ -219,3 +222,5 @@ TEST_F(IRSenderSwitchBus, The304And306ShowTheirMemoryUseAsTheyReportIt)
 }
 
 } // namespace
+
+} // namespace test_IRSenderSwitchBus

@@ -13,6 +13,8 @@
 
 #include <map>
 
+namespace test_IRWithPanelFamily {
+
 namespace {
 
 class TRemoteSenderWindow final : public TZanFormOf<QWidget>, public IRemoteSenderKeyRemarkLink {
@@ -72,3 +74,5 @@ TEST_F(IRWithPanelFamilyTest, TheEditorsContextShowsTheRemarkInRowKeyNoAndStores
 }
 
 } // namespace
+
+} // namespace test_IRWithPanelFamily

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+namespace test_Remote305WindowBus {
+
 namespace {
 
 constexpr quint8 Sub = 4;
@@ -249,3 +251,5 @@ TEST_F(Remote305WindowBus, Remote305WindowOpensFromTheLogicPagesDetails)
 }
 
 } // namespace
+
+} // namespace test_Remote305WindowBus

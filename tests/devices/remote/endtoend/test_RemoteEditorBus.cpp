@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <map>
 
+namespace test_RemoteEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -239,6 +241,7 @@ TEST_F(RemoteEditorBus, TheAddressMovesByTheMACOnlyToAValidAddressAndIsReadBackT
 
 TEST_F(RemoteEditorBus, AFailedReadEndsThePageReadAndClosingWaitsForIt)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TfrmRemoteSender* editor = Open(1, Sender);
     ASSERT_NE(editor, nullptr);
     TRemoteDevicePage* page = editor->tabsheetDevice;
@@ -282,3 +285,5 @@ TEST_F(RemoteEditorBus, WithoutTheModifyRightNothingCanBeWritten)
 }
 
 } // namespace
+
+} // namespace test_RemoteEditorBus

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace test_RemoteLearnerCompare {
+
 namespace {
 
 TEST(RemoteLearnerCompare, ACodesLinesGiveFourEntriesEach)
@@ -166,3 +168,5 @@ TEST_F(RemoteLearnerComparePage, ASavedCodeGoesUnderItsNameOnceInTheUsersFolder)
 }
 
 } // namespace
+
+} // namespace test_RemoteLearnerCompare

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_RemoteLearnerLibrary {
+
 namespace {
 
 const QString Line0 = "84 00 00 28 10 13 16 19 1C 1F 22 25 28 2B 2E 31";
@@ -279,3 +281,5 @@ TEST_F(RemoteLearnerLibrary, TheCodeRemarkDialogRefusesAnotherCodesNameAndKeepsA
 }
 
 } // namespace
+
+} // namespace test_RemoteLearnerLibrary

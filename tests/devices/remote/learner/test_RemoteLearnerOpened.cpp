@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace test_RemoteLearnerOpened {
+
 namespace {
 
 // Runs `open`; while the learner window is shown as the application's modal window runs `use` on it, then
@@ -82,7 +84,8 @@ TEST_P(RemoteLearnerOpened, ACodeIsLearnedShownAndStoredUnderAnAppliance)
         [](TfrmRemote& learner) {
             EXPECT_EQ(learner.windowTitle(), GetLanguageText("frmRemote", "00000"));
             learner.bitbtnIntoLearnCodeStatus->click();
-            QTest::qWait(30);
+            // The learner's "learned" comes with a poll: the memo shows it once it came, however busy the machine.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !learner.menoReceiveCode->toPlainText().isEmpty(); }, 5000));
             learner.bitbtnShowCode->click();
             EXPECT_EQ(learner.menoReceiveCode->toPlainText().split('\n').size(), 3);
             learner.cboDeviceInLearnCode->setCurrentIndex(0);
@@ -98,3 +101,5 @@ TEST_P(RemoteLearnerOpened, ACodeIsLearnedShownAndStoredUnderAnAppliance)
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RemoteLearnerOpened, ::testing::Values(quint8(0), quint8(1)));
 
 } // namespace
+
+} // namespace test_RemoteLearnerOpened

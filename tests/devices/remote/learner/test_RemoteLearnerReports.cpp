@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_RemoteLearnerReports {
+
 namespace {
 
 TEST(RemoteLearnerReports, TheLastLineFollowsTheCodeLength)
@@ -69,3 +71,5 @@ TEST(RemoteLearnerReports, TheLearnerLibraryIsLoadedOnlyByAnAbsolutePath)
 }
 
 } // namespace
+
+} // namespace test_RemoteLearnerReports

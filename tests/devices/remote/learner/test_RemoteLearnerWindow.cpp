@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_RemoteLearnerWindow {
+
 namespace {
 
 // A learner that takes nothing written to it.
@@ -155,6 +157,22 @@ TEST_F(RemoteLearnerWindow, LearningThenShowingListsTheCodeUpToItsLastLine)
     EXPECT_EQ(learner->WrittenCount(3), 1);
     EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
     EXPECT_EQ(window->lblCurStatus->text(), GetLanguageText("frmRemote", "00050"));
+}
+
+// A busy machine can run the time-out before the poll that would read the learner's answer: an answer waiting
+// then is read, and the try counts as answered.
+TEST_F(RemoteLearnerWindow, AnAnswerWaitingWhenATryTimesOutIsReadAndTheTryCounts)
+{
+    Open();
+    window->bitbtnIntoLearnCodeStatusClick();
+    RunUntilLearned();
+    // Only the time-out wakes the wait from here on: the answer is read when the try times out, or never.
+    window->timPoll->stop();
+    window->timTimeOut->setInterval(1);
+    window->bitbtnShowCodeClick();
+    EXPECT_EQ(learner->WrittenCount(3), 1);
+    EXPECT_EQ(MemoLines().size(), int(TScriptedIrLearner::CodeLinesOf(learner->CodeToLearn).size()));
+    EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join('/').toStdString();
 }
 
 TEST_F(RemoteLearnerWindow, ALearnerThatNeverAnswersIsAskedFourTimes)
@@ -350,3 +368,5 @@ TEST_F(RemoteLearnerWindow, ALongCodeConversionReportsWhatTheLearnerAnswered)
 }
 
 } // namespace
+
+} // namespace test_RemoteLearnerWindow

@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <map>
 
+namespace test_IRReply {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -362,3 +364,5 @@ TEST_F(IRReplyTest, ATargetReplyIsStoredForTheLogicFunctionAndTargetAsked)
 }
 
 } // namespace
+
+} // namespace test_IRReply

@@ -9,6 +9,8 @@
 #include "devices/remote/zanRemoteFamily.h"
 #include "foundation/zanDBAccess.h"
 
+namespace test_IRRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -283,3 +285,5 @@ TEST_F(IRRequestsTest, ARequestRefusedAsBusyLeavesTheWaitingOnesValuesAlone)
 }
 
 } // namespace
+
+} // namespace test_IRRequests

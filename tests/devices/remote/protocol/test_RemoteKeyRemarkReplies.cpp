@@ -6,6 +6,8 @@
 #include "devices/remote/zanRemoteFamily.h"
 #include "foundation/zanDBAccess.h"
 
+namespace test_RemoteKeyRemarkReplies {
+
 namespace {
 
 class RemoteKeyRemarkRepliesTest : public TCommTest {
@@ -44,3 +46,5 @@ TEST_F(RemoteKeyRemarkRepliesTest, OnlyTheDeviceAskedEndsTheWait)
 }
 
 } // namespace
+
+} // namespace test_RemoteKeyRemarkReplies

@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+namespace test_RemoteReceiverRemark {
+
 namespace {
 
 class TRemoteSenderWindow final : public TZanFormOf<QWidget>, public IRemoteEnvironLink {
@@ -54,3 +56,5 @@ TEST_F(RemoteReceiverRemarkTest, IRReceiverRecordFillsTheRemoteSenderOnly)
 }
 
 } // namespace
+
+} // namespace test_RemoteReceiverRemark

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSqlQuery>
 
+namespace test_RemoteSchema {
+
 namespace {
 
 QStringList Rows(const QString& sql)
@@ -72,3 +74,5 @@ TEST_F(RemoteSchemaTest, AKeptProjectGainsTheIRTablesAndTypesAndKeepsItsRows)
 }
 
 } // namespace
+
+} // namespace test_RemoteSchema

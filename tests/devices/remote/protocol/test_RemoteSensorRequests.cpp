@@ -5,6 +5,8 @@
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 
+namespace test_RemoteSensorRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -155,3 +157,5 @@ TEST_F(RemoteSensorRequestsTest, TheRemarkLeavesTheReplyStateAsItsReplySetIt)
 }
 
 } // namespace
+
+} // namespace test_RemoteSensorRequests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_RemoteState {
+
 namespace {
 
 TEST(RemoteState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(RemoteState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_RemoteState

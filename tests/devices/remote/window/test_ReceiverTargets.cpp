@@ -10,6 +10,8 @@
 
 #include <QSqlQuery>
 
+namespace test_ReceiverTargets {
+
 namespace {
 
 QString Unit(const QString& value, const QString& unit)
@@ -108,3 +110,5 @@ TEST_F(ReceiverTargetsTest, OnlyTheIRDevicesReceiverAndRemoteSensorRowsAreEmptie
 }
 
 } // namespace
+
+} // namespace test_ReceiverTargets

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace test_Remote305Condition {
+
 namespace {
 
 using Input = TRemote305Input;
@@ -77,3 +79,5 @@ TEST(Remote305Condition, TheDelayStaysInsideSixteenBits)
 }
 
 } // namespace
+
+} // namespace test_Remote305Condition

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_RemoteDeviceText {
+
 namespace {
 
 TEST(RemoteDeviceText, TheAddressIsTwoBytesOrNone)
@@ -34,3 +36,5 @@ TEST(RemoteDeviceText, TheAddressIsTwoBytesOrNone)
 }
 
 } // namespace
+
+} // namespace test_RemoteDeviceText

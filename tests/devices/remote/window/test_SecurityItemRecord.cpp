@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SecurityItemRecord {
+
 namespace {
 
 TEST(SecurityItemRecord, WhatTheControlsLeaveOpenKeepsTheBytesRead)
@@ -41,3 +43,5 @@ TEST(SecurityItemRecord, WhatTheControlsLeaveOpenKeepsTheBytesRead)
 }
 
 } // namespace
+
+} // namespace test_SecurityItemRecord

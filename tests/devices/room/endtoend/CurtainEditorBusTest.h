@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace curtain_bus {
+
 constexpr quint8 Sub = 2;
 enum : quint8 { TwoCurtains = 6, Study = 7, Plain = 8, FreshAir = 9, Relays = 10, Module = 11 };
 
@@ -70,3 +72,5 @@ protected:
         grid->setCurrentCell(grid->TableRow(channel), 0);
     }
 };
+
+} // namespace curtain_bus

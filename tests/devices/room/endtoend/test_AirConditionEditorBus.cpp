@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+namespace test_AirConditionEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -95,3 +97,5 @@ TEST_F(AirConditionEditorBus, TheControlPageShowsTheStatusAndWritesTheModeInBoth
 }
 
 } // namespace
+
+} // namespace test_AirConditionEditorBus

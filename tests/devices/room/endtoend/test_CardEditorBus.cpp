@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_CardEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -124,3 +126,5 @@ TEST_F(CardEditorBus, ADeviceChosenOnTheCardPageIsTheOneRead)
 }
 
 } // namespace
+
+} // namespace test_CardEditorBus

@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+namespace test_CurtainAirBus {
+
+using namespace curtain_bus;
+
 namespace {
 
 class CurtainAirBus : public CurtainEditorBus {
@@ -322,3 +326,5 @@ TEST_F(CurtainModuleBus, SettingsAndStatusAreWrittenAsChosenAndTheStatusKeepsThe
 }
 
 } // namespace
+
+} // namespace test_CurtainAirBus

@@ -3,6 +3,10 @@
 // exactly what the device receives, and what it keeps is shown again when the device is read again.
 #include "tests/devices/room/endtoend/CurtainEditorBusTest.h"
 
+namespace test_CurtainEditorBus {
+
+using namespace curtain_bus;
+
 namespace {
 
 TEST_F(CurtainEditorBus, TheTwoCurtainControllerOpensOnItsDevicePageAlone)
@@ -35,14 +39,16 @@ TEST_F(CurtainEditorBus, EachTypeOpensWithItsPagesAndOnlyTheModuleReadsItsAutoma
         EXPECT_EQ(pages.Channels, c.Channels);
         EXPECT_EQ(IsShown(editor, editor->tabsheetConfig), c.Channels);
         EXPECT_EQ(pages.FreshAir, c.FreshAir);
-        if (c.FreshAir)
+        if (c.FreshAir) {
             EXPECT_EQ(pages.Relays, c.Relays);
+        }
         EXPECT_EQ(pages.ModuleControl, c.ModuleControl);
         TCurtainDevicePage* device = editor->tabsheetDevice;
         EXPECT_EQ(device->grpControlFlag->isVisibleTo(device), c.DeviceID == Module);
         EXPECT_EQ(Sent(0x018C), c.DeviceID == Module ? 1u : 0u);
-        if (c.DeviceID == Module)
+        if (c.DeviceID == Module) {
             EXPECT_EQ(device->cboFlag->currentIndex(), 1);
+        }
         EXPECT_TRUE(TestMessages().Messages.isEmpty()) << TestMessages().Messages.join(" / ").toStdString();
         editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -265,3 +271,5 @@ TEST_F(CurtainEditorBus, ATooLongRemarkIsCutToTwentyBytesBeforeItCanBeSaved)
 }
 
 } // namespace
+
+} // namespace test_CurtainEditorBus

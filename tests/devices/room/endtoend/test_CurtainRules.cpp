@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace test_CurtainRules {
+
+namespace {
+
 TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
 {
     const struct {
@@ -26,8 +30,9 @@ TEST(CurtainRules, EachDeviceTypeGetsItsPagesInTheRulesOrder)
         EXPECT_EQ(pages.Channels, c.Pages.Channels);
         EXPECT_EQ(pages.FreshAir, c.Pages.FreshAir);
         EXPECT_EQ(pages.ModuleControl, c.Pages.ModuleControl);
-        if (c.Pages.FreshAir)
+        if (c.Pages.FreshAir) {
             EXPECT_EQ(pages.Relays, c.Pages.Relays);
+        }
     }
 }
 
@@ -80,3 +85,7 @@ TEST(CurtainRules, TheFreshAirControlValueAndModeTimeTravelAsTheDeviceKeepsThem)
         EXPECT_EQ(back.Index, c.Index);
     }
 }
+
+} // namespace
+
+} // namespace test_CurtainRules

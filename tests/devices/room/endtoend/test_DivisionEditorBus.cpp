@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_DivisionEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -633,3 +635,5 @@ TEST_F(DivisionEditorBus, AGroupingWithAnAddressOutOfRangeIsNotSentAndEscLeavesT
 }
 
 } // namespace
+
+} // namespace test_DivisionEditorBus

@@ -27,6 +27,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace test_DivisionKeysBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -264,10 +266,6 @@ TEST_F(DivisionKeysBus, EachModelTakesItsOwnTargetRange)
     }
 }
 
-} // namespace
-
-namespace {
-
 QByteArray LastPayload(const TSimBus& bus, quint16 op)
 {
     for (auto it = bus.Requests.rbegin(); it != bus.Requests.rend(); ++it) {
@@ -388,10 +386,6 @@ TEST_F(DivisionKeysBus, TheCombinationModelWritesItsKeysWithTheCombinationAndAMo
     CloseAndForget();
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
 {
     const QString level = GetLanguageText("frmQueControl", "00647");
@@ -422,10 +416,6 @@ TEST_F(DivisionKeysBus, TargetCellsFollowTheKindAndTheModel)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadBackAfterTheRefresh)
 {
     TRoomDivisionKeyPage* page = OpenKeys(1, Meeting);
@@ -448,3 +438,5 @@ TEST_F(DivisionKeysBus, ATargetWrittenInTheTargetEditorIsKeptByTheDeviceAndReadB
 }
 
 } // namespace
+
+} // namespace test_DivisionKeysBus

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+namespace test_SwitchWindowBus {
+
 namespace {
 
 constexpr quint16 SwitchType = 1300;
@@ -183,3 +185,5 @@ TEST_F(SwitchWindowBus, ARemarkWrittenFromTheWindowReachesTheSwitchAndTheRebuilt
 }
 
 } // namespace
+
+} // namespace test_SwitchWindowBus

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+namespace test_TuvradioBus {
+
 namespace {
 
 using namespace tuvradio_bus;
@@ -768,3 +770,5 @@ TEST_F(TuvradioBus, TheWindowDoesNotCloseWhileAPageWaits)
 }
 
 } // namespace
+
+} // namespace test_TuvradioBus

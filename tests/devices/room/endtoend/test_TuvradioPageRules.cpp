@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TuvradioPageRules {
+
+namespace {
+
 TEST(TuvradioPageRules, FrequenciesAreCheckedPartByPartAndSentAsTenths)
 {
     const struct {
@@ -78,3 +82,7 @@ TEST(TuvradioPageRules, FTPItemsAreTheAddressBytesOrTheTextPaddedWithZeros)
     EXPECT_FALSE(FTPTextValue(QString(31, QLatin1Char('p'))));
     EXPECT_FALSE(FTPTextValue(QString(16, QChar(0x5BC6))));
 }
+
+} // namespace
+
+} // namespace test_TuvradioPageRules

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+namespace test_TuvradioPagesBus {
+
 namespace {
 
 using namespace tuvradio_bus;
@@ -53,8 +55,6 @@ void ChooseRow(TTuvradioRadioPage* page, int row)
 {
     page->sgridPlayList->SetRow(row);
 }
-
-} // namespace
 
 TEST_F(TuvradioPagesBus, AStationAndTheFunctionSwitchesAreWrittenAndReadBackInBothLanguages)
 {
@@ -277,3 +277,7 @@ TEST_F(TuvradioPagesBus, AStationThePlayerRefusesStaysMarkedUntilItIsWritten)
     EXPECT_EQ(page->RadioChanged()[3], 0);
     EXPECT_EQ(SimAudioStation(Sim902(bus), 4).left(2), QByteArray::fromHex("039B"));
 }
+
+} // namespace
+
+} // namespace test_TuvradioPagesBus

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QTest>
 
+namespace test_UniversalSwitchToolBus {
+
 namespace {
 
 const QColor Lime(0, 255, 0);
@@ -67,3 +69,5 @@ TEST_F(UniversalSwitchToolBus, EachEntryOpensTheOneToolWhichShowsAndAnswersTheIn
 }
 
 } // namespace
+
+} // namespace test_UniversalSwitchToolBus

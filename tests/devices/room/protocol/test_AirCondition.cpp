@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_AirCondition {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -237,3 +239,5 @@ TEST_F(AirCondition, SilenceRefusalAndErrorsEndTheRequestsWithFalse)
 }
 
 } // namespace
+
+} // namespace test_AirCondition

@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace test_AirConditionOnBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -79,3 +81,5 @@ TEST_F(AirConditionOnBus, WritesAreKeptAndReadBack)
 }
 
 } // namespace
+
+} // namespace test_AirConditionOnBus

@@ -5,6 +5,8 @@
 #include "devices/room/hvac/threadAirCondition.h"
 #include "devices/room/hvac/unitAirConditionRules.h"
 
+namespace test_AirConditionPoll {
+
 namespace {
 
 TEST(AirConditionRules, TheSliderCarriesTheCompensationCodeAndItsOffset)
@@ -120,3 +122,5 @@ TEST_F(AirConditionPoll, ATickWhileAnotherRequestWaitsIsSkipped)
 }
 
 } // namespace
+
+} // namespace test_AirConditionPoll

@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+namespace test_AirConditionWindow {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -169,3 +171,5 @@ TEST_F(AirConditionWindow, TheBroadcastSettingsAreWrittenFromTheSliderAndTargets
 }
 
 } // namespace
+
+} // namespace test_AirConditionWindow

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+namespace test_AudioDirectory {
+
 namespace {
 
 using namespace audio_test;
@@ -178,3 +180,5 @@ TEST_F(AudioDirectoryTest, EntryRowsAreWrittenOnceAndFoundByTheirNames)
 }
 
 } // namespace
+
+} // namespace test_AudioDirectory

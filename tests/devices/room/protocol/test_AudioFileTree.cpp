@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+namespace test_AudioFileTree {
+
 namespace {
 
 using namespace audio_test;
@@ -99,3 +101,5 @@ TEST(AudioFolderDetails, CountsAndSizesAreFormattedAsTheLabelShowsThem)
 }
 
 } // namespace
+
+} // namespace test_AudioFileTree

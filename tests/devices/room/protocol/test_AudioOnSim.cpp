@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace test_AudioOnSim {
+
 namespace {
 
 using namespace audio_test;
@@ -296,3 +298,5 @@ TEST_F(AudioOnBusTest, TheDemoPlayerAnswersOverLoopback)
 }
 
 } // namespace
+
+} // namespace test_AudioOnSim

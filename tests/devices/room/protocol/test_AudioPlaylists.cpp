@@ -7,6 +7,8 @@
 #include "devices/room/audio/zanAudioPlaylists.h"
 #include "devices/room/audio/zanAudioPlaylistWrite.h"
 
+namespace test_AudioPlaylists {
+
 namespace {
 
 using namespace audio_test;
@@ -164,10 +166,6 @@ TEST_F(AudioPlaylistsOnSim, AnFTPListOfMoreThanOneBlockIsReadInTwo)
     EXPECT_EQ(bus.PayloadsOf(0x020A).size(), 3u) << "the open and two blocks";
 }
 
-} // namespace
-
-namespace {
-
 std::vector<TAudioListSong> NumberedSongs(int count, const QString& stem = QStringLiteral("S"))
 {
     std::vector<TAudioListSong> songs;
@@ -317,3 +315,5 @@ TEST_F(AudioPlaylistsOnSim, SavingAndDeletingKeepTheOtherListsInTheirSlots)
 }
 
 } // namespace
+
+} // namespace test_AudioPlaylists

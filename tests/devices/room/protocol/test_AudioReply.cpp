@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace test_AudioReply {
+
 namespace {
 
 using namespace audio_test;
@@ -278,3 +280,5 @@ TEST_F(AudioReplyTest, StationsSettingsAndFTPItemsAreStoredAsTheyArrive)
 }
 
 } // namespace
+
+} // namespace test_AudioReply

@@ -4,6 +4,8 @@
 #include "devices/room/audio/zanAudioTextCommands.h"
 #include "foundation/zanError.h"
 
+namespace test_AudioRequests {
+
 namespace {
 
 using namespace audio_test;
@@ -152,3 +154,5 @@ TEST_F(AudioRequestsTest, ARefusalEndsTheRequestAtOnce)
 }
 
 } // namespace
+
+} // namespace test_AudioRequests

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace test_AudioTransfers {
+
 namespace {
 
 using namespace audio_test;
@@ -104,3 +106,5 @@ TEST_F(AudioTransfersOnSim, AnUploadSendsTheBlocksThePlayerAsksFor)
 }
 
 } // namespace
+
+} // namespace test_AudioTransfers

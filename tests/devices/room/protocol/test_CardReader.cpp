@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_CardReader {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -192,3 +194,5 @@ TEST_F(CardWindow, ErrorsSilenceAndNoDeviceChangeNoField)
 }
 
 } // namespace
+
+} // namespace test_CardReader

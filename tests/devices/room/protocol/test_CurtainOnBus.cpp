@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_CurtainOnBus {
+
 namespace {
 
 using namespace curtain_sim;
@@ -141,3 +143,5 @@ TEST_F(CurtainOnBus, TheModuleControlSettingsRoundTripAndTheMeasuredStatusStaysT
 }
 
 } // namespace
+
+} // namespace test_CurtainOnBus

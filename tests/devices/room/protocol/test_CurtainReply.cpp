@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace test_CurtainReply {
+
 namespace {
 
 using namespace curtain_sim;
@@ -168,3 +170,5 @@ TEST_F(CurtainReply, AChannelRemarkEndsTheReadAndGoesToTheRegisteredDecoder)
 }
 
 } // namespace
+
+} // namespace test_CurtainReply

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace test_CurtainRequests {
+
 namespace {
 
 using namespace curtain_sim;
@@ -218,3 +220,5 @@ TEST_F(CurtainRequests, AnErrorDuringTheWaitGivesFalseAndItsOwnTag)
 }
 
 } // namespace
+
+} // namespace test_CurtainRequests

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace test_DivisionOnBus {
+
 namespace {
 
 using namespace division_sim;
@@ -128,3 +130,5 @@ TEST_F(DivisionOnBus, TheCombinationModelsSettingsRoundTrip)
 }
 
 } // namespace
+
+} // namespace test_DivisionOnBus

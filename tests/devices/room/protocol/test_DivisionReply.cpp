@@ -6,6 +6,8 @@
 #include "devices/room/division/zanRoomDivisionRequests.h"
 #include "devices/room/protocol/zanRoomState.h"
 
+namespace test_DivisionReply {
+
 namespace {
 
 using namespace division_sim;
@@ -195,3 +197,5 @@ TEST_F(DivisionReply, StatusEchoAndSourceDecideWhatIsRecorded)
 }
 
 } // namespace
+
+} // namespace test_DivisionReply

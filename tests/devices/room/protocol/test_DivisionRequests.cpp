@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace test_DivisionRequests {
+
 namespace {
 
 using namespace division_sim;
@@ -194,3 +196,5 @@ TEST_F(DivisionRequests, AnErrorDuringTheWaitGivesFalseWithTheRequestsTag)
 }
 
 } // namespace
+
+} // namespace test_DivisionRequests

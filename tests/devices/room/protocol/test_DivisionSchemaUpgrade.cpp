@@ -10,6 +10,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+namespace test_DivisionSchemaUpgrade {
+
 namespace {
 
 constexpr int FirstDivisionTablesStep = 21;
@@ -64,3 +66,5 @@ TEST_F(DivisionSchemaUpgrade, AnOlderProjectGainsTheRoomDivisionTablesAndKeepsIt
 }
 
 } // namespace
+
+} // namespace test_DivisionSchemaUpgrade

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_DivisionState {
+
 namespace {
 
 TEST(DivisionState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(DivisionState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_DivisionState

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_RoomState {
+
 namespace {
 
 TEST(RoomState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(RoomState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_RoomState

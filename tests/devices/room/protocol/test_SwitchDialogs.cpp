@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace test_SwitchDialogs {
+
 namespace {
 
 constexpr quint16 SwitchType = 1300;
@@ -228,8 +230,9 @@ TEST_F(SwitchDialogs, TheConfigurationCarriesIDMACAndShownPortsToTheSwitchAndThe
         EXPECT_EQ(dialog.PortCount(), ports);
         for (int port = 1; port <= 8; ++port) {
             EXPECT_EQ(dialog.editPortSubNetID[std::size_t(port - 1)]->isVisibleTo(&dialog), port <= ports);
-            if (port <= ports)
+            if (port <= ports) {
                 EXPECT_EQ(dialog.editPortSubNetID[std::size_t(port - 1)]->text(), QString::number(port));
+            }
         }
         dialog.editSwitchID->setText(QString::number(newID));
         dialog.maskeditMAC->setText(QStringLiteral("90.86.1.2.3.4.5.6"));
@@ -241,8 +244,9 @@ TEST_F(SwitchDialogs, TheConfigurationCarriesIDMACAndShownPortsToTheSwitchAndThe
         const QByteArray expectedPorts = id == Garage ? QByteArray::fromHex("0102090400000000") : QByteArray::fromHex("010209040506" "4d08");
         EXPECT_EQ(Payloads(0xFF04)[0].toHex(), (char(newID) + expectedPorts + QByteArray::fromHex("5a56010203040506")).toHex());
         EXPECT_EQ(SwitchRows(newID), QStringLiteral("1/%1/1").arg(ports));
-        if (newID != id)
+        if (newID != id) {
             EXPECT_EQ(SwitchRows(id), QStringLiteral("0/0/0"));
+        }
         EXPECT_EQ(Field(QStringLiteral("select SwitchMac from tmpSwitch where SwitchID=?"), {newID}),
                   QStringLiteral("90.86.1.2.3.4.5.6"));
         EXPECT_EQ(Field(QStringLiteral("select PortSubNetID from tmpSwitchPort where SwitchID=? and PortID=3"), {newID}),
@@ -404,3 +408,5 @@ TEST_F(SwitchDialogs, NetworkSettingsAreCheckedInOrderBeforeAnythingIsSent)
 }
 
 } // namespace
+
+} // namespace test_SwitchDialogs

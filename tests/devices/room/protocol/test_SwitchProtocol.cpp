@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <functional>
 
+namespace test_SwitchProtocol {
+
 namespace {
 
 constexpr quint16 SwitchType = 1300;
@@ -289,3 +291,5 @@ TEST_F(SwitchProtocol, TheVersionTextKeepsItsLastTenCharactersInParentheses)
 }
 
 } // namespace
+
+} // namespace test_SwitchProtocol

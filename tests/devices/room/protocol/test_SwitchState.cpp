@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SwitchState {
+
 namespace {
 
 TEST(SwitchState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(SwitchState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_SwitchState

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace test_UniversalSwitch {
+
 namespace {
 
 using namespace family_requests;
@@ -157,3 +159,5 @@ TEST_F(UniversalSwitchRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByte
 }
 
 } // namespace
+
+} // namespace test_UniversalSwitch

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+namespace test_UniversalSwitchTool {
+
 namespace {
 
 const QColor Lime(0, 255, 0);
@@ -63,7 +65,7 @@ TEST_F(UniversalSwitchTool, ARightClickStoresTheShownStateOfThatCircleAndChanges
     for (int n = 1; n <= UniversalSwitchCount; ++n)
         tool.ShowSwitchState(n, n % 3 == 0 ? 0 : 1);
     for (int n = 1; n <= UniversalSwitchCount; ++n) {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QCoreApplication::sendEvent(tool.Shape[std::size_t(n - 1)], &click);
     }
     QSqlQuery rows(PublicConnection);
@@ -99,3 +101,5 @@ TEST_F(UniversalSwitchTool, TheBusSideReadsAndColoursTheOpenToolsCircles)
 }
 
 } // namespace
+
+} // namespace test_UniversalSwitchTool

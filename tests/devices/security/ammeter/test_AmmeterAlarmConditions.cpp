@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterAlarmConditions {
+
 namespace {
 
 TEST(AmmeterAlarmConditions, ARangeReplyGivesSwitchAndLimitsAndAShortOneNothing)
@@ -50,9 +52,12 @@ TEST(AmmeterAlarmConditions, TheOutputSpanTakesOneToTenFirstNotAboveLast)
     for (const Case& c : cases) {
         const std::optional<TAmmeterOutputSpan> span = AmmeterOutputSpanOf(c.from, c.to);
         ASSERT_EQ(span.has_value(), c.span.has_value()) << c.from << "/" << c.to;
-        if (span)
+        if (span) {
             EXPECT_EQ(std::pair(span->First, span->Last), *c.span) << c.from << "/" << c.to;
+        }
     }
 }
 
 } // namespace
+
+} // namespace test_AmmeterAlarmConditions

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_AmmeterBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -143,3 +145,5 @@ TEST_F(AmmeterBusTest, TheVoltageMonitorKeepsItsRangesAndAlarmTargets)
 }
 
 } // namespace
+
+} // namespace test_AmmeterBus

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterCalibration {
+
 namespace {
 
 TEST(AmmeterCalibration, TheCodeIsTheCorrectionAsA24BitFraction)
@@ -54,3 +56,5 @@ TEST(AmmeterCalibration, ThePhaseLettersGiveTheMetersPhaseCodes)
 }
 
 } // namespace
+
+} // namespace test_AmmeterCalibration

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterReplyEntry {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -186,3 +188,5 @@ TEST_F(AmmeterReplyEntryTest, TheClockIsCorrectedAndADateThatDoesNotExistIsNotSh
 }
 
 } // namespace
+
+} // namespace test_AmmeterReplyEntry

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_AmmeterValues {
+
 namespace {
 
 TAmmeterGroup G(quint8 a, quint8 b, quint8 c, quint8 d)
@@ -47,10 +49,6 @@ TEST(AmmeterValues, EachEncodingGivesTheTextTheMeterEditorShows)
         EXPECT_EQ(c.text, QString::fromUtf8(c.expected)) << c.name;
 }
 
-} // namespace
-
-namespace {
-
 TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
 {
     // Period 1 from 8:05 to 18:00 on Monday to Friday, enabled, phase B.
@@ -62,3 +60,5 @@ TEST(AmmeterPeriodTexts, APeriodShowsItsPhaseTimesWeekdaysAndFlag)
 }
 
 } // namespace
+
+} // namespace test_AmmeterValues

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace gprs_bus {
+
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 112;
 
@@ -54,3 +56,5 @@ protected:
         TestMessages().Clear();
     }
 };
+
+} // namespace gprs_bus

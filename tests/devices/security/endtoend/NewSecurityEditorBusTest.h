@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace new_security_bus {
+
 constexpr quint8 Sub = 4;
 constexpr quint8 Model3048 = 1, Model3049 = 2;
 constexpr quint16 ArmingTargetRead = 0x0268, ArmingTargetWrite = 0x026A;
@@ -80,3 +82,5 @@ protected:
 
     TSimDevice* modules[2] = {};
 };
+
+} // namespace new_security_bus

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace security_module_bus {
+
 constexpr quint8 Sub = 1;
 constexpr quint8 Module = 110;
 inline const QByteArray ModuleMAC = QByteArray::fromHex("5A56000000006E01");
@@ -77,3 +79,5 @@ protected:
 
     TSimDevice* module = nullptr;
 };
+
+} // namespace security_module_bus

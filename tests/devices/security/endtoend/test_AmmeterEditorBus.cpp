@@ -46,6 +46,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_AmmeterEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -152,6 +154,7 @@ TEST_F(AmmeterEditorBus, TheStatusPagePollsTheMeterInOrderOnlyWhileItsWindowIsAc
 
 TEST_F(AmmeterEditorBus, ASilentMeterEndsTheChainQuietlyAndClosingDuringAReadStopsIt)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TfrmAmmeter* editor = Open(1);
     ASSERT_NE(editor, nullptr);
     ShowStatusPage(editor);
@@ -588,3 +591,5 @@ TEST_F(AmmeterEditorBus, TheAlarmPagesRefreshEmptiesItsGridsAndReadsTheMeterAgai
 }
 
 } // namespace
+
+} // namespace test_AmmeterEditorBus

@@ -25,6 +25,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+namespace test_GPRSEditorBus {
+
+using namespace gprs_bus;
+
 namespace {
 
 TEST_F(GPRSEditorBus, WhatIsTypedAndSavedIsWhatTheModuleKeepsInBothLanguages)
@@ -309,3 +313,5 @@ TEST_F(GPRSEditorBus, TheSimpleControlIsWrittenAndReadBackInTheFormItsRadioButto
 }
 
 } // namespace
+
+} // namespace test_GPRSEditorBus

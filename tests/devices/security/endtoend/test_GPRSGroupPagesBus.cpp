@@ -17,6 +17,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace test_GPRSGroupPagesBus {
+
+using namespace gprs_bus;
+
 namespace {
 
 // The control-target editor as the page meets it: it takes the entry and the page's target rows; when told to
@@ -239,3 +243,5 @@ TEST_F(GPRSGroupPagesBus, ReportGroupsAreReadInPartOrderAndWrittenPartByPart)
 }
 
 } // namespace
+
+} // namespace test_GPRSGroupPagesBus

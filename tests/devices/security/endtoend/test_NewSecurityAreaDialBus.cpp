@@ -9,6 +9,10 @@
 #include <QListWidget>
 #include <QTimeEdit>
 
+namespace test_NewSecurityAreaDialBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 AreaWrite = 0x024A, DelaysWrite = 0x0252, DialDelayWrite = 0x0256, GprsWrite = 0x025A;
@@ -194,3 +198,5 @@ TEST_F(NewSecurityAreaDialBus, ADialTargetIsReadIntoItsRowAndOpenedWithoutAnItem
 }
 
 } // namespace
+
+} // namespace test_NewSecurityAreaDialBus

@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+namespace test_NewSecurityArmingAlarmBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 AutoRead = 0x010E, AutoWrite = 0x0110, LeaveRead = 0x0264, LeaveWrite = 0x0266;
@@ -148,3 +152,5 @@ TEST_F(NewSecurityArmingAlarmBus, AnAlarmTypesTargetsAreReadIntoTheGridAndOpened
 }
 
 } // namespace
+
+} // namespace test_NewSecurityArmingAlarmBus

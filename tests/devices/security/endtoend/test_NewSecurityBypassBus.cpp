@@ -4,6 +4,10 @@
 #include "tests/devices/security/endtoend/NewSecurityEditorBusTest.h"
 #include "devices/security/newer/pages/unitNewSecuBypassPage.h"
 
+namespace test_NewSecurityBypassBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 BypassRead = 0x012E, BypassWrite = 0x0130;
@@ -94,3 +98,5 @@ TEST_F(NewSecurityBypassBus, OnlyOneTicksTheSwitchAndASaveStopsAtARefusalOrABadC
 }
 
 } // namespace
+
+} // namespace test_NewSecurityBypassBus

@@ -8,6 +8,10 @@
 
 #include <QRadioButton>
 
+namespace test_NewSecurityDefenceBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 DefenceRead = 0x0120, DefenceWrite = 0x0122, DefenceTargetRead = 0x0270;
@@ -122,3 +126,5 @@ TEST_F(NewSecurityDefenceBus, TheTenthLinesTargetsAreReadAndOpenedWithItsLevel)
 }
 
 } // namespace
+
+} // namespace test_NewSecurityDefenceBus

@@ -6,6 +6,10 @@
 #include "devices/security/newer/pages/unitNewSecuDialPage.h"
 #include "devices/security/newer/unitNewSecuHistoryBox.h"
 
+namespace test_NewSecurityEditorBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 TEST_F(NewSecurityEditorBus, BothNewerTypesOpenTheOneWindowWithTheirRemarkMACAndClock)
@@ -226,3 +230,5 @@ TEST_F(NewSecurityEditorBus, NumberEditsPutTheirTextBackOutsideTheirRange)
 }
 
 } // namespace
+
+} // namespace test_NewSecurityEditorBus

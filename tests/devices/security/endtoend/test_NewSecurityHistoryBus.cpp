@@ -9,6 +9,10 @@
 #include <QTreeWidget>
 #include <deque>
 
+namespace test_NewSecurityHistoryBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 HistoryEntryRead = 0x013A, HistoryClear = 0x014A, PasswordChange = 0x0278;
@@ -204,3 +208,5 @@ TEST(NewSecuPasswords, AFieldHoldsAtMostSixPrintableASCIICharacters)
 }
 
 } // namespace
+
+} // namespace test_NewSecurityHistoryBus

@@ -8,6 +8,10 @@
 
 #include <QRadioButton>
 
+namespace test_NewSecurityVacationBus {
+
+using namespace new_security_bus;
+
 namespace {
 
 constexpr quint16 PeriodRead = 0x0112, PeriodWrite = 0x0114, VacationTargetRead = 0x0116;
@@ -126,3 +130,5 @@ TEST_F(NewSecurityVacationBus, APeriodsOffTargetsAreReadWithTheirStateAndOpenedI
 }
 
 } // namespace
+
+} // namespace test_NewSecurityVacationBus

@@ -12,6 +12,10 @@
 #include <QSlider>
 #include <QTabWidget>
 
+namespace test_SecurityAreaPageBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 using SecurityAreaPageBus = TSecurityModuleBusTest;
@@ -164,3 +168,5 @@ TEST_F(SecurityAreaPageBus, WithoutTheModifyRightNoPageCanSaveOrClear)
 }
 
 } // namespace
+
+} // namespace test_SecurityAreaPageBus

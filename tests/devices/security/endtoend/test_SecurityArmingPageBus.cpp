@@ -14,6 +14,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+namespace test_SecurityArmingPageBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 using SecurityArmingPageBus = TSecurityModuleBusTest;
@@ -161,3 +165,5 @@ TEST_F(SecurityArmingPageBus, AnAutomaticDisarmingShowsExactlyTheModesItsBitsNam
 }
 
 } // namespace
+
+} // namespace test_SecurityArmingPageBus

@@ -13,6 +13,10 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+namespace test_SecurityBypassAdvancedBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 using SecurityBypassAdvancedBus = TSecurityModuleBusTest;
@@ -147,3 +151,5 @@ TEST_F(SecurityBypassAdvancedBus, OnlySecondKindRecordsAreReadWithoutAnyFirstKin
 }
 
 } // namespace
+
+} // namespace test_SecurityBypassAdvancedBus

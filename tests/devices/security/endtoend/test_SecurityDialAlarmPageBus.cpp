@@ -15,6 +15,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+namespace test_SecurityDialAlarmPageBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 using SecurityDialAlarmPageBus = TSecurityModuleBusTest;
@@ -144,3 +148,5 @@ TEST_F(SecurityDialAlarmPageBus, ADoubleClickOnATargetListOpensTheControlTargetE
 }
 
 } // namespace
+
+} // namespace test_SecurityDialAlarmPageBus

@@ -19,6 +19,10 @@
 #include <QTest>
 #include <QTimer>
 
+namespace test_SecurityModuleEditorBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 
@@ -203,3 +207,5 @@ TEST_F(SecurityModuleEditorBus, TheControlTargetEditorOpensOnAPagesListWithTheMo
 }
 
 } // namespace
+
+} // namespace test_SecurityModuleEditorBus

@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+namespace test_SecurityTargetGrid {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -99,3 +101,5 @@ TEST_F(SecurityTargetGrid, AnswersForAnotherTargetAreAskedAgainOnlyABoundedNumbe
 }
 
 } // namespace
+
+} // namespace test_SecurityTargetGrid

@@ -13,6 +13,10 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+namespace test_SecurityVacationPageBus {
+
+using namespace security_module_bus;
+
 namespace {
 
 using SecurityVacationPageBus = TSecurityModuleBusTest;
@@ -111,3 +115,5 @@ TEST_F(SecurityVacationPageBus, TheOffCommandsOfATimeAreReadUntilTheFirstUnanswe
 }
 
 } // namespace
+
+} // namespace test_SecurityVacationPageBus

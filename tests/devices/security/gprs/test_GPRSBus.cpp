@@ -18,6 +18,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_GPRSBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -158,3 +160,5 @@ TEST_F(GPRSBusTest, ARefusedWriteEndsWithItsMessageAndFalse)
 }
 
 } // namespace
+
+} // namespace test_GPRSBus

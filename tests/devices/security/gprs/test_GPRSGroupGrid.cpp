@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace test_GPRSGroupGrid {
+
 namespace {
 
 struct TRangeCase {
@@ -46,3 +48,5 @@ TEST(GPRSGroupGrid, TheGaugeIsHiddenWhetherTheRangeIsReadOrAPartFails)
 }
 
 } // namespace
+
+} // namespace test_GPRSGroupGrid

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace test_GPRSRecords {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -312,3 +314,5 @@ TEST_F(GPRSReplyEntryTest, TheOpenEditorGetsItsValuesCorrected)
 }
 
 } // namespace
+
+} // namespace test_GPRSRecords

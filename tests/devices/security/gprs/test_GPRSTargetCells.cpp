@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace test_GPRSTargetCells {
+
 namespace {
 
 using Rows = std::map<int, QString>;
@@ -144,3 +146,5 @@ TEST(GPRSTargetCells, CellsThatDoNotStandForANumberGiveNoTarget)
 }
 
 } // namespace
+
+} // namespace test_GPRSTargetCells

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SecurityListedDevice {
+
 namespace {
 
 struct TListedCase {
@@ -42,3 +44,5 @@ TEST(SecurityListedDevice, AnItemNamesItsAddressOnlyWithItsFieldsAndBytes)
 }
 
 } // namespace
+
+} // namespace test_SecurityListedDevice

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace test_AmmeterRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -84,3 +86,5 @@ TEST_F(AmmeterRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsO
 }
 
 } // namespace
+
+} // namespace test_AmmeterRequests

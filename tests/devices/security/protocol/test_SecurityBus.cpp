@@ -21,6 +21,8 @@
 #include <QTest>
 #include <functional>
 
+namespace test_SecurityBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -241,3 +243,5 @@ TEST_F(SecurityBusTest, AModuleThatRefusesWritesEndsTheRequestAtOnce)
 }
 
 } // namespace
+
+} // namespace test_SecurityBus

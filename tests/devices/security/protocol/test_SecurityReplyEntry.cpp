@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SecurityReplyEntry {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -300,3 +302,5 @@ TEST_F(SecurityReplyEntryTest, RawReadsCopyTheWholeFrameIntoRecBuf)
 }
 
 } // namespace
+
+} // namespace test_SecurityReplyEntry

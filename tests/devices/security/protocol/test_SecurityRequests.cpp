@@ -8,6 +8,8 @@
 #include "devices/security/protocol/zanSecurityState.h"
 #include "devices/security/zanSecurityFamily.h"
 
+namespace test_SecurityRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -126,3 +128,5 @@ TEST_F(SecurityRequestsTest, PasswordsNeverReachTheCommandTestLog)
 }
 
 } // namespace
+
+} // namespace test_SecurityRequests

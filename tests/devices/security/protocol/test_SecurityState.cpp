@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SecurityState {
+
 namespace {
 
 TEST(SecurityState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(SecurityState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_SecurityState

@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace test_AirParams {
+
 namespace {
 
 using AirParams = TSensorsHEditorTest;
@@ -128,3 +130,5 @@ TEST_F(AirParams, OpensModallyFromTheSettingsPageWithItsDevice)
 }
 
 } // namespace
+
+} // namespace test_AirParams

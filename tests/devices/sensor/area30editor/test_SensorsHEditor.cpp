@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QTreeWidget>
 
+namespace test_SensorsHEditor {
+
 namespace {
 
 using SensorsHEditor = TSensorsHEditorTest;
@@ -293,3 +295,5 @@ TEST_F(SensorsHEditor, TheWindowTakesANewAddressOnlyWhenTheDeviceConfirmedIt)
 }
 
 } // namespace
+
+} // namespace test_SensorsHEditor

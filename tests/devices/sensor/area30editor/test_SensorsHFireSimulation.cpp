@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace test_SensorsHFireSimulation {
+
 namespace {
 
 using SensorsHFirePage = TSensorsHEditorTest;
@@ -83,8 +85,9 @@ TEST_F(SensorsHFirePage, ShowsOutOfRangeBytesAsTheirDefaults)
         EXPECT_EQ(page->chbSecurityModule->isChecked(), c.On) << c.Settings;
         EXPECT_EQ(page->CboAreaNo->currentIndex(), c.Area) << c.Settings;
         EXPECT_EQ(page->cboMode->currentIndex(), c.Mode) << c.Settings;
-        if (c.Zone >= 0)
+        if (c.Zone >= 0) {
             EXPECT_EQ(page->rgp24securityMode.ItemIndex(), c.Zone) << c.Settings;
+        }
         EXPECT_EQ(page->Delay->isChecked(), c.Delayed) << c.Settings;
         EXPECT_EQ(page->rbcondition.Group->isEnabled(), c.On) << c.Settings;
     }
@@ -302,3 +305,5 @@ TEST_F(SensorsHSimulationPage, TheRefreshClearsTheSimulationControls)
 }
 
 } // namespace
+
+} // namespace test_SensorsHFireSimulation

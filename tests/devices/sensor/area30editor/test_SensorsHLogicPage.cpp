@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QSpinBox>
 
+namespace test_SensorsHLogicPage {
+
 namespace {
 
 constexpr int LogicPage = 2;
@@ -332,3 +334,5 @@ TEST_F(SensorsHLogicPage, WithoutTheModifyRightNothingIsWritten)
 }
 
 } // namespace
+
+} // namespace test_SensorsHLogicPage

@@ -11,6 +11,8 @@
 #include "foundation/zanTransportState.h"
 #include "tools/busim/sim/zanSimSensor12Channel.h"
 
+namespace test_Sensor12ChannelBus {
+
 namespace {
 
 using namespace sensor_bus;
@@ -121,3 +123,5 @@ TEST_F(Sensor12ChannelBusTest, PowerOnStatesReachTheDeviceAndARefusalIsReported)
 }
 
 } // namespace
+
+} // namespace test_Sensor12ChannelBus

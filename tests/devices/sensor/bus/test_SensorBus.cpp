@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace test_SensorBus {
+
 namespace {
 
 class TOpenSearchWindow final : public TZanFormOf<QWidget>, public ISearchWindowLink {
@@ -59,3 +61,5 @@ TEST_F(SensorBusTest, TheDemoListsItsSensorsFoundOverLoopback)
 }
 
 } // namespace
+
+} // namespace test_SensorBus

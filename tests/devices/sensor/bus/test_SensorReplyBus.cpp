@@ -4,6 +4,8 @@
 #include "tests/devices/sensor/bus/SensorBusTestSupport.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
 
+namespace test_SensorReplyBus {
+
 namespace {
 
 using namespace sensor_bus;
@@ -42,3 +44,5 @@ TEST_F(SensorReplyBusTest, TheTwelveChannelSensorConfirmsItsPowerOnStateAndATarg
 }
 
 } // namespace
+
+} // namespace test_SensorReplyBus

@@ -9,6 +9,8 @@
 #include "devices/sensor/protocol/zanSensorRequests.h"
 #include "devices/sensor/protocol/zanSensorState.h"
 
+namespace test_SensorSettingsBus {
+
 namespace {
 
 using namespace sensor_bus;
@@ -83,11 +85,11 @@ TEST_F(SensorSettingsBusTest, MotionSensorModesAndTablesReadBackAsWritten)
 
     // A target's valid flag is the universal switch 200 + its number; the block's read brings all 104 back.
     ExpectAnswered([] { return ModifyMotionSensorObjectEnable(Sub, Motion, 201, 1); });
-    ExpectAnswered([] { return ModifyMotionSensorObjectEnable(Sub, Motion, 303, 1); });
+    ExpectAnswered([] { return ModifyMotionSensorObjectEnable(Sub, Motion, 255, 1); });
     ExpectAnswered([] { return ReadSensorTargetValidBits(Sub, Motion, 2); });
     EXPECT_EQ(SensorTargetValidBit(200), 0);
     EXPECT_EQ(SensorTargetValidBit(201), 1);
-    EXPECT_EQ(SensorTargetValidBit(303), 1);
+    EXPECT_EQ(SensorTargetValidBit(255), 1);
     ExpectAnswered([] { return ModifyReadyModeRowValue(Sub, Motion, 3, 7); });
 }
 
@@ -105,3 +107,5 @@ TEST_F(SensorSettingsBusTest, TheReadyModeTimeTravelsInTheWidthOfTheType)
 }
 
 } // namespace
+
+} // namespace test_SensorSettingsBus

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_12ChannelAnalogBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -120,3 +122,5 @@ TEST_F(TwelveChannelAnalogBusTest, ChannelsAreListedAndLimitsAndTargetsSavedAndR
 }
 
 } // namespace
+
+} // namespace test_12ChannelAnalogBus

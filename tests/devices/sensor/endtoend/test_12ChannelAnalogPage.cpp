@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace test_12ChannelAnalogPage {
+
 namespace {
 
 TEST(TwelveSensorAnalogChannels, LimitsShowTheirUnitAndRowsTheirChannel)
@@ -362,3 +364,5 @@ TEST_F(TwelveSensorAnalogPageTest, ThePageAndTheLimitsDialogAreLaidOutInBothLang
 }
 
 } // namespace
+
+} // namespace test_12ChannelAnalogPage

@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace test_12ChannelInputDialogsBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -159,3 +161,5 @@ TEST_F(TwelveChannelInputDialogsBusTest, EachDialogSavesToTheSensorAndThePageSho
 }
 
 } // namespace
+
+} // namespace test_12ChannelInputDialogsBus

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_12ChannelInputsBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -102,3 +104,5 @@ TEST_F(TwelveChannelInputsBusTest, InputsAreListedAndTargetsEditedAndReadBackInB
 }
 
 } // namespace
+
+} // namespace test_12ChannelInputsBus

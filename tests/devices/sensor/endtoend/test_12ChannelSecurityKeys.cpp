@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace test_12ChannelSecurityKeys {
+
 namespace {
 
 class TwelveSensorSecurityKeysTest : public TTwelveSensorInputsTest {
@@ -241,3 +243,5 @@ TEST_F(TwelveSensorSecurityKeysTest, OtherTypesShowNeitherTheSecurityPageNorTheK
 }
 
 } // namespace
+
+} // namespace test_12ChannelSecurityKeys

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+namespace test_12ChannelSecurityKeysBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -142,3 +144,5 @@ TEST_F(TwelveChannelSecurityKeysBusTest, KeySettingsAndSecurityAreWrittenAndRead
 }
 
 } // namespace
+
+} // namespace test_12ChannelSecurityKeysBus

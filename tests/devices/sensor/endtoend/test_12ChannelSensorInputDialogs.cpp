@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace test_12ChannelSensorInputDialogs {
+
 namespace {
 
 TEST(TwelveSensorDialogNumbers, MapShownNumbersAndAnalogChannelsToDeviceInputs)
@@ -302,3 +304,5 @@ TEST_F(TwelveSensorInputDialogsTest, PowerOnStatesShowWhatTheDialogLastWrote)
 }
 
 } // namespace
+
+} // namespace test_12ChannelSensorInputDialogs

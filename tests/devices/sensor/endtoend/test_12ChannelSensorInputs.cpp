@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+namespace test_12ChannelSensorInputs {
+
 namespace {
 
 TEST(TwelveSensorInputNumbers, TheListReversesTheFourInputModulesAndTheTargetsOnly93)
@@ -354,3 +356,5 @@ TEST_F(TwelveSensorInputsPageTest, ThePageWithBothRowKindsIsLaidOutInBothLanguag
 }
 
 } // namespace
+
+} // namespace test_12ChannelSensorInputs

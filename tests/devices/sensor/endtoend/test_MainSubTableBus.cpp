@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_MainSubTableBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -264,3 +266,5 @@ TEST_F(MainSubTableBusTest, ModeZeroWritesOnlyTheModeAndClosingAsksBeforeEditsAr
 }
 
 } // namespace
+
+} // namespace test_MainSubTableBus

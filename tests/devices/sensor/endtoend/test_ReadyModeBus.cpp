@@ -34,6 +34,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_ReadyModeBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -329,3 +331,5 @@ TEST_F(ReadyModeBusTest, TheDialogWithFilledRowsIsLaidOutInBothLanguages)
 }
 
 } // namespace
+
+} // namespace test_ReadyModeBus

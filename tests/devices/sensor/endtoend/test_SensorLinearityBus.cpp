@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <memory>
 
+namespace test_SensorLinearityBus {
+
 namespace {
 
 // Stands in for the level-start dialog: it stores a new start of block 8 and, when told to, marks the level
@@ -219,3 +221,5 @@ TEST_F(SensorLinearityBusTest, TheStoredListOpensNoWindow)
 }
 
 } // namespace
+
+} // namespace test_SensorLinearityBus

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_SensorLinearityDialogs {
+
 namespace {
 
 class SensorLinearityDialogTest : public SensorLinearityBusTest {
@@ -347,3 +349,5 @@ TEST_F(SensorLinearityDialogTest, TheEditorsButtonsOpenTheDialogsInBothLanguages
 }
 
 } // namespace
+
+} // namespace test_SensorLinearityDialogs

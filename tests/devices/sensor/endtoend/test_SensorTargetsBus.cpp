@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <memory>
 
+namespace test_SensorTargetsBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -101,3 +103,5 @@ TEST_F(SensorTargetsBusTest, ACopyReadFillsTheCopyBufferAndStoresNothing)
 }
 
 } // namespace
+
+} // namespace test_SensorTargetsBus

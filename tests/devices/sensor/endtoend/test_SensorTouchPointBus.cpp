@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+namespace test_SensorTouchPointBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -224,3 +226,5 @@ TEST_F(SensorTouchPointBusTest, ARefusedSecurityRecordIsReportedAndNotShownAsSav
 }
 
 } // namespace
+
+} // namespace test_SensorTouchPointBus

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <functional>
 
+namespace test_SensorTouchPointTargetsBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -405,3 +407,5 @@ TEST_F(SensorTouchPointTargetsBusTest, TheDatabaseWayReachesTheTargetEditorWhich
 }
 
 } // namespace
+
+} // namespace test_SensorTouchPointTargetsBus

@@ -21,6 +21,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+namespace test_SensorsHLogicBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -109,3 +111,5 @@ TEST_F(SensorsHLogicBusTest, ABlockIsWrittenAndReadBackInBothLanguages)
 }
 
 } // namespace
+
+} // namespace test_SensorsHLogicBus

@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+namespace test_UltrasonicLogicBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -128,3 +130,5 @@ TEST_F(UltrasonicLogicBusTest, BlocksSwitchesAndTargetListsAreWrittenAndReadBack
 }
 
 } // namespace
+
+} // namespace test_UltrasonicLogicBus

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+namespace test_UltrasonicReceiverBus {
+
 namespace {
 
 constexpr quint8 Sub = 2;
@@ -211,3 +213,5 @@ TEST_F(UltrasonicReceiverBusTest, TheKeyModeDialogWritesThePagesEightModesIntoTh
 }
 
 } // namespace
+
+} // namespace test_UltrasonicReceiverBus

@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <memory>
 
+namespace test_12ChannelSensorEditor {
+
 namespace {
 
 constexpr quint8 Sub = TSensorFamilyBusTest::SensorSubNetID;
@@ -247,3 +249,5 @@ TEST_F(TwelveChannelSensorEditorTest, RemarkAndAnalogKindsAreWrittenAndReadBackI
 }
 
 } // namespace
+
+} // namespace test_12ChannelSensorEditor

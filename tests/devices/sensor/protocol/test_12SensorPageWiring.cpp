@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace test_12SensorPageWiring {
+
 namespace {
 
 class TIdleHost final : public I12ChannelSensorHost {
@@ -86,3 +88,5 @@ TEST_F(TwelveSensorPageWiringTest, TheUsersActionsReachThePageAndRowsMovedWhileB
 }
 
 } // namespace
+
+} // namespace test_12SensorPageWiring

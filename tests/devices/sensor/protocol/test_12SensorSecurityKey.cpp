@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_12SensorSecurityKey {
+
 namespace {
 
 TSensorSettingBuf Record(std::initializer_list<quint8> bytes)
@@ -106,3 +108,5 @@ TEST(TwelveSensorKeySecurity, TheStatusLinesNameEachKeysWiringAndStateInBothLang
 }
 
 } // namespace
+
+} // namespace test_12SensorSecurityKey

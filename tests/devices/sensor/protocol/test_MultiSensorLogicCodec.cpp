@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace test_MultiSensorLogicCodec {
+
 namespace {
 
 TMultiSensorConditionBlock BlockWith(std::initializer_list<std::pair<int, int>> bytes)
@@ -156,3 +158,5 @@ TEST(MultiSensorLogicCodec, ValidFlagsGoForAllThirtyTwoBlocks)
 }
 
 } // namespace
+
+} // namespace test_MultiSensorLogicCodec

@@ -6,6 +6,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 
+namespace test_ReadyModeRows {
+
 namespace {
 
 using ReadyModeRowsTest = TSensorTest;
@@ -105,3 +107,5 @@ TEST_F(ReadyModeRowsTest, ARowIsWrittenAsItsTargetRecord)
 }
 
 } // namespace
+
+} // namespace test_ReadyModeRows

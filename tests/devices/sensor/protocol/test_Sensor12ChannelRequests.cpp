@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace test_Sensor12ChannelRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -308,3 +310,5 @@ TEST_F(Sensor12ChannelRequestsTest, ValuesWithoutAFrameAreRefusedBeforeAnythingI
 }
 
 } // namespace
+
+} // namespace test_Sensor12ChannelRequests

@@ -4,6 +4,8 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanLookup.h"
 
+namespace test_SensorCatalogue {
+
 namespace {
 
 using SensorCatalogueTest = TSensorTest;
@@ -60,3 +62,5 @@ TEST_F(SensorCatalogueTest, SensorTypesLieInTheirAreasWithTheirCounts)
 }
 
 } // namespace
+
+} // namespace test_SensorCatalogue

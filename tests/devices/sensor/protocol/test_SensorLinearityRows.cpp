@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_SensorLinearityRows {
+
 namespace {
 
 TEST(LinearSensorRows, BlockRangesEndBelowTheNextStartAndAtTheMaximum)
@@ -40,3 +42,5 @@ TEST(LinearSensorRows, ObjectsReadByTypeAndRange)
 }
 
 } // namespace
+
+} // namespace test_SensorLinearityRows

@@ -3,6 +3,8 @@
 #include "foundation/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
+namespace test_SensorReply12Channel {
+
 namespace {
 
 using TSensorReply12Channel = TSensorReplyTest;
@@ -128,3 +130,5 @@ TEST_F(TSensorReply12Channel, SettingsGoToTheirFieldsAndRecBuf)
 }
 
 } // namespace
+
+} // namespace test_SensorReply12Channel

@@ -2,6 +2,8 @@
 // that a frame cut one byte short of what its code reads stores and releases nothing.
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
+namespace test_SensorReplyEntry {
+
 namespace {
 
 using TSensorReplyEntry = TSensorReplyTest;
@@ -163,3 +165,5 @@ TEST_F(TSensorReplyEntry, AFrameCutOneByteShortStoresAndReleasesNothing)
 }
 
 } // namespace
+
+} // namespace test_SensorReplyEntry

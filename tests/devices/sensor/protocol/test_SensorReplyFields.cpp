@@ -3,6 +3,8 @@
 #include "foundation/zanTransportState.h"
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
+namespace test_SensorReplyFields {
+
 namespace {
 
 using TSensorReplyFields = TSensorReplyTest;
@@ -69,3 +71,5 @@ TEST_F(TSensorReplyFields, TheSecurityLinkIsKeptWholeAndTheModuleRemarkGoesToRec
 }
 
 } // namespace
+
+} // namespace test_SensorReplyFields

@@ -3,6 +3,8 @@
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 #include "foundation/zanUiLinks.h"
 
+namespace test_SensorReplySettings {
+
 namespace {
 
 using TSensorReplySettings = TSensorReplyTest;
@@ -162,3 +164,5 @@ TEST_F(TSensorReplySettings, ValuesOnlyShownGoToTheirOpenWindow)
 }
 
 } // namespace
+
+} // namespace test_SensorReplySettings

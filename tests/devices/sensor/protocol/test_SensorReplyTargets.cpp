@@ -2,6 +2,8 @@
 // ready-mode window's blocks and the targets of every other switch and linear sensor.
 #include "tests/devices/sensor/protocol/SensorReplyTestSupport.h"
 
+namespace test_SensorReplyTargets {
+
 namespace {
 
 class TSensorReplyTargets : public TSensorReplyTest {
@@ -116,3 +118,5 @@ TEST_F(TSensorReplyTargets, OtherSwitchAndLinearSensorsKeepTheTargetAskedFor)
 }
 
 } // namespace
+
+} // namespace test_SensorReplyTargets

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace test_SensorRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -78,3 +80,5 @@ TEST_F(SensorRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOn
 }
 
 } // namespace
+
+} // namespace test_SensorRequests

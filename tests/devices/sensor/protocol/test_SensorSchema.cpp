@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+namespace test_SensorSchema {
+
 namespace {
 
 // The columns every sensor table has once the project is at the program's step.
@@ -146,3 +148,5 @@ TEST_F(SensorSchemaTest, TheSensorCodeTablesHaveTheirRowsInBothLanguages)
 }
 
 } // namespace
+
+} // namespace test_SensorSchema

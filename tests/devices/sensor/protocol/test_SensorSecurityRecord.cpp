@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace test_SensorSecurityRecord {
+
 namespace {
 
 TSensorSecurity Decode(std::vector<quint8> record)
@@ -72,3 +74,5 @@ TEST(SensorSecurityRecord, SavesTheBytesOfTheChosenMode)
 }
 
 } // namespace
+
+} // namespace test_SensorSecurityRecord

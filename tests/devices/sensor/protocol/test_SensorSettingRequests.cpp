@@ -12,6 +12,8 @@
 #include <functional>
 #include <set>
 
+namespace test_SensorSettingRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -305,3 +307,5 @@ TEST_F(SensorSettingRequestsOnBusTest, TheLongReadyModeTimeGoesAsSixteenBits)
 }
 
 } // namespace
+
+} // namespace test_SensorSettingRequests

@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace test_SensorState {
+
 namespace {
 
 using SensorStateTest = TLanguageTest;
@@ -72,3 +74,5 @@ TEST_F(SensorStateTest, UniversalSwitches200To303CarryTheTargetValidFlags)
 }
 
 } // namespace
+
+} // namespace test_SensorState

@@ -5,6 +5,8 @@
 #include "tests/devices/sensor/protocol/SensorTestSupport.h"
 #include "mainwindow/zanDeviceDelete.h"
 
+namespace test_SensorTables {
+
 namespace {
 
 using SensorTablesTest = TSensorTest;
@@ -127,3 +129,5 @@ TEST_F(SensorTablesTest, DeletingAMultiInputSensorTakesItsRowsWithIt)
 }
 
 } // namespace
+
+} // namespace test_SensorTables

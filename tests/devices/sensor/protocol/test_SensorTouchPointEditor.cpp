@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <memory>
 
+namespace test_SensorTouchPointEditor {
+
 namespace {
 
 TEST(SensorSensitivity, LevelsAndBytesByType)
@@ -503,3 +505,5 @@ TEST_F(SensorTouchPointEditorTest, SecurityPageShowsTheRecordAndSavesItsNineByte
 }
 
 } // namespace
+
+} // namespace test_SensorTouchPointEditor

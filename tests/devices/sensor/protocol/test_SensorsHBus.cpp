@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+namespace test_SensorsHBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -242,3 +244,5 @@ TEST_F(SensorsHBusTest, ARefusedWriteFailsAtOnceAndTheSensorKeepsWhatItHad)
 }
 
 } // namespace
+
+} // namespace test_SensorsHBus

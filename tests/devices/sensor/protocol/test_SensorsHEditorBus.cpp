@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <memory>
 
+namespace test_SensorsHEditorBus {
+
 namespace {
 
 constexpr quint8 Sub = TSensorFamilyBusTest::SensorSubNetID;
@@ -207,3 +209,5 @@ TEST_F(SensorsHEditorBusTest, WritesTheFireSettingsAndRunsTheSimulationInBothLan
 }
 
 } // namespace
+
+} // namespace test_SensorsHEditorBus

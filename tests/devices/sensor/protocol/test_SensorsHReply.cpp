@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace test_SensorsHReply {
+
 namespace {
 
 constexpr quint8 Sub = 3;
@@ -466,3 +468,5 @@ TEST_F(SensorsHReplyTest, EveryStoringCodeCutShortStoresNothing)
 }
 
 } // namespace
+
+} // namespace test_SensorsHReply

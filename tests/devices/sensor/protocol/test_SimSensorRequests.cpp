@@ -5,6 +5,8 @@
 #include "tools/busim/sim/zanSimSensor.h"
 #include "tools/busim/sim/zanSimSensorRequests.h"
 
+namespace test_SimSensorRequests {
+
 namespace {
 
 class SimSensorRequestsTest : public TSensorTest {
@@ -103,3 +105,5 @@ TEST_F(SimSensorRequestsTest, ASensorThatRefusesWritesSaysSoAndKeepsWhatItHad)
 }
 
 } // namespace
+
+} // namespace test_SimSensorRequests

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace test_SimSensors {
+
 namespace {
 
 // The one answer of the bus to a request from the PC (1/254) to the device; empty when there is none.
@@ -148,3 +150,5 @@ TEST_F(SimSensorsTest, TheDemoHasADryContactTwoMotionAMultiFunctionAnUltrasonicT
 }
 
 } // namespace
+
+} // namespace test_SimSensors

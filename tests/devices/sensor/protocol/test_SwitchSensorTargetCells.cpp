@@ -7,6 +7,8 @@
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanLookup.h"
 
+namespace test_SwitchSensorTargetCells {
+
 namespace {
 
 class SwitchSensorTargetCellsTest : public TSensorTest {
@@ -102,3 +104,5 @@ TEST_F(SwitchSensorTargetCellsTest, APanelControlShowsItsValueByControlType)
 }
 
 } // namespace
+
+} // namespace test_SwitchSensorTargetCells

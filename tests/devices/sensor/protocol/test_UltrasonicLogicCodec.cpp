@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_UltrasonicLogicCodec {
+
 namespace {
 
 TUltrasonicConditionBlock BlockWith(std::initializer_list<std::pair<int, int>> bytes)
@@ -99,3 +101,5 @@ TEST(UltrasonicLogicCodec, TheSwitchRecordTravelsWhole)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicLogicCodec

@@ -12,6 +12,8 @@
 
 #include <QGroupBox>
 
+namespace test_UltrasonicFirePage {
+
 namespace {
 
 constexpr int FirePage = 5;
@@ -215,3 +217,5 @@ TEST_F(UltrasonicFire, WithoutTheModifyRightNothingIsWrittenOrSimulated)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicFirePage

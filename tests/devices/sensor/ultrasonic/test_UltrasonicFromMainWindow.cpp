@@ -38,6 +38,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+namespace test_UltrasonicFromMainWindow {
+
 namespace {
 
 constexpr quint8 DemoSubNetID = 2;
@@ -336,3 +338,5 @@ TEST_F(UltrasonicFromMainWindow, TheStoredListOpensNoAreaThirtyWindow)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicFromMainWindow

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_UltrasonicIRCodes {
+
 namespace {
 
 TEST(UltrasonicIRCodes, TheOccupiedSlotsAreListedInChunksOfElevenCappedToTheSensorsSlots)
@@ -78,3 +80,5 @@ TEST(UltrasonicIRCodes, ACodeWithoutAFirstPacketOrWithAValueThatIsNoHexadecimalB
 }
 
 } // namespace
+
+} // namespace test_UltrasonicIRCodes

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace test_UltrasonicIRReceivePage {
+
 namespace {
 
 constexpr int ReceiverPage = 2;
@@ -181,8 +183,6 @@ protected:
         page->bitbtnOKInReceiver->click();
     }
 };
-
-} // namespace
 
 TEST_F(UltrasonicIRReceiver, APageReadsItsKeysModesRemarksAndTheSwitch)
 {
@@ -424,3 +424,7 @@ TEST_F(UltrasonicIRReceiver, TheKeyRemarkDialogGetsThePageAndGivesTheRemarksBack
     EXPECT_EQ(page->strgrdRemoterKey->Cells(2, 4), "Hall light");
     EXPECT_TRUE(page->bitbtnEditKeyRemarkInReceiver->isEnabled());
 }
+
+} // namespace
+
+} // namespace test_UltrasonicIRReceivePage

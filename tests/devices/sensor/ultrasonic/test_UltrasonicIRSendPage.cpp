@@ -7,6 +7,8 @@
 #include "foundation/zanUserState.h"
 #include "ui/zanStringGrid.h"
 
+namespace test_UltrasonicIRSendPage {
+
 namespace {
 
 constexpr int IRSendPage = 1;
@@ -283,3 +285,5 @@ TEST_F(UltrasonicIRSend, TheRefreshEmptiesThePageAndListsTheSlotsAgain)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicIRSendPage

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace test_UltrasonicLogicPage {
+
 namespace {
 
 constexpr int LogicPage = 4;
@@ -424,3 +426,5 @@ TEST_F(UltrasonicLogic, TheTargetButtonsHandTheBlocksListsToTheTargetEditor)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicLogicPage

@@ -7,6 +7,8 @@
 
 #include <QSpinBox>
 
+namespace test_UltrasonicRelayPage {
+
 namespace {
 
 constexpr int RelayPage = 6;
@@ -161,3 +163,5 @@ TEST_F(UltrasonicRelays, TheFieldsKeepTheirRangesAndLockTheSecondsAtAWholeMaximu
 }
 
 } // namespace
+
+} // namespace test_UltrasonicRelayPage

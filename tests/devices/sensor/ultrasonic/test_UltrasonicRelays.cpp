@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace test_UltrasonicRelays {
+
 namespace {
 
 TEST(UltrasonicRelayRecord, AStoredRecordReadsWithinTheFieldsRanges)
@@ -45,3 +47,5 @@ TEST(UltrasonicRelayRecord, ASaveSendsCycleTimesOfAtLeastOneSecond)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicRelays

@@ -3,6 +3,8 @@
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
+namespace test_UltrasonicSettingsPage {
+
 namespace {
 
 QByteArray RemarkBytes(const char* text)
@@ -217,3 +219,5 @@ TEST_F(UltrasonicSettings, ASaveSendsNothingWhileADistanceOrCountIsNoneTheSensor
 }
 
 } // namespace
+
+} // namespace test_UltrasonicSettingsPage

@@ -4,6 +4,8 @@
 #include "devices/sensor/area30/unitSensorsHSimulationPage.h"
 #include "tools/busim/sim/zanSimDevice.h"
 
+namespace test_UltrasonicSimulationPage {
+
 namespace {
 
 constexpr int SimulationPage = 7;
@@ -94,3 +96,5 @@ TEST_F(UltrasonicSimulation, AnUnansweredCommandShowsTheStateItLeftTheSensorIn)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicSimulationPage

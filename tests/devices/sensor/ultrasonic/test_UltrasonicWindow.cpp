@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 
+namespace test_UltrasonicWindow {
+
 namespace {
 
 using UltrasonicWindow = TUltrasonicTest;
@@ -226,3 +228,5 @@ TEST_F(UltrasonicWindow, TheWindowStaysOpenWhileAPageWaitsForTheDevice)
 }
 
 } // namespace
+
+} // namespace test_UltrasonicWindow

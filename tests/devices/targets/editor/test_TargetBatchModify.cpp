@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
+namespace test_TargetBatchModify {
+
 namespace {
 
 class TargetBatchModifyTest : public TargetRowEditingTest {
@@ -262,3 +264,5 @@ TEST_F(TargetBatchModifyTest, WindowsWithTheirEditorsShownAreLaidOutCleanly)
 }
 
 } // namespace
+
+} // namespace test_TargetBatchModify

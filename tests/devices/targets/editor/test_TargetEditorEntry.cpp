@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace test_TargetEditorEntry {
+
 namespace {
 
 TEST_F(TargetEditorTest, PanelKeyCopiesTheKeyTargetsAndPagesTheKey)
@@ -243,3 +245,5 @@ TEST_F(TargetEditorTest, RegisteredEditorIsBuiltByNameAndNotAvailableWithoutIt)
 }
 
 } // namespace
+
+} // namespace test_TargetEditorEntry

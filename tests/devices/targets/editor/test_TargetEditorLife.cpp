@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace test_TargetEditorLife {
+
 namespace {
 
 // The scene editor and the timer's group management, recording what the editor told them.
@@ -224,3 +226,5 @@ TEST_F(TargetEditorLifeTest, WritingAGroupRemark)
 }
 
 } // namespace
+
+} // namespace test_TargetEditorLife

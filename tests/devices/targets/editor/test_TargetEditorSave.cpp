@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_TargetEditorSave {
+
 namespace {
 
 class TargetEditorSaveTest : public TargetEditorTest {
@@ -260,3 +262,5 @@ TEST_F(TargetEditorSaveTest, KindEditorsAndNormalisingOnTheGrid)
 }
 
 } // namespace
+
+} // namespace test_TargetEditorSave

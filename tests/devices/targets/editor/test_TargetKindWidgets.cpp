@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QScrollBar>
 
+namespace test_TargetKindWidgets {
+
 namespace {
 
 QStringList PanelControlRow(const QString& item, const QString& value, const QString& third = "N/A")
@@ -180,3 +182,5 @@ TEST_F(TargetRowEditingTest, AudioCategoryShowsItsValueEditors)
 }
 
 } // namespace
+
+} // namespace test_TargetKindWidgets

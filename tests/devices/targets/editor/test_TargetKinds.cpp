@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <vector>
 
+namespace test_TargetKinds {
+
 namespace {
 
 class TargetKindsTest : public TZanTest {};
@@ -133,3 +135,5 @@ TEST(TargetCatalogue, KeyTargetCallersAndKinds20And24UseKeyFunctions)
 }
 
 } // namespace
+
+} // namespace test_TargetKinds

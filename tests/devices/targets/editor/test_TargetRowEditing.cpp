@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+namespace test_TargetRowEditing {
+
 namespace {
 
 const QStringList sceneRow{"1", "11", "Scene", "1(Zone)", "2(Scene)", "N/A"};
@@ -291,3 +293,5 @@ TEST_F(TargetRowEditingTest, ValidComboOfDatabaseRowsLeavesSaveOff)
 }
 
 } // namespace
+
+} // namespace test_TargetRowEditing

@@ -6,6 +6,8 @@
 #include "foundation/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 
+namespace test_TargetRowModel {
+
 namespace {
 
 class TargetRowModelTest : public TZanTest {
@@ -128,3 +130,5 @@ TEST_F(TargetRowModelTest, ListsComeInTheActiveLanguage)
 }
 
 } // namespace
+
+} // namespace test_TargetRowModel

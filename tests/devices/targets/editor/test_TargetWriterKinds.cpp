@@ -17,6 +17,8 @@
 #include <QSet>
 #include <functional>
 
+namespace test_TargetWriterKinds {
+
 namespace {
 
 constexpr quint8 Sub = 4;
@@ -166,8 +168,9 @@ TEST_F(TargetWriterKindsTest, EveryCallerReachesTheWriterOfItsFamily)
             AddCaller(c.Grid, {row}, c.Caller);
         }
         TfrmEditGroupMember& e = Open(c.Entry);
-        if (c.WorkingRow)
+        if (c.WorkingRow) {
             ASSERT_TRUE(ExecSQL(QString::fromLatin1(c.WorkingRow).replace('?', e.State().CurDIndex)));
+        }
         if (c.BeforeSave)
             c.BeforeSave(e);
         Writes.clear();
@@ -210,3 +213,5 @@ TEST_F(TargetWriterKindsTest, AKindNoFamilyRegisteredSaysSoAndWritesNothing)
 }
 
 } // namespace
+
+} // namespace test_TargetWriterKinds

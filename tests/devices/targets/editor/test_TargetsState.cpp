@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TargetsState {
+
 namespace {
 
 TEST(TargetsState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
@@ -12,3 +14,5 @@ TEST(TargetsState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 }
 
 } // namespace
+
+} // namespace test_TargetsState

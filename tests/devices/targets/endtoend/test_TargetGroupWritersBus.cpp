@@ -31,6 +31,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace test_TargetGroupWritersBus {
+
 namespace {
 
 constexpr quint8 Sub = 4;
@@ -582,3 +584,5 @@ TEST(TargetSensorWriterRules, BlocksListsAndRecords)
 }
 
 } // namespace
+
+} // namespace test_TargetGroupWritersBus

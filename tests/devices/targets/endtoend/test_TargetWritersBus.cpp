@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+namespace test_TargetWritersBus {
+
 namespace {
 
 constexpr quint8 Sub = 3;
@@ -266,3 +268,5 @@ TEST_F(TargetWritersBusTest, AFunctionNumberOnTheOpenSide)
 }
 
 } // namespace
+
+} // namespace test_TargetWritersBus

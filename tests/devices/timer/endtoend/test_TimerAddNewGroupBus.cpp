@@ -9,6 +9,8 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanWorkTable.h"
 
+namespace test_TimerAddNewGroupBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -106,3 +108,5 @@ TEST_F(TimerAddNewGroupBus, ABadNumberOrARefusalChangesNothing)
 }
 
 } // namespace
+
+} // namespace test_TimerAddNewGroupBus

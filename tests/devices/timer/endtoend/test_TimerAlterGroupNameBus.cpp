@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace test_TimerAlterGroupNameBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -89,3 +91,5 @@ TEST_F(TimerAlterGroupNameBus, AGroupAndItsMembersMoveToTheNewNumberOnlyForThisT
 }
 
 } // namespace
+
+} // namespace test_TimerAlterGroupNameBus

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+namespace test_TimerChannelActionsBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -260,3 +262,5 @@ TEST_F(TimerChannelActionsBus, TheRemarkButtonRebuildsTheTreeAndTheRefreshReadsT
 }
 
 } // namespace
+
+} // namespace test_TimerChannelActionsBus

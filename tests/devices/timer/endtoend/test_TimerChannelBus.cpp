@@ -16,6 +16,8 @@
 
 #include <QTreeWidget>
 
+namespace test_TimerChannelBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -394,3 +396,5 @@ TEST_F(TimerChannelBus, TheDatabaseWayFillsNothing)
 }
 
 } // namespace
+
+} // namespace test_TimerChannelBus

@@ -21,6 +21,8 @@
 
 #include <QSqlQuery>
 
+namespace test_TimerChannelDialogsBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -288,3 +290,5 @@ TEST_F(TimerChannelDialogsBus, TheProjectDatabaseATimerWithoutRowsOrAUserWithout
 }
 
 } // namespace
+
+} // namespace test_TimerChannelDialogsBus

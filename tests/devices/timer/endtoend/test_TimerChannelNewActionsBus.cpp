@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+namespace test_TimerChannelNewActionsBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -315,3 +317,5 @@ TEST_F(TimerChannelNewActionsBus, ADialogNotBuiltYetIsSaidToBeNotAvailable)
 }
 
 } // namespace
+
+} // namespace test_TimerChannelNewActionsBus

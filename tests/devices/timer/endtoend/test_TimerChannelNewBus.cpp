@@ -11,6 +11,8 @@
 
 #include <QTreeWidget>
 
+namespace test_TimerChannelNewBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -260,6 +262,7 @@ TEST_F(TimerChannelNewBus, AModeRemarkUnansweredLeavesNoTree)
 
 TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowOpen)
 {
+    UseRealClock();   // the window is closed from a timer while a request waits
     TTimerChannelNewPage* page = OpenPage(1);
     ASSERT_NE(page, nullptr);
     Choose(page->cboChannelInNew, 0);
@@ -277,3 +280,5 @@ TEST_F(TimerChannelNewBus, AnUnansweredDateAsksNoSunTimesAndAWaitKeepsTheWindowO
 }
 
 } // namespace
+
+} // namespace test_TimerChannelNewBus

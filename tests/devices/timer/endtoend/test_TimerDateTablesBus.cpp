@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+namespace test_TimerDateTablesBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -302,3 +304,5 @@ TEST_F(TimerDateTablesBus, TheProjectDatabaseAsTheSourceShowsNothingAndCannotSav
 }
 
 } // namespace
+
+} // namespace test_TimerDateTablesBus

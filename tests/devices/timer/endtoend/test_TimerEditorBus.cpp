@@ -4,6 +4,8 @@
 
 #include "tests/devices/timer/endtoend/TimerEditorBusTest.h"
 
+namespace test_TimerEditorBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -243,3 +245,5 @@ TEST_F(TimerEditorBus, TheRunStatusOfAChannelIsItsUpdatedRow)
 }
 
 } // namespace
+
+} // namespace test_TimerEditorBus

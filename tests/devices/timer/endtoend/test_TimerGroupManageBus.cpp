@@ -19,6 +19,8 @@
 
 #include <QTreeWidget>
 
+namespace test_TimerGroupManageBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -360,3 +362,5 @@ TEST_F(TimerMemberTexts, KindsShowTheirOwnColumns)
 }
 
 } // namespace
+
+} // namespace test_TimerGroupManageBus

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QSqlQuery>
 
+namespace test_TimerModeContentBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -234,3 +236,5 @@ TEST_F(TimerModeContentBus, ThePickersOfferOnlyThisTimersGroupsAndStayEmptyWitho
 }
 
 } // namespace
+
+} // namespace test_TimerModeContentBus

@@ -24,6 +24,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+namespace test_TimerModeContentNewBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -231,3 +233,5 @@ TEST_F(TimerModeContentNewBus, InvalidSlotsEmptyFieldsRefusalsAndTheDatabaseWay)
 }
 
 } // namespace
+
+} // namespace test_TimerModeContentNewBus

@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+namespace test_TimerMonitorBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -330,3 +332,5 @@ TEST_F(TimerMonitorBus, WithEveryPageShownThePollRunsOnlyOnTheMonitorPage)
 }
 
 } // namespace
+
+} // namespace test_TimerMonitorBus

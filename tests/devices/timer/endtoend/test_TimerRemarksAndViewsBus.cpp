@@ -26,6 +26,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+namespace test_TimerRemarksAndViewsBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -221,3 +223,5 @@ TEST_F(TimerRemarksAndViewsBus, TheProjectDatabaseAsTheSourceLoadsNothingAndCann
 }
 
 } // namespace
+
+} // namespace test_TimerRemarksAndViewsBus

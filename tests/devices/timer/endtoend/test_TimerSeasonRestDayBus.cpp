@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+namespace test_TimerSeasonRestDayBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -231,3 +233,5 @@ TEST_F(TimerSeasonRestDayBus, TheProjectDatabaseAsTheSourceLoadsNothingAndCannot
 }
 
 } // namespace
+
+} // namespace test_TimerSeasonRestDayBus

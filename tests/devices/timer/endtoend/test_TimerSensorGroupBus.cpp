@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QTreeWidget>
 
+namespace test_TimerSensorGroupBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -253,3 +255,5 @@ TEST_F(TimerSensorGroupBus, TheProjectDatabaseAsTheSourceLoadsNothingAndCannotSa
 }
 
 } // namespace
+
+} // namespace test_TimerSensorGroupBus

@@ -23,6 +23,8 @@
 #include <QAction>
 #include <QSqlQuery>
 
+namespace test_TimerSetGroupBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -319,3 +321,5 @@ TEST_F(TimerSetGroupBus, ClosingDropsOnlyThisTimersGroupsAndTheDatabaseWayLoadsN
 }
 
 } // namespace
+
+} // namespace test_TimerSetGroupBus

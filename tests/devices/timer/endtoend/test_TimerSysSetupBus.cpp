@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QSpinBox>
 
+namespace test_TimerSysSetupBus {
+
 namespace {
 
 using namespace timer_bus;
@@ -244,3 +246,5 @@ TEST_F(TimerSysSetupBus, WithoutTheModifyRightNothingIsSaved)
 }
 
 } // namespace
+
+} // namespace test_TimerSysSetupBus

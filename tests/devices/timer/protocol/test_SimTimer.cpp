@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace test_SimTimer {
+
 namespace {
 
 // A request from the PC, from its length byte on.
@@ -45,8 +47,6 @@ protected:
     }
     TSimBus bus;
 };
-
-} // namespace
 
 TEST_F(SimTimerTest, ATimerAnswersItsDateAndChannelsFromWhatItKeeps)
 {
@@ -205,3 +205,7 @@ TEST_F(SimTimerLoopbackTest, ABroadcastSearchListsAnOlderAndANewerTimer)
     EXPECT_EQ(found[1].DeviceType, 103);
     EXPECT_EQ(found[1].Remark, QStringLiteral("Building timer"));
 }
+
+} // namespace
+
+} // namespace test_SimTimer

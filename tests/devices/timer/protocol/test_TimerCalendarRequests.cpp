@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace test_TimerCalendarRequests {
+
 namespace {
 
 using namespace timer_sim;
@@ -275,3 +277,5 @@ TEST_F(TimerCalendarSilentTest, AnErrorIsShownWithTheRequestsName)
 }
 
 } // namespace
+
+} // namespace test_TimerCalendarRequests

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace test_TimerModeGroupRequests {
+
 namespace {
 
 using namespace timer_sim;
@@ -304,3 +306,5 @@ TEST_F(TimerModeGroupSilentTest, AnErrorIsShownWithTheRequestsName)
 }
 
 } // namespace
+
+} // namespace test_TimerModeGroupRequests

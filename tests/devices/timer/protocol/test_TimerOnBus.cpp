@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_TimerOnBus {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -487,3 +489,5 @@ TEST_F(TimerOnBusTest, ARefusedModeRemarkIsNotTakenAsWritten)
 }
 
 } // namespace
+
+} // namespace test_TimerOnBus

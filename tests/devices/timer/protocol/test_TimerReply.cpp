@@ -16,6 +16,8 @@
 
 #include <QColor>
 
+namespace test_TimerReply {
+
 namespace {
 
 constexpr quint8 Sub = 1;
@@ -609,3 +611,5 @@ TEST_F(TimerReplyTest, SwitchStatusesComeFromAnyTimer)
 }
 
 } // namespace
+
+} // namespace test_TimerReply

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace test_TimerRequests {
+
 namespace {
 
 using namespace family_requests;
@@ -174,3 +176,5 @@ TEST_F(TimerRequestsOnBusTest, EveryRequestReachesTheDeviceByteForByteAndEndsOnI
 }
 
 } // namespace
+
+} // namespace test_TimerRequests

@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+namespace test_TimerSchemaUpgrade {
+
 namespace {
 
 // The shipped steps before the one that completes the timer tables.
@@ -59,8 +61,6 @@ protected:
     QTemporaryDir dir_;
 };
 
-} // namespace
-
 TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsRows)
 {
     const QString project = dir_.filePath(QStringLiteral("Environment.db"));
@@ -100,3 +100,7 @@ TEST_F(TimerSchemaUpgradeTest, AnOlderProjectGainsTheFullTimerTablesAndKeepsItsR
     EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("*.bak")}, QDir::Files), copiesBefore)
         << "an up-to-date project is not upgraded again";
 }
+
+} // namespace
+
+} // namespace test_TimerSchemaUpgrade

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TimerSensorGroupRecord {
+
 namespace {
 
 struct TRecordCase {
@@ -50,3 +52,5 @@ TEST(TimerSensorGroupRecord, AddressesBeyondTheCountAndAShortRecordCarryNothing)
 }
 
 } // namespace
+
+} // namespace test_TimerSensorGroupRecord

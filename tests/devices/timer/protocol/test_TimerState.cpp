@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+namespace test_TimerState {
+
+namespace {
+
 TEST(TimerState, TheProgramWideResetClearsTheTimerFields)
 {
     TimerReplyPosition = TimerReplyChannel = TimerReplySeason = 255;
@@ -27,3 +31,7 @@ TEST(TimerState, EveryValueIsBackAtItsStartAfterTheProgramWideReset)
 {
     EXPECT_STATE_LIST_RESETS(ZAN_TIMER_STATE);
 }
+
+} // namespace
+
+} // namespace test_TimerState

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace test_TimerTableStore {
+
 namespace {
 
 using namespace timer_sim;
@@ -214,3 +216,5 @@ TEST_F(TimerTableStoreTest, AValueAlreadyInTheTablesIsNotAskedTwice)
 }
 
 } // namespace
+
+} // namespace test_TimerTableStore

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+namespace test_TimerTables {
+
 namespace {
 
 QString Field(const QString& sql, const TSqlParams& params = {})
@@ -71,8 +73,6 @@ TTimerColumns KeyOf(int dIndex, const TTimerColumns& rest)
     key.insert(key.end(), rest.begin(), rest.end());
     return key;
 }
-
-} // namespace
 
 TEST_F(TimerTablesTest, EachTableKeepsOneRowPerFullKeyAndTheLastValue)
 {
@@ -214,3 +214,7 @@ TEST_F(TimerTablesTest, UniversalSwitchesHaveAStatusEach)
     EXPECT_FALSE(ExecSQL(QStringLiteral("insert into tmpUniversalSwitch (SwitchID, Status) values (24, 1)")))
         << "one row a switch";
 }
+
+} // namespace
+
+} // namespace test_TimerTables

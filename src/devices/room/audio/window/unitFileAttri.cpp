@@ -25,21 +25,14 @@ constexpr int MaxNameLength = 25;
 constexpr quint8 ReadOnlyBit = 0x01;
 constexpr quint8 HiddenBit = 0x02;
 
-QString Grouped(quint64 value)
-{
-    QString digits = QString::number(value);
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
-}
-
 } // namespace
 
 QString AudioSizeText(quint64 bytes, bool megabytes)
 {
     const double scaled = megabytes ? double(bytes) / 1048576.0 : double(bytes) / 1024.0;
     return QStringLiteral("%1%2 ( %3 bytes )")
-        .arg(QString::number(scaled, 'f', 1), megabytes ? QStringLiteral(" MB") : QStringLiteral(" KB"), Grouped(bytes));
+        .arg(QString::number(scaled, 'f', 1), megabytes ? QStringLiteral(" MB") : QStringLiteral(" KB"),
+             GroupedThousands(bytes));
 }
 
 TfrmFileAttri::TfrmFileAttri(QWidget* owner) : TZanFormOf<QDialog>(owner, QString::fromLatin1(FileAttriFormName))

@@ -24,15 +24,13 @@ namespace {
 const QString DeviceListRoot = QStringLiteral("MEDIAPLS");
 const QString NewListName = QStringLiteral("Default.pls");
 const QString ListSuffix = QStringLiteral(".pls");
-constexpr int SpecialListImage = 2;
-constexpr int IndexBaseBytes = 8;
 
 // A list name the index can carry: a base of 1 to 8 bytes; no "\" or "/", which would name another path on
 // the player.
 bool IsListNameValid(const QString& name)
 {
     const QString base = ListBaseName(name).trimmed();
-    return !base.isEmpty() && TextToBusBytes(base).size() <= IndexBaseBytes && !name.contains(QLatin1Char('\\'))
+    return !base.isEmpty() && TextToBusBytes(base).size() <= PlaylistIndexBaseBytes && !name.contains(QLatin1Char('\\'))
            && !name.contains(QLatin1Char('/'));
 }
 
@@ -144,7 +142,7 @@ void TTuvradioMusicPage::N7Click()
     lsvMember->clear();
     newList_ = new QTreeWidgetItem({NewListName});
     root->insertChild(0, newList_);
-    SetItemImageIndex(newList_, SpecialListImage);
+    SetItemImageIndex(newList_, AudioSpecialListImage);
     newList_->setFlags(newList_->flags() | Qt::ItemIsEditable);
     editedLabel_ = NewListName;
     SpecialListName = NewListName;
@@ -182,7 +180,7 @@ void TTuvradioMusicPage::TrvPlayListEdited(QTreeWidgetItem* node)
     }
     node->setText(0, label);
     const bool special = IsHasSpecialList && node->parent() && node->parent()->indexOfChild(node) == 0
-                         && ItemImageIndex(node) == SpecialListImage;
+                         && ItemImageIndex(node) == AudioSpecialListImage;
     if (special)
         SpecialListName = label;
     editedLabel_ = label;
@@ -288,7 +286,7 @@ void TTuvradioMusicPage::bibtnSaveListClick()
         }
     }
     const bool special = list->parent() && list->parent()->indexOfChild(list) == 0
-                         && ItemImageIndex(list) == SpecialListImage;
+                         && ItemImageIndex(list) == AudioSpecialListImage;
     const quint8 slot = ChooseListSlot(PListNo, name, special || (IsHasSpecialList && !IsNewListMode), SpecialListName);
     bool saved = false;
     {
@@ -310,7 +308,7 @@ void TTuvradioMusicPage::bibtnSaveListClick()
         SpecialListName = name;
     }
     list->setFlags(list->flags() & ~Qt::ItemIsEditable);
-    SetItemImageIndex(list, slot == 0 ? SpecialListImage : slot + AudioPlaylistRootImage);
+    SetItemImageIndex(list, slot == 0 ? AudioSpecialListImage : slot + AudioPlaylistRootImage);
     IsNewListMode = false;
     newList_ = nullptr;
 }

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int SpecialListImage = 2;
 const QString SpecialList = QStringLiteral("SPECIAL.pls");
 
 // The tree images by their index (folder 0, song 1, playlist root 3, other file 52); the rest stay empty.
@@ -48,7 +47,7 @@ QList<QIcon> AudioTreeImages(const QStyle* style)
     images[AudioOtherFileImage] = style->standardIcon(QStyle::SP_FileIcon);
     // A list shows its slot: 2 for slot 0, slot + 3 for the others.
     const QIcon list = style->standardIcon(QStyle::SP_FileDialogContentsView);
-    images[SpecialListImage] = list;
+    images[AudioSpecialListImage] = list;
     for (int slot = 1; slot <= AudioListSlots; ++slot)
         images[slot + AudioPlaylistRootImage] = list;
     return images;
@@ -404,7 +403,7 @@ void TTuvradioMusicPage::TrvPlayListExpanding(QTreeWidgetItem* node)
                         SpecialListName = list.Name;
                         auto* item = new QTreeWidgetItem({list.Name});
                         node->insertChild(0, item);
-                        SetItemImageIndex(item, SpecialListImage);
+                        SetItemImageIndex(item, AudioSpecialListImage);
                     } else {
                         SpecialListName.clear();
                         auto* item = new QTreeWidgetItem(node, {list.Name});

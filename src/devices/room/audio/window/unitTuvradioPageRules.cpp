@@ -1,19 +1,7 @@
 #include "devices/room/audio/window/unitTuvradioPageRules.h"
 
+#include "devices/room/pages/zanRoomTypedNumber.h"
 #include "foundation/zanConvert.h"
-
-namespace {
-
-std::optional<int> NumberIn(const QString& text, int minimum, int maximum)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok || value < minimum || value > maximum)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 TRadioFrequencyParts SplitRadioFrequency(const QString& text)
 {
@@ -27,8 +15,8 @@ TRadioFrequencyParts SplitRadioFrequency(const QString& text)
 std::optional<quint16> RadioFrequencyTimesTen(const QString& text)
 {
     const TRadioFrequencyParts parts = SplitRadioFrequency(text);
-    const std::optional<int> whole = NumberIn(parts.Whole, 87, 108);
-    const std::optional<int> decimal = NumberIn(parts.Decimal, 0, 9);
+    const std::optional<int> whole = TypedNumberIn(parts.Whole, 87, 108);
+    const std::optional<int> decimal = TypedNumberIn(parts.Decimal, 0, 9);
     if (!whole || !decimal)
         return std::nullopt;
     return quint16(*whole * 10 + *decimal);
@@ -77,7 +65,7 @@ std::optional<QByteArray> FTPAddressValue(const QString& text)
         return std::nullopt;
     QByteArray value;
     for (const QString& field : fields) {
-        const std::optional<int> number = NumberIn(field, 0, 255);
+        const std::optional<int> number = TypedNumberIn(field, 0, 255);
         if (!number)
             return std::nullopt;
         value.append(char(*number));

@@ -2,6 +2,7 @@
 
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 #include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
@@ -19,7 +20,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int RemarkBytes = 20;
 enum : int { PortCol = 1, RemarkCol = 2 };
 }
 
@@ -65,7 +65,7 @@ void TfrmEditSwitchPortRemark::SetFormCaptions()
 void TfrmEditSwitchPortRemark::InitRemarkGrid()
 {
     Quietly([this] { LayOutGridColumns(strgrdRemark, {0.2, 0.8}); });
-    editRemark->setMaxLength(RemarkBytes);
+    editRemark->setMaxLength(RemarkBusBytes);
     HideRemarkEditor();
 }
 
@@ -147,14 +147,14 @@ std::optional<QString> TfrmEditSwitchPortRemark::ChangedEditorText() const
     if (editorRow_ < 1 || editorRow_ > LastRow())
         return std::nullopt;
     const QString text = editRemark->text().trimmed();
-    if (!IsValidString(text, RemarkBytes, false) || text == strgrdRemark->Cells(RemarkCol, editorRow_).trimmed())
+    if (!IsValidString(text, RemarkBusBytes, false) || text == strgrdRemark->Cells(RemarkCol, editorRow_).trimmed())
         return std::nullopt;
     return text;
 }
 
 void TfrmEditSwitchPortRemark::editRemarkChange()
 {
-    FitRemarkWhileTyping(editRemark, RemarkBytes);
+    FitRemarkWhileTyping(editRemark, RemarkBusBytes);
     if (ChangedEditorText())
         bitbtnModify->setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "devices/room/switch/dialogs/unitEditSwitchRemark.h"
 
 #include "devices/room/switch/unitUDPSentconstDeviceAreaSwitch.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
@@ -13,10 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-constexpr int RemarkBytes = 20;
-}
-
 TfrmEditSwitchRemark::TfrmEditSwitchRemark(QWidget* owner) : TSwitchDialog(owner, EditSwitchRemarkFormName)
 {
     lblSwitchID = NewControl<QLabel>("lblSwitchID", this);
@@ -28,10 +25,10 @@ TfrmEditSwitchRemark::TfrmEditSwitchRemark(QWidget* owner) : TSwitchDialog(owner
     bitbtnModify = NewDialogButton("bitbtnModify", this);
     bitbtnClose = NewCloseButton(this);
     CreateForm(true);
-    editRemark->setMaxLength(RemarkBytes);
+    editRemark->setMaxLength(RemarkBusBytes);
     bitbtnModify->setEnabled(false);
     connect(editRemark, &QLineEdit::textEdited, this, [this] {
-        FitRemarkWhileTyping(editRemark, RemarkBytes);
+        FitRemarkWhileTyping(editRemark, RemarkBusBytes);
         bitbtnModify->setEnabled(true);
         SetChanged(true);
     });

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr quint8 AdvancedCommands = 3;   // the target list of the lines of defence
-constexpr int TargetsMax = 10;
+constexpr int DefenceTargetsMax = 10;
 constexpr int MinutesMax = 30;
 constexpr int PanicSecondsMax = 120;
 constexpr int NineAt = 0;   // A0..A4: enabled, minutes, modes, panic, panic seconds
@@ -71,7 +71,7 @@ TSecurityAdvancedPage::TSecurityAdvancedPage(ISecurityModuleHost& host, QTabWidg
     connect(strGridAdvanced, &QTableWidget::cellDoubleClicked, this, [this] { strGridAdvancedDblClick(); });
     for (QLineEdit* edit : {editAdvancedFrom, editAdvancedTo})
         connect(edit, &QLineEdit::textEdited, this,
-                [edit] { CheckedSecurityNumber(edit, 1, TargetsMax, QStringLiteral("1")); });
+                [edit] { CheckedSecurityNumber(edit, 1, DefenceTargetsMax, QStringLiteral("1")); });
     for (const TDefenceLine* line : {&Nine, &Ten}) {
         QLineEdit* minutes = line->Minutes;
         QLineEdit* seconds = line->PanicSeconds;
@@ -210,9 +210,9 @@ void TSecurityAdvancedPage::ReadCommands(bool tenthLine)
     const std::optional<quint8> area = ChosenSecurityArea(cboAreaNoadvanced);
     if (!module || !area || (editAdvancedFrom->text().isEmpty() && editAdvancedTo->text().isEmpty()))
         return;
-    const std::optional<int> from = CheckedSecurityNumber(editAdvancedFrom, 1, TargetsMax, QStringLiteral("1"));
+    const std::optional<int> from = CheckedSecurityNumber(editAdvancedFrom, 1, DefenceTargetsMax, QStringLiteral("1"));
     const std::optional<int> to =
-        from ? CheckedSecurityNumber(editAdvancedTo, 1, TargetsMax, QStringLiteral("1")) : std::nullopt;
+        from ? CheckedSecurityNumber(editAdvancedTo, 1, DefenceTargetsMax, QStringLiteral("1")) : std::nullopt;
     if (!from || !to)
         return;
     const TWaitCursor hourglass;

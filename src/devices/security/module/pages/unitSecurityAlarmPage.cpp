@@ -18,7 +18,7 @@
 namespace {
 
 constexpr quint8 AlarmCommands = 2;   // the target list of the alarm modes
-constexpr int TargetsMax = 50;
+constexpr int AlarmTargetsMax = 50;
 
 } // namespace
 
@@ -51,7 +51,7 @@ TSecurityAlarmPage::TSecurityAlarmPage(ISecurityModuleHost& host, QTabWidget* pa
     connect(strAlarmCommands, &QTableWidget::cellDoubleClicked, this, [this] { strAlarmCommandsDblClick(); });
     for (QLineEdit* edit : {editAlarmFrm, editAlarmTo})
         connect(edit, &QLineEdit::textEdited, this,
-                [edit] { CheckedSecurityNumber(edit, 1, TargetsMax, QStringLiteral("1")); });
+                [edit] { CheckedSecurityNumber(edit, 1, AlarmTargetsMax, QStringLiteral("1")); });
 }
 
 void TSecurityAlarmPage::SetCaptions()
@@ -100,9 +100,9 @@ void TSecurityAlarmPage::BitBtn1Click()
     const int mode = cboModeAlarm->currentIndex();
     if (!module || !area || mode < 0 || (editAlarmFrm->text().isEmpty() && editAlarmTo->text().isEmpty()))
         return;
-    const std::optional<int> from = CheckedSecurityNumber(editAlarmFrm, 1, TargetsMax, QStringLiteral("1"));
+    const std::optional<int> from = CheckedSecurityNumber(editAlarmFrm, 1, AlarmTargetsMax, QStringLiteral("1"));
     const std::optional<int> to =
-        from ? CheckedSecurityNumber(editAlarmTo, 1, TargetsMax, QStringLiteral("1")) : std::nullopt;
+        from ? CheckedSecurityNumber(editAlarmTo, 1, AlarmTargetsMax, QStringLiteral("1")) : std::nullopt;
     if (!from || !to)
         return;
     const TWaitCursor hourglass;

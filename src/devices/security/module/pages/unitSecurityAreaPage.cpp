@@ -2,6 +2,7 @@
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
@@ -44,12 +45,10 @@ constexpr int DelayMax = 180;
 constexpr int LeftDelayMin = 10;
 constexpr int ResetAlarmMax = 30;
 constexpr int LevelMax = 100;
-constexpr int RemarkBytes = 20;
 // RecBuf after the remark read: the frame from its length byte on; the payload starts at byte 9.
 constexpr int RemarkPayloadAt = 2;
 
 const QString DelayReset = QStringLiteral("10");
-const QString One = QStringLiteral("1");
 
 // The address edits in record order: row label, then (edit name, record byte) per column.
 struct TAddressEditEntry {
@@ -99,7 +98,7 @@ TSecurityAreaPage::TSecurityAreaPage(ISecurityModuleHost& host, QTabWidget* page
     cboAreaNo = NewSecurityAreaCombo("cboAreaNo", grpArea, true);
     lblAreaRemark = NewControl<QLabel>("lblAreaRemark", grpArea);
     editAreaRemark = NewControl<QLineEdit>("editAreaRemark", grpArea);
-    editAreaRemark->setMaxLength(RemarkBytes);
+    editAreaRemark->setMaxLength(RemarkBusBytes);
     chbEnable = NewControl<QCheckBox>("chbEnable", grpArea);
     BuildOutputs();
     BuildDelays();
@@ -166,7 +165,7 @@ void TSecurityAreaPage::ConnectControls()
     connect(editExitDelay, &QLineEdit::textChanged, this,
             [this] { StoreDelay(editExitDelay, ExitDelayAt, DelayMax, DelayReset); });
     connect(editResetAlam, &QLineEdit::textChanged, this,
-            [this] { StoreDelay(editResetAlam, ResetAlarmAt, ResetAlarmMax, One); });
+            [this] { StoreDelay(editResetAlam, ResetAlarmAt, ResetAlarmMax, SecurityDefaultNumberText); });
     connect(editSirenDelay, &QLineEdit::editingFinished, this, [this] { LeaveDelay(editSirenDelay); });
     connect(editEntryDelay, &QLineEdit::editingFinished, this, [this] { LeaveDelay(editEntryDelay); });
     const auto level = [this](QSlider* slider, const char* text, int byte) {
@@ -221,7 +220,8 @@ void TSecurityAreaPage::chbEnableClick()
 
 void TSecurityAreaPage::StoreAddress(QLineEdit* edit, int byte)
 {
-    const std::optional<int> value = QuietlyCheckedSecurityNumber(edit, AddressMin, AddressMax, One);
+    const std::optional<int> value =
+        QuietlyCheckedSecurityNumber(edit, AddressMin, AddressMax, SecurityDefaultNumberText);
     if (!value)
         return;   // the default put back has stored itself
     SecurityAreaInfo[byte] = quint8(*value);
@@ -277,7 +277,7 @@ void TSecurityAreaPage::cboAreaNoClick()
     const quint8 deviceID = host_.SecurityDeviceID();
     if (!ReadSecurityByCmd1(subNetID, deviceID, *area, true, 1))
         return;
-    editAreaRemark->setText(GetRemark(RecBuf, RemarkPayloadAt, RemarkBytes));
+    editAreaRemark->setText(GetRemark(RecBuf, RemarkPayloadAt, RemarkBusBytes));
     if (ReadSecurityByCmd1(subNetID, deviceID, *area, true, 0) && SecurityAreaInfo[AreaAt] == *area)
         ShowRecord();
 }
@@ -329,12 +329,12 @@ void TSecurityAreaPage::ResetControls()
         const QString name = item.Edit->objectName();
         if (name == QLatin1String("editInChn"))
             continue;
-        item.Edit->setText(name == QLatin1String("editExitSeries2") ? QStringLiteral("2") : One);
+        item.Edit->setText(name == QLatin1String("editExitSeries2") ? QStringLiteral("2") : SecurityDefaultNumberText);
     }
     for (QSlider* level : {TBuzzerLevel, TInSirenLevel, TOutSirenLevel})
         level->setValue(0);
     for (QLineEdit* delay : {editSirenDelay, editEntryDelay, editExitDelay, editResetAlam})
-        delay->setText(One);
+        delay->setText(SecurityDefaultNumberText);
 }
 
 void TSecurityAreaPage::Button2Click()

@@ -1,5 +1,6 @@
 #include "devices/security/module/pages/unitSecurityArmingPage.h"
 
+#include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/module/unitSecurityTargetGrid.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
 #include "foundation/zanCheck.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr int FirstModeWithoutExitDelay = 5;
-constexpr int TargetsMax = 50;
+constexpr int ArmingTargetsMax = 50;
 constexpr quint8 ArmingTargets = 1;   // the target list of the arming modes
 constexpr int DisarmViewItem = 1;
 constexpr quint8 FirstDisarmEntry = 4;
@@ -51,16 +52,11 @@ constexpr int AutoHourAt = 4;
 constexpr int AutoMinuteAt = 5;
 constexpr int AutoModeAt = 6;
 
-QSpinBox* NewSpin(const char* name, QWidget* parent, int maximum)
+QSpinBox* NewTimeSpin(const char* name, QWidget* parent, int maximum)
 {
     auto* spin = NewControl<QSpinBox>(name, parent);
     spin->setRange(0, maximum);
     return spin;
-}
-
-QByteArray Name(const char* stem, int row)
-{
-    return QByteArray(stem) + QByteArray::number(row + 1);
 }
 
 } // namespace
@@ -115,14 +111,14 @@ void TSecurityArmingPage::BuildAutoBox()
     Panel1 = NewControl<QFrame>("Panel1", grpAutoAS);
     Panel1->hide();
     for (int row = 0; row < AutoRows; ++row) {
-        chbAuto[row] = NewControl<QCheckBox>(Name("chbAuto", row), Panel1);
-        spAutoH[row] = NewSpin(Name("spAutoH", row), Panel1, 23);
-        lblAutoColon[row] = NewControl<QLabel>(Name("lblAutoColon", row), Panel1);
-        spAutoS[row] = NewSpin(Name("spAutoS", row), Panel1, 59);
-        rbtnModeSelect[row] = NewControl<QComboBox>(Name("rbtnModeSelect", row), Panel1);
+        chbAuto[row] = NewControl<QCheckBox>(SecurityControlName("chbAuto", row), Panel1);
+        spAutoH[row] = NewTimeSpin(SecurityControlName("spAutoH", row), Panel1, 23);
+        lblAutoColon[row] = NewControl<QLabel>(SecurityControlName("lblAutoColon", row), Panel1);
+        spAutoS[row] = NewTimeSpin(SecurityControlName("spAutoS", row), Panel1, 59);
+        rbtnModeSelect[row] = NewControl<QComboBox>(SecurityControlName("rbtnModeSelect", row), Panel1);
     }
     for (int row = 0; row < DisarmRows; ++row) {
-        chbDisArm[row] = NewControl<QListWidget>(Name("chbDisArm", row), Panel1);
+        chbDisArm[row] = NewControl<QListWidget>(SecurityControlName("chbDisArm", row), Panel1);
         chbDisArm[row]->setFlow(QListView::LeftToRight);
         chbDisArm[row]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         chbDisArm[row]->hide();
@@ -227,7 +223,7 @@ bool TSecurityArmingPage::IsDisarmView() const
 
 std::optional<int> TSecurityArmingPage::RangeOf(QLineEdit* edit)
 {
-    return CheckedSecurityNumber(edit, 1, TargetsMax, QStringLiteral("1"));
+    return CheckedSecurityNumber(edit, 1, ArmingTargetsMax, QStringLiteral("1"));
 }
 
 // ---- Page, area and mode ------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "devices/security/module/pages/unitSecurityPageKit.h"
 #include "devices/security/protocol/zanSecurityModuleRequests.h"
+#include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "mainwindow/accounts/zanUserRights.h"
@@ -16,29 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
 
-constexpr int AddressMax = 253;
-// SecurityBypass (1-based): the auto-bypass flag, the area, then four bytes an entry.
-constexpr int FlagAt = 1;
-constexpr int AreaAt = 2;
-int EntryAt(int entry)
-{
-    return 3 + 4 * (entry - 1);
-}
+constexpr int BypassFieldMax = 253;   // an entry's sub-net, device and switch number
 
-enum BypassColumn { StatusColumn, SubNetColumn, DeviceColumn, SwitchColumn };
-constexpr int EnabledRole = Qt::UserRole;
-
-void ShowEnabled(QTreeWidgetItem* row, bool enabled)
-{
-    row->setData(StatusColumn, EnabledRole, enabled);
-    row->setIcon(StatusColumn, row->treeWidget()->style()->standardIcon(enabled ? QStyle::SP_DialogApplyButton
-                                                                                : QStyle::SP_DialogCancelButton));
-}
+enum BypassListColumn { SubNetColumn = SecurityStatusColumn + 1, DeviceColumn, SwitchColumn };
 
 } // namespace
 
@@ -72,7 +57,7 @@ TSecurityBypassPage::TSecurityBypassPage(ISecurityModuleHost& host, QTabWidget* 
     connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     for (QLineEdit* edit : {editSubNetID, editDevID, editSwitchNo})
         connect(edit, &QLineEdit::textEdited, this,
-                [edit] { CheckedSecurityNumber(edit, 1, AddressMax, QStringLiteral("1")); });
+                [edit] { CheckedSecurityNumber(edit, 1, BypassFieldMax, QStringLiteral("1")); });
 }
 
 void TSecurityBypassPage::SetCaptions()
@@ -111,13 +96,13 @@ void TSecurityBypassPage::cboAreaNobypassChange()
     for (int entry = 0; entry <= SecurityBypassEntries; ++entry)
         if (!ReadSecurity012E(module->SubNetID, module->DeviceID, *area, quint8(entry)))
             return;
-    chbBypassEnable->setChecked(SecurityBypass[FlagAt] == SecurityFlagOn);
+    chbBypassEnable->setChecked(SecurityBypass[SecurityBypassFlagAt] == SecurityFlagOn);
     for (int entry = 1; entry <= SecurityBypassEntries; ++entry) {
         auto* row = new QTreeWidgetItem(listBypassSet);
-        row->setText(SubNetColumn, QString::number(SecurityBypass[EntryAt(entry) + 1]));
-        row->setText(DeviceColumn, QString::number(SecurityBypass[EntryAt(entry) + 2]));
-        row->setText(SwitchColumn, QString::number(SecurityBypass[EntryAt(entry) + 3]));
-        ShowEnabled(row, SecurityBypass[EntryAt(entry)] == SecurityFlagOn);
+        row->setText(SubNetColumn, QString::number(SecurityBypass[SecurityBypassEntryAt(entry) + 1]));
+        row->setText(DeviceColumn, QString::number(SecurityBypass[SecurityBypassEntryAt(entry) + 2]));
+        row->setText(SwitchColumn, QString::number(SecurityBypass[SecurityBypassEntryAt(entry) + 3]));
+        ShowSecurityRowEnabled(row, SecurityBypass[SecurityBypassEntryAt(entry)] == SecurityFlagOn);
     }
 }
 
@@ -126,7 +111,7 @@ void TSecurityBypassPage::listBypassSetClick()
     const QTreeWidgetItem* row = listBypassSet->currentItem();
     if (!row)
         return;
-    Enable->setChecked(row->data(StatusColumn, EnabledRole).toBool());
+    Enable->setChecked(IsSecurityRowEnabled(row));
     editSubNetID->setText(row->text(SubNetColumn));
     editDevID->setText(row->text(DeviceColumn));
     editSwitchNo->setText(row->text(SwitchColumn));
@@ -142,9 +127,10 @@ void TSecurityBypassPage::btnAddClick()
     std::optional<int> subNetID, deviceID, switchNo;
     if (row) {
         // Every number is checked before anything is sent: a value outside its byte's range goes nowhere.
-        subNetID = CheckedSecurityNumber(editSubNetID, 1, AddressMax, QStringLiteral("1"));
-        deviceID = subNetID ? CheckedSecurityNumber(editDevID, 1, AddressMax, QStringLiteral("1")) : std::nullopt;
-        switchNo = deviceID ? CheckedSecurityNumber(editSwitchNo, 1, AddressMax, QStringLiteral("1")) : std::nullopt;
+        subNetID = CheckedSecurityNumber(editSubNetID, 1, BypassFieldMax, QStringLiteral("1"));
+        deviceID = subNetID ? CheckedSecurityNumber(editDevID, 1, BypassFieldMax, QStringLiteral("1")) : std::nullopt;
+        switchNo =
+            deviceID ? CheckedSecurityNumber(editSwitchNo, 1, BypassFieldMax, QStringLiteral("1")) : std::nullopt;
         if (!switchNo)
             return;
     }
@@ -152,20 +138,20 @@ void TSecurityBypassPage::btnAddClick()
     const TSecurityHostBusy busy(host_);
     const TDisabledWhile<QPushButton> off(btnAdd);
     const quint8 flag = SecurityFlagOf(chbBypassEnable->isChecked());
-    if (flag != SecurityBypass[FlagAt] || *area != SecurityBypass[AreaAt]) {
-        SecurityBypass[FlagAt] = flag;
-        SecurityBypass[AreaAt] = *area;
+    if (flag != SecurityBypass[SecurityBypassFlagAt] || *area != SecurityBypass[SecurityBypassAreaAt]) {
+        SecurityBypass[SecurityBypassFlagAt] = flag;
+        SecurityBypass[SecurityBypassAreaAt] = *area;
         if (!ModifySecurity0130(module->SubNetID, module->DeviceID, *area, 0, false))
             return;
     }
     if (!row)
         return;
     const int entry = listBypassSet->indexOfTopLevelItem(row) + 1;
-    SecurityBypass[EntryAt(entry)] = SecurityFlagOf(Enable->isChecked());
-    SecurityBypass[EntryAt(entry) + 1] = quint8(*subNetID);
-    SecurityBypass[EntryAt(entry) + 2] = quint8(*deviceID);
-    SecurityBypass[EntryAt(entry) + 3] = quint8(*switchNo);
-    ShowEnabled(row, Enable->isChecked());
+    SecurityBypass[SecurityBypassEntryAt(entry)] = SecurityFlagOf(Enable->isChecked());
+    SecurityBypass[SecurityBypassEntryAt(entry) + 1] = quint8(*subNetID);
+    SecurityBypass[SecurityBypassEntryAt(entry) + 2] = quint8(*deviceID);
+    SecurityBypass[SecurityBypassEntryAt(entry) + 3] = quint8(*switchNo);
+    ShowSecurityRowEnabled(row, Enable->isChecked());
     row->setText(SubNetColumn, QString::number(*subNetID));
     row->setText(DeviceColumn, QString::number(*deviceID));
     row->setText(SwitchColumn, QString::number(*switchNo));

@@ -28,7 +28,6 @@ constexpr int DialDelayAt = 3;
 constexpr int DialAddressAt = 4;   // the five address bytes
 constexpr int DialDelayMax = 255;  // one byte on the bus
 constexpr int MessageNumberMax = 24;
-const QString One = QStringLiteral("1");
 
 QByteArray Name(const char* stem, int number)
 {
@@ -62,10 +61,10 @@ TSecurityDialPage::TSecurityDialPage(ISecurityModuleHost& host, QTabWidget* page
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     for (QLineEdit* edit : AddressEdits())
         connect(edit, &QLineEdit::textChanged, this,
-                [edit] { QuietlyCheckedSecurityNumber(edit, 1, 254, One); });
+                [edit] { QuietlyCheckedSecurityNumber(edit, 1, 254, SecurityDefaultNumberText); });
     for (QLineEdit* edit : MSn)
         connect(edit, &QLineEdit::textEdited, this, [edit] {
-            if (!QuietlyCheckedSecurityNumber(edit, 1, MessageNumberMax, One))
+            if (!QuietlyCheckedSecurityNumber(edit, 1, MessageNumberMax, SecurityDefaultNumberText))
                 edit->setFocus();
         });
 }

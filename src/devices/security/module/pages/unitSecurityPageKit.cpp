@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTreeWidget>
 
 std::optional<TSecurityModuleAddress> SecurityModuleOfText(const QString& deviceText)
 {
@@ -49,6 +51,8 @@ void ChooseSecurityAreaText(QComboBox* areas, const QString& text)
 
 namespace {
 
+constexpr int RowEnabledRole = Qt::UserRole;
+
 std::optional<int> CheckedNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset, bool show)
 {
     if (IsNumericInRange(edit->text().trimmed(), true, minimum, maximum, show))
@@ -75,4 +79,25 @@ std::optional<int> QuietlyCheckedSecurityNumber(QLineEdit* edit, int minimum, in
 void AcceptDigitsOnly(QLineEdit* edit)
 {
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+}
+
+void ShowSecurityRowEnabled(QTreeWidgetItem* row, bool enabled)
+{
+    const QStyle* style = row->treeWidget()->style();
+    row->setData(SecurityStatusColumn, RowEnabledRole, enabled);
+    row->setIcon(SecurityStatusColumn, style->standardIcon(enabled ? QStyle::SP_DialogApplyButton
+                                                                   : QStyle::SP_DialogCancelButton));
+}
+
+bool IsSecurityRowEnabled(const QTreeWidgetItem* row)
+{
+    return row->data(SecurityStatusColumn, RowEnabledRole).toBool();
+}
+
+QByteArray SecurityControlName(const char* stem, int row, const char* tail, int item)
+{
+    QByteArray name = QByteArray(stem) + QByteArray::number(row + 1) + tail;
+    if (item >= 0)
+        name += QByteArray::number(item + 1);
+    return name;
 }

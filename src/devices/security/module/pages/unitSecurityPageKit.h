@@ -1,18 +1,25 @@
 #pragma once
 // Building steps and checks the pages of the basic security module editor share: the module named by a device
-// list item, the area lists "1" to "8", the flag bytes and the range checks of the number edits.
+// list item, the area lists "1" to "8", the flag bytes, the range checks of the number edits, the enabled mark of
+// a list row and the names of numbered controls (which the newer module's pages share).
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
 class QComboBox;
 class QLineEdit;
+class QTreeWidgetItem;
 class QWidget;
 
 inline constexpr quint8 SecurityFlagOn = 0xF8;
 inline constexpr quint8 SecurityFlagOff = 0xF5;
 inline constexpr int SecurityAreaCount = 8;
+// The text most number edits start with and put back.
+inline const QString SecurityDefaultNumberText = QStringLiteral("1");
+// The column of a page's list that shows whether its row is enabled.
+inline constexpr int SecurityStatusColumn = 0;
 
 struct TSecurityModuleAddress {
     quint8 SubNetID = 0;
@@ -43,3 +50,10 @@ std::optional<int> CheckedSecurityNumber(QLineEdit* edit, int minimum, int maxim
 std::optional<int> QuietlyCheckedSecurityNumber(QLineEdit* edit, int minimum, int maximum, const QString& reset);
 // An edit that lets only the digits 0 to 9 through.
 void AcceptDigitsOnly(QLineEdit* edit);
+// The row's status column: a mark for enabled or not, the state kept for the row's editor.
+void ShowSecurityRowEnabled(QTreeWidgetItem* row, bool enabled);
+bool IsSecurityRowEnabled(const QTreeWidgetItem* row);
+
+// A numbered control's name: the stem, the row counted from 1, the tail, then the item counted from 1 when there
+// is one ("chbAuto1", "Dt12", "rbtnMode2Item3").
+QByteArray SecurityControlName(const char* stem, int row, const char* tail = "", int item = -1);

@@ -21,13 +21,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
 
 constexpr quint8 VacationCommands = 4;   // the control-target editor's list of vacation commands
-constexpr int TargetsMax = 20;
+constexpr int VacationTargetsMax = 20;
 constexpr quint8 OnValue = 0;             // the ON/OFF value the module's lists are keyed by
 constexpr quint8 OffValue = 1;
 
@@ -38,20 +37,11 @@ constexpr int TimeEnableAt = 3;
 constexpr int TimeOnAt = 4;
 constexpr int TimeOffAt = 6;
 
-enum TimeColumn { StatusColumn, IndexColumn, OnColumn, OffColumn };
-constexpr int EnabledRole = Qt::UserRole;
+enum TimeColumn { IndexColumn = SecurityStatusColumn + 1, OnColumn, OffColumn };
 
-QString TimeText(quint8 hour, quint8 minute)
+QString HourMinuteText(quint8 hour, quint8 minute)
 {
     return QStringLiteral("%1:%2").arg(hour).arg(minute);
-}
-
-void ShowFlag(QTreeWidgetItem* row, bool enabled)
-{
-    const QStyle* style = row->treeWidget()->style();
-    row->setData(StatusColumn, EnabledRole, enabled);
-    row->setIcon(StatusColumn, style->standardIcon(enabled ? QStyle::SP_DialogApplyButton
-                                                           : QStyle::SP_DialogCancelButton));
 }
 
 } // namespace
@@ -81,7 +71,7 @@ TSecurityVacationPage::TSecurityVacationPage(ISecurityModuleHost& host, QTabWidg
     connect(strVacation, &QTableWidget::cellDoubleClicked, this, [this] { strVacationDblClick(); });
     for (QLineEdit* edit : {editFromVa, editToVa})
         connect(edit, &QLineEdit::textEdited, this,
-                [edit] { CheckedSecurityNumber(edit, 1, TargetsMax, QStringLiteral("1")); });
+                [edit] { CheckedSecurityNumber(edit, 1, VacationTargetsMax, QStringLiteral("1")); });
 }
 
 void TSecurityVacationPage::BuildTimeBox()
@@ -177,9 +167,10 @@ void TSecurityVacationPage::ReadVacationTimes()
                 return;   // the list keeps the times read so far; no commands are read
             auto* row = new QTreeWidgetItem(ListView3);
             row->setText(IndexColumn, QString::number(SecurityVacationTime[TimeIndexAt]));
-            row->setText(OnColumn, TimeText(SecurityVacationTime[TimeOnAt], SecurityVacationTime[TimeOnAt + 1]));
-            row->setText(OffColumn, TimeText(SecurityVacationTime[TimeOffAt], SecurityVacationTime[TimeOffAt + 1]));
-            ShowFlag(row, SecurityVacationTime[TimeEnableAt] == SecurityFlagOn);
+            row->setText(OnColumn, HourMinuteText(SecurityVacationTime[TimeOnAt], SecurityVacationTime[TimeOnAt + 1]));
+            row->setText(OffColumn,
+                         HourMinuteText(SecurityVacationTime[TimeOffAt], SecurityVacationTime[TimeOffAt + 1]));
+            ShowSecurityRowEnabled(row, SecurityVacationTime[TimeEnableAt] == SecurityFlagOn);
         }
     }
     if (!rbtnStatusOn->isChecked() && !rbtnStatusOff->isChecked())
@@ -192,7 +183,7 @@ void TSecurityVacationPage::ListView3Click()
     const QTreeWidgetItem* row = ListView3->currentItem();
     if (!row || ChosenTimeIndex() == 0)
         return;
-    chbTimeVacation->setChecked(row->data(StatusColumn, EnabledRole).toBool());
+    chbTimeVacation->setChecked(IsSecurityRowEnabled(row));
     const QStringList on = row->text(OnColumn).split(u':');
     const QStringList off = row->text(OffColumn).split(u':');
     TimeVaH1->setValue(TextToInt(on.value(0)).value_or(0));
@@ -229,11 +220,11 @@ void TSecurityVacationPage::bibtnSaveTimeVacationClick()
     record[TimeOnAt + 1] = quint8(TimeVaM1->value());
     record[TimeOffAt] = quint8(TimeVaH2->value());
     record[TimeOffAt + 1] = quint8(TimeVaM2->value());
-    ShowFlag(row, enabled);
+    ShowSecurityRowEnabled(row, enabled);
     // A time switched off keeps showing the times it had: the module does not run it.
     if (enabled) {
-        row->setText(OnColumn, TimeText(record[TimeOnAt], record[TimeOnAt + 1]));
-        row->setText(OffColumn, TimeText(record[TimeOffAt], record[TimeOffAt + 1]));
+        row->setText(OnColumn, HourMinuteText(record[TimeOnAt], record[TimeOnAt + 1]));
+        row->setText(OffColumn, HourMinuteText(record[TimeOffAt], record[TimeOffAt + 1]));
     }
     ModifySecurity0114(module->SubNetID, module->DeviceID, record);
 }
@@ -258,8 +249,8 @@ void TSecurityVacationPage::ReadCommands(bool offList)
     const int timeIndex = ChosenTimeIndex();
     if (!module || !area || timeIndex == 0)
         return;
-    const std::optional<int> from = CheckedSecurityNumber(editFromVa, 1, TargetsMax, QStringLiteral("1"));
-    const std::optional<int> to = from ? CheckedSecurityNumber(editToVa, 1, TargetsMax, QStringLiteral("1"))
+    const std::optional<int> from = CheckedSecurityNumber(editFromVa, 1, VacationTargetsMax, QStringLiteral("1"));
+    const std::optional<int> to = from ? CheckedSecurityNumber(editToVa, 1, VacationTargetsMax, QStringLiteral("1"))
                                        : std::nullopt;
     if (!from || !to)
         return;

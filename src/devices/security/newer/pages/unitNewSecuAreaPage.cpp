@@ -7,6 +7,7 @@
 #include "devices/security/newer/unitNewSecuTargetGrid.h"
 #include "devices/security/protocol/zanNewSecurityRequests.h"
 #include "devices/security/protocol/zanSecurityState.h"
+#include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTransportState.h"
@@ -29,15 +30,8 @@ namespace {
 constexpr quint16 AreaRead = 0x0248, AreaWrite = 0x024A, DelaysRead = 0x0250, DelaysWrite = 0x0252;
 constexpr quint16 BuzzerTargetRead = 0x024C;
 constexpr quint8 BuzzerList = 1;
-constexpr int RemarkAt = 2, RemarkBytes = 20;
+constexpr int RemarkAt = 2;
 constexpr int AreaRecordBytes = 22, DelaysRecordBytes = 7;
-
-QLineEdit* NewRuledEdit(const char* name, QWidget* parent, TNewSecuEdit rule)
-{
-    auto* edit = NewControl<QLineEdit>(name, parent);
-    AttachNewSecuEditRule(edit, rule);
-    return edit;
-}
 
 } // namespace
 
@@ -55,17 +49,17 @@ TNewSecuAreaPage::TNewSecuAreaPage(ISecurityModuleHost& host, QTabWidget* pages)
     chbEnable = NewControl<QCheckBox>("chbEnable", grpAreaBasic);
     NewControl<QLabel>("lblAreaRemark", grpAreaBasic);
     editAreaRemark = NewControl<QLineEdit>("editAreaRemark", grpAreaBasic);
-    editAreaRemark->setMaxLength(RemarkBytes);
+    editAreaRemark->setMaxLength(RemarkBusBytes);
 
     grpDelayBasic = NewControl<QGroupBox>("grpDelayBasic", this);
     ChbSirenDelay = NewControl<QCheckBox>("ChbSirenDelay", grpDelayBasic);
-    editSirenDelay = NewRuledEdit("editSirenDelay", grpDelayBasic, TNewSecuEdit::Delay);
+    editSirenDelay = NewSecuRuledEdit("editSirenDelay", grpDelayBasic, TNewSecuEdit::Delay);
     NewControl<QLabel>("lblEntryDelay", grpDelayBasic);
-    editEntryDelay = NewRuledEdit("editEntryDelay", grpDelayBasic, TNewSecuEdit::Delay);
+    editEntryDelay = NewSecuRuledEdit("editEntryDelay", grpDelayBasic, TNewSecuEdit::Delay);
     NewControl<QLabel>("lblExitDelay", grpDelayBasic);
-    editExitDelay = NewRuledEdit("editExitDelay", grpDelayBasic, TNewSecuEdit::Delay);
+    editExitDelay = NewSecuRuledEdit("editExitDelay", grpDelayBasic, TNewSecuEdit::Delay);
     NewControl<QLabel>("lblResetAlam", grpDelayBasic);
-    editResetAlam = NewRuledEdit("editResetAlam", grpDelayBasic, TNewSecuEdit::ResetMinutes);
+    editResetAlam = NewSecuRuledEdit("editResetAlam", grpDelayBasic, TNewSecuEdit::ResetMinutes);
     chbExitRestart = NewControl<QCheckBox>("chbExitRestart", grpDelayBasic);
     btnRefreshBasic = NewControl<QPushButton>("btnRefreshBasic", this);
     btnSaveBasic = NewControl<QPushButton>("btnSaveBasic", this);
@@ -112,7 +106,7 @@ void TNewSecuAreaPage::cboAreaNoChange()
     if (!SendNewSecurityOperation(module->SubNetID, module->DeviceID, AreaRead, request, QString(), host_.Caption()))
         return;
     chbEnable->setChecked(RecBuf[1] == 1);
-    editAreaRemark->setText(GetBufferRemark(RecBuf, RemarkAt, RemarkBytes));
+    editAreaRemark->setText(GetBufferRemark(RecBuf, RemarkAt, RemarkBusBytes));
     RecBuf.fill(0);
     if (!SendNewSecurityOperation(module->SubNetID, module->DeviceID, DelaysRead, request, QString(),
                                   host_.Caption()))
@@ -138,7 +132,7 @@ void TNewSecuAreaPage::btnSaveBasicClick()
     std::array<quint8, AreaRecordBytes> record{};
     record[0] = *area;
     record[1] = chbEnable->isChecked() ? 1 : 0;
-    DecomposeRemark(StripQuoteChars(editAreaRemark->text()), record, RemarkAt, RemarkBytes);
+    DecomposeRemark(StripQuoteChars(editAreaRemark->text()), record, RemarkAt, RemarkBusBytes);
     if (!SendNewSecurityOperation(module->SubNetID, module->DeviceID, AreaWrite,
                                   QByteArray(reinterpret_cast<const char*>(record.data()), AreaRecordBytes), QString(),
                                   host_.Caption()))

@@ -32,19 +32,11 @@ constexpr quint16 LeaveOptionRead = 0x0264, LeaveOptionWrite = 0x0266, ArmingTar
 constexpr quint8 ArmingList = 3;
 constexpr int TypesWithLeaveOption = 5;   // arming types 1-5; disarm and error have none
 constexpr quint8 LeaveOptionOff = 1;      // the module's byte: 1 = not triggered when leaving
-constexpr int AutoEnabledAt = 2, AutoHourAt = 3, AutoMinuteAt = 4, AutoModesAt = 5;
+constexpr int SlotEnabledAt = 2, SlotHourAt = 3, SlotMinuteAt = 4, SlotModesAt = 5;
 constexpr int ArmingView = 0;
 constexpr quint8 FirstDisarmSlot = 4;
 
 const char* const ArmModeTexts[] = {"Auto Arming", "Auto DisArming"};
-
-QByteArray Name(const char* stem, int row, const char* tail = "", int item = -1)
-{
-    QByteArray name = QByteArray(stem) + QByteArray::number(row + 1) + tail;
-    if (item >= 0)
-        name += QByteArray::number(item + 1);
-    return name;
-}
 
 QLineEdit* NewRangeEdit(const char* name, QWidget* parent, const QString& text)
 {
@@ -87,16 +79,16 @@ TNewSecuArmingPage::TNewSecuArmingPage(ISecurityModuleHost& host, QTabWidget* pa
         cboArmMode->addItem(QString::fromLatin1(mode));
     cboArmMode->setCurrentIndex(-1);
     for (int row = 0; row < AutoSlots; ++row) {
-        chbAuto[row] = NewControl<QCheckBox>(Name("chbAuto", row).constData(), grpAutoAS);
-        dtAuto[row] = NewControl<QTimeEdit>(Name("dtAuto", row).constData(), grpAutoAS);
+        chbAuto[row] = NewControl<QCheckBox>(SecurityControlName("chbAuto", row).constData(), grpAutoAS);
+        dtAuto[row] = NewControl<QTimeEdit>(SecurityControlName("dtAuto", row).constData(), grpAutoAS);
         dtAuto[row]->setDisplayFormat(QStringLiteral("HH:mm"));
-        rbtnMode[row] = NewControl<QGroupBox>(Name("rbtnMode", row).constData(), grpAutoAS);
-        chbDisArm[row] = NewControl<QGroupBox>(Name("chbDisArm", row).constData(), grpAutoAS);
+        rbtnMode[row] = NewControl<QGroupBox>(SecurityControlName("rbtnMode", row).constData(), grpAutoAS);
+        chbDisArm[row] = NewControl<QGroupBox>(SecurityControlName("chbDisArm", row).constData(), grpAutoAS);
         for (int item = 0; item < Modes; ++item) {
             rbtnModeItem[row][item] =
-                NewControl<QRadioButton>(Name("rbtnMode", row, "Item", item).constData(), rbtnMode[row]);
+                NewControl<QRadioButton>(SecurityControlName("rbtnMode", row, "Item", item).constData(), rbtnMode[row]);
             chbDisArmItem[row][item] =
-                NewControl<QCheckBox>(Name("chbDisArm", row, "Item", item).constData(), chbDisArm[row]);
+                NewControl<QCheckBox>(SecurityControlName("chbDisArm", row, "Item", item).constData(), chbDisArm[row]);
         }
     }
     btnRefreshAS = NewControl<QPushButton>("btnRefreshAS", this);
@@ -206,10 +198,10 @@ void TNewSecuArmingPage::cboArmModeChange()
         RecBuf.fill(0);
         if (!ReadAutoSetting(module->SubNetID, module->DeviceID, *area, quint8(firstSlot + row), 0))
             return;
-        chbAuto[row]->setChecked(RecBuf[AutoEnabledAt] == 1);
-        const QTime time(RecBuf[AutoHourAt], RecBuf[AutoMinuteAt]);
+        chbAuto[row]->setChecked(RecBuf[SlotEnabledAt] == 1);
+        const QTime time(RecBuf[SlotHourAt], RecBuf[SlotMinuteAt]);
         dtAuto[row]->setTime(time.isValid() ? time : QTime(0, 0));
-        ShowSlotModeBits(row, RecBuf[AutoModesAt]);
+        ShowSlotModeBits(row, RecBuf[SlotModesAt]);
     }
 }
 

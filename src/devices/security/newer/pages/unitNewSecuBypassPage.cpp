@@ -21,12 +21,6 @@
 namespace {
 
 enum BypassColumn { NumberCol = 1, EnableCol, SubNetCol, DeviceCol, SwitchCol, ColumnCount };
-constexpr int FlagAt = 1;   // SecurityBypass (1-based): the auto-bypass switch, the area, then 4 bytes an entry
-
-std::size_t EntryAt(int entry)
-{
-    return std::size_t(3 + 4 * (entry - 1));
-}
 
 } // namespace
 
@@ -116,11 +110,11 @@ void TNewSecuBypassPage::cboAreaNobypassClick()
     }
     if (!ReadSecurity012E(module->SubNetID, module->DeviceID, *area, 0))
         return;
-    chbBypassEnable->setChecked(SecurityBypass[FlagAt] == 1);
+    chbBypassEnable->setChecked(SecurityBypass[SecurityBypassFlagAt] == 1);
     for (int entry = 1; entry <= Entries; ++entry) {
         if (!ReadSecurity012E(module->SubNetID, module->DeviceID, *area, quint8(entry)))
             return;
-        const std::size_t at = EntryAt(entry);
+        const std::size_t at = SecurityBypassEntryAt(entry);
         SetEntryEnabled(entry, SecurityBypass[at] == 1);
         listBypassSet->SetCells(SubNetCol, entry, QString::number(SecurityBypass[at + 1]));
         listBypassSet->SetCells(DeviceCol, entry, QString::number(SecurityBypass[at + 2]));

@@ -48,14 +48,6 @@ constexpr std::array<TLineNames, TNewSecuDefencePage::Lines> LineNames{
     TLineNames{"grpTenDefence", "chbTenDefence", "lblTenTime1", "editTenTime1", {"vacation1", "night1", "away1", "Day1"},
                "chbTenPanic", "editTenTime2", "rbtnTenDefence"}};
 
-QLineEdit* NewRuledEdit(const char* name, QWidget* parent, TNewSecuEdit rule, const QString& text)
-{
-    auto* edit = NewControl<QLineEdit>(name, parent);
-    edit->setText(text);
-    AttachNewSecuEditRule(edit, rule);
-    return edit;
-}
-
 } // namespace
 
 TNewSecuDefencePage::TNewSecuDefencePage(ISecurityModuleHost& host, QTabWidget* pages, const QComboBox* basicAreas)
@@ -76,11 +68,11 @@ TNewSecuDefencePage::TNewSecuDefencePage(ISecurityModuleHost& host, QTabWidget* 
         l.Box = NewControl<QGroupBox>(names.Box, this);
         l.Defence = NewControl<QCheckBox>(names.Defence, l.Box);
         NewControl<QLabel>(names.MinutesLabel, l.Box);
-        l.Minutes = NewRuledEdit(names.Minutes, l.Box, TNewSecuEdit::DefenceMinutes, QStringLiteral("0"));
+        l.Minutes = NewSecuRuledEdit(names.Minutes, l.Box, TNewSecuEdit::DefenceMinutes, QStringLiteral("0"));
         for (int mode = 0; mode < Modes; ++mode)
             l.ModeBoxes[std::size_t(mode)] = NewControl<QCheckBox>(names.Modes[std::size_t(mode)], l.Box);
         l.Panic = NewControl<QCheckBox>(names.Panic, l.Box);
-        l.PanicSeconds = NewRuledEdit(names.Seconds, l.Box, TNewSecuEdit::PanicSeconds, QStringLiteral("0"));
+        l.PanicSeconds = NewSecuRuledEdit(names.Seconds, l.Box, TNewSecuEdit::PanicSeconds, QStringLiteral("0"));
         l.Targets = NewControl<QRadioButton>(names.Targets, grpTargetsAdvanced);
         connect(l.Defence, &QCheckBox::clicked, this, [this, line] { DefenceClick(line); });
         connect(l.Panic, &QCheckBox::clicked, this, [this, line] { PanicClick(line); });
@@ -89,11 +81,11 @@ TNewSecuDefencePage::TNewSecuDefencePage(ISecurityModuleHost& host, QTabWidget* 
         PanicClick(line);
     }
     NewControl<QLabel>("lblAdvancedFrom", grpTargetsAdvanced);
-    editAdvancedFrom = NewRuledEdit("editAdvancedFrom", grpTargetsAdvanced, TNewSecuEdit::TargetRange,
-                                    QStringLiteral("1"));
+    editAdvancedFrom = NewSecuRuledEdit("editAdvancedFrom", grpTargetsAdvanced, TNewSecuEdit::TargetRange,
+                                        QStringLiteral("1"));
     NewControl<QLabel>("lblAdvancedTo", grpTargetsAdvanced);
-    editAdvancedTo = NewRuledEdit("editAdvancedTo", grpTargetsAdvanced, TNewSecuEdit::TargetRange,
-                                  QStringLiteral("10"));
+    editAdvancedTo = NewSecuRuledEdit("editAdvancedTo", grpTargetsAdvanced, TNewSecuEdit::TargetRange,
+                                      QStringLiteral("10"));
     asgCD6 = NewControl<TZanStringGrid>("asgCD6", grpTargetsAdvanced);
     host_.RegisterTargetGrid(TTargetCallerGrid::SecurityList6, asgCD6);
     btnRefreshAdvanced = NewControl<QPushButton>("btnRefreshAdvanced", this);

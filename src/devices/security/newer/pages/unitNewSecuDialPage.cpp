@@ -38,25 +38,11 @@ constexpr int SlotAt(int slot)
     return SlotBytes * (slot + 1) - 4;
 }
 
-QLineEdit* NewRuledEdit(const QByteArray& name, QWidget* parent, TNewSecuEdit rule, const QString& text)
-{
-    auto* edit = NewControl<QLineEdit>(name.constData(), parent);
-    edit->setText(text);
-    AttachNewSecuEditRule(edit, rule);
-    return edit;
-}
-
-
 QTimeEdit* NewSlotTime(const QByteArray& name, QWidget* parent)
 {
     auto* time = NewControl<QTimeEdit>(name.constData(), parent);
     time->setDisplayFormat(QStringLiteral("HH:mm"));
     return time;
-}
-
-QByteArray Name(const char* stem, int slot, const char* tail = "")
-{
-    return QByteArray(stem) + QByteArray::number(slot + 1) + tail;
 }
 
 } // namespace
@@ -73,16 +59,16 @@ TNewSecuDialPage::TNewSecuDialPage(ISecurityModuleHost& host, QTabWidget* pages)
     NewControl<QLabel>("lblAreaNoDial", grpAreaDial);
     cboAreaNoDial = NewSecurityAreaCombo("cboAreaNoDial", grpAreaDial, false);
     chbEnableDial = NewControl<QCheckBox>("chbEnableDial", grpAreaDial);
-    EditADDelay = NewRuledEdit("EditADDelay", grpAreaDial, TNewSecuEdit::Delay, QStringLiteral("10"));
+    EditADDelay = NewSecuRuledEdit("EditADDelay", grpAreaDial, TNewSecuEdit::Delay, QStringLiteral("10"));
     NewControl<QLabel>("lblGprsAddress", grpAreaDial);
-    GprsSubID = NewRuledEdit("GprsSubID", grpAreaDial, TNewSecuEdit::Address, QStringLiteral("1"));
-    GprsDevID = NewRuledEdit("GprsDevID", grpAreaDial, TNewSecuEdit::Address, QStringLiteral("1"));
+    GprsSubID = NewSecuRuledEdit("GprsSubID", grpAreaDial, TNewSecuEdit::Address, QStringLiteral("1"));
+    GprsDevID = NewSecuRuledEdit("GprsDevID", grpAreaDial, TNewSecuEdit::Address, QStringLiteral("1"));
 
     grpTargetsDial = NewControl<QGroupBox>("grpTargetsDial", this);
     NewControl<QLabel>("lblDialFrm", grpTargetsDial);
-    DialFrm = NewRuledEdit("DialFrm", grpTargetsDial, TNewSecuEdit::DialRange, QStringLiteral("1"));
+    DialFrm = NewSecuRuledEdit("DialFrm", grpTargetsDial, TNewSecuEdit::DialRange, QStringLiteral("1"));
     NewControl<QLabel>("lblDialTo", grpTargetsDial);
-    DialTo = NewRuledEdit("DialTo", grpTargetsDial, TNewSecuEdit::DialRange, QStringLiteral("8"));
+    DialTo = NewSecuRuledEdit("DialTo", grpTargetsDial, TNewSecuEdit::DialRange, QStringLiteral("8"));
     btnReadDial = NewControl<QPushButton>("btnReadDial", grpTargetsDial);
     asgCD2 = NewControl<TZanStringGrid>("asgCD2", grpTargetsDial);
     host_.RegisterTargetGrid(TTargetCallerGrid::SecurityList2, asgCD2);
@@ -94,11 +80,12 @@ TNewSecuDialPage::TNewSecuDialPage(ISecurityModuleHost& host, QTabWidget* pages)
         cboModeSelect->addItem(QString::fromLatin1(NewSecuAlarmTypes[std::size_t(mode)]));
     cboModeSelect->setCurrentIndex(-1);
     for (int slot = 0; slot < MessageSlots; ++slot) {
-        chbMsn[slot] = NewControl<QCheckBox>(Name("chbMsn", slot).constData(), grpMessages);
-        MSn[slot] = NewRuledEdit(Name("MSn", slot), grpMessages, TNewSecuEdit::Address, QString::number(slot + 1));
-        DtFrom[slot] = NewSlotTime(Name("Dt", slot, "1"), grpMessages);
-        NewControl<QLabel>(Name("lblDtTo", slot).constData(), grpMessages);
-        DtTo[slot] = NewSlotTime(Name("Dt", slot, "2"), grpMessages);
+        chbMsn[slot] = NewControl<QCheckBox>(SecurityControlName("chbMsn", slot).constData(), grpMessages);
+        MSn[slot] = NewSecuRuledEdit(SecurityControlName("MSn", slot).constData(), grpMessages, TNewSecuEdit::Address,
+                                     QString::number(slot + 1));
+        DtFrom[slot] = NewSlotTime(SecurityControlName("Dt", slot, "1"), grpMessages);
+        NewControl<QLabel>(SecurityControlName("lblDtTo", slot).constData(), grpMessages);
+        DtTo[slot] = NewSlotTime(SecurityControlName("Dt", slot, "2"), grpMessages);
     }
     btnRefreshDial = NewControl<QPushButton>("btnRefreshDial", this);
     btnSaveDial = NewControl<QPushButton>("btnSaveDial", this);

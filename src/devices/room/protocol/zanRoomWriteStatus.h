@@ -1,0 +1,16 @@
+#pragma once
+// The status that opens a room device's answer to a write, as the HVAC and curtain reply entries read it.
+
+#include "comm/zanFrame.h"
+#include "foundation/zanBusConstants.h"
+#include "foundation/zanReplyState.h"
+
+// A status in payload byte 0: true when done; a refusal is recorded as one.
+inline bool IsWriteDone(const TFrameView& view)
+{
+    if (!view.HasPayload(0))
+        return false;
+    if (view.Payload(0) == ReplyRefused)
+        IsReplyFail = true;
+    return view.Payload(0) == ReplyDone;
+}
