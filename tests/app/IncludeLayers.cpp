@@ -10,7 +10,8 @@
 
 namespace {
 
-enum class TLevel { Core = 0, Shared = 1, MainWindow = 2, Devices = 3, App = 4 };
+// FamilyShared: what the families offer one another (src/familylinks), below every family.
+enum class TLevel { Core = 0, Shared = 1, MainWindow = 2, FamilyShared = 3, Devices = 4, App = 5 };
 
 // Where a path (of a file, or of an include, both relative to the root) sits.
 struct TPlace {
@@ -58,6 +59,8 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
         return TPlace{TLevel::Shared, top, {}};
     if (top == QLatin1String("mainwindow"))
         return TPlace{TLevel::MainWindow, {}, {}};
+    if (top == QLatin1String("familylinks"))
+        return TPlace{TLevel::FamilyShared, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
         return TPlace{TLevel::Devices, {}, parts[1], false, parts.size() > 3 && parts[2] == QLatin1String("links")};
     if (top == QLatin1String("backup") || top == QLatin1String("touchscreen"))
