@@ -3,7 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/zanConverterRequests.h"
 #include "devices/converter/zanEibRequests.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 
 void RegisterConverterFamily()
 {

@@ -5,11 +5,11 @@
 #include "tests/devices/targets/editor/TargetWriteKinds.h"
 #include "tests/devices/targets/editor/TargetWriterDriver.h"
 
-#include "devices/targets/links/zanTargetWriters.h"
-#include "devices/targets/zanTargetGroupWriters.h"
-#include "devices/targets/zanTargetKeyFunWriters.h"
-#include "devices/targets/zanTargetSensorWriters.h"
-#include "devices/targets/zanTargetsState.h"
+#include "familylinks/zanTargetWriters.h"
+#include "devices/targets/protocol/zanTargetGroupWriters.h"
+#include "devices/targets/protocol/zanTargetKeyFunWriters.h"
+#include "devices/targets/protocol/zanTargetSensorWriters.h"
+#include "devices/targets/protocol/zanTargetsState.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 

@@ -1,0 +1,78 @@
+// The HAI converter's writer: one 10-byte record a changed row, 0x023A through SendAndWaitReply.
+
+#include "devices/targets/protocol/zanTargetKeyFunWriters.h"
+
+#include "comm/zanReplyWait.h"
+#include "foundation/zanPublicConnection.h"
+#include "foundation/zanTargetCells.h"
+#include "foundation/zanDBAccess.h"
+#include "foundation/zanLookup.h"
+#include "familylinks/zanTargetEditorLinks.h"
+#include "ui/zanStringGrid.h"
+
+#include <QByteArray>
+
+namespace {
+
+constexpr quint16 HaiObjectWriteOp = 0x023A;
+constexpr quint8 CurtainKind = 7;
+constexpr quint8 TimedKind = 4;
+
+// The record of a row; nothing when a number of it does not convert.
+std::optional<QByteArray> HaiRecordOf(const TTargetEditorState& s, const TTargetRowTexts& texts)
+{
+    const std::optional<quint8> subNet = CellByte(texts.SubNet);
+    const std::optional<quint8> device = CellByte(texts.Device);
+    const std::optional<quint8> first = CellByte(texts.First);
+    if (!subNet || !device || !first)
+        return std::nullopt;
+    const int code = GetGroupMemberFrmGroupMemberNote(texts.Kind);
+    const quint8 kind = code >= 0 && code <= 255 ? quint8(code) : quint8(0);
+    const bool rs232Page = s.Entry.Page == HaiRs232Page;
+    quint8 second = 0;
+    if (rs232Page && kind == CurtainKind) {
+        second = GetIDFrmNote(PublicQuery2, QStringLiteral("defCurtainStatus"), texts.Second);
+    } else {
+        const std::optional<quint8> number = CellByte(texts.Second);
+        if (!number)
+            return std::nullopt;
+        second = *number;
+    }
+    const int seconds = rs232Page ? 0 : ParseRunTime(texts.Third).TotalSeconds();
+    QByteArray record(10, '\0');
+    record[0] = char(rs232Page ? 2 : 1);
+    record[1] = char(s.Entry.KeyNo);
+    record[3] = char(rs232Page ? kind : quint8(kind == TimedKind ? 1 : 0));
+    record[4] = char(*subNet);
+    record[5] = char(*device);
+    record[6] = char(*first);
+    record[7] = char(second);
+    record[8] = char(seconds / 256);
+    record[9] = char(seconds % 256);
+    return record;
+}
+
+} // namespace
+
+bool SaveTargetToHaiObject(TTargetSaveContext& ctx)
+{
+    TTargetEditorState& s = ctx.State;
+    bool result = true;
+    for (int row = 1; row < ctx.Grid.RowCount(); ++row) {
+        const size_t mark = size_t(row - 1);
+        if (mark >= s.RowModified.size() || s.RowModified[mark] != 1)
+            continue;
+        // Every changed row is tried; one that failed stays marked, so the next Save writes it again.
+        const std::optional<QByteArray> record = HaiRecordOf(s, ReadTargetRow(ctx.Grid, row));
+        if (!record
+            || !SendAndWaitReply(s.SourceSubNetID, s.SourceDeviceID, *record, int(record->size()), HaiObjectWriteOp,
+                                 false, ctx.Caption, ctx.Caption, 0)) {
+            result = false;
+            continue;
+        }
+        s.RowModified[mark] = 0;
+        s.IsTargetSaved = true;
+        CopyRowsToCallerGrid(ctx);
+    }
+    return result;
+}
