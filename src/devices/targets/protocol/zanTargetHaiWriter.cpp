@@ -1,8 +1,9 @@
-// The HAI converter's writer: one 10-byte record a changed row, 0x023A through SendAndWaitReply.
+// The HAI converter's writer: one object a changed row, sent by the converter family's writer (0x023A).
 
 #include "devices/targets/protocol/zanTargetKeyFunWriters.h"
 
-#include "comm/zanReplyWait.h"
+#include "familylinks/zanConverterTargetWriteKinds.h"
+#include "familylinks/zanTargetWriters.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanDBAccess.h"
@@ -10,16 +11,13 @@
 #include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanStringGrid.h"
 
-#include <QByteArray>
-
 namespace {
 
-constexpr quint16 HaiObjectWriteOp = 0x023A;
 constexpr quint8 CurtainKind = 7;
 constexpr quint8 TimedKind = 4;
 
-// The record of a row; nothing when a number of it does not convert.
-std::optional<QByteArray> HaiRecordOf(const TTargetEditorState& s, const TTargetRowTexts& texts)
+// The object of a row; nothing when a number of it does not convert.
+std::optional<THaiObject> HaiObjectOf(const TTargetEditorState& s, const TTargetRowTexts& texts)
 {
     const std::optional<quint8> subNet = CellByte(texts.SubNet);
     const std::optional<quint8> device = CellByte(texts.Device);
@@ -39,17 +37,14 @@ std::optional<QByteArray> HaiRecordOf(const TTargetEditorState& s, const TTarget
         second = *number;
     }
     const int seconds = rs232Page ? 0 : ParseRunTime(texts.Third).TotalSeconds();
-    QByteArray record(10, '\0');
-    record[0] = char(rs232Page ? 2 : 1);
-    record[1] = char(s.Entry.KeyNo);
-    record[3] = char(rs232Page ? kind : quint8(kind == TimedKind ? 1 : 0));
-    record[4] = char(*subNet);
-    record[5] = char(*device);
-    record[6] = char(*first);
-    record[7] = char(second);
-    record[8] = char(seconds / 256);
-    record[9] = char(seconds % 256);
-    return record;
+    return THaiObject{.Page = quint8(rs232Page ? 2 : 1),
+                      .KeyNo = s.Entry.KeyNo,
+                      .Kind = rs232Page ? kind : quint8(kind == TimedKind ? 1 : 0),
+                      .SubNetID = *subNet,
+                      .DeviceID = *device,
+                      .First = *first,
+                      .Second = second,
+                      .Seconds = quint16(seconds)};
 }
 
 } // namespace
@@ -63,10 +58,10 @@ bool SaveTargetToHaiObject(TTargetSaveContext& ctx)
         if (mark >= s.RowModified.size() || s.RowModified[mark] != 1)
             continue;
         // Every changed row is tried; one that failed stays marked, so the next Save writes it again.
-        const std::optional<QByteArray> record = HaiRecordOf(s, ReadTargetRow(ctx.Grid, row));
-        if (!record
-            || !SendAndWaitReply(s.SourceSubNetID, s.SourceDeviceID, *record, int(record->size()), HaiObjectWriteOp,
-                                 false, ctx.Caption, ctx.Caption, 0)) {
+        const std::optional<THaiObject> object = HaiObjectOf(s, ReadTargetRow(ctx.Grid, row));
+        if (!object
+            || !RunTargetWriter(TargetWrite::ModifyHaiObject, s.SourceSubNetID, s.SourceDeviceID, *object,
+                                ctx.Caption)) {
             result = false;
             continue;
         }

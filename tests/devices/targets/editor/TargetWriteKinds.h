@@ -17,6 +17,7 @@ void ForEachTargetWriteKind(TVisit&& visit)
     visit(TargetWrite::ModifyDivisionKeyMember);
     visit(TargetWrite::ModifySumSungObject);
     visit(TargetWrite::ModifyEIBObject);
+    visit(TargetWrite::ModifyHaiObject);
     visit(TargetWrite::ModifyLogicGroupRemark);
     visit(TargetWrite::ModifyLogicControlledMember);
     visit(TargetWrite::ModifyTimerGroupMember);
