@@ -19,7 +19,6 @@ struct TPlace {
     QString Side;     // "ui" or "comm" for the two libraries side by side; empty otherwise
     QString Family;   // the device family; empty outside the families
     bool AnyoneMayInclude = false;
-    bool InLinks = false;   // in the family's links/ folder: its face to the other families
 };
 
 const QRegularExpression quotedInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
@@ -62,7 +61,7 @@ std::optional<TPlace> PlaceOfSourcePath(const QStringList& parts, const TFamilie
     if (top == QLatin1String("familylinks"))
         return TPlace{TLevel::FamilyShared, {}, {}};
     if (top == QLatin1String("devices") && parts.size() > 2)
-        return TPlace{TLevel::Devices, {}, parts[1], false, parts.size() > 3 && parts[2] == QLatin1String("links")};
+        return TPlace{TLevel::Devices, {}, parts[1]};
     if (top == QLatin1String("backup") || top == QLatin1String("touchscreen"))
         return TPlace{TLevel::Devices, {}, {}};
     if (top == QLatin1String("app"))
@@ -136,28 +135,20 @@ QString CheckInclude(const TPlace& file, const QString& include, const TFamilies
         return QStringLiteral("a higher layer");
     if (!file.Side.isEmpty() && !target->Side.isEmpty() && file.Side != target->Side)
         return QStringLiteral("%1 and %2 lie side by side").arg(file.Side, target->Side);
-    // A family's links/ headers reach only the shared layers, so that any family may include them.
-    if (file.InLinks && target->Level >= TLevel::Devices)
-        return QStringLiteral("a links header includes only shared layers");
-    if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family && !target->InLinks)
+    // Families meet in familylinks, below them all: no family includes a file of another.
+    if (!file.Family.isEmpty() && !target->Family.isEmpty() && file.Family != target->Family)
         return QStringLiteral("another family");
     return {};
 }
 
-// A family with role subfolders keeps every file in them (protocol/, pages/, dialogs/, links/, or a device
-// kind); only its registration (zan<Family>Family) lies at its top. A links/ folder alone is no role folder: a
-// small family keeps its files at its top beside it. links/ holds headers only, so that including another
-// family's links needs no link to that family.
+// A family with role subfolders keeps every file in them (protocol/, pages/, dialogs/, or a device kind); only
+// its registration (zan<Family>Family) lies at its top.
 QStringList FindFilesOutsideRoleFolders(const QString& root, const TFamilies& families)
 {
     QStringList violations;
     for (const QString& family : families.Names) {
         const QDir folder(root + QStringLiteral("/src/devices/") + family);
-        for (const QString& path : SourceFiles(folder.filePath(QStringLiteral("links"))))
-            if (!path.endsWith(QLatin1String(".h")))
-                violations << QDir(root).relativeFilePath(path) + QStringLiteral(": a links folder holds headers only");
-        QStringList roleFolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        roleFolders.removeAll(QStringLiteral("links"));
+        const QStringList roleFolders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (roleFolders.isEmpty())
             continue;
         const QString registration = QStringLiteral("zan") + family.left(1).toUpper() + family.mid(1)
@@ -183,7 +174,8 @@ QStringList FamilyWords(const QString& family)
 }
 
 // A file of a shared layer (the core, ui, comm, the main window) whose name begins with a family's word: what
-// serves one family lives in that family and reaches the others through a registry.
+// serves one family lives in that family and reaches the others through a registry. familylinks is left out: its
+// files are the families' faces to one another, each named after the family it shows.
 QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& families)
 {
     static const QRegularExpression prefix(QStringLiteral("^(zan|unit|Unit)"));
@@ -206,6 +198,18 @@ QStringList FindFamilyNamedSharedFiles(const QString& root, const TFamilies& fam
                                           .arg(QDir(root).relativeFilePath(path), family);
         }
     }
+    return violations;
+}
+
+// What a family offers the others lives in src/familylinks, which every family links; a links/ folder of a family
+// could serve no other family (none may include it) and is refused.
+QStringList FindFamilyLinksFolders(const QString& root, const TFamilies& families)
+{
+    QStringList violations;
+    for (const QString& family : families.Names)
+        if (QFileInfo(root + QStringLiteral("/src/devices/%1/links").arg(family)).isDir())
+            violations << QStringLiteral("src/devices/%1/links: a family's face to the others lives in src/familylinks")
+                              .arg(family);
     return violations;
 }
 
@@ -260,7 +264,7 @@ QStringList FindLayerViolations(const QString& sourceRoot)
         }
     }
     violations << FindFilesOutsideRoleFolders(root, families) << FindFamilyNamedSharedFiles(root, families)
-               << FindMisplacedFamilyTests(root, families);
+               << FindMisplacedFamilyTests(root, families) << FindFamilyLinksFolders(root, families);
     violations.sort();
     return violations;
 }

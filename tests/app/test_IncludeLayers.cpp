@@ -35,16 +35,20 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
           "#include \"devices/dimmer/unitOk.h\"\n#include \"mainwindow/zanMain.h\"\n#include \"comm/zanFrame.h\"\n"
           "#include \"ui/zanForm.h\"\n#include <QWidget>\n");
     Plant(root, "src/devices/panel/pages/unitPanel.cpp", "#include \"devices/dimmer/zanDimmerReplyLinks.h\"\n");
-    // Another family's links/ headers are its face; they include only shared layers and hold no code file.
+    // Families meet in familylinks: below every family, above the main window, its files named after the family
+    // they show. A family keeps no links/ folder, and no family includes another's files, links/ or not.
     Plant(root, "src/devices/panel/pages/unitKeys.cpp",
-          "#include \"devices/dimmer/links/zanDimmerTargetRequests.h\"\n#include \"devices/panel/links/zanOwn.h\"\n");
-    Plant(root, "src/devices/dimmer/links/zanDimmerTargetRequests.h",
-          "#include \"comm/zanFrame.h\"\n#include \"ui/zanForm.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n"
-          "#include \"devices/panel/links/zanOwn.h\"\n");
-    Plant(root, "src/devices/dimmer/links/zanDimmerLinks.cpp", "");
-    // A small family keeps its files at its top beside its links/.
-    Plant(root, "src/devices/room/zanRoomRequests.cpp", "#include \"devices/room/links/zanRoomKinds.h\"\n");
-    Plant(root, "src/devices/room/links/zanRoomKinds.h", "#include \"comm/zanTargetWriteKind.h\"\n");
+          "#include \"familylinks/zanDimmerTargetRequests.h\"\n#include \"devices/dimmer/links/zanDimmerLinks.h\"\n");
+    Plant(root, "src/devices/dimmer/links/zanDimmerLinks.h", "");
+    Plant(root, "src/familylinks/zanDimmerTargetRequests.h",
+          "#include \"comm/zanFrame.h\"\n#include \"ui/zanForm.h\"\n#include \"mainwindow/zanTargetCallerGrids.h\"\n"
+          "#include \"familylinks/zanPanelDialogLinks.h\"\n#include \"devices/dimmer/protocol/zanQue.h\"\n"
+          "#include \"backup/zanBackupDB.h\"\n");
+    Plant(root, "src/familylinks/zanPanelDialogLinks.cpp", "#include \"familylinks/zanPanelDialogLinks.h\"\n");
+    Plant(root, "src/mainwindow/zanMainMenus.cpp", "#include \"familylinks/zanTargetEditorLinks.h\"\n");
+    Plant(root, "src/backup/zanBackupDB.cpp", "#include \"familylinks/zanPanelDialogLinks.h\"\n");
+    // A small family keeps its files at its top.
+    Plant(root, "src/devices/room/zanRoomRequests.cpp", "#include \"familylinks/zanRoomTargetWriteKinds.h\"\n");
     Plant(root, "src/comm/zanUp.cpp",
           "#include \"comm/zanFrame.h\"\n#include \"mainwindow/unitMain.h\"\n#include \"ui/zanForm.h\"\n"
           "  #  include <QTreeWidget>\n#include <QByteArray>\n");
@@ -75,16 +79,16 @@ TEST(IncludeLayers, PlantedBreaksAreFound)
                   "src/comm/zanUp.cpp: QTreeWidget: a Qt GUI header below the windows",
                   "src/comm/zanUp.cpp: mainwindow/unitMain.h: a higher layer",
                   "src/comm/zanUp.cpp: ui/zanForm.h: comm and ui lie side by side",
-                  "src/devices/dimmer/links/zanDimmerLinks.cpp: a links folder holds headers only",
-                  "src/devices/dimmer/links/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a links header "
-                  "includes only shared layers",
-                  "src/devices/dimmer/links/zanDimmerTargetRequests.h: devices/panel/links/zanOwn.h: a links header "
-                  "includes only shared layers",
+                  "src/devices/dimmer/links: a family's face to the others lives in src/familylinks",
                   "src/devices/dimmer/unitStray.cpp: outside the family's role folders",
+                  "src/devices/panel/pages/unitKeys.cpp: devices/dimmer/links/zanDimmerLinks.h: another family",
                   "src/devices/panel/pages/unitPanel.cpp: devices/dimmer/zanDimmerReplyLinks.h: another family",
+                  "src/familylinks/zanDimmerTargetRequests.h: backup/zanBackupDB.h: a higher layer",
+                  "src/familylinks/zanDimmerTargetRequests.h: devices/dimmer/protocol/zanQue.h: a higher layer",
                   "src/foundation/zanCore.cpp: comm/zanFrame.h: a higher layer",
                   "src/foundation/zanCore.cpp: zanConvert.h: names no folder",
                   "src/mainwindow/accounts/zanQueNames.cpp: named after the dimmer family",
+                  "src/mainwindow/zanMainMenus.cpp: familylinks/zanTargetEditorLinks.h: a higher layer",
                   "src/mainwindow/zanPanelTestReplies.h: named after the panel family",
                   "src/ui/zanWindow.cpp: comm/zanFrame.h: ui and comm lie side by side",
                   "tests/comm/test_Comm.cpp: devices/room/zanSwitch.h: a higher layer",

@@ -1,7 +1,7 @@
 #pragma once
 // A test's work inside the modal control-target editor: the editor's own loop runs it once the editor shows.
 
-#include "devices/targets/unitEditGroupMember.h"
+#include "devices/targets/pages/unitEditGroupMember.h"
 #include "foundation/zanLookup.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"

@@ -4,8 +4,8 @@
 // device type asked equal to the sender's or not by the flags, and the IR windows open or closed.
 
 #include "comm/zanFrame.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"

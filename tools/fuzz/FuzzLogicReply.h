@@ -4,7 +4,7 @@
 // numbers the frame carries or not, and the logic window open or closed by the input's flags.
 
 #include "comm/zanFrame.h"
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanReplyState.h"

@@ -3,12 +3,14 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/converter/zanConverterRequests.h"
 #include "devices/converter/zanEibRequests.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "devices/converter/zanHaiRequests.h"
+#include "familylinks/zanTargetWriters.h"
 
 void RegisterConverterFamily()
 {
     RegisterReplyEntry({24, 34}, ReceiveUDPOfSumSung);
     // An object the device took goes into the converter window's command records as well.
+    RegisterTargetWriter(TargetWrite::ModifyHaiObject, ModifyHaiObject);
     RegisterTargetWriter(TargetWrite::ModifySumSungObject,
                          [](quint8 subNetID, quint8 deviceID, const TConverterObject& object) {
                              if (!ModifySumSungObject(subNetID, deviceID, object))

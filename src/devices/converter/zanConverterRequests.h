@@ -7,7 +7,7 @@
 // op 0, and nothing is sent: false). CurObjNo := command, CurSubObjNo := object; the answer (op + 1) must echo both. 4 tries of 1999 ms; a
 // refusal public/99917, four misses frmMainZanVelmora/00984, both false; true on the answer or while closing.
 
-#include "devices/converter/links/zanConverterTargetWriteKinds.h"
+#include "familylinks/zanConverterTargetWriteKinds.h"
 
 #include <QByteArray>
 

@@ -24,7 +24,7 @@
 #include "devices/dimmer/protocol/unitRecUDPconstDeviceAreaQue.h"
 #include "devices/dimmer/protocol/zanPowerOnResumeStore.h"
 #include "devices/dimmer/dialogs/unitSetAddressNew.h"
-#include "devices/dimmer/links/zanDimmerTargetRequests.h"
+#include "familylinks/zanDimmerTargetRequests.h"
 #include "devices/dimmer/protocol/unitRecQueZone.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQueScene.h"
 #include "devices/dimmer/protocol/unitUDPSentconstDeviceAreaQue.h"

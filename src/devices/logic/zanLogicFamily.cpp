@@ -3,7 +3,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/logic/protocol/unitReceiveUDPForLogic.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
-#include "devices/logic/links/zanLogicTargetWriteKinds.h"
+#include "familylinks/zanLogicTargetWriteKinds.h"
 #include "devices/logic/dialogs/unitCopyHoliday.h"
 #include "devices/logic/dialogs/unitLinKLineLogic.h"
 #include "devices/logic/dialogs/unitLogicTableModifilyRemark.h"
@@ -16,7 +16,7 @@
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/targets/unitEditMainObj.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 
 void RegisterLogicFamily()
 {

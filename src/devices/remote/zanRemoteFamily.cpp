@@ -16,7 +16,7 @@
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "comm/zanReplyRegistry.h"
 #include "comm/zanWriteConfirmation.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "devices/remote/window/unitRemoteSender.h"
 #include "mainwindow/zanReplyDisplay.h"

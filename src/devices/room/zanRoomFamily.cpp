@@ -16,8 +16,8 @@
 #include "devices/room/switch/universal/unitUniversalSwitch.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "devices/room/window/unitCurtainController.h"
-#include "devices/targets/links/zanTargetWriters.h"
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanTargetWriters.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 
 void RegisterRoomFamily()
 {

@@ -8,10 +8,10 @@
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/module/unitSecurityModule.h"
 #include "devices/security/newer/unitNewSecu.h"
-#include "devices/security/links/zanSecurityTargetWriteKinds.h"
+#include "familylinks/zanSecurityTargetWriteKinds.h"
 #include "devices/security/protocol/zanSecurityReplyEntry.h"
 #include "devices/security/protocol/zanSecurityTargetRequests.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 
 void RegisterSecurityFamily()
 {

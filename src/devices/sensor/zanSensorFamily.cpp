@@ -13,8 +13,8 @@
 #include "devices/sensor/protocol/zanSensorReply.h"
 #include "devices/sensor/protocol/zanSensorTargetWrites.h"
 #include "devices/sensor/protocol/zanSensorState.h"
-#include "devices/remote/links/zanRemoteOptionLinks.h"
-#include "devices/sensor/links/zanSensorTargetReadLinks.h"
+#include "familylinks/zanRemoteOptionLinks.h"
+#include "familylinks/zanSensorTargetReadLinks.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 
 void RegisterSensorFamily()

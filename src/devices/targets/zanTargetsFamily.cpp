@@ -1,10 +1,10 @@
 #include "devices/targets/zanTargetsFamily.h"
 
-#include "devices/targets/unitEditGroupMember.h"
-#include "devices/targets/unitPopCurModifily.h"
-#include "devices/targets/zanTargetGroupWriters.h"
-#include "devices/targets/zanTargetKeyFunWriters.h"
-#include "devices/targets/zanTargetSensorWriters.h"
+#include "devices/targets/pages/unitEditGroupMember.h"
+#include "devices/targets/dialogs/unitPopCurModifily.h"
+#include "devices/targets/protocol/zanTargetGroupWriters.h"
+#include "devices/targets/protocol/zanTargetKeyFunWriters.h"
+#include "devices/targets/protocol/zanTargetSensorWriters.h"
 #include "ui/zanFormRegistry.h"
 
 void RegisterTargetsFamily()

@@ -1,7 +1,7 @@
 #include "devices/timer/zanTimerFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/timer/links/zanTimerStatusRequests.h"
+#include "familylinks/zanTimerStatusRequests.h"
 #include "devices/timer/protocol/unitRecUDPconstDeviceAreaTimer.h"
 #include "devices/timer/protocol/zanTimerGroupRequests.h"
 #include "devices/timer/dialogs/unitAddNewGroup.h"
@@ -25,7 +25,7 @@
 #include "devices/timer/dialogs/unitViewChannelRunStatus.h"
 #include "devices/timer/dialogs/unitViewSunriseAndSundown.h"
 #include "devices/timer/window/unitTimer.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 
 void RegisterTimerFamily()
 {

@@ -6,8 +6,8 @@
 
 #include "mainwindow/zanChannelRemarkLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 
 #include <QString>
 #include <vector>

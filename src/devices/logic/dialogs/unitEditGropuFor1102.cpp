@@ -1,6 +1,6 @@
 #include "devices/logic/dialogs/unitEditGropuFor1102.h"
 
-#include "devices/logic/links/zanLogicDialogLinks.h"
+#include "familylinks/zanLogicDialogLinks.h"
 #include "devices/logic/pages/zanLogicControlledGroups.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicModels.h"

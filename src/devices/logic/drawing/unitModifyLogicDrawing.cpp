@@ -1,7 +1,7 @@
 #include "devices/logic/drawing/unitModifyLogicDrawing.h"
 
 #include "devices/logic/drawing/zanLogicTableSave.h"
-#include "devices/logic/links/zanLogicDialogLinks.h"
+#include "familylinks/zanLogicDialogLinks.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/unitLogicDrawingDialogEntries.h"

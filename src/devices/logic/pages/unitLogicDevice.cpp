@@ -1,6 +1,6 @@
 #include "devices/logic/pages/unitLogicDevice.h"
 
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicConfigPage.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
 #include "devices/logic/pages/unitLogicGroupPage.h"

@@ -9,10 +9,10 @@
 // page, the enable flag on the logic-table page).
 // Closing clears the drawing's records and the day types' read flags.
 
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

@@ -8,7 +8,7 @@
 // The degree and minute edits hold unsigned numbers; the hemisphere is the sign list's ("-" south or west), so a
 // minus typed into a degree edit moves to its sign list.
 
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicEditorHost.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 #include "ui/zanClockFields.h"

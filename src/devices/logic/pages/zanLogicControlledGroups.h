@@ -7,7 +7,7 @@
 // editor wrote are kept in LogicGroupMembers with their flag set, and are not asked again while the same group is
 // in work. Asking for another group forgets the members of the one before.
 
-#include "mainwindow/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
 
 // Asks the device (CurLogicSubNetID, CurLogicDeviceID) for each member of the group the editor has not written;
 // false at the first that does not answer (the members held stay as they were).

@@ -3,7 +3,7 @@
 // from the page's controls (sent after the location on 1105-1107), and a city's location turned into the page's
 // fields.
 
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/zanLogicRecords.h"
 
 #include <QString>

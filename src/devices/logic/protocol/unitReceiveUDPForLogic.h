@@ -5,7 +5,7 @@
 // (IsReplyFail; the object-settings and broadcast-time replies ignore it), anything else is ignored. The handler
 // checks the echo numbers its request set (CurObjNo, CurSubObjNo), stores what the reply says into the family's
 // records (zanLogicState.h), its working tables (tmpLogicGroupFor1102, tmpObjState) or the open logic window
-// (links/zanLogicWindowLinks.h), and acks (LastReplyCommand := the code). Every handler first checks that the
+// (familylinks/zanLogicWindowLinks.h), and acks (LastReplyCommand := the code). Every handler first checks that the
 // frame carries the bytes it reads: a frame too short for them, with a wrong echo or of another code is left
 // alone and acks nothing. Rules that differ by model follow the reply's own device type.
 //

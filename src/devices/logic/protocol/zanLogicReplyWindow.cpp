@@ -1,7 +1,7 @@
 // The replies shown only in the open logic window: the device's clock, its location (with the sun times, or on
 // 1105-1107 the prayer-time settings and times) and its enable flag. The clock and location are acked only when
 // the window took them.
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/protocol/zanLogicReplyFrame.h"
 #include "devices/logic/protocol/zanLogicState.h"
 #include "foundation/zanLanguage.h"

@@ -11,7 +11,7 @@
 // Files: unitEditMainObj.cpp (creation, captions, lists, grid, entry, closing), ...Row (choosing a row, the
 // kind's editors, kind and panel-control changes), ...Exits (exit rules, typing checks, synchronised edits).
 
-#include "devices/logic/links/zanLogicDialogLinks.h"
+#include "familylinks/zanLogicDialogLinks.h"
 #include "devices/logic/targets/zanMainObjKinds.h"
 #include "ui/zanForm.h"
 

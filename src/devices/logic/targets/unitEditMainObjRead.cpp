@@ -5,8 +5,8 @@
 
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/targets/zanMainObjCells.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
-#include "devices/sensor/links/zanSensorTargetReadLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
+#include "familylinks/zanSensorTargetReadLinks.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

@@ -5,7 +5,7 @@
 // the panel needs between the writes run on the wait clock, so the window stays responsive and a close stops the
 // run before its next write.
 
-#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "devices/panel/dialogs/unitEditPanelCloseDelay.h"
 
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"

@@ -12,7 +12,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"

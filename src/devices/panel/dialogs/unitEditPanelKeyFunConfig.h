@@ -13,7 +13,7 @@
 
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -17,7 +17,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTransportState.h"
 #include "foundation/zanWorkTable.h"
-#include "devices/dimmer/links/zanDimmerTargetRequests.h"
+#include "familylinks/zanDimmerTargetRequests.h"
 #include "ui/zanComboHelpers.h"
 #include "ui/zanDeviceTables.h"
 #include "ui/zanDropDownCombo.h"

@@ -16,7 +16,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "ui/zanDevicePic.h"
 #include "ui/zanFormRegistry.h"
 

@@ -5,7 +5,7 @@
 // receivers 0xD93C, the ultrasonic sensor 0x167C, everything else 0xE006) and then its tmpKey row; a database save
 // the tblKey rows, in one transaction.
 
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "ui/zanDialogFrame.h"
 
 #include <optional>

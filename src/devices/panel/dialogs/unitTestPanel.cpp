@@ -5,7 +5,7 @@
 #include "foundation/zanCheck.h"
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "ui/zanFormLayout.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanGauge.h"

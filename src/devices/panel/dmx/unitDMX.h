@@ -11,9 +11,9 @@
 #include "devices/panel/dmx/unitDMXEditorHost.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

@@ -5,8 +5,8 @@
 
 #include "devices/panel/dmx/unitDMXDialogEntries.h"
 #include "devices/panel/pages/unitPanelDialogEntries.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "devices/panel/pages/unitPanelTargetGrids.h"
 #include "devices/panel/pages/unitPanelPage.h"
 #include "devices/panel/protocol/zanPanelKeyRemark.h"

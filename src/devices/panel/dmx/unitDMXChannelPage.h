@@ -9,7 +9,7 @@
 // copies its rows back into the grid of their side.
 
 #include "devices/panel/dmx/unitDMXEditorHost.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QWidget>
 

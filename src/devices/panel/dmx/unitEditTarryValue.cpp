@@ -10,7 +10,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"
 

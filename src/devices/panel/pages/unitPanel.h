@@ -14,10 +14,10 @@
 #include "devices/panel/pages/unitPanelEditorHost.h"
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

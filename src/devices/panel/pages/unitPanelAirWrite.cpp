@@ -12,7 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanGridHelpers.h"
 #include "ui/zanQuietly.h"

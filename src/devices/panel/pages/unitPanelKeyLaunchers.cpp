@@ -18,7 +18,7 @@
 #include "foundation/zanMessage.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "ui/zanDisabledWhile.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanQuietly.h"

@@ -13,7 +13,7 @@
 
 #include "comm/zanKeyTargetRecord.h"
 #include "devices/panel/pages/unitPanelPage.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <optional>
 #include <utility>

@@ -21,7 +21,7 @@
 #include "foundation/zanProgramState.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/tools/zanBusToolHelpers.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanGauge.h"
 #include "ui/zanGridHelpers.h"

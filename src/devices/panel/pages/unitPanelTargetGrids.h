@@ -3,7 +3,7 @@
 // column of the target numbers, the check of a typed range of them (the grids' rows go to the control-target
 // editor through GridRowTexts and TakeGridRowTexts of ui/zanGridHelpers) and the model of a database-way grid.
 
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
 

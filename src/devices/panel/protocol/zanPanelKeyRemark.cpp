@@ -9,7 +9,7 @@
 #include "ui/zanFormRegistry.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/protocol/zanPanelTypeGroups.h"
 #include "foundation/zanPublicConnection.h"

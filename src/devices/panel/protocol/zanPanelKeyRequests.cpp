@@ -8,7 +8,7 @@
 #include "devices/panel/protocol/zanPanelRequest.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "foundation/zanLanguage.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
 #include "foundation/zanReplyState.h"
 #include "ui/zanFormRegistry.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/zanDeviceCaps.h"
 #include "foundation/zanDeviceInfoStore.h"
 #include "foundation/zanLookup.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
 #include "devices/panel/protocol/zanPanelTestReplies.h"
 #include "devices/panel/protocol/zanPanelTestRequests.h"
 #include "foundation/zanPublicConnection.h"

@@ -1,7 +1,7 @@
 #include "devices/panel/protocol/zanPanelRemarkViews.h"
 
-#include "devices/panel/links/zanPanelDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanReplyDisplay.h"
 #include "ui/zanFormRegistry.h"

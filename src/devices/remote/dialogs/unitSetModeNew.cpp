@@ -1,7 +1,7 @@
 #include "devices/remote/dialogs/unitSetModeNew.h"
 
 #include "comm/zanReplyWait.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"

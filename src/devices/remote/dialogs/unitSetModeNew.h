@@ -6,7 +6,7 @@
 // page's eight bytes replaced, through the sensor window's key-mode link. After a change the opener reads the
 // device again when the dialog closes.
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "ui/zanDialogFrame.h"
 
 #include <array>

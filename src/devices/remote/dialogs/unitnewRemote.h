@@ -4,8 +4,8 @@
 // is shown. What the device type offers decides which groups are shown (TRemoteOptionShape). The options are read
 // when the dialog opens and written with one request; the requests are other families' (zanRemoteOptionLinks.h).
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
-#include "devices/remote/links/zanRemoteOptionLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteOptionLinks.h"
 #include "ui/zanDialogFrame.h"
 
 class QCheckBox;

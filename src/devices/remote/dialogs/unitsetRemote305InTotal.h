@@ -3,7 +3,7 @@
 // may use, for the whole device. The flags are read in one block (0xD994) and written back one by one as the
 // device's universal switches 250..255 (0xE01C), the first failure ending the save.
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // What the learner asks of the open IR sender editor after the code library changed: its appliance list filled
 // again and its code list following the appliance it shows, so that a new or changed code is offered at once.
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 
 class IRemoteLibraryView {
 public:

@@ -2,8 +2,8 @@
 // the sender page's device values (memory in use, IR function on or off).
 #include "devices/remote/protocol/zanIRReply.h"
 
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "foundation/zanBusConstants.h"

@@ -4,7 +4,7 @@
 
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "foundation/zanWorkTable.h"
 #include "ui/zanFormRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "foundation/zanBusConstants.h"
 #include "foundation/zanConvert.h"
 #include "ui/zanFormRegistry.h"

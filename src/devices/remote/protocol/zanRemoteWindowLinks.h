@@ -3,7 +3,7 @@
 // windows (FindFormAs): the IR editor (frmRemoteSender) and the remote-sensor window (frmremote305). The reply
 // unit hands them typed results and the window puts them into its controls; a window that is closed, or not
 // built yet, gets nothing. The editor's receiver-key remark column is reached through the panel family's
-// IRemoteSenderKeyRemarkLink (devices/panel/links/zanPanelKeyRemarkLinks.h), which the key-remark reply uses
+// IRemoteSenderKeyRemarkLink (familylinks/zanPanelKeyRemarkLinks.h), which the key-remark reply uses
 // for the same cells.
 
 #include <QString>

@@ -5,9 +5,9 @@
 // current state and the light level the device reports, and opens the control-target editor on the function's
 // ten targets. Inputs the device reports unavailable stay disabled.
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "devices/remote/window/unitRemoteLogicPage.h"
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitUDPSentconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteDeviceTypes.h"

@@ -16,7 +16,7 @@
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"

@@ -1,7 +1,7 @@
 #include "devices/remote/window/unitRemoteReceiverPage.h"
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
 #include "devices/remote/protocol/zanIRDeviceRequests.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"
 #include "devices/remote/protocol/zanRemoteState.h"

@@ -10,7 +10,7 @@
 // The key half is unitRemoteReceiverPage.cpp, the target half unitRemoteReceiverObjects.cpp.
 
 #include "devices/remote/window/unitRemoteEditorHost.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "devices/remote/window/unitRemoteSender.h"
 
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanIRKeyRequests.h"
 #include "devices/remote/protocol/zanRemoteDeviceTypes.h"
 #include "devices/remote/protocol/zanRemoteObjectRows.h"

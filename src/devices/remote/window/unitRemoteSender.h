@@ -7,14 +7,14 @@
 // The pages are built one by one: the host shows only pages that exist; ShownPages() tells which pages the
 // current device type gets whether they exist yet or not.
 
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"
 #include "devices/remote/learner/zanRemoteLibraryView.h"
 #include "devices/remote/window/unitRemoteEditorHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

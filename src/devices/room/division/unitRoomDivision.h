@@ -8,7 +8,7 @@
 #include "devices/room/division/unitRoomDivisionHost.h"
 #include "devices/room/division/zanRoomDivisionLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

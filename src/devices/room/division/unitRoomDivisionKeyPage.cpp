@@ -12,7 +12,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
 #include "foundation/zanTargetCells.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCloseButton.h"
 #include "ui/zanDropDownCombo.h"
 #include "ui/zanForm.h"

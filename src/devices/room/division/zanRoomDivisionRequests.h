@@ -12,7 +12,7 @@
 // with public/99982 before anything is sent. Remarks travel as 20 bytes: trimmed, cut without splitting a
 // character, blank-filled.
 
-#include "devices/room/links/zanRoomTargetWriteKinds.h"
+#include "familylinks/zanRoomTargetWriteKinds.h"
 
 #include <QByteArray>
 #include <QString>

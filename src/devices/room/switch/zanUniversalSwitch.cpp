@@ -1,7 +1,7 @@
 #include "devices/room/switch/zanUniversalSwitch.h"
 
 #include "comm/zanCommWindows.h"
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 #include "comm/zanDeviceRequestForm.h"
 #include "foundation/zanError.h"
 #include "ui/zanFormRegistry.h"

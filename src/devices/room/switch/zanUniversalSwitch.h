@@ -10,7 +10,7 @@
 // 0xE018 (state question for switch n = payload byte 0), only while the timer editor is open: answers for the
 // address the frame names as its target with the state the tool shows. 0xE019: marks the reply. 0xE01C (switch
 // n changed; payload byte 1 above 1 is on): broadcasts the new state to 255/255, then stores it and shows it in
-// the tool (ShowUniversalSwitchStatus, links/zanUniversalSwitchStatus.h). Other
+// the tool (ShowUniversalSwitchStatus, familylinks/zanUniversalSwitchStatus.h). Other
 // codes, and frames too short for their fields, change nothing.
 void HandleUniversalSwitchFrame(const QByteArray& frame, quint16 op);
 

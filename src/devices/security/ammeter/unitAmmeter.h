@@ -6,10 +6,10 @@
 // application (clock and timer address) and calibration pages, or for the 899 its voltage ranges and alarm page.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 

@@ -4,7 +4,7 @@
 // condition, read with 0xD814 and edited through the control-target editor, which writes them (0xD80A).
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QWidget>
 #include <array>

@@ -4,7 +4,7 @@
 // twelve tariff periods with the energy counted in each (read with 0xDB04 and 0xD996).
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 
 #include <QWidget>
 #include <functional>

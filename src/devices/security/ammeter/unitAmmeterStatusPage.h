@@ -5,7 +5,7 @@
 // polls the meter this page's list names (ChosenMeter) while the page is shown.
 
 #include "devices/security/ammeter/unitAmmeterHost.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "comm/zanWriteConfirmation.h"
 #include "devices/security/ammeter/zanAmmeterTypes.h"
 #include "devices/security/ammeter/zanAmmeterValues.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanBlockTransferState.h"
 #include "foundation/zanOpenWindows.h"

@@ -5,9 +5,9 @@
 // page's targets through the window.
 
 #include "devices/security/gprs/unitGPRSHost.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanEditorDeviceLists.h"
 #include "ui/zanForm.h"
 

@@ -6,7 +6,7 @@
 // (0xC04E) and its area code (0xC072).
 
 #include "devices/security/gprs/unitGPRSHost.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/pages/unitSecurityInfoPage.h"
 #include "ui/zanClockFields.h"
 

@@ -7,7 +7,7 @@
 #include "devices/security/gprs/unitGPRSHost.h"
 #include "devices/security/gprs/zanGPRSTargetCells.h"
 #include "devices/security/gprs/zanGPRSTypes.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QWidget>
 #include <array>

@@ -3,7 +3,7 @@
 #include "comm/zanFrame.h"
 #include "devices/security/gprs/zanGPRSFields.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanOpenWindows.h"
 #include "foundation/zanReplyState.h"

@@ -4,7 +4,7 @@
 // module reads, in this order and stopping at the first failure, its remark (context 0), its MAC (context 1811),
 // its clock (0xDA00, shown by the reply entry through the window) and its daylight saving (0xDA04).
 
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
 #include "devices/security/pages/unitSecurityInfoPage.h"
 #include "ui/zanClockFields.h"

@@ -4,7 +4,7 @@
 // replies handed to the device page, the pages' target grids the control-target editor copies, and that editor
 // opened on one of them. Each editor makes its own pages and decides what a page change reads.
 
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/module/unitSecurityModuleHost.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
 #include "ui/zanEditorDeviceLists.h"

@@ -3,7 +3,7 @@
 // device they share, the control-target editor on their target lists and the busy guard. A page reaches the
 // window only here.
 
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
 #include <QWidget>

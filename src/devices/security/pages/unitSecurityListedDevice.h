@@ -3,7 +3,7 @@
 // names it, and the control-target editor opened on the device an item names.
 
 #include "mainwindow/deviceinfo/zanDeviceInfoShape.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
 #include <optional>

@@ -3,7 +3,7 @@
 // module of the pending request (CurSubNetID/CurDeviceID). Each reply code has one handler, which checks the bytes
 // it reads, the status (0xF8 done, 0xF5 refused) and the area echo its request set (SecurityAreaNo, or the newer
 // editor's NewSecuAreaNo), stores what the reply says into the family's records (zanSecurityState.h), RecBuf or
-// the open editor (links/zanSecurityWindowLinks.h), and marks the reply (LastReplyCommand := the code) or the
+// the open editor (familylinks/zanSecurityWindowLinks.h), and marks the reply (LastReplyCommand := the code) or the
 // refusal (IsReplyFail). A frame too short for its handler, with a wrong echo, or of another code stores nothing.
 // Rules that differ between the 3055 and the newer modules follow the reply's own device type.
 //

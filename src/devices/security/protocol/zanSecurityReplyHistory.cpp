@@ -1,5 +1,5 @@
 // The handlers of the security module's alarm history and clock replies.
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanOpenWindows.h"

@@ -1,6 +1,6 @@
 // The handlers of the security module's settings replies: acknowledgements, the 3055 editor's records, the newer
 // editor's records and targets, bypass entries and the raw frames of the daylight-saving and remark reads.
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityReplyFrame.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanLanguage.h"

@@ -9,7 +9,7 @@
 #include "devices/sensor/area30/unitSensorsHLogicHost.h"
 #include "devices/sensor/area30/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
 class TSensorsHSettingsPage;

@@ -11,7 +11,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanComboFill.h"

@@ -10,7 +10,7 @@
 #include "foundation/zanLookup.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"

@@ -5,7 +5,7 @@
 // target grid, which the editor copies; the editor writes changed targets itself).
 
 #include "devices/sensor/area30/unitSensorsHEditorHost.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
 #include <QStringList>

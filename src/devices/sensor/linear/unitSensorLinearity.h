@@ -9,7 +9,7 @@
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

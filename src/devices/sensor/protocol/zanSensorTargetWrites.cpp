@@ -3,8 +3,8 @@
 #include "devices/sensor/protocol/zanSensorState.h"
 #include "devices/sensor/switch/unitUDPSentconstDeviceAreaSwitchSensor.h"
 #include "devices/sensor/protocol/zanSensorRequests.h"
-#include "devices/sensor/links/zanSensorTargetWriteKinds.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanSensorTargetWriteKinds.h"
+#include "familylinks/zanTargetWriters.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "devices/sensor/switch/unitSensorTouchPointHost.h"
 #include "devices/sensor/protocol/zanSensorReplyLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

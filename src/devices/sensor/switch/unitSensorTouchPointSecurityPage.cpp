@@ -9,7 +9,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
 #include "foundation/zanTransportState.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanForm.h"

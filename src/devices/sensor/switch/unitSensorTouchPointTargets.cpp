@@ -14,7 +14,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanMessage.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
 #include "foundation/zanPublicConnection.h"
 #include "foundation/zanTargetCells.h"
 #include "mainwindow/accounts/zanUserRights.h"

@@ -9,7 +9,7 @@
 // tmpSensorObjectInfo) are not read again, so a cancelled read resumes where it stopped.
 
 #include "devices/sensor/switch/unitSensorTouchPointHost.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QGroupBox>
 #include <QVariant>

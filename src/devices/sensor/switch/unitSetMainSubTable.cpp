@@ -12,7 +12,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/zanFamilyHelpers.h"
-#include "devices/logic/links/zanLogicDialogLinks.h"
+#include "familylinks/zanLogicDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanFamilyDialog.h"

@@ -9,7 +9,7 @@
 #include "devices/sensor/twelve/zan12SensorInputNumbers.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanMessage.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanStringGrid.h"

@@ -15,7 +15,7 @@
 #include "foundation/zanMessage.h"
 #include "foundation/zanPublicConnection.h"
 #include "mainwindow/accounts/zanUserRights.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanCellEditors.h"
 #include "ui/zanForm.h"
 #include "ui/zanGridHelpers.h"

@@ -37,9 +37,9 @@
 #include "devices/sensor/area30/unitSensorsHLogicHost.h"
 #include "devices/sensor/area30/zanSensorHLinks.h"
 #include "mainwindow/zanDeviceInfoLinks.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 class TSensorsHDevicePage;
 class TSensorsHFirePage;

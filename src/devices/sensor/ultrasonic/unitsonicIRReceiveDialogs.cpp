@@ -8,7 +8,7 @@
 #include "devices/sensor/area30/unitSensorsHLogicKit.h"
 #include "devices/sensor/area30/unitSensorsHPageKit.h"
 #include "foundation/zanWayOfData.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "mainwindow/accounts/zanUserRights.h"
 #include "ui/zanFamilyDialog.h"
 #include "ui/zanStringGrid.h"

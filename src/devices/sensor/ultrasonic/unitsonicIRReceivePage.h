@@ -16,8 +16,8 @@
 
 #include "devices/sensor/area30/unitSensorsHEditorHost.h"
 #include "devices/sensor/area30/zanSensorHLinks.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QByteArray>
 #include <QWidget>

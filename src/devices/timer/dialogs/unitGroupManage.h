@@ -6,8 +6,8 @@
 // mode tree shows what changed. Only the device way is served.
 
 #include "devices/timer/window/unitTimerDialogEntries.h"
-#include "mainwindow/zanTargetCallerLinks.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanDialogFrame.h"
 
 class QAction;

@@ -6,7 +6,7 @@
 // and the refresh drop those rows, so the next look reads the timer again. Only the device way is served.
 
 #include "devices/timer/window/unitTimerDialogEntries.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanDialogFrame.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // the chosen group's members, read-only and picked by whole rows, emptied the same way; and the control-target
 // editor opened on the members of a group.
 
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QString>
 

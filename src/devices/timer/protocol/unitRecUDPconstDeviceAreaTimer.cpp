@@ -4,7 +4,7 @@
 #include "devices/timer/protocol/zanTimerState.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanMessage.h"
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 

@@ -4,7 +4,7 @@
 // read and the timer-status broadcast. Same request form as the scene requests (zanQueRequests.h); group numbers
 // travel as two bytes, high byte first. Time-out texts public/99915 unless said otherwise.
 
-#include "devices/timer/links/zanTimerTargetWriteKinds.h"
+#include "familylinks/zanTimerTargetWriteKinds.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "tests/devices/logic/editor/LogicEditorFixture.h"
 #include "tests/support/SimLoopbackSupport.h"
 #include "comm/zanReplyRegistry.h"
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "devices/logic/pages/unitLogicDevice.h"
 #include "devices/logic/pages/unitLogicDevicePage.h"
 #include "devices/logic/protocol/zanLogicRemarkCache.h"

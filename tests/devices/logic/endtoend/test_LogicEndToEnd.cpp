@@ -11,7 +11,7 @@
 #include "devices/logic/pages/unitLogicSysSetupPage.h"
 #include "devices/logic/protocol/zanLogicGroupRequests.h"
 #include "devices/logic/protocol/zanLogicState.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "tools/busim/sim/zanSimLogic.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the logic editor window under its real name, recording what the logic reply unit hands it.
 
-#include "devices/logic/links/zanLogicWindowLinks.h"
+#include "familylinks/zanLogicWindowLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "devices/panel/pages/unitPanelDialogEntries.h"
 #include "devices/panel/protocol/zanPanelState.h"
 #include "devices/panel/dialogs/unitTestPanel.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QDialog>

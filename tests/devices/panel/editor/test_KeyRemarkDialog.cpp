@@ -10,7 +10,7 @@
 #include "devices/panel/protocol/zanPanelKeyRequests.h"
 #include "comm/zanReplyRegistry.h"
 #include "foundation/zanConvert.h"
-#include "devices/panel/links/zanKeyRemarkDialogLinks.h"
+#include "familylinks/zanKeyRemarkDialogLinks.h"
 #include "foundation/zanUserState.h"
 #include "tools/busim/sim/zanSimSensorH.h"
 #include "ui/zanForm.h"

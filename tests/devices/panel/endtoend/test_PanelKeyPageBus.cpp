@@ -16,7 +16,7 @@
 #include "foundation/zanUserState.h"
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 #include "tools/busim/sim/zanSimPanel.h"
 #include "tools/busim/sim/zanSimUdpLink.h"
 #include "ui/zanFormRegistry.h"

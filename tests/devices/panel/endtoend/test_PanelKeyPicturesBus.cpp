@@ -12,7 +12,7 @@
 #include "devices/panel/dialogs/unitSendPic.h"
 #include "devices/panel/pages/unitPanel.h"
 #include "devices/panel/pages/unitPanelKeyPage.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanUserState.h"

@@ -4,7 +4,7 @@
 // copy dialog. Each records what it was told.
 
 #include "devices/panel/protocol/zanPanelWindowLinks.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
 #include "ui/zanForm.h"
 
 #include <QStringList>

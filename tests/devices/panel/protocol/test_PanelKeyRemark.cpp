@@ -5,7 +5,7 @@
 #include "foundation/zanConvert.h"
 #include "foundation/zanDBAccess.h"
 #include "ui/zanForm.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
 
 #include <QSqlQuery>
 #include <map>

@@ -2,8 +2,8 @@
 // the family registered: the open window shows the target device, and the device is stored only while it is
 // open.
 #include "tests/support/CommTestSupport.h"
-#include "devices/panel/links/zanPanelDialogLinks.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelDialogLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "devices/panel/protocol/zanPanelRemarkViews.h"
 #include "foundation/zanDBAccess.h"
 #include "mainwindow/zanReplyDisplay.h"

@@ -4,7 +4,7 @@
 #include "devices/panel/dialogs/unitTestPanel.h"
 #include "foundation/zanBusToolState.h"
 #include "foundation/zanDBAccess.h"
-#include "devices/panel/links/zanPanelKeyPageLinks.h"
+#include "familylinks/zanPanelKeyPageLinks.h"
 #include "comm/zanDispatcher.h"
 #include "ui/zanForm.h"
 #include "foundation/zanLanguage.h"

@@ -12,7 +12,7 @@
 #include "tools/busim/sim/zanSimDevice.h"
 #include "tools/busim/sim/zanSimRemote.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
 #include "ui/zanStringGrid.h"

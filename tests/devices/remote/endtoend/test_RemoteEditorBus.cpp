@@ -4,7 +4,7 @@
 // the refresh.
 #include "tests/endtoend/SensorEditorBusTest.h"
 #include "tests/support/TypeAsUser.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/window/unitRemoteDevicePage.h"
 #include "devices/remote/window/unitRemoteSender.h"

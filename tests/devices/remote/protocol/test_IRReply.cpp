@@ -1,8 +1,8 @@
 // The IR reply unit fed frame by frame as the dispatcher hands them over: which replies it takes, what they
 // store in the IR values, the working tables and the open windows, and that a short frame changes nothing.
 #include "tests/support/CommTestSupport.h"
-#include "devices/panel/links/zanPanelKeyRemarkLinks.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanPanelKeyRemarkLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/protocol/unitconstDeviceAreaIRReceiveAndSender.h"
 #include "devices/remote/protocol/zanRemoteState.h"
 #include "devices/remote/protocol/zanRemoteWindowLinks.h"

@@ -2,7 +2,7 @@
 // the family registered: the receiver's remark goes into the open IR sender editor's grid, nothing is stored.
 #include "tests/support/CommTestSupport.h"
 #include "comm/zanReplyRegistry.h"
-#include "devices/remote/links/zanRemoteDialogLinks.h"
+#include "familylinks/zanRemoteDialogLinks.h"
 #include "devices/remote/zanRemoteFamily.h"
 #include "devices/remote/protocol/zanRemoteReceiverRemark.h"
 #include "mainwindow/zanReplyDisplay.h"

@@ -4,7 +4,7 @@
 #include "devices/room/zanRoomFamily.h"
 #include "devices/room/switch/zanUniversalSwitch.h"
 #include "foundation/zanDBAccess.h"
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 
 #include <functional>
 

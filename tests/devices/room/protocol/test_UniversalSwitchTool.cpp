@@ -3,7 +3,7 @@
 #include "tests/support/FamilyRequestTestSupport.h"
 #include "devices/room/switch/universal/unitUniversalSwitch.h"
 #include "devices/room/zanRoomFamily.h"
-#include "devices/timer/links/zanTimerStatusRequests.h"
+#include "familylinks/zanTimerStatusRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanTransportState.h"
 

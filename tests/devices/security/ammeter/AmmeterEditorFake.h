@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the energy meter editor under its real name, recording what the meter reply entry hands it.
 
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "ui/zanForm.h"
 
 #include <QMap>

@@ -25,7 +25,7 @@
 #include "ui/zanStringGrid.h"
 #include "tools/busim/sim/zanSimAmmeter.h"
 #include "tools/busim/sim/zanSimTargetWrites.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 #include "ui/zanFormRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "devices/security/gprs/unitGPRSReportPage.h"
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "ui/zanForm.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "devices/security/gprs/zanGPRSRecords.h"
 #include "devices/security/gprs/zanGPRSReplyEntry.h"
 #include "devices/security/gprs/zanGPRSRequests.h"
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "devices/security/protocol/zanSecurityState.h"
 #include "foundation/zanReplyState.h"
 #include "foundation/zanTransportState.h"

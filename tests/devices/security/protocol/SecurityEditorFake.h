@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for a security module editor under its real name, recording the clock the reply entry hands it.
 
-#include "devices/security/links/zanSecurityWindowLinks.h"
+#include "familylinks/zanSecurityWindowLinks.h"
 #include "ui/zanForm.h"
 
 #include <QWidget>

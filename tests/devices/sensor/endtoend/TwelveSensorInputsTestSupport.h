@@ -10,7 +10,7 @@
 #include "comm/zanReplyRegistry.h"
 #include "devices/sensor/twelve/unit12ChannelSensor.h"
 #include "devices/sensor/twelve/unit12ChannelSensorInputsPage.h"
-#include "devices/targets/unitEditGroupMember.h"
+#include "devices/targets/pages/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"

@@ -21,7 +21,7 @@
 #include "tools/busim/sim/zanSimUdpLink.h"
 
 #include "devices/sensor/linear/zanSensorLinearityDialogs.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 
 #include <QComboBox>
 #include <QDialog>

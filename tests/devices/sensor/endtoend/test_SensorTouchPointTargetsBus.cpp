@@ -10,7 +10,7 @@
 #include "devices/sensor/switch/unitSensorTouchPointConfigPage.h"
 #include "devices/sensor/switch/unitSensorTouchPointTargets.h"
 #include "devices/sensor/protocol/zanSensorTables.h"
-#include "devices/targets/unitEditGroupMember.h"
+#include "devices/targets/pages/unitEditGroupMember.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"

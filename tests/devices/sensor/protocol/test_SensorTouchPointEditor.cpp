@@ -19,7 +19,7 @@
 #include "foundation/zanWorkTable.h"
 #include "mainwindow/zanDeviceEditors.h"
 #include "mainwindow/zanMenuWindowOpen.h"
-#include "devices/remote/links/zanRemoteSensorLinks.h"
+#include "familylinks/zanRemoteSensorLinks.h"
 #include "ui/zanFormRegistry.h"
 #include "tools/busim/sim/zanSimBus.h"
 #include "tools/busim/sim/zanSimSensor.h"

@@ -5,7 +5,7 @@
 #include "tests/devices/sensor/ultrasonic/UltrasonicTestSupport.h"
 #include "devices/sensor/ultrasonic/unitsonicLogicPage.h"
 #include "devices/sensor/area30/zanSensorHState.h"
-#include "mainwindow/zanTargetEditorLinks.h"
+#include "familylinks/zanTargetEditorLinks.h"
 #include "tools/busim/sim/zanSimDevice.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"

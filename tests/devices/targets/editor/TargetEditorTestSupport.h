@@ -1,14 +1,14 @@
 #pragma once
 // Fake caller windows and a fixture that opens the target editor as a caller would.
 
-#include "devices/targets/unitEditGroupMember.h"
-#include "devices/targets/zanTargetCallers.h"
-#include "devices/targets/zanTargetSave.h"
+#include "devices/targets/pages/unitEditGroupMember.h"
+#include "devices/targets/pages/zanTargetCallers.h"
+#include "devices/targets/protocol/zanTargetSave.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLookup.h"
 #include "foundation/zanUserState.h"
-#include "mainwindow/zanTargetCallerLinks.h"
+#include "familylinks/zanTargetCallerLinks.h"
 #include "tests/support/TestEnvironment.h"
 #include "ui/zanForm.h"
 #include "ui/zanStringGrid.h"

@@ -2,13 +2,13 @@
 // Every kind of target write the control-target editor makes, one line each: the tests record them in the
 // families' place and check that the program registers a writer for each.
 
-#include "devices/converter/links/zanConverterTargetWriteKinds.h"
-#include "devices/logic/links/zanLogicTargetWriteKinds.h"
-#include "devices/panel/links/zanPanelTargetWriteKinds.h"
-#include "devices/room/links/zanRoomTargetWriteKinds.h"
-#include "devices/security/links/zanSecurityTargetWriteKinds.h"
-#include "devices/sensor/links/zanSensorTargetWriteKinds.h"
-#include "devices/timer/links/zanTimerTargetWriteKinds.h"
+#include "familylinks/zanConverterTargetWriteKinds.h"
+#include "familylinks/zanLogicTargetWriteKinds.h"
+#include "familylinks/zanPanelTargetWriteKinds.h"
+#include "familylinks/zanRoomTargetWriteKinds.h"
+#include "familylinks/zanSecurityTargetWriteKinds.h"
+#include "familylinks/zanSensorTargetWriteKinds.h"
+#include "familylinks/zanTimerTargetWriteKinds.h"
 
 template <typename TVisit>
 void ForEachTargetWriteKind(TVisit&& visit)
@@ -17,6 +17,7 @@ void ForEachTargetWriteKind(TVisit&& visit)
     visit(TargetWrite::ModifyDivisionKeyMember);
     visit(TargetWrite::ModifySumSungObject);
     visit(TargetWrite::ModifyEIBObject);
+    visit(TargetWrite::ModifyHaiObject);
     visit(TargetWrite::ModifyLogicGroupRemark);
     visit(TargetWrite::ModifyLogicControlledMember);
     visit(TargetWrite::ModifyTimerGroupMember);

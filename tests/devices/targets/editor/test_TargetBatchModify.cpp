@@ -3,8 +3,8 @@
 
 #include "tests/devices/targets/editor/TargetRowEditingSupport.h"
 
-#include "devices/targets/unitPopCurModifily.h"
-#include "devices/targets/zanTargetBatch.h"
+#include "devices/targets/dialogs/unitPopCurModifily.h"
+#include "devices/targets/protocol/zanTargetBatch.h"
 #include "devices/targets/zanTargetsFamily.h"
 #include "foundation/zanLanguageState.h"
 #include "tools/gallery/lib/zanLayoutCheck.h"

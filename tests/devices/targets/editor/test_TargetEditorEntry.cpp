@@ -3,7 +3,7 @@
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
 #include "devices/targets/zanTargetsFamily.h"
-#include "devices/targets/zanTargetsState.h"
+#include "devices/targets/protocol/zanTargetsState.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QCheckBox>

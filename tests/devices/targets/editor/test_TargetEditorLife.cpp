@@ -3,9 +3,9 @@
 
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
-#include "mainwindow/zanTargetCallerLinks.h"
-#include "devices/logic/links/zanLogicTargetWriteKinds.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetCallerLinks.h"
+#include "familylinks/zanLogicTargetWriteKinds.h"
+#include "familylinks/zanTargetWriters.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "tests/devices/targets/editor/TargetEditorTestSupport.h"
 
-#include "devices/targets/zanTargetSave.h"
+#include "devices/targets/protocol/zanTargetSave.h"
 #include "ui/zanFormRegistry.h"
 
 #include <QComboBox>

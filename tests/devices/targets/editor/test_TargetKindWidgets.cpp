@@ -4,7 +4,7 @@
 
 #include "tests/devices/targets/editor/TargetRowEditingSupport.h"
 
-#include "devices/targets/zanTargetParamRules.h"
+#include "devices/targets/protocol/zanTargetParamRules.h"
 
 #include <QFrame>
 #include <QScrollBar>

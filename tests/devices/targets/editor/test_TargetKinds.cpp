@@ -1,6 +1,6 @@
 // The kind catalogue: which kinds each caller is offered, and the cell editors a kind shows.
 
-#include "devices/targets/zanTargetKinds.h"
+#include "devices/targets/protocol/zanTargetKinds.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanPublicConnection.h"
 #include "tests/support/TestEnvironment.h"

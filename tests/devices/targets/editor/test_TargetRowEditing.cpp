@@ -3,7 +3,7 @@
 
 #include "tests/devices/targets/editor/TargetRowEditingSupport.h"
 
-#include "devices/targets/zanTargetKinds.h"
+#include "devices/targets/protocol/zanTargetKinds.h"
 
 #include <QApplication>
 #include <QCheckBox>

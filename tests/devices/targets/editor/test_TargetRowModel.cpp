@@ -1,8 +1,8 @@
 // A target row's cells: reading values, run times, rewriting rows for a kind, and the encodings the writers send.
 
 #include "foundation/zanTargetCells.h"
-#include "devices/targets/zanTargetEncoding.h"
-#include "devices/targets/zanTargetNormalise.h"
+#include "devices/targets/protocol/zanTargetEncoding.h"
+#include "devices/targets/protocol/zanTargetNormalise.h"
 #include "foundation/zanLanguage.h"
 #include "tests/support/TestEnvironment.h"
 

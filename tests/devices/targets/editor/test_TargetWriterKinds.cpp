@@ -5,11 +5,11 @@
 #include "tests/devices/targets/editor/TargetWriteKinds.h"
 #include "tests/devices/targets/editor/TargetWriterDriver.h"
 
-#include "devices/targets/links/zanTargetWriters.h"
-#include "devices/targets/zanTargetGroupWriters.h"
-#include "devices/targets/zanTargetKeyFunWriters.h"
-#include "devices/targets/zanTargetSensorWriters.h"
-#include "devices/targets/zanTargetsState.h"
+#include "familylinks/zanTargetWriters.h"
+#include "devices/targets/protocol/zanTargetGroupWriters.h"
+#include "devices/targets/protocol/zanTargetKeyFunWriters.h"
+#include "devices/targets/protocol/zanTargetSensorWriters.h"
+#include "devices/targets/protocol/zanTargetsState.h"
 #include "foundation/zanTargetCells.h"
 #include "foundation/zanWorkTable.h"
 
@@ -152,6 +152,9 @@ TEST_F(TargetWriterKindsTest, EveryCallerReachesTheWriterOfItsFamily)
         {"newer EIB converter", "frmEibNew", TTargetCallerGrid::VacationTargets,
          {.ModelText = "EIB", .SubNetID = Sub, .DeviceID = 80, .DeviceType = 1040, .KeyNo = 6, .KeyMode = 9},
          nullptr, {"ModifyEIBObject 4/80"}},
+        {"HAI converter's RS232 object", "frmHaiToBus", TTargetCallerGrid::CommandObjects,
+         {.ModelText = "HAI", .SubNetID = Sub, .DeviceID = 81, .DeviceType = 1030, .KeyNo = 4, .Page = 2}, nullptr,
+         {"ModifyHaiObject 4/81"}},
     };
     QSet<QString> reached;
     for (const TWriteCase& c : cases) {

@@ -1,6 +1,6 @@
 // The control-target editor's values go back to their start with the program-wide reset.
 #include "tests/support/StateResetCheck.h"
-#include "devices/targets/zanTargetsState.h"
+#include "devices/targets/protocol/zanTargetsState.h"
 
 #include <gtest/gtest.h>
 

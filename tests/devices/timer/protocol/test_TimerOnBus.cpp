@@ -12,7 +12,7 @@
 #include "devices/timer/protocol/zanTimerReadThrough.h"
 #include "devices/timer/protocol/zanTimerState.h"
 #include "devices/timer/protocol/zanTimerTableStore.h"
-#include "devices/targets/links/zanTargetWriters.h"
+#include "familylinks/zanTargetWriters.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "tools/busim/sim/zanSimBus.h"

@@ -10,7 +10,7 @@
 #include "foundation/zanLanguage.h"
 #include "foundation/zanLanguageState.h"
 #include "foundation/zanPublicVariant.h"
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 #include "foundation/zanReplyState.h"
 #include "mainwindow/zanMenuWindowLinks.h"
 

@@ -1,6 +1,6 @@
 #include "devices/room/switch/universal/unitUniversalSwitch.h"
 
-#include "devices/timer/links/zanTimerStatusRequests.h"
+#include "familylinks/zanTimerStatusRequests.h"
 #include "foundation/zanDBAccess.h"
 #include "foundation/zanLanguage.h"
 #include "foundation/zanTransportState.h"

@@ -4,7 +4,7 @@
 // switch as a circle, lime when on and grey when off. The states outlive the window in tmpUniversalSwitch; a
 // right click on a circle stores the state it shows. Not modal, one at a time.
 
-#include "devices/room/links/zanUniversalSwitchStatus.h"
+#include "familylinks/zanUniversalSwitchStatus.h"
 #include "ui/zanForm.h"
 #include "ui/zanRoundLamp.h"
 

@@ -1,0 +1,14 @@
+#include "familylinks/zanTargetEditorLinks.h"
+
+#include "ui/zanFamilyDialog.h"
+
+bool OpenTargetEditor(QWidget* owner, const TTargetEditorEntry& entry,
+                      const std::optional<TDivisionTargetContext>& division)
+{
+    return RunFamilyDialog<ITargetEditorLink>(TargetEditorFormName, owner, [&](ITargetEditorLink& editor) {
+        editor.ReceiveValueFrmSrcForm(entry);
+        if (division)
+            editor.SetDivisionTargetContext(*division);
+        return true;
+    });
+}
