@@ -10,9 +10,11 @@
 // test. A family's face to the others is its links/ folder: any family may include another family's
 // devices/<other>/links/*.h and nothing else of it; a links/ header includes only shared layers and is the only
 // kind of file there, so that no family needs another at link time.
-// Besides the includes: a family with subfolders keeps its files in them (only zan<Family>Family at its top),
-// no file of the core, ui, comm or the main window is named after a family, and every folder of tests/devices
-// is a family holding one folder per test program.
+// Besides the includes: a family with subfolders keeps its files in them (only zan<Family>Family at its top); its
+// folders are role folders (protocol, pages, dialogs, backup, links) or its device kinds, whose own folders are
+// role folders (a kind with role folders keeps its files in them); no file of the core, ui, comm or the main
+// window is named after a family (by its folder or the names its devices go by); and every folder of
+// tests/devices is a family holding one folder per test program, named protocol, bus, editor, endtoend or backup.
 
 #include <QString>
 #include <QStringList>

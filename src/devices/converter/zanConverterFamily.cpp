@@ -1,8 +1,8 @@
 #include "devices/converter/zanConverterFamily.h"
 
 #include "comm/zanReplyRegistry.h"
-#include "devices/converter/zanConverterRequests.h"
-#include "devices/converter/zanEibRequests.h"
+#include "devices/converter/protocol/zanConverterRequests.h"
+#include "devices/converter/protocol/zanEibRequests.h"
 #include "devices/targets/links/zanTargetWriters.h"
 
 void RegisterConverterFamily()
