@@ -2,6 +2,7 @@
 // The DMX lamp library's tests: a fresh project in a language, the user allowed to modify, the sub-type
 // dialog's kept values reset, and the library's tables dumped as text for comparisons.
 
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 #include "devices/dimmer/dmx/unitDMXLampLinks.h"
 #include "foundation/zanDBAccess.h"
@@ -11,13 +12,6 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class TDMXLampTest : public TZanTest {
 protected:
